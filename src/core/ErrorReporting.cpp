@@ -15,13 +15,27 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     for (char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char buf[8];
@@ -38,8 +52,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
 }  // namespace
 
 std::string ErrorReporting::ErrorData::ToString() const {
-    std::string out = "{\"code\":" + std::to_string(code) + ",\"intData\":" + std::to_string(intData) +
-                      ",\"stringData\":";
+    std::string out =
+        "{\"code\":" + std::to_string(code) + ",\"intData\":" + std::to_string(intData) + ",\"stringData\":";
     AppendJsonString(out, stringData.value_or(std::string()));
     out += '}';
     return out;
@@ -51,7 +65,9 @@ void ErrorReporting::ReportError(int code, int intData, std::optional<std::strin
     reportedErrors().push_back(std::move(entry));
 }
 
-bool ErrorReporting::HasErrors() { return !reportedErrors().empty(); }
+bool ErrorReporting::HasErrors() {
+    return !reportedErrors().empty();
+}
 
 std::vector<ErrorReporting::ErrorData> ErrorReporting::PopErrors() {
     std::vector<ErrorData> taken;

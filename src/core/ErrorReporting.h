@@ -10,7 +10,7 @@
 namespace VyxCore {
 
 class ErrorReporting {
-public:
+  public:
     struct Code {
         static constexpr int UNKNOWN = 0;
         static constexpr int ASSET_BUNDLE_ERROR = 1;

@@ -73,7 +73,14 @@ std::string PlainTypeName(const std::type_info& type) {
     return colon == std::string_view::npos ? name : name.substr(colon + 2);
 }
 
-std::string ExceptionFullText(const std::exception& ex) { return Demangle(typeid(ex)) + ": " + ex.what(); }
+std::string TypeName(const std::type_info& type) {
+    if (type == typeid(std::string)) return "std::string";
+    return Demangle(type);
+}
+
+std::string ExceptionFullText(const std::exception& ex) {
+    return Demangle(typeid(ex)) + ": " + ex.what();
+}
 
 void Write(LogHelper::LogLevel level, std::string_view tag, std::string_view message) {
     using LogHelper::LogLevel;
@@ -87,9 +94,15 @@ void Write(LogHelper::LogLevel level, std::string_view tag, std::string_view mes
     line += message;
     switch (level) {
         case LogLevel::Exception:
-        case LogLevel::Error: engine::Log::Error(line); break;
-        case LogLevel::Warn: engine::Log::Warning(line); break;
-        default: engine::Log::Info(line); break;
+        case LogLevel::Error:
+            engine::Log::Error(line);
+            break;
+        case LogLevel::Warn:
+            engine::Log::Warning(line);
+            break;
+        default:
+            engine::Log::Info(line);
+            break;
     }
 }
 

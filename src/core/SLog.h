@@ -37,6 +37,8 @@ std::string CompositeFormat(std::string_view format, const std::vector<std::stri
 
 // The plain name of a type: no namespace, no enclosing class.
 std::string PlainTypeName(const std::type_info& type);
+// The qualified name of a type, std::string spelled as such.
+std::string TypeName(const std::type_info& type);
 
 // The text of one argument: texts as they are, bools as True/False, numbers in the shortest
 // form that reads back, anything else through operator<<.
@@ -79,7 +81,7 @@ concept HasCategoryName = requires {
 
 template <class T>
 class _Log {
-public:
+  public:
     static std::string_view Category() {
         if constexpr (logtext::HasCategoryName<T>) {
             return T::kCategoryName;
@@ -95,8 +97,7 @@ public:
 
     static void Error(std::string_view message) { Log(LogHelper::LogLevel::Error, message); }
     template <class... A>
-        requires(sizeof...(A) > 0)
-    static void Error(std::string_view format, const A&... args) {
+    requires(sizeof...(A) > 0) static void Error(std::string_view format, const A&... args) {
         Log(LogHelper::LogLevel::Error, logtext::Format(format, args...));
     }
     template <std::same_as<bool> B>
@@ -109,8 +110,7 @@ public:
 
     static void Warn(std::string_view message) { Log(LogHelper::LogLevel::Warn, message); }
     template <class... A>
-        requires(sizeof...(A) > 0)
-    static void Warn(std::string_view format, const A&... args) {
+    requires(sizeof...(A) > 0) static void Warn(std::string_view format, const A&... args) {
         Log(LogHelper::LogLevel::Warn, logtext::Format(format, args...));
     }
     template <std::same_as<bool> B>
@@ -125,14 +125,14 @@ public:
     static void Exception(std::string_view message, const std::exception& ex) {
         const std::type_info& type = typeid(ex);
         Log(LogHelper::LogLevel::Exception,
-            logtext::CompositeFormat("{0}. Exception {1}: {2}",
-                                     {std::string(message), logtext::PlainTypeName(type),
-                                      logtext::ExceptionFullText(ex)}));
+            logtext::CompositeFormat(
+                "{0}. Exception {1}: {2}",
+                {std::string(message), logtext::PlainTypeName(type), logtext::ExceptionFullText(ex)}));
     }
 };
 
-#define QUOBBLY_SLOG_CATEGORY(Name)                               \
-    struct Name : _Log<Name> {                                    \
+#define QUOBBLY_SLOG_CATEGORY(Name)                              \
+    struct Name : _Log<Name> {                                   \
         static constexpr std::string_view kCategoryName = #Name; \
     }
 

@@ -1,14 +1,15 @@
-#include "core/ErrorReporting.h"
-
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+
+#include "core/ErrorReporting.h"
 
 namespace {
 
 using VyxCore::ErrorReporting;
 
 class ErrorReportingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ErrorReporting::PopErrors(); }
     void TearDown() override { ErrorReporting::PopErrors(); }
 };
@@ -25,9 +26,8 @@ TEST_F(ErrorReportingTest, JSONString_SeveralEntriesEscapedAndValid) {
     ErrorReporting::ReportError(2, 0, "say \"hi\" C:\\tmp");
     ErrorReporting::ReportError(0, -4, "line\nnext\x01");
     const std::string text = ErrorReporting::JSONString();
-    EXPECT_EQ(text,
-              R"([{"code":2,"intData":0,"stringData":"say \"hi\" C:\\tmp"},)"
-              R"({"code":0,"intData":-4,"stringData":"line\nnext\u0001"}])");
+    EXPECT_EQ(text, R"([{"code":2,"intData":0,"stringData":"say \"hi\" C:\\tmp"},)"
+                    R"({"code":0,"intData":-4,"stringData":"line\nnext\u0001"}])");
     auto parsed = nlohmann::json::parse(text);
     EXPECT_EQ(parsed[0]["stringData"], "say \"hi\" C:\\tmp");
     EXPECT_EQ(parsed[1]["stringData"], "line\nnext\x01");

@@ -1,10 +1,9 @@
-#include "core/SLog.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "core/ErrorReporting.h"
+#include "core/SLog.h"
 #include "engine/Log.h"
 
 namespace {
@@ -12,7 +11,7 @@ namespace {
 using engine::LogLevel;
 
 class SLogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         VyxCore::ErrorReporting::PopErrors();
@@ -62,8 +61,8 @@ TEST_F(SLogTest, Off_WritesNothing) {
 
 TEST_F(SLogTest, Categories_AreTheSixteenInDeclarationOrder) {
     const std::vector<std::string_view> expected = {
-        "IAP",   "Assets",      "Build",   "Default", "Manager", "Network",    "Performance", "VyxInternal",
-        "Engine", "Steam", "Achievement", "Unknown", "Combat",  "Purchasing", "Sprite",      "Data"};
+        "IAP",    "Assets", "Build",       "Default", "Manager", "Network",    "Performance", "VyxInternal",
+        "Engine", "Steam",  "Achievement", "Unknown", "Combat",  "Purchasing", "Sprite",      "Data"};
     EXPECT_EQ(LogHelper::SLogTypes(), expected);
 }
 
@@ -90,7 +89,8 @@ TEST_F(SLogTest, ConditionalForms_WriteOnlyWhenTrue) {
 
 TEST_F(SLogTest, Exception_WritesMessageTypeAndFullText) {
     SLog::Manager::Exception("Startup failed", std::runtime_error("boom"));
-    ExpectOnly(LogLevel::Error, "[Manager] Startup failed. Exception runtime_error: std::runtime_error: boom");
+    ExpectOnly(LogLevel::Error,
+               "[Manager] Startup failed. Exception runtime_error: std::runtime_error: boom");
 }
 
 TEST_F(SLogTest, ErrorWithCode_QueuesClientErrorAndWritesNoLine) {
