@@ -1,0 +1,2 @@
+list(APPEND FOLDER_SOURCES WebBrowser.cpp RecordingWebBrowser.cpp)
+list(APPEND FOLDER_LIBS quobbly_engine)
