@@ -1,0 +1,92 @@
+#include "engine/HttpClient.h"
+
+#include <string>
+
+#include "engine/HttpTransfer.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+HttpClient::Impl::Impl() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+    if (!multi) Log::Error("HTTP client: cannot create the transfer set");
+}
+
+HttpClient::Impl::~Impl() {
+    for (auto& [easy, transfer] : active) {
+        if (multi) curl_multi_remove_handle(multi, easy);
+        transfer->Fail("HTTP client closed");
+    }
+    active.clear();
+    if (multi) curl_multi_cleanup(multi);
+    curl_global_cleanup();
+}
+
+void HttpClient::Impl::Start(const std::shared_ptr<HttpTransfer>& transfer) {
+    if (!transfer->Prepare()) return;
+    if (!multi) {
+        transfer->Fail("HTTP client unavailable");
+        return;
+    }
+    CURLMcode code = curl_multi_add_handle(multi, transfer->Easy());
+    if (code != CURLM_OK) {
+        transfer->Fail(curl_multi_strerror(code));
+        return;
+    }
+    active.emplace(transfer->Easy(), transfer);
+}
+
+void HttpClient::Impl::Cancel(HttpTransfer& transfer, const std::string& reason) {
+    auto it = active.find(transfer.Easy());
+    if (it == active.end()) return;
+    // Keep the transfer alive until it is out of the multi handle.
+    std::shared_ptr<HttpTransfer> keep = std::move(it->second);
+    active.erase(it);
+    curl_multi_remove_handle(multi, keep->Easy());
+    keep->Fail(reason);
+}
+
+void HttpClient::Impl::Poll() {
+    if (!multi || active.empty()) return;
+    int running = 0;
+    CURLMcode code = curl_multi_perform(multi, &running);
+    if (code != CURLM_OK) Log::Error(std::string("HTTP client: ") + curl_multi_strerror(code));
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        CURLcode result = msg->data.result;
+        auto it = active.find(easy);
+        if (it == active.end()) continue;
+        std::shared_ptr<HttpTransfer> transfer = std::move(it->second);
+        active.erase(it);
+        curl_multi_remove_handle(multi, easy);
+        transfer->Complete(result);
+    }
+}
+
+HttpClient::HttpClient() : impl_(std::make_shared<Impl>()) {}
+
+HttpClient::~HttpClient() = default;
+
+HttpClient& HttpClient::Shared() {
+    static HttpClient client;
+    return client;
+}
+
+void HttpClient::Poll() {
+    impl_->Poll();
+}
+
+void HttpClient::WaitForActivity(std::chrono::milliseconds timeout) {
+    if (!impl_->multi || impl_->active.empty()) return;
+    int fds = 0;
+    curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(timeout.count()), &fds);
+}
+
+std::size_t HttpClient::ActiveCount() const {
+    return impl_->active.size();
+}
+
+}  // namespace engine

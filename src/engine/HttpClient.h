@@ -1,0 +1,41 @@
+#pragma once
+// The engine's HTTP client: libcurl's multi interface, advanced by Poll() on the main thread. It
+// has no thread of its own and Poll never blocks, so it can run once per frame; requests
+// (engine/HttpRequest.h) are polled for their outcome by their owners. Once the running engine
+// takes frame services, the client registers its Poll as one when the first request is sent.
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
+namespace engine {
+
+class HttpRequest;
+
+class HttpClient {
+  public:
+    HttpClient();
+    // Whatever is still in flight ends as a failure without an HTTP answer.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // The client that HttpRequest::Send() without an argument uses. Like libcurl's own global
+    // state it is process-wide; created on first use.
+    static HttpClient& Shared();
+
+    // Advances every transfer as far as it can go without waiting and finishes those that ended.
+    void Poll();
+    // Waits at most `timeout` for network activity (curl_multi_poll). For tests and tools that
+    // loop on Poll themselves; never call it inside a frame.
+    void WaitForActivity(std::chrono::milliseconds timeout);
+    // Transfers sent and not yet finished.
+    std::size_t ActiveCount() const;
+
+    struct Impl;
+
+  private:
+    friend class HttpRequest;
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace engine
