@@ -22,7 +22,8 @@ std::string AssetUtils::ToTitleCase(std::string_view text) {
         }
         const auto category = U_MASK(u_charType(c));
         const bool letter = (category & U_GC_L_MASK) != 0;
-        const bool wordPart = letter || (category & (U_GC_N_MASK | U_GC_M_MASK)) != 0 || c == '\'' || c == 0x2019;
+        const bool wordPart =
+            letter || (category & (U_GC_N_MASK | U_GC_M_MASK)) != 0 || c == '\'' || c == 0x2019;
         UChar32 mapped = c;
         if (letter) mapped = inWord ? u_tolower(c) : u_totitle(c);
         inWord = wordPart;

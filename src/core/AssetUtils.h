@@ -4,7 +4,7 @@
 #include <string_view>
 
 class AssetUtils {
-public:
+  public:
     // True when the list is absent (a null pointer) or holds nothing.
     template <class List>
     static bool IsNullOrEmpty(const List* list) {

@@ -3,7 +3,7 @@
 #include <utility>
 
 class CollectionUtil {
-public:
+  public:
     // The value stored under key, or defaultValue when the key is absent; the map is never changed.
     template <class Map, class Key, class Value>
     static typename Map::mapped_type GetOrDefault(const Map& map, const Key& key, Value&& defaultValue) {

@@ -11,7 +11,9 @@
 namespace Quobbly::Utils {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
@@ -44,7 +46,8 @@ std::int32_t DataExtensions::ToInt(std::string_view text) {
         return 0;
     }
     if (res.ec == std::errc::result_out_of_range) {
-        SLog::Data::Error("Value was either too large or too small for an Int32: \"" + std::string(text) + "\"");
+        SLog::Data::Error("Value was either too large or too small for an Int32: \"" + std::string(text) +
+                          "\"");
         return 0;
     }
     return value;

@@ -6,7 +6,7 @@
 namespace Quobbly::Utils {
 
 class DataExtensions {
-public:
+  public:
     // 0 for the empty text; otherwise a 32-bit decimal integer with optional sign and white space
     // around it. A text that is no such number is logged as an error and gives 0.
     static std::int32_t ToInt(std::string_view text);

@@ -28,7 +28,8 @@ std::string TwoDigits(std::int64_t value) {
 std::string FormatUtils::TimeDigital(std::int64_t time) {
     if (time < 0) return "00:00";
     const std::int64_t hours = time / DateTimeUtils::SECONDS_IN_AN_HOUR;
-    const std::int64_t minutes = (time % DateTimeUtils::SECONDS_IN_AN_HOUR) / DateTimeUtils::SECONDS_IN_A_MINUTE;
+    const std::int64_t minutes =
+        (time % DateTimeUtils::SECONDS_IN_AN_HOUR) / DateTimeUtils::SECONDS_IN_A_MINUTE;
     const std::int64_t seconds = time % DateTimeUtils::SECONDS_IN_A_MINUTE;
     std::string text = TwoDigits(minutes) + ":" + TwoDigits(seconds);
     return hours > 0 ? TwoDigits(hours) + ":" + text : text;
@@ -58,7 +59,8 @@ std::string FormatUtils::TimeConcise(std::int64_t time, int maxSigFigs) {
         if (maxSigFigs < 2) return text;
         written = 2;
     }
-    const std::array<std::pair<std::int64_t, char>, 3> rest{{{p.hours, 'h'}, {p.minutes, 'm'}, {p.seconds, 's'}}};
+    const std::array<std::pair<std::int64_t, char>, 3> rest{
+        {{p.hours, 'h'}, {p.minutes, 'm'}, {p.seconds, 's'}}};
     for (const auto& [value, unit] : rest) {
         if (value == 0) continue;
         if (written > 1) text += ", ";
@@ -79,9 +81,9 @@ std::string FormatUtils::TimeBallpark(std::int64_t time) {
 }
 
 std::string FormatUtils::MonthName(int month) {
-    static constexpr std::array<const char*, 12> kMonths{"January", "February", "March",     "April",
-                                                         "May",     "June",     "July",      "August",
-                                                         "September", "October", "November", "December"};
+    static constexpr std::array<const char*, 12> kMonths{"January",   "February", "March",    "April",
+                                                         "May",       "June",     "July",     "August",
+                                                         "September", "October",  "November", "December"};
     if (month < 1 || month > 12) return {};
     return Quobbly::Utils::LocalizationUtil::LocalizeUI(kMonths[month - 1]);
 }

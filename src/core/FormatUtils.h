@@ -10,7 +10,7 @@
 #include <string>
 
 class FormatUtils {
-public:
+  public:
     static std::string TimeDigital(std::int64_t time);
     static std::string TimeFull(std::int64_t time);
     static std::string TimeConcise(std::int64_t time, int maxSigFigs = 2);

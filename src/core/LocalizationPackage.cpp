@@ -14,14 +14,16 @@
 namespace {
 
 std::optional<LanguageData> ReadLanguage(const nlohmann::json& j, std::string_view origin) {
-    if (!j.is_object() || !j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
+    if (!j.is_object() || !j.contains("name") || !j["name"].is_string() ||
+        j["name"].get<std::string>().empty()) {
         engine::Log::Warning("Localization: a language without a name in " + std::string(origin));
         return std::nullopt;
     }
     LanguageData language;
     language.name = j["name"].get<std::string>();
     if (auto it = j.find("code"); it != j.end() && it->is_string()) language.code = it->get<std::string>();
-    if (auto it = j.find("rightToLeft"); it != j.end() && it->is_boolean()) language.rightToLeft = it->get<bool>();
+    if (auto it = j.find("rightToLeft"); it != j.end() && it->is_boolean())
+        language.rightToLeft = it->get<bool>();
     if (auto it = j.find("terms"); it != j.end() && it->is_object()) {
         for (const auto& [term, text] : it->items()) {
             if (text.is_string()) language.terms.emplace(term, text.get<std::string>());
@@ -96,7 +98,9 @@ LocalizationPackage& LocalizationPackage::Instance() {
     return package;
 }
 
-LocalizationPackage::LocalizationPackage() : current_(kDefaultLanguage) { RefreshSources(); }
+LocalizationPackage::LocalizationPackage() : current_(kDefaultLanguage) {
+    RefreshSources();
+}
 
 void LocalizationPackage::AddSource(std::shared_ptr<const LanguageSource> source, bool first) {
     if (!source) return;
@@ -183,13 +187,14 @@ std::string FixRightToLeft(std::string_view text) {
     std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_open(), &ubidi_close);
     ubidi_setPara(bidi.get(), logical.data(), length, UBIDI_RTL, nullptr, &status);
     std::u16string visual(logical.size() + 8, u'\0');
-    int32_t visualLength = ubidi_writeReordered(bidi.get(), visual.data(), static_cast<int32_t>(visual.size()),
-                                                UBIDI_DO_MIRRORING, &status);
+    int32_t visualLength = ubidi_writeReordered(
+        bidi.get(), visual.data(), static_cast<int32_t>(visual.size()), UBIDI_DO_MIRRORING, &status);
     if (U_FAILURE(status)) return std::string(text);
 
     std::string out(static_cast<std::size_t>(visualLength) * 3 + 4, '\0');
     int32_t outLength = 0;
-    u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &outLength, visual.data(), visualLength, &status);
+    u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &outLength, visual.data(), visualLength,
+                &status);
     if (U_FAILURE(status)) return std::string(text);
     out.resize(static_cast<std::size_t>(outLength));
     return out;

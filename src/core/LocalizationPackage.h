@@ -27,7 +27,7 @@ struct LanguageData {
 };
 
 class LanguageSource {
-public:
+  public:
     // A language or a list of languages as JSON; none (logged, naming `origin`) when unreadable.
     static std::optional<LanguageSource> Parse(std::string_view json, std::string_view origin);
     // Every "*.json" of a folder, in name order; unreadable files are logged and skipped.
@@ -38,12 +38,12 @@ public:
     const LanguageData* FindLanguage(std::string_view name) const;
     const std::vector<LanguageData>& Languages() const { return languages_; }
 
-private:
+  private:
     std::vector<LanguageData> languages_;
 };
 
 class LocalizationPackage {
-public:
+  public:
     static constexpr std::string_view kDefaultLanguage = "English";
 
     // The process-wide package; the built-in source is loaded on first use.
@@ -73,7 +73,7 @@ public:
     bool HighlightLocalizedTargets() const { return highlight_; }
     void SetHighlightLocalizedTargets(bool on) { highlight_ = on; }
 
-private:
+  private:
     std::vector<std::shared_ptr<const LanguageSource>> added_;
     std::shared_ptr<const LanguageSource> builtIn_;
     std::string current_;

@@ -21,15 +21,21 @@ std::string LocalizationUtil::getLocalizedString(std::string_view key, std::stri
     return std::move(*translation);
 }
 
-std::string LocalizationUtil::LocalizeUI(std::string_view str) { return Lookup("UI Text/", str, str); }
+std::string LocalizationUtil::LocalizeUI(std::string_view str) {
+    return Lookup("UI Text/", str, str);
+}
 std::string LocalizationUtil::LocalizeUI(std::string_view str, std::string_view key) {
     return Lookup("UI Text/", key, str);
 }
-std::string LocalizationUtil::LocalizeMessage(std::string_view str) { return Lookup("Messages/", str, str); }
+std::string LocalizationUtil::LocalizeMessage(std::string_view str) {
+    return Lookup("Messages/", str, str);
+}
 std::string LocalizationUtil::LocalizeMessage(std::string_view str, std::string_view key) {
     return Lookup("Messages/", key, str);
 }
-std::string LocalizationUtil::LocalizeString(std::string_view str) { return Lookup("Strings/", str, str); }
+std::string LocalizationUtil::LocalizeString(std::string_view str) {
+    return Lookup("Strings/", str, str);
+}
 std::string LocalizationUtil::LocalizeString(std::string_view str, std::string_view key) {
     return Lookup("Strings/", key, str);
 }

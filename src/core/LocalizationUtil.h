@@ -17,7 +17,7 @@
 namespace Quobbly::Utils {
 
 class LocalizationUtil {
-public:
+  public:
     static constexpr std::string_view kHighlightMarker = "[Loc] ";
 
     // The full term's translation; `fallback` when it is absent or empty.

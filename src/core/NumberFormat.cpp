@@ -261,7 +261,8 @@ std::optional<Spec> ParseStandard(std::string_view s) {
 }
 
 std::string Fallback(std::string_view specifier, const Decimal& d, Kind kind) {
-    engine::Log::Warning("Format specifier \"" + std::string(specifier) + "\" does not apply; general format used");
+    engine::Log::Warning("Format specifier \"" + std::string(specifier) +
+                         "\" does not apply; general format used");
     int precision = kind == Kind::Float ? 7 : kind == Kind::Double ? 15 : std::max(1, d.exponent + 1);
     return WriteGeneral(d, precision);
 }
@@ -292,7 +293,7 @@ std::string FormatDecimal(const Decimal& d, std::string_view specifier, Kind kin
             return WriteFixed(scaled, precision < 0 ? 2 : precision, false) + " %";
         }
         case 'G': {
-            int digits = precision > 0 ? precision
+            int digits = precision > 0          ? precision
                          : kind == Kind::Float  ? 7
                          : kind == Kind::Double ? 15
                                                 : std::max<int>(1, d.exponent + 1);
@@ -326,15 +327,21 @@ std::string General(double value, int precision) {
     return WriteGeneral(MakeDecimal(value, Kind::Double), precision);
 }
 
-std::string ToString(double value) { return General(value, 15); }
+std::string ToString(double value) {
+    return General(value, 15);
+}
 
 std::string ToString(float value) {
     if (auto text = NonFinite(value)) return *text;
     return WriteGeneral(MakeDecimal(value, Kind::Float), 7);
 }
 
-std::string ToString(std::int64_t value) { return std::to_string(value); }
-std::string ToString(std::uint64_t value) { return std::to_string(value); }
+std::string ToString(std::int64_t value) {
+    return std::to_string(value);
+}
+std::string ToString(std::uint64_t value) {
+    return std::to_string(value);
+}
 
 std::string Format(double value, std::string_view specifier) {
     if (auto text = NonFinite(value)) return *text;
@@ -347,7 +354,8 @@ std::string Format(float value, std::string_view specifier) {
 }
 
 std::string Format(std::int64_t value, std::string_view specifier) {
-    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     return FormatDecimal(FromInteger(magnitude, value < 0), specifier, Kind::Integer);
 }
 
@@ -369,7 +377,11 @@ double RoundHalfEven(double value, int decimals) {
     return std::nearbyint(scaled) / scale;
 }
 
-int RoundToInt(double value) { return RoundToIntegral<int>(value); }
-std::int64_t RoundToLong(double value) { return RoundToIntegral<std::int64_t>(value); }
+int RoundToInt(double value) {
+    return RoundToIntegral<int>(value);
+}
+std::int64_t RoundToLong(double value) {
+    return RoundToIntegral<std::int64_t>(value);
+}
 
 }  // namespace NumberFormat

@@ -8,9 +8,20 @@ namespace {
 bool IsAllowed(UChar32 c) {
     if (c >= '0' && c <= '9') return true;
     switch (c) {
-        case '!': case '@': case '#': case '.': case ',': case '_': case '-':
+        case '!':
+        case '@':
+        case '#':
+        case '.':
+        case ',':
+        case '_':
+        case '-':
         // White space as the pattern's \s has it: the separators plus these controls.
-        case '\t': case '\n': case '\v': case '\f': case '\r': case 0x85:
+        case '\t':
+        case '\n':
+        case '\v':
+        case '\f':
+        case '\r':
+        case 0x85:
             return true;
         default:
             break;

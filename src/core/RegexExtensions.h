@@ -3,7 +3,7 @@
 #include <string_view>
 
 class RegexExtensions {
-public:
+  public:
     // The allowed characters, as the pattern the server and other clients share.
     static constexpr std::string_view VALID_CHARACTERS = "(^$)|(^[a-zA-Z\\p{L}0-9!@#.,_\\s\\-]+$)";
 

@@ -79,8 +79,10 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
     for (std::size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
         if (c == '}') {
-            if (i + 1 < format.size() && format[i + 1] == '}') ++i;
-            else report("stray '}'");
+            if (i + 1 < format.size() && format[i + 1] == '}')
+                ++i;
+            else
+                report("stray '}'");
             out += '}';
             continue;
         }

@@ -24,28 +24,26 @@
 #include <variant>
 
 class FormatArg {
-public:
+  public:
     FormatArg(bool value) : value_(value) {}
     FormatArg(char value) : value_(std::string(1, value)) {}
     template <std::signed_integral T>
-        requires(!std::same_as<T, char>)
-    FormatArg(T value) : value_(static_cast<std::int64_t>(value)) {}
+    requires(!std::same_as<T, char>) FormatArg(T value) : value_(static_cast<std::int64_t>(value)) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    FormatArg(T value) : value_(static_cast<std::uint64_t>(value)) {}
+    requires(!std::same_as<T, bool>) FormatArg(T value) : value_(static_cast<std::uint64_t>(value)) {}
     FormatArg(float value) : value_(value) {}
     FormatArg(double value) : value_(value) {}
     FormatArg(const char* value) : value_(std::string(value ? value : "")) {}
     FormatArg(std::string_view value) : value_(std::string(value)) {}
     FormatArg(const std::string& value) : value_(value) {}
     template <class E>
-        requires std::is_enum_v<E>
-    FormatArg(E value) : FormatArg(static_cast<std::underlying_type_t<E>>(value)) {}
+    requires std::is_enum_v<E> FormatArg(E value)
+        : FormatArg(static_cast<std::underlying_type_t<E>>(value)) {}
 
     // The argument's text under a specifier ("" for the plain text).
     std::string ToString(std::string_view specifier = {}) const;
 
-private:
+  private:
     std::variant<bool, std::int64_t, std::uint64_t, float, double, std::string> value_;
 };
 

@@ -8,11 +8,11 @@
 namespace platform {
 
 class RecordingWebBrowser : public WebBrowser {
-public:
+  public:
     void OpenURL(std::string_view url) override;
     const std::vector<std::string>& OpenedLinks() const { return opened_; }
 
-private:
+  private:
     std::vector<std::string> opened_;
 };
 

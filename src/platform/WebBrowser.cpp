@@ -12,7 +12,9 @@ std::unique_ptr<WebBrowser>& Current() {
 
 }  // namespace
 
-WebBrowser& WebBrowser::System() { return *Current(); }
+WebBrowser& WebBrowser::System() {
+    return *Current();
+}
 
 void WebBrowser::SetSystem(std::unique_ptr<WebBrowser> browser) {
     Current() = browser ? std::move(browser) : std::make_unique<RecordingWebBrowser>();

@@ -7,7 +7,7 @@
 namespace platform {
 
 class WebBrowser {
-public:
+  public:
     virtual ~WebBrowser() = default;
     virtual void OpenURL(std::string_view url) = 0;
 

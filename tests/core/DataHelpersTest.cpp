@@ -20,11 +20,19 @@ TEST(DataExtensions_ToInt, DecimalIntegersAndFailures) {
         int value;
         bool error;
     } cases[] = {
-        {"", 0, false},           {"42", 42, false},           {"-17", -17, false},
-        {"+5", 5, false},         {"  12 ", 12, false},        {"2147483647", 2147483647, false},
+        {"", 0, false},
+        {"42", 42, false},
+        {"-17", -17, false},
+        {"+5", 5, false},
+        {"  12 ", 12, false},
+        {"2147483647", 2147483647, false},
         {"-2147483648", -2147483647 - 1, false},
-        {"2147483648", 0, true},  {"12abc", 0, true},          {"abc", 0, true},
-        {"1.5", 0, true},         {"+-3", 0, true},            {" ", 0, true},
+        {"2147483648", 0, true},
+        {"12abc", 0, true},
+        {"abc", 0, true},
+        {"1.5", 0, true},
+        {"+-3", 0, true},
+        {" ", 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -40,7 +48,7 @@ TEST(DataExtensions_ToBool, NumbersAndWords) {
         bool value;
         bool error;
     } cases[] = {
-        {"", false, false},    {"1", true, false},     {"0", false, false},  {"true", true, false},
+        {"", false, false},    {"1", true, false},        {"0", false, false},  {"true", true, false},
         {"TRUE", true, false}, {" False ", false, false}, {"yes", false, true}, {"2", false, true},
     };
     for (const auto& c : cases) {
@@ -73,8 +81,12 @@ TEST(AssetUtils, TitleCaseAndEmptyLists) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"hello WORLD", "Hello World"}, {"éLAN vital", "Élan Vital"}, {"ИВАН петров", "Иван Петров"},
-        {"o'neil-smith", "O'neil-Smith"}, {"", ""},                    {"  two  spaces", "  Two  Spaces"},
+        {"hello WORLD", "Hello World"},
+        {"éLAN vital", "Élan Vital"},
+        {"ИВАН петров", "Иван Петров"},
+        {"o'neil-smith", "O'neil-Smith"},
+        {"", ""},
+        {"  two  spaces", "  Two  Spaces"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

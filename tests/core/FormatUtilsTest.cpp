@@ -1,8 +1,7 @@
-#include "core/FormatUtils.h"
-
 #include <gtest/gtest.h>
 
 #include "core/DateTimeUtils.h"
+#include "core/FormatUtils.h"
 #include "core/LocalizationPackage.h"
 #include "engine/Paths.h"
 
@@ -48,9 +47,9 @@ TEST(FormatUtils_TimeConcise, StopsAfterMaxSigFigsParts) {
         int maxSigFigs;
         const char* text;
     } cases[] = {
-        {90061, 2, "1d, 1h"},   {90061, 1, "1d"},   {90061, 3, "1d, 1h, 1m"}, {90061, 4, "1d, 1h, 1m, 1s"},
-        {86405, 2, "1d, 5s"},   {3661, 2, "1h, 1m"}, {3661, 1, "1h"},          {61, 2, "1m, 1s"},
-        {45, 2, "45s"},         {0, 2, ""},          {-30, 2, "0s"},           {86400 * 3, 2, "3d"},
+        {90061, 2, "1d, 1h"}, {90061, 1, "1d"},    {90061, 3, "1d, 1h, 1m"}, {90061, 4, "1d, 1h, 1m, 1s"},
+        {86405, 2, "1d, 5s"}, {3661, 2, "1h, 1m"}, {3661, 1, "1h"},          {61, 2, "1m, 1s"},
+        {45, 2, "45s"},       {0, 2, ""},          {-30, 2, "0s"},           {86400 * 3, 2, "3d"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.time) + " / " + std::to_string(c.maxSigFigs));
@@ -70,7 +69,7 @@ TEST(FormatUtils_TimeBallpark, LargestUnitOnly) {
 }
 
 class LocalizedTimeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Paths::SetResourcesDir(QUOBBLY_RESOURCES_DIR);
         LocalizationPackage::Instance().Reset();

@@ -12,7 +12,7 @@ using Quobbly::Utils::LocalizationUtil;
 namespace {
 
 class LocalizationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Paths::SetResourcesDir(QUOBBLY_RESOURCES_DIR);
         Package().Reset();
@@ -39,7 +39,8 @@ TEST_F(LocalizationTest, Localize_LooksUpTheCategoryTermWithTheEnglishFallback) 
         {"English", [] { return LocalizationUtil::LocalizeUI("Loading..."); }, "Loading..."},
         {"English", [] { return LocalizationUtil::LocalizeUI("Not in any table"); }, "Not in any table"},
         {"French", [] { return LocalizationUtil::LocalizeUI("Loading..."); }, "Chargement..."},
-        {"French", [] { return LocalizationUtil::LocalizeUI("Loading...", "loading_key"); }, "Chargement en cours..."},
+        {"French", [] { return LocalizationUtil::LocalizeUI("Loading...", "loading_key"); },
+         "Chargement en cours..."},
         {"French", [] { return LocalizationUtil::LocalizeUI("Loading...", "missing_key"); }, "Loading..."},
         {"French", [] { return LocalizationUtil::LocalizeUI("Loading...", ""); }, "Loading..."},
         {"French", [] { return LocalizationUtil::LocalizeUI("Settings"); }, "Settings"},
@@ -103,7 +104,8 @@ TEST_F(LocalizationTest, Package_BundleSourceGoesFirstAndCanBeReplaced) {
 }
 
 TEST_F(LocalizationTest, LanguageSource_UnreadableTextIsRefused) {
-    const char* cases[] = {"not json", "[1, 2]", R"({"languages": 5})", R"({"terms": {}})", R"({"name": ""})"};
+    const char* cases[] = {"not json", "[1, 2]", R"({"languages": 5})", R"({"terms": {}})",
+                           R"({"name": ""})"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         engine::LogCapture log;
@@ -111,8 +113,8 @@ TEST_F(LocalizationTest, LanguageSource_UnreadableTextIsRefused) {
         EXPECT_TRUE(log.Contains("bundle 7"));
     }
     // A list keeps its readable languages; non-text terms are skipped.
-    auto source = LanguageSource::Parse(R"({"languages": [{"code": "x"}, {"name": "Dutch", "terms": {"a": 1, "b": "B"}}]})",
-                                        "bundle 8");
+    auto source = LanguageSource::Parse(
+        R"({"languages": [{"code": "x"}, {"name": "Dutch", "terms": {"a": 1, "b": "B"}}]})", "bundle 8");
     ASSERT_TRUE(source.has_value());
     ASSERT_EQ(source->Languages().size(), 1u);
     EXPECT_EQ(source->Languages()[0].terms.size(), 1u);

@@ -1,10 +1,9 @@
-#include "core/NumberFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "core/NumberFormat.h"
 #include "engine/Log.h"
 
 namespace {
@@ -53,9 +52,16 @@ TEST(NumberFormat_Float, GeneralSevenDigits) {
         float value;
         const char* text;
     } cases[] = {
-        {0.1f, "0.1"},          {0.3f, "0.3"},           {3.14159265f, "3.141593"}, {1234567.0f, "1234567"},
-        {12345678.0f, "1.234568E+07"}, {1e7f, "1E+07"},  {1.5e-6f, "1.5E-06"},      {-0.0001f, "-0.0001"},
-        {16777216.0f, "1.677722E+07"}, {1.0f / 3.0f, "0.3333333"},
+        {0.1f, "0.1"},
+        {0.3f, "0.3"},
+        {3.14159265f, "3.141593"},
+        {1234567.0f, "1234567"},
+        {12345678.0f, "1.234568E+07"},
+        {1e7f, "1E+07"},
+        {1.5e-6f, "1.5E-06"},
+        {-0.0001f, "-0.0001"},
+        {16777216.0f, "1.677722E+07"},
+        {1.0f / 3.0f, "0.3333333"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -96,7 +102,8 @@ TEST(NumberFormat_Specifiers, StandardAndCustom) {
         {"P default", NumberFormat::Format(0.125, "P"), "12.50 %"},
         {"P0", NumberFormat::Format(0.5f, "P0"), "50 %"},
         {"G3 on integer", NumberFormat::Format(std::int64_t{12345}, "G3"), "1.23E+04"},
-        {"G on integer", NumberFormat::Format(std::uint64_t{18446744073709551615u}, "G"), "18446744073709551615"},
+        {"G on integer", NumberFormat::Format(std::uint64_t{18446744073709551615u}, "G"),
+         "18446744073709551615"},
         {"empty is G", NumberFormat::Format(0.1f, ""), "0.1"},
         {"custom 0", NumberFormat::Format(2.5, "0"), "3"},
         {"custom 0 small", NumberFormat::Format(0.45, "0"), "0"},

@@ -1,6 +1,6 @@
-#include "core/RegexExtensions.h"
-
 #include <gtest/gtest.h>
+
+#include "core/RegexExtensions.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "core/StringFormat.h"
-
 #include <gtest/gtest.h>
 
+#include "core/StringFormat.h"
 #include "engine/Log.h"
 
 namespace {
@@ -44,12 +43,8 @@ TEST(StringFormat_Format, MalformedItemsAreKeptAndLogged) {
         const char* format;
         const char* expected;
     } cases[] = {
-        {"{1} left", "{1} left"},
-        {"{x}", "{x}"},
-        {"{-1}", "{-1}"},
-        {"open {0", "open {0"},
-        {"stray } brace", "stray } brace"},
-        {"{0,x}", "{0,x}"},
+        {"{1} left", "{1} left"},           {"{x}", "{x}"},     {"{-1}", "{-1}"}, {"open {0", "open {0"},
+        {"stray } brace", "stray } brace"}, {"{0,x}", "{0,x}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);

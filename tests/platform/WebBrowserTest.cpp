@@ -11,7 +11,8 @@ TEST(WebBrowser_System, RecordsByDefaultAndCanBeReplaced) {
     ASSERT_NE(recording, nullptr);
     recording->OpenURL("https://example.test/a");
     recording->OpenURL("https://example.test/b");
-    EXPECT_EQ(recording->OpenedLinks(), (std::vector<std::string>{"https://example.test/a", "https://example.test/b"}));
+    EXPECT_EQ(recording->OpenedLinks(),
+              (std::vector<std::string>{"https://example.test/a", "https://example.test/b"}));
 
     auto replacement = std::make_unique<platform::RecordingWebBrowser>();
     auto* raw = replacement.get();
