@@ -1,0 +1,111 @@
+#pragma once
+// Behaviour attached to a GameObject. Hooks, in order: Awake (when added to an active object, or
+// when its object first becomes active), OnEnable, Start (before its first Update), Update,
+// LateUpdate, OnDisable, OnDestroy. OnApplicationPause/Focus/Quit reach every awake component.
+// An exception thrown by a hook is caught by the engine and logged; the engine goes on.
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Lifetime.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Component;
+class Engine;
+class GameObject;
+class Transform;
+
+void Destroy(Component* component);
+void DestroyImmediate(Component* component);
+
+// The argument of a method called by name (GameObject::SendMessage): empty or any value.
+using MessageArg = std::any;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    // Enabled components receive Update, LateUpdate, OnEnable and OnDisable.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Reads not alive once the component is destroyed (at the end of the frame of Destroy, or at once
+    // for DestroyImmediate).
+    LifetimeWatch Watch() const { return lifetime_.Watch(); }
+    bool IsDestroyed() const { return !lifetime_.Alive(); }
+    // True from Destroy until the component is gone.
+    bool IsDestroying() const { return destroyQueued_; }
+
+    // Starts a routine on this component; its first step runs now. On an inactive object it logs an
+    // error and returns an empty handle.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Methods callable by name through GameObject::SendMessage.
+    void RegisterMessage(std::string method, std::function<void(const MessageArg&)> handler);
+    bool HandlesMessage(std::string_view method) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend void Destroy(Component*);
+    friend void DestroyImmediate(Component*);
+
+    bool Receives(std::string_view method, const MessageArg& arg);
+    void StopRoutinesNow();
+
+    Engine* engine_ = nullptr;  // set while registered with the engine
+    GameObject* gameObject_ = nullptr;
+    Lifetime lifetime_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyQueued_ = false;
+    bool destroying_ = false;
+    std::size_t engineIndex_ = 0;
+    std::vector<std::shared_ptr<detail::RoutineCore>> routines_;
+    std::map<std::string, std::function<void(const MessageArg&)>, std::less<>> messages_;
+};
+
+namespace detail {
+// Logs an exception that escaped a hook; the engine goes on.
+void ReportHookException(const Component& component, const char* hook);
+
+template <class F>
+void CallHook(Component& component, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        ReportHookException(component, hook);
+    }
+}
+}  // namespace detail
+
+}  // namespace engine

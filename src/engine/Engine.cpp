@@ -1,0 +1,290 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/Application.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
+#include "engine/TaskScheduler.h"
+#include "engine/Templates.h"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+std::unique_ptr<Engine>& Fallback() {
+    static std::unique_ptr<Engine> engine;
+    return engine;
+}
+
+// 2025-01-15 12:00:00 UTC.
+constexpr std::int64_t kFakeEpochSeconds = 1736942400;
+
+// Real clocks cap one frame's game time, so a stall does not jump the game forward.
+constexpr double kMaxRealDelta = 1.0 / 3.0;
+
+template <class D>
+Engine::WallClock::duration ToWall(D d) {
+    return std::chrono::duration_cast<Engine::WallClock::duration>(d);
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(options),
+      fixedDelta_(options.deltaTime),
+      realStart_(std::chrono::steady_clock::now()),
+      lastFrame_(realStart_),
+      fakeUtc_(WallClock::time_point(std::chrono::seconds(kFakeEpochSeconds))),
+      input_(std::make_unique<InputState>()),
+      application_(std::make_unique<ApplicationState>()),
+      random_(std::make_unique<RandomSource>(options.randomSeed)),
+      routines_(std::make_unique<RoutineScheduler>()),
+      tasks_(std::make_unique<TaskScheduler>()),
+      templates_(std::make_unique<TemplateRegistry>()) {
+    previous_ = g_current;
+    g_current = this;
+    scenes_ = std::make_unique<SceneRegistry>(*this);
+}
+
+Engine::~Engine() {
+    // Teardown runs OnDisable/OnDestroy hooks, which may reach Engine::Current(): stay current.
+    Engine* saved = g_current;
+    g_current = this;
+    scenes_->DestroyAll();
+    routines_->StopAll();
+    tasks_->DestroyAll();
+    g_current = saved == this ? previous_ : saved;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) Fallback() = std::make_unique<Engine>();
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::Step() {
+    Engine* saved = g_current;
+    g_current = this;
+    AdvanceClocks();
+    input_->BeginFrame();
+    std::vector<int> ids;
+    ids.reserve(frameServices_.size());
+    for (auto& s : frameServices_) ids.push_back(s.id);
+    for (int id : ids) {
+        auto it = std::find_if(frameServices_.begin(), frameServices_.end(),
+                               [id](const FrameService& s) { return s.id == id; });
+        if (it == frameServices_.end()) continue;
+        auto run = it->run;
+        run();
+    }
+    RunStarts();
+    RunUpdates();
+    routines_->StepAll();
+    tasks_->StepAll(frameCount_, time_);
+    RunLateUpdates();
+    RunDeferredDestruction();
+    scenes_->CompleteDueLoads(frameCount_);
+    CompactComponents();
+    g_current = saved;
+}
+
+void Engine::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void Engine::AdvanceClocks() {
+    ++frameCount_;
+    double dt = fixedDelta_;
+    double gameDt = dt;
+    if (options_.realClocks) {
+        auto now = std::chrono::steady_clock::now();
+        dt = std::chrono::duration<double>(now - lastFrame_).count();
+        lastFrame_ = now;
+        gameDt = std::min(dt, kMaxRealDelta);
+    } else {
+        realtime_ += dt;
+        fakeUtc_ += ToWall(std::chrono::duration<double>(dt));
+    }
+    unscaledDeltaTime_ = gameDt;
+    unscaledTime_ += gameDt;
+    deltaTime_ = gameDt * timeScale_;
+    time_ += deltaTime_;
+}
+
+double Engine::realtimeSinceStartup() const {
+    if (options_.realClocks)
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
+    return realtime_;
+}
+
+void Engine::SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+
+void Engine::SetFixedDeltaTime(double seconds) { fixedDelta_ = seconds > 0 ? seconds : fixedDelta_; }
+
+void Engine::AdvanceRealtime(double seconds) {
+    if (options_.realClocks) {
+        Log::Warning("AdvanceRealtime needs fake clocks");
+        return;
+    }
+    realtime_ += seconds;
+    fakeUtc_ += ToWall(std::chrono::duration<double>(seconds));
+}
+
+Engine::WallClock::time_point Engine::NowUtc() const {
+    auto base = options_.realClocks ? WallClock::now() : fakeUtc_;
+    return base + wallShift_;
+}
+
+std::chrono::seconds Engine::UtcOffset() const {
+    if (utcOffsetSet_ || !options_.realClocks) return utcOffset_;
+    std::time_t now = WallClock::to_time_t(NowUtc());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::chrono::seconds(local.tm_gmtoff);
+}
+
+void Engine::SetNowUtc(WallClock::time_point now) {
+    if (options_.realClocks) {
+        wallShift_ = std::chrono::duration_cast<std::chrono::seconds>(now - WallClock::now());
+    } else {
+        fakeUtc_ = now;
+        wallShift_ = {};
+    }
+}
+
+void Engine::SetNowLocal(WallClock::time_point local) {
+    SetUtcOffset(std::chrono::duration_cast<std::chrono::seconds>(local - NowUtc()));
+}
+
+void Engine::SetUtcOffset(std::chrono::seconds offset) {
+    utcOffset_ = offset;
+    utcOffsetSet_ = true;
+}
+
+void Engine::AdvanceWallClock(std::chrono::seconds by) { wallShift_ += by; }
+
+int Engine::AddFrameService(std::function<void()> service) {
+    int id = nextServiceId_++;
+    frameServices_.push_back({id, std::move(service)});
+    return id;
+}
+
+void Engine::RemoveFrameService(int id) {
+    frameServices_.erase(std::remove_if(frameServices_.begin(), frameServices_.end(),
+                                        [id](const FrameService& s) { return s.id == id; }),
+                         frameServices_.end());
+}
+
+void Engine::SetPaused(bool paused) {
+    application_->isPaused = paused;
+    ForEachComponent([paused](Component& c) {
+        if (c.awoken_) detail::CallHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    });
+}
+
+void Engine::SetFocused(bool focused) {
+    application_->isFocused = focused;
+    ForEachComponent([focused](Component& c) {
+        if (c.awoken_) detail::CallHook(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
+    });
+}
+
+void Engine::BroadcastQuit() {
+    if (quitBroadcast_) return;
+    quitBroadcast_ = true;
+    ForEachComponent([](Component& c) {
+        if (c.awoken_) detail::CallHook(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
+    });
+}
+
+void Engine::SetSceneLoadDelayFrames(int frames) { scenes_->SetLoadDelayFrames(frames); }
+
+void Engine::RegisterComponent(Component* component) {
+    component->engine_ = this;
+    component->engineIndex_ = components_.size();
+    components_.push_back(component);
+    pendingStart_.push_back(component);
+}
+
+void Engine::UnregisterComponent(Component* component) {
+    if (component->engine_ != this) return;
+    component->engine_ = nullptr;
+    std::size_t i = component->engineIndex_;
+    if (i < components_.size() && components_[i] == component) {
+        components_[i] = nullptr;
+        componentsDirty_ = true;
+    }
+    std::replace(pendingStart_.begin(), pendingStart_.end(), component, static_cast<Component*>(nullptr));
+}
+
+void Engine::QueueDestroy(GameObject* object) { destroyObjects_.emplace_back(object, object->Watch()); }
+
+void Engine::QueueDestroy(Component* component) { destroyComponents_.emplace_back(component, component->Watch()); }
+
+void Engine::RunStarts() {
+    // Start runs before a component's first Update; one that is not active and enabled waits.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        detail::CallHook(*c, "Start", [c] { c->Start(); });
+    }
+    // Entries of destroyed components were nulled on the way.
+    std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_; });
+}
+
+void Engine::RunUpdates() {
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
+            detail::CallHook(*c, "Update", [c] { c->Update(); });
+    }
+}
+
+void Engine::RunLateUpdates() {
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
+            detail::CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
+    }
+}
+
+void Engine::RunDeferredDestruction() {
+    // OnDestroy may destroy more; go on until nothing is queued.
+    while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& [c, w] : components)
+            if (w.Alive()) DestroyImmediate(c);
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& [o, w] : objects)
+            if (w.Alive()) DestroyImmediate(o);
+    }
+}
+
+void Engine::CompactComponents() {
+    if (!componentsDirty_) return;
+    componentsDirty_ = false;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c) continue;
+        c->engineIndex_ = out;
+        components_[out++] = c;
+    }
+    components_.resize(out);
+}
+
+}  // namespace engine

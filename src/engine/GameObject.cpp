@@ -1,0 +1,296 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace engine {
+namespace {
+
+// Pointers with liveness, for walking a list that hooks may change.
+template <class T>
+std::vector<std::pair<T*, LifetimeWatch>> Snapshot(const std::vector<std::unique_ptr<T>>& items) {
+    std::vector<std::pair<T*, LifetimeWatch>> out;
+    out.reserve(items.size());
+    for (auto& i : items) out.emplace_back(i.get(), i->Watch());
+    return out;
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        auto part = path.substr(0, slash);
+        if (!part.empty()) parts.push_back(part);
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return parts;
+}
+
+}  // namespace
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() {
+    lifetime_.End();
+    // Children first, then components, each newest last as they were added.
+    children_.clear();
+    components_.clear();
+}
+
+GameObject& GameObject::Create(std::string name, GameObject* parent) {
+    Engine& engine = Engine::Current();
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject& ref = *owned;
+    if (parent) {
+        ref.parent_ = parent;
+        ref.scene_ = parent->scene_;
+        ref.activeInHierarchy_ = parent->activeInHierarchy_;
+        parent->children_.push_back(std::move(owned));
+    } else {
+        Scene& scene = engine.scenes().active();
+        ref.scene_ = &scene;
+        scene.roots_.push_back(std::move(owned));
+    }
+    return ref;
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    layer_ = layer;
+    for (auto& c : children_) c->SetLayerRecursively(layer);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroying_) return;
+    activeSelf_ = active;
+    UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    auto watch = Watch();
+    for (auto& [c, w] : Snapshot(components_)) {
+        if (!w.Alive() || c->destroying_ || activeInHierarchy_ != now) continue;
+        if (now) {
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                detail::CallHook(*c, "Awake", [c = c] { c->Awake(); });
+            }
+            if (w.Alive() && c->enabled_ && !c->enabledCalled_ && activeInHierarchy_) {
+                c->enabledCalled_ = true;
+                detail::CallHook(*c, "OnEnable", [c = c] { c->OnEnable(); });
+            }
+        } else {
+            // A routine stops for good when its object is deactivated.
+            c->StopRoutinesNow();
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                detail::CallHook(*c, "OnDisable", [c = c] { c->OnDisable(); });
+            }
+        }
+    }
+    if (!watch.Alive() || activeInHierarchy_ != now) return;
+    for (auto& [child, w] : Snapshot(children_))
+        if (w.Alive() && child->parent_ == this) child->UpdateActiveInHierarchy(activeInHierarchy_);
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (auto& c : children_) c->SetSceneRecursive(scene);
+}
+
+std::unique_ptr<GameObject> GameObject::Detach() {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    if (it == list.end()) return nullptr;
+    auto owned = std::move(*it);
+    list.erase(it);
+    return owned;
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == parent_ || destroying_) return;
+    if (parent && (parent == this || parent->IsChildOf(*this))) {
+        Log::Error("Cannot make '" + name_ + "' a child of its own descendant '" + parent->name_ + "'");
+        return;
+    }
+    Vector3 position = transform_.position();
+    Vector3 euler = transform_.eulerAngles();
+    Vector3 scale = transform_.lossyScale();
+    auto owned = Detach();
+    if (!owned) return;
+    if (parent) {
+        parent_ = parent;
+        parent->children_.push_back(std::move(owned));
+        SetSceneRecursive(parent->scene_);
+    } else {
+        parent_ = nullptr;
+        scene_->roots_.push_back(std::move(owned));
+    }
+    if (worldPositionStays) {
+        transform_.SetPosition(position);
+        transform_.SetEulerAngles(euler);
+        Vector3 parentScale = parent ? parent->transform_.lossyScale() : Vector3::one();
+        auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+        transform_.SetLocalScale({div(scale.x, parentScale.x), div(scale.y, parentScale.y),
+                                  div(scale.z, parentScale.z)});
+    }
+    UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
+}
+
+GameObject* GameObject::GetChild(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+std::vector<GameObject*> GameObject::Children() const {
+    std::vector<GameObject*> out;
+    out.reserve(children_.size());
+    for (auto& c : children_) out.push_back(c.get());
+    return out;
+}
+
+int GameObject::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    int current = GetSiblingIndex();
+    if (current < 0 || list.empty()) return;
+    int target = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (target < current)
+        std::rotate(list.begin() + target, list.begin() + current, list.begin() + current + 1);
+    else if (target > current)
+        std::rotate(list.begin() + current, list.begin() + current + 1, list.begin() + target + 1);
+}
+
+void GameObject::SetAsLastSibling() {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    SetSiblingIndex(static_cast<int>(list.size()) - 1);
+}
+
+GameObject& GameObject::root() {
+    GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return *o;
+}
+
+bool GameObject::IsChildOf(const GameObject& ancestor) const {
+    for (const GameObject* o = parent_; o; o = o->parent_)
+        if (o == &ancestor) return true;
+    return false;
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* at = this;
+    for (auto name : SplitPath(path)) {
+        const GameObject* next = nullptr;
+        for (auto& c : at->children_)
+            if (c->name_ == name && !c->destroying_) {
+                next = c.get();
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+    }
+    return const_cast<GameObject*>(at);
+}
+
+std::string GameObject::Path() const {
+    std::string path;
+    for (const GameObject* o = this; o; o = o->parent_) path = "/" + o->name_ + path;
+    return path;
+}
+
+std::vector<Component*> GameObject::AllComponents() const {
+    std::vector<Component*> out;
+    for (auto& c : components_)
+        if (!c->destroying_) out.push_back(c.get());
+    return out;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->gameObject_ = this;
+    components_.push_back(std::move(component));
+    Engine::Current().RegisterComponent(c);
+    if (!activeInHierarchy_) return;  // Awake waits until the object becomes active
+    auto w = c->Watch();
+    c->awoken_ = true;
+    detail::CallHook(*c, "Awake", [c] { c->Awake(); });
+    if (w.Alive() && c->enabled_ && !c->enabledCalled_ && activeInHierarchy_ && !c->destroying_) {
+        c->enabledCalled_ = true;
+        detail::CallHook(*c, "OnEnable", [c] { c->OnEnable(); });
+    }
+}
+
+bool GameObject::SendMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) {
+    bool received = false;
+    if (activeInHierarchy_) {
+        for (auto& [c, w] : Snapshot(components_))
+            if (w.Alive() && !c->destroying_ && c->Receives(method, arg)) received = true;
+    }
+    if (!received && options == SendMessageOptions::RequireReceiver)
+        Log::Error("SendMessage " + std::string(method) + " has no receiver!");
+    return received;
+}
+
+std::vector<GameObject*> GameObject::AllRoots() {
+    auto& scenes = Engine::Current().scenes();
+    auto roots = scenes.active().GetRootGameObjects();
+    auto persistent = scenes.persistent().GetRootGameObjects();
+    roots.insert(roots.end(), persistent.begin(), persistent.end());
+    return roots;
+}
+
+GameObject* GameObject::FindByPath(std::string_view path, bool includeInactive) {
+    auto parts = SplitPath(path);
+    if (parts.empty()) return nullptr;
+    for (GameObject* root : AllRoots()) {
+        if (root->name_ != parts.front() || root->destroying_) continue;
+        GameObject* at = root;
+        for (std::size_t i = 1; at && i < parts.size(); ++i) at = at->Find(parts[i]);
+        if (at && (includeInactive || at->activeInHierarchy_)) return at;
+    }
+    return nullptr;
+}
+
+namespace {
+void CollectTagged(GameObject& o, std::string_view tag, std::vector<GameObject*>& out, bool firstOnly) {
+    if (!o.activeInHierarchy() || o.IsDestroying()) return;
+    if (o.CompareTag(tag)) {
+        out.push_back(&o);
+        if (firstOnly) return;
+    }
+    for (GameObject* c : o.Children()) {
+        if (firstOnly && !out.empty()) return;
+        CollectTagged(*c, tag, out, firstOnly);
+    }
+}
+}  // namespace
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* r : AllRoots()) {
+        CollectTagged(*r, tag, out, true);
+        if (!out.empty()) return out.front();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* r : AllRoots()) CollectTagged(*r, tag, out, false);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/Paths.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::filesystem::path> Resolve(std::string_view path) {
+    std::error_code ec;
+    std::filesystem::path base = Paths::ResourcesDir() / std::filesystem::path(std::string(path));
+    if (std::filesystem::is_regular_file(base, ec)) return base;
+    for (const char* ext : {".json", ".txt", ".bytes", ".text"}) {
+        auto candidate = base;
+        candidate += ext;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return std::move(out).str();
+}
+
+}  // namespace
+
+bool Resources::Exists(std::string_view path) { return Resolve(path).has_value(); }
+
+template <>
+std::shared_ptr<const TextAsset> Resources::Load<TextAsset>(std::string_view path) {
+    auto file = Resolve(path);
+    if (!file) return nullptr;
+    auto text = ReadAll(*file);
+    if (!text) return nullptr;
+    auto asset = std::make_shared<TextAsset>();
+    asset->name = file->stem().string();
+    asset->text = std::move(*text);
+    return asset;
+}
+
+template <>
+std::shared_ptr<const JsonAsset> Resources::Load<JsonAsset>(std::string_view path) {
+    auto text = Load<TextAsset>(path);
+    if (!text) return nullptr;
+    auto doc = nlohmann::json::parse(text->text, nullptr, false);
+    if (doc.is_discarded()) {
+        Log::Error("Resource '" + std::string(path) + "' is not valid JSON");
+        return nullptr;
+    }
+    auto asset = std::make_shared<JsonAsset>();
+    asset->name = text->name;
+    asset->document = std::move(doc);
+    return asset;
+}
+
+}  // namespace engine
