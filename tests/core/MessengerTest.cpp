@@ -33,6 +33,8 @@ class MessengerTest : public ::testing::Test {
 
     std::vector<std::string> calls;
     engine::LogCapture capture;
+    // Ends with the test, so that no listener of a test outlives what it captured.
+    engine::Lifetime owner_;
 };
 
 TEST_F(MessengerTest, AddedTwice_CalledTwice_OneRemovalLeavesOne) {
@@ -72,9 +74,10 @@ TEST_F(MessengerTest, IdListeners_TakeArgumentsAndRemoveById) {
     const std::string name = Name("MAP_SCROLL_TO_CAMPAIGN");
     std::vector<std::string> got;
     auto first = Messenger::AddListener<int, std::string>(
-        name, {}, [&](int id, const std::string& track) { got.push_back(std::to_string(id) + track); });
-    auto second =
-        Messenger::AddListener<int, std::string>(name, {}, [&](int, std::string) { got.push_back("2"); });
+        name, owner_.Watch(),
+        [&](int id, const std::string& track) { got.push_back(std::to_string(id) + track); });
+    auto second = Messenger::AddListener<int, std::string>(name, owner_.Watch(),
+                                                           [&](int, std::string) { got.push_back("2"); });
     EXPECT_NE(first, second);
     Messenger::Broadcast<int, std::string>(name, 4, "main");
     Messenger::RemoveListener(name, first);
@@ -85,12 +88,12 @@ TEST_F(MessengerTest, IdListeners_TakeArgumentsAndRemoveById) {
 TEST_F(MessengerTest, DuringBroadcast_RemovedLaterListenerStillCalled_AddedOneNot) {
     const std::string name = Name("EVT");
     ListenerId later;
-    Messenger::AddListener(name, {}, [&] {
+    Messenger::AddListener(name, owner_.Watch(), [&] {
         calls.push_back("first");
         Messenger::RemoveListener(name, later);
-        Messenger::AddListener(name, {}, [&] { calls.push_back("added"); });
+        Messenger::AddListener(name, owner_.Watch(), [&] { calls.push_back("added"); });
     });
-    later = Messenger::AddListener(name, {}, [&] { calls.push_back("later"); });
+    later = Messenger::AddListener(name, owner_.Watch(), [&] { calls.push_back("later"); });
     Messenger::Broadcast(name);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "later"}));
     calls.clear();
@@ -129,7 +132,10 @@ TEST_F(MessengerTest, Failures_AreLoggedWithExactTextsAndRefused) {
          "Attempting to add listener with inconsistent signature for event type " + name +
              ". Current listeners have type Callback<int> and listener being added has type Callback"},
         {"add two arguments",
-         [&] { EXPECT_FALSE((Messenger::AddListener<int, std::string>(name, {}, [](int, std::string) {}))); },
+         [&] {
+             EXPECT_FALSE(
+                 (Messenger::AddListener<int, std::string>(name, owner_.Watch(), [](int, std::string) {})));
+         },
          "Attempting to add listener with inconsistent signature for event type " + name +
              ". Current listeners have type Callback<int> and listener being added has type Callback<int, "
              "std::string>"},
@@ -170,7 +176,7 @@ TEST_F(MessengerTest, DestroyedOwner_IsNeverCalled) {
     View kept{{}, &calls, "kept"};
     engine::Lifetime lambdaOwner;
     // The first listener destroys the second one's owner in the middle of a broadcast.
-    Messenger::AddListener(name, {}, [&] {
+    Messenger::AddListener(name, owner_.Watch(), [&] {
         if (gone) gone->lifetime.End();
     });
     Messenger::AddListener(name, gone.get(), &View::OnUpdated);
@@ -190,14 +196,14 @@ TEST_F(MessengerTest, ListenersOfDeadOwnersOnly_FreeTheName) {
         View view{{}, &calls, "v"};
         Messenger::AddListener(name, &view, &View::OnUpdated);
     }
-    EXPECT_TRUE(Messenger::AddListener<int>(name, {}, [](int) {}));
+    EXPECT_TRUE(Messenger::AddListener<int>(name, owner_.Watch(), [](int) {}));
     EXPECT_TRUE(capture.Lines().empty());
 }
 
 TEST_F(MessengerTest, ThrowingListener_EndsBroadcastAndPassesToCaller) {
     const std::string name = Name("EVT");
-    Messenger::AddListener(name, {}, [] { throw std::runtime_error("listener failed"); });
-    Messenger::AddListener(name, {}, [&] { calls.push_back("after"); });
+    Messenger::AddListener(name, owner_.Watch(), [] { throw std::runtime_error("listener failed"); });
+    Messenger::AddListener(name, owner_.Watch(), [&] { calls.push_back("after"); });
     EXPECT_THROW(Messenger::Broadcast(name), std::runtime_error);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(MessengerInternal::ListenerCount(name), 2u);
