@@ -100,7 +100,8 @@ void SceneRegistry::Complete(PendingLoad& load) {
 
 void SceneRegistry::DestroyAll() {
     loads_.clear();
-    for (Scene* scene : {active_.get(), persistent_.get()})
+    Scene* scenes[] = {active_.get(), persistent_.get()};
+    for (Scene* scene : scenes)
         while (scene->rootCount() > 0) DestroyImmediate(scene->roots_.front().get());
 }
 
