@@ -111,8 +111,8 @@ class Messenger {
     template <class... Args>
     static ListenerId AddListener(std::string_view eventType, engine::LifetimeWatch owner,
                                   std::function<void(std::type_identity_t<Args>...)> callback) {
-        return MessengerInternal::Add(eventType, MessengerInternal::SignatureOf<Args...>(), std::move(owner),
-                                      nullptr, Wrap<Args...>(std::move(callback)));
+        return MessengerInternal::Add(eventType, MessengerInternal::SignatureOf<std::decay_t<Args>...>(),
+                                      std::move(owner), nullptr, Wrap<Args...>(std::move(callback)));
     }
 
     template <HasLifetimeWatch C, class... P>
@@ -150,12 +150,13 @@ class Messenger {
     template <class... Args>
     static void Broadcast(std::string_view eventType, MessengerMode mode,
                           const std::type_identity_t<Args>&... args) {
-        const auto listeners =
-            MessengerInternal::OnBroadcasting(eventType, MessengerInternal::SignatureOf<Args...>(), mode);
+        using Typed = MessengerInternal::TypedCallable<std::decay_t<Args>...>;
+        const auto listeners = MessengerInternal::OnBroadcasting(
+            eventType, MessengerInternal::SignatureOf<std::decay_t<Args>...>(), mode);
         for (const auto& listener : listeners) {
             // An earlier listener may have destroyed this one's owner.
             if (!listener.owner.Alive()) continue;
-            static_cast<const MessengerInternal::TypedCallable<Args...>&>(*listener.callable).fn(args...);
+            static_cast<const Typed&>(*listener.callable).fn(args...);
         }
     }
 
@@ -174,6 +175,6 @@ class Messenger {
     template <class... Args>
     static std::shared_ptr<const MessengerInternal::Callable> Wrap(std::function<void(Args...)> callback) {
         if (!callback) return nullptr;
-        return std::make_shared<MessengerInternal::TypedCallable<Args...>>(std::move(callback));
+        return std::make_shared<MessengerInternal::TypedCallable<std::decay_t<Args>...>>(std::move(callback));
     }
 };

@@ -79,7 +79,7 @@ TEST_F(MessengerTest, IdListeners_TakeArgumentsAndRemoveById) {
     auto second = Messenger::AddListener<int, std::string>(name, owner_.Watch(),
                                                            [&](int, std::string) { got.push_back("2"); });
     EXPECT_NE(first, second);
-    Messenger::Broadcast<int, std::string>(name, 4, "main");
+    Messenger::Broadcast<int, const std::string&>(name, 4, "main");  // the same signature
     Messenger::RemoveListener(name, first);
     Messenger::Broadcast<int, std::string>(name, 5, "x");
     EXPECT_EQ(got, (std::vector<std::string>{"4main", "2", "2"}));
