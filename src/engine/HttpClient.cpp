@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/HttpTransfer.h"
 #include "engine/Log.h"
 
@@ -14,6 +15,8 @@ HttpClient::Impl::Impl() {
 }
 
 HttpClient::Impl::~Impl() {
+    // Holding the service means the engine that owns it is still there.
+    if (auto service = frameService.lock()) service->engine->RemoveFrameService(service->id);
     for (auto& [easy, transfer] : active) {
         if (multi) curl_multi_remove_handle(multi, easy);
         transfer->Fail("HTTP client closed");
@@ -35,6 +38,21 @@ void HttpClient::Impl::Start(const std::shared_ptr<HttpTransfer>& transfer) {
         return;
     }
     active.emplace(transfer->Easy(), transfer);
+}
+
+void HttpClient::Impl::AttachToCurrentEngine() {
+    if (!Engine::HasCurrent()) return;
+    Engine& engine = Engine::Current();
+    auto current = frameService.lock();
+    if (current && current->engine == &engine) return;
+    if (current) current->engine->RemoveFrameService(current->id);
+    auto service = std::make_shared<HttpFrameService>();
+    service->engine = &engine;
+    std::weak_ptr<Impl> client = weak_from_this();
+    service->id = engine.AddFrameService([service, client] {
+        if (auto alive = client.lock()) alive->Poll();
+    });
+    frameService = service;
 }
 
 void HttpClient::Impl::Cancel(HttpTransfer& transfer, const std::string& reason) {

@@ -1,8 +1,9 @@
 #pragma once
 // The engine's HTTP client: libcurl's multi interface, advanced by Poll() on the main thread. It
 // has no thread of its own and Poll never blocks, so it can run once per frame; requests
-// (engine/HttpRequest.h) are polled for their outcome by their owners. Once the running engine
-// takes frame services, the client registers its Poll as one when the first request is sent.
+// (engine/HttpRequest.h) are polled for their outcome by their owners. Sending a request while an
+// engine runs (Engine::HasCurrent) makes the client's Poll a frame service of that engine, so
+// transfers advance once per frame; the service goes with the engine or with the client.
 #include <chrono>
 #include <cstddef>
 #include <memory>

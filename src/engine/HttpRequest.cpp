@@ -68,6 +68,7 @@ void HttpRequest::Send(HttpClient& client) {
     }
     transfer_->sent = true;
     client_ = client.impl_;
+    client.impl_->AttachToCurrentEngine();
     client.impl_->Start(transfer_);
 }
 

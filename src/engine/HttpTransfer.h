@@ -77,7 +77,16 @@ class HttpTransfer {
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
 
-struct HttpClient::Impl {
+class Engine;
+
+// The client's Poll as a frame service of one engine. The engine owns it (inside the service);
+// the client only watches it, so it reads as gone once the engine has dropped the service.
+struct HttpFrameService {
+    Engine* engine = nullptr;
+    int id = 0;
+};
+
+struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
     Impl();
     ~Impl();
     Impl(const Impl&) = delete;
@@ -87,8 +96,11 @@ struct HttpClient::Impl {
     // Takes a transfer out of the multi handle and ends it as failed with `reason`.
     void Cancel(HttpTransfer& transfer, const std::string& reason);
     void Poll();
+    // Makes sure the current engine, if there is one, polls this client every frame.
+    void AttachToCurrentEngine();
 
     CURLM* multi = nullptr;
+    std::weak_ptr<HttpFrameService> frameService;
     std::unordered_map<CURL*, std::shared_ptr<HttpTransfer>> active;
 };
 
