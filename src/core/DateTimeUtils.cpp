@@ -1,9 +1,12 @@
 #include "core/DateTimeUtils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/LocalizationUtil.h"
 #include "core/StringFormat.h"
+#include "engine/Time.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -28,4 +31,13 @@ std::string DateTimeUtils::DaysHoursAndMinutesInTimestamp(double seconds) {
     if (hours != 0) text += StringFormat::Format(LocalizationUtil::LocalizeUI("{0}h"), hours) + " ";
     if (minutes != 0) text += StringFormat::Format(LocalizationUtil::LocalizeUI("{0}m"), minutes);
     return text;
+}
+
+double DateTimeUtils::DateTimeToUnixTimestamp(std::chrono::system_clock::time_point time, DateTimeKind kind) {
+    using namespace std::chrono;
+    if (kind != DateTimeKind::Utc) time -= engine::Time::UtcOffset();
+    const auto seconds = duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+    const auto clamped = std::clamp<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max());
+    return static_cast<double>(clamped);
 }

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -98,8 +100,18 @@ LocalizationPackage& LocalizationPackage::Instance() {
     return package;
 }
 
-LocalizationPackage::LocalizationPackage() : current_(kDefaultLanguage) {
+LocalizationPackage::LocalizationPackage() {
     RefreshSources();
+    current_ = StartLanguage();
+}
+
+std::string LocalizationPackage::StartLanguage() const {
+    // Asked only of a running engine: the package must not bring one into being.
+    if (engine::Engine::HasCurrent()) {
+        const std::string& system = engine::Application::systemLanguage();
+        if (HasLanguage(system)) return system;
+    }
+    return std::string(kDefaultLanguage);
 }
 
 void LocalizationPackage::AddSource(std::shared_ptr<const LanguageSource> source, bool first) {
@@ -124,7 +136,7 @@ void LocalizationPackage::RefreshSources() {
 void LocalizationPackage::Reset() {
     added_.clear();
     RefreshSources();
-    current_ = kDefaultLanguage;
+    current_ = StartLanguage();
     highlight_ = false;
 }
 

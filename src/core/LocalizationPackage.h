@@ -46,7 +46,9 @@ class LocalizationPackage {
   public:
     static constexpr std::string_view kDefaultLanguage = "English";
 
-    // The process-wide package; the built-in source is loaded on first use.
+    // The process-wide package; the built-in source is loaded on first use. The current language
+    // starts as the device's system language (engine::Application) when a table has it, otherwise as
+    // the default language.
     static LocalizationPackage& Instance();
 
     LocalizationPackage();
@@ -56,7 +58,7 @@ class LocalizationPackage {
     void RemoveSource(const std::shared_ptr<const LanguageSource>& source);
     // Reads the built-in source again from the resources; added sources stay.
     void RefreshSources();
-    // Built-in source only, default language, highlighting off.
+    // Built-in source only, start language, highlighting off.
     void Reset();
 
     bool HasLanguage(std::string_view name) const;
@@ -80,6 +82,8 @@ class LocalizationPackage {
     bool highlight_ = false;
 
     std::vector<const LanguageSource*> Sources() const;
+    // The device's system language when a table has it, else the default language.
+    std::string StartLanguage() const;
 };
 
 // Puts a right-to-left text into display order (left to right), keeping numbers in reading order

@@ -3,5 +3,5 @@ list(APPEND FOLDER_SOURCES
   NumberFormat.cpp StringFormat.cpp
   LocalizationPackage.cpp LocalizationUtil.cpp
   FormatUtils.cpp DateTimeUtils.cpp RegexExtensions.cpp
-  DataExtensions.cpp AssetUtils.cpp)
+  DataExtensions.cpp AssetUtils.cpp PlatformUtil.cpp)
 list(APPEND FOLDER_LIBS quobbly_engine quobbly_platform PkgConfig::ICU nlohmann_json::nlohmann_json)

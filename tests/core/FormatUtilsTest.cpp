@@ -3,7 +3,9 @@
 #include "core/DateTimeUtils.h"
 #include "core/FormatUtils.h"
 #include "core/LocalizationPackage.h"
+#include "engine/Engine.h"
 #include "engine/Paths.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -110,6 +112,27 @@ TEST_F(LocalizedTimeTest, DaysHoursAndMinutes_LocalisedParts) {
         LocalizationPackage::Instance().SetCurrentLanguage("French");
         EXPECT_EQ(DateTimeUtils::DaysHoursAndMinutesInTimestamp(c.seconds), c.french);
     }
+}
+
+TEST(DateTimeUtils_DateTimeToUnixTimestamp, UniversalAndLocalTimes) {
+    using namespace std::chrono;
+    engine::Engine engine;
+    engine.SetUtcOffset(hours(2));
+    const system_clock::time_point epoch{};
+    const auto utc = engine.NowUtc();
+    const double now = static_cast<double>(duration_cast<seconds>(utc.time_since_epoch()).count());
+
+    EXPECT_EQ(DateTimeUtils::DateTimeToUnixTimestamp(epoch, DateTimeKind::Utc), 0.0);
+    EXPECT_EQ(DateTimeUtils::DateTimeToUnixTimestamp(utc, DateTimeKind::Utc), now);
+    // Local and unknown kinds are turned into universal time with the device's offset.
+    EXPECT_EQ(DateTimeUtils::DateTimeToUnixTimestamp(engine.NowLocal(), DateTimeKind::Local), now);
+    EXPECT_EQ(DateTimeUtils::DateTimeToUnixTimestamp(engine.NowLocal()), now);
+    EXPECT_EQ(DateTimeUtils::DateTimeToUnixTimestamp(epoch + hours(2)), 0.0);
+    // Whole seconds towards zero, within 32 bits.
+    EXPECT_EQ(DateTimeUtils::DateTimeToUnixTimestamp(epoch - milliseconds(1500), DateTimeKind::Utc), -1.0);
+    EXPECT_EQ(DateTimeUtils::DateTimeToUnixTimestamp(epoch + milliseconds(1999), DateTimeKind::Utc), 1.0);
+    EXPECT_EQ(DateTimeUtils::DateTimeToUnixTimestamp(epoch + hours(24 * 365 * 100), DateTimeKind::Utc),
+              2147483647.0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "core/LocalizationPackage.h"
 #include "core/LocalizationUtil.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -79,6 +81,16 @@ TEST_F(LocalizationTest, Package_LanguagesAndCurrentLanguage) {
     EXPECT_FALSE(Package().SetCurrentLanguage("Klingon"));
     EXPECT_EQ(Package().CurrentLanguage(), "English");
     EXPECT_TRUE(log.Contains("Klingon"));
+}
+
+TEST_F(LocalizationTest, Package_StartsInTheSystemLanguageWhenItHasIt) {
+    engine::Engine engine;
+    engine.application().systemLanguage = "French";
+    Package().Reset();
+    EXPECT_EQ(Package().CurrentLanguage(), "French");
+    engine.application().systemLanguage = "Klingon";
+    Package().Reset();
+    EXPECT_EQ(Package().CurrentLanguage(), "English");
 }
 
 TEST_F(LocalizationTest, Package_BundleSourceGoesFirstAndCanBeReplaced) {

@@ -1,3 +1,3 @@
 list(APPEND FOLDER_SOURCES NumberFormatTest.cpp StringFormatTest.cpp LocalizationTest.cpp FormatUtilsTest.cpp
-  RegexExtensionsTest.cpp DataHelpersTest.cpp)
+  RegexExtensionsTest.cpp DataHelpersTest.cpp ResourceCacheTest.cpp PlatformUtilTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_core)
