@@ -4,7 +4,10 @@
 #include <fstream>
 
 #include "core/ResourceCache.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Paths.h"
+#include "engine/Templates.h"
 
 using Quobbly::Utils::ResourceCache;
 
@@ -68,6 +71,22 @@ TEST_F(ResourceCacheTest, Instantiate_GivesAnIndependentCopy) {
     copy->text = "changed";
     EXPECT_EQ(ResourceCache::Load<engine::TextAsset>("Prefabs/ComboMasteryToken")->text, "token");
     EXPECT_FALSE(ResourceCache::Instantiate<engine::TextAsset>("Prefabs/Missing"));
+}
+
+TEST_F(ResourceCacheTest, Templates_LoadAndInstantiateRegisteredTemplates) {
+    engine::Engine engine;
+    EXPECT_FALSE(ResourceCache::Load<engine::TemplateBuilder>("Prefabs/Card"));
+    EXPECT_EQ(ResourceCache::Instantiate<engine::GameObject>("Prefabs/Card"), nullptr);
+
+    int built = 0;
+    engine::Templates::Register("Prefabs/Card", [&built](engine::GameObject&) { ++built; });
+    ASSERT_TRUE(ResourceCache::Load<engine::TemplateBuilder>("Prefabs/Card"));
+    engine::GameObject* card = ResourceCache::Instantiate<engine::GameObject>("Prefabs/Card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->name(), "Card");
+    EXPECT_EQ(built, 1);
+    EXPECT_FALSE(ResourceCache::Load<engine::TextAsset>("Prefabs/Card"));
+    ResourceCache::Flush();
 }
 
 }  // namespace
