@@ -8,7 +8,7 @@
 //   Error(format, args...)           composite formatting: "{0}", "{1}" are the arguments' texts
 //   Error(condition, message)        only when the condition is true (condition must be a bool)
 // Error(code, intData, stringData) queues a client error (VyxCore::ErrorReporting) and writes nothing.
-// The engine's log has no context object, so the context argument of other engines is left out.
+// The engine's log takes no context object, so neither do these calls.
 #include <charconv>
 #include <concepts>
 #include <exception>
@@ -40,11 +40,14 @@ std::string PlainTypeName(const std::type_info& type);
 // The qualified name of a type, std::string spelled as such.
 std::string TypeName(const std::type_info& type);
 
-// The text of one argument: texts as they are, bools as True/False, numbers in the shortest
-// form that reads back, anything else through operator<<.
+// The text of one argument: texts as they are (a null C string as empty), bools as True/False,
+// numbers in the shortest form that reads back, enumerations as their numbers, anything else
+// through operator<<.
 template <class T>
 std::string ToText(const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, const char*>) {
+        return value ? std::string(value) : std::string();
+    } else if constexpr (std::is_same_v<T, bool>) {
         return value ? "True" : "False";
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(value));
@@ -54,6 +57,8 @@ std::string ToText(const T& value) {
         char buf[64];
         auto res = std::to_chars(buf, buf + sizeof buf, value);
         return std::string(buf, res.ptr);
+    } else if constexpr (std::is_enum_v<T>) {
+        return ToText(static_cast<std::underlying_type_t<T>>(value));
     } else {
         std::ostringstream out;
         out << value;

@@ -72,6 +72,13 @@ TEST_F(SLogTest, FormatForms_SubstituteArgumentsInOrder) {
     capture.Clear();
     SLog::Assets::Error("bundle {0} at {1} ok={2} missing={3}", 57, 1.5, true);
     ExpectOnly(LogLevel::Error, "[Assets] bundle 57 at 1.5 ok=True missing={3}");
+    capture.Clear();
+    const char* none = nullptr;
+    SLog::Data::Info("");  // an empty message still writes its tag
+    SLog::Data::Warn("[{0}] level {1} {2}", none, LogHelper::LogLevel::Spam, 'x');
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(capture.Lines()[0].text, "[Data] ");
+    EXPECT_EQ(capture.Lines()[1].text, "[Data] [] level 5 x");
 }
 
 TEST_F(SLogTest, ConditionalForms_WriteOnlyWhenTrue) {
