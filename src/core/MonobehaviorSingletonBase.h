@@ -1,8 +1,8 @@
 #pragma once
 // Base of components of which only one may exist. The first component of type T to wake becomes
 // the instance (its OnAwake runs); a later one logs a warning and destroys itself at once. The
-// record is cleared when the instance is destroyed. A derived class that overrides OnDestroy calls
-// the base's.
+// record is cleared when the instance is destroyed. Derived classes put their wake-up work in
+// OnAwake (not Awake), and an override of OnDestroy calls the base's.
 #include <string>
 
 #include "core/SLog.h"
