@@ -9,7 +9,6 @@
 namespace engine {
 
 HttpClient::Impl::Impl() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();
     if (!multi) Log::Error("HTTP client: cannot create the transfer set");
 }
@@ -23,11 +22,10 @@ HttpClient::Impl::~Impl() {
     }
     active.clear();
     if (multi) curl_multi_cleanup(multi);
-    curl_global_cleanup();
 }
 
 void HttpClient::Impl::Start(const std::shared_ptr<HttpTransfer>& transfer) {
-    if (!transfer->Prepare()) return;
+    if (!transfer->Prepare(library)) return;
     if (!multi) {
         transfer->Fail("HTTP client unavailable");
         return;

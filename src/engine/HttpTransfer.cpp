@@ -22,7 +22,8 @@ HttpTransfer::~HttpTransfer() {
     DiscardTempFile();
 }
 
-bool HttpTransfer::Prepare() {
+bool HttpTransfer::Prepare(std::shared_ptr<CurlLibrary> library) {
+    library_ = std::move(library);
     easy_.reset(curl_easy_init());
     if (!easy_) {
         Fail("Cannot create a transfer");

@@ -16,6 +16,15 @@
 
 namespace engine {
 
+// libcurl's global state, held by the client and by every transfer so that it outlives the
+// last easy handle, whichever of them ends last.
+struct CurlLibrary {
+    CurlLibrary() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlLibrary() { curl_global_cleanup(); }
+    CurlLibrary(const CurlLibrary&) = delete;
+    CurlLibrary& operator=(const CurlLibrary&) = delete;
+};
+
 class HttpTransfer {
   public:
     enum class Kind { Get, Head, Post, Download };
@@ -27,7 +36,7 @@ class HttpTransfer {
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
     // Builds the easy handle; on failure the transfer is already finished with the reason.
-    bool Prepare();
+    bool Prepare(std::shared_ptr<CurlLibrary> library);
     // libcurl reported the transfer as ended with `code`.
     void Complete(CURLcode code);
     // Ends the transfer without an HTTP answer.
@@ -70,6 +79,7 @@ class HttpTransfer {
     void FinishDownload();
     void DiscardTempFile();
 
+    std::shared_ptr<CurlLibrary> library_;
     std::unique_ptr<CURL, EasyCleanup> easy_;
     std::unique_ptr<curl_slist, SlistCleanup> headerList_;
     std::unique_ptr<std::FILE, FileClose> out_;
@@ -99,6 +109,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
     // Makes sure the current engine, if there is one, polls this client every frame.
     void AttachToCurrentEngine();
 
+    std::shared_ptr<CurlLibrary> library = std::make_shared<CurlLibrary>();
     CURLM* multi = nullptr;
     std::weak_ptr<HttpFrameService> frameService;
     std::unordered_map<CURL*, std::shared_ptr<HttpTransfer>> active;
