@@ -140,27 +140,19 @@ void LocalizationPackage::Reset() {
     highlight_ = false;
 }
 
-std::vector<const LanguageSource*> LocalizationPackage::Sources() const {
-    std::vector<const LanguageSource*> all;
-    for (const auto& source : added_) all.push_back(source.get());
-    if (builtIn_) all.push_back(builtIn_.get());
-    return all;
-}
-
 bool LocalizationPackage::HasLanguage(std::string_view name) const {
-    for (const auto* source : Sources())
-        if (source->FindLanguage(name)) return true;
-    return false;
+    return AnySource([&](const LanguageSource& source) { return source.FindLanguage(name) != nullptr; });
 }
 
 std::vector<std::string> LocalizationPackage::GetAllLanguages() const {
     std::vector<std::string> names;
-    for (const auto* source : Sources()) {
-        for (const auto& language : source->Languages()) {
+    AnySource([&](const LanguageSource& source) {
+        for (const auto& language : source.Languages()) {
             if (std::find(names.begin(), names.end(), language.name) == names.end())
                 names.push_back(language.name);
         }
-    }
+        return false;
+    });
     return names;
 }
 
@@ -175,14 +167,16 @@ bool LocalizationPackage::SetCurrentLanguage(std::string_view name) {
 
 std::optional<std::string> LocalizationPackage::GetTranslation(std::string_view term) const {
     const std::string key(term);
-    for (const auto* source : Sources()) {
-        const LanguageData* language = source->FindLanguage(current_);
-        if (!language) continue;
+    std::optional<std::string> found;
+    AnySource([&](const LanguageSource& source) {
+        const LanguageData* language = source.FindLanguage(current_);
+        if (!language) return false;
         auto it = language->terms.find(key);
-        if (it == language->terms.end() || it->second.empty()) continue;
-        return language->rightToLeft ? FixRightToLeft(it->second) : it->second;
-    }
-    return std::nullopt;
+        if (it == language->terms.end() || it->second.empty()) return false;
+        found = language->rightToLeft ? FixRightToLeft(it->second) : it->second;
+        return true;
+    });
+    return found;
 }
 
 std::string FixRightToLeft(std::string_view text) {

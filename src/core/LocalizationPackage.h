@@ -81,7 +81,14 @@ class LocalizationPackage {
     std::string current_;
     bool highlight_ = false;
 
-    std::vector<const LanguageSource*> Sources() const;
+    // Visits the sources in lookup order (the added ones, then the built-in one) until `visit`
+    // returns true; tells whether it did.
+    template <class F>
+    bool AnySource(F&& visit) const {
+        for (const auto& source : added_)
+            if (visit(*source)) return true;
+        return builtIn_ && visit(*builtIn_);
+    }
     // The device's system language when a table has it, else the default language.
     std::string StartLanguage() const;
 };
