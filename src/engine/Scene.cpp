@@ -4,6 +4,8 @@
 
 namespace engine {
 
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
 Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

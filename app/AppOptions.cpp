@@ -1,0 +1,45 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParseCount(const std::string& text, long& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out > 0;
+}
+
+}  // namespace
+
+const char* AppUsage() {
+    return "usage: quobbly-client [options]\n"
+           "  --server URL      game server to talk to\n"
+           "  --data-dir DIR    folder of the player's saved data\n"
+           "  --frames N        step N frames, then exit\n"
+           "  --help            show this text\n";
+}
+
+AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
+    AppOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (arg == "--server" || arg == "--data-dir" || arg == "--frames") {
+            if (i + 1 >= args.size()) return {std::nullopt, "option '" + arg + "' needs a value"};
+            const std::string& value = args[++i];
+            if (arg == "--server") {
+                options.server = value;
+            } else if (arg == "--data-dir") {
+                options.dataDir = value;
+            } else if (!ParseCount(value, options.frames)) {
+                return {std::nullopt, "option '--frames' needs a positive whole number, not '" + value + "'"};
+            }
+            continue;
+        }
+        return {std::nullopt, "unknown option '" + arg + "' (see --help)"};
+    }
+    return {options, {}};
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The command line of quobbly-client.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    std::string server;   // empty: the default server
+    std::string dataDir;  // empty: the user's data folder
+    long frames = -1;     // > 0: step that many frames, then exit
+    bool help = false;
+};
+
+struct AppOptionsResult {
+    std::optional<AppOptions> options;  // none: `error` says why
+    std::string error;
+};
+
+AppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
+const char* AppUsage();
