@@ -50,6 +50,12 @@ void HttpRequest::SetRequestHeader(std::string name, std::string value) {
         Log::Warning("HTTP request header set after sending: " + name);
         return;
     }
+    // A line break would start a header of its own (values can echo what a server sent).
+    if (name.empty() || name.find_first_of(":\r\n") != std::string::npos ||
+        value.find_first_of("\r\n") != std::string::npos) {
+        Log::Warning("HTTP request header refused: " + name);
+        return;
+    }
     transfer_->requestHeaders.emplace_back(std::move(name), std::move(value));
 }
 

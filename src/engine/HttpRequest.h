@@ -41,7 +41,7 @@ class HttpRequest {
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
 
-    // Before Send.
+    // Before Send. A name or value with a line break (or a name with ":") is refused with a warning.
     void SetRequestHeader(std::string name, std::string value);
     // Whole-transfer limit; zero (the default) means none.
     void SetTimeout(std::chrono::milliseconds timeout);

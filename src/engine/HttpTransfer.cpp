@@ -47,7 +47,9 @@ bool HttpTransfer::Prepare(std::shared_ptr<CurlLibrary> library) {
     if (timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
 
     std::vector<std::string> lines;
-    for (const auto& [name, value] : requestHeaders) lines.push_back(name + ": " + value);
+    // "Name;" is libcurl's form for a header sent with an empty value ("Name:" would remove it).
+    for (const auto& [name, value] : requestHeaders)
+        lines.push_back(value.empty() ? name + ";" : name + ": " + value);
     switch (kind) {
         case Kind::Get:
         case Kind::Download:
