@@ -9,8 +9,10 @@ namespace VyxCore::Data {
 
 namespace {
 
-std::shared_ptr<const std::string> SharedText(std::string text) {
-    return std::make_shared<const std::string>(std::move(text));
+std::shared_ptr<JSONSource> SharedText(std::string text) {
+    auto source = std::make_shared<JSONSource>();
+    source->text = std::make_shared<const std::string>(std::move(text));
+    return source;
 }
 
 }  // namespace
@@ -37,7 +39,13 @@ JSONObject::~JSONObject() {
     }
 }
 
-void JSONObject::SetSource(std::shared_ptr<const std::string> text, const char* src, std::size_t len) {
+std::shared_ptr<JSONSource> JSONObject::MakeSource(std::shared_ptr<const std::string> text) {
+    auto source = std::make_shared<JSONSource>();
+    source->text = std::move(text);
+    return source;
+}
+
+void JSONObject::SetSource(std::shared_ptr<Source> text, const char* src, std::size_t len) {
     text_ = std::move(text);
     src_ = src;
     srcLen_ = static_cast<std::uint32_t>(len);
@@ -56,7 +64,7 @@ std::string_view JSONObject::StoreName(std::string name) {
 }
 
 JSONObjectPtr JSONObject::FromText(std::string text, bool parseImmediately) {
-    return FromText(SharedText(std::move(text)), parseImmediately);
+    return FromText(std::make_shared<const std::string>(std::move(text)), parseImmediately);
 }
 
 JSONObjectPtr JSONObject::FromText(std::shared_ptr<const std::string> text, bool parseImmediately) {
@@ -68,7 +76,7 @@ JSONObjectPtr JSONObject::FromText(std::shared_ptr<const std::string> text, bool
     }
     const char* data = text->data();
     std::size_t size = text->size();
-    node->SetSource(std::move(text), data, size);
+    node->SetSource(MakeSource(std::move(text)), data, size);
     if (parseImmediately) {
         std::vector<JSONObject*> pending{node.get()};
         while (!pending.empty()) {
@@ -94,12 +102,12 @@ JSONObjectPtr JSONObject::FromType(Type t) {
 }
 
 JSONObjectPtr JSONObject::FromBool(bool b) {
-    static const std::shared_ptr<const std::string> one = SharedText("1");
-    static const std::shared_ptr<const std::string> zero = SharedText("0");
+    static const std::shared_ptr<JSONSource> one = SharedText("1");
+    static const std::shared_ptr<JSONSource> zero = SharedText("0");
     auto node = FromType(Type::BOOL);
     node->_b = b;
     const auto& text = b ? one : zero;
-    node->SetSource(text, text->data(), text->size());
+    node->SetSource(text, text->text->data(), text->text->size());
     return node;
 }
 
@@ -107,7 +115,7 @@ JSONObjectPtr JSONObject::FromFloat(float f) {
     auto node = FromType(Type::NUMBER);
     node->_n = f;
     auto text = SharedText(jsontext::FormatGeneral(f, 7));
-    node->SetSource(text, text->data(), text->size());
+    node->SetSource(text, text->text->data(), text->text->size());
     return node;
 }
 
@@ -115,7 +123,7 @@ JSONObjectPtr JSONObject::FromDouble(double d) {
     auto node = FromType(Type::NUMBER);
     node->_n = d;
     auto text = SharedText(jsontext::FormatGeneral(d, 15));
-    node->SetSource(text, text->data(), text->size());
+    node->SetSource(text, text->text->data(), text->text->size());
     return node;
 }
 
@@ -123,7 +131,7 @@ JSONObjectPtr JSONObject::FromInt(std::int64_t i) {
     auto node = FromType(Type::NUMBER);
     node->_n = static_cast<double>(i);
     auto text = SharedText(std::to_string(i));
-    node->SetSource(text, text->data(), text->size());
+    node->SetSource(text, text->text->data(), text->text->size());
     return node;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "net/DataObject.h"
+#include "net/JSONSource.h"
 
 namespace VyxCore::Data {
 
@@ -151,13 +152,16 @@ class JSONObject : public DataObject {
     void EnsureParsed();
     void ParseSelf(bool immediate, std::vector<JSONObject*>* pending);
     void ScanChildren(bool immediate, std::vector<JSONObject*>* pending);
-    void SetSource(std::shared_ptr<const std::string> text, const char* src, std::size_t len);
+    using Source = JSONSource;
+    void SetSource(std::shared_ptr<Source> source, const char* src, std::size_t len);
+    static std::shared_ptr<Source> MakeSource(std::shared_ptr<const std::string> text);
     Owned& owned();
     std::string_view StoreName(std::string name);
     int IndexOf(std::string_view name);
     static void MergeRecur(JSONObject& left, JSONObject& right);
 
-    std::shared_ptr<const std::string> text_;
+    // The shared reply text (with its bracket index); src_ views into it.
+    std::shared_ptr<Source> text_;
     const char* src_ = nullptr;
     std::uint32_t srcLen_ = 0;
     Type _type = Type::NULL_;

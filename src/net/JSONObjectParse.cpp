@@ -1,5 +1,6 @@
 // Taking one node's text apart: its type and value, and for an OBJECT or ARRAY its direct
 // children, which are created unparsed (or queued for the caller when parsing immediately).
+#include <algorithm>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -89,6 +90,19 @@ void JSONObject::ScanChildren(bool immediate, std::vector<JSONObject*>* pending)
     const char* text = src_;
     const std::size_t len = srcLen_;
     const bool isObject = _type == Type::OBJECT;
+    JSONSource& source = *text_;
+    const std::uint32_t base = static_cast<std::uint32_t>(src_ - source.text->data());
+    // The first scan of the whole text records its brackets; later scans jump over nested values.
+    const bool building = !source.indexed && base == 0;
+    std::vector<std::uint32_t> open;
+    std::vector<JSONSource::Bracket>& brackets = source.brackets;
+    std::size_t cursor = 0;
+    if (source.indexed) {
+        auto first = std::lower_bound(brackets.begin(), brackets.end(), base + 1,
+                                      [](const JSONSource::Bracket& b, std::uint32_t pos) { return b.open < pos; });
+        cursor = static_cast<std::size_t>(first - brackets.begin());
+    }
+
     std::size_t i = 1;
     long depth = 0;
     bool inString = false;
@@ -114,6 +128,19 @@ void JSONObject::ScanChildren(bool immediate, std::vector<JSONObject*>* pending)
             }
         } else if (!inString) {
             if (c == '[' || c == '{') {
+                const std::uint32_t at = base + static_cast<std::uint32_t>(i);
+                if (building) {
+                    open.push_back(static_cast<std::uint32_t>(brackets.size()));
+                    brackets.push_back({at, 0, 0});
+                } else if (source.indexed && depth == 0) {
+                    while (cursor < brackets.size() && brackets[cursor].open < at) ++cursor;
+                    if (cursor < brackets.size() && brackets[cursor].open == at && brackets[cursor].close > at &&
+                        brackets[cursor].close - base < len) {
+                        i = brackets[cursor].close - base + 1;
+                        cursor = brackets[cursor].end;
+                        continue;
+                    }
+                }
                 ++depth;
             } else if (depth == 0) {
                 if (c == ':' && !afterColon) {
@@ -148,12 +175,19 @@ void JSONObject::ScanChildren(bool immediate, std::vector<JSONObject*>* pending)
                 }
             }
             if (c == ']' || c == '}') {
+                if (building && !open.empty()) {
+                    JSONSource::Bracket& bracket = brackets[open.back()];
+                    bracket.close = base + static_cast<std::uint32_t>(i);
+                    bracket.end = static_cast<std::uint32_t>(brackets.size());
+                    open.pop_back();
+                }
                 // The node's own closing bracket ends it; whatever follows is ignored.
                 if (--depth < 0) break;
             }
         }
         ++i;
     }
+    if (building) source.indexed = true;
 }
 
 }  // namespace VyxCore::Data

@@ -132,6 +132,25 @@ class DictionaryKeyConverter {
 };
 
 namespace nlohmann {
+// Optional values: null reads as empty, empty writes as null.
+template <class T>
+struct adl_serializer<std::optional<T>> {
+    static void from_json(const json& j, std::optional<T>& value) {
+        if (j.is_null()) {
+            value.reset();
+        } else {
+            value = j.template get<T>();
+        }
+    }
+    static void to_json(json& j, const std::optional<T>& value) {
+        if (value) {
+            j = *value;
+        } else {
+            j = nullptr;
+        }
+    }
+};
+
 template <class K, class V, class C, class A>
 struct adl_serializer<std::map<K, V, C, A>, std::enable_if_t<!std::is_convertible_v<K, std::string>>> {
     static void from_json(const json& j, std::map<K, V, C, A>& m) {
