@@ -125,8 +125,13 @@ void HttpTransfer::Fail(std::string text) {
 
 bool HttpTransfer::OpenTempFile() {
     // Same folder as the final file, so the rename into place cannot cross file systems.
-    std::string name = "." + file.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                       std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".part";
+    std::string name(".");
+    name.append(file.filename().string())
+        .append(".")
+        .append(std::to_string(::getpid()))
+        .append("-")
+        .append(std::to_string(reinterpret_cast<std::uintptr_t>(this)))
+        .append(".part");
     tempFile_ = file.parent_path() / name;
     out_.reset(std::fopen(tempFile_.c_str(), "wb"));
     if (!out_) {
