@@ -188,6 +188,11 @@ void JSONObject::ScanChildren(bool immediate, std::vector<JSONObject*>* pending)
         ++i;
     }
     if (building) source.indexed = true;
+    // Trees are mostly read, rarely added to: give back the vectors' growth slack.
+    if (_list.capacity() > _list.size() + _list.size() / 4) {
+        _list.shrink_to_fit();
+        _keys.shrink_to_fit();
+    }
 }
 
 }  // namespace VyxCore::Data
