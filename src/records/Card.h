@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "net/CardType.h"
-#include "records/JsonOptional.h"
+#include "net/JsonConverter.h"
 #include "records/ServiceAssetPrefabData.h"
 #include "records/ServiceSkillData.h"
 #include "records/SpriteData.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "records/InventoryCard.h"
-#include "records/JsonOptional.h"
+#include "net/JsonConverter.h"
 
 struct ComboCards {
     int Card1 = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "records/JsonOptional.h"
+#include "net/JsonConverter.h"
 #include "records/ServiceSkillData.h"
 
 // The inventory index of an owned card, kept apart from card ids. In JSON a number or a text

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Vector.h"
-#include "records/JsonOptional.h"
+#include "net/JsonConverter.h"
 #include "records/SpriteData.h"
 
 struct ServiceAssetPrefabData {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "records/JsonOptional.h"
+#include "net/JsonConverter.h"
 
 struct ServiceCombatEffectData {
     // The effect's object template.

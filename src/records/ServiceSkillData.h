@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "records/JsonOptional.h"
+#include "net/JsonConverter.h"
 
 struct ServiceSkillData {
     std::optional<std::string> SkillID;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/JsonOptional.h"
+#include "net/JsonConverter.h"
 #include "records/ServiceAssetPrefabData.h"
 #include "records/SpriteData.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "records/JsonOptional.h"
+#include "net/JsonConverter.h"
 
 struct SpriteData {
     // Absent name: a valid reference that names no sprite.
