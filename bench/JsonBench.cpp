@@ -3,12 +3,12 @@
 // reported as a counter, in bytes and as a multiple of the text's size (the text itself excluded).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <simdjson.h>
 
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <nlohmann/json.hpp>
-#include <simdjson.h>
 #include <vector>
 
 #include "JsonReplyGenerator.h"
@@ -47,8 +47,12 @@ void Release(void* p) noexcept {
     std::free(p);
 }
 }  // namespace
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
 
 namespace {
 
@@ -75,14 +79,21 @@ double TraverseTree(const JSONObjectPtr& root) {
         stack.pop_back();
         sum += static_cast<double>(node->Key().size());
         switch (node->type()) {
-            case Type::STRING: sum += static_cast<double>(node->str().size()); break;
-            case Type::NUMBER: sum += node->n(); break;
-            case Type::BOOL: sum += node->b(); break;
+            case Type::STRING:
+                sum += static_cast<double>(node->str().size());
+                break;
+            case Type::NUMBER:
+                sum += node->n();
+                break;
+            case Type::BOOL:
+                sum += node->b();
+                break;
             case Type::OBJECT:
             case Type::ARRAY:
                 for (const JSONObjectPtr& child : node->list()) stack.push_back(child.get());
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return sum;

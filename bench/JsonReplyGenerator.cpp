@@ -4,8 +4,8 @@
 
 namespace {
 
-const char* const kWords[] = {"crimson", "vanguard", "of", "the", "north", "shield", "storm", "fang",
-                              "ember",   "warden",   "iron", "veil", "echo",  "drift", "lance", "gale"};
+const char* const kWords[] = {"crimson", "vanguard", "of",   "the",  "north", "shield", "storm", "fang",
+                              "ember",   "warden",   "iron", "veil", "echo",  "drift",  "lance", "gale"};
 
 std::string Words(std::mt19937& rng, int count) {
     std::string out;
@@ -33,11 +33,12 @@ void AppendCard(std::string& out, std::mt19937& rng, int uid) {
     int skills = 1 + rng() % 3;
     for (int s = 0; s < skills; ++s) {
         if (s) out += ',';
-        out += "{\"id\":\"skill_" + std::to_string(rng() % 300) + "\",\"amount\":" + std::to_string(rng() % 50) +
-               ",\"params\":[" + std::to_string(rng() % 9) + "," + std::to_string(rng() % 9) + "]}";
+        out += "{\"id\":\"skill_" + std::to_string(rng() % 300) +
+               "\",\"amount\":" + std::to_string(rng() % 50) + ",\"params\":[" + std::to_string(rng() % 9) +
+               "," + std::to_string(rng() % 9) + "]}";
     }
-    out += "],\"asset\":{\"asset\":\"card_" + std::to_string(uid % 700) + "\",\"bundle_id\":" +
-           std::to_string(rng() % 40) + ",\"scale\":1.25}}";
+    out += "],\"asset\":{\"asset\":\"card_" + std::to_string(uid % 700) +
+           "\",\"bundle_id\":" + std::to_string(rng() % 40) + ",\"scale\":1.25}}";
 }
 
 void AppendBattle(std::string& out, std::mt19937& rng, int id) {
@@ -54,9 +55,10 @@ void AppendBattle(std::string& out, std::mt19937& rng, int id) {
         for (int a = 0; a < actions; ++a) {
             if (a) out += ',';
             out += "{\"type\":\"attack\",\"source\":" + std::to_string(rng() % 10) +
-                   ",\"target\":" + std::to_string(rng() % 10) + ",\"damage\":" + std::to_string(rng() % 900) +
-                   ",\"status\":{\"poison\":" + std::to_string(rng() % 3) + ",\"shield\":" +
-                   (rng() % 2 ? "true" : "false") + "}}";
+                   ",\"target\":" + std::to_string(rng() % 10) +
+                   ",\"damage\":" + std::to_string(rng() % 900) +
+                   ",\"status\":{\"poison\":" + std::to_string(rng() % 3) +
+                   ",\"shield\":" + (rng() % 2 ? "true" : "false") + "}}";
         }
         out += "]}";
     }
@@ -71,7 +73,9 @@ std::string MakeJsonReply(std::size_t targetBytes) {
     out.reserve(targetBytes + 4096);
     out += "{\"result\":true,\"message\":\"\",\"server_time\":1766836800,\"user\":{\"id\":123456789012,";
     out += "\"name\":\"player\",\"level\":57,\"vip\":{\"level\":3,\"points\":1200},\"currencies\":{\"gold\":";
-    out += "1500000,\"gems\":4200}},\"config\":{\"battle\":{\"max_turns\":30,\"speed\":{\"normal\":1,\"fast\":2.5}},";
+    out +=
+        "1500000,\"gems\":4200}},\"config\":{\"battle\":{\"max_turns\":30,\"speed\":{\"normal\":1,\"fast\":2."
+        "5}},";
     out += "\"store\":{\"offers\":[1,2,3,4,5],\"ads\":{\"enabled\":\"1\",\"cap\":20}}},\"cards\":{";
     // Roughly: cards 60%, decks 5%, battles the rest.
     int uid = 100000;
@@ -84,8 +88,8 @@ std::string MakeJsonReply(std::size_t targetBytes) {
     out += "},\"decks\":[";
     for (int d = 0; out.size() < targetBytes * 65 / 100; ++d) {
         if (d) out += ',';
-        out += "{\"id\":" + std::to_string(d) + ",\"name\":\"" + Words(rng, 2) + "\",\"leader\":" +
-               std::to_string(100000 + rng() % (uid - 100000)) + ",\"cards\":[";
+        out += "{\"id\":" + std::to_string(d) + ",\"name\":\"" + Words(rng, 2) +
+               "\",\"leader\":" + std::to_string(100000 + rng() % (uid - 100000)) + ",\"cards\":[";
         for (int c = 0; c < 30; ++c) {
             if (c) out += ',';
             out += std::to_string(100000 + rng() % (uid - 100000));

@@ -17,7 +17,8 @@ class DataObject {
 
     // A new list of the same objects, in order.
     template <class T>
-    static std::vector<std::shared_ptr<DataObject>> convertDataList(const std::vector<std::shared_ptr<T>>& list) {
+    static std::vector<std::shared_ptr<DataObject>> convertDataList(
+        const std::vector<std::shared_ptr<T>>& list) {
         return std::vector<std::shared_ptr<DataObject>>(list.begin(), list.end());
     }
 

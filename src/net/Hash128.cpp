@@ -45,5 +45,9 @@ std::string Hash128::ToString() const {
     return out;
 }
 
-void from_json(const nlohmann::json& j, Hash128& value) { value = Hash128Converter::Read(j); }
-void to_json(nlohmann::json& j, const Hash128& value) { Hash128Converter::Write(j, value); }
+void from_json(const nlohmann::json& j, Hash128& value) {
+    value = Hash128Converter::Read(j);
+}
+void to_json(nlohmann::json& j, const Hash128& value) {
+    Hash128Converter::Write(j, value);
+}

@@ -2,10 +2,9 @@
 // A 128-bit hash: sixteen bytes, written as 32 hexadecimal digits in byte order.
 #include <array>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 struct Hash128 {
     std::array<std::uint8_t, 16> bytes{};

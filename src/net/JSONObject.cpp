@@ -152,9 +152,15 @@ JSONObjectPtr JSONObject::FromDictionary(const std::map<std::string, std::string
     return node;
 }
 
-JSONObjectPtr JSONObject::nullJO() { return FromType(Type::NULL_); }
-JSONObjectPtr JSONObject::obj() { return FromType(Type::OBJECT); }
-JSONObjectPtr JSONObject::arr() { return FromType(Type::ARRAY); }
+JSONObjectPtr JSONObject::nullJO() {
+    return FromType(Type::NULL_);
+}
+JSONObjectPtr JSONObject::obj() {
+    return FromType(Type::OBJECT);
+}
+JSONObjectPtr JSONObject::arr() {
+    return FromType(Type::ARRAY);
+}
 
 void JSONObject::EnsureParsed() {
     if (!parsed_) ParseSelf(false, nullptr);
@@ -176,7 +182,9 @@ JSONObject::Type JSONObject::type() {
     return _type;
 }
 
-void JSONObject::SetType(Type t) { _type = t; }
+void JSONObject::SetType(Type t) {
+    _type = t;
+}
 
 const std::vector<JSONObjectPtr>& JSONObject::list() {
     EnsureParsed();
@@ -205,14 +213,18 @@ double JSONObject::n() {
     return _n;
 }
 
-void JSONObject::SetN(double value) { _n = value; }
+void JSONObject::SetN(double value) {
+    _n = value;
+}
 
 bool JSONObject::b() {
     EnsureParsed();
     return _b;
 }
 
-void JSONObject::SetB(bool value) { _b = value; }
+void JSONObject::SetB(bool value) {
+    _b = value;
+}
 
 std::string_view JSONObject::parseString() {
     EnsureParsed();
@@ -251,7 +263,9 @@ float JSONObject::FloatValue() {
     return static_cast<float>(value);
 }
 
-std::string JSONObject::StringValue() { return std::string(parseString()); }
+std::string JSONObject::StringValue() {
+    return std::string(parseString());
+}
 
 int JSONObject::IndexOf(std::string_view name) {
     EnsureParsed();
@@ -267,7 +281,9 @@ JSONObjectPtr JSONObject::GetField(std::string_view name) {
     return index < 0 ? nullptr : _list[index];
 }
 
-bool JSONObject::HasField(std::string_view name) { return IndexOf(name) >= 0; }
+bool JSONObject::HasField(std::string_view name) {
+    return IndexOf(name) >= 0;
+}
 
 bool JSONObject::TryGetField(std::string_view name, JSONObjectPtr& field) {
     field = type() == Type::OBJECT ? GetField(name) : nullptr;

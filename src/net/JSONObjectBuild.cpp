@@ -17,9 +17,15 @@ void JSONObject::Add(JSONObjectPtr node) {
     _list.push_back(std::move(node));
 }
 
-void JSONObject::AddField(bool value) { Add(FromBool(value)); }
-void JSONObject::AddField(float value) { Add(FromFloat(value)); }
-void JSONObject::AddField(int value) { Add(FromInt(value)); }
+void JSONObject::AddField(bool value) {
+    Add(FromBool(value));
+}
+void JSONObject::AddField(float value) {
+    Add(FromFloat(value));
+}
+void JSONObject::AddField(int value) {
+    Add(FromInt(value));
+}
 
 void JSONObject::AddField(std::string name, JSONObjectPtr node) {
     if (!node) return;
@@ -37,11 +43,21 @@ void JSONObject::AddField(std::string name, JSONObjectPtr node) {
     _list.push_back(std::move(node));
 }
 
-void JSONObject::AddField(std::string name, bool value) { AddField(std::move(name), FromBool(value)); }
-void JSONObject::AddField(std::string name, float value) { AddField(std::move(name), FromFloat(value)); }
-void JSONObject::AddField(std::string name, double value) { AddField(std::move(name), FromDouble(value)); }
-void JSONObject::AddField(std::string name, int value) { AddField(std::move(name), FromInt(value)); }
-void JSONObject::AddField(std::string name, std::int64_t value) { AddField(std::move(name), FromInt(value)); }
+void JSONObject::AddField(std::string name, bool value) {
+    AddField(std::move(name), FromBool(value));
+}
+void JSONObject::AddField(std::string name, float value) {
+    AddField(std::move(name), FromFloat(value));
+}
+void JSONObject::AddField(std::string name, double value) {
+    AddField(std::move(name), FromDouble(value));
+}
+void JSONObject::AddField(std::string name, int value) {
+    AddField(std::move(name), FromInt(value));
+}
+void JSONObject::AddField(std::string name, std::int64_t value) {
+    AddField(std::move(name), FromInt(value));
+}
 void JSONObject::AddField(std::string name, std::string value) {
     AddField(std::move(name), FromString(std::move(value)));
 }
@@ -96,7 +112,9 @@ void JSONObject::MergeRecur(JSONObject& left, JSONObject& right) {
     }
 }
 
-JSONObjectPtr JSONObject::Copy() { return FromText(print(), true); }
+JSONObjectPtr JSONObject::Copy() {
+    return FromText(print(), true);
+}
 
 std::string JSONObject::print() {
     if (hasSource_) return std::string(baseString());

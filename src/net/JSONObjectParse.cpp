@@ -98,8 +98,9 @@ void JSONObject::ScanChildren(bool immediate, std::vector<JSONObject*>* pending)
     std::vector<JSONSource::Bracket>& brackets = source.brackets;
     std::size_t cursor = 0;
     if (source.indexed) {
-        auto first = std::lower_bound(brackets.begin(), brackets.end(), base + 1,
-                                      [](const JSONSource::Bracket& b, std::uint32_t pos) { return b.open < pos; });
+        auto first =
+            std::lower_bound(brackets.begin(), brackets.end(), base + 1,
+                             [](const JSONSource::Bracket& b, std::uint32_t pos) { return b.open < pos; });
         cursor = static_cast<std::size_t>(first - brackets.begin());
     }
 
@@ -134,8 +135,8 @@ void JSONObject::ScanChildren(bool immediate, std::vector<JSONObject*>* pending)
                     brackets.push_back({at, 0, 0});
                 } else if (source.indexed && depth == 0) {
                     while (cursor < brackets.size() && brackets[cursor].open < at) ++cursor;
-                    if (cursor < brackets.size() && brackets[cursor].open == at && brackets[cursor].close > at &&
-                        brackets[cursor].close - base < len) {
+                    if (cursor < brackets.size() && brackets[cursor].open == at &&
+                        brackets[cursor].close > at && brackets[cursor].close - base < len) {
                         i = brackets[cursor].close - base + 1;
                         cursor = brackets[cursor].end;
                         continue;

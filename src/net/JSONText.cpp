@@ -9,8 +9,12 @@ namespace jsontext {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -69,8 +73,10 @@ bool ParseNumber(std::string_view text, double& value) {
     std::size_t i = 0;
     std::size_t digits = 0;
     while (i < text.size() && (IsDigit(text[i]) || (text[i] == ',' && digits > 0))) {
-        if (text[i] == ',') hasComma = true;
-        else ++digits;
+        if (text[i] == ',')
+            hasComma = true;
+        else
+            ++digits;
         ++i;
     }
     if (i < text.size() && text[i] == '.') {
@@ -152,16 +158,44 @@ std::string Unescape(std::string_view text) {
         }
         char e = text[i + 1];
         switch (e) {
-            case '"': out += '"'; i += 2; continue;
-            case '\\': out += '\\'; i += 2; continue;
-            case '/': out += '/'; i += 2; continue;
-            case 'b': out += '\b'; i += 2; continue;
-            case 'f': out += '\f'; i += 2; continue;
-            case 'n': out += '\n'; i += 2; continue;
-            case 'r': out += '\r'; i += 2; continue;
-            case 't': out += '\t'; i += 2; continue;
-            case 'u': break;
-            default: out += c; ++i; continue;
+            case '"':
+                out += '"';
+                i += 2;
+                continue;
+            case '\\':
+                out += '\\';
+                i += 2;
+                continue;
+            case '/':
+                out += '/';
+                i += 2;
+                continue;
+            case 'b':
+                out += '\b';
+                i += 2;
+                continue;
+            case 'f':
+                out += '\f';
+                i += 2;
+                continue;
+            case 'n':
+                out += '\n';
+                i += 2;
+                continue;
+            case 'r':
+                out += '\r';
+                i += 2;
+                continue;
+            case 't':
+                out += '\t';
+                i += 2;
+                continue;
+            case 'u':
+                break;
+            default:
+                out += c;
+                ++i;
+                continue;
         }
         unsigned unit = 0;
         if (!ReadHex4(text, i + 2, unit)) {
@@ -173,8 +207,8 @@ std::string Unescape(std::string_view text) {
         unsigned cp = unit;
         if (unit >= 0xD800 && unit <= 0xDBFF) {
             unsigned low = 0;
-            if (i + 7 < text.size() && text[i + 6] == '\\' && text[i + 7] == 'u' && ReadHex4(text, i + 8, low) &&
-                low >= 0xDC00 && low <= 0xDFFF) {
+            if (i + 7 < text.size() && text[i + 6] == '\\' && text[i + 7] == 'u' &&
+                ReadHex4(text, i + 8, low) && low >= 0xDC00 && low <= 0xDFFF) {
                 cp = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
                 used = 12;
             } else {
@@ -193,13 +227,27 @@ void AppendEscaped(std::string& out, std::string_view text) {
     static const char* const hex = "0123456789abcdef";
     for (char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     out += "\\u00";

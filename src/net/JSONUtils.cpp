@@ -16,7 +16,9 @@ JSONObjectPtr Child(const JSONObjectPtr& json, std::string_view fieldName) {
 }
 
 // The node's string: a value only for a STRING node.
-std::string_view StringOf(JSONObject& node) { return node.type() == Type::STRING ? node.str() : std::string_view(); }
+std::string_view StringOf(JSONObject& node) {
+    return node.type() == Type::STRING ? node.str() : std::string_view();
+}
 
 void ReportUnconvertible(std::string_view target, JSONObject& node) {
     _Log<SLog::Data>::Error("JSONUtils: '" + std::string(node.Key()) + "' value '" +

@@ -24,7 +24,9 @@ void JsonConverterSetup::RegisterCustomConverters() {
     CurrentSettings() = std::move(settings);
 }
 
-const JsonConverterSetup::Settings& JsonConverterSetup::DefaultSettings() { return CurrentSettings(); }
+const JsonConverterSetup::Settings& JsonConverterSetup::DefaultSettings() {
+    return CurrentSettings();
+}
 
 bool JsonConverterSetup::HandleError(std::string_view member, const std::exception& error) {
     if (!CurrentSettings().handleErrors) return false;
@@ -43,7 +45,8 @@ namespace jsonbinding {
 bool BeginRead(const nlohmann::json& j, std::string_view typeName) {
     if (j.is_null()) return false;
     if (!j.is_object()) {
-        throw std::invalid_argument("Cannot read " + j.dump() .substr(0, 100) + " as " + std::string(typeName));
+        throw std::invalid_argument("Cannot read " + j.dump().substr(0, 100) + " as " +
+                                    std::string(typeName));
     }
     return true;
 }
@@ -90,7 +93,8 @@ CardType CardTypeEnumConverter::Read(const nlohmann::json& j) {
     } else if (j.is_string()) {
         const auto& text = j.get_ref<const std::string&>();
         for (const CardTypeName& name : kCardTypeNames) {
-            if ((!name.wire.empty() && SameIgnoringCase(text, name.wire)) || SameIgnoringCase(text, name.member)) {
+            if ((!name.wire.empty() && SameIgnoringCase(text, name.wire)) ||
+                SameIgnoringCase(text, name.member)) {
                 return name.value;
             }
         }
@@ -117,8 +121,12 @@ void CardTypeEnumConverter::Write(nlohmann::json& j, CardType value) {
     }
 }
 
-void from_json(const nlohmann::json& j, CardType& value) { value = CardTypeEnumConverter::Read(j); }
-void to_json(nlohmann::json& j, const CardType& value) { CardTypeEnumConverter::Write(j, value); }
+void from_json(const nlohmann::json& j, CardType& value) {
+    value = CardTypeEnumConverter::Read(j);
+}
+void to_json(nlohmann::json& j, const CardType& value) {
+    CardTypeEnumConverter::Write(j, value);
+}
 
 // Hashes.
 
@@ -129,4 +137,6 @@ Hash128 Hash128Converter::Read(const nlohmann::json& j) {
     return hash;
 }
 
-void Hash128Converter::Write(nlohmann::json& j, const Hash128& value) { j = value.ToString(); }
+void Hash128Converter::Write(nlohmann::json& j, const Hash128& value) {
+    j = value.ToString();
+}

@@ -12,7 +12,8 @@ void ServiceData::Map(const JSONObjectPtr& json) {
 }
 
 std::shared_ptr<ServiceData> ServiceData::Create(const JSONObjectPtr&) {
-    VyxDebug::Assert(false, "Implement Create(JSONObject) for '" + logtext::PlainTypeName(typeid(*this)) + "'");
+    VyxDebug::Assert(false,
+                     "Implement Create(JSONObject) for '" + logtext::PlainTypeName(typeid(*this)) + "'");
     return nullptr;
 }
 

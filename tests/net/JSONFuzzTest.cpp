@@ -1,8 +1,8 @@
 // Malformed, truncated, deeply nested and random texts: every node is read and nothing crashes,
 // hangs or reads past the children. Traversals here are iterative.
-#include <random>
-
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "engine/Log.h"
 #include "net/JSONObject.h"
@@ -77,9 +77,15 @@ TEST_F(JSONFuzzTest, MutatedAndRandomTexts_Read) {
             std::size_t at = rng() % (text.size() + 1);
             char c = alphabet[rng() % alphabet.size()];
             switch (rng() % 3) {
-                case 0: text.insert(at, 1, c); break;
-                case 1: if (at < text.size()) text.erase(at, 1); break;
-                default: if (at < text.size()) text[at] = c; break;
+                case 0:
+                    text.insert(at, 1, c);
+                    break;
+                case 1:
+                    if (at < text.size()) text.erase(at, 1);
+                    break;
+                default:
+                    if (at < text.size()) text[at] = c;
+                    break;
             }
         }
         SCOPED_TRACE(seed);

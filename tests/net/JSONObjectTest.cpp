@@ -1,11 +1,10 @@
-#include "net/JSONObject.h"
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include <gtest/gtest.h>
-
 #include "engine/Log.h"
+#include "net/JSONObject.h"
 
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectPtr;
@@ -144,7 +143,8 @@ TEST_F(JSONObjectTest, Unescape_FollowsTheStandardLeftToRight) {
 }
 
 TEST_F(JSONObjectTest, Numbers_64BitReadsComeFromTheDigits) {
-    JSONObjectPtr root = JSONObject::FromText(R"({"big":9007199254740993,"huge":12345678901234567890})", false);
+    JSONObjectPtr root =
+        JSONObject::FromText(R"({"big":9007199254740993,"huge":12345678901234567890})", false);
     std::int64_t big = 0;
     EXPECT_TRUE(root->FieldValue("big", big));
     EXPECT_EQ(big, 9007199254740993LL);
@@ -165,8 +165,9 @@ TEST_F(JSONObjectTest, AddField_StoresIntegersExactly) {
     node->AddField("flag", true);
     node->AddField("text", "line\nquote\"");
     EXPECT_EQ(node->GetField("odd")->IntValue(), 16777217);
-    EXPECT_EQ(node->print(),
-              R"({"odd":16777217,"float":0.5,"double":1E+21,"tiny":1E-05,"flag":true,"text":"line\nquote\""})");
+    EXPECT_EQ(
+        node->print(),
+        R"({"odd":16777217,"float":0.5,"double":1E+21,"tiny":1E-05,"flag":true,"text":"line\nquote\""})");
 }
 
 TEST_F(JSONObjectTest, Names_StayParallelToChildrenWhateverTheText) {
@@ -176,11 +177,8 @@ TEST_F(JSONObjectTest, Names_StayParallelToChildrenWhateverTheText) {
         const char* expected;  // nullptr: not found
     };
     const Case cases[] = {
-        {R"({:1,"b":2})", "b", "2"},
-        {R"({"a":1,"b":)", "b", nullptr},
-        {R"({"a":,"b":2})", "b", "2"},
-        {R"({"a":1,2,"c":3})", "c", "3"},
-        {R"({"a":{"x":1)", "a", nullptr},
+        {R"({:1,"b":2})", "b", "2"},      {R"({"a":1,"b":)", "b", nullptr}, {R"({"a":,"b":2})", "b", "2"},
+        {R"({"a":1,2,"c":3})", "c", "3"}, {R"({"a":{"x":1)", "a", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

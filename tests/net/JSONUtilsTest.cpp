@@ -1,8 +1,7 @@
-#include "net/JSONUtils.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "net/JSONUtils.h"
 
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectPtr;
@@ -57,7 +56,8 @@ TEST_F(JSONUtilsTest, Coercions_EachReadOfEachKindOfValue) {
         int fieldInt = -1;
         json->FieldValue(c.key, fieldInt, 5);
         EXPECT_EQ(fieldInt, c.fieldInt);
-        EXPECT_EQ(log.Contains("JSONObject '" + std::string(c.key) + "' is not of type int"), c.fieldIntError);
+        EXPECT_EQ(log.Contains("JSONObject '" + std::string(c.key) + "' is not of type int"),
+                  c.fieldIntError);
     }
     EXPECT_FALSE(JSONUtils::ToJSONBool(nullptr, "x", false));
     EXPECT_EQ(JSONUtils::ToJSONInt(nullptr, "x", 5), 5);

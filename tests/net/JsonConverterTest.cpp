@@ -1,8 +1,7 @@
-#include "net/JsonConverter.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "net/JsonConverter.h"
 
 namespace {
 
@@ -43,9 +42,12 @@ TEST_F(JsonConverterTest, CardType_ByNameOrNumber) {
         bool warns;
     };
     const Case cases[] = {
-        {R"("final_form")", CardType::Power, false}, {R"("character")", CardType::Character, false},
-        {R"("UPGRADE")", CardType::UpgradeBoost, false}, {R"("Power")", CardType::Power, false},
-        {"6", CardType::Defense, false},                 {R"("dragon")", CardType::None, true},
+        {R"("final_form")", CardType::Power, false},
+        {R"("character")", CardType::Character, false},
+        {R"("UPGRADE")", CardType::UpgradeBoost, false},
+        {R"("Power")", CardType::Power, false},
+        {"6", CardType::Defense, false},
+        {R"("dragon")", CardType::None, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -91,7 +93,8 @@ TEST_F(JsonConverterTest, Hash128_RoundTripsAndRejectsZero) {
 
     Holder kept;
     kept.hash = source.hash;
-    EXPECT_TRUE(JsonConvert::DeserializeObject(R"({"hash":"00000000000000000000000000000000","count":9})", kept));
+    EXPECT_TRUE(
+        JsonConvert::DeserializeObject(R"({"hash":"00000000000000000000000000000000","count":9})", kept));
     EXPECT_EQ(kept.hash, Hash128{});  // a fresh record: the member keeps its constructor value
     EXPECT_EQ(kept.count, 9);
     EXPECT_TRUE(log.Contains("Invalid Hash128 value: 00000000000000000000000000000000"));

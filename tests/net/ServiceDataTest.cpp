@@ -1,13 +1,12 @@
-#include "net/ServiceData.h"
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include <gtest/gtest.h>
-
 #include "engine/Log.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
+#include "net/ServiceData.h"
 
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectExtension_ServiceData;
