@@ -1,0 +1,9 @@
+#include "arena/ArenaManager.h"
+
+void ArenaManager::Startup() {
+    _status = TManagerStatus::Started;
+}
+
+void ArenaManager::Shutdown() {
+    _status = TManagerStatus::Shutdown;
+}

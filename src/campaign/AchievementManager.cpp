@@ -1,0 +1,9 @@
+#include "campaign/AchievementManager.h"
+
+void AchievementManager::Startup() {
+    _status = TManagerStatus::Started;
+}
+
+void AchievementManager::Shutdown() {
+    _status = TManagerStatus::Shutdown;
+}

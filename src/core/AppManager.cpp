@@ -1,0 +1,9 @@
+#include "core/AppManager.h"
+
+void AppManager::Startup() {
+    _status = TManagerStatus::Started;
+}
+
+void AppManager::Shutdown() {
+    _status = TManagerStatus::Shutdown;
+}

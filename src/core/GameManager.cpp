@@ -1,0 +1,3 @@
+#include "core/GameManager.h"
+
+void GameManager::OnAPIResponse(VyxCore::Data::JSONObject&) {}

@@ -1,0 +1,9 @@
+#include "core/InitializationManager.h"
+
+void InitializationManager::Startup() {
+    _status = TManagerStatus::Started;
+}
+
+void InitializationManager::Shutdown() {
+    _status = TManagerStatus::Shutdown;
+}

@@ -1,0 +1,9 @@
+#include "events/LTEManager.h"
+
+void LTEManager::Startup() {
+    _status = TManagerStatus::Started;
+}
+
+void LTEManager::Shutdown() {
+    _status = TManagerStatus::Shutdown;
+}

@@ -1,0 +1,104 @@
+#include "game/RegistryTable.h"
+
+#include <string_view>
+
+#include "arena/ArenaManager.h"
+#include "assets/AssetBundleManager.h"
+#include "assets/AudioManager.h"
+#include "assets/SplashScreenManager.h"
+#include "assets/SpriteManager.h"
+#include "battle/CombatManager.h"
+#include "campaign/AchievementManager.h"
+#include "campaign/ChallengeManager.h"
+#include "campaign/MissionManager.h"
+#include "core/AppManager.h"
+#include "core/AuthenticationManager.h"
+#include "core/EpicGamesScript.h"
+#include "core/InitializationManager.h"
+#include "core/Managers.h"
+#include "core/SteamScript.h"
+#include "core/TimeManager.h"
+#include "engine/GameObject.h"
+#include "events/LTEManager.h"
+#include "events/MinigameManager.h"
+#include "guild/ChatManager.h"
+#include "guild/GuildManager.h"
+#include "guild/GuildSiegeManager.h"
+#include "guild/GuildWarManager.h"
+#include "heroes/HeroTrainingManager.h"
+#include "net/DataCacheManager.h"
+#include "net/ServerMessageHandler.h"
+#include "rewards/LoginBonusManager.h"
+#include "rewards/MailboxManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/NotificationManager.h"
+#include "services/PerformanceManager.h"
+#include "state/CardManager.h"
+#include "state/ComboManager.h"
+#include "state/DeckManager.h"
+#include "state/ItemManager.h"
+#include "state/PlayerManager.h"
+#include "store/AdManager.h"
+#include "store/IapManager.h"
+#include "store/SlotMachineManager.h"
+#include "store/StoreManager.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+
+namespace {
+
+template <class T, void (*Set)(T*, engine::LifetimeWatch)>
+IManager* Acquire(VyxCore::AbstractManagers& registry) {
+    T& manager = registry.gameObject().GetOrAddComponent<T>();
+    Set(&manager, manager.Watch());
+    return &manager;
+}
+
+// "Ostrolux::AssetBundleManager" -> "Ostrolux.AssetBundleManager"
+std::string FullTypeName(std::string_view cxxName) {
+    std::string out;
+    for (std::size_t i = 0; i < cxxName.size(); ++i) {
+        if (cxxName.compare(i, 2, "::") == 0) {
+            out += '.';
+            ++i;
+        } else {
+            out += cxxName[i];
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<ServerMessageHandler> CreateServer() {
+    return std::make_shared<ServerMessageHandler>();
+}
+
+void SendBasicEvent(const std::string& eventName, const AnalyticsArgs& args) {
+    if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(eventName, args);
+}
+
+ManagerTable MakeTable() {
+    ManagerTable table;
+#define QUOBBLY_TABLE_ENTRY(Property, Type, Attribute) \
+    table.entries.push_back(                           \
+        {#Property, FullTypeName(#Type), Attribute, &Acquire<Type, &Managers::Set##Property>});
+    QUOBBLY_MANAGERS(QUOBBLY_TABLE_ENTRY)
+#undef QUOBBLY_TABLE_ENTRY
+    // Declared on the base, after every property of Managers: the clock hears each reply last.
+    table.entries.push_back({"GameTime", "TimeManager", ManagerAttribute(),
+                             &Acquire<TimeManager, &VyxCore::AbstractManagers::SetGameTime>});
+    table.createServer = &CreateServer;
+    table.sendBasicEvent = &SendBasicEvent;
+    return table;
+}
+
+}  // namespace
+
+const ManagerTable& RegistryTable::Get() {
+    static const ManagerTable table = MakeTable();
+    return table;
+}
+
+void RegistryTable::Install() {
+    VyxCore::AbstractManagers::SetManagerTable(&Get());
+}

@@ -1,0 +1,9 @@
+#include "tutorial/TutorialManager.h"
+
+void TutorialManager::Startup() {
+    _status = TManagerStatus::Started;
+}
+
+void TutorialManager::Shutdown() {
+    _status = TManagerStatus::Shutdown;
+}

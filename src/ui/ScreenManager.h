@@ -1,0 +1,24 @@
+#pragma once
+// Screen navigation: one scene per screen.
+#include "core/GameManager.h"
+#include "ui/TScreenNames.h"
+
+class ScreenManager : public GameManager {
+  public:
+    void Startup() override;
+    void Shutdown() override;
+
+    // Starts loading the screen's scene; false when the screen has no scene. The navigator always
+    // navigates instantly, whatever is passed.
+    bool NavigateTo(TScreen screen);
+    bool NavigateTo(TScreen screen, bool instant);
+
+    TScreen CurrentScreen() const { return currentScreen_; }
+
+    bool TouchEnabled() const { return touchEnabled_; }
+    void TouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+
+  private:
+    TScreen currentScreen_ = TScreen::Intro;
+    bool touchEnabled_ = true;
+};

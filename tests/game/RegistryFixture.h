@@ -1,0 +1,93 @@
+#pragma once
+// A fresh engine with clocks stepped by hand, an empty preferences store in a temporary folder,
+// the game's registry table installed and stand-ins for the scenes the registry may load.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Managers.h"
+#include "core/Messenger.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Lifetime.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "game/RegistryTable.h"
+
+class RegistryFixture : public ::testing::Test {
+  protected:
+    struct Progress {
+        std::int64_t frame;
+        int percent;
+    };
+
+    void SetUp() override {
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("quobbly-registry-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        engine::Paths::SetPersistentDataDir(dataDir_);
+        engine_ = std::make_unique<engine::Engine>();
+        engine::PlayerPrefs::DeleteAll();
+        RegistryTable::Install();
+        for (const char* scene : {"LostConnection", "RestartScreen", "BootLoader"}) {
+            engine::SceneManager::Register(scene,
+                                           [this, scene](engine::Scene&) { loadedScenes.push_back(scene); });
+        }
+        Messenger::AddListener<int>("INIT_PROGRESS", owner_.Watch(), [this](int percent) {
+            progress.push_back({engine_->frameCount(), percent});
+        });
+        Messenger::AddListener<>("MANAGERS_BECAME_READY", owner_.Watch(),
+                                 [this]() { readyFrames.push_back(engine_->frameCount()); });
+        Messenger::AddListener<>("MANAGERS_SHUTDOWN", owner_.Watch(), [this]() { ++shutdownBroadcasts; });
+    }
+
+    void TearDown() override {
+        owner_.End();
+        engine_.reset();
+        engine::PlayerPrefs::Close();
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    // The registry object; managers already on it (test doubles) are taken instead of new ones.
+    engine::GameObject& RegistryObject() {
+        if (!registryObject_) registryObject_ = engine::GameObject::Create("Managers").handle();
+        return *registryObject_;
+    }
+
+    Managers& CreateRegistry() {
+        Managers& registry = RegistryObject().AddComponent<Managers>();
+        creationFrame = engine_->frameCount();
+        return registry;
+    }
+
+    // Steps until the registry is ready, at most `limit` frames; false when it never got there.
+    bool StepUntilReady(int limit = 1000) {
+        for (int i = 0; i < limit && !Managers::IsReady(); ++i) engine_->Step();
+        return Managers::IsReady();
+    }
+
+    std::vector<int> Percentages() const {
+        std::vector<int> out;
+        for (const auto& p : progress) out.push_back(p.percent);
+        return out;
+    }
+
+    std::unique_ptr<engine::Engine> engine_;
+    std::int64_t creationFrame = 0;
+    std::vector<Progress> progress;
+    std::vector<std::int64_t> readyFrames;
+    int shutdownBroadcasts = 0;
+    std::vector<std::string> loadedScenes;
+
+  private:
+    std::filesystem::path dataDir_;
+    engine::Lifetime owner_;
+    engine::Handle<engine::GameObject> registryObject_;
+};
