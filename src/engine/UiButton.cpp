@@ -1,0 +1,25 @@
+#include "engine/UiButton.h"
+
+#include "engine/Input.h"
+
+namespace engine {
+
+Button::Button() { SetRaycastTarget(true); }
+
+bool Button::Click() {
+    if (!CanReceiveTap()) return false;
+    Clicked(WorldCenter());
+    return true;
+}
+
+std::string Button::Describe() const { return "Button" + InteractableSuffix(); }
+
+void Button::OnPointerDown(Vector2 world) { onPress.Invoke(world); }
+
+void Button::OnPointerUp(Vector2 world) { onRelease.Invoke(world); }
+
+void Button::OnPointerClick(Vector2 world) { Clicked(world); }
+
+void Button::Clicked(Vector2 world) { onClick.Invoke(world); }
+
+}  // namespace engine

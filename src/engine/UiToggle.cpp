@@ -1,0 +1,20 @@
+#include "engine/UiToggle.h"
+
+namespace engine {
+
+void Toggle::SetIsOn(bool on, bool notify) {
+    if (on == isOn_) return;
+    isOn_ = on;
+    if (notify) onValueChanged.Invoke(on);
+}
+
+std::string Toggle::Describe() const { return std::string("Toggle ") + (isOn_ ? "on" : "off") + InteractableSuffix(); }
+
+void Toggle::Clicked(Vector2 world) {
+    LifetimeWatch alive = Watch();
+    Button::Clicked(world);
+    // A click listener may have destroyed the toggle at once.
+    if (alive.Alive()) SetIsOn(!isOn_);
+}
+
+}  // namespace engine

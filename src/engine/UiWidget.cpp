@@ -1,0 +1,79 @@
+#include "engine/UiWidget.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+void Widget::SetInteractable(bool interactable) {
+    interactable_ = interactable;
+    if (!interactable) pressed_ = false;
+}
+
+bool Widget::ContainsWorldPoint(Vector2 world) const {
+    Vector3 local = transform().InverseTransformPoint({world.x, world.y, 0});
+    return rect_.Contains({local.x, local.y});
+}
+
+Vector2 Widget::WorldCenter() const {
+    Vector3 w = transform().TransformPoint({rect_.x + rect_.width / 2, rect_.y + rect_.height / 2, 0});
+    return {w.x, w.y};
+}
+
+bool Widget::CanReceiveTap() const {
+    return Input::uiInputEnabled() && isActiveAndEnabled() && interactable_ && !IsDestroying();
+}
+
+Widget* Widget::TopmostAt(Vector2 world) {
+    // Later widgets in hierarchy order win ties, so the scan keeps the last of the highest depth.
+    Widget* best = nullptr;
+    for (Widget* w : GameObject::FindObjectsOfType<Widget>()) {
+        if (!w->raycastTarget_ || !w->isActiveAndEnabled() || w->IsDestroying()) continue;
+        if (!w->ContainsWorldPoint(world)) continue;
+        if (!best || w->depth_ >= best->depth_) best = w;
+    }
+    return best;
+}
+
+void Widget::Update() {
+    if (!raycastTarget_) return;
+    InputState& input = Input::State();
+    LifetimeWatch alive = Watch();
+    if (input.touchCount() > 0) {
+        for (int i = 0; i < input.touchCount() && alive.Alive(); ++i) {
+            Touch t = input.GetTouch(i);
+            if (t.phase == TouchPhase::Began)
+                PointerDown(t.fingerId, t.position);
+            else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+                PointerUp(t.fingerId, t.position, t.phase == TouchPhase::Canceled);
+        }
+        return;
+    }
+    // Mouse fallback: the first touch already drives button 0, so this is only plain mouse input.
+    if (input.GetMouseButtonDown(0)) PointerDown(0, input.mousePosition());
+    if (alive.Alive() && input.GetMouseButtonUp(0)) PointerUp(0, input.mousePosition(), false);
+}
+
+void Widget::OnDisable() { pressed_ = false; }
+
+void Widget::PointerDown(int finger, Vector2 world) {
+    if (pressed_ || !CanReceiveTap() || TopmostAt(world) != this) return;
+    pressed_ = true;
+    pressFinger_ = finger;
+    OnPointerDown(world);
+}
+
+void Widget::PointerUp(int finger, Vector2 world, bool canceled) {
+    if (!pressed_ || finger != pressFinger_) return;
+    pressed_ = false;
+    LifetimeWatch alive = Watch();
+    OnPointerUp(world);
+    if (canceled || !alive.Alive() || !CanReceiveTap() || TopmostAt(world) != this) return;
+    OnPointerClick(world);
+}
+
+}  // namespace engine

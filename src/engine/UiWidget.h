@@ -1,0 +1,70 @@
+#pragma once
+// The base of UI widgets: a component with a rectangle in its object's space, a depth (sort order:
+// higher is drawn on top) and its state. Input positions are world x/y (the engine has no screen
+// projection). A tap goes to the topmost raycast target under the point: highest depth first, then
+// the later one in hierarchy order (children over parents, later siblings over earlier ones, the
+// persistent scene over the active one). The widget reacts only when the global UI-input switch is
+// on, it is active and enabled, and interactable; a non-interactable target still swallows the tap.
+// A press and its release must both land on the same widget for a click.
+// Widgets that override Update must call Widget::Update, which reads the frame's touches.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+class Widget : public Component {
+public:
+    const Rect& rect() const { return rect_; }
+    void SetRect(Rect rect) { rect_ = rect; }
+    // A rectangle of this size centred on the object's origin.
+    void SetSize(Vector2 size) { rect_ = {-size.x / 2, -size.y / 2, size.x, size.y}; }
+    Vector2 size() const { return {rect_.width, rect_.height}; }
+    int depth() const { return depth_; }
+    void SetDepth(int depth) { depth_ = depth; }
+
+    // Whether the widget takes (or at least blocks) taps.
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool interactable);
+    bool isPressed() const { return pressed_; }
+
+    bool ContainsWorldPoint(Vector2 world) const;
+    Vector2 WorldCenter() const;
+    // Whether a tap here now would reach this widget: UI input on, active and enabled, interactable.
+    bool CanReceiveTap() const;
+
+    // One line of state for the object-tree print, e.g. `Label "Retry"`.
+    virtual std::string Describe() const = 0;
+
+    // The topmost active raycast target under a world point, or null.
+    static Widget* TopmostAt(Vector2 world);
+
+    void Update() override;
+    void OnDisable() override;
+
+protected:
+    Widget() = default;
+    // Pointer hooks, called only when the widget can receive the tap.
+    virtual void OnPointerDown(Vector2 /*world*/) {}
+    virtual void OnPointerUp(Vector2 /*world*/) {}
+    virtual void OnPointerClick(Vector2 /*world*/) {}
+    // Appends " disabled" when not interactable (for Describe of interactive widgets).
+    std::string InteractableSuffix() const { return interactable_ ? "" : " disabled"; }
+
+private:
+    friend class Ui;
+    void PointerDown(int finger, Vector2 world);
+    void PointerUp(int finger, Vector2 world, bool canceled);
+
+    Rect rect_;
+    int depth_ = 0;
+    bool raycastTarget_ = false;
+    bool interactable_ = true;
+    bool pressed_ = false;
+    int pressFinger_ = 0;
+};
+
+}  // namespace engine
