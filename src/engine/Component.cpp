@@ -26,6 +26,7 @@ void ReportHookException(const Component& component, const char* hook) {
 }  // namespace detail
 
 Component::~Component() {
+    CancelDestroyToken();
     for (auto& r : routines_) r->Stop();
     if (engine_) engine_->UnregisterComponent(this);
 }
@@ -77,6 +78,18 @@ void Component::StopCoroutine(const RoutineHandle& handle) {
 }
 
 void Component::StopAllCoroutines() { StopRoutinesNow(); }
+
+CancellationToken Component::destroyCancellationToken() {
+    if (!destroyCts_) {
+        destroyCts_ = std::make_unique<CancellationTokenSource>();
+        if (destroying_ || IsDestroyed()) destroyCts_->Cancel();
+    }
+    return destroyCts_->Token();
+}
+
+void Component::CancelDestroyToken() {
+    if (destroyCts_ && !destroyCts_->IsCancellationRequested()) destroyCts_->Cancel();
+}
 
 void Component::StopRoutinesNow() {
     // Stopping runs destructors of the routines' locals, which may start new routines here.

@@ -50,6 +50,10 @@ public:
     // True from Destroy until the component is gone.
     bool IsDestroying() const { return destroyQueued_; }
 
+    // Cancelled when the component is destroyed: tasks of the component await with it, so that none
+    // of their code runs once the component is gone.
+    CancellationToken destroyCancellationToken();
+
     // Starts a routine on this component; its first step runs now. On an inactive object it logs an
     // error and returns an empty handle.
     RoutineHandle StartCoroutine(Routine routine);
@@ -79,6 +83,7 @@ private:
 
     bool Receives(std::string_view method, const MessageArg& arg);
     void StopRoutinesNow();
+    void CancelDestroyToken();
 
     Engine* engine_ = nullptr;  // set while registered with the engine
     GameObject* gameObject_ = nullptr;
@@ -91,6 +96,7 @@ private:
     bool destroying_ = false;
     std::size_t engineIndex_ = 0;
     std::vector<std::shared_ptr<detail::RoutineCore>> routines_;
+    std::unique_ptr<CancellationTokenSource> destroyCts_;
     std::map<std::string, std::function<void(const MessageArg&)>, std::less<>> messages_;
 };
 

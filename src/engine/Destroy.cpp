@@ -44,6 +44,10 @@ void GameObject::RunDestroyHooks() {
     }
     for (auto& [o, w] : all) {
         if (!w.Alive()) continue;
+        for (Component* c : o->AllComponents()) c->CancelDestroyToken();
+    }
+    for (auto& [o, w] : all) {
+        if (!w.Alive()) continue;
         for (auto& c : o->components_) {
             c->destroying_ = true;
             c->lifetime_.End();
@@ -70,6 +74,7 @@ void GameObject::DestroyComponentNow(Component* c) {
     }
     if (c->awoken_) detail::CallHook(*c, "OnDestroy", [c] { c->OnDestroy(); });
     c->StopRoutinesNow();
+    c->CancelDestroyToken();
     c->lifetime_.End();
     if (c->engine_) c->engine_->UnregisterComponent(c);
     auto it = std::find_if(components_.begin(), components_.end(), [c](const auto& p) { return p.get() == c; });

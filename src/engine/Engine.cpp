@@ -91,6 +91,10 @@ void Engine::Step() {
     routines_->StepAll();
     tasks_->StepAll(frameCount_, time_);
     RunLateUpdates();
+    inEndOfFrame_ = true;
+    routines_->StepEndOfFrame();
+    tasks_->StepAll(frameCount_, time_, true);
+    inEndOfFrame_ = false;
     RunDeferredDestruction();
     scenes_->CompleteDueLoads(frameCount_);
     CompactComponents();

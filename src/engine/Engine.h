@@ -5,7 +5,7 @@
 //   3. frame services (AddFrameService), in the order added
 //   4. Start of every component not started yet, then Update of every active, enabled component
 //   5. routines, then asynchronous tasks
-//   6. LateUpdate
+//   6. LateUpdate, then routines and tasks waiting for the end of the frame
 //   7. deferred destruction (Destroy called during the frame or between frames)
 //   8. scene loads that are due complete
 // Engine::Current() is the engine constructed last (and still alive); game code reaches it from
@@ -64,6 +64,8 @@ public:
     double unscaledDeltaTime() const { return unscaledDeltaTime_; }
     double timeScale() const { return timeScale_; }
     std::int64_t frameCount() const { return frameCount_; }
+    // True during the end-of-frame stage (after LateUpdate).
+    bool inEndOfFrame() const { return inEndOfFrame_; }
     void SetTimeScale(double scale);
     // Fixed frame delta (fake clocks only).
     void SetFixedDeltaTime(double seconds);
@@ -138,6 +140,7 @@ private:
     bool utcOffsetSet_ = false;
     std::string timeZoneId_ = "UTC";
     bool quitBroadcast_ = false;
+    bool inEndOfFrame_ = false;
 
     struct FrameService {
         int id;

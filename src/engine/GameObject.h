@@ -125,6 +125,8 @@ public:
     bool SendMessage(std::string_view method, const MessageArg& arg = {},
                      SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
+    // Reads not alive once the object is gone: at the end of the frame of Destroy (IsDestroying() is
+    // true from the call on), at once for DestroyImmediate.
     LifetimeWatch Watch() const { return lifetime_.Watch(); }
     Handle<GameObject> handle() { return Handle<GameObject>(this); }
     bool IsDestroyed() const { return !lifetime_.Alive(); }

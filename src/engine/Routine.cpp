@@ -10,7 +10,7 @@ std::int64_t Frame() { return Engine::Current().frameCount(); }
 
 bool SatisfiedAtOnceKind(RoutineWait::Kind kind) {
     using K = RoutineWait::Kind;
-    return kind != K::Frame && kind != K::GameTime && kind != K::RealTime;
+    return kind != K::Frame && kind != K::GameTime && kind != K::RealTime && kind != K::EndOfFrame;
 }
 
 }  // namespace
@@ -24,6 +24,13 @@ std::suspend_always RoutinePromise::yield_value(std::nullptr_t) { return yield_v
 std::suspend_always RoutinePromise::yield_value(NextFrame) {
     wait = {};
     wait.kind = RoutineWait::Kind::Frame;
+    wait.frame = Frame();
+    return {};
+}
+
+std::suspend_always RoutinePromise::yield_value(WaitForEndOfFrame) {
+    wait = {};
+    wait.kind = RoutineWait::Kind::EndOfFrame;
     wait.frame = Frame();
     return {};
 }
@@ -93,6 +100,10 @@ std::suspend_always RoutinePromise::YieldTask(std::shared_ptr<TaskStateBase> tas
 
 RoutineCore::~RoutineCore() { DestroyFrames(); }
 
+bool RoutineCore::WaitsForEndOfFrame() const {
+    return !stack_.empty() && stack_.back().promise().wait.kind == RoutineWait::Kind::EndOfFrame;
+}
+
 void RoutineCore::SetOwner(LifetimeWatch owner) {
     if (!stack_.empty()) stack_.front().promise().owner = std::move(owner);
 }
@@ -160,6 +171,7 @@ bool RoutineCore::WaitSatisfied(RoutineWait& wait, bool /*firstAsk*/) {
             return !r || r->Finished();
         }
         case K::Task: return wait.task->Done();
+        case K::EndOfFrame: return engine.inEndOfFrame() && frame >= wait.frame;
     }
     return true;
 }

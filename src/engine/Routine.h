@@ -1,6 +1,7 @@
 #pragma once
 // Frame-stepped routines: C++20 coroutines returning Routine and yielding wait instructions:
 //   co_yield nullptr / NextFrame{}          the next frame
+//   co_yield WaitForEndOfFrame{}            after the LateUpdate stage of this frame
 //   co_yield WaitForSeconds(s)              s seconds of game time (never ends at time scale 0)
 //   co_yield WaitForSecondsRealtime(s)      s seconds of real time
 //   co_yield WaitUntil(f) / WaitWhile(f)    asked at once, then once per frame
@@ -55,7 +56,7 @@ namespace detail {
 class RoutineCore;
 
 struct RoutineWait {
-    enum class Kind { Start, Frame, GameTime, RealTime, Until, While, Custom, Routine, Task };
+    enum class Kind { Start, Frame, GameTime, RealTime, Until, While, Custom, Routine, Task, EndOfFrame };
     Kind kind = Kind::Start;
     std::int64_t frame = 0;
     double until = 0;
@@ -80,6 +81,7 @@ struct RoutinePromise {
 
     std::suspend_always yield_value(std::nullptr_t);
     std::suspend_always yield_value(NextFrame);
+    std::suspend_always yield_value(WaitForEndOfFrame);
     std::suspend_always yield_value(WaitForSeconds w);
     std::suspend_always yield_value(WaitForSecondsRealtime w);
     std::suspend_always yield_value(WaitUntil w);
@@ -114,6 +116,8 @@ public:
     // current wait is asked first and instructions that are already satisfied do not end the step.
     // Returns true while the routine is still running.
     bool Advance(bool honourWaits);
+    // The innermost frame waits for the end of the frame.
+    bool WaitsForEndOfFrame() const;
     // Ends the routine: frames destroyed innermost first (deferred until a running step returns).
     void Stop();
     bool Finished() const { return stack_.empty(); }

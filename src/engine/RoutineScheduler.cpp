@@ -23,6 +23,15 @@ void RoutineScheduler::StepAll() {
     std::erase_if(running_, [](const std::shared_ptr<detail::RoutineCore>& c) { return c->Finished(); });
 }
 
+void RoutineScheduler::StepEndOfFrame() {
+    std::size_t n = running_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto core = running_[i];
+        if (core->WaitsForEndOfFrame()) core->Advance(true);
+    }
+    std::erase_if(running_, [](const std::shared_ptr<detail::RoutineCore>& c) { return c->Finished(); });
+}
+
 std::size_t RoutineScheduler::RunningCount() const {
     return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(),
                                                   [](const auto& c) { return !c->Finished(); }));

@@ -13,6 +13,8 @@ public:
     // Registers a started routine and takes its first step now.
     RoutineHandle Start(std::shared_ptr<detail::RoutineCore> core);
     void StepAll();
+    // After LateUpdate: the routines waiting for the end of the frame.
+    void StepEndOfFrame();
     std::size_t RunningCount() const;
     // Engine teardown.
     void StopAll();

@@ -1,7 +1,8 @@
 #pragma once
 // Asynchronous tasks that resume on the frame loop. A task starts at once (it runs until its first
 // co_await before the caller continues) and is resumed by the engine in the task stage of a frame.
-// Awaitable in a task: Delay (ms of game time), WaitUntil (checked once per frame), NextFrame, another
+// Awaitable in a task: Delay (ms of game time), WaitUntil (checked once per frame), NextFrame,
+// WaitForEndOfFrame, another
 // Task, a TaskCompletionSource's task, a scene load (AsyncOperation).
 // A cancelled task ends quietly: its frame is destroyed (locals' destructors run) and none of its code
 // after the cancelled await runs; tasks awaiting it end the same way. A task whose body throws is
@@ -44,7 +45,7 @@ struct PendingWait {
     std::shared_ptr<TaskStateBase> self;
     CancellationToken token;
     // Kinds of readiness; exactly one applies.
-    enum class Kind { Frame, GameTime, Predicate, Task } kind = Kind::Frame;
+    enum class Kind { Frame, GameTime, Predicate, Task, EndOfFrame } kind = Kind::Frame;
     std::int64_t frame = 0;  // the frame of the await
     double until = 0;        // game time
     std::function<bool()> predicate;
@@ -61,6 +62,9 @@ std::string DescribeException(const std::exception_ptr& error);
 }  // namespace detail
 
 struct NextFrame {};
+
+// Resumes after the LateUpdate stage of the frame (of the current frame when awaited before it).
+struct WaitForEndOfFrame {};
 
 // Resumes once `ms` milliseconds of game time have passed (so never at time scale 0).
 struct Delay {
@@ -135,6 +139,13 @@ struct TaskPromiseBase {
         PendingAwaiter a;
         a.wait.self = state;
         a.wait.kind = PendingWait::Kind::Frame;
+        a.wait.frame = CurrentFrame();
+        return a;
+    }
+    PendingAwaiter await_transform(WaitForEndOfFrame) {
+        PendingAwaiter a;
+        a.wait.self = state;
+        a.wait.kind = PendingWait::Kind::EndOfFrame;
         a.wait.frame = CurrentFrame();
         return a;
     }

@@ -40,7 +40,7 @@ void TaskScheduler::End(detail::PendingWait& wait, TaskStatus status, const deta
     if (wait.handle) wait.handle.destroy();
 }
 
-void TaskScheduler::StepAll(std::int64_t frame, double gameTime) {
+void TaskScheduler::StepAll(std::int64_t frame, double gameTime, bool endOfFrame) {
     using Kind = detail::PendingWait::Kind;
     // Tasks resumed in a pass may complete others; passes go on until nothing moves. Frame waits and
     // predicates are satisfied at most once per frame, so this ends.
@@ -59,7 +59,12 @@ void TaskScheduler::StepAll(std::int64_t frame, double gameTime) {
                 continue;
             }
             bool ready = false;
+            if (endOfFrame != (w.kind == Kind::EndOfFrame)) {
+                kept.push_back(std::move(w));
+                continue;
+            }
             switch (w.kind) {
+                case Kind::EndOfFrame: ready = frame >= w.frame; break;
                 case Kind::Frame: ready = frame > w.frame; break;
                 case Kind::GameTime: ready = gameTime >= w.until; break;
                 case Kind::Predicate:

@@ -11,7 +11,8 @@ class TaskScheduler {
 public:
     ~TaskScheduler();
     void Suspend(detail::PendingWait wait);
-    void StepAll(std::int64_t frame, double gameTime);
+    // The task stage; with endOfFrame, the pass after LateUpdate (only end-of-frame waits resume).
+    void StepAll(std::int64_t frame, double gameTime, bool endOfFrame = false);
     std::size_t PendingCount() const { return pending_.size(); }
     // Engine teardown: destroys every suspended frame.
     void DestroyAll();

@@ -111,6 +111,17 @@ Routine Steps(std::vector<std::string>* log, std::string name, int n) {
     }
 }
 
+// Records the stage of the frame in which it resumes.
+struct Late : engine::Component {
+    std::vector<std::string>* log = nullptr;
+    void LateUpdate() override { log->push_back("LateUpdate"); }
+};
+
+Routine EndOfFrame(std::vector<std::string>* log) {
+    co_yield engine::WaitForEndOfFrame{};
+    log->push_back("end of frame");
+}
+
 class RoutineTest : public testsupport::EngineTest {
 protected:
     Runner& MakeRunner(const char* name = "Runner") { return GameObject::Create(name).AddComponent<Runner>(); }
@@ -268,6 +279,15 @@ TEST_F(RoutineTest, MoveNext_StepsByHandIgnoringWaits) {
     EXPECT_FALSE(a.MoveNext()) << "a finished routine stepped again reports its end";
     EXPECT_FALSE(b.MoveNext());
     EXPECT_THAT(log, ElementsAre("a1", "a2", "b1"));
+}
+
+TEST_F(RoutineTest, EndOfFrame_ResumesAfterLateUpdateOfTheSameFrame) {
+    std::vector<std::string> log;
+    auto& late = GameObject::Create("Late").AddComponent<Late>();
+    late.log = &log;
+    late.StartCoroutine(EndOfFrame(&log));
+    Step();
+    EXPECT_THAT(log, ElementsAre("LateUpdate", "end of frame"));
 }
 
 TEST_F(RoutineTest, Owned_EndsWithoutRunningOnceItsOwnerIsGone) {

@@ -79,6 +79,19 @@ engine::Routine AwaitTaskInRoutine(Task<int> task, int* seen) {
 
 struct Host : engine::Component {};
 
+// A component whose task awaits with its destroy token.
+struct Poller : engine::Component {
+    int polls = 0;
+    bool* localsGone = nullptr;
+    Task<void> Poll() {
+        Flag flag{localsGone};
+        for (;;) {
+            co_await engine::Delay(100, destroyCancellationToken());
+            ++polls;  // never reached once the component is gone
+        }
+    }
+};
+
 class TaskTest : public testsupport::EngineTest {};
 
 TEST_F(TaskTest, Cancelled_RunsNoneOfItsCodeAfterTheCancellation) {
@@ -168,6 +181,19 @@ TEST_F(TaskTest, Routine_AwaitsATask) {
     host.StartCoroutine(AwaitTaskInRoutine(Answer(50), &seen));
     StepUntil([&] { return seen != 0; });
     EXPECT_EQ(seen, 42);
+}
+
+TEST_F(TaskTest, DestroyToken_EndsTheTasksOfADestroyedComponent) {
+    bool gone = false;
+    auto& poller = engine::GameObject::Create("Poller").AddComponent<Poller>();
+    poller.localsGone = &gone;
+    Task<void> t = poller.Poll();
+    AdvanceSeconds(0.35);
+    EXPECT_EQ(poller.polls, 3);
+    engine::DestroyImmediate(&poller.gameObject());
+    AdvanceSeconds(1);
+    EXPECT_TRUE(t.IsCanceled());
+    EXPECT_TRUE(gone);
 }
 
 TEST_F(TaskTest, LinkedSource_IsCancelledByEitherParent) {
