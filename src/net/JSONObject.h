@@ -43,6 +43,8 @@ class JSONObject : public DataObject {
     static JSONObjectPtr FromText(std::string text, bool parseImmediately = true);
     static JSONObjectPtr FromText(std::shared_ptr<const std::string> text, bool parseImmediately = true);
     static JSONObjectPtr FromText(std::string keyname, std::string text, bool parseImmediately);
+    // FromText("key", "text") would otherwise read the second text as the bool.
+    static JSONObjectPtr FromText(std::string text, const char* parseImmediately) = delete;
     // A parsed node of that type with no value and no children.
     static JSONObjectPtr FromType(Type t);
     // Parsed BOOL with source text "1" or "0".
