@@ -17,14 +17,12 @@ void ScrollArea::SetContentLength(float length) {
     float offset = contentOffset();
     contentLength_ = NonNegative(length);
     ScrollTo(offset, false);
-    PlaceContent();
 }
 
 void ScrollArea::SetVisibleLength(float length) {
     float offset = contentOffset();
     visibleLength_ = NonNegative(length);
     ScrollTo(offset, false);
-    PlaceContent();
 }
 
 float ScrollArea::scrollableLength() const { return std::max(contentLength_ - visibleLength_, 0.0f); }

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
+#include "engine/UiCanvasGroup.h"
 
 namespace engine {
 
@@ -25,7 +26,8 @@ Vector2 Widget::WorldCenter() const {
 }
 
 bool Widget::CanReceiveTap() const {
-    return Input::uiInputEnabled() && isActiveAndEnabled() && interactable_ && !IsDestroying();
+    return Input::uiInputEnabled() && isActiveAndEnabled() && interactable_ && !IsDestroying() &&
+           CanvasGroup::AllowsInteraction(gameObject());
 }
 
 Widget* Widget::TopmostAt(Vector2 world) {

@@ -4,7 +4,8 @@
 // projection). A tap goes to the topmost raycast target under the point: highest depth first, then
 // the later one in hierarchy order (children over parents, later siblings over earlier ones, the
 // persistent scene over the active one). The widget reacts only when the global UI-input switch is
-// on, it is active and enabled, and interactable; a non-interactable target still swallows the tap.
+// on, it is active and enabled, and interactable (itself and every CanvasGroup above it); a
+// non-interactable target still swallows the tap.
 // A press and its release must both land on the same widget for a click.
 // Widgets that override Update must call Widget::Update, which reads the frame's touches.
 #include <string>
@@ -33,7 +34,8 @@ public:
 
     bool ContainsWorldPoint(Vector2 world) const;
     Vector2 WorldCenter() const;
-    // Whether a tap here now would reach this widget: UI input on, active and enabled, interactable.
+    // Whether a tap here now would reach this widget: UI input on, active and enabled, interactable
+    // (with its groups).
     bool CanReceiveTap() const;
 
     // One line of state for the object-tree print, e.g. `Label "Retry"`.

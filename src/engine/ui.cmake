@@ -1,2 +1,2 @@
 list(APPEND FOLDER_SOURCES UiWidget.cpp UiLabel.cpp UiSpriteView.cpp UiButton.cpp UiToggle.cpp UiProgressBar.cpp
-  UiScrollArea.cpp UiTextInput.cpp Ui.cpp UiTree.cpp)
+  UiScrollArea.cpp UiTextInput.cpp UiCanvasGroup.cpp Ui.cpp UiTree.cpp)
