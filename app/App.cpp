@@ -16,7 +16,9 @@ namespace {
 
 volatile sig_atomic_t g_stop = 0;
 
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+    g_stop = 1;
+}
 
 void InstallSignals() {
     struct sigaction action {};
@@ -39,8 +41,8 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
     InstallSignals();
     engine::EngineOptions engineOptions;
     engineOptions.realClocks = true;
-    engineOptions.randomSeed = static_cast<std::uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    engineOptions.randomSeed =
+        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine_ = std::make_unique<engine::Engine>(engineOptions);
     engine::Engine& engine = *engine_;
 

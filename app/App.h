@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 
 class App {
-public:
+  public:
     explicit App(AppOptions options);
     ~App();
 
@@ -20,7 +20,7 @@ public:
 
     const AppOptions& options() const { return options_; }
 
-private:
+  private:
     AppOptions options_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -54,7 +54,11 @@ void BM_Frame_WaitingRoutines(benchmark::State& state) {
     for (auto _ : state) engine.Step();
     state.SetLabel(state.range(1) == 0 ? "seconds" : "condition");
 }
-BENCHMARK(BM_Frame_WaitingRoutines)->Args({1000, 0})->Args({1000, 1})->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Frame_WaitingRoutines)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -21,7 +21,7 @@ enum class RuntimePlatform {
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class ApplicationState {
-public:
+  public:
     ApplicationState();
 
 #ifdef NDEBUG
@@ -46,7 +46,7 @@ public:
 };
 
 class Application {
-public:
+  public:
     static bool isDebugBuild();
     static void SetDebugBuild(bool debug);
     static RuntimePlatform platform();

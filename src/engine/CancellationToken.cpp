@@ -40,7 +40,8 @@ void Unlink(CancelState& state) {
     for (auto& [parent, id] : state.links) {
         if (auto p = parent.lock()) {
             auto& a = p->actions;
-            a.erase(std::remove_if(a.begin(), a.end(), [id = id](const auto& e) { return e.first == id; }), a.end());
+            a.erase(std::remove_if(a.begin(), a.end(), [id = id](const auto& e) { return e.first == id; }),
+                    a.end());
         }
     }
     state.links.clear();
@@ -49,7 +50,9 @@ void Unlink(CancelState& state) {
 }  // namespace
 }  // namespace detail
 
-bool CancellationToken::IsCancellationRequested() const { return state_ && state_->cancelled; }
+bool CancellationToken::IsCancellationRequested() const {
+    return state_ && state_->cancelled;
+}
 
 int CancellationToken::Register(std::function<void()> action) const {
     if (!state_ || !action) return 0;
@@ -104,9 +107,13 @@ std::unique_ptr<CancellationTokenSource> CancellationTokenSource::CreateLinkedTo
     return linked;
 }
 
-bool CancellationTokenSource::IsCancellationRequested() const { return state_ && state_->cancelled; }
+bool CancellationTokenSource::IsCancellationRequested() const {
+    return state_ && state_->cancelled;
+}
 
-bool CancellationTokenSource::IsDisposed() const { return !state_ || state_->disposed; }
+bool CancellationTokenSource::IsDisposed() const {
+    return !state_ || state_->disposed;
+}
 
 void CancellationTokenSource::Cancel() {
     if (!state_) return;

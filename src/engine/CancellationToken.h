@@ -12,7 +12,7 @@ struct CancelState;
 }
 
 class CancellationToken {
-public:
+  public:
     CancellationToken() = default;  // never cancelled
     static CancellationToken None() { return {}; }
 
@@ -23,14 +23,14 @@ public:
     int Register(std::function<void()> action) const;
     void Unregister(int id) const;
 
-private:
+  private:
     friend class CancellationTokenSource;
     explicit CancellationToken(std::shared_ptr<detail::CancelState> state) : state_(std::move(state)) {}
     std::shared_ptr<detail::CancelState> state_;
 };
 
 class CancellationTokenSource {
-public:
+  public:
     CancellationTokenSource();
     ~CancellationTokenSource();
     CancellationTokenSource(const CancellationTokenSource&) = delete;
@@ -49,7 +49,7 @@ public:
     void Dispose();
     bool IsDisposed() const;
 
-private:
+  private:
     std::shared_ptr<detail::CancelState> state_;
 };
 

@@ -31,14 +31,18 @@ Component::~Component() {
     if (engine_) engine_->UnregisterComponent(this);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 const std::string& Component::name() const {
     static const std::string none;
     return gameObject_ ? gameObject_->name() : none;
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -61,9 +65,10 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     auto core = routine.TakeCore();
     if (!core) return {};
     core->SetDescription(name());
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::shared_ptr<detail::RoutineCore>& r) { return r->Finished(); }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(),
+                       [](const std::shared_ptr<detail::RoutineCore>& r) { return r->Finished(); }),
+        routines_.end());
     routines_.push_back(core);
     return Engine::Current().routines().Start(std::move(core));
 }
@@ -77,7 +82,9 @@ void Component::StopCoroutine(const RoutineHandle& handle) {
     core->Stop();
 }
 
-void Component::StopAllCoroutines() { StopRoutinesNow(); }
+void Component::StopAllCoroutines() {
+    StopRoutinesNow();
+}
 
 CancellationToken Component::destroyCancellationToken() {
     if (!destroyCts_) {
@@ -102,7 +109,9 @@ void Component::RegisterMessage(std::string method, std::function<void(const Mes
     messages_[std::move(method)] = std::move(handler);
 }
 
-bool Component::HandlesMessage(std::string_view method) const { return messages_.find(method) != messages_.end(); }
+bool Component::HandlesMessage(std::string_view method) const {
+    return messages_.find(method) != messages_.end();
+}
 
 bool Component::Receives(std::string_view method, const MessageArg& arg) {
     auto it = messages_.find(method);

@@ -28,7 +28,7 @@ void DestroyImmediate(Component* component);
 using MessageArg = std::any;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component();
     Component(const Component&) = delete;
@@ -75,7 +75,7 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend void Destroy(Component*);

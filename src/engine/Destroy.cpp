@@ -77,7 +77,8 @@ void GameObject::DestroyComponentNow(Component* c) {
     c->CancelDestroyToken();
     c->lifetime_.End();
     if (c->engine_) c->engine_->UnregisterComponent(c);
-    auto it = std::find_if(components_.begin(), components_.end(), [c](const auto& p) { return p.get() == c; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [c](const auto& p) { return p.get() == c; });
     if (it == components_.end()) return;
     auto owned = std::move(*it);
     components_.erase(it);

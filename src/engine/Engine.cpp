@@ -19,6 +19,12 @@ namespace {
 
 Engine* g_current = nullptr;
 
+// Engines alive, oldest first: the newest is current, whatever order they end in.
+std::vector<Engine*>& Alive() {
+    static std::vector<Engine*> alive;
+    return alive;
+}
+
 std::unique_ptr<Engine>& Fallback() {
     static std::unique_ptr<Engine> engine;
     return engine;
@@ -49,7 +55,7 @@ Engine::Engine(EngineOptions options)
       routines_(std::make_unique<RoutineScheduler>()),
       tasks_(std::make_unique<TaskScheduler>()),
       templates_(std::make_unique<TemplateRegistry>()) {
-    previous_ = g_current;
+    Alive().push_back(this);
     g_current = this;
     scenes_ = std::make_unique<SceneRegistry>(*this);
 }
@@ -61,7 +67,9 @@ Engine::~Engine() {
     scenes_->DestroyAll();
     routines_->StopAll();
     tasks_->DestroyAll();
-    g_current = saved == this ? previous_ : saved;
+    auto& alive = Alive();
+    alive.erase(std::remove(alive.begin(), alive.end(), this), alive.end());
+    g_current = saved != this ? saved : (alive.empty() ? nullptr : alive.back());
 }
 
 Engine& Engine::Current() {
@@ -69,7 +77,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::Step() {
     Engine* saved = g_current;
@@ -130,9 +140,13 @@ double Engine::realtimeSinceStartup() const {
     return realtime_;
 }
 
-void Engine::SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+void Engine::SetTimeScale(double scale) {
+    timeScale_ = scale < 0 ? 0 : scale;
+}
 
-void Engine::SetFixedDeltaTime(double seconds) { fixedDelta_ = seconds > 0 ? seconds : fixedDelta_; }
+void Engine::SetFixedDeltaTime(double seconds) {
+    fixedDelta_ = seconds > 0 ? seconds : fixedDelta_;
+}
 
 void Engine::AdvanceRealtime(double seconds) {
     if (options_.realClocks) {
@@ -174,7 +188,9 @@ void Engine::SetUtcOffset(std::chrono::seconds offset) {
     utcOffsetSet_ = true;
 }
 
-void Engine::AdvanceWallClock(std::chrono::seconds by) { wallShift_ += by; }
+void Engine::AdvanceWallClock(std::chrono::seconds by) {
+    wallShift_ += by;
+}
 
 int Engine::AddFrameService(std::function<void()> service) {
     int id = nextServiceId_++;
@@ -210,7 +226,9 @@ void Engine::BroadcastQuit() {
     });
 }
 
-void Engine::SetSceneLoadDelayFrames(int frames) { scenes_->SetLoadDelayFrames(frames); }
+void Engine::SetSceneLoadDelayFrames(int frames) {
+    scenes_->SetLoadDelayFrames(frames);
+}
 
 void Engine::RegisterComponent(Component* component) {
     component->engine_ = this;
@@ -230,9 +248,13 @@ void Engine::UnregisterComponent(Component* component) {
     std::replace(pendingStart_.begin(), pendingStart_.end(), component, static_cast<Component*>(nullptr));
 }
 
-void Engine::QueueDestroy(GameObject* object) { destroyObjects_.emplace_back(object, object->Watch()); }
+void Engine::QueueDestroy(GameObject* object) {
+    destroyObjects_.emplace_back(object, object->Watch());
+}
 
-void Engine::QueueDestroy(Component* component) { destroyComponents_.emplace_back(component, component->Watch()); }
+void Engine::QueueDestroy(Component* component) {
+    destroyComponents_.emplace_back(component, component->Watch());
+}
 
 void Engine::RunStarts() {
     // Start runs before a component's first Update; one that is not active and enabled waits.

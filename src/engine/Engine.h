@@ -41,7 +41,7 @@ struct EngineOptions {
 };
 
 class Engine {
-public:
+  public:
     using WallClock = std::chrono::system_clock;
 
     explicit Engine(EngineOptions options = {});
@@ -120,7 +120,7 @@ public:
             if (components_[i]) f(*components_[i]);
     }
 
-private:
+  private:
     void AdvanceClocks();
     void RunStarts();
     void RunUpdates();
@@ -129,7 +129,6 @@ private:
     void CompactComponents();
 
     EngineOptions options_;
-    Engine* previous_ = nullptr;
     double time_ = 0, unscaledTime_ = 0, realtime_ = 0;
     double deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1, fixedDelta_ = 1.0 / 60.0;
     std::int64_t frameCount_ = 0;

@@ -138,8 +138,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform_.SetEulerAngles(euler);
         Vector3 parentScale = parent ? parent->transform_.lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-        transform_.SetLocalScale({div(scale.x, parentScale.x), div(scale.y, parentScale.y),
-                                  div(scale.z, parentScale.z)});
+        transform_.SetLocalScale(
+            {div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
     }
     UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
 }

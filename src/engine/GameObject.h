@@ -23,7 +23,7 @@ class Scene;
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
 class GameObject {
-public:
+  public:
     // A new active object at the root of the active scene, or as the last child of `parent`.
     static GameObject& Create(std::string name, GameObject* parent = nullptr);
     ~GameObject();
@@ -153,7 +153,7 @@ public:
     }
     static std::vector<GameObject*> AllRoots();
 
-private:
+  private:
     friend class Scene;
     friend class SceneRegistry;
     friend class Component;

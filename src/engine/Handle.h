@@ -9,7 +9,7 @@ namespace engine {
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     // T must expose Watch() (every GameObject and Component does).
@@ -27,7 +27,7 @@ public:
     bool operator==(const Handle& o) const { return get() == o.get(); }
     void Reset() { *this = Handle(); }
 
-private:
+  private:
     T* target_ = nullptr;
     LifetimeWatch watch_;
 };

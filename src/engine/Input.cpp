@@ -4,9 +4,13 @@
 
 namespace engine {
 
-void InputState::MouseDown(Vector2 position, int button) { queuedMouseEvents_.push_back({position, button, true}); }
+void InputState::MouseDown(Vector2 position, int button) {
+    queuedMouseEvents_.push_back({position, button, true});
+}
 
-void InputState::MouseUp(Vector2 position, int button) { queuedMouseEvents_.push_back({position, button, false}); }
+void InputState::MouseUp(Vector2 position, int button) {
+    queuedMouseEvents_.push_back({position, button, false});
+}
 
 void InputState::Tap(Vector2 position) {
     queuedTouches_.push_back({0, position, TouchPhase::Began});
@@ -49,9 +53,15 @@ Touch InputState::GetTouch(int index) const {
     return touches_[static_cast<std::size_t>(index)];
 }
 
-bool InputState::GetMouseButton(int button) const { return button >= 0 && button < 3 && held_[button]; }
-bool InputState::GetMouseButtonDown(int button) const { return button >= 0 && button < 3 && down_[button]; }
-bool InputState::GetMouseButtonUp(int button) const { return button >= 0 && button < 3 && up_[button]; }
+bool InputState::GetMouseButton(int button) const {
+    return button >= 0 && button < 3 && held_[button];
+}
+bool InputState::GetMouseButtonDown(int button) const {
+    return button >= 0 && button < 3 && down_[button];
+}
+bool InputState::GetMouseButtonUp(int button) const {
+    return button >= 0 && button < 3 && up_[button];
+}
 
 bool InputState::GetKeyDown(KeyCode key) const {
     for (KeyCode k : keys_)
@@ -59,17 +69,41 @@ bool InputState::GetKeyDown(KeyCode key) const {
     return false;
 }
 
-InputState& Input::State() { return Engine::Current().input(); }
-int Input::touchCount() { return State().touchCount(); }
-Touch Input::GetTouch(int index) { return State().GetTouch(index); }
-bool Input::GetMouseButton(int button) { return State().GetMouseButton(button); }
-bool Input::GetMouseButtonDown(int button) { return State().GetMouseButtonDown(button); }
-bool Input::GetMouseButtonUp(int button) { return State().GetMouseButtonUp(button); }
-Vector2 Input::mousePosition() { return State().mousePosition(); }
-bool Input::GetKeyDown(KeyCode key) { return State().GetKeyDown(key); }
-bool Input::multiTouchEnabled() { return State().multiTouchEnabled; }
-void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouchEnabled = enabled; }
-bool Input::uiInputEnabled() { return State().uiInputEnabled; }
-void Input::SetUIInputEnabled(bool enabled) { State().uiInputEnabled = enabled; }
+InputState& Input::State() {
+    return Engine::Current().input();
+}
+int Input::touchCount() {
+    return State().touchCount();
+}
+Touch Input::GetTouch(int index) {
+    return State().GetTouch(index);
+}
+bool Input::GetMouseButton(int button) {
+    return State().GetMouseButton(button);
+}
+bool Input::GetMouseButtonDown(int button) {
+    return State().GetMouseButtonDown(button);
+}
+bool Input::GetMouseButtonUp(int button) {
+    return State().GetMouseButtonUp(button);
+}
+Vector2 Input::mousePosition() {
+    return State().mousePosition();
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return State().GetKeyDown(key);
+}
+bool Input::multiTouchEnabled() {
+    return State().multiTouchEnabled;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    State().multiTouchEnabled = enabled;
+}
+bool Input::uiInputEnabled() {
+    return State().uiInputEnabled;
+}
+void Input::SetUIInputEnabled(bool enabled) {
+    State().uiInputEnabled = enabled;
+}
 
 }  // namespace engine

@@ -20,14 +20,17 @@ struct Touch {
 enum class KeyCode { Escape, Return, Backspace, Space };
 
 class InputState {
-public:
+  public:
     // Injection (for the next frame).
     void InjectTouch(Touch touch) { queuedTouches_.push_back(touch); }
     void PressBack() { queuedKeys_.push_back(KeyCode::Escape); }
     void PressKey(KeyCode key) { queuedKeys_.push_back(key); }
     void MouseDown(Vector2 position, int button = 0);
     void MouseUp(Vector2 position, int button = 0);
-    void MoveMouse(Vector2 position) { queuedMouse_ = position; hasQueuedMouse_ = true; }
+    void MoveMouse(Vector2 position) {
+        queuedMouse_ = position;
+        hasQueuedMouse_ = true;
+    }
     // A tap: pressed in one frame, released in the next.
     void Tap(Vector2 position);
 
@@ -47,7 +50,7 @@ public:
     // The global switch of UI input (widgets ignore taps while it is off).
     bool uiInputEnabled = true;
 
-private:
+  private:
     struct MouseEvent {
         Vector2 position;
         int button;
@@ -66,7 +69,7 @@ private:
 };
 
 class Input {
-public:
+  public:
     static int touchCount();
     static Touch GetTouch(int index);
     static bool GetMouseButton(int button);

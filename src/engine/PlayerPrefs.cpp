@@ -56,7 +56,9 @@ void EnsureFile(const std::filesystem::path& file) {
     if (fd >= 0) ::close(fd);
 }
 
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 int Setup(sqlite3* db) {
     Stmt mode;
@@ -68,8 +70,8 @@ int Setup(sqlite3* db) {
     if (rc != SQLITE_ROW) return rc;
     mode.reset();
     if ((rc = Exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return rc;
-    return Exec(db,
-                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    return Exec(
+        db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
 }
 
 Db OpenAt(const std::filesystem::path& file, int& rc) {
@@ -85,9 +87,9 @@ Db OpenAt(const std::filesystem::path& file, int& rc) {
 }
 
 std::filesystem::path AsideName(const std::filesystem::path& file) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::error_code ec;
     for (int n = 0;; ++n) {
         auto candidate = file;
@@ -140,7 +142,8 @@ Stmt Prepare(const char* sql) {
 
 void BindText(sqlite3_stmt* s, int index, std::string_view text) {
     // A null pointer would bind NULL; an empty text must stay an empty text.
-    sqlite3_bind_text(s, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                      SQLITE_TRANSIENT);
 }
 
 void Run(Stmt stmt) {
@@ -163,8 +166,9 @@ bool Read(std::string_view key, Kind kind, F&& read) {
 }
 
 Stmt Upsert(std::string_view key, Kind kind) {
-    auto s = Prepare("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+    auto s = Prepare(
+        "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
     if (!s) return nullptr;
     BindText(s.get(), 1, key);
     sqlite3_bind_int(s.get(), 2, kind);
@@ -230,11 +234,14 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     Run(std::move(s));
 }
 
-void PlayerPrefs::DeleteAll() { Run(Prepare("DELETE FROM prefs")); }
+void PlayerPrefs::DeleteAll() {
+    Run(Prepare("DELETE FROM prefs"));
+}
 
 void PlayerPrefs::Save() {
     // Every write is already durable (synchronous=FULL); folding the log into the file keeps it small.
-    if (sqlite3* db = Open()) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (sqlite3* db = Open())
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void PlayerPrefs::Close() {
@@ -243,6 +250,8 @@ void PlayerPrefs::Close() {
     store.dir.clear();
 }
 
-std::filesystem::path PlayerPrefs::StorePath() { return Paths::PersistentDataDir() / kFileName; }
+std::filesystem::path PlayerPrefs::StorePath() {
+    return Paths::PersistentDataDir() / kFileName;
+}
 
 }  // namespace engine

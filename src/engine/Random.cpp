@@ -36,9 +36,13 @@ int RandomSource::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
 }
 
-float RandomSource::value() { return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1); }
+float RandomSource::value() {
+    return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1);
+}
 
-float RandomSource::Range(float min, float max) { return min + (max - min) * value(); }
+float RandomSource::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 Vector3 RandomSource::insideUnitSphere() {
     for (;;) {
@@ -54,11 +58,23 @@ Vector2 RandomSource::insideUnitCircle() {
     }
 }
 
-void Random::InitState(std::uint32_t seed) { Engine::Current().random().InitState(seed); }
-int Random::Range(int min, int max) { return Engine::Current().random().Range(min, max); }
-float Random::Range(float min, float max) { return Engine::Current().random().Range(min, max); }
-float Random::value() { return Engine::Current().random().value(); }
-Vector3 Random::insideUnitSphere() { return Engine::Current().random().insideUnitSphere(); }
-Vector2 Random::insideUnitCircle() { return Engine::Current().random().insideUnitCircle(); }
+void Random::InitState(std::uint32_t seed) {
+    Engine::Current().random().InitState(seed);
+}
+int Random::Range(int min, int max) {
+    return Engine::Current().random().Range(min, max);
+}
+float Random::Range(float min, float max) {
+    return Engine::Current().random().Range(min, max);
+}
+float Random::value() {
+    return Engine::Current().random().value();
+}
+Vector3 Random::insideUnitSphere() {
+    return Engine::Current().random().insideUnitSphere();
+}
+Vector2 Random::insideUnitCircle() {
+    return Engine::Current().random().insideUnitCircle();
+}
 
 }  // namespace engine

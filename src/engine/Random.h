@@ -8,7 +8,7 @@
 namespace engine {
 
 class RandomSource {
-public:
+  public:
     explicit RandomSource(std::uint32_t seed) { InitState(seed); }
     void InitState(std::uint32_t seed);
     // [min, max) for integers (min when max <= min); [min, max] for floats.
@@ -19,13 +19,13 @@ public:
     Vector3 insideUnitSphere();
     Vector2 insideUnitCircle();
 
-private:
+  private:
     std::uint64_t Next();
     std::uint64_t state_[2] = {0, 0};
 };
 
 class Random {
-public:
+  public:
     static void InitState(std::uint32_t seed);
     static int Range(int min, int max);
     static float Range(float min, float max);

@@ -33,7 +33,9 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file) {
 
 }  // namespace
 
-bool Resources::Exists(std::string_view path) { return Resolve(path).has_value(); }
+bool Resources::Exists(std::string_view path) {
+    return Resolve(path).has_value();
+}
 
 template <>
 std::shared_ptr<const TextAsset> Resources::Load<TextAsset>(std::string_view path) {

@@ -3,10 +3,9 @@
 // is relative to that folder and may leave out the file extension ("Config/Setup" finds
 // "Config/Setup.json"). A missing or unreadable resource gives none.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -21,7 +20,7 @@ struct JsonAsset {
 };
 
 class Resources {
-public:
+  public:
     // T is TextAsset or JsonAsset. A JSON file that does not parse logs an error and gives none.
     template <class T>
     static std::shared_ptr<const T> Load(std::string_view path);

@@ -6,7 +6,9 @@
 namespace engine::detail {
 namespace {
 
-std::int64_t Frame() { return Engine::Current().frameCount(); }
+std::int64_t Frame() {
+    return Engine::Current().frameCount();
+}
 
 bool SatisfiedAtOnceKind(RoutineWait::Kind kind) {
     using K = RoutineWait::Kind;
@@ -19,7 +21,9 @@ Routine RoutinePromise::get_return_object() {
     return Routine(std::make_shared<RoutineCore>(std::coroutine_handle<RoutinePromise>::from_promise(*this)));
 }
 
-std::suspend_always RoutinePromise::yield_value(std::nullptr_t) { return yield_value(NextFrame{}); }
+std::suspend_always RoutinePromise::yield_value(std::nullptr_t) {
+    return yield_value(NextFrame{});
+}
 
 std::suspend_always RoutinePromise::yield_value(NextFrame) {
     wait = {};
@@ -98,7 +102,9 @@ std::suspend_always RoutinePromise::YieldTask(std::shared_ptr<TaskStateBase> tas
     return {};
 }
 
-RoutineCore::~RoutineCore() { DestroyFrames(); }
+RoutineCore::~RoutineCore() {
+    DestroyFrames();
+}
 
 bool RoutineCore::WaitsForEndOfFrame() const {
     return !stack_.empty() && stack_.back().promise().wait.kind == RoutineWait::Kind::EndOfFrame;
@@ -152,10 +158,14 @@ bool RoutineCore::WaitSatisfied(RoutineWait& wait, bool /*firstAsk*/) {
     Engine& engine = Engine::Current();
     std::int64_t frame = engine.frameCount();
     switch (wait.kind) {
-        case K::Start: return true;
-        case K::Frame: return frame > wait.frame;
-        case K::GameTime: return frame > wait.frame && engine.time() >= wait.until;
-        case K::RealTime: return frame > wait.frame && engine.realtimeSinceStartup() >= wait.until;
+        case K::Start:
+            return true;
+        case K::Frame:
+            return frame > wait.frame;
+        case K::GameTime:
+            return frame > wait.frame && engine.time() >= wait.until;
+        case K::RealTime:
+            return frame > wait.frame && engine.realtimeSinceStartup() >= wait.until;
         case K::Until:
         case K::While:
         case K::Custom: {
@@ -170,8 +180,10 @@ bool RoutineCore::WaitSatisfied(RoutineWait& wait, bool /*firstAsk*/) {
             auto r = wait.routine.lock();
             return !r || r->Finished();
         }
-        case K::Task: return wait.task->Done();
-        case K::EndOfFrame: return engine.inEndOfFrame() && frame >= wait.frame;
+        case K::Task:
+            return wait.task->Done();
+        case K::EndOfFrame:
+            return engine.inEndOfFrame() && frame >= wait.frame;
     }
     return true;
 }

@@ -46,7 +46,7 @@ struct WaitForSecondsRealtime {
 
 // A wait whose keepWaiting() the engine asks once per frame; the routine goes on when it is false.
 class CustomYieldInstruction {
-public:
+  public:
     virtual ~CustomYieldInstruction() = default;
     virtual bool keepWaiting() = 0;
 };
@@ -88,8 +88,8 @@ struct RoutinePromise {
     std::suspend_always yield_value(WaitWhile w);
     std::suspend_always yield_value(std::shared_ptr<CustomYieldInstruction> instruction);
     template <class I>
-        requires std::is_base_of_v<CustomYieldInstruction, std::decay_t<I>>
-    std::suspend_always yield_value(I&& instruction) {
+    requires std::is_base_of_v<CustomYieldInstruction, std::decay_t<I>> std::suspend_always yield_value(
+        I&& instruction) {
         return yield_value(std::shared_ptr<CustomYieldInstruction>(
             std::make_shared<std::decay_t<I>>(std::forward<I>(instruction))));
     }
@@ -105,7 +105,7 @@ struct RoutinePromise {
 
 // The frames of one routine, innermost last, and its run state.
 class RoutineCore : public std::enable_shared_from_this<RoutineCore> {
-public:
+  public:
     using Handle = std::coroutine_handle<RoutinePromise>;
     explicit RoutineCore(Handle root) { stack_.push_back(root); }
     ~RoutineCore();
@@ -127,7 +127,7 @@ public:
     // Frames moved into a parent routine's stack (nesting).
     std::vector<Handle> TakeFrames();
 
-private:
+  private:
     bool WaitSatisfied(RoutineWait& wait, bool firstAsk);
     bool DropFramesOfGoneOwners();
     void DestroyFrames();
@@ -143,7 +143,7 @@ private:
 
 // A routine not started yet, or stepped by hand. Move-only; dropping it destroys its frames.
 class Routine {
-public:
+  public:
     using promise_type = detail::RoutinePromise;
 
     Routine() = default;
@@ -161,13 +161,13 @@ public:
     }
     std::shared_ptr<detail::RoutineCore> TakeCore() { return std::move(core_); }
 
-private:
+  private:
     std::shared_ptr<detail::RoutineCore> core_;
 };
 
 // A started routine, seen from outside. Reads not running once the routine ended or was stopped.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<detail::RoutineCore> core) : core_(std::move(core)) {}
 
@@ -183,7 +183,7 @@ public:
     }
     std::weak_ptr<detail::RoutineCore> Core() const { return core_; }
 
-private:
+  private:
     std::weak_ptr<detail::RoutineCore> core_;
 };
 

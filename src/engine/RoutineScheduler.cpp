@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(std::shared_ptr<detail::RoutineCore> core) {
     RoutineHandle handle(core);
@@ -33,8 +35,8 @@ void RoutineScheduler::StepEndOfFrame() {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(),
-                                                  [](const auto& c) { return !c->Finished(); }));
+    return static_cast<std::size_t>(
+        std::count_if(running_.begin(), running_.end(), [](const auto& c) { return !c->Finished(); }));
 }
 
 void RoutineScheduler::StopAll() {

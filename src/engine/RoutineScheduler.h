@@ -8,7 +8,7 @@
 namespace engine {
 
 class RoutineScheduler {
-public:
+  public:
     ~RoutineScheduler();
     // Registers a started routine and takes its first step now.
     RoutineHandle Start(std::shared_ptr<detail::RoutineCore> core);
@@ -19,7 +19,7 @@ public:
     // Engine teardown.
     void StopAll();
 
-private:
+  private:
     std::vector<std::shared_ptr<detail::RoutineCore>> running_;
 };
 

@@ -11,7 +11,7 @@ class GameObject;
 void DontDestroyOnLoad(GameObject* object);
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -23,7 +23,7 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     std::size_t rootCount() const { return roots_.size(); }
 
-private:
+  private:
     friend class GameObject;
     friend class SceneRegistry;
     friend void DontDestroyOnLoad(GameObject*);

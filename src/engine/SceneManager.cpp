@@ -16,7 +16,8 @@ SceneRegistry::SceneRegistry(Engine& engine)
 SceneRegistry::~SceneRegistry() = default;
 
 void SceneRegistry::Register(std::string name, SceneBuilder builder) {
-    auto it = std::find_if(builders_.begin(), builders_.end(), [&](const auto& b) { return b.first == name; });
+    auto it =
+        std::find_if(builders_.begin(), builders_.end(), [&](const auto& b) { return b.first == name; });
     if (it != builders_.end())
         it->second = std::move(builder);
     else
@@ -78,7 +79,8 @@ void SceneRegistry::Complete(PendingLoad& load) {
             Log::Error(std::string("sceneUnloaded handler failed: ") + e.what());
         }
     }
-    auto it = std::find_if(builders_.begin(), builders_.end(), [&](const auto& b) { return b.first == load.name; });
+    auto it =
+        std::find_if(builders_.begin(), builders_.end(), [&](const auto& b) { return b.first == load.name; });
     if (it != builders_.end()) {
         auto builder = it->second;
         try {
@@ -108,20 +110,32 @@ void SceneRegistry::DestroyAll() {
 void SceneManager::Register(std::string name, SceneBuilder builder) {
     Engine::Current().scenes().Register(std::move(name), std::move(builder));
 }
-bool SceneManager::IsRegistered(std::string_view name) { return Engine::Current().scenes().IsRegistered(name); }
+bool SceneManager::IsRegistered(std::string_view name) {
+    return Engine::Current().scenes().IsRegistered(name);
+}
 AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
     return Engine::Current().scenes().LoadSceneAsync(name);
 }
-Scene& SceneManager::GetActiveScene() { return Engine::Current().scenes().active(); }
-const std::string& SceneManager::activeSceneName() { return GetActiveScene().name(); }
-Scene& SceneManager::PersistentScene() { return Engine::Current().scenes().persistent(); }
+Scene& SceneManager::GetActiveScene() {
+    return Engine::Current().scenes().active();
+}
+const std::string& SceneManager::activeSceneName() {
+    return GetActiveScene().name();
+}
+Scene& SceneManager::PersistentScene() {
+    return Engine::Current().scenes().persistent();
+}
 int SceneManager::AddSceneLoaded(SceneLoadedCallback callback) {
     return Engine::Current().scenes().AddSceneLoaded(std::move(callback));
 }
-void SceneManager::RemoveSceneLoaded(int id) { Engine::Current().scenes().RemoveSceneLoaded(id); }
+void SceneManager::RemoveSceneLoaded(int id) {
+    Engine::Current().scenes().RemoveSceneLoaded(id);
+}
 int SceneManager::AddSceneUnloaded(SceneUnloadedCallback callback) {
     return Engine::Current().scenes().AddSceneUnloaded(std::move(callback));
 }
-void SceneManager::RemoveSceneUnloaded(int id) { Engine::Current().scenes().RemoveSceneUnloaded(id); }
+void SceneManager::RemoveSceneUnloaded(int id) {
+    Engine::Current().scenes().RemoveSceneUnloaded(id);
+}
 
 }  // namespace engine

@@ -24,7 +24,7 @@ using SceneLoadedCallback = std::function<void(Scene&, LoadSceneMode)>;
 using SceneUnloadedCallback = std::function<void(Scene&)>;
 
 class SceneRegistry {
-public:
+  public:
     explicit SceneRegistry(Engine& engine);
     ~SceneRegistry();
 
@@ -47,7 +47,7 @@ public:
     // Engine teardown: destroys every object of both scenes.
     void DestroyAll();
 
-private:
+  private:
     struct PendingLoad {
         std::string name;
         std::int64_t dueFrame;
@@ -67,7 +67,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     static void Register(std::string name, SceneBuilder builder);
     static bool IsRegistered(std::string_view name);
     // Unregistered: logs an error, changes nothing and returns a failed, done operation.

@@ -181,7 +181,7 @@ struct TaskPromiseBase {
 
 template <class T>
 class Task {
-public:
+  public:
     struct promise_type : detail::TaskPromiseBase<T, promise_type> {
         Task get_return_object() { return Task(this->state); }
         template <class V>
@@ -210,7 +210,7 @@ public:
     const T& Result() const { return *state_->value; }
     std::shared_ptr<detail::TaskStateBase> State() const { return state_; }
 
-private:
+  private:
     template <class, class>
     friend struct detail::TaskPromiseBase;
     template <class>
@@ -221,7 +221,7 @@ private:
 
 template <>
 class Task<void> {
-public:
+  public:
     struct promise_type : detail::TaskPromiseBase<void, promise_type> {
         Task get_return_object() { return Task(this->state); }
         void return_void() { this->state->status = TaskStatus::Completed; }
@@ -243,7 +243,7 @@ public:
     const std::string& ErrorText() const { return state_->errorText; }
     std::shared_ptr<detail::TaskStateBase> State() const { return state_; }
 
-private:
+  private:
     template <class, class>
     friend struct detail::TaskPromiseBase;
     template <class>
@@ -255,24 +255,20 @@ private:
 // A task completed by code (a callback, a reply) rather than by a coroutine body.
 template <class T = void>
 class TaskCompletionSource {
-public:
+  public:
     TaskCompletionSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
 
     Task<T> task() const { return Task<T>(state_); }
     bool IsDone() const { return state_->Done(); }
 
     template <class V = T>
-    bool TrySetResult(V&& value)
-        requires(!std::is_void_v<T>)
-    {
+    bool TrySetResult(V&& value) requires(!std::is_void_v<T>) {
         if (state_->Done()) return false;
         state_->value.emplace(std::forward<V>(value));
         state_->status = TaskStatus::Completed;
         return true;
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
+    bool TrySetResult() requires std::is_void_v<T> {
         if (state_->Done()) return false;
         state_->status = TaskStatus::Completed;
         return true;
@@ -290,21 +286,21 @@ public:
         return true;
     }
 
-private:
+  private:
     std::shared_ptr<detail::TaskState<T>> state_;
 };
 
 // A long operation of the engine (a scene load): done on a later frame; awaitable in tasks and
 // routines. A failed operation (an unknown scene) is done at once and reports failed().
 class AsyncOperation {
-public:
+  public:
     AsyncOperation() = default;
     explicit AsyncOperation(Task<void> task, bool failed = false) : task_(std::move(task)), failed_(failed) {}
     bool isDone() const { return task_.IsDone(); }
     bool failed() const { return failed_; }
     const Task<void>& task() const { return task_; }
 
-private:
+  private:
     Task<void> task_;
     bool failed_ = false;
 };

@@ -7,10 +7,18 @@ namespace engine {
 
 namespace detail {
 
-void SuspendTask(PendingWait wait) { Engine::Current().tasks().Suspend(std::move(wait)); }
-std::int64_t CurrentFrame() { return Engine::Current().frameCount(); }
-double CurrentGameTime() { return Engine::Current().time(); }
-void LogTaskFault(const std::string& what) { Log::Error("Task faulted: " + what); }
+void SuspendTask(PendingWait wait) {
+    Engine::Current().tasks().Suspend(std::move(wait));
+}
+std::int64_t CurrentFrame() {
+    return Engine::Current().frameCount();
+}
+double CurrentGameTime() {
+    return Engine::Current().time();
+}
+void LogTaskFault(const std::string& what) {
+    Log::Error("Task faulted: " + what);
+}
 
 std::string DescribeException(const std::exception_ptr& error) {
     try {
@@ -24,9 +32,13 @@ std::string DescribeException(const std::exception_ptr& error) {
 
 }  // namespace detail
 
-TaskScheduler::~TaskScheduler() { DestroyAll(); }
+TaskScheduler::~TaskScheduler() {
+    DestroyAll();
+}
 
-void TaskScheduler::Suspend(detail::PendingWait wait) { pending_.push_back(std::move(wait)); }
+void TaskScheduler::Suspend(detail::PendingWait wait) {
+    pending_.push_back(std::move(wait));
+}
 
 void TaskScheduler::End(detail::PendingWait& wait, TaskStatus status, const detail::TaskStateBase* cause) {
     if (wait.self && !wait.self->Done()) {
@@ -64,9 +76,15 @@ void TaskScheduler::StepAll(std::int64_t frame, double gameTime, bool endOfFrame
                 continue;
             }
             switch (w.kind) {
-                case Kind::EndOfFrame: ready = frame >= w.frame; break;
-                case Kind::Frame: ready = frame > w.frame; break;
-                case Kind::GameTime: ready = gameTime >= w.until; break;
+                case Kind::EndOfFrame:
+                    ready = frame >= w.frame;
+                    break;
+                case Kind::Frame:
+                    ready = frame > w.frame;
+                    break;
+                case Kind::GameTime:
+                    ready = gameTime >= w.until;
+                    break;
                 case Kind::Predicate:
                     if (w.lastAsked != frame) {
                         w.lastAsked = frame;
@@ -82,7 +100,8 @@ void TaskScheduler::StepAll(std::int64_t frame, double gameTime, bool endOfFrame
                     }
                     break;
                 case Kind::Task:
-                    if (w.awaited->status == TaskStatus::Canceled || w.awaited->status == TaskStatus::Faulted) {
+                    if (w.awaited->status == TaskStatus::Canceled ||
+                        w.awaited->status == TaskStatus::Faulted) {
                         End(w, w.awaited->status, w.awaited.get());
                         moved = true;
                         continue;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class TaskScheduler {
-public:
+  public:
     ~TaskScheduler();
     void Suspend(detail::PendingWait wait);
     // The task stage; with endOfFrame, the pass after LateUpdate (only end-of-frame waits resume).
@@ -17,7 +17,7 @@ public:
     // Engine teardown: destroys every suspended frame.
     void DestroyAll();
 
-private:
+  private:
     // Ends a waiting task without resuming it.
     void End(detail::PendingWait& wait, TaskStatus status, const detail::TaskStateBase* cause);
 

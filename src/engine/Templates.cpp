@@ -10,7 +10,9 @@ void TemplateRegistry::Register(std::string name, TemplateBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool TemplateRegistry::IsRegistered(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool TemplateRegistry::IsRegistered(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 const TemplateBuilder* TemplateRegistry::Find(std::string_view name) const {
     auto it = builders_.find(name);
@@ -21,7 +23,9 @@ void Templates::Register(std::string name, TemplateBuilder builder) {
     Engine::Current().templates().Register(std::move(name), std::move(builder));
 }
 
-bool Templates::IsRegistered(std::string_view name) { return Engine::Current().templates().IsRegistered(name); }
+bool Templates::IsRegistered(std::string_view name) {
+    return Engine::Current().templates().IsRegistered(name);
+}
 
 GameObject* Templates::Instantiate(std::string_view name, GameObject* parent) {
     const TemplateBuilder* found = Engine::Current().templates().Find(name);

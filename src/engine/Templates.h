@@ -13,17 +13,17 @@ class GameObject;
 using TemplateBuilder = std::function<void(GameObject&)>;
 
 class TemplateRegistry {
-public:
+  public:
     void Register(std::string name, TemplateBuilder builder);
     bool IsRegistered(std::string_view name) const;
     const TemplateBuilder* Find(std::string_view name) const;
 
-private:
+  private:
     std::map<std::string, TemplateBuilder, std::less<>> builders_;
 };
 
 class Templates {
-public:
+  public:
     static void Register(std::string name, TemplateBuilder builder);
     static bool IsRegistered(std::string_view name);
     // A new object named after the template's last path segment, under `parent` (or a root of the

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     using WallClock = std::chrono::system_clock;
 
     static double time();

@@ -15,7 +15,9 @@ Vector3 RotateZ(Vector3 p, float degrees) {
     return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
 
-float SafeDiv(float a, float b) { return b == 0 ? 0.0f : a / b; }
+float SafeDiv(float a, float b) {
+    return b == 0 ? 0.0f : a / b;
+}
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     const Vector3& localPosition() const { return localPosition_; }
@@ -35,7 +35,7 @@ public:
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
 
-private:
+  private:
     GameObject& owner_;
     Vector3 localPosition_;
     Vector3 localEuler_;

@@ -15,8 +15,9 @@ using testing::ElementsAre;
 namespace {
 
 class Recorder : public engine::Component {
-public:
-    Recorder(std::vector<std::string>* calls, std::string prefix = "") : calls_(calls), prefix_(std::move(prefix)) {}
+  public:
+    Recorder(std::vector<std::string>* calls, std::string prefix = "")
+        : calls_(calls), prefix_(std::move(prefix)) {}
     void Awake() override { Add("Awake"); }
     void OnEnable() override { Add("OnEnable"); }
     void Start() override { Add("Start"); }
@@ -32,7 +33,7 @@ public:
     void OnApplicationQuit() override { Add("Quit"); }
     bool destroySelfInUpdate = false;
 
-private:
+  private:
     void Add(const std::string& what) { calls_->push_back(prefix_ + what); }
     std::vector<std::string>* calls_;
     std::string prefix_;
@@ -42,7 +43,7 @@ class Base : public engine::Component {};
 class Derived : public Base {};
 
 class ObjectsTest : public testsupport::EngineTest {
-protected:
+  protected:
     std::vector<std::string> calls;
 };
 
@@ -97,7 +98,8 @@ TEST_F(ObjectsTest, Destroy_TakesEffectAtTheEndOfTheFrameAndHandlesThenReadEmpty
     Handle<Recorder> component(&rec);
     auto watch = go.Watch();
     Step();  // Start, Update (asks for destruction), LateUpdate still runs, then it goes
-    EXPECT_THAT(calls, ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnDestroy"));
+    EXPECT_THAT(calls,
+                ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnDestroy"));
     EXPECT_FALSE(handle);
     EXPECT_FALSE(childHandle);
     EXPECT_FALSE(component);

@@ -100,7 +100,8 @@ TEST_F(PlayerPrefsTest, Garbage_IsMovedAsideAndAFreshStoreStarts) {
 
 TEST_F(PlayerPrefsTest, Store_FollowsTheDataFolderAndIsPrivate) {
     PlayerPrefs::SetInt("here", 1);
-    struct stat dir {}, file {};
+    struct stat dir {
+    }, file{};
     ASSERT_EQ(::stat(dataDir().c_str(), &dir), 0);
     ASSERT_EQ(::stat(PlayerPrefs::StorePath().c_str(), &file), 0);
     EXPECT_EQ(dir.st_mode & 0777, 0700u);

@@ -84,11 +84,11 @@ Routine Until(int* asked, bool* flag, bool* done) {
 }
 
 class CountingInstruction : public engine::CustomYieldInstruction {
-public:
+  public:
     CountingInstruction(int* asked, int waitFor) : asked_(asked), waitFor_(waitFor) {}
     bool keepWaiting() override { return ++*asked_ < waitFor_; }
 
-private:
+  private:
     int* asked_;
     int waitFor_;
 };
@@ -123,8 +123,10 @@ Routine EndOfFrame(std::vector<std::string>* log) {
 }
 
 class RoutineTest : public testsupport::EngineTest {
-protected:
-    Runner& MakeRunner(const char* name = "Runner") { return GameObject::Create(name).AddComponent<Runner>(); }
+  protected:
+    Runner& MakeRunner(const char* name = "Runner") {
+        return GameObject::Create(name).AddComponent<Runner>();
+    }
 };
 
 TEST_F(RoutineTest, Start_RunsTheFirstStepBeforeTheStarterContinues) {
@@ -256,7 +258,8 @@ TEST_F(RoutineTest, InactiveObject_CannotStartARoutine) {
     RoutineHandle h = r.StartCoroutine(FirstStep(&log));
     EXPECT_FALSE(h.IsRunning());
     EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(this->log.Contains("Coroutine couldn't be started because the game object 'Sleeper' is inactive!"));
+    EXPECT_TRUE(
+        this->log.Contains("Coroutine couldn't be started because the game object 'Sleeper' is inactive!"));
 }
 
 TEST_F(RoutineTest, Exception_EndsTheRoutineAndIsLogged) {

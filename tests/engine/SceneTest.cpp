@@ -27,7 +27,7 @@ engine::Routine LoadAndWait(std::string name, std::vector<std::string>* log) {
 }
 
 class SceneTest : public testsupport::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         SceneManager::Register("Home", [this](engine::Scene& scene) {
             events.push_back("build " + scene.name());
@@ -37,7 +37,8 @@ protected:
         SceneManager::Register("Battle", [](engine::Scene&) { GameObject::Create("Board"); });
         SceneManager::AddSceneLoaded(
             [this](engine::Scene& s, engine::LoadSceneMode) { events.push_back("loaded " + s.name()); });
-        SceneManager::AddSceneUnloaded([this](engine::Scene& s) { events.push_back("unloaded " + s.name()); });
+        SceneManager::AddSceneUnloaded(
+            [this](engine::Scene& s) { events.push_back("unloaded " + s.name()); });
     }
     std::vector<std::string> events;
 };

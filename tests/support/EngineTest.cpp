@@ -17,7 +17,9 @@ EngineTest::EngineTest()
     engine_ = std::make_unique<engine::Engine>();
 }
 
-void EngineTest::TearDown() { engine_.reset(); }
+void EngineTest::TearDown() {
+    engine_.reset();
+}
 
 EngineTest::~EngineTest() {
     engine_.reset();

@@ -17,7 +17,7 @@
 namespace testsupport {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest();
     ~EngineTest() override;
     // Ends the engine (its objects' OnDisable/OnDestroy run) while the test's fixture members are
@@ -40,7 +40,7 @@ protected:
 
     engine::LogCapture log;
 
-private:
+  private:
     TempDir temp_;
     std::filesystem::path dataDir_;
     std::filesystem::path savedDataDir_;
