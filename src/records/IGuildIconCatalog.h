@@ -1,0 +1,19 @@
+#pragma once
+// What the guild records ask of the guild manager: the icon catalogue of the latest
+// "guild_icons". The guild manager implements it and registers itself when it starts; records
+// never include the guild folder.
+#include <memory>
+#include <vector>
+
+class ServiceGuildIconData;
+
+class IGuildIconCatalog {
+  public:
+    virtual ~IGuildIconCatalog() = default;
+
+    // Empty until a reply has carried "guild_icons".
+    virtual std::vector<std::shared_ptr<const ServiceGuildIconData>> GuildIcons() const = 0;
+
+    static IGuildIconCatalog* Current();
+    static void SetCurrent(IGuildIconCatalog* catalog);
+};

@@ -1,0 +1,129 @@
+#include "records/ServiceEventRewardData.h"
+
+#include <algorithm>
+
+#include "net/JSONObjectExtension_ServiceData.h"
+#include "net/JSONUtils.h"
+
+using VyxCore::Data::JSONObject;
+using VyxCore::Data::JSONObjectExtension_ServiceData;
+using VyxCore::Data::JSONObjectPtr;
+
+namespace {
+// The node under the key; a JSON null counts as absent.
+JSONObjectPtr Present(const JSONObjectPtr& json, std::string_view key) {
+    JSONObjectPtr node;
+    if (json) json->TryGetField(key, node);
+    return node && node->type() != JSONObject::Type::NULL_ ? node : nullptr;
+}
+}  // namespace
+
+void ServiceEventRewardData::Map(const JSONObjectPtr& json) {
+    ServiceData::Map(json);
+    Ordered.emplace();
+    ItemCount = 0;
+    Tier = JSONUtils::ToJSONInt(json, "tier", 0);
+    JSONObjectPtr req = Present(json, "req");
+    MinPoints = JSONUtils::ToJSONInt(req, "min_points", 0);
+    MinRank = JSONUtils::ToJSONInt(req, "min_rank", 0);
+
+    MapPacks(json);
+    MapCards(json);
+    if (Present(json, "item")) {
+        JSONObjectExtension_ServiceData::DeserializeField(json, "item", Items);
+        for (std::size_t i = 0; i < Items.size(); ++i) Add(EventRewardType::Item, static_cast<int>(i), Items[i].Order);
+    }
+    MapLeaderToken(json);
+    MapCurrencies(json);
+
+    // Ties keep the order in which the entries were added.
+    std::stable_sort(Ordered->begin(), Ordered->end(),
+                     [](const RewardOrder& a, const RewardOrder& b) { return a.Order < b.Order; });
+    ItemCount = static_cast<int>(Ordered->size());
+    IsClaimed = JSONUtils::ToJSONBool(json, "is_claimed", false);
+    IsJackpot = JSONUtils::ToJSONBool(json, "jackpot", false);
+}
+
+void ServiceEventRewardData::MapPacks(const JSONObjectPtr& json) {
+    Packs.clear();
+    if (Present(json, "give_many_packs")) JSONObjectExtension_ServiceData::DeserializeField(json, "give_many_packs", Packs);
+    if (JSONObjectPtr pack = Present(json, "give_pack")) {
+        Packs.emplace_back(JSONUtils::ToJSONInt(pack, "id", 0), JSONUtils::ToJSONInt(pack, "quantity", 1),
+                           JSONUtils::ToJSONInt(pack, "order", 999));
+    } else if (Present(json, "pack")) {
+        Packs.emplace_back(JSONUtils::ToJSONInt(json, "pack", 0), 1, 999);
+    }
+    for (std::size_t i = 0; i < Packs.size(); ++i) Add(EventRewardType::Pack, static_cast<int>(i), Packs[i].Order);
+}
+
+void ServiceEventRewardData::MapCards(const JSONObjectPtr& json) {
+    JSONObjectPtr card = Present(json, "card");
+    if (!card) return;
+    UnitList units;
+    if (card->type() == JSONObject::Type::ARRAY) {
+        units = JSONObjectExtension_ServiceData::ToJSONList<ServiceRewardUnitData>(card);
+    } else {
+        units.push_back(std::make_shared<ServiceRewardUnitData>(card));
+    }
+    Cards.clear();
+    Foils.clear();
+    for (const auto& unit : units) (unit->IsFoil ? Foils : Cards).push_back(unit);
+    for (std::size_t i = 0; i < Cards.size(); ++i) Add(EventRewardType::Card, static_cast<int>(i), Cards[i]->Order);
+    for (std::size_t i = 0; i < Foils.size(); ++i) Add(EventRewardType::Foil, static_cast<int>(i), Foils[i]->Order);
+}
+
+void ServiceEventRewardData::MapLeaderToken(const JSONObjectPtr& json) {
+    LeaderTokenID = 0;
+    LeaderXP = 0;
+    JSONObjectPtr heroXP = Present(json, "hero_xp");
+    if (!heroXP) return;
+    UnitList units;
+    if (heroXP->type() == JSONObject::Type::ARRAY) {
+        units = JSONObjectExtension_ServiceData::ToJSONList<ServiceRewardUnitData>(heroXP);
+    } else if (heroXP->type() == JSONObject::Type::OBJECT) {
+        units.push_back(std::make_shared<ServiceRewardUnitData>(heroXP));
+    }
+    // The last unit wins.
+    for (const auto& unit : units) {
+        LeaderTokenID = unit->IsRandom ? -1 : unit->ID;
+        LeaderXP = unit->Number;
+        Add(EventRewardType::LeaderToken, 0, unit->Order);
+    }
+}
+
+void ServiceEventRewardData::MapCurrencies(const JSONObjectPtr& json) {
+    int order = 999;
+    if (JSONObjectPtr gems = Present(json, "give_hc")) {
+        HardCurrency = JSONUtils::ToJSONInt(gems, "quantity", 0);
+        order = JSONUtils::ToJSONInt(gems, "order", 999);
+    } else {
+        HardCurrency = JSONUtils::ToJSONInt(json, "hc", 0);
+    }
+    if (HardCurrency >= 1) Add(EventRewardType::Gems, 0, order);
+
+    // Salvage given this way takes the gems' order: it carries none of its own.
+    if (JSONObjectPtr salvage = Present(json, "give_sp")) {
+        SalvagePoints = JSONUtils::ToJSONInt(salvage, "quantity", 0);
+    } else {
+        SalvagePoints = JSONUtils::ToJSONInt(json, "sp", 0);
+        order = 999;
+    }
+    if (SalvagePoints >= 1) Add(EventRewardType::Salvage, 0, order);
+
+    if (JSONObjectPtr gold = Present(json, "give_gold")) {
+        SoftCurrency = JSONUtils::ToJSONInt(gold, "quantity", 0);
+        order = JSONUtils::ToJSONInt(gold, "order", 999);
+    } else {
+        SoftCurrency = Present(json, "gold") ? JSONUtils::ToJSONInt(json, "gold", 0) : JSONUtils::ToJSONInt(json, "sc", 0);
+        order = 999;
+    }
+    if (SoftCurrency >= 1) Add(EventRewardType::Coins, 0, order);
+
+    MythicFragmentID = 0;
+    MythicFragmentQuantity = 0;
+    if (JSONObjectPtr fragment = Present(json, "give_mythic_fragment")) {
+        MythicFragmentID = JSONUtils::ToJSONInt(fragment, "fragment_id", 0);
+        MythicFragmentQuantity = JSONUtils::ToJSONInt(fragment, "quantity", 0);
+        Add(EventRewardType::MythicFragment, 0, JSONUtils::ToJSONInt(fragment, "order", 999));
+    }
+}
