@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/AppInfo.h"
 #include "core/AuthenticationManager.h"
 #include "core/IManager.h"
 #include "core/Messenger.h"
@@ -79,6 +80,7 @@ void AbstractManagers::Awake() {
         return;
     }
     if (g_table->createServer) _server = g_table->createServer();
+    AppInfo::instance();
     Messenger::AddListener("CONNECTION_WWW_ERROR", this, &AbstractManagers::OnConnectionWWWError);
     Messenger::AddListener("CONNECTION_BAD_RESPONSE", this, &AbstractManagers::OnConnectionBadResponse);
     BeginPlatformLogins();

@@ -1,5 +1,6 @@
 #include "core/AuthenticationManager.h"
 
+#include "core/AppInfo.h"
 #include "engine/PlayerPrefs.h"
 
 std::string AuthenticationManager::UserIdPref() {

@@ -20,6 +20,8 @@ class Recording : public M {
         if (failOnReply_) throw std::runtime_error("broken reply handler");
         M::OnAPIResponse(response);
     }
+    const ServerMessageHandler* ServerSeen() const { return M::Server.get(); }
+
     void Shutdown() override {
         journal_->push_back("shutdown:" + name_);
         M::Shutdown();

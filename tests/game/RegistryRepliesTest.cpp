@@ -90,6 +90,12 @@ TEST_F(RegistryReplies, DispatchAPIResponse_ReachesEveryManagerInTableOrderDespi
     EXPECT_EQ(reached, TableProperties());
     EXPECT_EQ(reached.back(), "GameTime");
     EXPECT_TRUE(log.Contains("OnAPIResponse of AppManager failed"));
+    // Every manager holds the one transport of the registry.
+    const ServerMessageHandler* server = Managers::Instance()->Server().get();
+    ASSERT_NE(server, nullptr);
+    for (auto* card : RegistryObject().GetComponents<Recording<CardManager>>())
+        EXPECT_EQ(card->ServerSeen(), server);
+    EXPECT_EQ(RegistryObject().GetComponent<Recording<TimeManager>>()->ServerSeen(), server);
 }
 
 TEST_F(RegistryReplies, DestroyAllManagers_ShutsDownLastStageFirstAndIgnoresLaterReplies) {

@@ -1,2 +1,2 @@
-list(APPEND FOLDER_SOURCES RegistryStartupTest.cpp RegistryConnectionTest.cpp RegistryRepliesTest.cpp)
+list(APPEND FOLDER_SOURCES RegistryStartupTest.cpp RegistryConnectionTest.cpp RegistryRepliesTest.cpp ManagerLeastFormsTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_game)
