@@ -60,8 +60,12 @@ std::optional<std::string> Ui::LabelText(const GameObject& object) {
     return label->text();
 }
 
-void Ui::PressBack() { Engine::Current().input().PressBack(); }
+void Ui::PressBack() {
+    Engine::Current().input().PressBack();
+}
 
-bool Ui::IsShown(std::string_view path) { return GameObject::FindByPath(path, false) != nullptr; }
+bool Ui::IsShown(std::string_view path) {
+    return GameObject::FindByPath(path, false) != nullptr;
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ namespace engine {
 class GameObject;
 
 class Ui {
-public:
+  public:
     // Frames a queued tap needs before its click has happened.
     static constexpr int kTapFrames = 2;
 

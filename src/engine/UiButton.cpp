@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Button::Button() { SetRaycastTarget(true); }
+Button::Button() {
+    SetRaycastTarget(true);
+}
 
 bool Button::Click() {
     if (!CanReceiveTap()) return false;
@@ -12,14 +14,24 @@ bool Button::Click() {
     return true;
 }
 
-std::string Button::Describe() const { return "Button" + InteractableSuffix(); }
+std::string Button::Describe() const {
+    return "Button" + InteractableSuffix();
+}
 
-void Button::OnPointerDown(Vector2 world) { onPress.Invoke(world); }
+void Button::OnPointerDown(Vector2 world) {
+    onPress.Invoke(world);
+}
 
-void Button::OnPointerUp(Vector2 world) { onRelease.Invoke(world); }
+void Button::OnPointerUp(Vector2 world) {
+    onRelease.Invoke(world);
+}
 
-void Button::OnPointerClick(Vector2 world) { Clicked(world); }
+void Button::OnPointerClick(Vector2 world) {
+    Clicked(world);
+}
 
-void Button::Clicked(Vector2 world) { onClick.Invoke(world); }
+void Button::Clicked(Vector2 world) {
+    onClick.Invoke(world);
+}
 
 }  // namespace engine

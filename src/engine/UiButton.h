@@ -11,7 +11,7 @@
 namespace engine {
 
 class Button : public Widget {
-public:
+  public:
     Button();
 
     UiEvent<Vector2> onClick;
@@ -24,7 +24,7 @@ public:
 
     std::string Describe() const override;
 
-protected:
+  protected:
     void OnPointerDown(Vector2 world) override;
     void OnPointerUp(Vector2 world) override;
     void OnPointerClick(Vector2 world) override;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.0f, 1.0f);
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float alpha = 1;

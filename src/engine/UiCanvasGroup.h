@@ -8,7 +8,7 @@
 namespace engine {
 
 class CanvasGroup : public Widget {
-public:
+  public:
     float alpha() const { return alpha_; }
     // Clamped to 0..1 (NaN reads as 0).
     void SetAlpha(float alpha);
@@ -19,7 +19,7 @@ public:
 
     std::string Describe() const override;
 
-private:
+  private:
     float alpha_ = 1;
 };
 

@@ -19,7 +19,7 @@ namespace engine {
 
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     UiEvent() = default;
@@ -81,7 +81,7 @@ public:
         if (!self.expired()) Prune();
     }
 
-private:
+  private:
     struct Entry {
         int id;
         LifetimeWatch owner;
@@ -89,7 +89,8 @@ private:
         bool removed;
     };
     void Prune() {
-        std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return e->removed || !e->owner.Alive(); });
+        std::erase_if(entries_,
+                      [](const std::shared_ptr<Entry>& e) { return e->removed || !e->owner.Alive(); });
     }
     std::vector<std::shared_ptr<Entry>> entries_;
     int nextId_ = 1;

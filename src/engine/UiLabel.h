@@ -8,7 +8,7 @@
 namespace engine {
 
 class Label : public Widget {
-public:
+  public:
     Label() = default;
     explicit Label(std::string text) : text_(std::move(text)) {}
 
@@ -24,7 +24,7 @@ public:
 
     std::string Describe() const override;
 
-private:
+  private:
     std::string text_;
     Color color_;
     bool visible_ = true;

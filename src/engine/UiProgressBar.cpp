@@ -14,6 +14,8 @@ void ProgressBar::SetValue(float value, bool notify) {
     if (notify) onValueChanged.Invoke(value_);
 }
 
-std::string ProgressBar::Describe() const { return "ProgressBar " + UiTree::Number(value_); }
+std::string ProgressBar::Describe() const {
+    return "ProgressBar " + UiTree::Number(value_);
+}
 
 }  // namespace engine

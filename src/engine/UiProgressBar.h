@@ -8,7 +8,7 @@
 namespace engine {
 
 class ProgressBar : public Widget {
-public:
+  public:
     ProgressBar() = default;
     explicit ProgressBar(float value) { SetValue(value, false); }
 
@@ -20,7 +20,7 @@ public:
 
     std::string Describe() const override;
 
-private:
+  private:
     float value_ = 0;
 };
 

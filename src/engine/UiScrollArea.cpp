@@ -9,8 +9,12 @@
 namespace engine {
 
 namespace {
-float NonNegative(float v) { return std::isnan(v) ? 0 : std::max(v, 0.0f); }
-float Unit(float v) { return std::isnan(v) ? 0 : std::clamp(v, 0.0f, 1.0f); }
+float NonNegative(float v) {
+    return std::isnan(v) ? 0 : std::max(v, 0.0f);
+}
+float Unit(float v) {
+    return std::isnan(v) ? 0 : std::clamp(v, 0.0f, 1.0f);
+}
 }  // namespace
 
 void ScrollArea::SetContentLength(float length) {
@@ -25,7 +29,9 @@ void ScrollArea::SetVisibleLength(float length) {
     ScrollTo(offset, false);
 }
 
-float ScrollArea::scrollableLength() const { return std::max(contentLength_ - visibleLength_, 0.0f); }
+float ScrollArea::scrollableLength() const {
+    return std::max(contentLength_ - visibleLength_, 0.0f);
+}
 
 void ScrollArea::SetValue(float value, bool notify) {
     float v = scrollableLength() > 0 ? Unit(value) : 0;

@@ -14,7 +14,7 @@ namespace engine {
 enum class ScrollAxis { Horizontal, Vertical };
 
 class ScrollArea : public Widget {
-public:
+  public:
     explicit ScrollArea(ScrollAxis axis = ScrollAxis::Vertical) : axis_(axis) {}
 
     // Raised with the new value 0..1.
@@ -41,7 +41,7 @@ public:
 
     std::string Describe() const override;
 
-private:
+  private:
     void PlaceContent();
 
     ScrollAxis axis_;

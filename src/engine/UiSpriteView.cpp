@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void SpriteView::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, 1.0f); }
+void SpriteView::SetFillAmount(float amount) {
+    fillAmount_ = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, 1.0f);
+}
 
 std::string SpriteView::Describe() const {
     std::string out = "Sprite " + UiTree::Quote(spriteName_);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SpriteView : public Widget {
-public:
+  public:
     SpriteView() = default;
     explicit SpriteView(std::string spriteName) : spriteName_(std::move(spriteName)) {}
 
@@ -28,7 +28,7 @@ public:
 
     std::string Describe() const override;
 
-private:
+  private:
     std::string spriteName_;
     Color color_;
     float fillAmount_ = 1;

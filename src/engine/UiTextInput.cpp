@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Cuts `text` after `max` code points (0: no limit), never inside a UTF-8 sequence.
 void CutToLength(std::string& text, std::size_t max) {
@@ -24,7 +26,9 @@ void CutToLength(std::string& text, std::size_t max) {
 }
 }  // namespace
 
-TextInput::TextInput() { SetRaycastTarget(true); }
+TextInput::TextInput() {
+    SetRaycastTarget(true);
+}
 
 void TextInput::SetText(std::string text, bool notify) {
     CutToLength(text, maxLength_);
@@ -84,6 +88,8 @@ void TextInput::OnDisable() {
     focused_ = false;
 }
 
-void TextInput::OnPointerClick(Vector2 /*world*/) { Focus(); }
+void TextInput::OnPointerClick(Vector2 /*world*/) {
+    Focus();
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 namespace engine {
 
 class TextInput : public Widget {
-public:
+  public:
     TextInput();
 
     UiEvent<const std::string&> onValueChanged;
@@ -39,10 +39,10 @@ public:
     void Update() override;
     void OnDisable() override;
 
-protected:
+  protected:
     void OnPointerClick(Vector2 world) override;
 
-private:
+  private:
     std::string text_;
     std::string placeholder_;
     std::size_t maxLength_ = 0;

@@ -8,7 +8,9 @@ void Toggle::SetIsOn(bool on, bool notify) {
     if (notify) onValueChanged.Invoke(on);
 }
 
-std::string Toggle::Describe() const { return std::string("Toggle ") + (isOn_ ? "on" : "off") + InteractableSuffix(); }
+std::string Toggle::Describe() const {
+    return std::string("Toggle ") + (isOn_ ? "on" : "off") + InteractableSuffix();
+}
 
 void Toggle::Clicked(Vector2 world) {
     LifetimeWatch alive = Watch();

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Toggle : public Button {
-public:
+  public:
     Toggle() = default;
     explicit Toggle(bool isOn) : isOn_(isOn) {}
 
@@ -20,10 +20,10 @@ public:
 
     std::string Describe() const override;
 
-protected:
+  protected:
     void Clicked(Vector2 world) override;
 
-private:
+  private:
     bool isOn_ = false;
 };
 

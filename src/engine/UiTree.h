@@ -17,7 +17,7 @@ namespace engine {
 class GameObject;
 
 class UiTree {
-public:
+  public:
     static std::string Print(bool includeInactive = true);
     static std::string Print(const GameObject& root, bool includeInactive = true);
 

@@ -60,7 +60,9 @@ void Widget::Update() {
     if (alive.Alive() && input.GetMouseButtonUp(0)) PointerUp(0, input.mousePosition(), false);
 }
 
-void Widget::OnDisable() { pressed_ = false; }
+void Widget::OnDisable() {
+    pressed_ = false;
+}
 
 void Widget::PointerDown(int finger, Vector2 world) {
     if (pressed_ || !CanReceiveTap() || TopmostAt(world) != this) return;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class Widget : public Component {
-public:
+  public:
     const Rect& rect() const { return rect_; }
     void SetRect(Rect rect) { rect_ = rect; }
     // A rectangle of this size centred on the object's origin.
@@ -47,7 +47,7 @@ public:
     void Update() override;
     void OnDisable() override;
 
-protected:
+  protected:
     Widget() = default;
     // Pointer hooks, called only when the widget can receive the tap.
     virtual void OnPointerDown(Vector2 /*world*/) {}
@@ -56,7 +56,7 @@ protected:
     // Appends " disabled" when not interactable (for Describe of interactive widgets).
     std::string InteractableSuffix() const { return interactable_ ? "" : " disabled"; }
 
-private:
+  private:
     friend class Ui;
     void PointerDown(int finger, Vector2 world);
     void PointerUp(int finger, Vector2 world, bool canceled);

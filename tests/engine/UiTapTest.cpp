@@ -24,7 +24,7 @@ namespace {
 class Owner : public engine::Component {};
 
 class UiTapTest : public testsupport::EngineTest {
-protected:
+  protected:
     // A 100x40 button centred at (x, 0) under a root object.
     Button& MakeButton(GameObject& parent, const std::string& name, float x = 0) {
         GameObject& go = GameObject::Create(name, &parent);
@@ -53,7 +53,10 @@ TEST_F(UiTapTest, Tap_ReachesAnInteractiveButtonOnceAndNeverOtherwise) {
         {"component disabled", [](Button& b) { b.SetEnabled(false); }, 0},
         {"UI input off", [](Button&) { engine::Input::SetUIInputEnabled(false); }, 0},
         {"group not interactable",
-         [](Button& b) { b.gameObject().parent()->AddComponent<engine::CanvasGroup>().SetInteractable(false); }, 0},
+         [](Button& b) {
+             b.gameObject().parent()->AddComponent<engine::CanvasGroup>().SetInteractable(false);
+         },
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +127,8 @@ TEST_F(UiTapTest, Touch_ClickNeedsPressAndReleaseOnTheSameButton) {
     GameObject& root = GameObject::Create("Screen");
     Button& button = MakeButton(root, "Ok");
     std::vector<std::string> events;
-    button.onPress.AddListener(listeners, [&](Vector2 p) { events.push_back("press " + std::to_string(int(p.x))); });
+    button.onPress.AddListener(listeners,
+                               [&](Vector2 p) { events.push_back("press " + std::to_string(int(p.x))); });
     button.onRelease.AddListener(listeners, [&](Vector2) { events.push_back("release"); });
     button.onClick.AddListener(listeners, [&](Vector2) { events.push_back("click"); });
     auto& input = engine().input();

@@ -17,7 +17,7 @@ using engine::UiTree;
 namespace {
 
 class UiTreeTest : public testsupport::EngineTest {
-protected:
+  protected:
     void BuildScreen() {
         GameObject& popup = GameObject::Create("Popup");
         popup.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);

@@ -20,7 +20,7 @@ using engine::Ui;
 namespace {
 
 class UiWidgetsTest : public testsupport::EngineTest {
-protected:
+  protected:
     template <class T, class... Args>
     T& Make(const std::string& name, Args&&... args) {
         auto& w = GameObject::Create(name).AddComponent<T>(std::forward<Args>(args)...);
