@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "net/JsonConverter.h"
 #include "net/ServiceData.h"
 
 class ServiceCallToActionData : public VyxCore::Data::ServiceData {
@@ -20,4 +21,17 @@ class ServiceCallToActionData : public VyxCore::Data::ServiceData {
     ServiceCallToActionData() = default;
     explicit ServiceCallToActionData(const VyxCore::Data::JSONObjectPtr& json) { Map(json); }
     void Map(const VyxCore::Data::JSONObjectPtr& json) override;
+};
+
+// Read by the general serializer.
+struct ServiceEconomyScoringActionData {
+    // What the player does, shown unchanged.
+    std::optional<std::string> Name;
+    int Points = 0;
+    int Score = 0;
+    // The link code opened when the entry is tapped, with its subtype.
+    int Link = 0;
+    int SubType = 0;
+    QUOBBLY_JSON_FIELDS(ServiceEconomyScoringActionData, (Name, "name"), (Points, "points"), (Score, "score"),
+                        (Link, "link"), (SubType, "sub_type"))
 };
