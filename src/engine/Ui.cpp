@@ -24,9 +24,19 @@ bool Ui::Tap(std::string_view path) {
 }
 
 bool Ui::Tap(const GameObject& object) {
-    Widget* widget = object.GetComponent<Widget>();
+    Widget* widget = nullptr;
+    for (Widget* w : object.GetComponents<Widget>())
+        if (w->raycastTarget()) {
+            widget = w;
+            break;
+        }
+    if (!widget) widget = object.GetComponent<Widget>();
     if (!widget) {
         Log::Error("Tap: no widget on " + object.Path());
+        return false;
+    }
+    if (widget->rect().width <= 0 || widget->rect().height <= 0) {
+        Log::Error("Tap: the widget on " + object.Path() + " has an empty rectangle");
         return false;
     }
     Engine::Current().input().Tap(widget->WorldCenter());

@@ -25,10 +25,12 @@ class Owner : public engine::Component {};
 
 class UiTapTest : public testsupport::EngineTest {
   protected:
-    // A 100x40 button centred at (x, 0) under a root object.
+    // A 100x40 button centred at (x, 0) under `parent`.
     Button& MakeButton(GameObject& parent, const std::string& name, float x = 0) {
         GameObject& go = GameObject::Create(name, &parent);
         go.transform().SetLocalPosition({x, 0, 0});
+        // A decoration first, placed elsewhere: taps aim at the button, the object's raycast target.
+        go.AddComponent<engine::SpriteView>("frame").SetRect({500, 500, 10, 10});
         auto& button = go.AddComponent<Button>();
         button.SetSize({100, 40});
         return button;
@@ -202,13 +204,17 @@ TEST_F(UiTapTest, Listener_ThatThrowsIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(log.Contains("boom"));
 }
 
-TEST_F(UiTapTest, Tap_OfAMissingObjectOrAnObjectWithoutWidgetFailsWithALog) {
+TEST_F(UiTapTest, Tap_OfAMissingObjectOrUnhittableWidgetFailsWithALog) {
     GameObject::Create("Plain");
+    GameObject::Create("Unsized").AddComponent<Button>();
     EXPECT_FALSE(Ui::Tap("/Nowhere"));
+    EXPECT_FALSE(Ui::Tap("/Unsized"));
+    EXPECT_TRUE(Ui::Click("/Unsized"));
     EXPECT_FALSE(Ui::Tap("/Plain"));
     EXPECT_FALSE(Ui::Click("/Plain"));
     EXPECT_TRUE(log.Contains("no object at /Nowhere"));
     EXPECT_TRUE(log.Contains("no widget on /Plain"));
+    EXPECT_TRUE(log.Contains("/Unsized has an empty rectangle"));
     EXPECT_TRUE(log.Contains("no button on /Plain"));
 }
 
