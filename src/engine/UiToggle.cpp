@@ -1,5 +1,7 @@
 #include "engine/UiToggle.h"
 
+#include "engine/UiToggleGroup.h"
+
 namespace engine {
 
 void Toggle::SetIsOn(bool on, bool notify) {
@@ -16,7 +18,11 @@ void Toggle::Clicked(Vector2 world) {
     LifetimeWatch alive = Watch();
     Button::Clicked(world);
     // A click listener may have destroyed the toggle at once.
-    if (alive.Alive()) SetIsOn(!isOn_);
+    if (!alive.Alive()) return;
+    if (ToggleGroup* group = group_.get())
+        group->Select(*this);
+    else
+        SetIsOn(!isOn_);
 }
 
 }  // namespace engine

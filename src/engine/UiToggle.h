@@ -1,11 +1,15 @@
 #pragma once
 // A toggle button: a click flips it and raises onValueChanged with the new state (after onClick).
+// In a ToggleGroup a click selects it instead, and a click on the selected one changes nothing.
 #include <string>
 
+#include "engine/Handle.h"
 #include "engine/UiButton.h"
 #include "engine/UiEvent.h"
 
 namespace engine {
+
+class ToggleGroup;
 
 class Toggle : public Button {
   public:
@@ -17,6 +21,7 @@ class Toggle : public Button {
     bool isOn() const { return isOn_; }
     // With notify false the state changes silently (restoring a saved choice).
     void SetIsOn(bool on, bool notify = true);
+    ToggleGroup* group() const { return group_.get(); }
 
     std::string Describe() const override;
 
@@ -24,7 +29,9 @@ class Toggle : public Button {
     void Clicked(Vector2 world) override;
 
   private:
+    friend class ToggleGroup;
     bool isOn_ = false;
+    Handle<ToggleGroup> group_;
 };
 
 }  // namespace engine

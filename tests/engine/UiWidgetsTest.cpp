@@ -12,6 +12,7 @@
 #include "engine/UiScrollArea.h"
 #include "engine/UiTextInput.h"
 #include "engine/UiToggle.h"
+#include "engine/UiToggleGroup.h"
 #include "support/EngineTest.h"
 
 using engine::GameObject;
@@ -46,6 +47,42 @@ TEST_F(UiWidgetsTest, Toggle_TapFlipsAndReportsSilentSetsDoNot) {
     StepFrames(Ui::kTapFrames);
     EXPECT_FALSE(toggle.isOn());
     EXPECT_EQ(changes, (std::vector<bool>{false, false}));
+}
+
+TEST_F(UiWidgetsTest, ToggleGroup_KeepsOneSelectedAndReportsItsIndex) {
+    auto& group = GameObject::Create("Tabs").AddComponent<engine::ToggleGroup>();
+    std::vector<engine::Toggle*> tabs;
+    for (int i = 0; i < 3; ++i) {
+        auto& tab = Make<engine::Toggle>("Tab" + std::to_string(i), i == 1);
+        tab.gameObject().transform().SetLocalPosition({200.0f * i, 0, 0});
+        EXPECT_EQ(group.Add(tab), i);
+        tabs.push_back(&tab);
+    }
+    std::vector<std::string> events;
+    group.onSelectionChanged.AddListener(listeners,
+                                         [&](int i) { events.push_back("group " + std::to_string(i)); });
+    for (int i = 0; i < 3; ++i)
+        tabs[i]->onValueChanged.AddListener(listeners, [&events, i](bool on) {
+            events.push_back(std::to_string(i) + (on ? " on" : " off"));
+        });
+    EXPECT_EQ(group.selectedIndex(), 1);
+
+    Ui::Tap("/Tab2");
+    StepFrames(Ui::kTapFrames);
+    Ui::Click("/Tab2");  // the selected tab stays selected
+    EXPECT_EQ(events, (std::vector<std::string>{"1 off", "2 on", "group 2"}));
+    EXPECT_FALSE(tabs[1]->isOn());
+
+    events.clear();
+    group.Select(0, false);
+    EXPECT_EQ(group.selectedIndex(), 0);
+    EXPECT_TRUE(events.empty());
+    engine::DestroyImmediate(&tabs[0]->gameObject());
+    EXPECT_EQ(group.selectedIndex(), -1);
+    EXPECT_EQ(group.count(), 3);
+    group.Select(0);
+    EXPECT_EQ(group.selectedIndex(), -1);
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(UiWidgetsTest, ProgressBar_ClampsAndReportsChangesOnly) {
