@@ -7,5 +7,9 @@ IItemInventory*& Registered() {
 }
 }  // namespace
 
-IItemInventory* IItemInventory::Current() { return Registered(); }
-void IItemInventory::SetCurrent(IItemInventory* inventory) { Registered() = inventory; }
+IItemInventory* IItemInventory::Current() {
+    return Registered();
+}
+void IItemInventory::SetCurrent(IItemInventory* inventory) {
+    Registered() = inventory;
+}

@@ -7,5 +7,9 @@ IMegaQuestSource*& Registered() {
 }
 }  // namespace
 
-IMegaQuestSource* IMegaQuestSource::Current() { return Registered(); }
-void IMegaQuestSource::SetCurrent(IMegaQuestSource* source) { Registered() = source; }
+IMegaQuestSource* IMegaQuestSource::Current() {
+    return Registered();
+}
+void IMegaQuestSource::SetCurrent(IMegaQuestSource* source) {
+    Registered() = source;
+}

@@ -7,8 +7,12 @@ IPlayerIdentity*& Registered() {
 }
 }  // namespace
 
-IPlayerIdentity* IPlayerIdentity::Current() { return Registered(); }
-void IPlayerIdentity::SetCurrent(IPlayerIdentity* player) { Registered() = player; }
+IPlayerIdentity* IPlayerIdentity::Current() {
+    return Registered();
+}
+void IPlayerIdentity::SetCurrent(IPlayerIdentity* player) {
+    Registered() = player;
+}
 
 namespace PlayerIdentity {
 int UserID() {

@@ -53,7 +53,9 @@ std::vector<std::shared_ptr<T>> ListOf(const JSONObjectPtr& json, std::string_vi
 
 ServiceCombatData::ServiceCombatData() = default;
 
-ServiceCombatData::ServiceCombatData(const JSONObjectPtr& json) { Map(json); }
+ServiceCombatData::ServiceCombatData(const JSONObjectPtr& json) {
+    Map(json);
+}
 
 ServiceCombatData::~ServiceCombatData() = default;
 
@@ -91,10 +93,12 @@ void ServiceCombatData::MapHeader(const JSONObjectPtr& json) {
     AttackCommanderLevel = JSONUtils::ToJSONInt(json, "attack_commander_level", 1);
     AttackerDeckSize = JSONUtils::ToJSONInt(json, "attacker_deck_count", 0);
     AttackDeck = ListOf<ServiceCombatCardMapData>(json, "attack_deck");
-    if (Field(json, "attack_deck") && AttackerDeckSize == 0) AttackerDeckSize = static_cast<int>(AttackDeck.size());
+    if (Field(json, "attack_deck") && AttackerDeckSize == 0)
+        AttackerDeckSize = static_cast<int>(AttackDeck.size());
     DefenderDeckSize = JSONUtils::ToJSONInt(json, "defender_deck_count", 0);
     DefendDeck = ListOf<ServiceCombatCardMapData>(json, "defend_deck");
-    if (Field(json, "defend_deck") && DefenderDeckSize == 0) DefenderDeckSize = static_cast<int>(DefendDeck.size());
+    if (Field(json, "defend_deck") && DefenderDeckSize == 0)
+        DefenderDeckSize = static_cast<int>(DefendDeck.size());
 
     DefendCommanderID = JSONUtils::ToJSONInt(json, "defend_commander", 0);
     DefendCommanderLevel = JSONUtils::ToJSONInt(json, "defend_commander_level", 1);
@@ -192,7 +196,8 @@ void ServiceCombatData::RestoreSide(const JSONObjectPtr& stateData, Side side) {
         if (Field(state, "field")) this->*side.fieldUIDs = JSONUtils::ToJSONIntList(state, "field");
         this->*side.health = JSONUtils::ToJSONInt(state, "health", 0);
         this->*side.maxHealth = JSONUtils::ToJSONInt(state, "max_health", 0);
-        if (JSONObjectPtr order = Field(state, "hidden_field_order")) this->*side.fieldOrder = order->ToDictionary();
+        if (JSONObjectPtr order = Field(state, "hidden_field_order"))
+            this->*side.fieldOrder = order->ToDictionary();
     }
     if (JSONObjectPtr deck = Field(stateData, side.deckKey)) {
         this->*side.deck = ListOf<ServiceCombatCardMapData>(deck, "units");
@@ -221,7 +226,8 @@ bool ServiceCombatData::PlayerIsAttacker() const {
 std::string ServiceCombatData::ToString() const {
     auto optionalText = [](const std::optional<int>& id) { return id ? std::to_string(*id) : std::string(); };
     return logtext::Format(
-        "[ServiceCombatData: BattleID={0}, HostID={1}, HostIsAttacker={2}, AttackCommanderID={3}, AttackDeck={4}, "
+        "[ServiceCombatData: BattleID={0}, HostID={1}, HostIsAttacker={2}, AttackCommanderID={3}, "
+        "AttackDeck={4}, "
         "DefendCommanderID={5}, EnemySize={6}, MissionID={7}, Turns={8}, CardMap={9}, EndTime={10}, "
         "IsWinner={11}, IsLoser={12}, InLiveBattle={13}, EnentID={14}]",
         BattleID, HostID, HostIsAttacker, AttackCommanderID, AttackerDeckSize, DefendCommanderID, EnemySize,

@@ -39,8 +39,8 @@ struct ServiceResultData {
     int Points = 0;
     int RatingChange = 0;
     std::optional<ServiceAutoBattleOpponent> Opponent;
-    QUOBBLY_JSON_FIELDS(ServiceResultData, (MasteryLevel, "mastery_level"), (Winner, "winner"), (Points, "points"),
-                        (RatingChange, "rating_change"), (Opponent, "opponent"))
+    QUOBBLY_JSON_FIELDS(ServiceResultData, (MasteryLevel, "mastery_level"), (Winner, "winner"),
+                        (Points, "points"), (RatingChange, "rating_change"), (Opponent, "opponent"))
 };
 
 class ServiceCombatData : public VyxCore::Data::ServiceData {

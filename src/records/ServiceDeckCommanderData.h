@@ -15,7 +15,9 @@ class ServiceDeckCommanderData : public ServiceCardData {
     ServiceDeckCommanderData() = default;
     explicit ServiceDeckCommanderData(const VyxCore::Data::JSONObjectPtr& json) { Map(json); }
     // A deck's copy of a leader: training level, squad and owner are not taken.
-    ServiceDeckCommanderData(const ServiceDeckCommanderData& other) : ServiceCardData(other) { CopyLeader(other); }
+    ServiceDeckCommanderData(const ServiceDeckCommanderData& other) : ServiceCardData(other) {
+        CopyLeader(other);
+    }
     ServiceDeckCommanderData& operator=(const ServiceDeckCommanderData& other);
 
     // The owned-card keys, then the leader's; "hero_id", when present, is the card id.

@@ -36,7 +36,8 @@ void ServiceDeckData::Map(const JSONObjectPtr& json) {
     RetreatDamage = JSONUtils::ToJSONInt(json, "retreat_damage", 0);
     VyxCore::Data::JSONObjectExtension_ServiceData::DeserializeField(json, "units", cards);
     JSONObjectPtr node;
-    if (json && json->TryGetField("commander", node)) commander = std::make_shared<ServiceDeckCommanderData>(node);
+    if (json && json->TryGetField("commander", node))
+        commander = std::make_shared<ServiceDeckCommanderData>(node);
 }
 
 std::string ServiceDeckData::ToString() const {

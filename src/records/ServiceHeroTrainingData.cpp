@@ -30,6 +30,7 @@ void ServiceHeroTrainingBoostLevelData::Map(const JSONObjectPtr& json) {
 
 void ServiceHeroTrainingData::Map(const JSONObjectPtr& json) {
     HeroID = JSONUtils::ToJSONInt(json, "id", 0);
-    BoostLevels = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceHeroTrainingBoostLevelData>(
-        json, "upgrade");
+    BoostLevels =
+        VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceHeroTrainingBoostLevelData>(
+            json, "upgrade");
 }

@@ -121,7 +121,8 @@ void ServiceItemData::Map(const JSONObjectPtr& json) {
         OpenEffect = std::make_shared<ServiceAnimatedPrefabData>(node);
     }
     JSONObjectExtension_ServiceData::DeserializeField(json, "prefab", AssetPrefab);
-    if (PlatformUtil::IsStandalone()) JSONObjectExtension_ServiceData::DeserializeField(json, "prefab_steam", AssetPrefab);
+    if (PlatformUtil::IsStandalone())
+        JSONObjectExtension_ServiceData::DeserializeField(json, "prefab_steam", AssetPrefab);
     JSONObjectExtension_ServiceData::DeserializeField(json, "prefab_small", AssetPrefabSmall);
     JSONObjectExtension_ServiceData::DeserializeField(json, "prefab_large", AssetPrefabLarge);
     ConsumeQuantity = JSONUtils::ToJSONInt(json, "consume", 0);
@@ -130,7 +131,8 @@ void ServiceItemData::Map(const JSONObjectPtr& json) {
     IsDeckSlot = JSONUtils::ToJSONInt(json, "max_decks", 0) > 0;
     IsMasteryShard = JSONUtils::ToJSONInt(json, "mastery", 0) > 0;
     if (json && json->HasField("where_to_get")) {
-        WhereToFind = JSONObjectExtension_ServiceData::ToJSONList<ServiceCallToActionData>(json, "where_to_get");
+        WhereToFind =
+            JSONObjectExtension_ServiceData::ToJSONList<ServiceCallToActionData>(json, "where_to_get");
     }
     ResearchSpeedUpTime = JSONUtils::ToJSONInt(json, "research_speed_up_time", 0);
     MasterySpeedUpTime = JSONUtils::ToJSONInt(json, "mastery_speed_up_time", 0);

@@ -26,7 +26,8 @@ void ServiceMythicFragmentRewardData::Map(const JSONObjectPtr& json) {
         if (ec != std::errc() || ptr != end) {
             // Not a fragment id the server sends: counted as a random fragment.
             ID = 0;
-            _Log<SLog::Data>::Error("ServiceMythicFragmentRewardData: fragment_id '{0}' is not a number", fragment);
+            _Log<SLog::Data>::Error("ServiceMythicFragmentRewardData: fragment_id '{0}' is not a number",
+                                    fragment);
         }
     }
     Set = JSONUtils::ToJSONString(json, "set", "");
@@ -38,8 +39,8 @@ void ServiceRewardChoiceOptionData::Map(const JSONObjectPtr& json) {
     ID = JSONUtils::ToJSONInt(json, "id", 0);
     Cards = JSONObjectExtension_ServiceData::ToJSONList<ServiceCardRewardData>(json, "give_card");
     JSONObjectExtension_ServiceData::DeserializeField(json, "item", Items);
-    MythicFragments =
-        JSONObjectExtension_ServiceData::ToJSONList<ServiceMythicFragmentRewardData>(json, "give_mythic_fragment");
+    MythicFragments = JSONObjectExtension_ServiceData::ToJSONList<ServiceMythicFragmentRewardData>(
+        json, "give_mythic_fragment");
 }
 
 void ServiceRewardChoiceData::Map(const JSONObjectPtr& json) {
@@ -49,7 +50,8 @@ void ServiceRewardChoiceData::Map(const JSONObjectPtr& json) {
     Options = JSONObjectExtension_ServiceData::ToJSONList<ServiceRewardChoiceOptionData>(json, "options");
     OpenEffect.reset();
     JSONObjectPtr effect;
-    if (json && json->TryGetField("open_effect", effect)) OpenEffect = std::make_shared<ServiceAnimatedPrefabData>(effect);
+    if (json && json->TryGetField("open_effect", effect))
+        OpenEffect = std::make_shared<ServiceAnimatedPrefabData>(effect);
     RerollHCCost = JSONUtils::ToJSONInt(json, "reroll_hc_cost", 0);
     LimitedRerolls = JSONUtils::ToJSONBool(json, "rerolls_limited", false);
     RerollsRemaining = JSONUtils::ToJSONInt(json, "rerolls_remaining", 0);

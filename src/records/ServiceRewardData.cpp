@@ -57,7 +57,8 @@ void ServiceRewardData::Map(const JSONObjectPtr& json) {
     }
     for (std::size_t i = units.size(); i-- > 0;) {
         std::shared_ptr<ServiceRewardUnitData> unit = units[i];
-        if (unit->Amount >= 2) units.insert(units.begin() + static_cast<std::ptrdiff_t>(i), unit->Amount - 1, unit);
+        if (unit->Amount >= 2)
+            units.insert(units.begin() + static_cast<std::ptrdiff_t>(i), unit->Amount - 1, unit);
     }
     Cards.clear();
     Foils.clear();
@@ -96,7 +97,8 @@ void ServiceRewardData::Map(const JSONObjectPtr& json) {
 
     OpenEffect.reset();
     JSONObjectPtr effect;
-    if (json && json->TryGetField("open_effect", effect)) OpenEffect = std::make_shared<ServiceAnimatedPrefabData>(effect);
+    if (json && json->TryGetField("open_effect", effect))
+        OpenEffect = std::make_shared<ServiceAnimatedPrefabData>(effect);
     Title = JSONUtils::ToJSONString(json, "title", "");
 }
 

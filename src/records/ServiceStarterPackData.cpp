@@ -15,6 +15,7 @@ void ServiceStarterPackData::Map(const JSONObjectPtr& json) {
     JSONObjectPtr deck;
     JSONObjectPtr cards;
     if (json && json->TryGetField("starter_deck", deck) && deck->TryGetField("card", cards)) {
-        for (const JSONObjectPtr& card : cards->list()) CardIDs.push_back(JSONUtils::ToJSONInt(card, "id", 0));
+        for (const JSONObjectPtr& card : cards->list())
+            CardIDs.push_back(JSONUtils::ToJSONInt(card, "id", 0));
     }
 }

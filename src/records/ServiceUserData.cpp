@@ -36,7 +36,8 @@ int SecondsToNextPoint(int value, int since, int period, int cap, std::int64_t n
 
 std::chrono::system_clock::time_point LocalToday() {
     using namespace std::chrono;
-    system_clock::time_point now = engine::Engine::HasCurrent() ? engine::Time::NowLocal() : system_clock::now();
+    system_clock::time_point now =
+        engine::Engine::HasCurrent() ? engine::Time::NowLocal() : system_clock::now();
     return floor<days>(now);
 }
 
@@ -64,7 +65,9 @@ void ServiceLevelRewardData::Map(const JSONObjectPtr& json) {
 
 ServiceUserData::ServiceUserData() = default;
 
-ServiceUserData::ServiceUserData(const JSONObjectPtr& json) { Map(json); }
+ServiceUserData::ServiceUserData(const JSONObjectPtr& json) {
+    Map(json);
+}
 
 void ServiceUserData::Map(const JSONObjectPtr& json) {
     if (!json) return;
@@ -174,8 +177,8 @@ ServiceUserData::DateTime ServiceUserData::ParseInstallDate(const std::string& t
     if (std::sscanf(t, "%4d-%2d-%2d%n", &y, &mo, &d, &used) == 3) {
         hasDate = true;
         const char* rest = t + used;
-        ok = *rest == '\0' || (std::sscanf(rest, "%c%2d:%2d:%2d", &sep, &h, &mi, &s) == 4 &&
-                               (sep == ' ' || sep == 'T'));
+        ok = *rest == '\0' ||
+             (std::sscanf(rest, "%c%2d:%2d:%2d", &sep, &h, &mi, &s) == 4 && (sep == ' ' || sep == 'T'));
     } else if (std::sscanf(t, "%2d/%2d/%4d%n", &mo, &d, &y, &used) == 3) {
         hasDate = true;
         const char* rest = t + used;
@@ -186,7 +189,8 @@ ServiceUserData::DateTime ServiceUserData::ParseInstallDate(const std::string& t
     ok = ok && h >= 0 && h < 24 && mi >= 0 && mi < 60 && s >= 0 && s < 60;
     system_clock::time_point day = LocalToday();
     if (ok && hasDate) {
-        year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, std::chrono::day{static_cast<unsigned>(d)}};
+        year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)},
+                           std::chrono::day{static_cast<unsigned>(d)}};
         ok = ymd.ok();
         if (ok) day = sys_days{ymd};
     }

@@ -144,7 +144,8 @@ TEST_F(BattleRecordTest, CombatData_DeckCounts) {
         {R"({"defender_deck_count":10,"state_data":{"defender_state":{"hand":{"a":1,"b":2,"c":3},)"
          R"("drawn":{"a":1,"b":2,"c":3,"d":4,"e":5}}}})",
          0, 8},
-        {R"({"state_data":{"attacker_deck":{"units":{"1":{},"2":{}}},"attacker_state":{"drawn":[1,2]}}})", 2, 0},
+        {R"({"state_data":{"attacker_deck":{"units":{"1":{},"2":{}}},"attacker_state":{"drawn":[1,2]}}})", 2,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -187,9 +188,9 @@ TEST_F(BattleRecordTest, CombatData_EventAndMissionIds) {
         std::optional<int> event, mission;
     };
     const Case cases[] = {
-        {7, 77, 77, std::nullopt}, {9, 77, 77, std::nullopt}, {1, 77, std::nullopt, 77},
-        {4, 77, std::nullopt, std::nullopt}, {9, 0, std::nullopt, std::nullopt},
-        {1, -3, std::nullopt, std::nullopt},
+        {7, 77, 77, std::nullopt},          {9, 77, 77, std::nullopt},
+        {1, 77, std::nullopt, 77},          {4, 77, std::nullopt, std::nullopt},
+        {9, 0, std::nullopt, std::nullopt}, {1, -3, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.extra));
@@ -231,10 +232,11 @@ TEST_F(BattleRecordTest, CombatData_AttackerSide) {
     const Case cases[] = {{true, 4711, true}, {true, 99, false}, {false, 4711, false}, {false, 99, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hostIsAttacker) + " " + std::to_string(c.host));
-        auto battle = Battle("{\"host_is_attacker\":" + std::string(c.hostIsAttacker ? "1" : "0") +
-                             ",\"host_id\":" + std::to_string(c.host) +
-                             R"(,"state_data":{"attacker_state":{"max_health":60},"defender_state":{"max_health":55}},)"
-                             R"("attacker_deck_count":4,"defender_deck_count":9})");
+        auto battle =
+            Battle("{\"host_is_attacker\":" + std::string(c.hostIsAttacker ? "1" : "0") +
+                   ",\"host_id\":" + std::to_string(c.host) +
+                   R"(,"state_data":{"attacker_state":{"max_health":60},"defender_state":{"max_health":55}},)"
+                   R"("attacker_deck_count":4,"defender_deck_count":9})");
         EXPECT_EQ(battle->PlayerIsAttacker(), c.playerIsAttacker);
         EXPECT_EQ(battle->PlayerMaxHealth, c.playerIsAttacker ? 60 : 55);
         EXPECT_EQ(battle->EnemyMaxHealth, c.playerIsAttacker ? 55 : 60);
@@ -269,9 +271,9 @@ TEST_F(BattleRecordTest, CombatData_ResumeTurns) {
 }
 
 TEST_F(BattleRecordTest, CombatData_SnapshotReachesEveryCardOfAUid) {
-    auto battle = Battle(
-        R"({"card_map":{"5":{"unit_id":101,"health":30},"5":{"unit_id":101,"health":31}},)"
-        R"("state_data":{"attacker_state":{"units":{"6":{"a":2,"m":9,"st":{"health":9}}}}}})");
+    auto battle =
+        Battle(R"({"card_map":{"5":{"unit_id":101,"health":30},"5":{"unit_id":101,"health":31}},)"
+               R"("state_data":{"attacker_state":{"units":{"6":{"a":2,"m":9,"st":{"health":9}}}}}})");
     ASSERT_EQ(battle->CardMap.size(), 2u);
     for (const auto& card : battle->CardMap) {
         EXPECT_EQ(card->Stats().Health, 9);
@@ -309,8 +311,9 @@ TEST_F(BattleRecordTest, CombatData_MissingOrMistypedSectionsReadWithDefaults) {
 }
 
 TEST_F(BattleRecordTest, CombatData_ToStringForLogs) {
-    auto battle = Battle(R"({"battle_id":12,"host_id":4711,"host_is_attacker":1,"attack_commander":1002,)"
-                         R"("attacker_deck_count":9,"turn":{"1":{}},"kv_store":{"battle_type":1,"extra_battle_id":8}})");
+    auto battle = Battle(
+        R"({"battle_id":12,"host_id":4711,"host_is_attacker":1,"attack_commander":1002,)"
+        R"("attacker_deck_count":9,"turn":{"1":{}},"kv_store":{"battle_type":1,"extra_battle_id":8}})");
     EXPECT_EQ(battle->ToString(),
               "[ServiceCombatData: BattleID=12, HostID=4711, HostIsAttacker=True, AttackCommanderID=1002, "
               "AttackDeck=9, DefendCommanderID=0, EnemySize=0, MissionID=8, Turns=1, CardMap=0, EndTime=, "

@@ -68,14 +68,10 @@ TEST_F(PlayerRecordsTest, DeckData_AutoDeckAndPowerLevel) {
         float power;
     };
     const Case cases[] = {
-        {R"({"autodeck":1})", true, 1.0f},
-        {R"({"autodeck":2})", false, 1.0f},
-        {R"({"autodeck":true})", false, 1.0f},
-        {R"({"autodeck":"1","power_level":2.5})", true, 2.5f},
-        {R"({"power_level":"3.25"})", false, 3.25f},
-        {R"({"power_level":""})", false, 1.0f},
-        {R"({"power_level":12})", false, 12.0f},
-        {R"({"power_level":"strong"})", false, 1.0f},
+        {R"({"autodeck":1})", true, 1.0f},           {R"({"autodeck":2})", false, 1.0f},
+        {R"({"autodeck":true})", false, 1.0f},       {R"({"autodeck":"1","power_level":2.5})", true, 2.5f},
+        {R"({"power_level":"3.25"})", false, 3.25f}, {R"({"power_level":""})", false, 1.0f},
+        {R"({"power_level":12})", false, 12.0f},     {R"({"power_level":"strong"})", false, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -87,9 +83,9 @@ TEST_F(PlayerRecordsTest, DeckData_AutoDeckAndPowerLevel) {
 }
 
 TEST_F(PlayerRecordsTest, DeckCommanderData_DeckCopyLeavesTrainingSquadAndOwner) {
-    ServiceDeckCommanderData leader(Node(
-        R"({"unit_id":1001,"level":2,"stats":{"health":30},"xp":9,"next_level_xp":20,"base_level_xp":5,)"
-        R"("unlocked":1,"training_level":3,"squad_id":5,"user_id":4711})"));
+    ServiceDeckCommanderData leader(
+        Node(R"({"unit_id":1001,"level":2,"stats":{"health":30},"xp":9,"next_level_xp":20,"base_level_xp":5,)"
+             R"("unlocked":1,"training_level":3,"squad_id":5,"user_id":4711})"));
     EXPECT_EQ(leader.CardID, 1001) << "without hero_id the unit id stays";
 
     ServiceDeckCommanderData copy(leader);
@@ -111,7 +107,8 @@ TEST_F(PlayerRecordsTest, HeroTrainingData_CostsAndBonusLevels) {
         R"({"id":3}],"hero_training_upgrades":[{"id":1005,"upgrade":{"1":{"level":1,"boost":{"type":"stat",)"
         R"("id":"health","mult":1.5,"y":2,"hero_id":1005}},"2":{"level":2,"type":"drop","id":"gold","mult":2,)"
         R"("hero_id":1005,"boost":7}}}]})");
-    auto costs = JSONObjectExtension_ServiceData::ToJSONList<ServiceHeroTrainingCostData>(reply, "training_levels");
+    auto costs =
+        JSONObjectExtension_ServiceData::ToJSONList<ServiceHeroTrainingCostData>(reply, "training_levels");
     ASSERT_EQ(costs.size(), 2u);
     EXPECT_EQ(costs[0]->ID, 2);
     EXPECT_EQ(costs[0]->TimeRequired, 3600);
@@ -121,7 +118,8 @@ TEST_F(PlayerRecordsTest, HeroTrainingData_CostsAndBonusLevels) {
     EXPECT_EQ(costs[1]->IngredientID, 0) << "no cost object";
     EXPECT_EQ(costs[1]->IngredientQuantity, 0);
 
-    auto ladders = JSONObjectExtension_ServiceData::ToJSONList<ServiceHeroTrainingData>(reply, "hero_training_upgrades");
+    auto ladders =
+        JSONObjectExtension_ServiceData::ToJSONList<ServiceHeroTrainingData>(reply, "hero_training_upgrades");
     ASSERT_EQ(ladders.size(), 1u);
     EXPECT_EQ(ladders[0]->HeroID, 1005);
     ASSERT_EQ(ladders[0]->BoostLevels.size(), 2u);
@@ -163,9 +161,9 @@ TEST_F(PlayerRecordsTest, CommanderUnlockData_CardIdAndReward) {
 }
 
 TEST_F(PlayerRecordsTest, StarterPackData_DeckCards) {
-    ServiceStarterPackData pack(Node(
-        R"({"id":3,"name":"Forest","description":"Green","commander_id":1005,"index_order":2,)"
-        R"("starter_deck":{"card":[{"id":101},{"id":101},{"level":2}]}})"));
+    ServiceStarterPackData pack(
+        Node(R"({"id":3,"name":"Forest","description":"Green","commander_id":1005,"index_order":2,)"
+             R"("starter_deck":{"card":[{"id":101},{"id":101},{"level":2}]}})"));
     EXPECT_EQ(pack.PackID, 3);
     EXPECT_EQ(pack.Name, "Forest");
     EXPECT_EQ(pack.Description, "Green");

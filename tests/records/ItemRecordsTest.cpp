@@ -14,7 +14,8 @@ namespace {
 class ItemRecordsTest : public PlayerRecordsTest {
   protected:
     std::vector<std::shared_ptr<ServiceItemData>> Catalogue() {
-        return JSONObjectExtension_ServiceData::ToJSONList<ServiceItemData>(Fixture("items.json"), "item_data");
+        return JSONObjectExtension_ServiceData::ToJSONList<ServiceItemData>(Fixture("items.json"),
+                                                                            "item_data");
     }
 };
 
@@ -180,7 +181,8 @@ TEST_F(ItemRecordsTest, ItemData_CopyAndConversionFromTheOwnedStack) {
 }
 
 TEST_F(ItemRecordsTest, ItemData_MistypedValuesGiveDefaults) {
-    ServiceItemData item(Node(R"({"id":"x","give_card":"all","energy_refill":[1],"link":7,"consume_item":5})"));
+    ServiceItemData item(
+        Node(R"({"id":"x","give_card":"all","energy_refill":[1],"link":7,"consume_item":5})"));
     EXPECT_EQ(item.ItemID, 0);
     EXPECT_TRUE(item.GiveCard.empty());
     EXPECT_FALSE(item.IsEnergyRefill());
@@ -239,7 +241,8 @@ TEST_F(PlayerRecordsTest, CallToActionData_DefaultsAndScoringActions) {
               ServiceCallToActionData::MYSTERY_BOX_TYPE);
 
     ServiceEconomyScoringActionData scoring;
-    ASSERT_TRUE(JsonConvert::DeserializeObject(R"({"name":"Win a battle","points":5,"link":3,"sub_type":2})", scoring));
+    ASSERT_TRUE(JsonConvert::DeserializeObject(R"({"name":"Win a battle","points":5,"link":3,"sub_type":2})",
+                                               scoring));
     EXPECT_EQ(scoring.Name, "Win a battle");
     EXPECT_EQ(scoring.Points, 5);
     EXPECT_EQ(scoring.Score, 0);

@@ -6,11 +6,10 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "net/JSONObject.h"
@@ -65,7 +64,8 @@ class PlayerRecordsTest : public ::testing::Test {
     static VyxCore::Data::JSONObjectPtr Node(const std::string& text) {
         return VyxCore::Data::JSONObject::FromText(text, false);
     }
-    static VyxCore::Data::JSONObjectPtr Field(const VyxCore::Data::JSONObjectPtr& node, std::string_view key) {
+    static VyxCore::Data::JSONObjectPtr Field(const VyxCore::Data::JSONObjectPtr& node,
+                                              std::string_view key) {
         VyxCore::Data::JSONObjectPtr field;
         if (!node->TryGetField(key, field)) ADD_FAILURE() << "no " << key;
         return field;

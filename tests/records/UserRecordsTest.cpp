@@ -1,11 +1,11 @@
 #include <chrono>
 
 #include "net/JSONObjectExtension_ServiceData.h"
+#include "records/PlayerRecordsFixture.h"
 #include "records/ServiceUserData.h"
 #include "records/ServiceUserDeckTypeData.h"
 #include "records/ServiceUserItemData.h"
 #include "records/ServiceUserTaskData.h"
-#include "records/PlayerRecordsFixture.h"
 #include "support/EngineTest.h"
 
 using namespace std::chrono;
@@ -39,7 +39,8 @@ TEST_F(PlayerRecordsTest, UserData_ReadsEveryKeyOfTheFixture) {
 
     EXPECT_EQ(user.TopDeckSkills, (std::map<std::string, int>{{"armored", 3}, {"strike", 1}}));
     EXPECT_EQ(user.CardsByRarity, (std::map<int, int>{{1, 50}, {4, 2}})) << "non-integer keys are skipped";
-    EXPECT_EQ(user.AutoBattleSettings, (std::map<AutoBattleSettingType, int>{{AutoBattleSettingType::Adventure, 305}}));
+    EXPECT_EQ(user.AutoBattleSettings,
+              (std::map<AutoBattleSettingType, int>{{AutoBattleSettingType::Adventure, 305}}));
 
     EXPECT_FALSE(user.Flags.MusicOn);
     EXPECT_TRUE(user.Flags.SoundOn);
@@ -100,17 +101,18 @@ TEST_F(PlayerRecordsTest, UserData_EnergyAndStaminaFromTheGameClock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string energy = "{\"energy\":" + std::to_string(c.value) + ",\"max_energy\":" +
-                                   std::to_string(c.cap) + ",\"energy_recharge_time\":" + std::to_string(c.recharge) +
+        const std::string energy = "{\"energy\":" + std::to_string(c.value) +
+                                   ",\"max_energy\":" + std::to_string(c.cap) +
+                                   ",\"energy_recharge_time\":" + std::to_string(c.recharge) +
                                    ",\"last_energy_update_time\":" + std::to_string(c.since) + "}";
         ServiceUserData user(Node(energy));
         EXPECT_EQ(user.GetCurrentEnergy(c.now), c.current);
         EXPECT_EQ(user.SecondsToNextEnergy(c.now), c.toNext);
 
-        const std::string stamina = "{\"stamina\":" + std::to_string(c.value) + ",\"max_stamina\":" +
-                                    std::to_string(c.cap) + ",\"stamina_recharge_time\":" +
-                                    std::to_string(c.recharge) + ",\"last_stam_update_time\":" +
-                                    std::to_string(c.since) + "}";
+        const std::string stamina = "{\"stamina\":" + std::to_string(c.value) +
+                                    ",\"max_stamina\":" + std::to_string(c.cap) +
+                                    ",\"stamina_recharge_time\":" + std::to_string(c.recharge) +
+                                    ",\"last_stam_update_time\":" + std::to_string(c.since) + "}";
         ServiceUserData staminaUser(Node(stamina));
         EXPECT_EQ(staminaUser.GetCurrentStamina(c.now), c.current);
         EXPECT_EQ(staminaUser.SecondsToNextStamina(c.now), c.toNext);
@@ -126,15 +128,18 @@ TEST_F(UserInstallDateTest, UserData_InstallDateWithoutADateIsOnTheCurrentDay) {
     EXPECT_EQ(ServiceUserData(VyxCore::Data::JSONObject::FromText("{}")).InstallDate, today)
         << "the default text 00:00:00";
     EXPECT_EQ(ServiceUserData::ParseInstallDate("12:30:05"), today + 12h + 30min + 5s);
-    EXPECT_EQ(ServiceUserData::ParseInstallDate("2025-01-02T03:04:05"), sys_days{2025y / 1 / 2} + 3h + 4min + 5s);
-    EXPECT_EQ(ServiceUserData::ParseInstallDate("01/02/2025 03:04:05"), sys_days{2025y / 1 / 2} + 3h + 4min + 5s);
+    EXPECT_EQ(ServiceUserData::ParseInstallDate("2025-01-02T03:04:05"),
+              sys_days{2025y / 1 / 2} + 3h + 4min + 5s);
+    EXPECT_EQ(ServiceUserData::ParseInstallDate("01/02/2025 03:04:05"),
+              sys_days{2025y / 1 / 2} + 3h + 4min + 5s);
     EXPECT_EQ(ServiceUserData::ParseInstallDate("2025-02-30"), today);
     EXPECT_EQ(ServiceUserData::ParseInstallDate("soon"), today);
     EXPECT_EQ(log.CountContaining("is not a date"), 2u);
 }
 
 TEST_F(PlayerRecordsTest, UserTaskData_ReadsTasksOfEachType) {
-    auto tasks = JSONObjectExtension_ServiceData::ToJSONList<ServiceUserTaskData>(Fixture("user.json"), "user_tasks");
+    auto tasks =
+        JSONObjectExtension_ServiceData::ToJSONList<ServiceUserTaskData>(Fixture("user.json"), "user_tasks");
     ASSERT_EQ(tasks.size(), 3u);
     EXPECT_EQ(tasks[0]->Type, ServiceUserTaskData::TYPE_RESEARCH);
     EXPECT_EQ(tasks[0]->Slot, 1);
