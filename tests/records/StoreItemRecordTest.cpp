@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "records/ServiceAnimatedPrefabData.h"
+#include "records/SocialRecordsFixture.h"
+
+namespace {
+
+class StoreItemRecordTest : public SocialRecordsTest {
+  protected:
+    static ServiceStoreItemData Item(const std::string& text) { return Read<ServiceStoreItemData>(text); }
+};
+
+TEST_F(StoreItemRecordTest, Fixture_ReadsCatalogue) {
+    const auto items = ListOf<ServiceStoreItemData>(Fixture("store.json"), "store_items");
+    ASSERT_EQ(items.size(), 4u);
+
+    const ServiceStoreItemData& pack = *items[0];
+    EXPECT_EQ(pack.ItemID, 101);
+    EXPECT_TRUE(pack.IsCardPack());
+    EXPECT_EQ(pack.Cost(), 50);
+    EXPECT_TRUE(pack.IsItemCost());
+    EXPECT_EQ(pack.ItemCostID, 212);
+    EXPECT_EQ(pack.ItemCostAmount, 3);
+    EXPECT_TRUE(pack.IsFeatured());
+    EXPECT_EQ(pack.Priority, 5);
+    EXPECT_EQ(pack.Name, "Starter Pack");
+    EXPECT_EQ(pack.Desc, "Three cards");
+    EXPECT_EQ(pack.ShopFormat, ShopItemFormat::Default);
+    EXPECT_TRUE(pack.IsIAP());
+    EXPECT_TRUE(pack.ValidForOfferDisplay());
+    EXPECT_EQ(pack.EndTime, 5000);
+    EXPECT_EQ(pack.StartTime, 1000);
+    EXPECT_FLOAT_EQ(pack.CriticalTimePercentage, 0.1f);
+    EXPECT_TRUE(pack.IsAdWatch);  // present, even as null
+    ASSERT_TRUE(pack.RibbonData.has_value());
+    ASSERT_TRUE(pack.RibbonData->AssetPrefab.has_value());
+    EXPECT_EQ(pack.RibbonData->AssetPrefab->assetName, "RibbonRed");
+    EXPECT_EQ(pack.RibbonData->LabelType, 1);
+    EXPECT_FALSE(pack.RibbonData->Label.has_value());
+    ASSERT_TRUE(pack.AssetPrefab.has_value());
+    EXPECT_EQ(pack.AssetPrefab->assetBundleID, 7);
+    ASSERT_TRUE(pack.OpenEffect);
+    EXPECT_EQ(pack.OpenEffect->PrefabName, "Burst");
+    ASSERT_TRUE(pack.Requirements);
+    EXPECT_EQ(pack.Requirements->EventID, 33);
+    EXPECT_EQ(pack.Requirements->EventMinPoints, 200);
+    EXPECT_EQ(pack.Requirements->EventMinLevel, 4);
+    EXPECT_EQ(pack.ShopTabs, (std::vector<std::string>{"cards", "featured"}));
+    EXPECT_EQ(pack.Quantity, 3);
+    EXPECT_TRUE(pack.ShowSlider);
+    EXPECT_TRUE(pack.IsFree);
+    ASSERT_TRUE(pack.RawData().has_value());
+    EXPECT_EQ(pack.RawData()->rfind("{\"id\":101,", 0), 0u);
+
+    const ServiceStoreItemData& gems = *items[1];
+    EXPECT_TRUE(gems.IsCurrency());
+    EXPECT_EQ(gems.Cost(), 250);
+    EXPECT_FALSE(gems.IsPremium());
+    EXPECT_EQ(gems.ShopTabs, (std::vector<std::string>{"gems"}));
+    EXPECT_EQ(gems.ShopFormat, ShopItemFormat::RewardGrid);
+    EXPECT_TRUE(gems.AdWatchRequired);
+    EXPECT_FALSE(gems.IsRenewingAd);
+    EXPECT_EQ(gems.AdsRemaining, 2);
+    EXPECT_EQ(gems.MaxAds, 5);
+    EXPECT_FALSE(gems.IsAdWatch);
+
+    // A list under "card" is not a card id.
+    EXPECT_EQ(items[2]->CardID, 0);
+    EXPECT_EQ(items[2]->ShopFormat, ShopItemFormat::Default);
+
+    const ServiceStoreItemData& bare = *items[3];
+    EXPECT_EQ(bare.ItemType, 5);
+    EXPECT_EQ(bare.CardID, -1000);
+    EXPECT_EQ(bare.Priority, 10000);
+    EXPECT_FLOAT_EQ(bare.CriticalTimePercentage, 0.25f);
+    EXPECT_TRUE(bare.IsRenewingAd);
+    EXPECT_EQ(bare.Quantity, 1);
+    EXPECT_TRUE(bare.ShopTabs.empty());
+    EXPECT_FALSE(bare.Requirements);
+    EXPECT_FALSE(bare.RibbonData.has_value());
+    EXPECT_EQ(bare.ShopFormat, ShopItemFormat::NoDescription);
+    EXPECT_EQ(bare.ToString(), "[ServiceStoreItemData: ItemType=5, ItemID=404, RegularCost=0, PremiumCost=0]");
+}
+
+TEST_F(StoreItemRecordTest, KindAndTabs_FromTypeBannerAndTabs) {
+    struct Case {
+        const char* json;
+        int kinds;  // bits: pack, gacha, currency, effect item, challenge item, challenge gacha
+        std::vector<std::string> tabs;
+    };
+    const Case cases[] = {
+        {R"({"id":1})", 0, {}},
+        {R"({"banner":1})", 0, {"featured"}},
+        {R"({"item_type":1})", 0b000001, {"cards"}},
+        {R"({"item_type":2})", 0b000010, {}},
+        {R"({"item_type":3,"banner":1})", 0b000100, {"featured"}},
+        {R"({"item_type":3})", 0b000100, {"gems"}},
+        {R"({"item_type":6})", 0b001000, {}},
+        {R"({"item_type":11})", 0b010000, {}},
+        {R"({"item_type":12})", 0b110000, {}},
+        {R"({"item_type":19})", 0b010000, {}},
+        {R"({"item_type":20})", 0, {}},
+        {R"({"item_type":1,"banner":1,"tabs":{}})", 0b000001, {}},
+        {R"({"tabs":{"mastery":true,"gems":false}})", 0, {"mastery", "gems"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const ServiceStoreItemData item = Item(c.json);
+        const int kinds = (item.IsCardPack() ? 1 : 0) | (item.IsCardGacha() ? 2 : 0) | (item.IsCurrency() ? 4 : 0) |
+                          (item.IsBGEItem() ? 8 : 0) | (item.IsChallengeItem() ? 16 : 0) |
+                          (item.IsChallengeCardGacha() ? 32 : 0);
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(item.ShopTabs, c.tabs);
+    }
+}
+
+TEST_F(StoreItemRecordTest, ShopTabNames_MasteryAndUnknownAreFeatured) {
+    const std::pair<const char*, ShopTab> cases[] = {
+        {"featured", ShopTab::Featured}, {"cards", ShopTab::Packs},         {"gems", ShopTab::Currency},
+        {"mastery", ShopTab::Featured},  {"black_market", ShopTab::BlackMarket}, {"adventure", ShopTab::Adventure},
+        {"", ShopTab::Featured},         {"Cards", ShopTab::Featured},
+    };
+    for (const auto& [name, tab] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ServiceStoreItemData::GetShopTab(name), tab);
+    }
+    const ServiceStoreItemData item = Item(R"({"tabs":{"cards":1}})");
+    EXPECT_TRUE(item.InShopTab("cards"));
+    EXPECT_FALSE(item.InShopTab("Cards"));
+}
+
+TEST_F(StoreItemRecordTest, CostAndOffers_PricesWindowsAndCooldowns) {
+    struct Case {
+        const char* json;
+        int cost;
+        bool limitedQuantity, limitedTime, offerDisplay, itemCost;
+    };
+    const Case cases[] = {
+        {R"({"hc_cost":50,"sc_cost":1000})", 50, false, false, false, false},
+        {R"({"hc_cost":0,"sc_cost":1000})", 1000, false, false, false, false},
+        {R"({})", 0, false, false, false, false},
+        {R"({"sc_cost":10,"num_available":3})", 10, true, false, false, false},
+        {R"({"num_available":3,"product_id":"p"})", 0, true, false, true, false},
+        {R"({"end_time":99,"product_id":"p"})", 0, false, true, true, false},
+        {R"({"product_id":"p"})", 0, false, false, false, false},
+        {R"({"cost":{"item":7,"num":0}})", 0, false, false, false, false},
+        {R"({"cost":{"item":7,"num":2}})", 0, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const ServiceStoreItemData item = Item(c.json);
+        EXPECT_EQ(item.Cost(), c.cost);
+        EXPECT_EQ(item.LimitedQuantity(), c.limitedQuantity);
+        EXPECT_EQ(item.LimitedTime(), c.limitedTime);
+        EXPECT_EQ(item.ValidForOfferDisplay(), c.offerDisplay);
+        EXPECT_EQ(item.IsItemCost(), c.itemCost);
+    }
+
+    const std::int64_t now = 1000;
+    EXPECT_FALSE(Item(R"({"reset_time":0})").IsAdWatchOnCooldown(now));
+    EXPECT_TRUE(Item(R"({"reset_time":1001})").IsAdWatchOnCooldown(now));
+    EXPECT_FALSE(Item(R"({"reset_time":1000})").IsAdWatchOnCooldown(now));
+}
+
+TEST_F(StoreItemRecordTest, ShopFormat_NameThenExpandedThenDescription) {
+    const std::pair<const char*, ShopItemFormat> cases[] = {
+        {R"({"shop_format":"megaquest","desc":"x"})", ShopItemFormat::Megaquest},
+        {R"({"shop_format":"VIP"})", ShopItemFormat::VIP},
+        {R"({"shop_format":"bge","desc":""})", ShopItemFormat::BGE},
+        {R"({"shop_format":"wide","isExpanded":1})", ShopItemFormat::Default},
+        {R"({"isExpanded":1})", ShopItemFormat::Expanded},
+        {R"({"isExpanded":true,"desc":"x"})", ShopItemFormat::Default},
+        {R"({"desc":" \t "})", ShopItemFormat::NoDescription},
+        {R"({"desc":"Three cards"})", ShopItemFormat::Default},
+        {R"({"id":5,"desc":""})", ShopItemFormat::Default},  // translated description below
+    };
+    Translate({{"Strings/store_5_desc", "Five"}});
+    for (const auto& [json, format] : cases) {
+        SCOPED_TRACE(json);
+        EXPECT_EQ(Item(json).ShopFormat, format);
+    }
+}
+
+TEST_F(StoreItemRecordTest, Texts_KeyThenRawAsKeyThenRaw) {
+    Translate({{"Strings/store_7_name", "Mega Pack"},
+               {"Strings/promo_desc", "Promo text"},
+               {"Strings/promo_name", "Promo"},
+               {"Old Name", "Translated Old Name"},
+               {"Messages/Cardpool Help 2", "Default help"},
+               {"Messages/Cardpool Help 4", "Box help"}});
+    struct Case {
+        const char* json;
+        const char* name;
+        const char* desc;
+        const char* help;
+    };
+    const Case cases[] = {
+        {R"({"id":7,"name":"Pack","desc":"Cards"})", "Mega Pack", "Cards", "Default help"},
+        {R"({"id":8,"name":"Old Name","help_text_key":4})", "Translated Old Name", "", "Box help"},
+        {R"({"id":7,"localization_key":"promo","name":"Pack","desc":"d","help_text_key":9})", "Promo", "Promo text", ""},
+        {R"({"id":7,"localization_key":"other","name":"Pack"})", "Pack", "", "Default help"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const ServiceStoreItemData item = Item(c.json);
+        EXPECT_EQ(item.Name, c.name);
+        EXPECT_EQ(item.Desc, c.desc);
+        EXPECT_EQ(item.HelpText, c.help);
+    }
+}
+
+TEST_F(StoreItemRecordTest, ManagerLookups_StyleBundleAndBlackMarket) {
+    auto gold = std::make_shared<ServiceOfferStyleData>();
+    gold->Name = "gold";
+    auto plain = std::make_shared<ServiceOfferStyleData>();
+    plain->Name = "plain";
+    const ServiceStoreItemData goldItem = Item(R"({"id":1,"offer_style":"gold","linked_bundle_id":2})");
+    const ServiceStoreItemData otherItem = Item(R"({"id":2,"offer_style":"silver","linked_bundle_id":9})");
+
+    EXPECT_EQ(goldItem.OfferStyle(), nullptr);  // no styles in the configuration
+    offerStyles.styles = IOfferStyleCatalog::StyleMap{{"gold", gold}};
+    EXPECT_EQ(otherItem.OfferStyle(), nullptr);  // no default style either
+    offerStyles.defaultStyle = plain;
+    EXPECT_EQ(goldItem.OfferStyle(), gold);
+    EXPECT_EQ(otherItem.OfferStyle(), plain);
+
+    store.items = {std::make_shared<ServiceStoreItemData>(goldItem), std::make_shared<ServiceStoreItemData>(otherItem)};
+    ASSERT_TRUE(goldItem.LinkedBundle());
+    EXPECT_EQ(goldItem.LinkedBundle()->ItemID, 2);
+    EXPECT_FALSE(otherItem.LinkedBundle());
+    EXPECT_FALSE(Item(R"({"id":3})").LinkedBundle());
+
+    EXPECT_FALSE(otherItem.IsBlackMarketItem());  // no black market held
+    store.blackMarket = std::vector<int>{2, 40};
+    EXPECT_TRUE(otherItem.IsBlackMarketItem());
+    EXPECT_FALSE(goldItem.IsBlackMarketItem());
+}
+
+TEST_F(StoreItemRecordTest, BadInput_DefaultsAndLogLines) {
+    engine::LogCapture log;
+    const ServiceStoreItemData item = Item(
+        R"({"id":"x1","item_type":"pack","priority":"high","cost":5,"ribbon":7,"prefab":"Art","req":{"event":3},)"
+        R"("tabs":["cards"],"critical_time_percentage":"soon","open_effect":null})");
+    EXPECT_EQ(item.ItemID, 0);
+    EXPECT_EQ(item.ItemType, 5);
+    EXPECT_EQ(item.Priority, 10000);
+    EXPECT_EQ(item.ItemCostID, 0);
+    EXPECT_FALSE(item.RibbonData.has_value());
+    EXPECT_FALSE(item.AssetPrefab.has_value());
+    ASSERT_TRUE(item.Requirements);
+    EXPECT_EQ(item.Requirements->EventID, 0);
+    EXPECT_TRUE(item.ShopTabs.empty());
+    EXPECT_FLOAT_EQ(item.CriticalTimePercentage, 0.25f);
+    EXPECT_TRUE(log.Contains("'x1' is not a valid int"));
+    EXPECT_TRUE(log.Contains("'soon' is not a valid float"));
+    EXPECT_GE(log.Count(engine::LogLevel::Error), 5u);
+
+    const ServiceStoreItemData none(nullptr);
+    EXPECT_EQ(none.ItemType, 5);
+    EXPECT_FALSE(none.RawData().has_value());
+}
+
+}  // namespace
