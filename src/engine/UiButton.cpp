@@ -22,6 +22,10 @@ void Button::OnPointerDown(Vector2 world) {
     onPress.Invoke(world);
 }
 
+void Button::OnPointerHeld(Vector2 world) {
+    onHold.Invoke(world);
+}
+
 void Button::OnPointerUp(Vector2 world) {
     onRelease.Invoke(world);
 }

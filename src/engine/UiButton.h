@@ -1,5 +1,5 @@
 #pragma once
-// A button: a raycast target with press, release and click events carrying the touch position.
+// A button: a raycast target with press, hold, release and click events carrying the touch position.
 // Listeners belong to an owner (usually the screen component that adds them) and go with it:
 //   button.onClick.AddListener(*this, [this](Vector2) { OnRetry(); });
 #include <string>
@@ -16,6 +16,8 @@ class Button : public Widget {
 
     UiEvent<Vector2> onClick;
     UiEvent<Vector2> onPress;
+    // Every frame after the press while the finger stays down.
+    UiEvent<Vector2> onHold;
     UiEvent<Vector2> onRelease;
 
     // Raises onClick as a tap would, with the same checks (UI input, active, enabled,
@@ -26,6 +28,7 @@ class Button : public Widget {
 
   protected:
     void OnPointerDown(Vector2 world) override;
+    void OnPointerHeld(Vector2 world) override;
     void OnPointerUp(Vector2 world) override;
     void OnPointerClick(Vector2 world) override;
     // What a click does; a Toggle flips first.

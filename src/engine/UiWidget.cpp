@@ -52,11 +52,16 @@ void Widget::Update() {
                 PointerDown(t.fingerId, t.position);
             else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
                 PointerUp(t.fingerId, t.position, t.phase == TouchPhase::Canceled);
+            else if (pressed_ && t.fingerId == pressFinger_)
+                OnPointerHeld(t.position);
         }
         return;
     }
     // Mouse fallback: the first touch already drives button 0, so this is only plain mouse input.
-    if (input.GetMouseButtonDown(0)) PointerDown(0, input.mousePosition());
+    if (input.GetMouseButtonDown(0))
+        PointerDown(0, input.mousePosition());
+    else if (pressed_ && input.GetMouseButton(0))
+        OnPointerHeld(input.mousePosition());
     if (alive.Alive() && input.GetMouseButtonUp(0)) PointerUp(0, input.mousePosition(), false);
 }
 

@@ -51,6 +51,8 @@ class Widget : public Component {
     Widget() = default;
     // Pointer hooks, called only when the widget can receive the tap.
     virtual void OnPointerDown(Vector2 /*world*/) {}
+    // Each later frame while the press lasts, with the finger's position (on the widget or not).
+    virtual void OnPointerHeld(Vector2 /*world*/) {}
     virtual void OnPointerUp(Vector2 /*world*/) {}
     virtual void OnPointerClick(Vector2 /*world*/) {}
     // Appends " disabled" when not interactable (for Describe of interactive widgets).

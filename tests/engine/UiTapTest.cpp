@@ -131,6 +131,8 @@ TEST_F(UiTapTest, Touch_ClickNeedsPressAndReleaseOnTheSameButton) {
     std::vector<std::string> events;
     button.onPress.AddListener(listeners,
                                [&](Vector2 p) { events.push_back("press " + std::to_string(int(p.x))); });
+    button.onHold.AddListener(listeners,
+                              [&](Vector2 p) { events.push_back("hold " + std::to_string(int(p.x))); });
     button.onRelease.AddListener(listeners, [&](Vector2) { events.push_back("release"); });
     button.onClick.AddListener(listeners, [&](Vector2) { events.push_back("click"); });
     auto& input = engine().input();
@@ -138,21 +140,25 @@ TEST_F(UiTapTest, Touch_ClickNeedsPressAndReleaseOnTheSameButton) {
     input.InjectTouch({0, {10, 5}, engine::TouchPhase::Began});
     Step();
     EXPECT_TRUE(button.isPressed());
+    input.InjectTouch({0, {40, 5}, engine::TouchPhase::Moved});
+    Step();
     input.InjectTouch({0, {300, 5}, engine::TouchPhase::Ended});  // released off the button
     Step();
     input.InjectTouch({0, {300, 5}, engine::TouchPhase::Began});  // pressed elsewhere
     Step();
     input.InjectTouch({0, {10, 5}, engine::TouchPhase::Ended});
     Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"press 10", "release"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"press 10", "hold 40", "release"}));
 
     // The mouse alone (no touches) clicks as well.
     events.clear();
     input.MouseDown({-20, 0});
     Step();
+    input.MoveMouse({-30, 0});
+    Step();
     input.MouseUp({-20, 0});
     Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"press -20", "release", "click"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"press -20", "hold -30", "release", "click"}));
 }
 
 TEST_F(UiTapTest, Listener_OfADestroyedOwnerIsNotCalled) {
