@@ -37,6 +37,7 @@ class ScrollArea : public Widget {
     void ScrollToStart(bool notify = true) { SetValue(0, notify); }
 
     GameObject* content() const { return content_.get(); }
+    // The content's local position now is its position at offset 0.
     void SetContent(GameObject* content);
 
     std::string Describe() const override;

@@ -16,7 +16,7 @@ void PrintObject(const GameObject& object, int level, bool includeInactive, std:
     if (!object.activeSelf()) out += " (inactive)";
     for (Widget* w : object.GetComponents<Widget>()) {
         out += " [" + w->Describe();
-        if (!w->enabled()) out += " off";
+        if (!w->enabled()) out += " (component off)";
         out += "]";
     }
     out += "\n";

@@ -1,8 +1,8 @@
 #pragma once
 // The live object tree as indented text, two spaces a level, in hierarchy order (the active scene's
 // roots, then the persistent scene's). One line an object: its name, "(inactive)" when its own
-// active flag is off, then each widget's state in brackets, " off" added when the widget component
-// is disabled:
+// active flag is off, then each widget's state in brackets, "(component off)" added when the
+// widget component is disabled:
 //   Popup
 //     Title [Label "Connection lost"]
 //     Retry [Button]

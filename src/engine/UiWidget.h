@@ -49,7 +49,8 @@ class Widget : public Component {
 
   protected:
     Widget() = default;
-    // Pointer hooks, called only when the widget can receive the tap.
+    // Pointer hooks. A press starts only on the topmost widget while it can receive taps; the click
+    // follows the release only if it still can and the finger is still over it.
     virtual void OnPointerDown(Vector2 /*world*/) {}
     // Each later frame while the press lasts, with the finger's position (on the widget or not).
     virtual void OnPointerHeld(Vector2 /*world*/) {}
@@ -59,7 +60,6 @@ class Widget : public Component {
     std::string InteractableSuffix() const { return interactable_ ? "" : " disabled"; }
 
   private:
-    friend class Ui;
     void PointerDown(int finger, Vector2 world);
     void PointerUp(int finger, Vector2 world, bool canceled);
 

@@ -49,7 +49,7 @@ TEST_F(UiTreeTest, Print_ShowsTheHierarchyWithEachWidgetsState) {
               "  Bar [ProgressBar 0.50]\n"
               "  Later (inactive) [Button disabled]\n"
               "    Text [Label \"Later\" hidden]\n"
-              "  Options [Toggle on off] [TextInput \"Ann\"]\n"
+              "  Options [Toggle on (component off)] [TextInput \"Ann\"]\n"
               "  Plain\n"
               "Ticker [Sprite \"spinner\" fill 0.25]\n");
 }
@@ -63,7 +63,7 @@ TEST_F(UiTreeTest, Print_CanLeaveOutInactiveAndDestroyedObjects) {
               "  Retry [Sprite \"btn_green\"] [Button]\n"
               "    Text [Label \"Retry\"]\n"
               "  Bar [ProgressBar 0.50]\n"
-              "  Options [Toggle on off] [TextInput \"Ann\"]\n");
+              "  Options [Toggle on (component off)] [TextInput \"Ann\"]\n");
 }
 
 }  // namespace
