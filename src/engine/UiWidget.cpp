@@ -70,7 +70,8 @@ void Widget::OnDisable() {
 }
 
 void Widget::PointerDown(int finger, Vector2 world) {
-    if (pressed_ || !CanReceiveTap() || TopmostAt(world) != this) return;
+    // The own rectangle first: only the few widgets under the finger pay for the scene-wide scan.
+    if (pressed_ || !ContainsWorldPoint(world) || !CanReceiveTap() || TopmostAt(world) != this) return;
     pressed_ = true;
     pressFinger_ = finger;
     OnPointerDown(world);
@@ -81,7 +82,9 @@ void Widget::PointerUp(int finger, Vector2 world, bool canceled) {
     pressed_ = false;
     LifetimeWatch alive = Watch();
     OnPointerUp(world);
-    if (canceled || !alive.Alive() || !CanReceiveTap() || TopmostAt(world) != this) return;
+    if (canceled || !alive.Alive() || !ContainsWorldPoint(world) || !CanReceiveTap() ||
+        TopmostAt(world) != this)
+        return;
     OnPointerClick(world);
 }
 
