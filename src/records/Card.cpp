@@ -73,13 +73,13 @@ void Card::Complete() {
 }
 
 std::string Card::Name() const {
-    return Quobbly::Utils::LocalizationUtil::getLocalizedString("Strings/unit_" + std::to_string(ID) + "_name",
-                                                                _name.value_or(""));
+    return Quobbly::Utils::LocalizationUtil::getLocalizedString(
+        "Strings/unit_" + std::to_string(ID) + "_name", _name.value_or(""));
 }
 
 std::string Card::Desc() const {
-    return Quobbly::Utils::LocalizationUtil::getLocalizedString("Strings/unit_" + std::to_string(ID) + "_desc",
-                                                                _desc.value_or(""));
+    return Quobbly::Utils::LocalizationUtil::getLocalizedString(
+        "Strings/unit_" + std::to_string(ID) + "_desc", _desc.value_or(""));
 }
 
 ::CardType Card::CardType() const {
@@ -94,18 +94,25 @@ std::string Card::Desc() const {
 
 std::string Card::LeaderPictureLowFirst() const {
     std::string picture = _picture.value_or("");
-    if (!picture.empty()) picture[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(picture[0])));
+    if (!picture.empty())
+        picture[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(picture[0])));
     return picture;
 }
 
 std::string Card::GetRarityDescription(int rarity) {
     switch (rarity) {
-        case 1: return "common";
-        case 2: return "rare";
-        case 3: return "epic";
-        case 4: return "legendary";
-        case 5: return "mythic";
-        default: return "???";
+        case 1:
+            return "common";
+        case 2:
+            return "rare";
+        case 3:
+            return "epic";
+        case 4:
+            return "legendary";
+        case 5:
+            return "mythic";
+        default:
+            return "???";
     }
 }
 

@@ -37,8 +37,8 @@ struct CardUpgrade {
     CardUpgrade(int health, int attack, std::vector<ServiceSkillData> skills, int power = 0)
         : Health(health), Attack(attack), Power(power), Skills(std::move(skills)) {}
 
-    QUOBBLY_JSON_FIELDS(CardUpgrade, (Level, "level"), (Health, "health"), (Attack, "attack"), (Power, "power"),
-                        (Skills, "skill"))
+    QUOBBLY_JSON_FIELDS(CardUpgrade, (Level, "level"), (Health, "health"), (Attack, "attack"),
+                        (Power, "power"), (Skills, "skill"))
 };
 
 // A card's stats at one level, as getLevel folds them.
@@ -65,8 +65,8 @@ struct CardLevel {
     int SPCost = 0;
     int FusionLevel = 0;
 
-    QUOBBLY_JSON_FIELDS(CardLevel, (Level, "level"), (Rarity, "rarity"), (Salvage, "salvage"), (SPCost, "sp_cost"),
-                        (FusionLevel, "fusion_level"))
+    QUOBBLY_JSON_FIELDS(CardLevel, (Level, "level"), (Rarity, "rarity"), (Salvage, "salvage"),
+                        (SPCost, "sp_cost"), (FusionLevel, "fusion_level"))
 };
 
 struct RecycledCardData {

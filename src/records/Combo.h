@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "records/InventoryCard.h"
 #include "net/JsonConverter.h"
+#include "records/InventoryCard.h"
 
 struct ComboCards {
     int Card1 = 0;

@@ -15,8 +15,12 @@ const ICardCatalog* Require() {
 }
 }  // namespace
 
-ICardCatalog* ICardCatalog::Current() { return Registered(); }
-void ICardCatalog::SetCurrent(ICardCatalog* catalog) { Registered() = catalog; }
+ICardCatalog* ICardCatalog::Current() {
+    return Registered();
+}
+void ICardCatalog::SetCurrent(ICardCatalog* catalog) {
+    Registered() = catalog;
+}
 
 namespace CardCatalog {
 std::shared_ptr<const Quobbly::Data::Card> GetCardByID(int cardID) {

@@ -7,8 +7,12 @@ IPlayerConfig*& Registered() {
 }
 }  // namespace
 
-IPlayerConfig* IPlayerConfig::Current() { return Registered(); }
-void IPlayerConfig::SetCurrent(IPlayerConfig* config) { Registered() = config; }
+IPlayerConfig* IPlayerConfig::Current() {
+    return Registered();
+}
+void IPlayerConfig::SetCurrent(IPlayerConfig* config) {
+    Registered() = config;
+}
 
 namespace PlayerConfig {
 float CombatHealthMod() {

@@ -26,12 +26,23 @@ void from_json(const nlohmann::json& j, UnitIndex& index) {
     }
     const char* kind = "Undefined";
     switch (j.type()) {
-        case nlohmann::json::value_t::null: kind = "Null"; break;
-        case nlohmann::json::value_t::boolean: kind = "Boolean"; break;
-        case nlohmann::json::value_t::number_float: kind = "Float"; break;
-        case nlohmann::json::value_t::object: kind = "StartObject"; break;
-        case nlohmann::json::value_t::array: kind = "StartArray"; break;
-        default: break;
+        case nlohmann::json::value_t::null:
+            kind = "Null";
+            break;
+        case nlohmann::json::value_t::boolean:
+            kind = "Boolean";
+            break;
+        case nlohmann::json::value_t::number_float:
+            kind = "Float";
+            break;
+        case nlohmann::json::value_t::object:
+            kind = "StartObject";
+            break;
+        case nlohmann::json::value_t::array:
+            kind = "StartArray";
+            break;
+        default:
+            break;
     }
     throw std::invalid_argument(std::string("Cannot cast ") + kind + " to UnitIndex");
 }

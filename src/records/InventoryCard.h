@@ -54,7 +54,8 @@ class CardId {
 
     // The four values, whatever kind the other card is.
     bool Equals(const CardId& other) const {
-        return UnitId == other.UnitId && Level == other.Level && FoilID == other.FoilID && IsFoil == other.IsFoil;
+        return UnitId == other.UnitId && Level == other.Level && FoilID == other.FoilID &&
+               IsFoil == other.IsFoil;
     }
     // Equality with any object: an owned card compares its unit index too and is never equal
     // to a bare CardId.
@@ -62,7 +63,8 @@ class CardId {
     virtual std::size_t GetHashCode() const;
     bool operator==(const CardId& other) const { return Equals(other); }
 
-    QUOBBLY_JSON_FIELDS(CardId, (UnitId, "unit_id"), (Level, "level"), (FoilID, "foil_id"), (IsFoil, "is_foil"))
+    QUOBBLY_JSON_FIELDS(CardId, (UnitId, "unit_id"), (Level, "level"), (FoilID, "foil_id"),
+                        (IsFoil, "is_foil"))
 };
 
 class InventoryCard : public CardId {
@@ -83,7 +85,9 @@ class InventoryCard : public CardId {
     void SetMasteryLevel(int level) { MasteryLevel = level; }
 
     using CardId::Equals;
-    bool Equals(const InventoryCard& other) const { return UnitIndex == other.UnitIndex && CardId::Equals(other); }
+    bool Equals(const InventoryCard& other) const {
+        return UnitIndex == other.UnitIndex && CardId::Equals(other);
+    }
     bool EqualsObject(const CardId& other) const override;
     std::size_t GetHashCode() const override;
     bool operator==(const InventoryCard& other) const { return Equals(other); }

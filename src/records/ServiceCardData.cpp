@@ -50,7 +50,9 @@ ServiceCardData& ServiceCardData::operator=(const ServiceCardData& other) {
     return *this;
 }
 
-void ServiceCardData::Map(const JSONObjectPtr& json) { MapCard(json); }
+void ServiceCardData::Map(const JSONObjectPtr& json) {
+    MapCard(json);
+}
 
 void ServiceCardData::MapCard(const JSONObjectPtr& json) {
     ServiceData::Map(json);
@@ -95,7 +97,8 @@ int ServiceCardData::MaxLevel() const {
 }
 
 ServiceCardStatsData& ServiceCardData::Stats() const {
-    if (!_stats) _stats = std::make_shared<ServiceCardStatsData>(ServiceCardStatsData::FromCatalog(CardID, Level));
+    if (!_stats)
+        _stats = std::make_shared<ServiceCardStatsData>(ServiceCardStatsData::FromCatalog(CardID, Level));
     return *_stats;
 }
 

@@ -41,7 +41,8 @@ void ServiceCardStatsData::Map(const JSONObjectPtr& json) {
     MasteryLevel = JSONUtils::ToJSONInt(json, "mastery_level", 0);
     _rarity = JSONUtils::ToJSONInt(json, "rarity", 0);
     _maxLevel = JSONUtils::ToJSONInt(json, "max_level", 0);
-    Skills = VyxCore::Data::JSONObjectExtension_ServiceData::DeserializeList<ServiceSkillData>(json, "skills");
+    Skills =
+        VyxCore::Data::JSONObjectExtension_ServiceData::DeserializeList<ServiceSkillData>(json, "skills");
 }
 
 int ServiceCardStatsData::Rarity() {
@@ -58,10 +59,18 @@ int ServiceCardStatsData::MaxLevel() {
     return _maxLevel;
 }
 
-int ServiceCardStatsData::DisplayLevel() { return CardCatalog::GetDisplayLevel(Rarity(), Level); }
-int ServiceCardStatsData::DisplayMaxLevel() { return CardCatalog::GetDisplayMaxLevel(Rarity(), Level, MaxLevel()); }
-int ServiceCardStatsData::FusionLevel() { return CardCatalog::GetFusionLevel(Rarity(), Level); }
-int ServiceCardStatsData::MaxFusionLevel() { return CardCatalog::GetMaxFusionLevel(Rarity(), MaxLevel()); }
+int ServiceCardStatsData::DisplayLevel() {
+    return CardCatalog::GetDisplayLevel(Rarity(), Level);
+}
+int ServiceCardStatsData::DisplayMaxLevel() {
+    return CardCatalog::GetDisplayMaxLevel(Rarity(), Level, MaxLevel());
+}
+int ServiceCardStatsData::FusionLevel() {
+    return CardCatalog::GetFusionLevel(Rarity(), Level);
+}
+int ServiceCardStatsData::MaxFusionLevel() {
+    return CardCatalog::GetMaxFusionLevel(Rarity(), MaxLevel());
+}
 
 void ServiceCardStatsData::UpdateOnBattleResume(int baseAttack, int baseHealth, int baseRarity) {
     Health = baseHealth;

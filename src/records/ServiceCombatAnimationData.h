@@ -50,7 +50,7 @@ struct ServiceCombatAnimationData {
     QUOBBLY_JSON_FIELDS(ServiceCombatAnimationData, (Skills, "skill_id"), (ActorEffect, "actor_effect"),
                         (ProjectileEffect, "projectile_effect"), (TargetEffect, "target_effect"),
                         (TargetPlayerEffect, "target_player_effect"),
-                        (TargetBarrierEffect, "target_barrier_effect"), (RotateProjectile, "rotate_projectile"),
-                        (PulseActor, "pulse_actor"), (PulseTarget, "pulse_target"),
-                        (StatusChangeDelay, "status_change_delay"))
+                        (TargetBarrierEffect, "target_barrier_effect"),
+                        (RotateProjectile, "rotate_projectile"), (PulseActor, "pulse_actor"),
+                        (PulseTarget, "pulse_target"), (StatusChangeDelay, "status_change_delay"))
 };

@@ -14,7 +14,8 @@ void ServiceCombatBattlegroundEffectData::Map(const JSONObjectPtr& json) {
     if (EffectID == 0) EffectID = JSONUtils::ToJSONInt(json, "bg_effect", 0);
     const std::string key = "Strings/battleground_effect_" + std::to_string(EffectID);
     Name = LocalizationUtil::getLocalizedString(key + "_name", JSONUtils::ToJSONString(json, "name", ""));
-    Description = LocalizationUtil::getLocalizedString(key + "_desc", JSONUtils::ToJSONString(json, "desc", ""));
+    Description =
+        LocalizationUtil::getLocalizedString(key + "_desc", JSONUtils::ToJSONString(json, "desc", ""));
     Icon = JSONUtils::ToJSONString(json, "web_picture", "");
     Asset.reset();
     JSONObjectExtension_ServiceData::DeserializeField(json, "prefab", Asset);
@@ -32,6 +33,7 @@ void ServiceCombatBattlegroundEffectData::Map(const JSONObjectPtr& json) {
         return;
     }
     const char* fallback = effect->HasField("add_skill") ? "add_skill" : "evolve_skill";
-    std::vector<ServiceSkillData> skills = JSONObjectExtension_ServiceData::DeserializeList<ServiceSkillData>(effect, fallback);
+    std::vector<ServiceSkillData> skills =
+        JSONObjectExtension_ServiceData::DeserializeList<ServiceSkillData>(effect, fallback);
     if (!skills.empty()) Effects = std::move(skills);
 }

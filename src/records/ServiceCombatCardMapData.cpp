@@ -15,7 +15,8 @@ ServiceCombatCardMapData::ServiceCombatCardMapData(const ServiceCombatCardMapDat
     CardUID = other.CardUID;
     _Name = other._Name;
     if (other._BaseStats) _BaseStats = std::make_shared<ServiceCardStatsData>(*other._BaseStats);
-    if (other._Status) _Status = std::make_shared<std::map<std::string, ServiceCombatStatusData>>(*other._Status);
+    if (other._Status)
+        _Status = std::make_shared<std::map<std::string, ServiceCombatStatusData>>(*other._Status);
 }
 
 ServiceCombatCardMapData& ServiceCombatCardMapData::operator=(const ServiceCombatCardMapData& other) {
@@ -48,9 +49,13 @@ void ServiceCombatCardMapData::Map(const JSONObjectPtr& json) {
     _stats = std::make_shared<ServiceCardStatsData>(json);
 }
 
-std::string ServiceCombatCardMapData::Name() const { return _Name ? *_Name : CardCatalog::getCardName(CardID); }
+std::string ServiceCombatCardMapData::Name() const {
+    return _Name ? *_Name : CardCatalog::getCardName(CardID);
+}
 
-ServiceCardStatsData& ServiceCombatCardMapData::BaseStats() { return _BaseStats ? *_BaseStats : Stats(); }
+ServiceCardStatsData& ServiceCombatCardMapData::BaseStats() {
+    return _BaseStats ? *_BaseStats : Stats();
+}
 
 std::map<std::string, ServiceCombatStatusData>& ServiceCombatCardMapData::Status() {
     if (!_Status) _Status = std::make_shared<std::map<std::string, ServiceCombatStatusData>>();
@@ -64,8 +69,8 @@ void ServiceCombatCardMapData::SetStatus(const std::vector<ServiceCombatStatusDa
 }
 
 std::string ServiceCombatCardMapData::ToString() const {
-    return "[ServiceCombatCardMapData: CardUID=" + std::to_string(CardUID) + ", CardID=" + std::to_string(CardID) +
-           "]";
+    return "[ServiceCombatCardMapData: CardUID=" + std::to_string(CardUID) +
+           ", CardID=" + std::to_string(CardID) + "]";
 }
 
 namespace {
@@ -78,11 +83,16 @@ bool ReadWholeInt(std::string_view text, int& value) {
 // object or an array.
 std::optional<std::string> ScalarText(const JSONObjectPtr& node) {
     switch (node->type()) {
-        case JSONObject::Type::STRING: return std::string(node->str());
-        case JSONObject::Type::NUMBER: return std::string(node->parseString());
-        case JSONObject::Type::BOOL: return std::string(node->b() ? "True" : "False");
-        case JSONObject::Type::NULL_: return std::string();
-        default: return std::nullopt;
+        case JSONObject::Type::STRING:
+            return std::string(node->str());
+        case JSONObject::Type::NUMBER:
+            return std::string(node->parseString());
+        case JSONObject::Type::BOOL:
+            return std::string(node->b() ? "True" : "False");
+        case JSONObject::Type::NULL_:
+            return std::string();
+        default:
+            return std::nullopt;
     }
 }
 }  // namespace
@@ -94,7 +104,8 @@ void ServiceCombatPreviousCardData::Map(const JSONObjectPtr& json) {
     BaseRarity = JSONUtils::ToJSONInt(json, "r", 0);
     Status.clear();
     JSONObjectPtr flags;
-    if (!json || !json->TryGetField("st", flags) || !flags || flags->type() != JSONObject::Type::OBJECT) return;
+    if (!json || !json->TryGetField("st", flags) || !flags || flags->type() != JSONObject::Type::OBJECT)
+        return;
     const auto& keys = flags->keys();
     const auto& values = flags->list();
     for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {

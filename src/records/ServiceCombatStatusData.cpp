@@ -25,5 +25,6 @@ void ServiceCombatStatusData::Map(const JSONObjectPtr& json) {
 
 std::string ServiceCombatStatusData::ToString() const {
     return "[ServiceCombatStatusData: CardUID=" + std::to_string(CardUID) + ", StatusFlag=" + StatusFlag +
-           ", StatusValue=" + std::to_string(StatusValue) + ", StatusString=" + StatusString.value_or("") + "]";
+           ", StatusValue=" + std::to_string(StatusValue) + ", StatusString=" + StatusString.value_or("") +
+           "]";
 }

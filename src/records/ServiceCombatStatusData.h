@@ -25,7 +25,8 @@ class ServiceCombatStatusData : public VyxCore::Data::ServiceData {
 
     ServiceCombatStatusData() = default;
     explicit ServiceCombatStatusData(const VyxCore::Data::JSONObjectPtr& json) { Map(json); }
-    ServiceCombatStatusData(int cardUID, std::string statusFlag, int statusValue, std::string statusString = "")
+    ServiceCombatStatusData(int cardUID, std::string statusFlag, int statusValue,
+                            std::string statusString = "")
         : CardUID(cardUID),
           StatusFlag(std::move(statusFlag)),
           StatusValue(statusValue),

@@ -67,7 +67,9 @@ int ServiceCombatPlayData::GetStatusValue(std::string_view status_id, int def) c
     return def;
 }
 
-std::string ServiceCombatPlayData::StatusText() const { return JoinTexts(Status); }
+std::string ServiceCombatPlayData::StatusText() const {
+    return JoinTexts(Status);
+}
 
 std::string ServiceCombatPlayData::ToString() const {
     return "[ServiceCombatPlayData: CardUID=" + std::to_string(CardUID) + "]";
@@ -121,16 +123,23 @@ bool ServiceCombatActionData::HasCardBlock(int cardUID) const {
     return false;
 }
 
-const ServiceCombatBlockData* ServiceCombatActionData::CardBlock(int cardUID, std::string_view skillID) const {
+const ServiceCombatBlockData* ServiceCombatActionData::CardBlock(int cardUID,
+                                                                 std::string_view skillID) const {
     for (const ServiceCombatBlockData& block : Block) {
         if (block.CardUID == cardUID && block.SkillID == skillID) return &block;
     }
     return nullptr;
 }
 
-std::string ServiceCombatActionData::StatusText() const { return JoinTexts(Status); }
-std::string ServiceCombatActionData::BlockText() const { return JoinTexts(Block); }
-std::string ServiceCombatActionData::TargetText() const { return JoinNumbers(Targets); }
+std::string ServiceCombatActionData::StatusText() const {
+    return JoinTexts(Status);
+}
+std::string ServiceCombatActionData::BlockText() const {
+    return JoinTexts(Block);
+}
+std::string ServiceCombatActionData::TargetText() const {
+    return JoinNumbers(Targets);
+}
 
 std::string ServiceCombatActionData::ToString() const {
     return "[ServiceCombatActionData: CardUID=" + std::to_string(CardUID) + ", SkillID=" + SkillID +

@@ -31,7 +31,8 @@ ServiceComboCardData::ServiceComboCardData(const ServiceComboCardData& other)
     if (other.Status) {
         Status.emplace();
         for (const ServiceCombatStatusData& status : *other.Status) {
-            ServiceCombatStatusData& copy = Status->emplace_back(status.CardUID, status.StatusFlag, status.StatusValue);
+            ServiceCombatStatusData& copy =
+                Status->emplace_back(status.CardUID, status.StatusFlag, status.StatusValue);
             copy.StatusString = status.StatusString;
         }
     }
@@ -63,7 +64,8 @@ void ServiceComboCardData::Map(const JSONObjectPtr& json) {
     ComboCard1UID = JSONUtils::ToJSONInt(json, "card_uid1", 0);
     ComboCard2UID = JSONUtils::ToJSONInt(json, "card_uid2", 0);
     MaxStats = JSONObjectExtension_ServiceData::ToJSONValue<ServiceCardStatsData>(json, "max_stats");
-    NextMaxStats = JSONObjectExtension_ServiceData::ToJSONValue<ServiceCardStatsData>(json, "next_level_stats");
+    NextMaxStats =
+        JSONObjectExtension_ServiceData::ToJSONValue<ServiceCardStatsData>(json, "next_level_stats");
     JSONObjectPtr flags;
     if (json && json->TryGetField("status", flags) && flags) {
         Status.emplace();

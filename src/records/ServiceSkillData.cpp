@@ -9,7 +9,9 @@ ServiceSkillData ServiceSkillData::CopyOf(const ServiceSkillData& other) {
     return copy;
 }
 
-bool ServiceSkillData::HasModifier() const { return Y && !Y->empty() && *Y != "0" && *Y != "null"; }
+bool ServiceSkillData::HasModifier() const {
+    return Y && !Y->empty() && *Y != "0" && *Y != "null";
+}
 
 std::string ServiceSkillData::ToString() const {
     return "ServiceSkillData { SkillID=" + SkillID.value_or("") + ", X=" + std::to_string(X) +

@@ -13,8 +13,12 @@ std::string Localized(const std::string& key, const std::optional<std::string>& 
 }
 }  // namespace
 
-std::string SkillType::Name() const { return Localized("Strings/skill_" + SkillTypeID.value_or("") + "_name", _name); }
-std::string SkillType::Desc() const { return Localized("Strings/skill_" + SkillTypeID.value_or("") + "_desc", _desc); }
+std::string SkillType::Name() const {
+    return Localized("Strings/skill_" + SkillTypeID.value_or("") + "_name", _name);
+}
+std::string SkillType::Desc() const {
+    return Localized("Strings/skill_" + SkillTypeID.value_or("") + "_desc", _desc);
+}
 std::string SkillType::ShortDesc() const {
     return Localized("Strings/skill_" + SkillTypeID.value_or("") + "_short_desc", _shortDesc);
 }

@@ -48,8 +48,8 @@ class SkillType {
     SpriteData IconInfo() const { return SpriteData(_icon, _bundleId); }
 
     QUOBBLY_JSON_FIELDS(SkillType, (_name, "name"), (_desc, "desc"), (_shortDesc, "short_desc"),
-                        (_hidden, "hidden"), (_icon, "icon"), (_bundleId, "asset_bundle"), (SkillTypeID, "id"),
-                        (Order, "order"), (Sound, "sound"), (TargetAnim, "target_anim"),
+                        (_hidden, "hidden"), (_icon, "icon"), (_bundleId, "asset_bundle"),
+                        (SkillTypeID, "id"), (Order, "order"), (Sound, "sound"), (TargetAnim, "target_anim"),
                         (ActorAnim, "actor_anim"), (Projectile, "projectile"), (Power, "power"),
                         (Asset, "prefab"), (StatusFlag, "status_flag"))
 };

@@ -90,7 +90,11 @@ TEST_F(BattleTurnsTest, Action_ReadingRules) {
         {R"({"card_uid":100})", "0", 0, {}, -1},
         {R"({"card_uid":99,"skill_id":"slow","value":2,"targets":[1,2]})", "slow", 2, {1, 2}, -2},
         {R"({"card_uid":-1})", "0", 0, {}, -2},
-        {R"({"card_uid":-2,"quest_id":5,"progress":3,"user_id":1234,"value":8,"targets":[9]})", "quest", 3, {1234}, -2},
+        {R"({"card_uid":-2,"quest_id":5,"progress":3,"user_id":1234,"value":8,"targets":[9]})",
+         "quest",
+         3,
+         {1234},
+         -2},
         {R"({"card_uid":5,"quest_id":1})", "quest", 0, {0}, -2},
         {R"({"card_uid":5,"quest_id":-1,"skill_id":"x"})", "x", 0, {}, -2},
     };
@@ -102,12 +106,14 @@ TEST_F(BattleTurnsTest, Action_ReadingRules) {
         EXPECT_EQ(action.Targets, c.targets);
         EXPECT_EQ(action.TrampleCardUID, c.trampleUID);
     }
-    ServiceCombatActionData action(Node(R"({"card_uid":3,"targets":[12,34],"value":5,"block":[{"card_uid":12,)"
-                                        R"("skill":"armored","value":2}],"status":[{"card_uid":12,"status_flag":)"
-                                        R"("health","value":4}]})"));
+    ServiceCombatActionData action(
+        Node(R"({"card_uid":3,"targets":[12,34],"value":5,"block":[{"card_uid":12,)"
+             R"("skill":"armored","value":2}],"status":[{"card_uid":12,"status_flag":)"
+             R"("health","value":4}]})"));
     EXPECT_EQ(action.TargetText(), "1234");
     EXPECT_EQ(action.ToString(),
-              "[ServiceCombatActionData: CardUID=3, SkillID=0, Targets=1234, Value=5, Block=[ServiceCombatBlockData: "
+              "[ServiceCombatActionData: CardUID=3, SkillID=0, Targets=1234, Value=5, "
+              "Block=[ServiceCombatBlockData: "
               "CardUID=12, SkillID=armored, Value=2], Status=[ServiceCombatStatusData: CardUID=12, "
               "StatusFlag=health, StatusValue=4, StatusString=]]");
 }
@@ -122,11 +128,12 @@ TEST_F(BattleTurnsTest, Status_ValueMustBeANumber) {
     };
     const Case cases[] = {
         {R"({"card_uid":1,"status_flag":"health","value":7})", "health", 7, "", false},
-        {R"({"card_uid":1,"status_flag":"skill_boost","value":2,"status_string":"slow"})", "skill_boost", 2, "slow",
-         false},
+        {R"({"card_uid":1,"status_flag":"skill_boost","value":2,"status_string":"slow"})", "skill_boost", 2,
+         "slow", false},
         {R"({"card_uid":1,"status_flag":"health"})", "health", 0, std::nullopt, false},
         {R"({"card_uid":1})", "ERROR", 0, std::nullopt, false},
-        {R"({"card_uid":1,"status_flag":"health","value":"7","status_string":"s"})", "health", 0, std::nullopt, true},
+        {R"({"card_uid":1,"status_flag":"health","value":"7","status_string":"s"})", "health", 0,
+         std::nullopt, true},
         {R"({"card_uid":1,"status_flag":"wait","value":{"a":1}})", "wait", 0, std::nullopt, true},
     };
     for (const Case& c : cases) {
@@ -136,8 +143,9 @@ TEST_F(BattleTurnsTest, Status_ValueMustBeANumber) {
         EXPECT_EQ(status.StatusFlag, c.flag);
         EXPECT_EQ(status.StatusValue, c.value);
         EXPECT_EQ(status.StatusString, c.string);
-        EXPECT_EQ(log.Contains("The \"value\" field of a combat status wasn't a number, card_uid: 1, status_flag: " +
-                               c.flag),
+        EXPECT_EQ(log.Contains(
+                      "The \"value\" field of a combat status wasn't a number, card_uid: 1, status_flag: " +
+                      c.flag),
                   c.reported);
     }
 }
@@ -163,7 +171,8 @@ TEST_F(BattleTurnsTest, CardMap_EntryStatsComeFromTheEntryItself) {
 
     ada.SetStatus(nullptr);
     EXPECT_TRUE(ada.Status().empty());
-    const std::vector<ServiceCombatStatusData> statuses = {{5, "health", 20}, {5, "wait", 1}, {5, "health", 18}};
+    const std::vector<ServiceCombatStatusData> statuses = {
+        {5, "health", 20}, {5, "wait", 1}, {5, "health", 18}};
     ada.SetStatus(&statuses);
     ASSERT_EQ(ada.Status().size(), 2u);
     EXPECT_EQ(ada.Status().at("health").StatusValue, 18) << "a later status of the same flag wins";
@@ -188,7 +197,8 @@ TEST_F(BattleTurnsTest, PreviousCard_CompactStateAndMerge) {
     EXPECT_EQ(first.BaseDefense, 13);
     EXPECT_EQ(first.BaseRarity, 2);
     ASSERT_EQ(first.Status.size(), 3u);
-    EXPECT_EQ(first.Status[0].ToString(), "[ServiceCombatStatusData: CardUID=100, StatusFlag=wait, StatusValue=2, StatusString=]");
+    EXPECT_EQ(first.Status[0].ToString(),
+              "[ServiceCombatStatusData: CardUID=100, StatusFlag=wait, StatusValue=2, StatusString=]");
     EXPECT_EQ(first.Status[1].StatusFlag, "health");
     EXPECT_EQ(first.Status[1].StatusValue, 13);
     EXPECT_EQ(first.Status[2].StatusFlag, "marked");
@@ -220,13 +230,15 @@ TEST_F(BattleTurnsTest, PreviousCard_CompactStateAndMerge) {
 
 TEST_F(BattleTurnsTest, BattlegroundEffect_DefaultsAndEffectLists) {
     auto source = LanguageSource::Parse(
-        R"({"name":"English","code":"en","terms":{"Strings/battleground_effect_12_name":"Dense Fog"}})", "test");
+        R"({"name":"English","code":"en","terms":{"Strings/battleground_effect_12_name":"Dense Fog"}})",
+        "test");
     ASSERT_TRUE(source.has_value());
     auto shared = std::make_shared<const LanguageSource>(*source);
     LocalizationPackage::Instance().AddSource(shared);
     LocalizationPackage::Instance().SetCurrentLanguage("English");
 
-    auto effects = ReadList<ServiceCombatBattlegroundEffectData>(Fixture("battle_turns.json"), "battleground_effects");
+    auto effects =
+        ReadList<ServiceCombatBattlegroundEffectData>(Fixture("battle_turns.json"), "battleground_effects");
     ASSERT_EQ(effects.size(), 3u);
     const auto& fog = *effects[0];
     EXPECT_EQ(fog.EffectID, 12);
@@ -260,7 +272,8 @@ TEST_F(BattleTurnsTest, BattlegroundEffect_DefaultsAndEffectLists) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.effect);
-        ServiceCombatBattlegroundEffectData effect(Node(std::string(R"({"id":3,"effect":)") + c.effect + "}"));
+        ServiceCombatBattlegroundEffectData effect(
+            Node(std::string(R"({"id":3,"effect":)") + c.effect + "}"));
         std::vector<std::string> ids;
         for (const auto& skill : effect.Effects) ids.push_back(skill.SkillID.value_or(""));
         EXPECT_EQ(ids, c.skills);
@@ -270,8 +283,8 @@ TEST_F(BattleTurnsTest, BattlegroundEffect_DefaultsAndEffectLists) {
 
 TEST_F(BattleTurnsTest, Animation_ReadEffectsAndClientDefaults) {
     auto root = Fixture("battle_turns.json");
-    auto animations = JSONObjectExtension_ServiceData::DeserializeList<ServiceCombatAnimationData>(root,
-                                                                                                   "skill_animation_data");
+    auto animations = JSONObjectExtension_ServiceData::DeserializeList<ServiceCombatAnimationData>(
+        root, "skill_animation_data");
     ASSERT_EQ(animations.size(), 1u);
     const ServiceCombatAnimationData& lunge = animations[0];
     EXPECT_EQ(lunge.Skills, (std::vector<std::string>{"0", "strike"}));
@@ -316,7 +329,8 @@ TEST_F(BattleTurnsTest, BadInput_WrongTypesGiveDefaultsNeverACrash) {
     EXPECT_EQ(turn.AttackRemovals, std::vector<int>{2});
     EXPECT_GE(log.Count(engine::LogLevel::Error), 1u);
 
-    ServiceCombatBattlegroundEffectData effect(Node(R"({"id":"abc","prefab":5,"bge_background":"x","effect":[]})"));
+    ServiceCombatBattlegroundEffectData effect(
+        Node(R"({"id":"abc","prefab":5,"bge_background":"x","effect":[]})"));
     EXPECT_EQ(effect.EffectID, 0);
     EXPECT_FALSE(effect.Asset.has_value());
     EXPECT_EQ(effect.BGEBackground, SpriteData(std::string("BGE_HUD_x1"), 0));

@@ -117,8 +117,12 @@ TEST_F(CardDefinitionsTest, GetLevel_FoldsStepsByLevelNotPosition) {
         std::optional<int> strike;
     };
     const Case cases[] = {
-        {0, 10, 2, std::nullopt}, {1, 10, 2, std::nullopt}, {2, 12, 2, 2},
-        {3, 12, 4, 2},            {4, 12, 4, 2},            {9, 12, 4, 2},  // lowered to 4: level 5 stays out
+        {0, 10, 2, std::nullopt},
+        {1, 10, 2, std::nullopt},
+        {2, 12, 2, 2},
+        {3, 12, 4, 2},
+        {4, 12, 4, 2},
+        {9, 12, 4, 2},  // lowered to 4: level 5 stays out
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
@@ -137,7 +141,8 @@ TEST_F(CardDefinitionsTest, GetLevel_FoldsStepsByLevelNotPosition) {
 }
 
 TEST_F(CardDefinitionsTest, GetLevel_StepWithoutValuesKeepsThePreviousOnes) {
-    Card card = ReadCard(R"({"id":1,"health":10,"attack":2,"upgrade":[{"level":2,"health":0,"attack":-1,"power":5}]})");
+    Card card = ReadCard(
+        R"({"id":1,"health":10,"attack":2,"upgrade":[{"level":2,"health":0,"attack":-1,"power":5}]})");
     const CardLevelStats stats = card.getLevel(2);
     EXPECT_EQ(stats.Health(), 10);
     EXPECT_EQ(stats.Attack, 2);
@@ -158,7 +163,8 @@ TEST_F(CardDefinitionsTest, ScaledHealth_RoundsHalvesToEven) {
         float mod;
         int unscaled, shown;
     };
-    const Case cases[] = {{1.5f, 5, 8}, {1.5f, 3, 4}, {1.0f, 7, 7}, {0.5f, 5, 2}, {0.5f, -5, -2}, {0.5f, 7, 4}};
+    const Case cases[] = {{1.5f, 5, 8}, {1.5f, 3, 4},   {1.0f, 7, 7},
+                          {0.5f, 5, 2}, {0.5f, -5, -2}, {0.5f, 7, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mod) + " x " + std::to_string(c.unscaled));
         config.healthMod = c.mod;
@@ -212,9 +218,12 @@ TEST_F(CardDefinitionsTest, SkillModifier_FormsOfY) {
         bool modifier, ip, trait;
     };
     const Case cases[] = {
-        {R"({"id":"a"})", false, false, false},           {R"({"id":"a","y":""})", false, false, false},
-        {R"({"id":"a","y":"0"})", false, false, false},   {R"({"id":"a","y":"null"})", false, false, false},
-        {R"({"id":"a","y":"3"})", true, true, false},     {R"({"id":"a","y":"sharp shooter"})", true, false, true},
+        {R"({"id":"a"})", false, false, false},
+        {R"({"id":"a","y":""})", false, false, false},
+        {R"({"id":"a","y":"0"})", false, false, false},
+        {R"({"id":"a","y":"null"})", false, false, false},
+        {R"({"id":"a","y":"3"})", true, true, false},
+        {R"({"id":"a","y":"sharp shooter"})", true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -232,7 +241,7 @@ TEST_F(CardDefinitionsTest, SkillModifier_FormsOfY) {
 }
 
 TEST_F(CardDefinitionsTest, RarityDescription_NamesAndUnknowns) {
-    const std::pair<int, const char*> cases[] = {{0, "???"}, {1, "common"}, {2, "rare"}, {3, "epic"},
+    const std::pair<int, const char*> cases[] = {{0, "???"},       {1, "common"}, {2, "rare"}, {3, "epic"},
                                                  {4, "legendary"}, {5, "mythic"}, {6, "???"}};
     for (const auto& [rarity, name] : cases) {
         SCOPED_TRACE(rarity);
@@ -262,7 +271,8 @@ TEST_F(CardDefinitionsTest, SpriteData_EqualityHashAndText) {
             EXPECT_EQ(c.a.GetHashCode(), c.b.GetHashCode());
         }
     }
-    EXPECT_EQ(SpriteData(std::string("BGE_HUD_x1"), 3).ToString(), "SpriteData { Name = BGE_HUD_x1, BundleId = 3 }");
+    EXPECT_EQ(SpriteData(std::string("BGE_HUD_x1"), 3).ToString(),
+              "SpriteData { Name = BGE_HUD_x1, BundleId = 3 }");
 }
 
 TEST_F(CardDefinitionsTest, AssetPrefab_DefaultsWhenRead) {
@@ -273,8 +283,8 @@ TEST_F(CardDefinitionsTest, AssetPrefab_DefaultsWhenRead) {
     EXPECT_EQ(prefab.Sprite(), SpriteData(std::string("Chest"), 7));
     EXPECT_FLOAT_EQ(prefab.Offset().x, 0.0f);
     TrophyData trophy;
-    ASSERT_TRUE(JsonConvert::DeserializeObject(R"({"asset_prefab":{"asset":"Badge","offset_y":2.5},"label":"1st"})",
-                                               trophy));
+    ASSERT_TRUE(JsonConvert::DeserializeObject(
+        R"({"asset_prefab":{"asset":"Badge","offset_y":2.5},"label":"1st"})", trophy));
     ASSERT_TRUE(trophy.Prefab.has_value());
     EXPECT_FLOAT_EQ(trophy.Prefab->Offset().y, 2.5f);
     EXPECT_EQ(trophy.Label, "1st");
@@ -297,7 +307,8 @@ TEST_F(CardDefinitionsTest, LocalisedTexts_KeysAndFallbacks) {
     EXPECT_EQ(trait.Name(), "Sure Shot");
     EXPECT_TRUE(trait.Hidden);
     SkillType skill;
-    ASSERT_TRUE(JsonConvert::DeserializeObject(R"({"id":"strike","name":"Strike","desc":"d","short_desc":"s"})", skill));
+    ASSERT_TRUE(JsonConvert::DeserializeObject(
+        R"({"id":"strike","name":"Strike","desc":"d","short_desc":"s"})", skill));
     EXPECT_EQ(skill.Desc(), "Hits hard");
     EXPECT_EQ(skill.Name(), "Strike");
     EXPECT_EQ(skill.ShortDesc(), "s");

@@ -33,11 +33,13 @@ TEST_F(CombosTest, Recipes_ReadFromTheFixture) {
     EXPECT_FALSE(recipes[0].researched);
     EXPECT_EQ(recipes[1].ToString(), "[Combo: Card1=20, Card2=30, Result=501]");
 
-    auto slots = JSONObjectExtension_ServiceData::DeserializeList<ServiceResearchSlotData>(root, "research_times_slot");
+    auto slots = JSONObjectExtension_ServiceData::DeserializeList<ServiceResearchSlotData>(
+        root, "research_times_slot");
     ASSERT_EQ(slots.size(), 1u);
     EXPECT_EQ(slots[0].researchTimes, (std::map<int, int>{{1, 3600}, {2, 7200}}));
 
-    auto levels = JSONObjectExtension_ServiceData::ToJSONList<ServiceComboMasteryData>(root, "combo_mastery_levels");
+    auto levels =
+        JSONObjectExtension_ServiceData::ToJSONList<ServiceComboMasteryData>(root, "combo_mastery_levels");
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[0]->Cost, 10);
     EXPECT_FLOAT_EQ(levels[0]->Time, 1.5f);
@@ -89,7 +91,8 @@ TEST_F(CombosTest, Recipe_CloneFlippedAndCopy) {
 }
 
 TEST_F(CombosTest, ComboCard_ReadFromTheFixture) {
-    auto cards = JSONObjectExtension_ServiceData::ToJSONList<ServiceComboCardData>(Fixture("combos.json"), "user_combos");
+    auto cards = JSONObjectExtension_ServiceData::ToJSONList<ServiceComboCardData>(Fixture("combos.json"),
+                                                                                   "user_combos");
     ASSERT_EQ(cards.size(), 1u);
     const ServiceComboCardData& card = *cards[0];
     EXPECT_EQ(card.CardID, 5001) << "card_id replaces unit_id";
@@ -118,7 +121,8 @@ TEST_F(CombosTest, ComboCard_ReadFromTheFixture) {
 }
 
 TEST_F(CombosTest, ComboCard_CopySharesMasteryStatsButNotStatuses) {
-    auto cards = JSONObjectExtension_ServiceData::ToJSONList<ServiceComboCardData>(Fixture("combos.json"), "user_combos");
+    auto cards = JSONObjectExtension_ServiceData::ToJSONList<ServiceComboCardData>(Fixture("combos.json"),
+                                                                                   "user_combos");
     ASSERT_EQ(cards.size(), 1u);
     const ServiceComboCardData& source = *cards[0];
     ServiceComboCardData copy(source);
@@ -143,7 +147,8 @@ TEST_F(CombosTest, ComboCard_CopySharesMasteryStatsButNotStatuses) {
 
 TEST_F(CombosTest, BadInput_WrongTypesGiveDefaults) {
     engine::LogCapture log;
-    ServiceComboCardData card(Node(R"({"card_id":"x","cards":[1,2],"card_uid1":{"a":1},"max_stats":7,"status":[4]})"));
+    ServiceComboCardData card(
+        Node(R"({"card_id":"x","cards":[1,2],"card_uid1":{"a":1},"max_stats":7,"status":[4]})"));
     EXPECT_EQ(card.CardID, 0);
     EXPECT_EQ(card.ComboCard1ID, 0);
     EXPECT_EQ(card.ComboCard1UID, 0);

@@ -228,9 +228,10 @@ TEST_F(OwnedCardsTest, CardData_LeaderAndDefenseIdRanges) {
         int id;
         bool commander, defense;
     };
-    const Case cases[] = {{999, false, false},  {1000, true, false},  {9999, true, false}, {10000, false, false},
-                          {4000, true, true},   {4999, true, true},   {5000, true, false}, {14123, false, true},
-                          {3999, true, false},  {-4000, false, false}};
+    const Case cases[] = {{999, false, false},   {1000, true, false},  {9999, true, false},
+                          {10000, false, false}, {4000, true, true},   {4999, true, true},
+                          {5000, true, false},   {14123, false, true}, {3999, true, false},
+                          {-4000, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         ServiceCardData card;
@@ -278,7 +279,8 @@ TEST_F(OwnedCardsTest, BadInput_WrongTypesGiveDefaults) {
     EXPECT_GE(log.Count(engine::LogLevel::Error), 1u);
 
     InventoryCard inventory;
-    EXPECT_TRUE(JsonConvert::DeserializeObject(R"({"unit_id":"x","level":"y","mastery_current_skills":3})", inventory));
+    EXPECT_TRUE(JsonConvert::DeserializeObject(R"({"unit_id":"x","level":"y","mastery_current_skills":3})",
+                                               inventory));
     EXPECT_EQ(inventory.UnitId, 0);
     EXPECT_EQ(inventory.Level, 1);
     EXPECT_FALSE(inventory.MasteryCurrentSkills.has_value());
