@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "core/AppInfo.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -50,6 +51,17 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         std::printf("scene: %s\n", scene.name().c_str());
         std::fflush(stdout);
     });
+    if (!server_.Prepare(options_.server)) {
+        std::fprintf(stderr, "quobbly-client: %s\n", server_.error().c_str());
+        return 1;
+    }
+    AppInfo::SetServerUrlOverride(server_.baseUrl());
+    std::printf("server: %s%s\n", server_.baseUrl().c_str(), server_.inProcess() ? " (built-in fixture)" : "");
+    std::fflush(stdout);
+    if (!server_.Probe()) {
+        std::fprintf(stderr, "quobbly-client: %s\n", server_.error().c_str());
+        return 1;
+    }
     if (setup) setup(engine);
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         std::fprintf(stderr, "quobbly-client: no scene named '%s'\n", firstScene.c_str());

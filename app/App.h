@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/ServerSetup.h"
 #include "engine/Engine.h"
 
 class App {
@@ -22,5 +23,7 @@ class App {
 
   private:
     AppOptions options_;
+    // Declared before the engine so that the server outlives it.
+    ServerSetup server_;
     std::unique_ptr<engine::Engine> engine_;
 };

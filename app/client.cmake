@@ -1,7 +1,12 @@
-# quobbly-client, the executable. The built-in resources are copied beside it.
-add_executable(quobbly-client main.cpp App.cpp AppOptions.cpp)
-target_include_directories(quobbly-client PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(quobbly-client PRIVATE quobbly_engine)
+# quobbly-client, the executable. Its pieces are a library so that tests can drive them; the built-in
+# resources and the fixture replies are copied beside the binary.
+add_library(quobbly_app STATIC App.cpp AppOptions.cpp ServerSetup.cpp)
+target_include_directories(quobbly_app PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(quobbly_app PUBLIC quobbly_core quobbly_fixture quobbly_engine)
+
+add_executable(quobbly-client main.cpp)
+target_link_libraries(quobbly-client PRIVATE quobbly_app)
 add_custom_command(TARGET quobbly-client POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_RESOURCES_DIR} $<TARGET_FILE_DIR:quobbly-client>/resources
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_REPLIES_DIR} $<TARGET_FILE_DIR:quobbly-client>/replies
   VERBATIM)

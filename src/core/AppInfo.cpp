@@ -196,7 +196,22 @@ GameServer AppInfo::TargetServer() {
     return GameServer::Production;
 }
 
+namespace {
+std::string& ServerOverride() {
+    static std::string url;
+    return url;
+}
+}  // namespace
+
+void AppInfo::SetServerUrlOverride(std::string url) {
+    if (!url.empty() && url.back() != '/') url += '/';
+    ServerOverride() = std::move(url);
+}
+
+const std::string& AppInfo::ServerUrlOverride() { return ServerOverride(); }
+
 std::string AppInfo::MeridaneServerUrl() {
+    if (!ServerOverride().empty()) return ServerOverride();
     switch (TargetServer()) {
         case GameServer::Staging:
             return StagingUrl();

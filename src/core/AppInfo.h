@@ -67,6 +67,11 @@ class AppInfo {
     // Builds an asset from the text of a settings document (the loader's own parse).
     static AppInfo FromJson(std::string_view text);
 
+    // The executable's --server: a game server base URL that replaces the build's target server
+    // for this process. Empty: the build's own choice.
+    static void SetServerUrlOverride(std::string url);
+    static const std::string& ServerUrlOverride();
+
     static bool DevMode();
     static bool StagingMode();
     static GameServer TargetServer();

@@ -1,0 +1,80 @@
+#include "app/ServerSetup.h"
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Engine.h"
+#include "engine/HttpClient.h"
+#include "engine/HttpRequest.h"
+#include "engine/Paths.h"
+#include "fixture/FixtureServer.h"
+#include "fixture/ServerSecrets.h"
+
+namespace {
+
+// Long enough for a slow server, short enough that a silent one does not look like a hang.
+constexpr auto kProbeTimeout = std::chrono::seconds(15);
+
+std::filesystem::path RepliesBesideBinary() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    auto dir = exe.parent_path() / "replies";
+    return std::filesystem::is_directory(dir, ec) ? dir : std::filesystem::path();
+}
+
+}  // namespace
+
+ServerSetup::ServerSetup() = default;
+
+ServerSetup::~ServerSetup() {
+    if (fixture_) fixture_->Stop();
+}
+
+bool ServerSetup::Prepare(const std::string& url) {
+    if (!url.empty()) {
+        baseUrl_ = url;
+        if (baseUrl_.back() != '/') baseUrl_ += '/';
+        return true;
+    }
+    fixture::FixtureServerConfig config = fixture::FixtureServerConfig::Defaults();
+    if (auto beside = RepliesBesideBinary(); !beside.empty()) config.repliesDir = beside;
+    if (auto secrets = fixture::LoadServerSecrets(engine::Paths::ResourcesDir() / "AppInfo.json"))
+        config.secrets = *secrets;
+    fixture_ = std::make_unique<fixture::FixtureServer>(std::move(config));
+    if (!fixture_->Start()) {
+        error_ = "cannot start the built-in fixture server: " + fixture_->StartError();
+        fixture_.reset();
+        return false;
+    }
+    baseUrl_ = fixture_->BaseUrl();
+    return true;
+}
+
+bool ServerSetup::Probe() {
+    auto request = engine::HttpRequest::Get(baseUrl_);
+    request->SetTimeout(kProbeTimeout);
+    request->Send();
+    engine::Engine& engine = engine::Engine::Current();
+    auto deadline = std::chrono::steady_clock::now() + kProbeTimeout + std::chrono::seconds(5);
+    while (!request->isDone()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            error_ = "cannot reach the game server at " + baseUrl_ + ": no answer";
+            return false;
+        }
+        engine.Step();
+        // Blocks on the sockets, not on a timer: the next frame starts as soon as bytes arrive.
+        engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(5));
+    }
+    if (request->isNetworkError()) {
+        error_ = "cannot reach the game server at " + baseUrl_ + ": " + request->error();
+        return false;
+    }
+    if (request->isHttpError()) {
+        error_ = "the game server at " + baseUrl_ + " answers with HTTP status " +
+                 std::to_string(request->responseCode());
+        return false;
+    }
+    return true;
+}

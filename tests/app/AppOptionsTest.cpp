@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+
+TEST(AppOptions_Parse, ReadsEveryOptionAndRefusesBadOnes) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string errorFragment;
+    };
+    const Case cases[] = {
+        {{}, true, ""},
+        {{"--server", "http://127.0.0.1:9/", "--data-dir", "/tmp/q", "--frames", "3"}, true, ""},
+        {{"--help"}, true, ""},
+        {{"--bogus"}, false, "unknown option '--bogus'"},
+        {{"--server"}, false, "needs a value"},
+        {{"--frames", "0"}, false, "positive whole number"},
+        {{"--frames", "3x"}, false, "positive whole number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args.front());
+        auto result = ParseAppOptions(c.args);
+        EXPECT_EQ(result.options.has_value(), c.ok);
+        if (!c.ok) {
+            EXPECT_NE(result.error.find(c.errorFragment), std::string::npos) << result.error;
+        }
+    }
+    auto full = ParseAppOptions({"--server", "http://h/", "--data-dir", "/d", "--frames", "7"});
+    ASSERT_TRUE(full.options);
+    EXPECT_EQ(full.options->server, "http://h/");
+    EXPECT_EQ(full.options->dataDir, "/d");
+    EXPECT_EQ(full.options->frames, 7);
+}
