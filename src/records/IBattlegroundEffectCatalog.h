@@ -1,0 +1,20 @@
+#pragma once
+// What the event records ask of the battle manager: its battleground-effect catalogue. The battle
+// manager implements it and registers itself when it starts; records never include the state
+// folder.
+#include <memory>
+
+class ServiceCombatBattlegroundEffectData;
+
+class IBattlegroundEffectCatalog {
+  public:
+    virtual ~IBattlegroundEffectCatalog() = default;
+
+    // The catalogue's effect of that id; none when it has none.
+    virtual std::shared_ptr<const ServiceCombatBattlegroundEffectData> GetBattlegroundEffect(int effectID) const = 0;
+
+    // The registered catalogue, or none before the battle manager has started.
+    static IBattlegroundEffectCatalog* Current();
+    // The battle manager registers itself on start and clears the registration on shutdown.
+    static void SetCurrent(IBattlegroundEffectCatalog* catalog);
+};
