@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/Templates.h"
+#include "support/TempDir.h"
 
 using Quobbly::Utils::ResourceCache;
 
@@ -17,8 +18,8 @@ namespace {
 class ResourceCacheTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::path(QUOBBLY_BINARY_DIR) / "resource-cache-test";
-        std::filesystem::remove_all(dir_);
+        // Each test process gets its own folder: ctest runs the cases in parallel.
+        dir_ = temp_.path() / "resources";
         std::filesystem::create_directories(dir_ / "Prefabs");
         engine::Paths::SetResourcesDir(dir_);
         ResourceCache::Flush();
@@ -26,10 +27,10 @@ class ResourceCacheTest : public ::testing::Test {
     void TearDown() override {
         ResourceCache::Flush();
         engine::Paths::SetResourcesDir(QUOBBLY_RESOURCES_DIR);
-        std::filesystem::remove_all(dir_);
     }
     void Write(const std::string& path, const std::string& text) { std::ofstream(dir_ / path) << text; }
 
+    testsupport::TempDir temp_;
     std::filesystem::path dir_;
 };
 
