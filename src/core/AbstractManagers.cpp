@@ -8,7 +8,6 @@
 #include "core/IManager.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
-#include "core/TimeManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"

@@ -17,7 +17,7 @@
 #include "core/InitializationManager.h"
 #include "core/Managers.h"
 #include "core/SteamScript.h"
-#include "core/TimeManager.h"
+#include "net/TimeManager.h"
 #include "engine/GameObject.h"
 #include "events/LTEManager.h"
 #include "events/MinigameManager.h"

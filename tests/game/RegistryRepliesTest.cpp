@@ -18,7 +18,7 @@
 #include "core/EpicGamesScript.h"
 #include "core/InitializationManager.h"
 #include "core/SteamScript.h"
-#include "core/TimeManager.h"
+#include "net/TimeManager.h"
 #include "events/LTEManager.h"
 #include "events/MinigameManager.h"
 #include "guild/ChatManager.h"

@@ -3,7 +3,7 @@
 #include "RecordingManagers.h"
 #include "RegistryFixture.h"
 #include "core/AuthenticationManager.h"
-#include "core/TimeManager.h"
+#include "net/TimeManager.h"
 #include "services/AnalyticsManager.h"
 #include "state/CardManager.h"
 
