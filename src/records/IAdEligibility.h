@@ -1,0 +1,31 @@
+#pragma once
+// What the configuration's ad offers ask of the ad and item managers: whether this build shows
+// ads, and whether the player holds a running VIP pass. The ad manager and the item manager each
+// implement their half and register it when they start; records never include those folders.
+
+class IAdSupport {
+  public:
+    virtual ~IAdSupport() = default;
+    // True unless the build runs as a desktop build.
+    virtual bool PlatformSupportsAds() const = 0;
+
+    static IAdSupport* Current();
+    static void SetCurrent(IAdSupport* ads);
+};
+
+class IVIPPassHolder {
+  public:
+    virtual ~IVIPPassHolder() = default;
+    // The player holds the VIP pass item (212) with a quantity above 0 and it has not decayed.
+    virtual bool HasVIPPass() const = 0;
+
+    static IVIPPassHolder* Current();
+    static void SetCurrent(IVIPPassHolder* items);
+};
+
+namespace AdEligibility {
+// False while no ad manager is registered.
+bool PlatformSupportsAds();
+// False while no item manager is registered.
+bool HasVIPPass();
+}  // namespace AdEligibility

@@ -1,0 +1,29 @@
+#include "records/ServiceVIPRankTierData.h"
+
+#include <algorithm>
+
+#include "net/JsonConverter.h"
+
+void from_json(const nlohmann::json& j, ServiceVIPRankRewardData& v) {
+    if (!jsonbinding::BeginRead(j, "ServiceVIPRankRewardData")) return;
+    jsonbinding::ReadMember(j, "desc", v.Description);
+    jsonbinding::ReadMember(j, "icon_name", v._iconName);
+    jsonbinding::ReadMember(j, "icon_bundle", v._iconBundleID);
+    jsonbinding::ReadMember(j, "activation_required", v._activationRequired);
+    v.Sprite = SpriteData(v._iconName, v._iconBundleID);
+}
+
+void to_json(nlohmann::json& j, const ServiceVIPRankRewardData& v) {
+    j = nlohmann::json::object();
+    jsonbinding::WriteMember(j, "desc", v.Description);
+    jsonbinding::WriteMember(j, "icon_name", v._iconName);
+    jsonbinding::WriteMember(j, "icon_bundle", v._iconBundleID);
+    jsonbinding::WriteMember(j, "activation_required", v._activationRequired);
+}
+
+int ServiceVIPRankTierData::PassiveRewardCount() const {
+    if (!Rewards) return 0;
+    return static_cast<int>(
+        std::count_if(Rewards->begin(), Rewards->end(),
+                      [](const ServiceVIPRankRewardData& r) { return !r.ActivationRequired(); }));
+}
