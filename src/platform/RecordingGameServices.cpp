@@ -1,0 +1,26 @@
+#include "platform/RecordingGameServices.h"
+
+namespace platform {
+
+void RecordingGameServices::Authenticate(std::function<void(bool)> callback) {
+    ++authenticationRequests_;
+    pending_.push_back(std::move(callback));
+}
+
+bool RecordingGameServices::CompleteAuthentication(bool success, GameServicesUser user) {
+    if (pending_.empty()) return false;
+    auto callback = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    if (success) {
+        user.authenticated = true;
+        user_ = std::move(user);
+    }
+    if (callback) callback(success);
+    return true;
+}
+
+void RecordingGameServices::SetLocalUser(GameServicesUser user) {
+    user_ = std::move(user);
+}
+
+}  // namespace platform
