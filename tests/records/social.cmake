@@ -1,2 +1,2 @@
-list(APPEND FOLDER_SOURCES StoreItemRecordTest.cpp)
+list(APPEND FOLDER_SOURCES StoreItemRecordTest.cpp ArenaRecordsTest.cpp GuildRecordsTest.cpp EventRecordsTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_records)
