@@ -7,5 +7,9 @@ IArenaRanks*& Registered() {
 }
 }  // namespace
 
-IArenaRanks* IArenaRanks::Current() { return Registered(); }
-void IArenaRanks::SetCurrent(IArenaRanks* ranks) { Registered() = ranks; }
+IArenaRanks* IArenaRanks::Current() {
+    return Registered();
+}
+void IArenaRanks::SetCurrent(IArenaRanks* ranks) {
+    Registered() = ranks;
+}

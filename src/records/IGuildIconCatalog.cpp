@@ -7,5 +7,9 @@ IGuildIconCatalog*& Registered() {
 }
 }  // namespace
 
-IGuildIconCatalog* IGuildIconCatalog::Current() { return Registered(); }
-void IGuildIconCatalog::SetCurrent(IGuildIconCatalog* catalog) { Registered() = catalog; }
+IGuildIconCatalog* IGuildIconCatalog::Current() {
+    return Registered();
+}
+void IGuildIconCatalog::SetCurrent(IGuildIconCatalog* catalog) {
+    Registered() = catalog;
+}

@@ -7,5 +7,9 @@ IOfferStyleCatalog*& Registered() {
 }
 }  // namespace
 
-IOfferStyleCatalog* IOfferStyleCatalog::Current() { return Registered(); }
-void IOfferStyleCatalog::SetCurrent(IOfferStyleCatalog* catalog) { Registered() = catalog; }
+IOfferStyleCatalog* IOfferStyleCatalog::Current() {
+    return Registered();
+}
+void IOfferStyleCatalog::SetCurrent(IOfferStyleCatalog* catalog) {
+    Registered() = catalog;
+}

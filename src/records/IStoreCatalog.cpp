@@ -7,5 +7,9 @@ IStoreCatalog*& Registered() {
 }
 }  // namespace
 
-IStoreCatalog* IStoreCatalog::Current() { return Registered(); }
-void IStoreCatalog::SetCurrent(IStoreCatalog* catalog) { Registered() = catalog; }
+IStoreCatalog* IStoreCatalog::Current() {
+    return Registered();
+}
+void IStoreCatalog::SetCurrent(IStoreCatalog* catalog) {
+    Registered() = catalog;
+}

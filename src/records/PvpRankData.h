@@ -59,9 +59,9 @@ class PlayerPvpData : public PvpRankData {
     float WinStreakBonus() const { return _winStreakData ? _winStreakData->WinStreakBonus : 0.0f; }
 
     QUOBBLY_JSON_FIELDS(PlayerPvpData, (Rank, "rank"), (Level, "level"), (PVPPoints, "points"),
-                        (PlatinumPoints, "rating"), (Trophies, "trophy_data"), (_winStreakData, "winstreak_data"),
-                        (NextLevelPoints, "next_level_points"), (WinCount, "win_count"), (SFCRank, "sfc_rank"),
-                        (_maxSFCRank, "max_sfc_rank"),
+                        (PlatinumPoints, "rating"), (Trophies, "trophy_data"),
+                        (_winStreakData, "winstreak_data"), (NextLevelPoints, "next_level_points"),
+                        (WinCount, "win_count"), (SFCRank, "sfc_rank"), (_maxSFCRank, "max_sfc_rank"),
                         (SFCRankUnlockRemainingBattles, "sfc_rank_unlock_battles_remaining"),
                         (SFCRankUnlockBattleCount, "sfc_rank_unlock_battles_amount"))
 

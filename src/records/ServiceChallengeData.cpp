@@ -42,7 +42,8 @@ void ServiceChallengeData::Map(const JSONObjectPtr& json) {
                                                    StringFormat::Format("challenge_{0}_desc", ChallengeID));
     MapSpeech(json);
     EnergyAsset.reset();
-    if (Present(json, "energy_prefab")) JSONObjectExtension_ServiceData::DeserializeField(json, "energy_prefab", EnergyAsset);
+    if (Present(json, "energy_prefab"))
+        JSONObjectExtension_ServiceData::DeserializeField(json, "energy_prefab", EnergyAsset);
     MapEnergy(json);
     MapBattleRewards(json);
     BattlegroundIDs = JSONUtils::ToJSONIntList(json, "battleground_id");
@@ -88,8 +89,8 @@ void ServiceChallengeData::MapBattleRewards(const JSONObjectPtr& json) {
     JSONObjectPtr reward = Present(json, "battle_reward");
     BattleRewardPoints = JSONUtils::ToJSONInt(reward, "win_points", 1);
     BattleRewardMaxBonusPoints = JSONUtils::ToJSONInt(reward, "max_bonus_points", 0);
-    BattleRewardLevels =
-        JSONObjectExtension_ServiceData::ToJSONList<ServiceChallengeRewardLevelData>(json, "battle_reward_levels");
+    BattleRewardLevels = JSONObjectExtension_ServiceData::ToJSONList<ServiceChallengeRewardLevelData>(
+        json, "battle_reward_levels");
     BattleRewardItemID = JSONUtils::ToJSONInt(json, "reward_item_id", 0);
     BattleRewardItemAmount = JSONUtils::ToJSONInt(json, "reward_item_amount", 1);
     BattleRewardsItems.clear();

@@ -106,8 +106,10 @@ void ServiceEventData::MapTexts(const JSONObjectPtr& json) {
     // A configured event shares the texts of its configuration.
     const bool configured = ConfigID >= 1;
     const int textID = configured ? ConfigID : EventID;
-    _name = localised("name", StringFormat::Format(configured ? "event_config_{0}_name" : "event_{0}_name", textID));
-    _desc = localised("desc", StringFormat::Format(configured ? "event_config_{0}_desc" : "event_{0}_desc", textID));
+    _name = localised("name",
+                      StringFormat::Format(configured ? "event_config_{0}_name" : "event_{0}_name", textID));
+    _desc = localised("desc",
+                      StringFormat::Format(configured ? "event_config_{0}_desc" : "event_{0}_desc", textID));
     Desc2 = localised("desc2", StringFormat::Format("event_{0}_desc2", EventID));
     PointsDesc = localised("points_desc", StringFormat::Format("event_{0}_points_desc", EventID));
 }
@@ -116,7 +118,8 @@ void ServiceEventData::MapRewards(const JSONObjectPtr& json) {
     EventRewards = JSONObjectExtension_ServiceData::ToJSONList<ServiceEventRewardData>(json, "event_reward");
     for (const auto& reward : EventRewards) reward->EventID = EventID;
     SetRankBands(EventRewards, false);
-    MilestoneRewards = JSONObjectExtension_ServiceData::ToJSONList<ServiceEventRewardData>(json, "milestone_reward");
+    MilestoneRewards =
+        JSONObjectExtension_ServiceData::ToJSONList<ServiceEventRewardData>(json, "milestone_reward");
     for (const auto& reward : MilestoneRewards) reward->EventID = EventID;
     SetRankBands(MilestoneRewards, true);
 }

@@ -31,7 +31,8 @@ void ServiceEventRewardData::Map(const JSONObjectPtr& json) {
     MapCards(json);
     if (Present(json, "item")) {
         JSONObjectExtension_ServiceData::DeserializeField(json, "item", Items);
-        for (std::size_t i = 0; i < Items.size(); ++i) Add(EventRewardType::Item, static_cast<int>(i), Items[i].Order);
+        for (std::size_t i = 0; i < Items.size(); ++i)
+            Add(EventRewardType::Item, static_cast<int>(i), Items[i].Order);
     }
     MapLeaderToken(json);
     MapCurrencies(json);
@@ -46,14 +47,16 @@ void ServiceEventRewardData::Map(const JSONObjectPtr& json) {
 
 void ServiceEventRewardData::MapPacks(const JSONObjectPtr& json) {
     Packs.clear();
-    if (Present(json, "give_many_packs")) JSONObjectExtension_ServiceData::DeserializeField(json, "give_many_packs", Packs);
+    if (Present(json, "give_many_packs"))
+        JSONObjectExtension_ServiceData::DeserializeField(json, "give_many_packs", Packs);
     if (JSONObjectPtr pack = Present(json, "give_pack")) {
         Packs.emplace_back(JSONUtils::ToJSONInt(pack, "id", 0), JSONUtils::ToJSONInt(pack, "quantity", 1),
                            JSONUtils::ToJSONInt(pack, "order", 999));
     } else if (Present(json, "pack")) {
         Packs.emplace_back(JSONUtils::ToJSONInt(json, "pack", 0), 1, 999);
     }
-    for (std::size_t i = 0; i < Packs.size(); ++i) Add(EventRewardType::Pack, static_cast<int>(i), Packs[i].Order);
+    for (std::size_t i = 0; i < Packs.size(); ++i)
+        Add(EventRewardType::Pack, static_cast<int>(i), Packs[i].Order);
 }
 
 void ServiceEventRewardData::MapCards(const JSONObjectPtr& json) {
@@ -68,8 +71,10 @@ void ServiceEventRewardData::MapCards(const JSONObjectPtr& json) {
     Cards.clear();
     Foils.clear();
     for (const auto& unit : units) (unit->IsFoil ? Foils : Cards).push_back(unit);
-    for (std::size_t i = 0; i < Cards.size(); ++i) Add(EventRewardType::Card, static_cast<int>(i), Cards[i]->Order);
-    for (std::size_t i = 0; i < Foils.size(); ++i) Add(EventRewardType::Foil, static_cast<int>(i), Foils[i]->Order);
+    for (std::size_t i = 0; i < Cards.size(); ++i)
+        Add(EventRewardType::Card, static_cast<int>(i), Cards[i]->Order);
+    for (std::size_t i = 0; i < Foils.size(); ++i)
+        Add(EventRewardType::Foil, static_cast<int>(i), Foils[i]->Order);
 }
 
 void ServiceEventRewardData::MapLeaderToken(const JSONObjectPtr& json) {
@@ -114,7 +119,8 @@ void ServiceEventRewardData::MapCurrencies(const JSONObjectPtr& json) {
         SoftCurrency = JSONUtils::ToJSONInt(gold, "quantity", 0);
         order = JSONUtils::ToJSONInt(gold, "order", 999);
     } else {
-        SoftCurrency = Present(json, "gold") ? JSONUtils::ToJSONInt(json, "gold", 0) : JSONUtils::ToJSONInt(json, "sc", 0);
+        SoftCurrency = Present(json, "gold") ? JSONUtils::ToJSONInt(json, "gold", 0)
+                                             : JSONUtils::ToJSONInt(json, "sc", 0);
         order = 999;
     }
     if (SoftCurrency >= 1) Add(EventRewardType::Coins, 0, order);

@@ -74,5 +74,7 @@ class ServiceEventRewardData : public VyxCore::Data::ServiceData {
     void MapCards(const VyxCore::Data::JSONObjectPtr& json);
     void MapLeaderToken(const VyxCore::Data::JSONObjectPtr& json);
     void MapCurrencies(const VyxCore::Data::JSONObjectPtr& json);
-    void Add(EventRewardType type, int index, int order) { Ordered->push_back(RewardOrder{type, index, order}); }
+    void Add(EventRewardType type, int index, int order) {
+        Ordered->push_back(RewardOrder{type, index, order});
+    }
 };

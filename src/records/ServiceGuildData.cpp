@@ -26,9 +26,8 @@ int CheckedIcon(int icon) {
     if (catalog == nullptr) return icon;
     const auto icons = catalog->GuildIcons();
     if (icons.empty()) return icon;
-    const bool known = std::any_of(icons.begin(), icons.end(), [icon](const auto& entry) {
-        return entry && entry->IconId == icon;
-    });
+    const bool known = std::any_of(icons.begin(), icons.end(),
+                                   [icon](const auto& entry) { return entry && entry->IconId == icon; });
     return known || !icons.front() ? icon : icons.front()->IconId;
 }
 
@@ -62,7 +61,8 @@ void ServiceGuildData::Map(const JSONObjectPtr& json) {
 
     _members.reset();
     std::vector<ServiceGuildMemberData> members;
-    if (JSONObjectExtension_ServiceData::DeserializeField(json, "members", members)) _members = std::move(members);
+    if (JSONObjectExtension_ServiceData::DeserializeField(json, "members", members))
+        _members = std::move(members);
     Bonuses.reset();
     if (json && json->HasField("guild_bonuses")) {
         Bonuses = JSONObjectExtension_ServiceData::ToJSONList<ServiceGuildBonusData>(json, "guild_bonuses");

@@ -54,7 +54,9 @@ class ServiceGuildData : public VyxCore::Data::ServiceData {
     void Map(const VyxCore::Data::JSONObjectPtr& json) override;
 
     const std::optional<std::vector<ServiceGuildMemberData>>& Members() const { return _members; }
-    void SetMembers(std::optional<std::vector<ServiceGuildMemberData>> members) { _members = std::move(members); }
+    void SetMembers(std::optional<std::vector<ServiceGuildMemberData>> members) {
+        _members = std::move(members);
+    }
 
   private:
     std::optional<std::vector<ServiceGuildMemberData>> _members;

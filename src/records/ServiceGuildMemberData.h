@@ -32,6 +32,7 @@ class ServiceGuildMemberData {
     bool IsOfficer() const { return Role == ROLE_OFFICER; }
 
     QUOBBLY_JSON_FIELDS(ServiceGuildMemberData, (UserID, "user_id"), (Name, "name"), (Level, "level"),
-                        (PVPRank, "pvp_rank"), (CommanderID, "commander_id"), (LastUpdateTime, "last_update_time"),
-                        (Online, "online"), (Role, "member_role"), (Trophies, "trophy_data"))
+                        (PVPRank, "pvp_rank"), (CommanderID, "commander_id"),
+                        (LastUpdateTime, "last_update_time"), (Online, "online"), (Role, "member_role"),
+                        (Trophies, "trophy_data"))
 };

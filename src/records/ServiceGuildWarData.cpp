@@ -47,7 +47,8 @@ void ServiceGuildWarData::Map(const JSONObjectPtr& json) {
     JSONObjectExtension_ServiceData::DeserializeField(json, "energy_prefab", EnergyAsset);
     JSONObjectPtr energy;
     if (json) json->TryGetField("energy", energy);
-    EnergyName = Localised(JSONUtils::ToJSONString(energy, "display_name", ""), "guild_war_{0}_energy", GuildWarID);
+    EnergyName =
+        Localised(JSONUtils::ToJSONString(energy, "display_name", ""), "guild_war_{0}_energy", GuildWarID);
     MaxEnergy = JSONUtils::ToJSONInt(energy, "max_value", 0);
     Energy = JSONUtils::ToJSONInt(energy, "current_value", 0);
     Matches.reset();
@@ -61,7 +62,8 @@ void ServiceGuildWarData::Map(const JSONObjectPtr& json) {
 
 void ServiceGuildWarData::ReadMatches(const JSONObjectPtr& json) {
     if (!json || !json->HasField("guild_war_matches")) return;
-    Matches = JSONObjectExtension_ServiceData::ToJSONList<ServiceGuildWarMatchData>(json, "guild_war_matches");
+    Matches =
+        JSONObjectExtension_ServiceData::ToJSONList<ServiceGuildWarMatchData>(json, "guild_war_matches");
     // The war's rank stands for the player's guild in every match.
     for (const auto& match : *Matches) match->PlayerGuildRank = GuildRank;
 }

@@ -22,7 +22,8 @@ void ServiceOpponentData::Map(const JSONObjectPtr& json) {
     Name = JSONUtils::ToJSONString(json, "name", "");
     Level = JSONUtils::ToJSONInt(json, "level", 0);
     JSONObjectPtr commander;
-    if (json && json->TryGetField("commander", commander)) Commander = std::make_shared<ServiceCardData>(commander);
+    if (json && json->TryGetField("commander", commander))
+        Commander = std::make_shared<ServiceCardData>(commander);
     PVPRating = JSONUtils::ToJSONInt(json, "pvp_rating", 0);
     GoldReward = JSONUtils::ToJSONInt(json, "gold_reward", 0);
     PointsReward = JSONUtils::ToJSONInt(json, "points_reward", 0);

@@ -39,7 +39,8 @@ class ServiceSpeechData {
     // None for a conversation without "trigger": it matches no named trigger.
     std::optional<std::string> Trigger() const { return _trigger ? _trigger->Id : std::nullopt; }
 
-    QUOBBLY_JSON_FIELDS(ServiceSpeechData, (_trigger, "trigger"), (Lines, "line"), (DisplayQuest, "display_quest"))
+    QUOBBLY_JSON_FIELDS(ServiceSpeechData, (_trigger, "trigger"), (Lines, "line"),
+                        (DisplayQuest, "display_quest"))
 
   private:
     struct TriggerData {

@@ -28,12 +28,14 @@ JSONObjectPtr Field(const JSONObjectPtr& json, std::string_view key) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
 constexpr std::array<std::pair<std::string_view, ShopItemFormat>, 8> kFormatNames{{
@@ -105,11 +107,13 @@ void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
     JSONObjectExtension_ServiceData::DeserializeField(json, "ribbon", RibbonData);
     JSONObjectExtension_ServiceData::DeserializeField(json, "prefab", AssetPrefab);
     MapShopFormat(json);
-    if (PlatformUtil::IsStandalone()) JSONObjectExtension_ServiceData::DeserializeField(json, "prefab_steam", AssetPrefab);
+    if (PlatformUtil::IsStandalone())
+        JSONObjectExtension_ServiceData::DeserializeField(json, "prefab_steam", AssetPrefab);
     JSONObjectExtension_ServiceData::DeserializeField(json, "banner_prefab", RewardBanner);
     JSONObjectExtension_ServiceData::DeserializeField(json, "popup_banner_prefab", PopupBannerAssetPrefab);
 
-    if (JSONObjectPtr effect = Field(json, "open_effect")) OpenEffect = std::make_shared<ServiceAnimatedPrefabData>(effect);
+    if (JSONObjectPtr effect = Field(json, "open_effect"))
+        OpenEffect = std::make_shared<ServiceAnimatedPrefabData>(effect);
     IsOfferwall = JSONUtils::ToJSONBool(json, "is_offerwall", false);
     IsTapjoyOfferwall = JSONUtils::ToJSONBool(json, "is_tapjoy", false);
     RevUniverseURL = JSONUtils::ToJSONString(json, "revenue_universe_url", "");
@@ -205,6 +209,7 @@ ShopTab ServiceStoreItemData::GetShopTab(std::string_view tabName) {
 }
 
 std::string ServiceStoreItemData::ToString() const {
-    return "[ServiceStoreItemData: ItemType=" + std::to_string(ItemType) + ", ItemID=" + std::to_string(ItemID) +
-           ", RegularCost=" + std::to_string(RegularCost) + ", PremiumCost=" + std::to_string(PremiumCost) + "]";
+    return "[ServiceStoreItemData: ItemType=" + std::to_string(ItemType) +
+           ", ItemID=" + std::to_string(ItemID) + ", RegularCost=" + std::to_string(RegularCost) +
+           ", PremiumCost=" + std::to_string(PremiumCost) + "]";
 }

@@ -28,7 +28,14 @@ enum class ShopItemFormat : std::int32_t {
     VIP = 7,
 };
 
-enum class ShopTab : std::int32_t { Featured = 0, Packs = 1, Currency = 2, Mastery = 3, BlackMarket = 4, Adventure = 5 };
+enum class ShopTab : std::int32_t {
+    Featured = 0,
+    Packs = 1,
+    Currency = 2,
+    Mastery = 3,
+    BlackMarket = 4,
+    Adventure = 5
+};
 
 struct StoreItemRibbonData {
     std::optional<ServiceAssetPrefabData> AssetPrefab;

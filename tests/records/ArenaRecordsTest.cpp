@@ -14,7 +14,8 @@ using VyxCore::Data::JSONObjectExtension_ServiceData;
 class ArenaRecordsTest : public SocialRecordsTest {
   protected:
     void RegisterLadder(const VyxCore::Data::JSONObjectPtr& reply) {
-        for (const auto& level : ListOf<ServicePVPLevelData>(reply, "pvp_ranks")) arena.levels.push_back(level);
+        for (const auto& level : ListOf<ServicePVPLevelData>(reply, "pvp_ranks"))
+            arena.levels.push_back(level);
     }
     template <class T>
     static T Plain(const std::string& text) {
@@ -100,10 +101,8 @@ TEST_F(ArenaRecordsTest, TopLeagueAndWinStreak_StoredOrCurrentRank) {
         int maxRank;
     };
     const Case cases[] = {
-        {R"({"max_sfc_rank":-1,"sfc_rank":4})", 4},
-        {R"({"max_sfc_rank":0,"sfc_rank":4})", 0},
-        {R"({"max_sfc_rank":6,"sfc_rank":4})", 6},
-        {R"({})", 0},
+        {R"({"max_sfc_rank":-1,"sfc_rank":4})", 4},   {R"({"max_sfc_rank":0,"sfc_rank":4})", 0},
+        {R"({"max_sfc_rank":6,"sfc_rank":4})", 6},    {R"({})", 0},
         {R"({"max_sfc_rank":null,"sfc_rank":4})", 0},
     };
     for (const Case& c : cases) {
@@ -214,7 +213,8 @@ TEST_F(ArenaRecordsTest, BadInput_DefaultsAndLogLines) {
     const auto rank = Read<ServiceSFCRankData>(R"({"id":1,"item":[{"id":"x"}],"hero_xp":7,"gold":"lots"})");
     EXPECT_EQ(rank.SoftCurrency, 0);
     EXPECT_TRUE(rank.LeaderTokens.empty());
-    const auto opponent = Read<ServiceOpponentData>(R"({"level":"high","prominent_skills":[4],"commander":5})");
+    const auto opponent =
+        Read<ServiceOpponentData>(R"({"level":"high","prominent_skills":[4],"commander":5})");
     EXPECT_EQ(opponent.Level, 0);
     ASSERT_EQ(opponent.TopSkills.size(), 0u);
     EXPECT_TRUE(log.Contains("'two' is not a valid int"));

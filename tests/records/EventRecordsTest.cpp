@@ -241,7 +241,8 @@ TEST_F(EventRecordsTest, RewardTiers_DisplayOrderAndAmounts) {
 }
 
 TEST_F(EventRecordsTest, Challenge_DefaultsEnergyRewardsAndSpeechKeys) {
-    Translate({{"Strings/challenge_71_speech_2", "Not a chance."}, {"Strings/challenge_71_energy", "Sparks"}});
+    Translate(
+        {{"Strings/challenge_71_speech_2", "Not a chance."}, {"Strings/challenge_71_energy", "Sparks"}});
     const auto events = ListOf<ServiceEventData>(Fixture("events.json"), "active_events");
     const ServiceChallengeData& challenge = *events[1]->ChallengeData;
     EXPECT_EQ(challenge.ChallengeID, 71);
@@ -318,7 +319,8 @@ TEST_F(EventRecordsTest, Challenge_DefaultsEnergyRewardsAndSpeechKeys) {
 
 TEST_F(EventRecordsTest, Speech_WithoutTriggerOrEnemy) {
     ServiceSpeechData speech;
-    ASSERT_TRUE(JsonConvert::DeserializeObject(R"({"line":[{"commander":"ada","text":"Hi","enemy":0},{}]})", speech));
+    ASSERT_TRUE(
+        JsonConvert::DeserializeObject(R"({"line":[{"commander":"ada","text":"Hi","enemy":0},{}]})", speech));
     EXPECT_FALSE(speech.Trigger().has_value());
     EXPECT_EQ(speech.DisplayQuest, 0);
     ASSERT_EQ(speech.Lines.size(), 2u);
@@ -346,7 +348,8 @@ TEST_F(EventRecordsTest, BadInput_DefaultsAndLogLines) {
     EXPECT_TRUE(log.Contains("'brawl' is not a valid int"));
     EXPECT_GE(log.Count(engine::LogLevel::Error), 4u);
 
-    const auto reward = Read<ServiceEventRewardData>(R"({"tier":"one","req":5,"item":{"id":"x"},"give_hc":7})");
+    const auto reward =
+        Read<ServiceEventRewardData>(R"({"tier":"one","req":5,"item":{"id":"x"},"give_hc":7})");
     EXPECT_EQ(reward.Tier, 0);
     EXPECT_EQ(reward.MinRank, 0);
     EXPECT_EQ(reward.HardCurrency, 0);

@@ -13,7 +13,8 @@ class GuildRecordsTest : public SocialRecordsTest {
   protected:
     // The guild manager reads "guild_icons" before "faction".
     void RegisterIcons(const VyxCore::Data::JSONObjectPtr& reply) {
-        for (const auto& icon : ListOf<ServiceGuildIconData>(reply, "guild_icons")) guildIcons.icons.push_back(icon);
+        for (const auto& icon : ListOf<ServiceGuildIconData>(reply, "guild_icons"))
+            guildIcons.icons.push_back(icon);
     }
 };
 
@@ -191,7 +192,8 @@ TEST_F(GuildRecordsTest, GuildWar_ManagerReplacesMatchesFromItsReply) {
 
 TEST_F(GuildRecordsTest, BadInput_DefaultsAndLogLines) {
     engine::LogCapture log;
-    const auto guild = Read<ServiceGuildData>(R"({"faction_id":"x","max_members":"many","members":{"a":1},"guild_bonuses":5})");
+    const auto guild = Read<ServiceGuildData>(
+        R"({"faction_id":"x","max_members":"many","members":{"a":1},"guild_bonuses":5})");
     EXPECT_EQ(guild.GuildID, 0);
     EXPECT_EQ(guild.MaxMembers, 50);
     ASSERT_TRUE(guild.Bonuses.has_value());

@@ -105,7 +105,8 @@ class SocialRecordsTest : public ::testing::Test {
         return VyxCore::Data::JSONObject::FromText(text, false);
     }
     template <class T>
-    static std::vector<std::shared_ptr<T>> ListOf(const VyxCore::Data::JSONObjectPtr& reply, const char* key) {
+    static std::vector<std::shared_ptr<T>> ListOf(const VyxCore::Data::JSONObjectPtr& reply,
+                                                  const char* key) {
         return VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<T>(reply, key);
     }
     template <class T>

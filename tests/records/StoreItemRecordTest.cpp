@@ -80,7 +80,8 @@ TEST_F(StoreItemRecordTest, Fixture_ReadsCatalogue) {
     EXPECT_FALSE(bare.Requirements);
     EXPECT_FALSE(bare.RibbonData.has_value());
     EXPECT_EQ(bare.ShopFormat, ShopItemFormat::NoDescription);
-    EXPECT_EQ(bare.ToString(), "[ServiceStoreItemData: ItemType=5, ItemID=404, RegularCost=0, PremiumCost=0]");
+    EXPECT_EQ(bare.ToString(),
+              "[ServiceStoreItemData: ItemType=5, ItemID=404, RegularCost=0, PremiumCost=0]");
 }
 
 TEST_F(StoreItemRecordTest, KindAndTabs_FromTypeBannerAndTabs) {
@@ -107,9 +108,9 @@ TEST_F(StoreItemRecordTest, KindAndTabs_FromTypeBannerAndTabs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         const ServiceStoreItemData item = Item(c.json);
-        const int kinds = (item.IsCardPack() ? 1 : 0) | (item.IsCardGacha() ? 2 : 0) | (item.IsCurrency() ? 4 : 0) |
-                          (item.IsBGEItem() ? 8 : 0) | (item.IsChallengeItem() ? 16 : 0) |
-                          (item.IsChallengeCardGacha() ? 32 : 0);
+        const int kinds = (item.IsCardPack() ? 1 : 0) | (item.IsCardGacha() ? 2 : 0) |
+                          (item.IsCurrency() ? 4 : 0) | (item.IsBGEItem() ? 8 : 0) |
+                          (item.IsChallengeItem() ? 16 : 0) | (item.IsChallengeCardGacha() ? 32 : 0);
         EXPECT_EQ(kinds, c.kinds);
         EXPECT_EQ(item.ShopTabs, c.tabs);
     }
@@ -117,9 +118,14 @@ TEST_F(StoreItemRecordTest, KindAndTabs_FromTypeBannerAndTabs) {
 
 TEST_F(StoreItemRecordTest, ShopTabNames_MasteryAndUnknownAreFeatured) {
     const std::pair<const char*, ShopTab> cases[] = {
-        {"featured", ShopTab::Featured}, {"cards", ShopTab::Packs},         {"gems", ShopTab::Currency},
-        {"mastery", ShopTab::Featured},  {"black_market", ShopTab::BlackMarket}, {"adventure", ShopTab::Adventure},
-        {"", ShopTab::Featured},         {"Cards", ShopTab::Featured},
+        {"featured", ShopTab::Featured},
+        {"cards", ShopTab::Packs},
+        {"gems", ShopTab::Currency},
+        {"mastery", ShopTab::Featured},
+        {"black_market", ShopTab::BlackMarket},
+        {"adventure", ShopTab::Adventure},
+        {"", ShopTab::Featured},
+        {"Cards", ShopTab::Featured},
     };
     for (const auto& [name, tab] : cases) {
         SCOPED_TRACE(name);
@@ -198,7 +204,8 @@ TEST_F(StoreItemRecordTest, Texts_KeyThenRawAsKeyThenRaw) {
     const Case cases[] = {
         {R"({"id":7,"name":"Pack","desc":"Cards"})", "Mega Pack", "Cards", "Default help"},
         {R"({"id":8,"name":"Old Name","help_text_key":4})", "Translated Old Name", "", "Box help"},
-        {R"({"id":7,"localization_key":"promo","name":"Pack","desc":"d","help_text_key":9})", "Promo", "Promo text", ""},
+        {R"({"id":7,"localization_key":"promo","name":"Pack","desc":"d","help_text_key":9})", "Promo",
+         "Promo text", ""},
         {R"({"id":7,"localization_key":"other","name":"Pack"})", "Pack", "", "Default help"},
     };
     for (const Case& c : cases) {
@@ -225,7 +232,8 @@ TEST_F(StoreItemRecordTest, ManagerLookups_StyleBundleAndBlackMarket) {
     EXPECT_EQ(goldItem.OfferStyle(), gold);
     EXPECT_EQ(otherItem.OfferStyle(), plain);
 
-    store.items = {std::make_shared<ServiceStoreItemData>(goldItem), std::make_shared<ServiceStoreItemData>(otherItem)};
+    store.items = {std::make_shared<ServiceStoreItemData>(goldItem),
+                   std::make_shared<ServiceStoreItemData>(otherItem)};
     ASSERT_TRUE(goldItem.LinkedBundle());
     EXPECT_EQ(goldItem.LinkedBundle()->ItemID, 2);
     EXPECT_FALSE(otherItem.LinkedBundle());
