@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/AppInfo.h"
+#include "engine/Application.h"
 #include "records/ConfigRecordsFixture.h"
 #include "records/ServiceConfigData.h"
 
@@ -160,6 +161,12 @@ TEST_F(ConfigRecordsTest, ConfigData_AssetBundleUrlRule) {
     C config(Field(Fixture("config.json"), "config_data"));
     const bool developmentServer = AppInfo::DevMode() && AppInfo::TargetServer() == GameServer::Development;
     EXPECT_EQ(config.AssetBundleUri, developmentServer ? dev : live);
+
+    const bool debugBuild = engine::Application::isDebugBuild();
+    engine::Application::SetDebugBuild(false);
+    C release(Field(Fixture("config.json"), "config_data"));
+    engine::Application::SetDebugBuild(debugBuild);
+    EXPECT_EQ(release.AssetBundleUri, live) << "a release build ignores the development URL";
 }
 
 TEST_F(ConfigRecordsTest, ConfigData_DerivedValues) {
