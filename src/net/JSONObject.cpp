@@ -3,16 +3,21 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "net/JSONExtra.h"
 #include "net/JSONText.h"
+#include "net/JSONTree.h"
 
 namespace VyxCore::Data {
 
 namespace {
 
-std::shared_ptr<JSONSource> SharedText(std::string text) {
-    auto source = std::make_shared<JSONSource>();
-    source->text = std::make_shared<const std::string>(std::move(text));
-    return source;
+std::shared_ptr<const std::string> SharedText(std::string text) {
+    return std::make_shared<const std::string>(std::move(text));
+}
+
+const std::vector<std::string_view>& NoNames() {
+    static const std::vector<std::string_view> none;
+    return none;
 }
 
 }  // namespace
@@ -24,43 +29,72 @@ const JSONObjectPtr& JSONObject::empty() {
 
 JSONObject::JSONObject() = default;
 
-// Children are released from an explicit stack: a deeply nested tree would otherwise destroy
-// itself one stack frame per level.
+JSONObject::JSONObject(const char* src, std::uint32_t len, std::uint16_t nameLen, JSONTree* tree)
+    : src_(src), srcLen_(len), nameLen_(nameLen), hasSource_(src != nullptr) {
+    slot_.tree = tree;
+}
+
 JSONObject::~JSONObject() {
-    if (_list.empty()) return;
-    std::vector<JSONObjectPtr> stack = std::move(_list);
+    DropExtra();
+}
+
+// Children are released from an explicit stack: a deeply nested built tree would otherwise
+// destroy itself one stack frame per level.
+void JSONObject::DropExtra() {
+    if (mode() != Mode::EXTRA) return;
+    std::unique_ptr<JSONExtra> extra(slot_.extra);
+    slot_.tree = extra->tree;
+    SetMode(Mode::TREE);
+    std::vector<JSONObjectPtr> stack = std::move(extra->list);
     while (!stack.empty()) {
         JSONObjectPtr node = std::move(stack.back());
         stack.pop_back();
-        if (node && node.use_count() == 1 && !node->_list.empty()) {
-            for (JSONObjectPtr& child : node->_list) stack.push_back(std::move(child));
-            node->_list.clear();
+        if (node && node.use_count() == 1 && node->mode() == Mode::EXTRA &&
+            !node->slot_.extra->list.empty()) {
+            for (JSONObjectPtr& child : node->slot_.extra->list) stack.push_back(std::move(child));
+            node->slot_.extra->list.clear();
         }
     }
 }
 
-std::shared_ptr<JSONSource> JSONObject::MakeSource(std::shared_ptr<const std::string> text) {
-    auto source = std::make_shared<JSONSource>();
-    source->text = std::move(text);
-    return source;
+JSONTree* JSONObject::tree() const {
+    switch (mode()) {
+        case Mode::TREE:
+            return slot_.tree;
+        case Mode::KIDS:
+            return slot_.kids->tree;
+        case Mode::ESCAPED:
+            return slot_.escaped->tree;
+        case Mode::EXTRA:
+            return slot_.extra->tree;
+    }
+    return nullptr;
 }
 
-void JSONObject::SetSource(std::shared_ptr<Source> text, const char* src, std::size_t len) {
-    text_ = std::move(text);
-    src_ = src;
-    srcLen_ = static_cast<std::uint32_t>(len);
-    hasSource_ = true;
+std::shared_ptr<JSONTree> JSONObject::Owner() const {
+    JSONTree* t = tree();
+    return t ? t->Owner() : nullptr;
 }
 
-JSONObject::Owned& JSONObject::owned() {
-    if (!owned_) owned_ = std::make_unique<Owned>();
-    return *owned_;
-}
-
-std::string_view JSONObject::StoreName(std::string name) {
-    auto& names = owned().names;
-    names.push_back(std::make_unique<std::string>(std::move(name)));
-    return *names.back();
+// The full state, made from the compact one at the first change.
+JSONExtra& JSONObject::Extend() {
+    if (mode() == Mode::EXTRA) return *slot_.extra;
+    auto extra = std::make_unique<JSONExtra>();
+    extra->tree = tree();
+    extra->key = ScannedName();
+    if (parsed_) {
+        extra->n = NumberValue();
+        extra->b = kind() == Type::BOOL && srcLen_ == 4;
+        if (mode() == Mode::ESCAPED) {
+            extra->str = std::string(slot_.escaped->view());
+            extra->strOwned = true;
+        }
+        if (mode() == Mode::KIDS) StoreChildrenInto(*extra, slot_.kids, kind() == Type::OBJECT);
+    }
+    if (extra->tree) extra->tree->extended.push_back(this);
+    slot_.extra = extra.release();
+    SetMode(Mode::EXTRA);
+    return *slot_.extra;
 }
 
 JSONObjectPtr JSONObject::FromText(std::string text, bool parseImmediately) {
@@ -68,15 +102,13 @@ JSONObjectPtr JSONObject::FromText(std::string text, bool parseImmediately) {
 }
 
 JSONObjectPtr JSONObject::FromText(std::shared_ptr<const std::string> text, bool parseImmediately) {
-    auto node = std::make_shared<JSONObject>();
-    if (!text) return node;
+    if (!text) return std::make_shared<JSONObject>();
     if (text->size() > UINT32_MAX) {
         engine::Log::Error("JSONObject text too long: " + std::to_string(text->size()));
-        return node;
+        return std::make_shared<JSONObject>();
     }
-    const char* data = text->data();
-    std::size_t size = text->size();
-    node->SetSource(MakeSource(std::move(text)), data, size);
+    std::shared_ptr<JSONTree> tree = JSONTree::Make(std::move(text));
+    JSONObjectPtr node(tree, &tree->root);
     if (parseImmediately) {
         std::vector<JSONObject*> pending{node.get()};
         while (!pending.empty()) {
@@ -96,58 +128,62 @@ JSONObjectPtr JSONObject::FromText(std::string keyname, std::string text, bool p
 
 JSONObjectPtr JSONObject::FromType(Type t) {
     auto node = std::make_shared<JSONObject>();
-    node->_type = t;
+    node->SetKind(t);
     node->parsed_ = true;
     return node;
 }
 
-JSONObjectPtr JSONObject::FromBool(bool b) {
-    static const std::shared_ptr<JSONSource> one = SharedText("1");
-    static const std::shared_ptr<JSONSource> zero = SharedText("0");
-    auto node = FromType(Type::BOOL);
-    node->_b = b;
-    const auto& text = b ? one : zero;
-    node->SetSource(text, text->text->data(), text->text->size());
+// A parsed node in its full form, for the values and texts that code gives.
+JSONObjectPtr JSONObject::MakeBuilt(Type t) {
+    JSONObjectPtr node = FromType(t);
+    node->Extend();
     return node;
+}
+
+JSONObjectPtr JSONObject::MakeBuiltValue(Type t, double n, bool b, std::shared_ptr<const std::string> text) {
+    JSONObjectPtr node = MakeBuilt(t);
+    JSONExtra& extra = *node->slot_.extra;
+    extra.n = n;
+    extra.b = b;
+    extra.text = std::move(text);
+    node->src_ = extra.text->data();
+    node->srcLen_ = static_cast<std::uint32_t>(extra.text->size());
+    node->hasSource_ = true;
+    return node;
+}
+
+JSONObjectPtr JSONObject::FromBool(bool b) {
+    static const std::shared_ptr<const std::string> one = SharedText("1");
+    static const std::shared_ptr<const std::string> zero = SharedText("0");
+    return MakeBuiltValue(Type::BOOL, 0, b, b ? one : zero);
 }
 
 JSONObjectPtr JSONObject::FromFloat(float f) {
-    auto node = FromType(Type::NUMBER);
-    node->_n = f;
-    auto text = SharedText(jsontext::FormatGeneral(f, 7));
-    node->SetSource(text, text->text->data(), text->text->size());
-    return node;
+    return MakeBuiltValue(Type::NUMBER, f, false, SharedText(jsontext::FormatGeneral(f, 7)));
 }
 
 JSONObjectPtr JSONObject::FromDouble(double d) {
-    auto node = FromType(Type::NUMBER);
-    node->_n = d;
-    auto text = SharedText(jsontext::FormatGeneral(d, 15));
-    node->SetSource(text, text->text->data(), text->text->size());
-    return node;
+    return MakeBuiltValue(Type::NUMBER, d, false, SharedText(jsontext::FormatGeneral(d, 15)));
 }
 
 JSONObjectPtr JSONObject::FromInt(std::int64_t i) {
-    auto node = FromType(Type::NUMBER);
-    node->_n = static_cast<double>(i);
-    auto text = SharedText(std::to_string(i));
-    node->SetSource(text, text->text->data(), text->text->size());
-    return node;
+    return MakeBuiltValue(Type::NUMBER, static_cast<double>(i), false, SharedText(std::to_string(i)));
 }
 
 JSONObjectPtr JSONObject::FromString(std::string value) {
-    auto node = FromType(Type::STRING);
+    JSONObjectPtr node = MakeBuilt(Type::STRING);
     node->SetStr(std::move(value));
     return node;
 }
 
 JSONObjectPtr JSONObject::FromDictionary(const std::map<std::string, std::string>& dic) {
-    auto node = FromType(Type::OBJECT);
+    JSONObjectPtr node = MakeBuilt(Type::OBJECT);
+    JSONExtra& extra = *node->slot_.extra;
     for (const auto& [key, value] : dic) {
         JSONObjectPtr child = FromString(value);
         child->SetKey(key);
-        node->_keys.push_back(node->StoreName(key));
-        node->_list.push_back(std::move(child));
+        extra.keys.push_back(node->StoreName(key));
+        extra.list.push_back(std::move(child));
     }
     return node;
 }
@@ -162,73 +198,170 @@ JSONObjectPtr JSONObject::arr() {
     return FromType(Type::ARRAY);
 }
 
+std::string_view JSONObject::StoreName(std::string name) {
+    auto& names = Extend().names;
+    names.push_back(std::make_unique<std::string>(std::move(name)));
+    return *names.back();
+}
+
 void JSONObject::EnsureParsed() {
     if (!parsed_) ParseSelf(false, nullptr);
 }
 
+std::string_view JSONObject::ScannedName() const {
+    if (nameLen_ == LONG_NAME) return mode() == Mode::EXTRA ? slot_.extra->scannedName : std::string_view();
+    if (nameLen_ == 0) return {};
+    return std::string_view(src_ - 2 - nameLen_, nameLen_);
+}
+
+std::string_view JSONObject::KeyView() const {
+    return mode() == Mode::EXTRA ? slot_.extra->key : ScannedName();
+}
+
 std::string_view JSONObject::Key() {
     EnsureParsed();
-    return key_;
+    return KeyView();
 }
 
 void JSONObject::SetKey(std::string key) {
-    Owned& o = owned();
-    o.key = std::move(key);
-    key_ = o.key;
+    JSONExtra& extra = Extend();
+    extra.keyStore = std::move(key);
+    extra.key = extra.keyStore;
 }
 
 JSONObject::Type JSONObject::type() {
     EnsureParsed();
-    return _type;
+    return kind();
 }
 
 void JSONObject::SetType(Type t) {
-    _type = t;
+    Extend();
+    SetKind(t);
 }
 
-const std::vector<JSONObjectPtr>& JSONObject::list() {
+// A NUMBER read from text keeps no value: its text gives it again.
+double JSONObject::NumberValue() const {
+    if (mode() == Mode::EXTRA) return slot_.extra->n;
+    double value = 0;
+    if (kind() == Type::NUMBER && parsed_) jsontext::ParseNumber(baseString(), value);
+    return value;
+}
+
+std::size_t JSONObject::ChildCount() const {
+    if (mode() == Mode::KIDS) return slot_.kids->count;
+    if (mode() == Mode::EXTRA) return slot_.extra->list.size();
+    return 0;
+}
+
+JSONObject* JSONObject::ChildNode(std::size_t index) const {
+    if (mode() == Mode::KIDS) return slot_.kids->nodes() + index;
+    return slot_.extra->list[index].get();
+}
+
+JSONObjectPtr JSONObject::ChildAt(std::size_t index, const std::shared_ptr<JSONTree>& owner) const {
+    if (index >= ChildCount()) return nullptr;
+    if (mode() == Mode::KIDS) return JSONObjectPtr(owner, slot_.kids->nodes() + index);
+    const JSONObjectPtr& child = slot_.extra->list[index];
+    // Held without ownership: a node of this node's own tree.
+    if (child && child.use_count() == 0) return JSONObjectPtr(owner, child.get());
+    return child;
+}
+
+std::size_t JSONObject::NameCount() const {
+    if (mode() == Mode::KIDS) return kind() == Type::OBJECT ? slot_.kids->count : 0;
+    if (mode() == Mode::EXTRA) return slot_.extra->keys.size();
+    return 0;
+}
+
+std::string_view JSONObject::NameAt(std::size_t index) const {
+    if (index >= NameCount()) return {};
+    if (mode() == Mode::KIDS) return slot_.kids->nodes()[index].ScannedName();
+    return slot_.extra->keys[index];
+}
+
+void JSONObject::StoreChildrenInto(JSONExtra& extra, JSONBlock* block, bool names) {
+    extra.list.clear();
+    extra.list.reserve(block->count);
+    if (names) {
+        extra.keys.clear();
+        extra.keys.reserve(block->count);
+    }
+    for (std::uint32_t i = 0; i < block->count; ++i) {
+        JSONObject* child = block->nodes() + i;
+        extra.list.push_back(JSONObjectPtr(JSONObjectPtr(), child));
+        if (names) extra.keys.push_back(child->ScannedName());
+    }
+}
+
+std::size_t JSONObject::List::size() const {
+    return node_->ChildCount();
+}
+
+JSONObjectPtr JSONObject::List::operator[](std::size_t index) const {
+    return node_->ChildAt(index, owner_);
+}
+
+JSONObject::List::operator std::vector<JSONObjectPtr>() const {
+    std::vector<JSONObjectPtr> copy;
+    copy.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i) copy.push_back((*this)[i]);
+    return copy;
+}
+
+JSONObject::List JSONObject::list() {
     EnsureParsed();
-    return _list;
+    return List(this, Owner());
 }
 
 const std::vector<std::string_view>& JSONObject::keys() {
     EnsureParsed();
-    return _keys;
+    if (mode() == Mode::EXTRA) return slot_.extra->keys;
+    if (mode() != Mode::KIDS || kind() != Type::OBJECT) return NoNames();
+    std::vector<std::string_view>& names = slot_.kids->tree->keyLists[this];
+    if (names.size() != slot_.kids->count) {
+        names.clear();
+        names.reserve(slot_.kids->count);
+        for (std::uint32_t i = 0; i < slot_.kids->count; ++i) names.push_back(NameAt(i));
+    }
+    return names;
 }
 
 std::string_view JSONObject::str() {
     EnsureParsed();
-    if (strOwned_) return owned_->str;
-    if (_type == Type::STRING && srcLen_ >= 2) return std::string_view(src_ + 1, srcLen_ - 2);
+    if (mode() == Mode::ESCAPED) return slot_.escaped->view();
+    if (mode() == Mode::EXTRA && slot_.extra->strOwned) return slot_.extra->str;
+    if (kind() == Type::STRING && srcLen_ >= 2) return std::string_view(src_ + 1, srcLen_ - 2);
     return {};
 }
 
 void JSONObject::SetStr(std::string value) {
-    owned().str = std::move(value);
-    strOwned_ = true;
+    JSONExtra& extra = Extend();
+    extra.str = std::move(value);
+    extra.strOwned = true;
 }
 
 double JSONObject::n() {
     EnsureParsed();
-    return _n;
+    return NumberValue();
 }
 
 void JSONObject::SetN(double value) {
-    _n = value;
+    Extend().n = value;
 }
 
 bool JSONObject::b() {
     EnsureParsed();
-    return _b;
+    if (mode() == Mode::EXTRA) return slot_.extra->b;
+    return kind() == Type::BOOL && srcLen_ == 4;
 }
 
 void JSONObject::SetB(bool value) {
-    _b = value;
+    Extend().b = value;
 }
 
 std::string_view JSONObject::parseString() {
     EnsureParsed();
-    return _type == Type::STRING ? str() : baseString();
+    return kind() == Type::STRING ? str() : baseString();
 }
 
 bool JSONObject::BoolValue() {
@@ -239,7 +372,7 @@ bool JSONObject::BoolValue() {
 int JSONObject::IntValue() {
     std::int64_t value = 0;
     if (!jsontext::ParseInteger(parseString(), value) || value < INT32_MIN || value > INT32_MAX) {
-        engine::Log::Error("JSONObject '" + std::string(key_) + "' is not of type int");
+        engine::Log::Error("JSONObject '" + std::string(KeyView()) + "' is not of type int");
         return 0;
     }
     return static_cast<int>(value);
@@ -248,7 +381,7 @@ int JSONObject::IntValue() {
 std::int64_t JSONObject::LongValue() {
     std::int64_t value = 0;
     if (!jsontext::ParseInteger(parseString(), value)) {
-        engine::Log::Error("JSONObject '" + std::string(key_) + "' is not of type long");
+        engine::Log::Error("JSONObject '" + std::string(KeyView()) + "' is not of type long");
         return 0;
     }
     return value;
@@ -257,7 +390,7 @@ std::int64_t JSONObject::LongValue() {
 float JSONObject::FloatValue() {
     double value = 0;
     if (!jsontext::ParseNumber(parseString(), value)) {
-        engine::Log::Error("JSONObject '" + std::string(key_) + "' is not of type float");
+        engine::Log::Error("JSONObject '" + std::string(KeyView()) + "' is not of type float");
         return 0;
     }
     return static_cast<float>(value);
@@ -269,16 +402,24 @@ std::string JSONObject::StringValue() {
 
 int JSONObject::IndexOf(std::string_view name) {
     EnsureParsed();
-    std::size_t count = std::min(_keys.size(), _list.size());
+    if (mode() == Mode::KIDS) {
+        if (kind() != Type::OBJECT) return -1;
+        const JSONObject* nodes = slot_.kids->nodes();
+        for (std::uint32_t i = 0; i < slot_.kids->count; ++i) {
+            if (nodes[i].ScannedName() == name) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    std::size_t count = std::min(NameCount(), ChildCount());
     for (std::size_t i = 0; i < count; ++i) {
-        if (_keys[i] == name) return static_cast<int>(i);
+        if (slot_.extra->keys[i] == name) return static_cast<int>(i);
     }
     return -1;
 }
 
 JSONObjectPtr JSONObject::GetField(std::string_view name) {
     int index = IndexOf(name);
-    return index < 0 ? nullptr : _list[index];
+    return index < 0 ? nullptr : ChildAt(static_cast<std::size_t>(index), Owner());
 }
 
 bool JSONObject::HasField(std::string_view name) {
@@ -292,12 +433,12 @@ bool JSONObject::TryGetField(std::string_view name, JSONObjectPtr& field) {
 
 JSONObjectPtr JSONObject::operator[](std::size_t index) {
     EnsureParsed();
-    return index < _list.size() ? _list[index] : nullptr;
+    return index < ChildCount() ? ChildAt(index, Owner()) : nullptr;
 }
 
 int JSONObject::numChildren() {
     EnsureParsed();
-    return static_cast<int>(_list.size());
+    return static_cast<int>(ChildCount());
 }
 
 JSONObjectPtr JSONObject::Path(const JSONObjectPtr& from, std::initializer_list<std::string_view> names) {
@@ -326,15 +467,15 @@ std::optional<std::map<std::string, std::string>> JSONObject::ToDictionary() {
         return std::nullopt;
     }
     std::map<std::string, std::string> result;
-    for (std::size_t i = 0; i < _list.size(); ++i) {
-        std::string name(i < _keys.size() ? _keys[i] : std::string_view());
-        JSONObject& child = *_list[i];
+    for (std::size_t i = 0; i < ChildCount(); ++i) {
+        std::string name(NameAt(i));
+        JSONObject& child = *ChildNode(i);
         switch (child.type()) {
             case Type::BOOL:
-                result[name] = child._b ? "True" : "False";
+                result[name] = child.b() ? "True" : "False";
                 break;
             case Type::NUMBER:
-                result[name] = jsontext::FormatGeneral(child._n, 15);
+                result[name] = jsontext::FormatGeneral(child.n(), 15);
                 break;
             case Type::STRING:
                 result[name] = std::string(child.str());

@@ -1,13 +1,19 @@
 #pragma once
 // The lazily parsed JSON tree through which replies are read. A node over text takes itself
 // apart at its first read and creates its children unparsed; all nodes of one reply view the
-// same shared text. Nodes are shared (a node added to another tree is a child of both), so they
-// are always held through JSONObjectPtr. Main thread only: reading a lazy node changes it.
+// same shared text and live in one arena, sharing one owner (holding any node keeps its reply's
+// tree alive). Nodes are shared (a node added to another tree is a child of both), so they are
+// always held through JSONObjectPtr. Main thread only: reading a lazy node changes it.
+//
+// A node read from text and never changed is 24 bytes; the first change gives it its full
+// state (JSONExtra).
 //
 // The scanner expects the compact text the server sends (no white space between tokens).
 // Diagnostics go straight to the engine log.
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,12 +22,15 @@
 #include <vector>
 
 #include "net/DataObject.h"
-#include "net/JSONSource.h"
 
 namespace VyxCore::Data {
 
 class JSONObject;
 using JSONObjectPtr = std::shared_ptr<JSONObject>;
+struct JSONTree;
+struct JSONBlock;
+struct JSONEscaped;
+struct JSONExtra;
 
 class JSONObject : public DataObject {
   public:
@@ -29,6 +38,65 @@ class JSONObject : public DataObject {
     enum class Type : std::int32_t { NULL_ = 0, STRING = 1, NUMBER = 2, OBJECT = 3, ARRAY = 4, BOOL = 5 };
 
     static constexpr int MAX_DEPTH = 1000;
+
+    // The children of a node as list() gives them: indexed and iterated like a vector of
+    // JSONObjectPtr, each element made on access. It follows later changes to the node.
+    class List {
+      public:
+        // Holds the element it is at, so `auto&` loops bind to it as to a vector's element; the
+        // element it gave is replaced when it moves on.
+        class iterator {
+          public:
+            using iterator_category = std::input_iterator_tag;
+            using value_type = JSONObjectPtr;
+            using difference_type = std::ptrdiff_t;
+            using pointer = const JSONObjectPtr*;
+            using reference = const JSONObjectPtr&;
+
+            iterator() = default;
+            const JSONObjectPtr& operator*() const {
+                current_ = (*list_)[index_];
+                return current_;
+            }
+            const JSONObjectPtr* operator->() const { return &**this; }
+            iterator& operator++() {
+                ++index_;
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator before = *this;
+                ++index_;
+                return before;
+            }
+            bool operator==(const iterator& other) const { return index_ == other.index_; }
+
+          private:
+            friend class List;
+            iterator(const List* list, std::size_t index) : list_(list), index_(index) {}
+            const List* list_ = nullptr;
+            std::size_t index_ = 0;
+            mutable JSONObjectPtr current_;
+        };
+        using const_iterator = iterator;
+        using value_type = JSONObjectPtr;
+        using size_type = std::size_t;
+
+        std::size_t size() const;
+        bool empty() const { return size() == 0; }
+        // Null past the end.
+        JSONObjectPtr operator[](std::size_t index) const;
+        JSONObjectPtr front() const { return (*this)[0]; }
+        JSONObjectPtr back() const { return (*this)[size() - 1]; }
+        iterator begin() const { return iterator(this, 0); }
+        iterator end() const { return iterator(this, size()); }
+        operator std::vector<JSONObjectPtr>() const;
+
+      private:
+        friend class JSONObject;
+        List(JSONObject* node, std::shared_ptr<JSONTree> owner) : node_(node), owner_(std::move(owner)) {}
+        JSONObject* node_;
+        std::shared_ptr<JSONTree> owner_;
+    };
 
     // The one shared OBJECT without children that Path gives for a missing name. Do not modify it.
     static const JSONObjectPtr& empty();
@@ -68,7 +136,7 @@ class JSONObject : public DataObject {
     void SetKey(std::string key);
     Type type();
     void SetType(Type t);
-    const std::vector<JSONObjectPtr>& list();
+    List list();
     // The names of an OBJECT's children, index-parallel to list().
     const std::vector<std::string_view>& keys();
     // The unescaped value of a STRING node (empty for other types).
@@ -83,7 +151,7 @@ class JSONObject : public DataObject {
     std::string_view baseString() const { return std::string_view(src_, srcLen_); }
     bool hasBaseString() const { return hasSource_; }
     bool hasParsedStringAndCreatedChildren() const { return parsed_; }
-    // How many times this node has been taken apart (tests use it to show laziness).
+    // How many times this node has been taken apart, up to 15 (tests use it to show laziness).
     int ParseRuns() const { return parseRuns_; }
 
     // str() for a STRING, the source text otherwise.
@@ -144,40 +212,63 @@ class JSONObject : public DataObject {
     JSONObjectPtr Copy();
 
   private:
-    struct Owned {
-        std::string key;
-        std::string str;
-        // Names given by code; unique_ptr keeps the views in _keys valid as the vector grows.
-        std::vector<std::unique_ptr<std::string>> names;
-    };
+    friend struct JSONTree;
+    friend class List;
+
+    // Where the slot points: the tree (not yet parsed, or a parsed scalar), the children read
+    // from text, the unescaped value of a STRING, or the full state.
+    enum class Mode : std::uint8_t { TREE, KIDS, ESCAPED, EXTRA };
+    // nameLen_ of a child whose name is kept in its JSONExtra.
+    static constexpr std::uint16_t LONG_NAME = 0xFFFF;
+
+    // A child read from text: not parsed, its name just before its text.
+    JSONObject(const char* src, std::uint32_t len, std::uint16_t nameLen, JSONTree* tree);
 
     void EnsureParsed();
     void ParseSelf(bool immediate, std::vector<JSONObject*>* pending);
-    void ScanChildren(bool immediate, std::vector<JSONObject*>* pending);
-    using Source = JSONSource;
-    void SetSource(std::shared_ptr<Source> source, const char* src, std::size_t len);
-    static std::shared_ptr<Source> MakeSource(std::shared_ptr<const std::string> text);
-    Owned& owned();
+    JSONBlock* ScanChildren(JSONTree& tree, bool immediate, std::vector<JSONObject*>* pending);
+    static void StoreChildrenInto(JSONExtra& extra, JSONBlock* block, bool names);
+    Mode mode() const { return static_cast<Mode>(mode_); }
+    void SetMode(Mode m) { mode_ = static_cast<std::uint8_t>(m); }
+    Type kind() const { return static_cast<Type>(type_); }
+    void SetKind(Type t) { type_ = static_cast<std::uint8_t>(t); }
+    JSONTree* tree() const;
+    std::shared_ptr<JSONTree> Owner() const;
+    JSONExtra& Extend();
+    void DropExtra();
+    void PushChild(JSONObjectPtr node);
+    std::string_view ScannedName() const;
+    std::string_view KeyView() const;
+    double NumberValue() const;
+    std::size_t ChildCount() const;
+    JSONObject* ChildNode(std::size_t index) const;
+    JSONObjectPtr ChildAt(std::size_t index, const std::shared_ptr<JSONTree>& owner) const;
+    // The name of child `index`: empty for children without one (and for arrays).
+    std::string_view NameAt(std::size_t index) const;
+    std::size_t NameCount() const;
     std::string_view StoreName(std::string name);
     int IndexOf(std::string_view name);
+    static JSONObjectPtr MakeBuilt(Type t);
+    static JSONObjectPtr MakeBuiltValue(Type t, double n, bool b, std::shared_ptr<const std::string> text);
     static void MergeRecur(JSONObject& left, JSONObject& right);
 
-    // The shared reply text (with its bracket index); src_ views into it.
-    std::shared_ptr<Source> text_;
+    // The source text (a view into the tree's text, or a built node's own).
     const char* src_ = nullptr;
+    union Slot {
+        JSONTree* tree;
+        JSONBlock* kids;
+        JSONEscaped* escaped;
+        // Owned: freed by the destructor or by the tree (DropExtra).
+        JSONExtra* extra;
+    } slot_{nullptr};
     std::uint32_t srcLen_ = 0;
-    Type _type = Type::NULL_;
-    std::string_view key_;
-    std::vector<JSONObjectPtr> _list;
-    std::vector<std::string_view> _keys;
-    double _n = 0;
-    // Texts that are not views into the shared source: names given by code, unescaped strings.
-    std::unique_ptr<Owned> owned_;
-    bool _b = false;
-    bool parsed_ = false;
-    bool hasSource_ = false;
-    bool strOwned_ = false;
-    std::uint16_t parseRuns_ = 0;
+    // The length of the name the scan cut; the name ends two characters before the text.
+    std::uint16_t nameLen_ = 0;
+    std::uint8_t type_ = 0;
+    std::uint8_t mode_ : 2 = 0;
+    bool parsed_ : 1 = false;
+    bool hasSource_ : 1 = false;
+    std::uint8_t parseRuns_ : 4 = 0;
 };
 
 }  // namespace VyxCore::Data

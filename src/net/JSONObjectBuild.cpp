@@ -1,20 +1,34 @@
-// Building, changing and printing nodes.
+// Building, changing and printing nodes. Every change works on the node's full state.
 #include "engine/Log.h"
+#include "net/JSONExtra.h"
 #include "net/JSONObject.h"
 #include "net/JSONText.h"
+#include "net/JSONTree.h"
 
 namespace VyxCore::Data {
+
+// A node of this node's own tree is held without ownership, so that the tree can still go.
+void JSONObject::PushChild(JSONObjectPtr node) {
+    JSONExtra& extra = *slot_.extra;
+    if (extra.tree) {
+        std::shared_ptr<JSONTree> owner = extra.tree->Owner();
+        if (!owner.owner_before(node) && !node.owner_before(owner))
+            node = JSONObjectPtr(JSONObjectPtr(), node.get());
+    }
+    extra.list.push_back(std::move(node));
+}
 
 void JSONObject::Add(JSONObjectPtr node) {
     if (!node) return;
     EnsureParsed();
-    if (_type != Type::ARRAY) {
-        _type = Type::ARRAY;
+    Extend();
+    if (kind() != Type::ARRAY) {
+        SetKind(Type::ARRAY);
         engine::Log::Warning(
             "tried to add an object to a non-array JSONObject.  We'll do it for you, but you might be doing "
             "something wrong.");
     }
-    _list.push_back(std::move(node));
+    PushChild(std::move(node));
 }
 
 void JSONObject::AddField(bool value) {
@@ -30,17 +44,18 @@ void JSONObject::AddField(int value) {
 void JSONObject::AddField(std::string name, JSONObjectPtr node) {
     if (!node) return;
     EnsureParsed();
-    if (_type != Type::OBJECT) {
-        _type = Type::OBJECT;
+    JSONExtra& extra = Extend();
+    if (kind() != Type::OBJECT) {
+        SetKind(Type::OBJECT);
         engine::Log::Warning(
             "tried to add a field to a non-object JSONObject.  We'll do it for you, but you might be doing "
             "something wrong.");
     }
     // Children that came without names (an array turned object) keep empty names.
-    while (_keys.size() < _list.size()) _keys.emplace_back();
+    while (extra.keys.size() < extra.list.size()) extra.keys.emplace_back();
     node->SetKey(name);
-    _keys.push_back(StoreName(std::move(name)));
-    _list.push_back(std::move(node));
+    extra.keys.push_back(StoreName(std::move(name)));
+    PushChild(std::move(node));
 }
 
 void JSONObject::AddField(std::string name, bool value) {
@@ -65,20 +80,22 @@ void JSONObject::AddField(std::string name, std::string value) {
 void JSONObject::SetField(std::string name, JSONObjectPtr node) {
     int index = IndexOf(name);
     if (index >= 0) {
-        _list.erase(_list.begin() + index);
-        _keys.erase(_keys.begin() + index);
+        JSONExtra& extra = Extend();
+        extra.list.erase(extra.list.begin() + index);
+        extra.keys.erase(extra.keys.begin() + index);
     }
     if (node) AddField(std::move(name), std::move(node));
 }
 
 void JSONObject::Clear() {
-    _type = Type::NULL_;
-    _list.clear();
-    _keys.clear();
-    if (owned_) owned_->str.clear();
-    strOwned_ = false;
-    _n = 0;
-    _b = false;
+    JSONExtra& extra = Extend();
+    SetKind(Type::NULL_);
+    extra.list.clear();
+    extra.keys.clear();
+    extra.str.clear();
+    extra.strOwned = false;
+    extra.n = 0;
+    extra.b = false;
     parsed_ = false;
 }
 
@@ -90,8 +107,9 @@ void JSONObject::MergeRecur(JSONObject& left, JSONObject& right) {
     if (right.type() != Type::OBJECT) return;
     left.EnsureParsed();
     // Copies: adding to left may be adding to right when both are the same node.
-    std::vector<JSONObjectPtr> children = right._list;
-    std::vector<std::string> names(right._keys.begin(), right._keys.end());
+    std::vector<JSONObjectPtr> children = right.list();
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < right.NameCount(); ++i) names.emplace_back(right.NameAt(i));
     for (std::size_t i = 0; i < children.size() && i < names.size(); ++i) {
         const std::string& name = names[i];
         if (name.empty()) continue;
@@ -128,7 +146,7 @@ std::string JSONObject::print(int depth) {
     }
     EnsureParsed();
     std::string out;
-    switch (_type) {
+    switch (kind()) {
         case Type::NULL_:
             return "null";
         case Type::STRING:
@@ -137,26 +155,26 @@ std::string JSONObject::print(int depth) {
             out += '"';
             return out;
         case Type::NUMBER:
-            return jsontext::FormatGeneral(_n, 15);
+            return jsontext::FormatGeneral(NumberValue(), 15);
         case Type::BOOL:
-            return _b ? "true" : "false";
+            return b() ? "true" : "false";
         case Type::OBJECT:
-            if (_list.empty()) return "null";
+            if (ChildCount() == 0) return "null";
             out += '{';
-            for (std::size_t i = 0; i < _list.size(); ++i) {
+            for (std::size_t i = 0; i < ChildCount(); ++i) {
                 out += '"';
-                jsontext::AppendEscaped(out, i < _keys.size() ? _keys[i] : std::string_view());
+                jsontext::AppendEscaped(out, NameAt(i));
                 out += "\":";
-                out += _list[i]->print(depth + 1);
+                out += ChildNode(i)->print(depth + 1);
                 out += ',';
             }
             out.back() = '}';
             return out;
         case Type::ARRAY:
-            if (_list.empty()) return "[]";
+            if (ChildCount() == 0) return "[]";
             out += '[';
-            for (const JSONObjectPtr& child : _list) {
-                out += child->print(depth + 1);
+            for (std::size_t i = 0; i < ChildCount(); ++i) {
+                out += ChildNode(i)->print(depth + 1);
                 out += ',';
             }
             out.back() = ']';

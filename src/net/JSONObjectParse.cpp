@@ -2,10 +2,13 @@
 // children, which are created unparsed (or queued for the caller when parsing immediately).
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "engine/Log.h"
+#include "net/JSONExtra.h"
 #include "net/JSONObject.h"
 #include "net/JSONText.h"
+#include "net/JSONTree.h"
 
 namespace VyxCore::Data {
 
@@ -31,71 +34,96 @@ std::size_t NextStringStop(const char* text, std::size_t from, std::size_t len) 
     return len;
 }
 
+// Brackets closer together than this are not indexed: scanning through them costs little.
+constexpr std::uint32_t kIndexedSpan = 128;
+
 }  // namespace
 
 void JSONObject::ParseSelf(bool immediate, std::vector<JSONObject*>* pending) {
-    if (parseRuns_ < UINT16_MAX) ++parseRuns_;
+    if (parseRuns_ < 15) ++parseRuns_;
     if (!hasSource_) {
-        _type = Type::NULL_;
+        SetKind(Type::NULL_);
         parsed_ = true;
         return;
     }
+    // A compact node is parsed once, from TREE mode; the full form takes every result itself.
+    JSONExtra* extra = mode() == Mode::EXTRA ? slot_.extra : nullptr;
+    if (!extra && !slot_.tree) extra = &Extend();
     std::string_view text = baseString();
     if (text.empty()) {
         parsed_ = true;
         return;
     }
     if (EqualsIgnoreCase(text, "true") || EqualsIgnoreCase(text, "false")) {
-        _type = Type::BOOL;
-        _b = text.size() == 4;
+        SetKind(Type::BOOL);
+        if (extra) extra->b = text.size() == 4;
         parsed_ = true;
         return;
     }
     if (text == "null") {
-        _type = Type::NULL_;
+        SetKind(Type::NULL_);
         parsed_ = true;
         return;
     }
     if (text.front() == '"') {
-        _type = Type::STRING;
+        SetKind(Type::STRING);
         std::string_view inner = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string_view();
-        strOwned_ = inner.find('\\') != std::string_view::npos;
-        if (strOwned_) owned().str = jsontext::Unescape(inner);
+        const bool escaped = inner.find('\\') != std::string_view::npos;
+        if (extra) {
+            extra->strOwned = escaped;
+            if (escaped) extra->str = jsontext::Unescape(inner);
+        } else if (escaped) {
+            slot_.escaped = slot_.tree->NewEscaped(jsontext::Unescape(inner));
+            SetMode(Mode::ESCAPED);
+        }
         parsed_ = true;
         return;
     }
     double number = 0;
     if (jsontext::ParseNumber(text, number)) {
-        _type = Type::NUMBER;
-        _n = number;
+        SetKind(Type::NUMBER);
+        if (extra) extra->n = number;
         parsed_ = true;
         return;
     }
     if (text.front() == '[') {
-        _type = Type::ARRAY;
+        SetKind(Type::ARRAY);
     } else if (text.front() == '{') {
-        _type = Type::OBJECT;
-        _keys.clear();
+        SetKind(Type::OBJECT);
     } else {
-        _type = Type::NULL_;
-        engine::Log::Warning("improper JSON formatting:" + std::string(strOwned_ ? owned_->str : ""));
+        SetKind(Type::NULL_);
+        engine::Log::Warning("improper JSON formatting:" +
+                             std::string(extra && extra->strOwned ? extra->str : ""));
         return;
     }
-    _list.clear();
-    ScanChildren(immediate, pending);
+    JSONTree* tree = extra ? extra->tree : slot_.tree;
+    if (!tree) {
+        // Only text read into a tree has children.
+        parsed_ = true;
+        return;
+    }
+    JSONBlock* block = ScanChildren(*tree, immediate, pending);
+    if (extra) {
+        StoreChildrenInto(*extra, block, kind() == Type::OBJECT);
+    } else {
+        slot_.kids = block;
+        SetMode(Mode::KIDS);
+    }
     parsed_ = true;
 }
 
-void JSONObject::ScanChildren(bool immediate, std::vector<JSONObject*>* pending) {
+JSONBlock* JSONObject::ScanChildren(JSONTree& tree, bool immediate, std::vector<JSONObject*>* pending) {
     const char* text = src_;
     const std::size_t len = srcLen_;
-    const bool isObject = _type == Type::OBJECT;
-    JSONSource& source = *text_;
+    const bool isObject = kind() == Type::OBJECT;
+    JSONSource& source = tree.source;
     const std::uint32_t base = static_cast<std::uint32_t>(src_ - source.text->data());
     // The first scan of the whole text records its brackets; later scans jump over nested values.
     const bool building = !source.indexed && base == 0;
     std::vector<std::uint32_t> open;
     std::vector<JSONSource::Bracket>& brackets = source.brackets;
+    std::vector<JSONTree::Scanned>& found = tree.scratch;
+    found.clear();
     std::size_t cursor = 0;
     if (source.indexed) {
         auto first =
@@ -109,10 +137,9 @@ void JSONObject::ScanChildren(bool immediate, std::vector<JSONObject*>* pending)
     bool inString = false;
     std::size_t tokenStart = 0;
     bool afterColon = false;
-    // The name cut since the last separator; each child of an OBJECT gets one entry in _keys
-    // (empty when no name was cut) so that names and children stay index-parallel.
-    std::string_view name;
-    bool hasName = false;
+    // The length of the name cut since the last separator; each child of an OBJECT has one
+    // (0 when no name was cut) so that names and children stay index-parallel.
+    std::size_t nameLen = 0;
 
     while (i < len) {
         char c = text[i];
@@ -148,38 +175,38 @@ void JSONObject::ScanChildren(bool immediate, std::vector<JSONObject*>* pending)
                     if (i < tokenStart + 3) {
                         engine::Log::Info(std::to_string(i) + " - " + std::to_string(len) + " - " +
                                           std::string(text, len));
-                        name = {};
+                        nameLen = 0;
                     } else {
-                        name = std::string_view(text + tokenStart + 2, i - 1 - (tokenStart + 2));
+                        nameLen = i - 1 - (tokenStart + 2);
                     }
-                    hasName = true;
                     tokenStart = i;
                     afterColon = true;
                 } else if (c == ']' || c == '}' || c == ',') {
                     std::size_t valueStart = tokenStart + 1;
                     if (i > valueStart) {
-                        auto child = std::make_shared<JSONObject>();
-                        child->SetSource(text_, text + valueStart, i - valueStart);
-                        if (isObject) {
-                            std::string_view childName = hasName ? name : std::string_view();
-                            child->key_ = childName;
-                            _keys.push_back(childName);
-                        }
-                        if (immediate) pending->push_back(child.get());
-                        _list.push_back(std::move(child));
+                        found.push_back({text + valueStart, static_cast<std::uint32_t>(i - valueStart),
+                                         isObject ? static_cast<std::uint32_t>(nameLen) : 0});
                     }
                     if (c == ',') {
                         tokenStart = i;
                         afterColon = false;
-                        hasName = false;
+                        nameLen = 0;
                     }
                 }
             }
             if (c == ']' || c == '}') {
                 if (building && !open.empty()) {
-                    JSONSource::Bracket& bracket = brackets[open.back()];
-                    bracket.close = base + static_cast<std::uint32_t>(i);
-                    bracket.end = static_cast<std::uint32_t>(brackets.size());
+                    const std::uint32_t at = base + static_cast<std::uint32_t>(i);
+                    if (open.back() + 1 == brackets.size() &&
+                        at - brackets[open.back()].open < kIndexedSpan) {
+                        // Short values are scanned through; what they nest is shorter still, so
+                        // this bracket is the last one recorded.
+                        brackets.pop_back();
+                    } else {
+                        JSONSource::Bracket& bracket = brackets[open.back()];
+                        bracket.close = at;
+                        bracket.end = static_cast<std::uint32_t>(brackets.size());
+                    }
                     open.pop_back();
                 }
                 // The node's own closing bracket ends it; whatever follows is ignored.
@@ -188,12 +215,29 @@ void JSONObject::ScanChildren(bool immediate, std::vector<JSONObject*>* pending)
         }
         ++i;
     }
-    if (building) source.indexed = true;
-    // Trees are mostly read, rarely added to: give back the vectors' growth slack.
-    if (_list.capacity() > _list.size() + _list.size() / 4) {
-        _list.shrink_to_fit();
-        _keys.shrink_to_fit();
+    if (building) {
+        source.indexed = true;
+        brackets.shrink_to_fit();
     }
+
+    JSONBlock* block = tree.NewBlock(static_cast<std::uint32_t>(found.size()));
+    JSONObject* nodes = block->nodes();
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        const JSONTree::Scanned& child = found[k];
+        const bool longName = child.nameLen >= LONG_NAME;
+        JSONObject* node = new (nodes + k) JSONObject(
+            child.src, child.len, longName ? LONG_NAME : static_cast<std::uint16_t>(child.nameLen), &tree);
+        if (longName) {
+            std::string_view name(child.src - 2 - child.nameLen, child.nameLen);
+            JSONExtra& extra = node->Extend();
+            extra.scannedName = name;
+            extra.key = name;
+        }
+        if (immediate) pending->push_back(node);
+    }
+    // The largest object's children need not stay reserved for the next scan.
+    if (found.capacity() > 1024) std::vector<JSONTree::Scanned>().swap(found);
+    return block;
 }
 
 }  // namespace VyxCore::Data

@@ -1,7 +1,8 @@
 #pragma once
 // The text shared by all nodes of one JSON tree, and the index of its brackets that the first
 // scan of the whole text records. A node's scan jumps over each nested value through the index,
-// so taking every level of a deep tree apart costs time linear in the text, not quadratic.
+// so taking every level of a deep tree apart costs time linear in the text, not quadratic. Short
+// values are left out of the index: scanning through them again costs little.
 #include <cstdint>
 #include <memory>
 #include <string>
