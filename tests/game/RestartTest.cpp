@@ -17,7 +17,10 @@
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "fixture/FixtureServer.h"
+#include "net/JSONObject.h"
+#include "net/TimeManager.h"
 #include "state/CardManager.h"
+#include "state/PlayerManager.h"
 
 namespace {
 
@@ -261,6 +264,67 @@ TEST_F(RestartFixture, QuitScreen_EndsTheApplicationOneFrameAfterItsScreenLoaded
     EXPECT_FALSE(engine::Application::quitRequested());
     engine_->Step();
     EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(RestartFixture, Restart_ClockJumpInTheRunningGameRestartsOnce) {
+    CreateRegistry();
+    ASSERT_TRUE(StepUntilReady());
+    auto reply = [](const std::string& json) {
+        auto tree = VyxCore::Data::JSONObject::FromText(json);
+        Managers::DispatchAPIResponse(*tree);
+    };
+    reply(R"({"time":1000000,"config_data":{"time_hack_threshold":60}})");
+    engine_->AdvanceWallClock(std::chrono::seconds(600));
+    reply(R"({"time":1000010})");
+    EXPECT_EQ(Count("RestartScreen"), 0);
+    ASSERT_TRUE(StepUntil([this] { return Count("RestartScreen") == 1; }, 400));
+    ASSERT_TRUE(StepUntil([] { return !Restart::IsRestarting(); }));
+    ASSERT_TRUE(StepUntilReady());
+    EXPECT_EQ(boots, 1);
+    // The new registry's clock has no time; its first reply sets it without a check.
+    ASSERT_NE(Managers::GameTime(), nullptr);
+    EXPECT_EQ(Managers::GameTime()->seconds(), 0);
+    reply(R"({"time":5})");
+    engine_->StepFrames(300);
+    EXPECT_EQ(Count("RestartScreen"), 1);
+}
+
+TEST_F(RestartFixture, PlayerManager_ForcedLogoutAgainstTheStoredMarker) {
+    // Base64 of "{time}.{user}.{blocked}".
+    const struct {
+        const char* name;
+        const char* stored;  // null: no marker
+        int logoutTime;
+        bool needed;
+        const char* storedAfter;
+    } cases[] = {
+        {"no marker, no logout time", nullptr, 0, false, nullptr},
+        {"no marker, a logout time", nullptr, 500, true, "NTAwLjQyLkZhbHNl"},
+        {"same time", "NTAwLjQyLkZhbHNl", 500, false, "NTAwLjQyLkZhbHNl"},
+        {"newer time", "NTAwLjQyLkZhbHNl", 600, true, "NjAwLjQyLkZhbHNl"},
+        {"blocked marker", "NTAwLjQyLlRydWU=", 0, true, "NTAwLjQyLlRydWU="},
+        {"another user's marker", "OTAwLjcuRmFsc2U=", 600, true, "NjAwLjQyLkZhbHNl"},
+        {"malformed marker", "not base64!", 1, true, "MS40Mi5GYWxzZQ=="},
+    };
+    CreateRegistry();
+    ASSERT_TRUE(StepUntilReady());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stored) {
+            engine::PlayerPrefs::SetString("ClientLogoutTime", c.stored);
+        } else {
+            engine::PlayerPrefs::DeleteKey("ClientLogoutTime");
+        }
+        auto tree = VyxCore::Data::JSONObject::FromText(
+            R"({"user_data":{"user_id":42,"client_logout_time":)" + std::to_string(c.logoutTime) + "}}");
+        Managers::DispatchAPIResponse(*tree);
+        ASSERT_EQ(Managers::Player()->UserID(), 42);
+        EXPECT_EQ(Managers::Player()->QorvRestartNeeded(), c.needed);
+        EXPECT_EQ(engine::PlayerPrefs::HasKey("ClientLogoutTime"), c.storedAfter != nullptr);
+        if (c.storedAfter) {
+            EXPECT_EQ(engine::PlayerPrefs::GetString("ClientLogoutTime"), c.storedAfter);
+        }
+    }
 }
 
 }  // namespace
