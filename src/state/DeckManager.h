@@ -1,10 +1,115 @@
 #pragma once
-#include "core/GameManager.h"
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-// The player's decks.
-// Starts at once; the state it owns arrives with the replies it reads.
+#include "core/GameManager.h"
+#include "records/InventoryCard.h"
+#include "records/ServiceDeckCommanderData.h"
+#include "records/ServiceDeckData.h"
+#include "records/ServiceUserDeckTypeData.h"
+
+// The player's card inventory (kept sorted by unit index and checked against the server's
+// checksum after every delta), decks, leaders and defense decks.
+// Starts at once; the state it owns arrives with the replies it reads, before and after the start.
 class DeckManager : public GameManager {
   public:
+    using InventoryMap = std::map<UnitIndex, InventoryCard>;
+
     void Startup() override;
     void Shutdown() override;
+    void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
+
+    // Inventory.
+    const InventoryMap& Inventory() const { return _inventory; }
+    const std::vector<InventoryCard>& FoilAvailableInventory() const { return _foilAvailableInventory; }
+    std::optional<InventoryCard> GetCard(UnitIndex index) const;
+    // Neither leaders nor upgrade boosts, ascending unit index: what counts against the capacity.
+    std::vector<InventoryCard> GetCardsInInventory() const;
+    std::vector<InventoryCard> GetUpgradeBoostsInInventory() const;
+    bool IsCardInInventory(int cardID) const;
+    // Among unfoiled copies the highest level, then the lowest unit index.
+    std::optional<InventoryCard> GetUnfoiledCardById(int cardID) const;
+    std::optional<InventoryCard> GetMythicCardById(int cardID) const;
+    std::optional<int> GetMasteryLevelByID(int cardID) const;
+    std::optional<InventoryCard> GetFoilByCardId(int cardID) const;
+    static bool IsCommander(const CardId& card) { return IsCommanderID(card.UnitId); }
+    static bool IsCommanderID(int cardID) { return cardID >= 1000 && cardID <= 9999; }
+
+    // The client's checksum of the inventory, 32 lower-case hex digits.
+    std::string GetCardInventoryChecksum();
+    // The text the checksum is taken of, as last built.
+    const std::string& ChecksumText() const { return _checksumBuilder; }
+
+    // Decks.
+    const std::optional<std::vector<ServiceDeckData>>& Decks() const { return _decks; }
+    int CurrentDeckID() const { return _currentDeckID; }
+    int CurrentSiegeDefenseDeckID() const { return _currentSiegeDefenseDeckID; }
+    int CurrentRumbleDefenseDeckID() const { return _currentRumbleDefenseDeckID; }
+    const std::optional<ServiceUserDeckTypeData>& UserDeckTypes() const { return _userDeckTypes; }
+    const std::optional<ServiceUserDeckTypeData>& UserDefenseDeckTypes() const {
+        return _userDefenseDeckTypes;
+    }
+    int MinDeckCards = 25;
+    int MaxDeckCards = 999;
+
+    // Null when no deck has the id.
+    ServiceDeckData* GetDeckByID(int deckID);
+    const ServiceDeckData* GetDeckByID(int deckID) const;
+    ServiceDeckData* CurrentDeck() { return GetDeckByID(_currentDeckID); }
+    // The deck's own list; an empty list when no deck has the id.
+    std::vector<InventoryCard> GetCardsInDeck(int deckID) const;
+    // Deck id 0 stands for the current deck.
+    bool IsCardInDeck(UnitIndex index, int deckID) const;
+    int GetNumberOfDecksContainingCard(UnitIndex index) const;
+    // True for an absent deck too: it cannot be played.
+    bool IsDeckIncomplete(int deckID) const;
+    const ServiceDeckData* GetDeckForUnit(UnitIndex index) const;
+    int GetDeckIdForUnit(UnitIndex index) const;
+
+    // Leaders.
+    const std::optional<std::vector<ServiceDeckCommanderData>>& Commanders() const { return _commanders; }
+    int UnlockedCommanderID = 0;
+    const ServiceDeckCommanderData* GetCommander(int cardID) const;
+    std::vector<ServiceDeckCommanderData> GetUnlockedCommanders() const;
+    static int GetStartingCommanderID();
+    static void SetStartingCommander(int cardID);
+
+    // Local edits, saved later by the deck editor.
+    std::optional<InventoryCard> AddCardToDeck(int deckID, UnitIndex index);
+    std::optional<InventoryCard> AddCardToDeck(int deckID, const InventoryCard& card);
+    std::optional<InventoryCard> RemoveCardFromDeck(int deckID, UnitIndex index);
+    bool RemoveCardFromAllDecks(UnitIndex index);
+    bool SetDeckCommander(int deckID, int cardID);
+
+  protected:
+    // Asks the server for the whole inventory after a checksum mismatch ("getUserUnits", no
+    // fields, no callback, on the background runner).
+    virtual void RequestUserUnits();
+
+  private:
+    void ReadInventory(VyxCore::Data::JSONObject& response);
+    void ApplyDelta(const UserUnitsDelta& delta);
+    void HandleInventoryUpdated();
+    void ReadCommanders(const VyxCore::Data::JSONObjectPtr& node);
+    void ReadDecks(const VyxCore::Data::JSONObjectPtr& node);
+    void ReadDeckTypes(const VyxCore::Data::JSONObjectPtr& node);
+    const ServiceDeckData* ResolveDeck(int deckID) const {
+        return GetDeckByID(deckID == 0 ? _currentDeckID : deckID);
+    }
+
+    InventoryMap _inventory;
+    std::vector<InventoryCard> _foilAvailableInventory;
+    std::map<int, InventoryCard> _inventoryCardsByCardId;
+    std::string _checksumBuilder;
+
+    std::optional<std::vector<ServiceDeckData>> _decks;
+    std::optional<std::vector<ServiceDeckCommanderData>> _commanders;
+    int _currentDeckID = 0;
+    int _currentSiegeDefenseDeckID = 0;
+    int _currentRumbleDefenseDeckID = 0;
+    std::optional<ServiceUserDeckTypeData> _userDeckTypes;
+    std::optional<ServiceUserDeckTypeData> _userDefenseDeckTypes;
 };

@@ -1,2 +1,2 @@
-list(APPEND FOLDER_SOURCES CardManager.cpp PlayerManager.cpp ComboManager.cpp ItemManager.cpp DeckManager.cpp)
+list(APPEND FOLDER_SOURCES PlayerManager.cpp ComboManager.cpp ItemManager.cpp)
 list(APPEND FOLDER_LIBS quobbly_core quobbly_engine)

@@ -1,0 +1,20 @@
+#pragma once
+// Whole-key reads of a reply through the general JSON serializer.
+#include <optional>
+#include <string>
+
+#include "net/JSONObject.h"
+#include "net/JsonConverter.h"
+
+namespace ReplyReads {
+
+// The node read as a T; a JSON null gives an empty T, unreadable text nothing (logged).
+template <class T>
+std::optional<T> Read(const VyxCore::Data::JSONObjectPtr& node) {
+    if (!node) return std::nullopt;
+    if (node->type() == VyxCore::Data::JSONObject::Type::NULL_) return T{};
+    const std::string text = node->hasBaseString() ? std::string(node->baseString()) : node->print();
+    return JsonConvert::DeserializeObject<T>(text);
+}
+
+}  // namespace ReplyReads

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "StateFixture.h"
+
+namespace {
+
+using DeckManagerTest = StateFixture;
+
+constexpr const char* kDecks =
+    R"({"user_units":{"4":{"unit_id":101,"unit_index":4},"12":{"unit_id":103,"unit_index":12},)"
+    R"("20":{"unit_id":1005,"unit_index":20}},)"
+    R"("user_heroes":[{"unit_id":1005,"unit_index":20,"unlocked":1},{"unit_id":1006,"unlocked":0}],)"
+    R"("user_data":{"active_deck":1},)"
+    R"("user_decks":[{"deck_id":1,"name":"Main","units":[{"unit_id":101,"unit_index":4},)"
+    R"({"unit_id":103,"unit_index":12},{"unit_id":101,"unit_index":4}],)"
+    R"("commander":{"unit_id":1005,"unit_index":20,"unlocked":1}},{"deck_id":2,"name":"Spare"}],)"
+    R"("user_deck_types":{"1":2,"2":7}})";
+
+TEST_F(DeckManagerTest, Reply_RaisesItsEventsInIntakeOrder) {
+    Send(Decks(), kDecks);
+    EXPECT_EQ(events, (std::vector<std::string>{"CARD_INVENTORY_UPDATED", "CARD_INVENTORY_UPDATED",
+                                                "ACTIVE_DECK_UPDATED", "DECK_UPDATED", "NEW_DECK_ADDED",
+                                                "ACTIVE_DECK_UPDATED", "DECK_UPDATED", "ACTIVE_DECK_UPDATED",
+                                                "DECK_UPDATED"}));
+    EXPECT_EQ(Decks().CurrentDeckID(), 1);
+    EXPECT_EQ(Decks().CurrentSiegeDefenseDeckID(), 2);
+    EXPECT_EQ(Decks().CurrentRumbleDefenseDeckID(), 7);
+    // The first leader list records no unlock.
+    EXPECT_EQ(Decks().UnlockedCommanderID, 0);
+}
+
+TEST_F(DeckManagerTest, Reply_RaisesEventsOnlyForChanges) {
+    Send(Decks(), kDecks);
+    struct Case {
+        const char* name;
+        const char* reply;
+        std::vector<std::string> events;
+    };
+    const Case table[] = {
+        {"same active deck", R"({"user_data":{"active_deck":1}})", {}},
+        {"other active deck", R"({"user_data":{"active_deck":2}})", {"ACTIVE_DECK_UPDATED", "DECK_UPDATED"}},
+        {"same deck count", R"({"user_decks":[{"deck_id":1},{"deck_id":2}]})", {}},
+        {"one more deck",
+         R"({"user_decks":[{"deck_id":1},{"deck_id":2},{"deck_id":3}]})",
+         {"NEW_DECK_ADDED"}},
+        {"rumble entry gone", R"({"user_deck_types":{"1":2}})", {"ACTIVE_DECK_UPDATED", "DECK_UPDATED"}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        Send(Decks(), c.reply);
+        EXPECT_EQ(events, c.events);
+    }
+    EXPECT_EQ(Decks().CurrentDeckID(), 2);
+    EXPECT_EQ(Decks().CurrentRumbleDefenseDeckID(), 0);
+    EXPECT_EQ(Decks().CurrentSiegeDefenseDeckID(), 2);
+}
+
+TEST_F(DeckManagerTest, Leaders_OnlyTheFirstNewlyUnlockedIsRecorded) {
+    Send(Decks(), R"({"user_heroes":[{"unit_id":1005,"unlocked":0},{"unit_id":1006,"unlocked":0}]})");
+    Send(Decks(), R"({"user_heroes":[{"unit_id":1005,"unlocked":1},{"unit_id":1006,"unlocked":1}]})");
+    EXPECT_EQ(Decks().UnlockedCommanderID, 1005);
+    EXPECT_EQ(Decks().GetUnlockedCommanders().size(), 2u);
+    // Nothing new: the id is kept until presented.
+    Send(Decks(), R"({"user_heroes":[{"unit_id":1005,"unlocked":1},{"unit_id":1006,"unlocked":1}]})");
+    EXPECT_EQ(Decks().UnlockedCommanderID, 1005);
+}
+
+TEST_F(DeckManagerTest, Queries_AnswerForTheCurrentDeckAndEveryDeck) {
+    Send(Decks(), kDecks);
+    Decks().MinDeckCards = 3;
+    const UnitIndex four = UnitIndex::FromRaw(4);
+    EXPECT_TRUE(Decks().IsCardInDeck(four, 0));
+    EXPECT_FALSE(Decks().IsCardInDeck(four, 2));
+    EXPECT_FALSE(Decks().IsCardInDeck(four, 99));
+    EXPECT_EQ(Decks().GetNumberOfDecksContainingCard(four), 1);
+    EXPECT_EQ(Decks().GetDeckIdForUnit(UnitIndex::FromRaw(20)), 1);
+    EXPECT_EQ(Decks().GetDeckIdForUnit(UnitIndex::FromRaw(99)), 0);
+    EXPECT_FALSE(Decks().IsDeckIncomplete(0));
+    EXPECT_TRUE(Decks().IsDeckIncomplete(2));
+    EXPECT_TRUE(Decks().IsDeckIncomplete(99));
+    EXPECT_TRUE(Decks().GetCardsInDeck(99).empty());
+}
+
+TEST_F(DeckManagerTest, LocalEdits_ChangeTheDeckOrRefuseWithALog) {
+    Send(Decks(), kDecks);
+    events.clear();
+    engine::LogCapture log;
+    const UnitIndex four = UnitIndex::FromRaw(4);
+
+    ASSERT_TRUE(Decks().RemoveCardFromDeck(1, four).has_value());
+    // Only the first of the two copies went.
+    ASSERT_EQ(Decks().GetCardsInDeck(1).size(), 2u);
+    EXPECT_EQ(Decks().GetCardsInDeck(1)[1].UnitIndex, four);
+
+    EXPECT_FALSE(Decks().AddCardToDeck(99, four).has_value());
+    EXPECT_TRUE(log.Contains("invalid deck id: 99"));
+    EXPECT_FALSE(Decks().AddCardToDeck(2, UnitIndex::FromRaw(20)).has_value());
+    EXPECT_TRUE(log.Contains("Can't add Commander card. Use SetDeckCommander instead"));
+    EXPECT_FALSE(Decks().RemoveCardFromDeck(1, UnitIndex::FromRaw(20)).has_value());
+    EXPECT_TRUE(log.Contains("Can't remove. Deck must have a Commander card"));
+    EXPECT_FALSE(Decks().RemoveCardFromDeck(1, UnitIndex::FromRaw(77)).has_value());
+    EXPECT_TRUE(log.Contains("Invalid unitIndex: 77"));
+    ASSERT_TRUE(Decks().AddCardToDeck(2, four).has_value());
+
+    EXPECT_FALSE(Decks().SetDeckCommander(2, 4242));
+    EXPECT_TRUE(log.Contains("Invalid cardID: 4242"));
+    EXPECT_TRUE(Decks().SetDeckCommander(1, 1005));
+    EXPECT_TRUE(log.Contains("New Commander is the same as old Commander"));
+    EXPECT_TRUE(Decks().SetDeckCommander(2, 1006));
+    EXPECT_EQ(Decks().GetDeckByID(2)->commander->CardID, 1006);
+
+    EXPECT_EQ(events, (std::vector<std::string>{"DECK_UPDATED", "DECK_UPDATED", "DECK_UPDATED"}));
+    EXPECT_TRUE(Decks().RemoveCardFromAllDecks(four));
+    EXPECT_FALSE(Decks().IsCardInDeck(four, 2));
+    EXPECT_EQ(events.size(), 3u);  // no event for the sweep
+}
+
+}  // namespace
