@@ -17,7 +17,8 @@
 
 using Quobbly::Utils::LocalizationUtil;
 
-void ConnectionLostSceneController::Wire(engine::Label& message, engine::Label& retry, engine::GameObject& button,
+void ConnectionLostSceneController::Wire(engine::Label& message, engine::Label& retry,
+                                         engine::GameObject& button,
                                          std::vector<engine::Label*> buttonTexts) {
     MessageText = &message;
     RetryText = &retry;
@@ -48,7 +49,8 @@ void ConnectionLostSceneController::Awake() {
 void ConnectionLostSceneController::Start() {
     std::string message, retry, button;
     if (wasReady_) {
-        message = LocalizationUtil::LocalizeMessage("Oops... Server Connection Lost", "Server Connection Lost");
+        message =
+            LocalizationUtil::LocalizeMessage("Oops... Server Connection Lost", "Server Connection Lost");
         retry = LocalizationUtil::LocalizeUI("Reconnecting...", "Reconnecting");
         button = LocalizationUtil::LocalizeUI("Reconnect");
     } else {
@@ -83,12 +85,14 @@ engine::Routine ConnectionLostSceneController::ConnectRoutine() {
     probe_->Send();
     engine::WaitUntil ended(std::bind(&engine::HttpRequest::isDone, probe_.get()));
     co_yield ended;
-    const bool reachable = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    const bool reachable =
+        engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
     const bool success =
         reachable && !probe_->isNetworkError() && !probe_->isHttpError() && probe_->downloadedBytes() > 0;
     if (!success) {
-        SLog::Network::Warn("Server probe failed: " +
-                            (probe_->isNetworkError() ? probe_->error() : std::to_string(probe_->responseCode())));
+        SLog::Network::Warn("Server probe failed: " + (probe_->isNetworkError()
+                                                           ? probe_->error()
+                                                           : std::to_string(probe_->responseCode())));
     }
     probe_.reset();
     if (success) {
@@ -112,8 +116,9 @@ void LostConnectionScene::Build(engine::Scene&) {
     root.SetActive(false);
     ConnectionLostSceneController& controller = root.AddComponent<ConnectionLostSceneController>();
     controller.Wire(message, retry, button, {&label});
-    tap.onClick.AddListener(controller, [c = engine::Handle<ConnectionLostSceneController>(&controller)](auto) {
-        if (c) c->OnRetry();
-    });
+    tap.onClick.AddListener(controller,
+                            [c = engine::Handle<ConnectionLostSceneController>(&controller)](auto) {
+                                if (c) c->OnRetry();
+                            });
     root.SetActive(true);
 }

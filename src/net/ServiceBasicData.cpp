@@ -18,7 +18,7 @@ std::string ServiceBasicData::ResultMessage() const {
     if (ResultMessages.empty()) return {};
     if (ResultMessages.size() == 2) {
         return Quobbly::Utils::LocalizationUtil::getLocalizedString("Strings/" + ResultMessages[1],
-                                                                   ResultMessages[0]);
+                                                                    ResultMessages[0]);
     }
     std::string joined;
     for (const std::string& part : ResultMessages) joined += part;

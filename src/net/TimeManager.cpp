@@ -11,7 +11,8 @@
 
 std::int64_t TimeManager::seconds() const {
     if (_refServerTime == 0) return 0;
-    const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(engine::Time::NowUtc() - _refDateTime);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::seconds>(engine::Time::NowUtc() - _refDateTime);
     return _refServerTime + elapsed.count();
 }
 
@@ -27,7 +28,8 @@ void TimeManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
     VyxCore::Data::JSONObjectPtr time;
     if (!response.TryGetField("time", time) || !time) return;
     const double value = time->n();
-    if (!std::isfinite(value)) return;
+    // Outside the 64-bit range the conversion would be undefined.
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18) return;
     updateTime(static_cast<std::int64_t>(value));
 }
 

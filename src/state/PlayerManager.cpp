@@ -20,7 +20,8 @@ std::string ToBase64(std::string_view text) {
     std::size_t i = 0;
     for (; i + 2 < text.size(); i += 3) {
         const unsigned v = (static_cast<unsigned char>(text[i]) << 16) |
-                           (static_cast<unsigned char>(text[i + 1]) << 8) | static_cast<unsigned char>(text[i + 2]);
+                           (static_cast<unsigned char>(text[i + 1]) << 8) |
+                           static_cast<unsigned char>(text[i + 2]);
         for (int s = 18; s >= 0; s -= 6) out += kBase64[(v >> s) & 63];
     }
     if (i < text.size()) {

@@ -208,7 +208,8 @@ class LostConnectionProbe : public RestartFixture {
         ASSERT_TRUE(button->Click());
         EXPECT_FALSE(Active("LostConnection/RetryButton"));
         EXPECT_TRUE(Active("LostConnection/RetryText"));
-        ASSERT_TRUE(StepUntilProbed([] { return Active("LostConnection/RetryButton") || Restart::IsRestarting(); }));
+        ASSERT_TRUE(
+            StepUntilProbed([] { return Active("LostConnection/RetryButton") || Restart::IsRestarting(); }));
     }
 
     std::unique_ptr<fixture::FixtureServer> server_;

@@ -56,8 +56,9 @@ TEST(ServiceBasicData, Map_ReadsTimeAndVersionAsSentAndDefaultsToEmpty) {
 }
 
 TEST(ServiceBasicData, InvalidCredentials_OverridesTheVersionWhateverItsValue) {
-    for (const char* json : {R"({"version":"4.12.1","invalid_credentials":true})",
-                             R"({"invalid_credentials":null,"version":"4.12.1"})", R"({"invalid_credentials":0})"}) {
+    for (const char* json :
+         {R"({"version":"4.12.1","invalid_credentials":true})",
+          R"({"invalid_credentials":null,"version":"4.12.1"})", R"({"invalid_credentials":0})"}) {
         SCOPED_TRACE(json);
         EXPECT_EQ(Header(json).Version, "INVALID CREDENTIALS");
     }
@@ -107,7 +108,8 @@ TEST(ServiceRequestData, Map_ReadsTheEchoAndSetIdOnlyWithTheBlank) {
 }
 
 TEST(GameServiceResponse, Construct_FromTreeBuildsBothRecordsAndWithoutArgumentsNone) {
-    const APIResponse response(JSONObject::FromText(R"({"result":0,"result_message":["No."],"message":"init"})"));
+    const APIResponse response(
+        JSONObject::FromText(R"({"result":0,"result_message":["No."],"message":"init"})"));
     ASSERT_TRUE(response.Response);
     ASSERT_TRUE(response.Request);
     EXPECT_FALSE(response.Response->Result);

@@ -47,9 +47,8 @@ class TimeManagerTest : public testsupport::EngineTest {
         VyxCore::AbstractManagers::SetManagerTable(&table_);
         Restart::RegisterScenes();
         engine::SceneManager::Register("BootLoader", [](engine::Scene&) {});
-        engine::SceneManager::AddSceneLoaded([this](engine::Scene& scene, engine::LoadSceneMode) {
-            loaded.push_back(scene.name());
-        });
+        engine::SceneManager::AddSceneLoaded(
+            [this](engine::Scene& scene, engine::LoadSceneMode) { loaded.push_back(scene.name()); });
         engine::GameObject& services = engine::GameObject::Create("Services");
         engine::DontDestroyOnLoad(&services);
         config = &services.AddComponent<FixedConfig>();
@@ -78,7 +77,9 @@ class TimeManagerTest : public testsupport::EngineTest {
         clock_->OnAPIResponse(*tree);
     }
 
-    int Restarts() const { return static_cast<int>(std::count(loaded.begin(), loaded.end(), "RestartScreen")); }
+    int Restarts() const {
+        return static_cast<int>(std::count(loaded.begin(), loaded.end(), "RestartScreen"));
+    }
 
     std::vector<std::string> loaded;
     FixedConfig* config = nullptr;
