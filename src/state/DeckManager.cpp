@@ -11,6 +11,7 @@
 #include "net/JSONObject.h"
 #include "records/ICardCatalog.h"
 #include "records/ServiceCardData.h"
+#include "state/CardManager.h"
 #include "state/InventoryChecksum.h"
 #include "state/ReplyReads.h"
 
@@ -24,6 +25,11 @@ constexpr const char* kStartingCommander = "starting_commander";
 bool IsUpgradeBoostCard(int cardID) {
     const auto card = CardCatalog::GetCardByID(cardID);
     return card && card->CardType() == CardType::UpgradeBoost;
+}
+
+// The card manager that registered itself as the catalogue when it started; none before that.
+const CardManager* RegisteredCards() {
+    return dynamic_cast<const CardManager*>(ICardCatalog::Current());
 }
 
 int CatalogueRarity(int cardID) {
@@ -210,6 +216,35 @@ std::optional<InventoryCard> DeckManager::GetFoilByCardId(int cardID) const {
     return std::nullopt;
 }
 
+bool DeckManager::IsMythicAndHasBeenCrafted(int cardID) const {
+    return CatalogueRarity(cardID) == kMythicRarity && _inventoryCardsByCardId.contains(cardID);
+}
+
+bool DeckManager::IsFusionAvailable(const ServiceCardData& card) const {
+    if (card.IsCommander()) return false;
+    const CardManager* cards = RegisteredCards();
+    if (cards == nullptr || !cards->IsFusionReady(card)) return false;
+    return std::any_of(_inventory.begin(), _inventory.end(), [&](const auto& entry) {
+        const InventoryCard& held = entry.second;
+        return held.UnitId == card.CardID && held.Level == card.Level && held.UnitIndex != card.UnitIndex;
+    });
+}
+
+bool DeckManager::IsValidFusion(const InventoryCard& a, const ServiceCardData& b) {
+    if (IsCommanderID(a.UnitId)) return false;
+    const CardManager* cards = RegisteredCards();
+    if (cards == nullptr || !cards->IsFusionReady(a)) return false;
+    return a.UnitId == b.CardID && a.Level == b.Level && a.UnitIndex != b.UnitIndex;
+}
+
+std::optional<InventoryCard> DeckManager::GetFusionCardPair(const ServiceCardData& card) const {
+    if (!IsFusionAvailable(card)) return std::nullopt;
+    for (const InventoryCard& held : GetCardsInInventory()) {
+        if (IsValidFusion(held, card)) return held;
+    }
+    return std::nullopt;
+}
+
 void DeckManager::ReadCommanders(const JSONObjectPtr& node) {
     std::vector<ServiceDeckCommanderData> leaders;
     for (const JSONObjectPtr& child : node->list()) leaders.emplace_back(child);
@@ -270,6 +305,37 @@ const ServiceDeckData* DeckManager::GetDeckByID(int deckID) const {
 std::vector<InventoryCard> DeckManager::GetCardsInDeck(int deckID) const {
     const ServiceDeckData* deck = GetDeckByID(deckID);
     return deck ? deck->cards : std::vector<InventoryCard>{};
+}
+
+std::shared_ptr<ServiceDeckCommanderData> DeckManager::CurrentDeckCommander() const {
+    const ServiceDeckData* deck = GetDeckByID(_currentDeckID);
+    return deck ? deck->commander : nullptr;
+}
+
+std::vector<InventoryCard> DeckManager::GetCardsNotInDeck(int deckID) const {
+    std::vector<InventoryCard> out;
+    const ServiceDeckData* deck = ResolveDeck(deckID);
+    if (!deck) return out;
+    for (const auto& [index, card] : _inventory) {
+        if (IsCommander(card) || IsUpgradeBoostCard(card.UnitId)) continue;
+        const bool inDeck = std::any_of(deck->cards.begin(), deck->cards.end(),
+                                        [&](const InventoryCard& held) { return held.UnitIndex == index; });
+        if (!inDeck) out.push_back(card);
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<const Quobbly::Data::Card>> DeckManager::GetDeckCards(int deckID) const {
+    std::vector<std::shared_ptr<const Quobbly::Data::Card>> out;
+    const ServiceDeckData* deck = GetDeckByID(deckID);
+    if (!deck) return out;
+    for (const InventoryCard& held : deck->cards) {
+        const bool seen =
+            std::any_of(out.begin(), out.end(), [&](const auto& card) { return card->ID == held.UnitId; });
+        if (seen) continue;
+        if (auto card = CardCatalog::GetCardByID(held.UnitId)) out.push_back(std::move(card));
+    }
+    return out;
 }
 
 bool DeckManager::IsCardInDeck(UnitIndex index, int deckID) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "records/Card.h"
 #include "records/InventoryCard.h"
 #include "records/ServiceDeckCommanderData.h"
 #include "records/ServiceDeckData.h"
@@ -14,6 +15,8 @@
 // The player's card inventory (kept sorted by unit index and checked against the server's
 // checksum after every delta), decks, leaders and defense decks.
 // Starts at once; the state it owns arrives with the replies it reads, before and after the start.
+class ServiceCardData;
+
 class DeckManager : public GameManager {
   public:
     using InventoryMap = std::map<UnitIndex, InventoryCard>;
@@ -35,7 +38,13 @@ class DeckManager : public GameManager {
     std::optional<InventoryCard> GetMythicCardById(int cardID) const;
     std::optional<int> GetMasteryLevelByID(int cardID) const;
     std::optional<InventoryCard> GetFoilByCardId(int cardID) const;
+    bool IsMythicAndHasBeenCrafted(int cardID) const;
     static bool IsCommander(const CardId& card) { return IsCommanderID(card.UnitId); }
+
+    // Fusion: two owned copies of one card at the same fusion-ready level.
+    bool IsFusionAvailable(const ServiceCardData& card) const;
+    static bool IsValidFusion(const InventoryCard& a, const ServiceCardData& b);
+    std::optional<InventoryCard> GetFusionCardPair(const ServiceCardData& card) const;
     static bool IsCommanderID(int cardID) { return cardID >= 1000 && cardID <= 9999; }
 
     // The client's checksum of the inventory, 32 lower-case hex digits.
@@ -59,9 +68,15 @@ class DeckManager : public GameManager {
     ServiceDeckData* GetDeckByID(int deckID);
     const ServiceDeckData* GetDeckByID(int deckID) const;
     ServiceDeckData* CurrentDeck() { return GetDeckByID(_currentDeckID); }
+    std::vector<InventoryCard> CurrentDeckCards() const { return GetCardsInDeck(_currentDeckID); }
+    std::shared_ptr<ServiceDeckCommanderData> CurrentDeckCommander() const;
     // The deck's own list; an empty list when no deck has the id.
     std::vector<InventoryCard> GetCardsInDeck(int deckID) const;
-    // Deck id 0 stands for the current deck.
+    // Deck id 0 stands for the current deck. Inventory cards outside the deck, leaders and upgrade
+    // boosts left out; empty for an absent deck.
+    std::vector<InventoryCard> GetCardsNotInDeck(int deckID) const;
+    // Each definition once, in order of first appearance; unknown card ids are skipped.
+    std::vector<std::shared_ptr<const Quobbly::Data::Card>> GetDeckCards(int deckID) const;
     bool IsCardInDeck(UnitIndex index, int deckID) const;
     int GetNumberOfDecksContainingCard(UnitIndex index) const;
     // True for an absent deck too: it cannot be played.

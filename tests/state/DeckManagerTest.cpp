@@ -117,3 +117,48 @@ TEST_F(DeckManagerTest, LocalEdits_ChangeTheDeckOrRefuseWithALog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeckManagerTest, Fusion_PairsTwoCopiesAtAFusionReadyLevel) {
+    Catalogue();
+    Send(
+        Decks(),
+        R"({"user_units":{"3":{"unit_id":101,"unit_index":3,"level":5},)"
+        R"("8":{"unit_id":101,"unit_index":8,"level":5},"9":{"unit_id":101,"unit_index":9,"level":4},)"
+        R"("11":{"unit_id":105,"unit_index":11,"level":5},"12":{"unit_id":105,"unit_index":12,"level":5}}})");
+    struct Case {
+        const char* name;
+        int cardID, index, level;
+        std::optional<int> pair;
+    };
+    const Case table[] = {
+        {"lowest other copy", 101, 8, 5, 3},
+        {"not at the end of a tier", 101, 9, 4, std::nullopt},
+        {"mythic never fuses", 105, 11, 5, std::nullopt},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        ServiceCardData card(c.cardID, c.level);
+        card.UnitIndex = UnitIndex::FromRaw(c.index);
+        const std::optional<InventoryCard> pair = Decks().GetFusionCardPair(card);
+        EXPECT_EQ(pair.has_value(), c.pair.has_value());
+        if (pair && c.pair) {
+            EXPECT_EQ(pair->UnitIndex.RawValue(), *c.pair);
+        }
+    }
+}
+
+TEST_F(DeckManagerTest, DeckCards_EachDefinitionOnceAndTheRestOfTheCollection) {
+    Catalogue();
+    Send(Decks(), kDecks);
+    std::vector<int> ids;
+    for (const auto& card : Decks().GetDeckCards(1)) ids.push_back(card->ID);
+    EXPECT_EQ(ids, (std::vector<int>{101, 103}));
+    EXPECT_TRUE(Decks().GetCardsNotInDeck(0).empty());
+    ASSERT_EQ(Decks().GetCardsNotInDeck(2).size(), 2u);
+    EXPECT_TRUE(Decks().GetCardsNotInDeck(99).empty());
+    EXPECT_EQ(Decks().CurrentDeckCommander()->CardID, 1005);
+}
+
+}  // namespace
