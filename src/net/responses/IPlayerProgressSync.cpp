@@ -1,0 +1,14 @@
+#include "net/responses/IPlayerProgressSync.h"
+
+namespace {
+
+IPlayerProgressSync*& Registered() {
+    static IPlayerProgressSync* player = nullptr;
+    return player;
+}
+
+}  // namespace
+
+IPlayerProgressSync* IPlayerProgressSync::Current() { return Registered(); }
+
+void IPlayerProgressSync::SetCurrent(IPlayerProgressSync* player) { Registered() = player; }
