@@ -66,6 +66,13 @@ class CardManager : public GameManager, public ICardCatalog {
     const Quobbly::Data::SkillType* GetSkillTypeByID(const std::string& skillTypeID) const;
     int getSkillPower(const std::string& skillTypeID) const;
     std::string getSkillName(const std::string& skillTypeID) const;
+    // The skill's description with "{x}" and "{y}" filled in (a numeric Y names a show); empty,
+    // after a logged error, when the card or the skill type is unknown.
+    std::string getSkillDisplay(int cardID, const std::string& skillID, int level, bool shortText) const;
+    // The same from a skill record, with "{s}" naming the skill type of its S as well.
+    std::string getSkillDisplay(const ServiceSkillData& skill, bool shortText) const;
+    // Attainable non-Power cards whose level-1 skills hold the record's skill, narrowed by its Y.
+    std::vector<CardPtr> GetCardsBySkill(const ServiceSkillData& skill) const;
     const Quobbly::Data::UnitTrait* GetTraitByID(const std::string& traitID) const;
     const Quobbly::Data::UnitIP* GetUnitIPByID(int ipID) const;
     bool IsVisibleSet(int setID) const;
@@ -100,6 +107,8 @@ class CardManager : public GameManager, public ICardCatalog {
     int GetCardRecycleValue(const InventoryCard& card) const;
 
   private:
+    std::string FillSkillText(const Quobbly::Data::SkillType& type, const ServiceSkillData& skill,
+                              bool shortText, bool withS) const;
     void ReadCards(VyxCore::Data::JSONObject& response);
     void ReadLevels(VyxCore::Data::JSONObject& response);
     const Quobbly::Data::CardLevel* FindLevel(int rarity, int level) const;

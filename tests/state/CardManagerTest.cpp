@@ -124,6 +124,40 @@ TEST_F(CardManagerTest, Texts_RarityNamesAndSkillFallbacks) {
     EXPECT_EQ(cards.GetSkillTypeByID(""), nullptr);
 }
 
+TEST_F(CardManagerTest, SkillDisplay_FillsTheDescriptionAndTidiesIt) {
+    CardManager& cards = Catalogue();
+    engine::LogCapture log;
+    EXPECT_EQ(cards.getSkillDisplay(101, "strike", 1, false), "Deal 3 damage to Cobbleton");
+    EXPECT_EQ(cards.getSkillDisplay(101, "strike", 1, true), "3 dmg");
+    EXPECT_EQ(cards.getSkillDisplay(101, "boost", 1, false), "");
+    EXPECT_EQ(cards.getSkillDisplay(4242, "strike", 1, false), "");
+    EXPECT_TRUE(log.Contains("unknown card and skill display. card id: 4242, skill id: strike"));
+
+    ServiceSkillData record;
+    record.SkillID = "boost";
+    record.S = "strike";
+    record.Y = "sly";
+    EXPECT_EQ(cards.getSkillDisplay(record, false), "Copies Strike for sly");
+    EXPECT_EQ(cards.getSkillOrder("boost"), 2);
+    EXPECT_EQ(cards.getSkillPower("boost"), 4);
+}
+
+TEST_F(CardManagerTest, GetCardsBySkill_NarrowsByShowOrTrait) {
+    CardManager& cards = Catalogue();
+    const std::pair<std::optional<std::string>, std::vector<int>> table[] = {
+        {std::nullopt, {101, 104}},
+        // 101's own Y names show 2, which it belongs to; 104 lacks the trait.
+        {"brave", {101}},
+    };
+    for (const auto& [y, ids] : table) {
+        SCOPED_TRACE(y.value_or("none"));
+        ServiceSkillData record;
+        record.SkillID = "strike";
+        record.Y = y;
+        EXPECT_EQ(Ids(cards.GetCardsBySkill(record)), ids);
+    }
+}
+
 TEST_F(CardManagerTest, GetAllCardsByFeature_OrdersByGroupRarityAndName) {
     CardManager& cards = Catalogue();
     struct Case {
