@@ -245,6 +245,25 @@ std::optional<InventoryCard> DeckManager::GetFusionCardPair(const ServiceCardDat
     return std::nullopt;
 }
 
+int DeckManager::AddRefreshCardInventory(engine::LifetimeWatch owner, RefreshCardInventoryHandler handler) {
+    const int id = _nextRefreshId++;
+    _refreshCardInventory.push_back({id, std::move(owner), std::move(handler)});
+    return id;
+}
+
+void DeckManager::RemoveRefreshCardInventory(int id) {
+    std::erase_if(_refreshCardInventory, [id](const RefreshSubscription& s) { return s.id == id; });
+}
+
+void DeckManager::OnRefreshCardInventory(const ServiceCardData& card, std::function<void()> callback) {
+    std::erase_if(_refreshCardInventory, [](const RefreshSubscription& s) { return !s.owner.Alive(); });
+    // A copy, so that a handler may unsubscribe while it runs.
+    const std::vector<RefreshSubscription> subscribers = _refreshCardInventory;
+    for (const RefreshSubscription& s : subscribers) {
+        if (s.owner.Alive()) s.handler(card, callback);
+    }
+}
+
 void DeckManager::ReadCommanders(const JSONObjectPtr& node) {
     std::vector<ServiceDeckCommanderData> leaders;
     for (const JSONObjectPtr& child : node->list()) leaders.emplace_back(child);

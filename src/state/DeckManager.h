@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "engine/Lifetime.h"
 #include "records/Card.h"
 #include "records/InventoryCard.h"
 #include "records/ServiceDeckCommanderData.h"
@@ -51,6 +53,14 @@ class DeckManager : public GameManager {
     std::string GetCardInventoryChecksum();
     // The text the checksum is taken of, as last built.
     const std::string& ChecksumText() const { return _checksumBuilder; }
+
+    // The card-detail popup tells the open deck editor that a card changed; the editor updates its
+    // view of the card and then runs the callback. Handlers end with their owner.
+    using RefreshCardInventoryHandler = std::function<void(const ServiceCardData&, std::function<void()>)>;
+    int AddRefreshCardInventory(engine::LifetimeWatch owner, RefreshCardInventoryHandler handler);
+    void RemoveRefreshCardInventory(int id);
+    // Without a live subscriber nothing happens and the callback is not run.
+    void OnRefreshCardInventory(const ServiceCardData& card, std::function<void()> callback);
 
     // Decks.
     const std::optional<std::vector<ServiceDeckData>>& Decks() const { return _decks; }
@@ -114,6 +124,14 @@ class DeckManager : public GameManager {
     const ServiceDeckData* ResolveDeck(int deckID) const {
         return GetDeckByID(deckID == 0 ? _currentDeckID : deckID);
     }
+
+    struct RefreshSubscription {
+        int id;
+        engine::LifetimeWatch owner;
+        RefreshCardInventoryHandler handler;
+    };
+    std::vector<RefreshSubscription> _refreshCardInventory;
+    int _nextRefreshId = 1;
 
     InventoryMap _inventory;
     std::vector<InventoryCard> _foilAvailableInventory;

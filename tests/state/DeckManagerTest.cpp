@@ -162,3 +162,29 @@ TEST_F(DeckManagerTest, DeckCards_EachDefinitionOnceAndTheRestOfTheCollection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeckManagerTest, RefreshCardInventory_ReachesLiveSubscribersOnly) {
+    int callbacks = 0;
+    std::vector<int> refreshed;
+    Decks().OnRefreshCardInventory(ServiceCardData(101, 1), [&]() { ++callbacks; });
+    EXPECT_EQ(callbacks, 0);
+
+    auto editor = std::make_unique<engine::Lifetime>();
+    Decks().AddRefreshCardInventory(editor->Watch(),
+                                    [&](const ServiceCardData& card, std::function<void()> done) {
+                                        refreshed.push_back(card.CardID);
+                                        done();
+                                    });
+    Decks().OnRefreshCardInventory(ServiceCardData(101, 1), [&]() { ++callbacks; });
+    EXPECT_EQ(refreshed, std::vector<int>{101});
+    EXPECT_EQ(callbacks, 1);
+
+    editor.reset();
+    Decks().OnRefreshCardInventory(ServiceCardData(103, 1), [&]() { ++callbacks; });
+    EXPECT_EQ(refreshed, std::vector<int>{101});
+    EXPECT_EQ(callbacks, 1);
+}
+
+}  // namespace
