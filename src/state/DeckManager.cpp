@@ -9,6 +9,7 @@
 #include "engine/CrashReports.h"
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
+#include "net/ServerMessageHandler.h"
 #include "records/ICardCatalog.h"
 #include "records/ServiceCardData.h"
 #include "state/CardManager.h"
@@ -139,9 +140,11 @@ void DeckManager::ApplyDelta(const UserUnitsDelta& delta) {
 }
 
 void DeckManager::RequestUserUnits() {
-    // The transport sends messages through routines on the manager; until a sending transport is
-    // handed over, the request can only be reported.
-    SLog::Manager::Warn("getUserUnits requested without a transport to send it");
+    if (!Server) {
+        SLog::Manager::Error("getUserUnits not sent: no transport");
+        return;
+    }
+    Server->SendMessage("getUserUnits", std::nullopt, true);
 }
 
 void DeckManager::HandleInventoryUpdated() {
@@ -155,7 +158,7 @@ void DeckManager::HandleInventoryUpdated() {
 
 std::string DeckManager::GetCardInventoryChecksum() {
     InventoryChecksum::BuildText(_inventory, _checksumBuilder);
-    return InventoryChecksum::Md5Hex(_checksumBuilder);
+    return ServerMessageHandler::GenerateHash(_checksumBuilder);
 }
 
 std::optional<InventoryCard> DeckManager::GetCard(UnitIndex index) const {
