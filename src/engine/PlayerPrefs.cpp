@@ -92,8 +92,14 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
             .count();
     std::error_code ec;
     for (int n = 0;; ++n) {
+        std::string suffix = ".corrupt-";
+        suffix += std::to_string(stamp);
+        if (n) {
+            suffix += '-';
+            suffix += std::to_string(n);
+        }
         auto candidate = file;
-        candidate += ".corrupt-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
+        candidate += suffix;
         if (!std::filesystem::exists(candidate, ec)) return candidate;
     }
 }
