@@ -23,7 +23,8 @@ std::string Campaign::Name() const {
 }
 
 std::string Campaign::LocationName() const {
-    return LocalizationUtil::getLocalizedString("Strings/campaign_" + std::to_string(ID) + "_location", _location);
+    return LocalizationUtil::getLocalizedString("Strings/campaign_" + std::to_string(ID) + "_location",
+                                                _location);
 }
 
 std::string Campaign::FullChapterName() const {

@@ -45,10 +45,11 @@ class Campaign {
     SpriteData SkySprite() const;
 
     QUOBBLY_JSON_FIELDS(Campaign, (ID, "id"), (Missions, "missions"), (CampaignReq, "campaign_req"),
-                        (BoardID, "board_id"), (TerrainImage, "terrain"), (TerrainBundleID, "terrain_asset_bundle"),
-                        (FrameImage, "frame"), (BackgroundImage, "background"),
-                        (BackgroundBundleID, "background_asset_bundle"), (SkyImage, "sky"), (BundleID, "asset_bundle"),
-                        (SkyBundleID, "sky_asset_bundle"), (Track, "track"), (_name, "name"), (_location, "location"),
+                        (BoardID, "board_id"), (TerrainImage, "terrain"),
+                        (TerrainBundleID, "terrain_asset_bundle"), (FrameImage, "frame"),
+                        (BackgroundImage, "background"), (BackgroundBundleID, "background_asset_bundle"),
+                        (SkyImage, "sky"), (BundleID, "asset_bundle"), (SkyBundleID, "sky_asset_bundle"),
+                        (Track, "track"), (_name, "name"), (_location, "location"),
                         (StoreItemID, "store_item"))
 
   private:

@@ -28,7 +28,8 @@ bool HoldsCardID(const std::vector<EventEffectCards::CardPtr>& cards, int id) {
     return std::any_of(cards.begin(), cards.end(), [id](const auto& card) { return card->ID == id; });
 }
 
-void AppendAffectedCards(const ServiceCombatBattlegroundEffectData& effect, std::vector<EventEffectCards::CardPtr>& cards) {
+void AppendAffectedCards(const ServiceCombatBattlegroundEffectData& effect,
+                         std::vector<EventEffectCards::CardPtr>& cards) {
     if (!effect.AffectedCards) return;
     const IComboCatalog* combos = IComboCatalog::Current();
     for (int id : *effect.AffectedCards) {
@@ -45,19 +46,22 @@ void AppendAffectedCards(const ServiceCombatBattlegroundEffectData& effect, std:
     }
 }
 
-void AppendSkillCards(const ServiceCombatBattlegroundEffectData& effect, std::vector<EventEffectCards::CardPtr>& cards) {
+void AppendSkillCards(const ServiceCombatBattlegroundEffectData& effect,
+                      std::vector<EventEffectCards::CardPtr>& cards) {
     const ICardContentCatalog* catalog = ICardContentCatalog::Current();
     if (catalog == nullptr) return;
     for (const ServiceSkillData& skill : effect.Effects) {
         for (auto& card : catalog->GetCardsBySkill(skill)) {
-            if (card && std::find(cards.begin(), cards.end(), card) == cards.end()) cards.push_back(std::move(card));
+            if (card && std::find(cards.begin(), cards.end(), card) == cards.end())
+                cards.push_back(std::move(card));
         }
     }
 }
 
 }  // namespace
 
-std::vector<EventEffectCards::Effect> EventEffectCards::BattlegroundEffects(const ServiceChallengeData& challenge) {
+std::vector<EventEffectCards::Effect> EventEffectCards::BattlegroundEffects(
+    const ServiceChallengeData& challenge) {
     std::vector<Effect> effects;
     AppendEffects(challenge.BattlegroundIDs, effects);
     AppendEffects(challenge.DefenderBattlegroundIDs, effects);
@@ -65,7 +69,8 @@ std::vector<EventEffectCards::Effect> EventEffectCards::BattlegroundEffects(cons
     return effects;
 }
 
-std::vector<EventEffectCards::Effect> EventEffectCards::BGEsThatAffectThePlayer(const ServiceEventData& event) {
+std::vector<EventEffectCards::Effect> EventEffectCards::BGEsThatAffectThePlayer(
+    const ServiceEventData& event) {
     std::vector<Effect> effects;
     if (!event.ChallengeData) return effects;
     AppendEffects(event.ChallengeData->BattlegroundIDs, effects);
@@ -74,8 +79,8 @@ std::vector<EventEffectCards::Effect> EventEffectCards::BGEsThatAffectThePlayer(
     return effects;
 }
 
-std::vector<EventEffectCards::CardPtr> EventEffectCards::GetBGEAffectedCards(const ServiceEventData& event,
-                                                                             std::vector<Effect>* effectsOut) {
+std::vector<EventEffectCards::CardPtr> EventEffectCards::GetBGEAffectedCards(
+    const ServiceEventData& event, std::vector<Effect>* effectsOut) {
     std::vector<CardPtr> cards;
     std::vector<Effect> effects;
     if (event.ChallengeData) {

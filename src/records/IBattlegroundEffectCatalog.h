@@ -11,7 +11,8 @@ class IBattlegroundEffectCatalog {
     virtual ~IBattlegroundEffectCatalog() = default;
 
     // The catalogue's effect of that id; none when it has none.
-    virtual std::shared_ptr<const ServiceCombatBattlegroundEffectData> GetBattlegroundEffect(int effectID) const = 0;
+    virtual std::shared_ptr<const ServiceCombatBattlegroundEffectData> GetBattlegroundEffect(
+        int effectID) const = 0;
 
     // The registered catalogue, or none before the battle manager has started.
     static IBattlegroundEffectCatalog* Current();

@@ -21,8 +21,8 @@ class Mission {
     std::string Desc() const;
 
     QUOBBLY_JSON_FIELDS(Mission, (ID, "id"), (EnemyName, "enemy_name"), (EnemyHealth, "health"),
-                        (CommanderID, "commander"), (CommanderLevel, "commander_level"), (EnergyReq, "energy"),
-                        (_name, "name"), (_desc, "desc"))
+                        (CommanderID, "commander"), (CommanderLevel, "commander_level"),
+                        (EnergyReq, "energy"), (_name, "name"), (_desc, "desc"))
 
   private:
     std::string _name;

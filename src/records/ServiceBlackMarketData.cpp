@@ -6,9 +6,9 @@
 using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;
 
-ServiceBlackMarketData::ServiceBlackMarketData(std::vector<Offer> items, Offer characterCard, Offer objectCard,
-                                               std::int64_t startTime, std::int64_t endTime, int maxItemPurchases,
-                                               int maxCardPurchases, int tabPosition)
+ServiceBlackMarketData::ServiceBlackMarketData(std::vector<Offer> items, Offer characterCard,
+                                               Offer objectCard, std::int64_t startTime, std::int64_t endTime,
+                                               int maxItemPurchases, int maxCardPurchases, int tabPosition)
     : StartTime(startTime),
       EndTime(endTime),
       MaxItemPurchases(maxItemPurchases),
@@ -22,8 +22,10 @@ std::shared_ptr<ServiceBlackMarketData> ServiceBlackMarketData::Read(const JSONO
     auto market = std::make_shared<ServiceBlackMarketData>();
     if (!json) return market;
     JsonConvert::DeserializeObject(json->print(), *market);
-    market->CharacterCard = JSONObjectExtension_ServiceData::ToJSONValue<ServiceStoreItemData>(json, "character_of_the_day");
-    market->ObjectCard = JSONObjectExtension_ServiceData::ToJSONValue<ServiceStoreItemData>(json, "object_of_the_day");
+    market->CharacterCard =
+        JSONObjectExtension_ServiceData::ToJSONValue<ServiceStoreItemData>(json, "character_of_the_day");
+    market->ObjectCard =
+        JSONObjectExtension_ServiceData::ToJSONValue<ServiceStoreItemData>(json, "object_of_the_day");
     market->Items = JSONObjectExtension_ServiceData::ToJSONList<ServiceStoreItemData>(json, "items");
     return market;
 }

@@ -25,8 +25,9 @@ class ServiceBlackMarketData {
     std::vector<Offer> Items;
 
     ServiceBlackMarketData() = default;
-    ServiceBlackMarketData(std::vector<Offer> items, Offer characterCard, Offer objectCard, std::int64_t startTime,
-                           std::int64_t endTime, int maxItemPurchases, int maxCardPurchases, int tabPosition);
+    ServiceBlackMarketData(std::vector<Offer> items, Offer characterCard, Offer objectCard,
+                           std::int64_t startTime, std::int64_t endTime, int maxItemPurchases,
+                           int maxCardPurchases, int tabPosition);
 
     // The store manager's reading of a reply's "black_market" object: the five keyed members by
     // the serializer, then the two cards of the day and the items as store offers.

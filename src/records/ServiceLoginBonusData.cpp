@@ -52,8 +52,8 @@ void ServiceLoginBonusData::Map(const JSONObjectPtr& json) {
 
 bool ServiceLoginBonusData::HasFee(const char* what) const {
     if (FeeCost) return true;
-    _Log<SLog::Data>::Warn("Login bonus calendar " + std::to_string(CalendarID) + " has no fee_cost; " + what +
-                           " falls back");
+    _Log<SLog::Data>::Warn("Login bonus calendar " + std::to_string(CalendarID) + " has no fee_cost; " +
+                           what + " falls back");
     return false;
 }
 

@@ -44,7 +44,9 @@ class ServiceLoginBonusData : public VyxCore::Data::ServiceData {
     const std::optional<ServiceColorData>& TimeFrameTextColor() const { return _timeFrameTextColor; }
     const std::optional<ServiceColorData>& DescriptionTextColor() const { return _descriptionTextColor; }
     const std::optional<ServiceAssetPrefabData>& FreeRewardPrefab() const { return _freeRewardPrefab; }
-    const std::optional<ServiceAssetPrefabData>& PurchasableRewardPrefab() const { return _purchasableRewardPrefab; }
+    const std::optional<ServiceAssetPrefabData>& PurchasableRewardPrefab() const {
+        return _purchasableRewardPrefab;
+    }
     const std::optional<ServiceAssetPrefabData>& FinalRewardPrefab() const { return _finalRewardPrefab; }
     const SpriteData& PanelBackground() const { return _panelBackground; }
     const std::optional<ServiceColorData>& PanelColor() const { return _panelColor; }

@@ -47,7 +47,8 @@ void ServiceLoginBonusRewardData::Map(const JSONObjectPtr& json) {
 void ServiceLoginBonusRewardData::MapPacks(const JSONObjectPtr& json) {
     Packs.clear();
     if (json && json->HasField("give_many_packs")) {
-        for (auto& pack : JSONObjectExtension_ServiceData::DeserializeList<ServiceRewardPackData>(json, "give_many_packs")) {
+        for (auto& pack : JSONObjectExtension_ServiceData::DeserializeList<ServiceRewardPackData>(
+                 json, "give_many_packs")) {
             Packs.push_back(std::move(pack));
         }
     }

@@ -27,10 +27,10 @@ class ServiceThreeCardMonteConfigData {
 
     QUOBBLY_JSON_FIELDS(ServiceThreeCardMonteConfigData, (ID, "id"), (MinShuffles, "min_shuffles"),
                         (MaxShuffles, "max_shuffles"), (BaseSpeed, "base_speed"),
-                        (SpeedMultiplier, "speed_multiplier"), (YOffset, "y_offset"), (Background, "background"),
-                        (Arm, "arm"), (CardBack, "card_back"), (CardCorrect, "card_correct"),
-                        (CardIncorrect, "card_incorrect"), (HandDownRotation, "hand_down_rotation"),
-                        (HandName, "hand_name_override"))
+                        (SpeedMultiplier, "speed_multiplier"), (YOffset, "y_offset"),
+                        (Background, "background"), (Arm, "arm"), (CardBack, "card_back"),
+                        (CardCorrect, "card_correct"), (CardIncorrect, "card_incorrect"),
+                        (HandDownRotation, "hand_down_rotation"), (HandName, "hand_name_override"))
 };
 
 class ServiceShowMinigameData {
@@ -43,5 +43,6 @@ class ServiceShowMinigameData {
     // A definition and a configuration; otherwise asserts "Received broken minigame config for {0}".
     bool IsValid() const;
 
-    QUOBBLY_JSON_FIELDS(ServiceShowMinigameData, (ID, "id"), (ThreeCardMonteConfig, "three_card_monte_config"))
+    QUOBBLY_JSON_FIELDS(ServiceShowMinigameData, (ID, "id"),
+                        (ThreeCardMonteConfig, "three_card_monte_config"))
 };

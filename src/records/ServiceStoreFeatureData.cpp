@@ -27,7 +27,8 @@ constexpr std::array<std::pair<std::string_view, CardIP>, 8> kIPNames{{
 }};
 
 bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
 bool ReadInt(std::string_view text, int& value) {
@@ -40,7 +41,8 @@ bool ReadInt(std::string_view text, int& value) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -66,7 +68,8 @@ void ReplaceEach(std::string& desc, std::string& desc2, const std::vector<std::s
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string position = std::to_string(i + 1) + "}";
         for (std::string* text : {&desc, &desc2}) {
-            for (std::string_view prefix : prefixes) ReplaceAll(*text, std::string(prefix) + position, values[i]);
+            for (std::string_view prefix : prefixes)
+                ReplaceAll(*text, std::string(prefix) + position, values[i]);
         }
     }
 }

@@ -1,11 +1,10 @@
 #pragma once
 // The card filter of a featured box ("feature"): rarity bounds, card sets, shows and traits. A
 // plain record the general serializer builds through its constructor from "sets" and "type".
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 class ServiceStoreFeatureData {
   public:

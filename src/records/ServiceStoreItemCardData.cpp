@@ -17,6 +17,7 @@ void ServiceStoreItemCardData::Map(const VyxCore::Data::JSONObjectPtr& json) {
     IP = JSONUtils::ToJSONString(json, "type", "");
     Trait = JSONUtils::ToJSONString(json, "trait", "");
     Sets = JSONUtils::ToJSONListFromCommaSeparatedString(json, "set");
-    Identity = CardId(JSONUtils::ToJSONInt(json, "id", 0), JSONUtils::ToJSONInt(json, "level", 1),
-                      JSONUtils::ToJSONInt(json, "foil_id", 0), JSONUtils::ToJSONBool(json, "is_foil", false));
+    Identity =
+        CardId(JSONUtils::ToJSONInt(json, "id", 0), JSONUtils::ToJSONInt(json, "level", 1),
+               JSONUtils::ToJSONInt(json, "foil_id", 0), JSONUtils::ToJSONBool(json, "is_foil", false));
 }

@@ -42,6 +42,6 @@ class StepBoxCardData {
     int MinRarity = 0;
     int Quantity = 1;
 
-    QUOBBLY_JSON_FIELDS(StepBoxCardData, (ID, "id"), (FoilID, "foil_id"), (IsFoil, "is_foil"), (Level, "level"),
-                        (MinRarity, "min_rarity"), (Quantity, "quantity"))
+    QUOBBLY_JSON_FIELDS(StepBoxCardData, (ID, "id"), (FoilID, "foil_id"), (IsFoil, "is_foil"),
+                        (Level, "level"), (MinRarity, "min_rarity"), (Quantity, "quantity"))
 };

@@ -31,8 +31,9 @@ enum class RewardType : std::int32_t {
 
 class StoreItemReward {
   public:
-    using Extra = std::variant<std::monostate, std::shared_ptr<const ServiceStoreBundleItemData>,
-                               std::shared_ptr<const ServiceItemData>, std::shared_ptr<const ServiceStoreItemCardData>>;
+    using Extra =
+        std::variant<std::monostate, std::shared_ptr<const ServiceStoreBundleItemData>,
+                     std::shared_ptr<const ServiceItemData>, std::shared_ptr<const ServiceStoreItemCardData>>;
 
     RewardType Type;
     std::string Name;

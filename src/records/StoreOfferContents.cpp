@@ -140,10 +140,11 @@ void StoreOfferContents::MapChaseCards(const JSONObjectPtr& json, const ServiceS
 
     // Localised like the offer's description.
     std::string prefix = "Strings/store_" + std::to_string(offer.ItemID);
-    if (Has(json, "localization_key")) prefix = "Strings/" + JSONUtils::ToJSONString(json, "localization_key", "");
+    if (Has(json, "localization_key"))
+        prefix = "Strings/" + JSONUtils::ToJSONString(json, "localization_key", "");
     const std::string raw = JSONUtils::ToJSONString(json, "chase_card_description", "");
-    ChaseCardDescription = LocalizationUtil::getLocalizedString(prefix + "_chase_card_description",
-                                                                LocalizationUtil::getLocalizedString(raw, raw));
+    ChaseCardDescription = LocalizationUtil::getLocalizedString(
+        prefix + "_chase_card_description", LocalizationUtil::getLocalizedString(raw, raw));
 }
 
 void StoreOfferContents::MapHeroTokens(const JSONObjectPtr& json) {

@@ -67,7 +67,8 @@ std::shared_ptr<const Card> Leader(const std::string& commanderID) {
     return CardCatalog::GetCardByID(id);
 }
 
-std::optional<StoreItemReward> SpecificCardTile(const std::shared_ptr<ServiceStoreBundleItemCardData>& element) {
+std::optional<StoreItemReward> SpecificCardTile(
+    const std::shared_ptr<ServiceStoreBundleItemCardData>& element) {
     const auto card = CardCatalog::GetCardByID(element->CardID);
     if (!card) {
         _Log<SLog::Data>::Error("Did not find card with ID: " + std::to_string(element->CardID));
@@ -81,11 +82,12 @@ std::optional<StoreItemReward> SpecificCardTile(const std::shared_ptr<ServiceSto
     } else if (element->FoilID >= 1) {
         suffix = "_foiled";
     }
-    return StoreItemReward(RewardType::Card,
-                           StringFormat::Format(Message("Lvl. {0} {1} {2}"), element->CardLevel, card->Name(), word),
-                           element->Quantity < 1 ? std::string() : Times(element->Quantity),
-                           std::string(kCardIconPrefix) + std::to_string(card->Rarity) + suffix, std::nullopt, nullptr,
-                           element->Descriptor, element->Descriptor, element);
+    return StoreItemReward(
+        RewardType::Card,
+        StringFormat::Format(Message("Lvl. {0} {1} {2}"), element->CardLevel, card->Name(), word),
+        element->Quantity < 1 ? std::string() : Times(element->Quantity),
+        std::string(kCardIconPrefix) + std::to_string(card->Rarity) + suffix, std::nullopt, nullptr,
+        element->Descriptor, element->Descriptor, element);
 }
 
 StoreItemReward RandomCardTile(const std::shared_ptr<ServiceStoreBundleItemRandomCardData>& element) {
@@ -104,27 +106,29 @@ StoreItemReward RandomCardTile(const std::shared_ptr<ServiceStoreBundleItemRando
     const std::string format = fixed ? "Lvl. {0} {1} {2} {3} {4}" : Message("Lvl. {0} {1}+ {2} {3} {4}");
     std::optional<std::string> trait;
     if (!element->Trait.empty()) {
-        if (const ICardContentCatalog* catalog = ICardContentCatalog::Current()) trait = catalog->GetTraitName(element->Trait);
+        if (const ICardContentCatalog* catalog = ICardContentCatalog::Current())
+            trait = catalog->GetTraitName(element->Trait);
     }
     if (!trait && element->IP.empty()) word.clear();
-    std::string name = CollapseWhiteSpace(StringFormat::Format(format, element->CardLevel, RarityName(rarity),
-                                                               trait.value_or(std::string()), element->IP, word));
+    std::string name = CollapseWhiteSpace(StringFormat::Format(
+        format, element->CardLevel, RarityName(rarity), trait.value_or(std::string()), element->IP, word));
     if (element->Copies > 1) name += " x" + std::to_string(element->Copies);
     return StoreItemReward(RewardType::RandomCard, std::move(name),
                            element->Quantity < 1 ? std::string() : Times(element->Quantity),
-                           std::string(kCardIconPrefix) + std::to_string(element->MinRarity) + suffix, std::nullopt,
-                           nullptr, element->Descriptor, element->Descriptor, element);
+                           std::string(kCardIconPrefix) + std::to_string(element->MinRarity) + suffix,
+                           std::nullopt, nullptr, element->Descriptor, element->Descriptor, element);
 }
 
-std::optional<StoreItemReward> InventoryTile(const std::shared_ptr<ServiceStoreBundleItemInventoryData>& element) {
+std::optional<StoreItemReward> InventoryTile(
+    const std::shared_ptr<ServiceStoreBundleItemInventoryData>& element) {
     const auto item = ItemDefinition(element->InventoryId);
     if (!item) {
         _Log<SLog::Data>::Error("Did not find item with ID: " + std::to_string(element->InventoryId));
         return std::nullopt;
     }
-    return StoreItemReward(RewardType::Item, item->Name(), Times(element->Quantity), item->Icon, item->AssetPrefab,
-                           nullptr, element->Descriptor, ItemTooltip(item->Name(), element->Quantity, item->Description()),
-                           item);
+    return StoreItemReward(RewardType::Item, item->Name(), Times(element->Quantity), item->Icon,
+                           item->AssetPrefab, nullptr, element->Descriptor,
+                           ItemTooltip(item->Name(), element->Quantity, item->Description()), item);
 }
 
 StoreItemReward HeroTokenTile(ServiceStoreBundleItemHeroTokenData& element) {
@@ -139,10 +143,11 @@ StoreItemReward GenericTile(const ServiceStoreBundleItemGenericData& element) {
     ServiceAssetPrefabData prefab;
     prefab.assetName = element.IconAssetName;
     prefab.assetBundleID = element.IconBundleId;
-    return StoreItemReward(RewardType::Generic, element.Name, Times(element.Quantity), element.IconAssetName, prefab,
-                           nullptr, element.Descriptor,
-                           element.TooltipText.empty() ? element.Descriptor
-                                                       : ItemTooltip(element.Name, element.Quantity, element.TooltipText));
+    return StoreItemReward(RewardType::Generic, element.Name, Times(element.Quantity), element.IconAssetName,
+                           prefab, nullptr, element.Descriptor,
+                           element.TooltipText.empty()
+                               ? element.Descriptor
+                               : ItemTooltip(element.Name, element.Quantity, element.TooltipText));
 }
 
 }  // namespace
@@ -153,7 +158,8 @@ const std::vector<StoreItemReward>& StoreOfferContents::GetRewardList() {
     if (!_bundleContents.empty()) {
         list = BundleContentToStoreItemRewards(_bundleContents);
     } else {
-        for (auto part : {GetCurrencyRewards(), GetHeroTokenRewards(), GetItemRewards(), GetCardDropRewards()}) {
+        for (auto part :
+             {GetCurrencyRewards(), GetHeroTokenRewards(), GetItemRewards(), GetCardDropRewards()}) {
             for (auto& tile : part) list.push_back(std::move(tile));
         }
     }
@@ -166,8 +172,9 @@ std::vector<StoreItemReward> StoreOfferContents::BundleContentToStoreItemRewards
     for (const auto& element : contents) {
         if (!element) continue;
         if (auto gems = std::dynamic_pointer_cast<ServiceStoreBundleItemHardCurrencyData>(element)) {
-            tiles.emplace_back(RewardType::HardCurrency, UI("Gems"), Times(gems->Quantity), "icon_hardCurrency",
-                               std::nullopt, nullptr, gems->Descriptor, gems->Descriptor);
+            tiles.emplace_back(RewardType::HardCurrency, UI("Gems"), Times(gems->Quantity),
+                               "icon_hardCurrency", std::nullopt, nullptr, gems->Descriptor,
+                               gems->Descriptor);
         } else if (auto card = std::dynamic_pointer_cast<ServiceStoreBundleItemCardData>(element)) {
             if (auto tile = SpecificCardTile(card)) tiles.push_back(std::move(*tile));
         } else if (auto random = std::dynamic_pointer_cast<ServiceStoreBundleItemRandomCardData>(element)) {
@@ -193,10 +200,11 @@ std::vector<StoreItemReward> StoreOfferContents::GetCurrencyRewards() const {
         const char* icon;
     };
     std::vector<StoreItemReward> tiles;
-    for (const Currency& c : {Currency{HardCurrencyAmount, RewardType::HardCurrency, "Gems", "icon_hardCurrency"},
-                              Currency{BonusHardCurrencyAmount, RewardType::HardCurrency, "Bonus Gems", "icon_hardCurrency"},
-                              Currency{SoftCurrencyAmount, RewardType::SoftCurrency, "Coins", "icon_softCurrency"},
-                              Currency{SalvageAmount, RewardType::Salvage, "Salvage", "icon_shard"}}) {
+    for (const Currency& c :
+         {Currency{HardCurrencyAmount, RewardType::HardCurrency, "Gems", "icon_hardCurrency"},
+          Currency{BonusHardCurrencyAmount, RewardType::HardCurrency, "Bonus Gems", "icon_hardCurrency"},
+          Currency{SoftCurrencyAmount, RewardType::SoftCurrency, "Coins", "icon_softCurrency"},
+          Currency{SalvageAmount, RewardType::Salvage, "Salvage", "icon_shard"}}) {
         if (c.amount <= 0) continue;
         const std::string name = UI(c.name);
         tiles.emplace_back(c.type, name, Times(c.amount), c.icon, std::nullopt, nullptr, std::string(), name);
@@ -222,8 +230,8 @@ std::vector<StoreItemReward> StoreOfferContents::GetItemRewards() const {
     for (const auto& grant : *InventoryItems) {
         const auto item = ItemDefinition(grant->InventoryId);
         if (!item) continue;
-        tiles.emplace_back(RewardType::Item, item->Name(), Times(grant->RewardQuantity), item->Icon, item->AssetPrefab,
-                           nullptr, item->Description(),
+        tiles.emplace_back(RewardType::Item, item->Name(), Times(grant->RewardQuantity), item->Icon,
+                           item->AssetPrefab, nullptr, item->Description(),
                            ItemTooltip(item->Name(), grant->RewardQuantity, item->Description()), item);
     }
     return tiles;
@@ -246,18 +254,20 @@ std::vector<StoreItemReward> StoreOfferContents::GetCardDropRewards() const {
             // An unknown card is logged by the catalogue and gives no tile.
             const auto card = CardCatalog::GetCardByID(drop->CardID());
             if (!card) continue;
-            tiles.emplace_back(RewardType::Card,
-                               StringFormat::Format(Message("Lvl. {0} {1} {2}"), drop->CardLevel(), card->Name(), word),
-                               quantity, std::string(kCardIconPrefix) + std::to_string(card->Rarity) + suffix,
-                               std::nullopt, nullptr, std::string(), card->Desc(), drop);
+            tiles.emplace_back(
+                RewardType::Card,
+                StringFormat::Format(Message("Lvl. {0} {1} {2}"), drop->CardLevel(), card->Name(), word),
+                quantity, std::string(kCardIconPrefix) + std::to_string(card->Rarity) + suffix, std::nullopt,
+                nullptr, std::string(), card->Desc(), drop);
         } else {
             const std::string format = drop->MinRarity == drop->MaxRarity || drop->MinRarity > 3
                                            ? "{0} {1} {2}"
                                            : Message("{0} or better {1} {2}");
-            const std::string name = StringFormat::Format(format, RarityName(drop->MinRarity), drop->IP, word);
+            const std::string name =
+                StringFormat::Format(format, RarityName(drop->MinRarity), drop->IP, word);
             tiles.emplace_back(RewardType::RandomCard, name, quantity,
-                               std::string(kCardIconPrefix) + std::to_string(drop->MinRarity) + suffix, std::nullopt,
-                               nullptr, std::string(), name, drop);
+                               std::string(kCardIconPrefix) + std::to_string(drop->MinRarity) + suffix,
+                               std::nullopt, nullptr, std::string(), name, drop);
         }
     }
     return tiles;

@@ -36,10 +36,10 @@ class TutorialMessageData {
     // Seconds.
     float Delay = 0;
 
-    QUOBBLY_JSON_FIELDS(TutorialMessageData, (Text, "text"), (Character, "character"), (ShowIsland, "showIsland"),
-                        (Position, "position"), (TransitionIn, "transitionIn"), (TransitionOut, "transitionOut"),
-                        (BundleID, "bundleId"), (OffsetX, "offsetX"), (OffsetY, "offsetY"),
-                        (SpeechBubbleOffsetY, "speechBubbleOffsetY"), (Delay, "delay"))
+    QUOBBLY_JSON_FIELDS(TutorialMessageData, (Text, "text"), (Character, "character"),
+                        (ShowIsland, "showIsland"), (Position, "position"), (TransitionIn, "transitionIn"),
+                        (TransitionOut, "transitionOut"), (BundleID, "bundleId"), (OffsetX, "offsetX"),
+                        (OffsetY, "offsetY"), (SpeechBubbleOffsetY, "speechBubbleOffsetY"), (Delay, "delay"))
 };
 
 class TutorialHighlightData {
@@ -54,8 +54,9 @@ class TutorialHighlightData {
     bool ShowHighlight = true;
     float Delay = 0;
 
-    QUOBBLY_JSON_FIELDS(TutorialHighlightData, (Name, "name"), (Tag, "tag"), (OnTap, "onTap"), (OnDrag, "onDrag"),
-                        (DragTarget, "dragTarget"), (ShowHighlight, "showHighlight"), (Delay, "delay"))
+    QUOBBLY_JSON_FIELDS(TutorialHighlightData, (Name, "name"), (Tag, "tag"), (OnTap, "onTap"),
+                        (OnDrag, "onDrag"), (DragTarget, "dragTarget"), (ShowHighlight, "showHighlight"),
+                        (Delay, "delay"))
 };
 
 class TutorialArrow {
@@ -67,8 +68,9 @@ class TutorialArrow {
     float OffsetX = 0;
     float OffsetY = 0;
 
-    QUOBBLY_JSON_FIELDS(TutorialArrow, (ObjectID, "id"), (Position, "position"), (ShowHighlight, "showHighlight"),
-                        (Delay, "delay"), (OffsetX, "offsetX"), (OffsetY, "offsetY"))
+    QUOBBLY_JSON_FIELDS(TutorialArrow, (ObjectID, "id"), (Position, "position"),
+                        (ShowHighlight, "showHighlight"), (Delay, "delay"), (OffsetX, "offsetX"),
+                        (OffsetY, "offsetY"))
 };
 
 // The entries of the action's object as texts; "name" names the action, the rest are its

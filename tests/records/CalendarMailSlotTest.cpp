@@ -174,7 +174,8 @@ TEST_F(CalendarMailSlotTest, SlotMachine_FixtureAndLocalisedTexts) {
     EXPECT_EQ(raw.AdPullState, SlotMachineAdPullState::Bonus);
 
     // The raw text is a fallback, never a key of its own.
-    Translate({{"Strings/slotmachine_name", "Reels of Fortune"}, {"Pull to win", "Not used"},
+    Translate({{"Strings/slotmachine_name", "Reels of Fortune"},
+               {"Pull to win", "Not used"},
                {"Strings/vip_slots_desc", "VIP pull"}});
     const ServiceSlotMachineData translated(node);
     EXPECT_EQ(translated.Name, "Reels of Fortune");
@@ -186,7 +187,8 @@ TEST_F(CalendarMailSlotTest, SlotMachine_FixtureAndLocalisedTexts) {
 
 TEST_F(CalendarMailSlotTest, BadInput_GivesDefaultsNotACrash) {
     engine::LogCapture log;
-    const ServiceMailData mail(Node(R"({"mail_id":"abc","status":[1],"icon":"oops","text_link":5,"reward":null})"));
+    const ServiceMailData mail(
+        Node(R"({"mail_id":"abc","status":[1],"icon":"oops","text_link":5,"reward":null})"));
     EXPECT_EQ(mail.MailID, 0);
     EXPECT_FALSE(mail.HasReward());
     EXPECT_FALSE(mail.TextLink.has_value());
@@ -194,7 +196,8 @@ TEST_F(CalendarMailSlotTest, BadInput_GivesDefaultsNotACrash) {
     EXPECT_TRUE(slots.SlotPrizePool.empty());
     EXPECT_EQ(slots.NextPullCost, 0);
     EXPECT_EQ(slots.AdPullState, SlotMachineAdPullState::Unavailable);
-    const ServiceLoginBonusData calendar(Node(R"({"bonus":"none","hidden_reward_slots":3,"event_tab_color":"blue"})"));
+    const ServiceLoginBonusData calendar(
+        Node(R"({"bonus":"none","hidden_reward_slots":3,"event_tab_color":"blue"})"));
     EXPECT_TRUE(calendar.Bonuses.empty());
     EXPECT_TRUE(calendar.HiddenRewardSlots.empty());
     EXPECT_FALSE(calendar.TabColor().has_value());

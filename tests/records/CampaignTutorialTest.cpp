@@ -18,7 +18,8 @@ class CampaignTutorialTest : public ContentRecordsTest {
   protected:
     std::vector<Campaign> ReadCampaigns() {
         auto list = PlainListOf<Campaign>(Fixture("campaigns.json"), "campaign_data");
-        for (const Campaign& campaign : list) campaigns.list.push_back(std::make_shared<const Campaign>(campaign));
+        for (const Campaign& campaign : list)
+            campaigns.list.push_back(std::make_shared<const Campaign>(campaign));
         return list;
     }
 };
@@ -57,14 +58,16 @@ TEST_F(CampaignTutorialTest, Campaign_SkyAndTerrainSprites) {
         SpriteData thumbnail;
         SpriteData sky;
     };
-    for (const Case& c : {
-             Case{R"({"terrain":"Island3","sky":"Sunset","asset_bundle":20,"sky_asset_bundle":21})",
-                  SpriteData("island3_icon", 20), SpriteData("sky_sunset", 21)},
-             Case{R"({"terrain":"Desert","terrain_asset_bundle":30,"sky":"default","sky_asset_bundle":31,"asset_bundle":20})",
-                  SpriteData("desert_icon", 30), SpriteData("sky_default", 0)},
-             Case{R"({"terrain":"snow","sky":"Night","asset_bundle":40})", SpriteData("snow_icon", 40),
-                  SpriteData("sky_night", 40)},
-         }) {
+    for (
+        const Case& c : {
+            Case{R"({"terrain":"Island3","sky":"Sunset","asset_bundle":20,"sky_asset_bundle":21})",
+                 SpriteData("island3_icon", 20), SpriteData("sky_sunset", 21)},
+            Case{
+                R"({"terrain":"Desert","terrain_asset_bundle":30,"sky":"default","sky_asset_bundle":31,"asset_bundle":20})",
+                SpriteData("desert_icon", 30), SpriteData("sky_default", 0)},
+            Case{R"({"terrain":"snow","sky":"Night","asset_bundle":40})", SpriteData("snow_icon", 40),
+                 SpriteData("sky_night", 40)},
+        }) {
         SCOPED_TRACE(c.json);
         const auto campaign = Plain<Campaign>(c.json);
         EXPECT_EQ(campaign.Thumbnail(), c.thumbnail);
@@ -148,9 +151,10 @@ TEST_F(CampaignTutorialTest, Tutorial_OnlyTheTextOneAllowsARepeat) {
         const char* json;
         bool repeat;
     };
-    for (const Case& c : {Case{R"({"multiple_views":"1"})", true}, Case{R"({"multiple_views":"true"})", false},
-                          Case{R"({"multiple_views":1})", false}, Case{R"({"multiple_views":true})", false},
-                          Case{R"({"multiple_views":null})", false}, Case{"{}", false}}) {
+    for (const Case& c :
+         {Case{R"({"multiple_views":"1"})", true}, Case{R"({"multiple_views":"true"})", false},
+          Case{R"({"multiple_views":1})", false}, Case{R"({"multiple_views":true})", false},
+          Case{R"({"multiple_views":null})", false}, Case{"{}", false}}) {
         SCOPED_TRACE(c.json);
         EXPECT_EQ(Plain<Tutorial>(c.json).AllowsMultipleViews(), c.repeat);
     }
@@ -162,7 +166,8 @@ TEST_F(CampaignTutorialTest, Tutorial_WrongTypesGiveNoStepsNotACrash) {
     EXPECT_EQ(tutorial.ID, 0);
     EXPECT_TRUE(tutorial.Steps.empty());
     EXPECT_FALSE(tutorial.Name.has_value());
-    const auto steps = Plain<Tutorial>(R"({"id":6,"step":[{"message":{"offsetX":"far"},"highlight":{"name":"x"}}]})");
+    const auto steps =
+        Plain<Tutorial>(R"({"id":6,"step":[{"message":{"offsetX":"far"},"highlight":{"name":"x"}}]})");
     ASSERT_EQ(steps.Steps.size(), 1u);
     ASSERT_TRUE(steps.Steps[0].Message().has_value());
     EXPECT_FLOAT_EQ(steps.Steps[0].Message()->OffsetX(), 1.0f);

@@ -91,7 +91,8 @@ class Items : public IItemCatalog {
 class Effects : public IBattlegroundEffectCatalog {
   public:
     std::map<int, std::shared_ptr<const ServiceCombatBattlegroundEffectData>> byID;
-    std::shared_ptr<const ServiceCombatBattlegroundEffectData> GetBattlegroundEffect(int effectID) const override {
+    std::shared_ptr<const ServiceCombatBattlegroundEffectData> GetBattlegroundEffect(
+        int effectID) const override {
         auto it = byID.find(effectID);
         return it != byID.end() ? it->second : nullptr;
     }
@@ -160,7 +161,8 @@ class ContentRecordsTest : public ::testing::Test {
         return VyxCore::Data::JSONObject::FromText(text, false);
     }
     template <class T>
-    static std::vector<std::shared_ptr<T>> ListOf(const VyxCore::Data::JSONObjectPtr& reply, const char* key) {
+    static std::vector<std::shared_ptr<T>> ListOf(const VyxCore::Data::JSONObjectPtr& reply,
+                                                  const char* key) {
         return VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<T>(reply, key);
     }
     template <class T>

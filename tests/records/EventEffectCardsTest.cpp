@@ -27,8 +27,8 @@ class EventEffectCardsTest : public ContentRecordsTest {
         }
         effects.byID[id] = effect;
     }
-    static ServiceEventData Event(std::vector<int> battleground, std::vector<int> defender, std::vector<int> attacker,
-                                  bool defenseDeck, int effectID = 0) {
+    static ServiceEventData Event(std::vector<int> battleground, std::vector<int> defender,
+                                  std::vector<int> attacker, bool defenseDeck, int effectID = 0) {
         ServiceEventData event;
         event.ChallengeData = std::make_shared<ServiceChallengeData>();
         event.ChallengeData->BattlegroundIDs = std::move(battleground);
@@ -54,7 +54,8 @@ TEST_F(EventEffectCardsTest, Effects_PlayerAndDefenderLists) {
         SCOPED_TRACE(c.defenseDeck);
         const ServiceEventData event = Event({4}, {5}, {6, 99}, c.defenseDeck);
         EXPECT_EQ(Ids(EventEffectCards::BGEsThatAffectThePlayer(event)), c.player);
-        EXPECT_EQ(Ids(EventEffectCards::BattlegroundEffects(*event.ChallengeData)), (std::vector<int>{4, 5, 6}));
+        EXPECT_EQ(Ids(EventEffectCards::BattlegroundEffects(*event.ChallengeData)),
+                  (std::vector<int>{4, 5, 6}));
     }
     EXPECT_TRUE(EventEffectCards::BGEsThatAffectThePlayer(ServiceEventData()).empty());
 }

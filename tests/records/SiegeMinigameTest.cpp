@@ -120,7 +120,8 @@ TEST_F(SiegeMinigameTest, Minigame_FixtureDefinitionsAndConfiguration) {
 }
 
 TEST_F(SiegeMinigameTest, Minigame_BrokenConfigurationIsInvalidAndLogged) {
-    minigames.definitions = std::vector<ServiceMinigameDefinition>{Plain<ServiceMinigameDefinition>(R"({"id":0})")};
+    minigames.definitions =
+        std::vector<ServiceMinigameDefinition>{Plain<ServiceMinigameDefinition>(R"({"id":0})")};
     struct Case {
         const char* show;
         bool withDefinitions;

@@ -104,7 +104,8 @@ TEST_F(StoreContentsTest, Feature_FilterAndPlaceholdersTraitsFirst) {
     for (const Case& c : {
              Case{"brave", "{trait1} and {ip1}", "brave and {ip1}"},
              Case{"2", "{traitip1}/{iptrait1}/{ip1}/{trait1}", "Townsfolk/Townsfolk/Townsfolk/{trait1}"},
-             Case{"brave,2", "{traitip1} {ip1} {trait1}{trait1} {trait2}", "brave Townsfolk bravebrave {trait2}"},
+             Case{"brave,2", "{traitip1} {ip1} {trait1}{trait1} {trait2}",
+                  "brave Townsfolk bravebrave {trait2}"},
              Case{"", "{trait1}", "{trait1}"},
          }) {
         SCOPED_TRACE(c.type);
@@ -211,7 +212,8 @@ TEST_F(StoreContentsTest, StepBox_DefaultsWithoutKeys) {
 }
 
 TEST_F(StoreContentsTest, BlackMarket_FixtureAndDefaults) {
-    const auto market = ServiceBlackMarketData::Read(Fixture("store_contents.json")->GetField("black_market"));
+    const auto market =
+        ServiceBlackMarketData::Read(Fixture("store_contents.json")->GetField("black_market"));
     EXPECT_EQ(market->StartTime, 1700000000);
     EXPECT_EQ(market->EndTime, 1700086400);
     EXPECT_EQ(market->MaxItemPurchases, 4);
@@ -231,9 +233,9 @@ TEST_F(StoreContentsTest, BlackMarket_FixtureAndDefaults) {
 
 TEST_F(StoreContentsTest, BadInput_LogsAndKeepsDefaults) {
     engine::LogCapture log;
-    const Offer bad = Read(
-        R"({"id":5,"contents":"gems","tier":{"tier_id":"x"},"feature":7,"card_pool":[{"level":"high"}],)"
-        R"("cards_received":[1,2],"card":[{"id":1}],"hero_xp":"lots","step_chase":[1]})");
+    const Offer bad =
+        Read(R"({"id":5,"contents":"gems","tier":{"tier_id":"x"},"feature":7,"card_pool":[{"level":"high"}],)"
+             R"("cards_received":[1,2],"card":[{"id":1}],"hero_xp":"lots","step_chase":[1]})");
     EXPECT_TRUE(bad.contents.BundleContents().empty());
     EXPECT_FALSE(bad.contents.Feature.has_value());
     ASSERT_EQ(bad.contents.StepBoxCardPool.size(), 1u);

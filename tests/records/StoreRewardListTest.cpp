@@ -15,7 +15,8 @@ class StoreRewardListTest : public ContentRecordsTest {
         cards.byID[502] = content_test::MakeCard(R"({"id":502,"name":"Ann","rarity":2})");
         cards.byID[1234] = content_test::MakeCard(R"({"id":1234,"name":"Chief","rarity":4})");
         cards.traits["brave"] = "Brave";
-        items.byID[212] = std::make_shared<ServiceItemData>(Node(R"({"id":212,"name":"Pass","desc":"Entry","icon":"icon_pass"})"));
+        items.byID[212] = std::make_shared<ServiceItemData>(
+            Node(R"({"id":212,"name":"Pass","desc":"Entry","icon":"icon_pass"})"));
     }
     StoreOfferContents Read(std::size_t index) {
         const auto json = Fixture("store_contents.json")->GetField("store_items")->list()[index];
@@ -60,7 +61,8 @@ TEST_F(StoreRewardListTest, Bundle_TilesInElementOrderWithNamesAndIcons) {
                            {RewardType::RandomCard, "Lvl. 1 r4 ", "", "icon_card_004_foil", ""},
                            {RewardType::RandomCard, "Lvl. 1 r3 ", "", "icon_card_003", ""},
                            {RewardType::Item, "Pass", "x2", "icon_pass", "Pass x2 \n\nEntry"},
-                           {RewardType::HeroToken, "Random Hero Token", "x1", "icon_herotokenmystery", "Random Hero Token"},
+                           {RewardType::HeroToken, "Random Hero Token", "x1", "icon_herotokenmystery",
+                            "Random Hero Token"},
                            {RewardType::HeroToken, "Bob", "x2", "", "Bob"},
                            {RewardType::Generic, "Energy", "x5", "icon_energy", "Energy x5 \n\nPlay more"},
                            {RewardType::Generic, "Sticker", "x1", "", "A sticker"},
@@ -74,8 +76,9 @@ TEST_F(StoreRewardListTest, Bundle_TilesInElementOrderWithNamesAndIcons) {
     EXPECT_EQ(tiles[9].Leader->ID, 1234);
     EXPECT_TRUE(std::holds_alternative<std::shared_ptr<const ServiceItemData>>(tiles[7].ExtraData));
     // The element itself takes the default leader-token name.
-    EXPECT_EQ(std::dynamic_pointer_cast<ServiceStoreBundleItemHeroTokenData>(bundle.BundleContents()[8])->Name,
-              "Random Hero Token");
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<ServiceStoreBundleItemHeroTokenData>(bundle.BundleContents()[8])->Name,
+        "Random Hero Token");
 
     EXPECT_TRUE(log.Contains("Store bundle contains item of unknown type 'mystery'"));
     EXPECT_TRUE(log.Contains("Did not find item with ID: 999"));
@@ -91,7 +94,8 @@ TEST_F(StoreRewardListTest, Bundle_RandomCardFormatRules) {
     };
     for (const Case& c : {
              Case{R"({"type":"card","rarity":2,"ip":"Heroes"})", "Lvl. 1 r2 Heroes card"},
-             Case{R"({"type":"card","min_rarity":2,"max_rarity":4,"ip":"Heroes","level":5})", "L5 r2 or better Heroes card"},
+             Case{R"({"type":"card","min_rarity":2,"max_rarity":4,"ip":"Heroes","level":5})",
+                  "L5 r2 or better Heroes card"},
              Case{R"({"type":"card","min_rarity":4,"max_rarity":5,"quantity":2})", "Lvl. 1 r4 "},
              Case{R"({"type":"card","rarity":1,"trait":"unknown","ip":"X","quantity":3,"is_foil":true})",
                   "Lvl. 1 r1 X foils"},
@@ -107,16 +111,17 @@ TEST_F(StoreRewardListTest, Bundle_RandomCardFormatRules) {
 
 TEST_F(StoreRewardListTest, Offer_CurrenciesTokensItemsThenCardDrops) {
     StoreOfferContents currency = Read(2);
-    ExpectTiles(currency.GetRewardList(), {
-                                              {RewardType::HardCurrency, "Gems", "x100", "icon_hardCurrency", "Gems"},
-                                              {RewardType::SoftCurrency, "Coins", "x250", "icon_softCurrency", "Coins"},
-                                              {RewardType::Salvage, "Salvage", "x30", "icon_shard", "Salvage"},
-                                              {RewardType::Item, "Pass", "x4", "icon_pass", "Pass x4 \n\nEntry"},
-                                              {RewardType::Card, "Lvl. 2 Bob cards", "x2", "icon_card_003", "A builder"},
-                                              {RewardType::RandomCard, "r2 or better Heroes foils", "x3",
-                                               "icon_card_002_foil", "r2 or better Heroes foils"},
-                                              {RewardType::RandomCard, "r4  card", "", "icon_card_004_foiled", "r4  card"},
-                                          });
+    ExpectTiles(currency.GetRewardList(),
+                {
+                    {RewardType::HardCurrency, "Gems", "x100", "icon_hardCurrency", "Gems"},
+                    {RewardType::SoftCurrency, "Coins", "x250", "icon_softCurrency", "Coins"},
+                    {RewardType::Salvage, "Salvage", "x30", "icon_shard", "Salvage"},
+                    {RewardType::Item, "Pass", "x4", "icon_pass", "Pass x4 \n\nEntry"},
+                    {RewardType::Card, "Lvl. 2 Bob cards", "x2", "icon_card_003", "A builder"},
+                    {RewardType::RandomCard, "r2 or better Heroes foils", "x3", "icon_card_002_foil",
+                     "r2 or better Heroes foils"},
+                    {RewardType::RandomCard, "r4  card", "", "icon_card_004_foiled", "r4  card"},
+                });
     EXPECT_EQ(currency.GetRewardList()[3].Descriptor, "Entry");
 
     StoreOfferContents box = Read(0);
@@ -134,11 +139,11 @@ TEST_F(StoreRewardListTest, Offer_GemsAndBonusGemsBothShown) {
     ServiceStoreItemData entry;
     StoreOfferContents contents;
     contents.Map(Node(R"({"hc":5,"bonus_gems":2})"), entry);
-    ExpectTiles(contents.GetCurrencyRewards(), {
-                                                   {RewardType::HardCurrency, "Gems", "x5", "icon_hardCurrency", "Gems"},
-                                                   {RewardType::HardCurrency, "Bonus Gems", "x2", "icon_hardCurrency",
-                                                    "Bonus Gems"},
-                                               });
+    ExpectTiles(contents.GetCurrencyRewards(),
+                {
+                    {RewardType::HardCurrency, "Gems", "x5", "icon_hardCurrency", "Gems"},
+                    {RewardType::HardCurrency, "Bonus Gems", "x2", "icon_hardCurrency", "Bonus Gems"},
+                });
 }
 
 }  // namespace
