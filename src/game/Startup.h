@@ -1,0 +1,71 @@
+#pragma once
+// The boot scene's driver: the licensor's logo, then the splash with a progress bar and rotating
+// loading texts while the registry starts the managers; then the first screen, and the platform's
+// game-services sign-in.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Messenger.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/UiLabel.h"
+#include "engine/UiProgressBar.h"
+#include "engine/UiSpriteView.h"
+
+class Managers;
+
+class Startup : public engine::Component {
+  public:
+    static constexpr const char* kSceneName = "BootLoader";
+    static constexpr int kLoadingMessageCount = 19;
+
+    // What the scene sets; handed over at creation, since the boot begins then.
+    struct SceneRefs {
+        engine::Handle<Managers> GlobalManagers;
+        engine::Handle<engine::Label> LoadingText;
+        engine::Handle<engine::SpriteView> LicensorLogo;
+        engine::Handle<engine::ProgressBar> ProgressBar;
+        engine::Handle<engine::Label> ProgressBarText;
+        engine::Handle<engine::SpriteView> SplashScreen;
+        std::string AdConsentPopupTemplate;  // not used by the boot flow
+        engine::Handle<engine::GameObject> _mainScreen;
+    };
+
+    explicit Startup(SceneRefs refs);
+
+    // Registers "BootLoader": the registry object, the boot screen and this component.
+    static void RegisterScene();
+
+    engine::Handle<Managers> GlobalManagers;
+    engine::Handle<engine::Label> LoadingText;
+    engine::Handle<engine::SpriteView> LicensorLogo;
+    engine::Handle<engine::ProgressBar> ProgressBar;
+    engine::Handle<engine::Label> ProgressBarText;
+    engine::Handle<engine::SpriteView> SplashScreen;
+    std::string AdConsentPopupTemplate;
+    engine::Handle<engine::GameObject> _mainScreen;
+    std::vector<std::string> LoadingMessageKeys;
+    std::vector<std::string> LoadingMessages;
+
+    // The popups the boot may open. The popup classes belong to the screens layer; until it offers
+    // them these stay unset, and the boot logs that it could not open one.
+    std::function<void()> ShowRestartQorvPopup;
+    std::function<void()> ShowResumeBattlePopup;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void OnManagerProgress(int progressPercentage);
+    static void OnAuthCB(bool success);
+    void ShowiOSTrackingPermissionPrompt() {}
+
+    engine::Routine StartRoutine();
+    engine::Routine ShowLoadingMessages();
+
+  private:
+    void ChooseFirstScreen();
+    void StartGameServices();
+    ListenerId progressListener_;
+};

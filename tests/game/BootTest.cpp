@@ -1,0 +1,173 @@
+// The boot scene: logo, splash and progress timing, the first-screen choice and the game-services
+// sign-in, over the game's real registry (no server is needed before the first screen).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/CombatManager.h"
+#include "core/AbstractManagers.h"
+#include "core/Managers.h"
+#include "core/Messenger.h"
+#include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "game/RegistryTable.h"
+#include "game/Startup.h"
+#include "net/JSONObject.h"
+#include "platform/GameServices.h"
+#include "platform/RecordingGameServices.h"
+#include "records/ServiceCombatBattlegroundEffectData.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class BootTest : public testsupport::EngineTest {
+  protected:
+    void SetUp() override {
+        RegistryTable::Install();
+        Startup::RegisterScene();
+        for (const char* scene : {"IntroScreen", "HomeScreen", "LostConnection", "RestartScreen"}) {
+            engine::SceneManager::Register(scene, [this, scene](engine::Scene&) { loaded.push_back(scene); });
+        }
+        auto services = std::make_unique<platform::RecordingGameServices>();
+        gameServices = services.get();
+        platform::GameServices::SetCurrent(std::move(services));
+    }
+
+    void TearDown() override {
+        testsupport::EngineTest::TearDown();
+        platform::GameServices::SetCurrent(nullptr);
+    }
+
+    // Loads the boot scene and steps until it is built.
+    void Boot() {
+        engine::SceneManager::LoadScene(Startup::kSceneName);
+        ASSERT_TRUE(StepUntil([this] { return Find("/Startup") != nullptr; }));
+    }
+
+    Startup& Driver() { return *Find("/Startup")->GetComponent<Startup>(); }
+    bool Shown(const char* path) { return Find(path) && Find(path)->activeInHierarchy(); }
+
+    void Dispatch(const std::string& reply) {
+        auto tree = VyxCore::Data::JSONObject::FromText(reply, false);
+        VyxCore::AbstractManagers::DispatchAPIResponse(*tree);
+    }
+
+    std::vector<std::string> loaded;
+    platform::RecordingGameServices* gameServices = nullptr;
+};
+
+TEST_F(BootTest, Boot_ShowsLogoForOneSecondThenSplashWithProgress) {
+    engine::PlayerPrefs::SetInt("intro_viewed", 1);
+    Boot();
+    EXPECT_TRUE(Shown("/MainScreen/LicensorLogo"));
+    EXPECT_FALSE(Shown("/MainScreen/ProgressBar"));
+    AdvanceSeconds(0.9);
+    EXPECT_TRUE(Shown("/MainScreen/LicensorLogo"));
+    AdvanceSeconds(0.2);
+    EXPECT_FALSE(Shown("/MainScreen/LicensorLogo"));
+    EXPECT_TRUE(Shown("/MainScreen/ProgressBar"));
+    EXPECT_FALSE(Driver().LoadingText->text().empty());
+
+    Messenger::Broadcast<int>("INIT_PROGRESS", 35);
+    EXPECT_FLOAT_EQ(Driver().ProgressBar->value(), 0.35f);
+    EXPECT_EQ(Driver().ProgressBarText->text(), "35%");
+
+    // The managers are ready long before 2.5 s; the first screen waits for the splash.
+    ASSERT_TRUE(VyxCore::AbstractManagers::IsReady());
+    AdvanceSeconds(1.2);
+    EXPECT_THAT(loaded, IsEmpty());
+    AdvanceSeconds(0.4);
+    EXPECT_THAT(loaded, ElementsAre("HomeScreen"));
+}
+
+TEST_F(BootTest, FirstScreen_IntroHomeOrResumeQuestion) {
+    struct Case {
+        const char* name;
+        int introViewed;
+        const char* reply;  // handed to the managers while the splash shows
+        std::vector<std::string> scenes;
+        int resumeQuestions;
+    };
+    const std::vector<Case> cases = {
+        {"first run with the intro on", 0, R"({"config_data":{"show_intro":1}})", {"IntroScreen"}, 0},
+        {"first run with the intro off", 0, R"({"config_data":{"show_intro":0}})", {"HomeScreen"}, 0},
+        {"intro seen, no battle", 1, R"({"config_data":{"show_intro":1}})", {"HomeScreen"}, 0},
+        {"intro seen, interrupted battle", 1, R"({"active_battle_data":{"battle_id":9}})", {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loaded.clear();
+        engine::PlayerPrefs::SetInt("intro_viewed", c.introViewed);
+        Boot();
+        int resumeQuestions = 0;
+        Driver().ShowResumeBattlePopup = [&] { ++resumeQuestions; };
+        AdvanceSeconds(1.5);
+        ASSERT_TRUE(VyxCore::AbstractManagers::IsReady());
+        Dispatch(c.reply);
+        AdvanceSeconds(1.5);
+        EXPECT_EQ(loaded, c.scenes);
+        EXPECT_EQ(resumeQuestions, c.resumeQuestions);
+        // Next case: a fresh boot over a fresh registry.
+        if (engine::GameObject* registry = Find("/Managers")) engine::DestroyImmediate(registry);
+        if (engine::GameObject* boot = Find("/Startup")) engine::DestroyImmediate(boot);
+        if (engine::GameObject* screen = Find("/MainScreen")) engine::DestroyImmediate(screen);
+    }
+}
+
+TEST_F(BootTest, GameServices_SignInUnlessOneIsPendingAndOnlyOnGoogleBuilds) {
+    struct Case {
+        const char* name;
+        const char* identifier;
+        int stored;
+        int activations;
+        int signIns;
+        int storedAfter;
+    };
+    for (const Case& c : {Case{"never tried", "com.quobbly.google", 0, 1, 1, 1},
+                          Case{"pending sign-in", "com.quobbly.google", 1, 1, 0, 1},
+                          Case{"signed in before", "com.quobbly.google", 2, 1, 1, 1},
+                          Case{"other store", "com.quobbly.web", 0, 0, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        auto services = std::make_unique<platform::RecordingGameServices>();
+        gameServices = services.get();
+        platform::GameServices::SetCurrent(std::move(services));
+        engine::Application::State().identifier = c.identifier;
+        engine::PlayerPrefs::SetInt("intro_viewed", 1);
+        engine::PlayerPrefs::SetInt("GPGStartup", c.stored);
+        Boot();
+        AdvanceSeconds(2.6);
+        EXPECT_EQ(gameServices->Activations(), c.activations);
+        EXPECT_EQ(gameServices->AuthenticationRequests(), c.signIns);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("GPGStartup", 0), c.storedAfter);
+        if (c.signIns) {
+            gameServices->CompleteAuthentication(true, {"g-5", "Five", true});
+            EXPECT_EQ(engine::PlayerPrefs::GetInt("GPGStartup", 0), 2);
+            EXPECT_TRUE(log.Contains("GPG Got Login Response: True - ID g-5"));
+        }
+        for (const char* path : {"/Managers", "/Startup", "/MainScreen"})
+            if (engine::GameObject* object = Find(path)) engine::DestroyImmediate(object);
+    }
+}
+
+TEST_F(BootTest, CombatManager_KeepsTheInterruptedBattleAndLooksEffectsUp) {
+    engine::PlayerPrefs::SetInt("intro_viewed", 1);
+    Boot();
+    ASSERT_TRUE(StepUntil([] { return VyxCore::AbstractManagers::IsReady(); }));
+    Dispatch(R"({"active_battle_data":{"battle_id":9},"battleground_effect_data":[{"id":4},)"
+             R"({"id":7,"name":"first"},{"id":7,"name":"second"}]})");
+    CombatManager* combat = Managers::Combat();
+    ASSERT_NE(combat, nullptr);
+    EXPECT_EQ(combat->PrevBattleJSON, R"({"battle_id":9})");
+    ASSERT_NE(combat->GetBattlegroundEffect(7), nullptr);
+    EXPECT_EQ(combat->GetBattlegroundEffect(7)->EffectID, 7);
+    EXPECT_EQ(combat->GetBattlegroundEffect(5), nullptr);
+    EXPECT_EQ(combat->CombatData, nullptr);
+}
+
+}  // namespace
