@@ -47,7 +47,9 @@ ServerCall<PlayCardResponse> BattleMessages::SkipPlayCard(int hostID, std::int64
     return call;
 }
 
-ServerCall<PlayCardResponse> BattleMessages::ForfeitBattle() { return {"forfeitBattle", {}}; }
+ServerCall<PlayCardResponse> BattleMessages::ForfeitBattle() {
+    return {"forfeitBattle", {}};
+}
 
 ServerCall<StartMissionResponse> BattleMessages::StartMission(int missionID) {
     ServerCall<StartMissionResponse> call{"startMission", {}};
@@ -107,7 +109,9 @@ ServerCall<AutoBattleResponse> BattleMessages::StartAutoChallenge(int challengeI
     return call;
 }
 
-ServerCall<GetArenaOpponentResponse> BattleMessages::GetArenaOpponent() { return {"getHuntingTargets", {}}; }
+ServerCall<GetArenaOpponentResponse> BattleMessages::GetArenaOpponent() {
+    return {"getHuntingTargets", {}};
+}
 
 ServerCall<RefreshArenaOpponentResponse> BattleMessages::RefreshArenaOpponent() {
     return {"refreshHuntingTargets", {}};
@@ -126,7 +130,8 @@ ServerCall<AutoBattleResponse> BattleMessages::ArenaAutoBattle(int targetUserID,
     return call;
 }
 
-ServerCall<StartArenaBattleResponse> BattleMessages::StartPracticeBattle(int targetUserID, bool isGuildPractice) {
+ServerCall<StartArenaBattleResponse> BattleMessages::StartPracticeBattle(int targetUserID,
+                                                                         bool isGuildPractice) {
     ServerCall<StartArenaBattleResponse> call{"startPracticeBattle", {}};
     call.args.Set("target_user_id", targetUserID);
     call.args.Set("guild_practice", Flag(isGuildPractice));
@@ -139,7 +144,9 @@ ServerCall<ClaimSFCSeasonRewardResponse> BattleMessages::ClaimSFCSeasonRewards(i
     return call;
 }
 
-ServerCall<GetRankingsResponse> BattleMessages::GetArenaGlobalRankings() { return Rankings("pvpGlobal"); }
+ServerCall<GetRankingsResponse> BattleMessages::GetArenaGlobalRankings() {
+    return Rankings("pvpGlobal");
+}
 
 ServerCall<GetRankingsResponse> BattleMessages::GetEventRankings(int EventID) {
     return Rankings("event", EventID);
@@ -153,7 +160,9 @@ ServerCall<GetRankingsResponse> BattleMessages::GetGuildWarRankingsForCurrentMat
     return Rankings("event_guild_war", Flag(forOpponent));
 }
 
-ServerCall<GetRankingsResponse> BattleMessages::GetGuildWarHistory() { return Rankings("event_guild_war", 2); }
+ServerCall<GetRankingsResponse> BattleMessages::GetGuildWarHistory() {
+    return Rankings("event_guild_war", 2);
+}
 
 ServerCall<GetRankingsResponse> BattleMessages::GetGuildWarMatchRankings() {
     return Rankings("event_guild_war", 3);

@@ -22,9 +22,10 @@ class GetRankingsResponse;
 class BattleMessages {
   public:
     // Battle turns. A cardUID2 of 0 or less plays one card and sends no "card_uid2".
-    static ServerCall<PlayCardResponse> PlayCard(int hostID, std::int64_t battleID, int cardUID, int cardUID2);
-    static ServerCall<PlayCardResponse> PlayCard_BattlefieldCombos(int hostID, std::int64_t battleID, int cardUID,
-                                                                   int cardUID2);
+    static ServerCall<PlayCardResponse> PlayCard(int hostID, std::int64_t battleID, int cardUID,
+                                                 int cardUID2);
+    static ServerCall<PlayCardResponse> PlayCard_BattlefieldCombos(int hostID, std::int64_t battleID,
+                                                                   int cardUID, int cardUID2);
     static ServerCall<PlayCardResponse> SkipPlayCard(int hostID, std::int64_t battleID);
     static ServerCall<PlayCardResponse> ForfeitBattle();
 

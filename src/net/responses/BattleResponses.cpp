@@ -28,7 +28,8 @@ BuyMegaQuestTierResponse::BuyMegaQuestTierResponse(const JSONObjectPtr& json) : 
     Rewards = Factory<ServiceRewardData>(json, "rewards");
 }
 
-CompleteAchievementResponse::CompleteAchievementResponse(const JSONObjectPtr& json) : GameServiceResponse(json) {
+CompleteAchievementResponse::CompleteAchievementResponse(const JSONObjectPtr& json)
+    : GameServiceResponse(json) {
     NewCards = RecordList<ServiceCardData>(json, "new_units");
     Rewards = BuiltWhenPresent<ServiceRewardData>(json, "rewards");
 }

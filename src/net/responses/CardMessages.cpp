@@ -3,11 +3,17 @@
 using server_args::Bracket;
 using server_args::Flag;
 
-ServerCall<NoReply> CardMessages::GetUserUnits() { return {"getUserUnits", {}}; }
+ServerCall<NoReply> CardMessages::GetUserUnits() {
+    return {"getUserUnits", {}};
+}
 
-ServerCall<AutoDeckResponse> CardMessages::GetAutoDeck() { return {"getAutoDeck", {}}; }
+ServerCall<AutoDeckResponse> CardMessages::GetAutoDeck() {
+    return {"getAutoDeck", {}};
+}
 
-ServerCall<DiscoveredCardsResponse> CardMessages::GetDiscoveredCards() { return {"getDiscoveredCards", {}}; }
+ServerCall<DiscoveredCardsResponse> CardMessages::GetDiscoveredCards() {
+    return {"getDiscoveredCards", {}};
+}
 
 ServerCall<SetDeckResponse> CardMessages::SetDeckCards(int deckID, int commanderIndex,
                                                        const std::vector<int>& cards) {
@@ -60,7 +66,9 @@ ServerCall<SetDeckResponse> CardMessages::SetDefenseDeck(int deckID, int eventID
     return call;
 }
 
-ServerCall<SetDeckResponse> CardMessages::AddDeck() { return {"enableAdditionalDeck", {}}; }
+ServerCall<SetDeckResponse> CardMessages::AddDeck() {
+    return {"enableAdditionalDeck", {}};
+}
 
 ServerCall<UpgradeCardResponse> CardMessages::UpgradeCard(UnitIndex unitIndex, int targetLevel) {
     ServerCall<UpgradeCardResponse> call{"upgradeUnit", {}};
@@ -108,7 +116,8 @@ ServerCall<BuyBackResponse> CardMessages::BuybackCards(int cardID, int level, in
     return call;
 }
 
-ServerCall<FuseCardResponse> CardMessages::FuseCard(int fusionId, UnitIndex unitIndex1, UnitIndex unitIndex2) {
+ServerCall<FuseCardResponse> CardMessages::FuseCard(int fusionId, UnitIndex unitIndex1,
+                                                    UnitIndex unitIndex2) {
     ServerCall<FuseCardResponse> call{"startFusion", {}};
     call.args.Set("fusion_id", fusionId);
     call.args.Set("components", Bracket(std::vector<UnitIndex>{unitIndex1, unitIndex2}));
@@ -147,8 +156,8 @@ ServerCall<ResearchComboResponse> CardMessages::ResearchCombo(int card1Id, int c
     return call;
 }
 
-ServerCall<CompleteResearchResponse> CardMessages::InstantResearchCombo(int card1Id, int card2Id, int slotIndex,
-                                                                        int expectedCost) {
+ServerCall<CompleteResearchResponse> CardMessages::InstantResearchCombo(int card1Id, int card2Id,
+                                                                        int slotIndex, int expectedCost) {
     ServerCall<CompleteResearchResponse> call{"buyResearch", {}};
     call.args.Set("card1", card1Id);
     call.args.Set("card2", card2Id);
@@ -200,7 +209,9 @@ ServerCall<UpdateComboMasteryResponse> CardMessages::InstantComboMastery(int car
     return call;
 }
 
-ServerCall<UpdateComboMasteryResponse> CardMessages::UpdateComboMastery() { return {"updateComboMastery", {}}; }
+ServerCall<UpdateComboMasteryResponse> CardMessages::UpdateComboMastery() {
+    return {"updateComboMastery", {}};
+}
 
 ServerCall<SpeedUpComboMasteryResponse> CardMessages::SpeedUpComboMastery() {
     return {"speedUpComboMastery", {}};
@@ -220,7 +231,8 @@ ServerCall<UseItemResponse> CardMessages::UseAdLockedItem(int ItemID) {
     return call;
 }
 
-ServerCall<GameServiceResponse> CardMessages::UseResearchSpeedUpItem(int item_id, int slot_index, int quantity) {
+ServerCall<GameServiceResponse> CardMessages::UseResearchSpeedUpItem(int item_id, int slot_index,
+                                                                     int quantity) {
     ServerCall<GameServiceResponse> call{"useResearchSpeedUpItem", {}};
     call.args.Set("slot_index", slot_index);
     call.args.Set("item_id", item_id);
@@ -242,9 +254,13 @@ ServerCall<RewardChoiceResponse> CardMessages::ConfirmRewardChoice(int type, int
     return call;
 }
 
-ServerCall<GameServiceResponse> CardMessages::GetVIPData() { return {"getVIPData", {}}; }
+ServerCall<GameServiceResponse> CardMessages::GetVIPData() {
+    return {"getVIPData", {}};
+}
 
-ServerCall<MailboxResponse> CardMessages::GetMailMessages() { return {"getMailMessages", {}}; }
+ServerCall<MailboxResponse> CardMessages::GetMailMessages() {
+    return {"getMailMessages", {}};
+}
 
 namespace {
 

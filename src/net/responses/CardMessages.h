@@ -35,7 +35,8 @@ class CardMessages {
     static ServerCall<NoReply> GetUserUnits();
     static ServerCall<AutoDeckResponse> GetAutoDeck();
     static ServerCall<DiscoveredCardsResponse> GetDiscoveredCards();
-    static ServerCall<SetDeckResponse> SetDeckCards(int deckID, int commanderIndex, const std::vector<int>& cards);
+    static ServerCall<SetDeckResponse> SetDeckCards(int deckID, int commanderIndex,
+                                                    const std::vector<int>& cards);
     static ServerCall<SetDeckResponse> SetDeckName(int deckID, const std::string& deckName);
     static ServerCall<SetDeckResponse> SetDeckCommander(int deckID, int commanderID);
     static ServerCall<SetDeckResponse> SetAutoDeck(int deckID, bool autoDeck);
@@ -75,7 +76,8 @@ class CardMessages {
     // Items, reward choices and VIP data.
     static ServerCall<UseItemResponse> UseItem(int ItemID, int Quantity);
     static ServerCall<UseItemResponse> UseAdLockedItem(int ItemID);
-    static ServerCall<GameServiceResponse> UseResearchSpeedUpItem(int item_id, int slot_index, int quantity = 1);
+    static ServerCall<GameServiceResponse> UseResearchSpeedUpItem(int item_id, int slot_index,
+                                                                  int quantity = 1);
     static ServerCall<GameServiceResponse> UseComboMasterySpeedUpItem(int item_id, int quantity = 1);
     static ServerCall<RewardChoiceResponse> ConfirmRewardChoice(int type, int choice);
     static ServerCall<GameServiceResponse> GetVIPData();

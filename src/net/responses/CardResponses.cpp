@@ -20,7 +20,8 @@ DiscoveredCardsResponse::DiscoveredCardsResponse(const JSONObjectPtr& json) : Ga
 
 SetDeckResponse::SetDeckResponse(const JSONObjectPtr& json) : GameServiceResponse(json) {
     if (Has(json, "name_message")) {
-        InvalidNameMessage = Response->ResultMessage() + " " + JSONUtils::ToJSONString(json, "name_message", "");
+        InvalidNameMessage =
+            Response->ResultMessage() + " " + JSONUtils::ToJSONString(json, "name_message", "");
     }
 }
 

@@ -20,7 +20,9 @@ ServerCall<CreateGuildResponse> GuildMessages::CreateGuild(const std::string& Na
     return call;
 }
 
-ServerCall<UpdateGuildResponse> GuildMessages::UpdateGuild() { return {"updateGuild", {}}; }
+ServerCall<UpdateGuildResponse> GuildMessages::UpdateGuild() {
+    return {"updateGuild", {}};
+}
 
 ServerCall<GetGuildInfoResponse> GuildMessages::GetGuildInfo(int GuildID) {
     return WithInt<GetGuildInfoResponse>("getGuildInfo", "faction_id", GuildID);
@@ -30,7 +32,9 @@ ServerCall<JoinGuildResponse> GuildMessages::JoinGuild(int GuildID) {
     return WithInt<JoinGuildResponse>("joinGuild", "faction_id", GuildID);
 }
 
-ServerCall<LeaveGuildResponse> GuildMessages::LeaveGuild() { return {"leaveGuild", {}}; }
+ServerCall<LeaveGuildResponse> GuildMessages::LeaveGuild() {
+    return {"leaveGuild", {}};
+}
 
 ServerCall<SetGuildSettingsResponse> GuildMessages::SetGuildSettings(const std::string& Name,
                                                                      int RecruitmentStatus, int MinRating,
@@ -59,8 +63,8 @@ ServerCall<DemoteGuildMemberResponse> GuildMessages::DemoteGuildMember(int UserI
 }
 
 ServerCall<KickGuildMemberResponse> GuildMessages::KickGuildMember(int UserID, bool ban) {
-    ServerCall<KickGuildMemberResponse> call = WithInt<KickGuildMemberResponse>("kickGuildMember",
-                                                                                "target_user_id", UserID);
+    ServerCall<KickGuildMemberResponse> call =
+        WithInt<KickGuildMemberResponse>("kickGuildMember", "target_user_id", UserID);
     call.args.Set("ban", Flag(ban));
     return call;
 }
@@ -85,9 +89,13 @@ ServerCall<RejectGuildInviteResponse> GuildMessages::RejectGuildInvite(int Guild
     return WithInt<RejectGuildInviteResponse>("rejectGuildInvite", "faction_id", GuildID);
 }
 
-ServerCall<GetGuildFeedResponse> GuildMessages::GetGuildFeed() { return {"getGuildFeed", {}}; }
+ServerCall<GetGuildFeedResponse> GuildMessages::GetGuildFeed() {
+    return {"getGuildFeed", {}};
+}
 
-ServerCall<GetGuildsResponse> GuildMessages::GetRecruitingGuilds() { return {"getRecruitingGuilds", {}}; }
+ServerCall<GetGuildsResponse> GuildMessages::GetRecruitingGuilds() {
+    return {"getRecruitingGuilds", {}};
+}
 
 ServerCall<GetGuildsResponse> GuildMessages::SearchGuilds(const std::string& search) {
     ServerCall<GetGuildsResponse> call{"searchGuildName", {}};
@@ -95,19 +103,29 @@ ServerCall<GetGuildsResponse> GuildMessages::SearchGuilds(const std::string& sea
     return call;
 }
 
-ServerCall<GetGuildsResponse> GuildMessages::GetTopGuilds() { return {"getTopGuilds", {}}; }
+ServerCall<GetGuildsResponse> GuildMessages::GetTopGuilds() {
+    return {"getTopGuilds", {}};
+}
 
 ServerCall<GetNewCharacterTokenResponse> GuildMessages::GetNewCharacterToken() {
     return {"getNewCharacterToken", {}};
 }
 
-ServerCall<GetGuildWarStatusResponse> GuildMessages::GetGuildWarStatus() { return {"getGuildWarStatus", {}}; }
+ServerCall<GetGuildWarStatusResponse> GuildMessages::GetGuildWarStatus() {
+    return {"getGuildWarStatus", {}};
+}
 
-ServerCall<FightGuildWarResponse> GuildMessages::FightGuildWar() { return {"fightGuildWar", {}}; }
+ServerCall<FightGuildWarResponse> GuildMessages::FightGuildWar() {
+    return {"fightGuildWar", {}};
+}
 
-ServerCall<GameServiceResponse> GuildMessages::JoinGuildSiege() { return {"joinGuildSiege", {}}; }
+ServerCall<GameServiceResponse> GuildMessages::JoinGuildSiege() {
+    return {"joinGuildSiege", {}};
+}
 
-ServerCall<GameServiceResponse> GuildMessages::GetGuildSiegeStatus() { return {"getGuildSiegeStatus", {}}; }
+ServerCall<GameServiceResponse> GuildMessages::GetGuildSiegeStatus() {
+    return {"getGuildSiegeStatus", {}};
+}
 
 ServerCall<GameServiceResponse> GuildMessages::SelectUserGuildSiegeLocation(int slotID) {
     return WithInt<GameServiceResponse>("selectUserGuildSiegeLocation", "slot_id", slotID);
@@ -129,4 +147,6 @@ ServerCall<GameServiceResponse> GuildMessages::FightGuildSiege(int slotID) {
     return WithInt<GameServiceResponse>("fightGuildSiege", "slot_id", slotID);
 }
 
-ServerCall<GameServiceResponse> GuildMessages::GetGuildSiegeHistory() { return {"getGuildSiegeHistory", {}}; }
+ServerCall<GameServiceResponse> GuildMessages::GetGuildSiegeHistory() {
+    return {"getGuildSiegeHistory", {}};
+}

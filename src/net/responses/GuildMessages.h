@@ -35,9 +35,10 @@ class GuildMessages {
     static ServerCall<GetGuildInfoResponse> GetGuildInfo(int GuildID);
     static ServerCall<JoinGuildResponse> JoinGuild(int GuildID);
     static ServerCall<LeaveGuildResponse> LeaveGuild();
-    static ServerCall<SetGuildSettingsResponse> SetGuildSettings(const std::string& Name, int RecruitmentStatus,
-                                                                 int MinRating, const std::string& Message,
-                                                                 int IconID, int MinSfcRating = 0);
+    static ServerCall<SetGuildSettingsResponse> SetGuildSettings(const std::string& Name,
+                                                                 int RecruitmentStatus, int MinRating,
+                                                                 const std::string& Message, int IconID,
+                                                                 int MinSfcRating = 0);
     static ServerCall<AssignGuildLeaderResponse> AssignGuildLeader(int UserID);
     static ServerCall<PromoteGuildMemberResponse> PromoteGuildMember(int UserID);
     static ServerCall<DemoteGuildMemberResponse> DemoteGuildMember(int UserID);

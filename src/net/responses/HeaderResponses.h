@@ -6,13 +6,15 @@
 class AcceptGuildInviteResponse : public GameServiceResponse {
   public:
     AcceptGuildInviteResponse() = default;
-    explicit AcceptGuildInviteResponse(const VyxCore::Data::JSONObjectPtr& json) : GameServiceResponse(json) {}
+    explicit AcceptGuildInviteResponse(const VyxCore::Data::JSONObjectPtr& json)
+        : GameServiceResponse(json) {}
 };
 
 class AssignGuildLeaderResponse : public GameServiceResponse {
   public:
     AssignGuildLeaderResponse() = default;
-    explicit AssignGuildLeaderResponse(const VyxCore::Data::JSONObjectPtr& json) : GameServiceResponse(json) {}
+    explicit AssignGuildLeaderResponse(const VyxCore::Data::JSONObjectPtr& json)
+        : GameServiceResponse(json) {}
 };
 
 class CraftMythicResponse : public GameServiceResponse {
@@ -30,7 +32,8 @@ class CreateGuildResponse : public GameServiceResponse {
 class DemoteGuildMemberResponse : public GameServiceResponse {
   public:
     DemoteGuildMemberResponse() = default;
-    explicit DemoteGuildMemberResponse(const VyxCore::Data::JSONObjectPtr& json) : GameServiceResponse(json) {}
+    explicit DemoteGuildMemberResponse(const VyxCore::Data::JSONObjectPtr& json)
+        : GameServiceResponse(json) {}
 };
 
 class FightGuildWarResponse : public GameServiceResponse {
@@ -54,7 +57,8 @@ class GetBoostLevelResponse : public GameServiceResponse {
 class GetGuildWarStatusResponse : public GameServiceResponse {
   public:
     GetGuildWarStatusResponse() = default;
-    explicit GetGuildWarStatusResponse(const VyxCore::Data::JSONObjectPtr& json) : GameServiceResponse(json) {}
+    explicit GetGuildWarStatusResponse(const VyxCore::Data::JSONObjectPtr& json)
+        : GameServiceResponse(json) {}
 };
 
 class GetStoreDataResponse : public GameServiceResponse {
@@ -102,13 +106,15 @@ class MasterComboResponse : public GameServiceResponse {
 class PromoteGuildMemberResponse : public GameServiceResponse {
   public:
     PromoteGuildMemberResponse() = default;
-    explicit PromoteGuildMemberResponse(const VyxCore::Data::JSONObjectPtr& json) : GameServiceResponse(json) {}
+    explicit PromoteGuildMemberResponse(const VyxCore::Data::JSONObjectPtr& json)
+        : GameServiceResponse(json) {}
 };
 
 class RejectGuildInviteResponse : public GameServiceResponse {
   public:
     RejectGuildInviteResponse() = default;
-    explicit RejectGuildInviteResponse(const VyxCore::Data::JSONObjectPtr& json) : GameServiceResponse(json) {}
+    explicit RejectGuildInviteResponse(const VyxCore::Data::JSONObjectPtr& json)
+        : GameServiceResponse(json) {}
 };
 
 class ResearchComboResponse : public GameServiceResponse {
@@ -120,19 +126,22 @@ class ResearchComboResponse : public GameServiceResponse {
 class RevokeAllGuildInvitesResponse : public GameServiceResponse {
   public:
     RevokeAllGuildInvitesResponse() = default;
-    explicit RevokeAllGuildInvitesResponse(const VyxCore::Data::JSONObjectPtr& json) : GameServiceResponse(json) {}
+    explicit RevokeAllGuildInvitesResponse(const VyxCore::Data::JSONObjectPtr& json)
+        : GameServiceResponse(json) {}
 };
 
 class RevokeGuildInviteResponse : public GameServiceResponse {
   public:
     RevokeGuildInviteResponse() = default;
-    explicit RevokeGuildInviteResponse(const VyxCore::Data::JSONObjectPtr& json) : GameServiceResponse(json) {}
+    explicit RevokeGuildInviteResponse(const VyxCore::Data::JSONObjectPtr& json)
+        : GameServiceResponse(json) {}
 };
 
 class RushComboResearchResponse : public GameServiceResponse {
   public:
     RushComboResearchResponse() = default;
-    explicit RushComboResearchResponse(const VyxCore::Data::JSONObjectPtr& json) : GameServiceResponse(json) {}
+    explicit RushComboResearchResponse(const VyxCore::Data::JSONObjectPtr& json)
+        : GameServiceResponse(json) {}
 };
 
 class SendGuildInviteResponse : public GameServiceResponse {
@@ -174,7 +183,8 @@ class SetUserNameResponse : public GameServiceResponse {
 class SetUserPlayerPrefsResponse : public GameServiceResponse {
   public:
     SetUserPlayerPrefsResponse() = default;
-    explicit SetUserPlayerPrefsResponse(const VyxCore::Data::JSONObjectPtr& json) : GameServiceResponse(json) {}
+    explicit SetUserPlayerPrefsResponse(const VyxCore::Data::JSONObjectPtr& json)
+        : GameServiceResponse(json) {}
 };
 
 class SkipMinigameResponse : public GameServiceResponse {
@@ -192,7 +202,8 @@ class SkipTutorialResponse : public GameServiceResponse {
 class SpeedUpComboMasteryResponse : public GameServiceResponse {
   public:
     SpeedUpComboMasteryResponse() = default;
-    explicit SpeedUpComboMasteryResponse(const VyxCore::Data::JSONObjectPtr& json) : GameServiceResponse(json) {}
+    explicit SpeedUpComboMasteryResponse(const VyxCore::Data::JSONObjectPtr& json)
+        : GameServiceResponse(json) {}
 };
 
 class StartArenaBattleResponse : public GameServiceResponse {
@@ -222,7 +233,8 @@ class UnlockCommanderResponse : public GameServiceResponse {
 class UpdateComboMasteryResponse : public GameServiceResponse {
   public:
     UpdateComboMasteryResponse() = default;
-    explicit UpdateComboMasteryResponse(const VyxCore::Data::JSONObjectPtr& json) : GameServiceResponse(json) {}
+    explicit UpdateComboMasteryResponse(const VyxCore::Data::JSONObjectPtr& json)
+        : GameServiceResponse(json) {}
 };
 
 class UpdateGuildResponse : public GameServiceResponse {

@@ -9,6 +9,10 @@ IPlayerProgressSync*& Registered() {
 
 }  // namespace
 
-IPlayerProgressSync* IPlayerProgressSync::Current() { return Registered(); }
+IPlayerProgressSync* IPlayerProgressSync::Current() {
+    return Registered();
+}
 
-void IPlayerProgressSync::SetCurrent(IPlayerProgressSync* player) { Registered() = player; }
+void IPlayerProgressSync::SetCurrent(IPlayerProgressSync* player) {
+    Registered() = player;
+}

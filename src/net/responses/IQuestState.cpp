@@ -9,6 +9,10 @@ IQuestState*& Registered() {
 
 }  // namespace
 
-IQuestState* IQuestState::Current() { return Registered(); }
+IQuestState* IQuestState::Current() {
+    return Registered();
+}
 
-void IQuestState::SetCurrent(IQuestState* quests) { Registered() = quests; }
+void IQuestState::SetCurrent(IQuestState* quests) {
+    Registered() = quests;
+}

@@ -87,7 +87,7 @@ void InitResponse::RestorePlayerPrefs(const JSONObjectPtr& json) {
 
 bool InitResponse::IsProtectedPreference(std::string_view name) {
     static constexpr std::array<std::string_view, 10> kProtected = {
-        "user_id",         "password",   "user_id_debug", "password_debug", "no_sync",
+        "user_id",           "password",   "user_id_debug", "password_debug",  "no_sync",
         "DevServerOverride", "dev_branch", "use_local",     "local_host_name", "delayed_server_calls"};
     for (std::string_view key : kProtected) {
         if (key == name) return true;

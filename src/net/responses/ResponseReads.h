@@ -11,7 +11,9 @@ namespace response_reads {
 
 using VyxCore::Data::JSONObjectPtr;
 
-inline bool Has(const JSONObjectPtr& json, std::string_view key) { return json && json->HasField(key); }
+inline bool Has(const JSONObjectPtr& json, std::string_view key) {
+    return json && json->HasField(key);
+}
 
 inline JSONObjectPtr Field(const JSONObjectPtr& json, std::string_view key) {
     return json ? json->GetField(key) : nullptr;

@@ -25,7 +25,9 @@ ServerCall<T> CyclingEvent(const char* message, int eventID, int cycleID) {
 
 }  // namespace
 
-ServerCall<GetStoreDataResponse> StoreMessages::GetStoreData() { return {"getStoreData", {}}; }
+ServerCall<GetStoreDataResponse> StoreMessages::GetStoreData() {
+    return {"getStoreData", {}};
+}
 
 ServerCall<VerifyPurchaseResponse> StoreMessages::BuyStoreItem(int itemId, int expectedCost, bool isPremium,
                                                                int quantity, int choiceID) {
@@ -53,9 +55,13 @@ ServerCall<VerifyPurchaseResponse> StoreMessages::BuyChallengeReward(int itemId,
     return call;
 }
 
-ServerCall<VerifyPurchaseResponse> StoreMessages::RechargeEnergy() { return {"rechargeEnergy", {}}; }
+ServerCall<VerifyPurchaseResponse> StoreMessages::RechargeEnergy() {
+    return {"rechargeEnergy", {}};
+}
 
-ServerCall<VerifyPurchaseResponse> StoreMessages::RechargeStamina() { return {"rechargeStamina", {}}; }
+ServerCall<VerifyPurchaseResponse> StoreMessages::RechargeStamina() {
+    return {"rechargeStamina", {}};
+}
 
 ServerCall<VerifyPurchaseResponse> StoreMessages::RefillChallengeEnergy(int ChallengeID) {
     return WithInt<VerifyPurchaseResponse>("refillChallengeEnergy", "challenge_id", ChallengeID);
@@ -124,9 +130,13 @@ ServerCall<InitSteamPurchaseResponse> StoreMessages::InitSteamPurchase(const std
     return call;
 }
 
-ServerCall<VerifyPurchaseResponse> StoreMessages::TestPromoPurchase() { return {"testBuyPromoPack", {}}; }
+ServerCall<VerifyPurchaseResponse> StoreMessages::TestPromoPurchase() {
+    return {"testBuyPromoPack", {}};
+}
 
-ServerCall<SlotMachinePullResponse> StoreMessages::PullSlotMachine() { return {"slotMachinePull", {}}; }
+ServerCall<SlotMachinePullResponse> StoreMessages::PullSlotMachine() {
+    return {"slotMachinePull", {}};
+}
 
 ServerCall<SlotMachinePullResponse> StoreMessages::TriggerMysteryBoxAd() {
     ServerCall<SlotMachinePullResponse> call{"triggerMysteryBoxAd", {}};
@@ -134,7 +144,9 @@ ServerCall<SlotMachinePullResponse> StoreMessages::TriggerMysteryBoxAd() {
     return call;
 }
 
-ServerCall<GameServiceResponse> StoreMessages::UpdateSlotMachineData() { return {"recordSlotMachineData", {}}; }
+ServerCall<GameServiceResponse> StoreMessages::UpdateSlotMachineData() {
+    return {"recordSlotMachineData", {}};
+}
 
 ServerCall<APIResponse> StoreMessages::MarkAnnouncementWatched(int announcementID) {
     return WithInt<APIResponse>("markAnnouncementWatched", "announcement_id", announcementID);
@@ -144,7 +156,8 @@ ServerCall<ClaimEventRewardsResponse> StoreMessages::ClaimEventMilestoneRewards(
     return Event<ClaimEventRewardsResponse>("claimMilestoneRewards", EventID);
 }
 
-ServerCall<ClaimEventRewardsResponse> StoreMessages::ClaimCyclingEventMilestoneRewards(int EventID, int CycleID) {
+ServerCall<ClaimEventRewardsResponse> StoreMessages::ClaimCyclingEventMilestoneRewards(int EventID,
+                                                                                       int CycleID) {
     return CyclingEvent<ClaimEventRewardsResponse>("claimMilestoneRewards", EventID, CycleID);
 }
 
@@ -176,7 +189,9 @@ ServerCall<GameServiceResponse> StoreMessages::CompleteHeroTraining(int taskId) 
     return WithInt<GameServiceResponse>("completeHeroTraining", "task_index", taskId);
 }
 
-ServerCall<GameServiceResponse> StoreMessages::UpdateHeroTraining() { return {"updateHeroTraining", {}}; }
+ServerCall<GameServiceResponse> StoreMessages::UpdateHeroTraining() {
+    return {"updateHeroTraining", {}};
+}
 
 ServerCall<HeroSquadResponse> StoreMessages::GetHeroSquad(int userId) {
     return WithInt<HeroSquadResponse>("getHeroSquad", "target_user_id", userId);
@@ -189,5 +204,6 @@ ServerCall<GameServiceResponse> StoreMessages::SetHeroSquad(const std::vector<in
 }
 
 ServerCall<ChallengeHeroSquadBonusesResponse> StoreMessages::GetChallengeHeroSquadBonuses(int level) {
-    return WithInt<ChallengeHeroSquadBonusesResponse>("getChallengeHeroSquadBonuses", "challenge_level", level);
+    return WithInt<ChallengeHeroSquadBonusesResponse>("getChallengeHeroSquadBonuses", "challenge_level",
+                                                      level);
 }
