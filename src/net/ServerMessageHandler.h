@@ -94,7 +94,7 @@ class ServerMessageHandler {
         if (callback) {
             onReply = [callback = std::move(callback)](const VyxCore::Data::JSONObjectPtr& tree) {
                 T response(tree);
-                ReportRefusal(response.Response.Result, response.Response.ResultMessage());
+                ReportOutcome(response);
                 callback(response);
             };
         }
@@ -144,6 +144,16 @@ class ServerMessageHandler {
     };
 
     static void ReportRefusal(bool result, const std::string& message);
+    // The reply header is held by value or through a pointer; a missing header refuses nothing.
+    template <class T>
+    static void ReportOutcome(const T& response) {
+        const auto& header = response.Response;
+        if constexpr (requires { header->Result; }) {
+            if (header) ReportRefusal(header->Result, header->ResultMessage());
+        } else {
+            ReportRefusal(header.Result, header.ResultMessage());
+        }
+    }
     static void SetCrashReportKeys(const std::string& url, const std::string& params);
 
     std::vector<Subscription> commonFormFields_;

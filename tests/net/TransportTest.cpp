@@ -6,6 +6,7 @@
 #include "core/AuthenticationManager.h"
 #include "engine/PlayerPrefs.h"
 #include "fixture/Signatures.h"
+#include "net/GameServiceResponse.h"
 #include "net/TransportFixture.h"
 #include "platform/RecordingGameServices.h"
 
@@ -281,6 +282,26 @@ TEST_F(TransportTest, Secrets_StayOutOfLogAndCrashKeysAndQueryValuesAreEncoded) 
               "message=verify%26x%3D1,user_id=4711");
     EXPECT_EQ(engine::CrashReports::CustomKey("last_web_request_params"),
               "product_id=gems, receipt=, qorv_token=, ");
+}
+
+}  // namespace
+}  // namespace transporttest
+
+namespace transporttest {
+namespace {
+
+TEST_F(TransportTest, TypedResponse_GameResponseHeaderDrivesTheRefusal) {
+    StartRegistry();
+    server_->SetReply("getUserData", Reply::Text(R"({"result":false,"result_message":"Not now"})"));
+    int calls = 0;
+    bool result = true;
+    Run(Transport().SendMessage<APIResponse>("getUserData", std::nullopt, [&](APIResponse& r) {
+        ++calls;
+        result = r.Response && r.Response->Result;
+    }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(result);
+    EXPECT_THAT(popups, ::testing::ElementsAre("Not now|4|0|600x208"));
 }
 
 }  // namespace
