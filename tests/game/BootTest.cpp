@@ -11,10 +11,13 @@
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/UiCanvasGroup.h"
 #include "game/RegistryTable.h"
 #include "game/Startup.h"
+#include "game/TestSceneController.h"
 #include "net/JSONObject.h"
 #include "platform/GameServices.h"
 #include "platform/RecordingGameServices.h"
@@ -168,6 +171,34 @@ TEST_F(BootTest, CombatManager_KeepsTheInterruptedBattleAndLooksEffectsUp) {
     EXPECT_EQ(combat->GetBattlegroundEffect(7)->EffectID, 7);
     EXPECT_EQ(combat->GetBattlegroundEffect(5), nullptr);
     EXPECT_EQ(combat->CombatData, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BootTest, TestSceneController_SwitchesTheCanvasAndGoesHomeOnBack) {
+    engine::PlayerPrefs::SetInt("intro_viewed", 1);
+    Boot();
+    ASSERT_TRUE(StepUntil([] { return VyxCore::AbstractManagers::IsReady(); }));
+    engine::GameObject& scene = engine::GameObject::Create("TestScene");
+    auto& canvas = scene.AddComponent<engine::CanvasGroup>();
+    canvas.SetInteractable(false);
+    auto& controller = scene.AddComponent<TestSceneController>();
+    controller.MainCanvas = &canvas;
+    EXPECT_FALSE(controller.touchEnabled());
+    Step();  // Start enables touch
+    EXPECT_TRUE(controller.touchEnabled());
+    EXPECT_TRUE(canvas.interactable());
+    controller.SetTouchEnabled(false);
+    EXPECT_FALSE(canvas.interactable());
+    controller.SetTouchEnabled(true);
+    EXPECT_TRUE(canvas.interactable());
+
+    loaded.clear();
+    engine::Input::State().PressBack();
+    StepFrames(2);
+    EXPECT_THAT(loaded, ElementsAre("HomeScreen"));
 }
 
 }  // namespace
