@@ -19,6 +19,7 @@
 #include "net/responses/BattleResponses.h"
 #include "net/responses/CardMessages.h"
 #include "net/responses/CardResponses.h"
+#include "net/responses/DrovakMobileService.h"
 #include "net/responses/GuildMessages.h"
 #include "net/responses/GuildResponses.h"
 #include "net/responses/HeaderResponses.h"
@@ -610,16 +611,14 @@ TEST_F(TransportTest, MessageSample_ServerAcceptsSignaturesAndGetsTheFields) {
     server_->SetReply("selectGuildSiegeLocation", Reply::Text(R"({"result":true})"));
 
     int played = 0;
-    Run(BattleMessages::PlayCard(7, 9007199254740993LL, 12, 0).Send(Transport(), [&](PlayCardResponse& r) {
-        played += r.Response->Result ? 1 : 0;
-    }));
+    Run(DrovakMobileService::PlayCard(Transport(), 7, 9007199254740993LL, 12, 0,
+                                      [&](PlayCardResponse& r) { played += r.Response->Result ? 1 : 0; }));
     int usedItem = 0;
     Run(CardMessages::UseAdLockedItem(30001).Send(Transport(),
                                                   [&](UseItemResponse& r) { usedItem = r.itemID; }));
     int sieged = 0;
-    Run(GuildMessages::SelectGuildSiegeLocation({1, 2}, {}).Send(Transport(), [&](GameServiceResponse&) {
-        ++sieged;
-    }));
+    Run(DrovakMobileService::SelectGuildSiegeLocation(Transport(), {1, 2}, {},
+                                                      [&](GameServiceResponse&) { ++sieged; }));
 
     EXPECT_EQ(played, 1);
     EXPECT_EQ(usedItem, 30001);
