@@ -11,6 +11,7 @@
 #include "core/AuthenticationManager.h"
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
+#include "net/responses/AccountResponses.h"
 #include "net/responses/BattleResponses.h"
 #include "net/responses/CardResponses.h"
 #include "net/responses/GuildResponses.h"
@@ -202,6 +203,31 @@ TEST_F(ResponsesTest, HeaderOnlyResponses_ReadTheHeader) {
         SCOPED_TRACE(c.responseClass);
         EXPECT_FALSE(c.resultOf(refused));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResponsesTest, UserAccount_FlagsAndTheCardsThatGateTheDecks) {
+    GetUserAccountResponse account(Tree(R"({"new_user":"0","use_staging":2,"new_install":2,)"
+                                        R"("user_decks":[{"deck_id":1}]})"));
+    EXPECT_TRUE(account.InvalidCredentials);
+    EXPECT_TRUE(account.UseStaging);
+    EXPECT_FALSE(account.IsNewInstall);
+    EXPECT_TRUE(account.UserData);
+    EXPECT_TRUE(account.Cards.empty());
+    EXPECT_FALSE(account.Decks);
+
+    GetUserAccountResponse withCards(
+        Tree(R"({"new_install":1,"user_cards":{"1001":{"level":2},"1002":{"level":1}},)"
+             R"("user_decks":[{"deck_id":1},{"deck_id":2}]})"));
+    EXPECT_FALSE(withCards.InvalidCredentials);
+    EXPECT_TRUE(withCards.IsNewInstall);
+    ASSERT_EQ(withCards.Cards.size(), 2u);
+    EXPECT_EQ(withCards.Cards[1]->CardID, 1002);
+    ASSERT_TRUE(withCards.Decks);
+    EXPECT_EQ(withCards.Decks->size(), 2u);
 }
 
 }  // namespace
