@@ -12,6 +12,7 @@
 #include "records/IStoreCatalog.h"
 #include "records/ServiceAnimatedPrefabData.h"
 #include "records/ServiceOfferStyleData.h"
+#include "records/StoreOfferContents.h"
 
 using Quobbly::Utils::LocalizationUtil;
 using VyxCore::Data::JSONObject;
@@ -128,6 +129,9 @@ void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
     ShowSlider = JSONUtils::ToJSONBool(json, "slider", false);
     Quantity = JSONUtils::ToJSONInt(json, "qty", 1);
     IsMegaQuestPass = JSONUtils::ToJSONBool(json, "premium_pass", false);
+
+    Contents = std::make_shared<StoreOfferContents>();
+    Contents->Map(json, *this);
 }
 
 void ServiceStoreItemData::MapTexts(const JSONObjectPtr& json) {

@@ -14,6 +14,7 @@
 #include "records/ServiceAssetPrefabData.h"
 
 class ServiceAnimatedPrefabData;
+class StoreOfferContents;
 struct ServiceOfferStyleData;
 
 // How the shop draws an entry.
@@ -129,6 +130,10 @@ class ServiceStoreItemData : public VyxCore::Data::ServiceData {
     int Quantity = 0;
     bool IsMegaQuestPass = false;
     bool IsFree = false;
+    // What the offer holds (pools, chase cards, grants, step boxes, choices, bundle contents and
+    // reward tiles); read last, since it rewrites the texts from the feature filter. Held by pointer
+    // because the contents' own records include this header.
+    std::shared_ptr<StoreOfferContents> Contents;
 
     ServiceStoreItemData() = default;
     explicit ServiceStoreItemData(const VyxCore::Data::JSONObjectPtr& json) { Map(json); }
