@@ -5,7 +5,7 @@ target_include_directories(quobbly_app PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE
 target_link_libraries(quobbly_app PUBLIC quobbly_core quobbly_fixture quobbly_engine)
 
 add_executable(quobbly-client main.cpp)
-target_link_libraries(quobbly-client PRIVATE quobbly_app)
+target_link_libraries(quobbly-client PRIVATE quobbly_game quobbly_app)
 add_custom_command(TARGET quobbly-client POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_RESOURCES_DIR} $<TARGET_FILE_DIR:quobbly-client>/resources
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_REPLIES_DIR} $<TARGET_FILE_DIR:quobbly-client>/replies

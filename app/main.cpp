@@ -4,7 +4,9 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
-#include "engine/SceneManager.h"
+#include "core/Restart.h"
+#include "game/RegistryTable.h"
+#include "game/Startup.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,8 +22,10 @@ int main(int argc, char** argv) {
     App app(*parsed.options);
     return app.Run(
         [](engine::Engine&) {
-            // The boot scene; the game's start-up objects are built into it.
-            engine::SceneManager::Register("BootLoader", [](engine::Scene&) {});
+            // The registry's table first: the boot scene creates the registry from it.
+            RegistryTable::Install();
+            Startup::RegisterScene();
+            Restart::RegisterScenes();
         },
-        "BootLoader");
+        Startup::kSceneName);
 }
