@@ -44,12 +44,14 @@ std::map<int, ServiceCardUpgradeCostData> ReadCostTable(const JSONObjectPtr& row
 void CardManager::Startup() {
     ICardCatalog::SetCurrent(this);
     Messenger::Broadcast<std::string>("LOADING_EVENT", "Loading cards...");
+    _startupCalled = true;
     // The level table may already have come with an earlier stage's reply.
     if (_cardLevels) _status = TManagerStatus::Started;
 }
 
 void CardManager::Shutdown() {
     if (ICardCatalog::Current() == this) ICardCatalog::SetCurrent(nullptr);
+    _startupCalled = false;
     _status = TManagerStatus::Shutdown;
 }
 
@@ -143,7 +145,7 @@ void CardManager::ReadLevels(JSONObject& response) {
     }
     _cardLevels = std::move(*levels);
     _fusionLevels = std::move(fusion);
-    _status = TManagerStatus::Started;
+    if (_startupCalled) _status = TManagerStatus::Started;
 }
 
 CardManager::CardPtr CardManager::GetCardByID(int cardID) const {

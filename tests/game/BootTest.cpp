@@ -22,6 +22,7 @@
 #include "platform/GameServices.h"
 #include "platform/RecordingGameServices.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
+#include "game/CardLevelsFeed.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -31,9 +32,12 @@ using ::testing::IsEmpty;
 
 class BootTest : public testsupport::EngineTest {
   protected:
+    engine::Lifetime feedOwner_;
+
     void SetUp() override {
         RegistryTable::Install();
         Startup::RegisterScene();
+        CardLevelsFeed{feedOwner_.Watch()};
         for (const char* scene : {"IntroScreen", "HomeScreen", "LostConnection", "RestartScreen"}) {
             engine::SceneManager::Register(scene, [this, scene](engine::Scene&) { loaded.push_back(scene); });
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Managers.h"
+#include "game/CardLevelsFeed.h"
 #include "core/Messenger.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -46,6 +47,7 @@ class RegistryFixture : public ::testing::Test {
         Messenger::AddListener<>("MANAGERS_BECAME_READY", owner_.Watch(),
                                  [this]() { readyFrames.push_back(engine_->frameCount()); });
         Messenger::AddListener<>("MANAGERS_SHUTDOWN", owner_.Watch(), [this]() { ++shutdownBroadcasts; });
+        CardLevelsFeed{owner_.Watch()};
     }
 
     void TearDown() override {

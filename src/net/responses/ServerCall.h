@@ -14,22 +14,6 @@
 // The reply type of a message whose sender takes no reply: it goes out without a callback.
 struct NoReply {};
 
-// The transport reads a reply type's header as a value (Response.Result); the typed responses hold
-// theirs behind a pointer. This carries the typed response with a copy of the header beside it.
-template <class T>
-struct HeaderedReply {
-    struct Header {
-        bool Result = false;
-        std::string message;
-        std::string ResultMessage() const { return message; }
-    };
-    explicit HeaderedReply(const VyxCore::Data::JSONObjectPtr& tree) : typed(tree) {
-        if (typed.Response) Response = {typed.Response->Result, typed.Response->ResultMessage()};
-    }
-    T typed;
-    Header Response;
-};
-
 template <class T>
 struct ServerCall {
     using Response = T;
@@ -39,10 +23,7 @@ struct ServerCall {
     MessageArgs args;
 
     engine::Routine Send(ServerMessageHandler& server, Callback callback = {}) const& {
-        std::function<void(HeaderedReply<T>&)> onReply;
-        if (callback)
-            onReply = [callback = std::move(callback)](HeaderedReply<T>& reply) { callback(reply.typed); };
-        return server.SendMessage<HeaderedReply<T>>(message, args, std::move(onReply), true);
+        return server.SendMessage<T>(message, args, std::move(callback), true);
     }
 };
 
