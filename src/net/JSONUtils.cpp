@@ -9,6 +9,17 @@ using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectPtr;
 using Type = JSONObject::Type;
 
+JSONObjectPtr JSONUtils::Field(const JSONObjectPtr& json, std::string_view fieldName) {
+    JSONObjectPtr node;
+    if (json) json->TryGetField(fieldName, node);
+    return node;
+}
+
+JSONObjectPtr JSONUtils::Present(const JSONObjectPtr& json, std::string_view fieldName) {
+    JSONObjectPtr node = Field(json, fieldName);
+    return node && node->type() != Type::NULL_ ? node : nullptr;
+}
+
 namespace {
 
 JSONObjectPtr Child(const JSONObjectPtr& json, std::string_view fieldName) {

@@ -17,6 +17,11 @@ class JSONUtils {
     using JSONObjectPtr = VyxCore::Data::JSONObjectPtr;
 
     // c's bool, c's number at least 1, or c's string exactly "1".
+    // The child of that name; none when `json` is none or has no such field.
+    static JSONObjectPtr Field(const JSONObjectPtr& json, std::string_view fieldName);
+    // The same, with a JSON null counting as none.
+    static JSONObjectPtr Present(const JSONObjectPtr& json, std::string_view fieldName);
+
     static bool ToJSONBool(const JSONObjectPtr& json, std::string_view fieldName, bool defaultValue);
     // c's string when it has one, else c's number rounded half to even.
     static int ToJSONInt(const JSONObjectPtr& json, std::string_view fieldName, int defaultValue);

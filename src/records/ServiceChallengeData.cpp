@@ -10,15 +10,6 @@ using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;
 
-namespace {
-// The node under the key; a JSON null counts as absent.
-JSONObjectPtr Present(const JSONObjectPtr& json, std::string_view key) {
-    JSONObjectPtr node;
-    if (json) json->TryGetField(key, node);
-    return node && node->type() != JSONObject::Type::NULL_ ? node : nullptr;
-}
-}  // namespace
-
 void ServiceChallengeRewardLevelData::Map(const JSONObjectPtr& json) {
     ServiceData::Map(json);
     ItemID = JSONUtils::ToJSONInt(json, "reward_item_id", 0);
@@ -42,7 +33,7 @@ void ServiceChallengeData::Map(const JSONObjectPtr& json) {
                                                    StringFormat::Format("challenge_{0}_desc", ChallengeID));
     MapSpeech(json);
     EnergyAsset.reset();
-    if (Present(json, "energy_prefab"))
+    if (JSONUtils::Present(json, "energy_prefab"))
         JSONObjectExtension_ServiceData::DeserializeField(json, "energy_prefab", EnergyAsset);
     MapEnergy(json);
     MapBattleRewards(json);
@@ -52,7 +43,7 @@ void ServiceChallengeData::Map(const JSONObjectPtr& json) {
     Locked = JSONUtils::ToJSONBool(json, "locked", false);
     LockMessage = JSONUtils::ToJSONString(json, "lock_message", "");
     _economyScoringActions.reset();
-    if (Present(json, "scoring_actions")) {
+    if (JSONUtils::Present(json, "scoring_actions")) {
         std::vector<ServiceEconomyScoringActionData> actions;
         JSONObjectExtension_ServiceData::DeserializeField(json, "scoring_actions", actions);
         _economyScoringActions = std::move(actions);
@@ -61,7 +52,7 @@ void ServiceChallengeData::Map(const JSONObjectPtr& json) {
 
 void ServiceChallengeData::MapSpeech(const JSONObjectPtr& json) {
     _speech.reset();
-    if (!Present(json, "speech")) return;
+    if (!JSONUtils::Present(json, "speech")) return;
     ServiceSpeechData speech;
     if (!JsonConvert::DeserializeObject(json->GetField("speech")->print(), speech)) return;
     int number = 1;
@@ -74,7 +65,7 @@ void ServiceChallengeData::MapSpeech(const JSONObjectPtr& json) {
 
 void ServiceChallengeData::MapEnergy(const JSONObjectPtr& json) {
     // Without "energy" the challenge costs no energy at all.
-    JSONObjectPtr energy = Present(json, "energy");
+    JSONObjectPtr energy = JSONUtils::Present(json, "energy");
     EnergyName = LocalizationUtil::LocalizeString(JSONUtils::ToJSONString(energy, "display_name", ""),
                                                   StringFormat::Format("challenge_{0}_energy", ChallengeID));
     MaxEnergy = JSONUtils::ToJSONInt(energy, "max_value", 0);
@@ -86,7 +77,7 @@ void ServiceChallengeData::MapEnergy(const JSONObjectPtr& json) {
 }
 
 void ServiceChallengeData::MapBattleRewards(const JSONObjectPtr& json) {
-    JSONObjectPtr reward = Present(json, "battle_reward");
+    JSONObjectPtr reward = JSONUtils::Present(json, "battle_reward");
     BattleRewardPoints = JSONUtils::ToJSONInt(reward, "win_points", 1);
     BattleRewardMaxBonusPoints = JSONUtils::ToJSONInt(reward, "max_bonus_points", 0);
     BattleRewardLevels = JSONObjectExtension_ServiceData::ToJSONList<ServiceChallengeRewardLevelData>(
@@ -94,7 +85,7 @@ void ServiceChallengeData::MapBattleRewards(const JSONObjectPtr& json) {
     BattleRewardItemID = JSONUtils::ToJSONInt(json, "reward_item_id", 0);
     BattleRewardItemAmount = JSONUtils::ToJSONInt(json, "reward_item_amount", 1);
     BattleRewardsItems.clear();
-    if (Present(json, "reward_items")) {
+    if (JSONUtils::Present(json, "reward_items")) {
         JSONObjectExtension_ServiceData::DeserializeField(json, "reward_items", BattleRewardsItems);
     } else {
         BattleRewardsItems.emplace_back(BattleRewardItemID, BattleRewardItemAmount, 999, false);

@@ -33,12 +33,6 @@ struct ServiceCombatData::Side {
 
 namespace {
 
-JSONObjectPtr Field(const JSONObjectPtr& json, std::string_view key) {
-    JSONObjectPtr node;
-    if (json) json->TryGetField(key, node);
-    return node;
-}
-
 // The members of an object; anything else counts as none.
 int MemberCount(const JSONObjectPtr& node) {
     return node && node->type() == JSONObject::Type::OBJECT ? static_cast<int>(node->list().size()) : 0;
@@ -63,7 +57,7 @@ void ServiceCombatData::Map(const JSONObjectPtr& json) {
     ServiceData::Map(json);
     MapHeader(json);
 
-    JSONObjectPtr kvStore = Field(json, "kv_store");
+    JSONObjectPtr kvStore = JSONUtils::Field(json, "kv_store");
     if (kvStore) MapLook(kvStore);
 
     Turns = ListOf<ServiceCombatTurnData>(json, "turn");
@@ -82,7 +76,7 @@ void ServiceCombatData::Map(const JSONObjectPtr& json) {
     JSONObjectExtension_ServiceData::DeserializeField(json, "player_trophy_data", PlayerTrophies);
     JSONObjectExtension_ServiceData::DeserializeField(json, "enemy_trophy_data", EnemyTrophies);
 
-    if (JSONObjectPtr stateData = Field(json, "state_data")) RestoreSnapshot(stateData);
+    if (JSONObjectPtr stateData = JSONUtils::Field(json, "state_data")) RestoreSnapshot(stateData);
 }
 
 void ServiceCombatData::MapHeader(const JSONObjectPtr& json) {
@@ -93,11 +87,11 @@ void ServiceCombatData::MapHeader(const JSONObjectPtr& json) {
     AttackCommanderLevel = JSONUtils::ToJSONInt(json, "attack_commander_level", 1);
     AttackerDeckSize = JSONUtils::ToJSONInt(json, "attacker_deck_count", 0);
     AttackDeck = ListOf<ServiceCombatCardMapData>(json, "attack_deck");
-    if (Field(json, "attack_deck") && AttackerDeckSize == 0)
+    if (JSONUtils::Field(json, "attack_deck") && AttackerDeckSize == 0)
         AttackerDeckSize = static_cast<int>(AttackDeck.size());
     DefenderDeckSize = JSONUtils::ToJSONInt(json, "defender_deck_count", 0);
     DefendDeck = ListOf<ServiceCombatCardMapData>(json, "defend_deck");
-    if (Field(json, "defend_deck") && DefenderDeckSize == 0)
+    if (JSONUtils::Field(json, "defend_deck") && DefenderDeckSize == 0)
         DefenderDeckSize = static_cast<int>(DefendDeck.size());
 
     DefendCommanderID = JSONUtils::ToJSONInt(json, "defend_commander", 0);
@@ -127,7 +121,7 @@ void ServiceCombatData::MapLook(const JSONObjectPtr& kvStore) {
 }
 
 void ServiceCombatData::MapOutcome(const JSONObjectPtr& json) {
-    if (Field(json, "winner")) {
+    if (JSONUtils::Field(json, "winner")) {
         HasOutcome = true;
         IsWinner = JSONUtils::ToJSONBool(json, "winner", false);
         IsLoser = !IsWinner;
@@ -136,13 +130,13 @@ void ServiceCombatData::MapOutcome(const JSONObjectPtr& json) {
             Turns.back()->OutcomeLoss = IsLoser;
         }
     }
-    if (Field(json, "results")) {
+    if (JSONUtils::Field(json, "results")) {
         std::vector<ServiceResultData> results;
         JSONObjectExtension_ServiceData::DeserializeField(json, "results", results);
         Results = std::move(results);
         HasResults = true;
     }
-    HasRewards = Field(json, "rewards") != nullptr;
+    HasRewards = JSONUtils::Field(json, "rewards") != nullptr;
     Rewards.clear();
     // A single reward object reads as a list of one.
     if (HasRewards) JSONObjectExtension_ServiceData::FieldValue<ServiceRewardData>(json, "rewards", Rewards);
@@ -191,23 +185,23 @@ void ServiceCombatData::RestoreSnapshot(const JSONObjectPtr& stateData) {
 
 void ServiceCombatData::RestoreSide(const JSONObjectPtr& stateData, Side side) {
     // A side the snapshot leaves out keeps its defaults.
-    JSONObjectPtr state = Field(stateData, side.stateKey);
+    JSONObjectPtr state = JSONUtils::Field(stateData, side.stateKey);
     if (state) {
-        if (Field(state, "field")) this->*side.fieldUIDs = JSONUtils::ToJSONIntList(state, "field");
+        if (JSONUtils::Field(state, "field")) this->*side.fieldUIDs = JSONUtils::ToJSONIntList(state, "field");
         this->*side.health = JSONUtils::ToJSONInt(state, "health", 0);
         this->*side.maxHealth = JSONUtils::ToJSONInt(state, "max_health", 0);
-        if (JSONObjectPtr order = Field(state, "hidden_field_order"))
+        if (JSONObjectPtr order = JSONUtils::Field(state, "hidden_field_order"))
             this->*side.fieldOrder = order->ToDictionary();
     }
-    if (JSONObjectPtr deck = Field(stateData, side.deckKey)) {
+    if (JSONObjectPtr deck = JSONUtils::Field(stateData, side.deckKey)) {
         this->*side.deck = ListOf<ServiceCombatCardMapData>(deck, "units");
         if (this->*side.deckSize == 0) this->*side.deckSize = static_cast<int>((this->*side.deck).size());
     }
     if (!state) return;
-    if (Field(state, "hand")) this->*side.hand = JSONUtils::ToJSONIntList(state, "hand");
-    this->*side.deckSize += MemberCount(Field(state, "hand")) - MemberCount(Field(state, "drawn"));
+    if (JSONUtils::Field(state, "hand")) this->*side.hand = JSONUtils::ToJSONIntList(state, "hand");
+    this->*side.deckSize += MemberCount(JSONUtils::Field(state, "hand")) - MemberCount(JSONUtils::Field(state, "drawn"));
 
-    if (!Field(state, "units")) return;
+    if (!JSONUtils::Field(state, "units")) return;
     List<ServiceCombatPreviousCardData> units = ListOf<ServiceCombatPreviousCardData>(state, "units");
     std::vector<StatusList>& statuses = (this->*side.statuses).emplace();
     for (const auto& unit : units) statuses.push_back(unit->Status);

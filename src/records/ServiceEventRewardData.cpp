@@ -9,27 +9,18 @@ using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;
 
-namespace {
-// The node under the key; a JSON null counts as absent.
-JSONObjectPtr Present(const JSONObjectPtr& json, std::string_view key) {
-    JSONObjectPtr node;
-    if (json) json->TryGetField(key, node);
-    return node && node->type() != JSONObject::Type::NULL_ ? node : nullptr;
-}
-}  // namespace
-
 void ServiceEventRewardData::Map(const JSONObjectPtr& json) {
     ServiceData::Map(json);
     Ordered.emplace();
     ItemCount = 0;
     Tier = JSONUtils::ToJSONInt(json, "tier", 0);
-    JSONObjectPtr req = Present(json, "req");
+    JSONObjectPtr req = JSONUtils::Present(json, "req");
     MinPoints = JSONUtils::ToJSONInt(req, "min_points", 0);
     MinRank = JSONUtils::ToJSONInt(req, "min_rank", 0);
 
     MapPacks(json);
     MapCards(json);
-    if (Present(json, "item")) {
+    if (JSONUtils::Present(json, "item")) {
         JSONObjectExtension_ServiceData::DeserializeField(json, "item", Items);
         for (std::size_t i = 0; i < Items.size(); ++i)
             Add(EventRewardType::Item, static_cast<int>(i), Items[i].Order);
@@ -47,12 +38,12 @@ void ServiceEventRewardData::Map(const JSONObjectPtr& json) {
 
 void ServiceEventRewardData::MapPacks(const JSONObjectPtr& json) {
     Packs.clear();
-    if (Present(json, "give_many_packs"))
+    if (JSONUtils::Present(json, "give_many_packs"))
         JSONObjectExtension_ServiceData::DeserializeField(json, "give_many_packs", Packs);
-    if (JSONObjectPtr pack = Present(json, "give_pack")) {
+    if (JSONObjectPtr pack = JSONUtils::Present(json, "give_pack")) {
         Packs.emplace_back(JSONUtils::ToJSONInt(pack, "id", 0), JSONUtils::ToJSONInt(pack, "quantity", 1),
                            JSONUtils::ToJSONInt(pack, "order", 999));
-    } else if (Present(json, "pack")) {
+    } else if (JSONUtils::Present(json, "pack")) {
         Packs.emplace_back(JSONUtils::ToJSONInt(json, "pack", 0), 1, 999);
     }
     for (std::size_t i = 0; i < Packs.size(); ++i)
@@ -60,7 +51,7 @@ void ServiceEventRewardData::MapPacks(const JSONObjectPtr& json) {
 }
 
 void ServiceEventRewardData::MapCards(const JSONObjectPtr& json) {
-    JSONObjectPtr card = Present(json, "card");
+    JSONObjectPtr card = JSONUtils::Present(json, "card");
     if (!card) return;
     UnitList units;
     if (card->type() == JSONObject::Type::ARRAY) {
@@ -80,7 +71,7 @@ void ServiceEventRewardData::MapCards(const JSONObjectPtr& json) {
 void ServiceEventRewardData::MapLeaderToken(const JSONObjectPtr& json) {
     LeaderTokenID = 0;
     LeaderXP = 0;
-    JSONObjectPtr heroXP = Present(json, "hero_xp");
+    JSONObjectPtr heroXP = JSONUtils::Present(json, "hero_xp");
     if (!heroXP) return;
     UnitList units;
     if (heroXP->type() == JSONObject::Type::ARRAY) {
@@ -98,7 +89,7 @@ void ServiceEventRewardData::MapLeaderToken(const JSONObjectPtr& json) {
 
 void ServiceEventRewardData::MapCurrencies(const JSONObjectPtr& json) {
     int order = 999;
-    if (JSONObjectPtr gems = Present(json, "give_hc")) {
+    if (JSONObjectPtr gems = JSONUtils::Present(json, "give_hc")) {
         HardCurrency = JSONUtils::ToJSONInt(gems, "quantity", 0);
         order = JSONUtils::ToJSONInt(gems, "order", 999);
     } else {
@@ -107,7 +98,7 @@ void ServiceEventRewardData::MapCurrencies(const JSONObjectPtr& json) {
     if (HardCurrency >= 1) Add(EventRewardType::Gems, 0, order);
 
     // Salvage given this way takes the gems' order: it carries none of its own.
-    if (JSONObjectPtr salvage = Present(json, "give_sp")) {
+    if (JSONObjectPtr salvage = JSONUtils::Present(json, "give_sp")) {
         SalvagePoints = JSONUtils::ToJSONInt(salvage, "quantity", 0);
     } else {
         SalvagePoints = JSONUtils::ToJSONInt(json, "sp", 0);
@@ -115,11 +106,11 @@ void ServiceEventRewardData::MapCurrencies(const JSONObjectPtr& json) {
     }
     if (SalvagePoints >= 1) Add(EventRewardType::Salvage, 0, order);
 
-    if (JSONObjectPtr gold = Present(json, "give_gold")) {
+    if (JSONObjectPtr gold = JSONUtils::Present(json, "give_gold")) {
         SoftCurrency = JSONUtils::ToJSONInt(gold, "quantity", 0);
         order = JSONUtils::ToJSONInt(gold, "order", 999);
     } else {
-        SoftCurrency = Present(json, "gold") ? JSONUtils::ToJSONInt(json, "gold", 0)
+        SoftCurrency = JSONUtils::Present(json, "gold") ? JSONUtils::ToJSONInt(json, "gold", 0)
                                              : JSONUtils::ToJSONInt(json, "sc", 0);
         order = 999;
     }
@@ -127,7 +118,7 @@ void ServiceEventRewardData::MapCurrencies(const JSONObjectPtr& json) {
 
     MythicFragmentID = 0;
     MythicFragmentQuantity = 0;
-    if (JSONObjectPtr fragment = Present(json, "give_mythic_fragment")) {
+    if (JSONObjectPtr fragment = JSONUtils::Present(json, "give_mythic_fragment")) {
         MythicFragmentID = JSONUtils::ToJSONInt(fragment, "fragment_id", 0);
         MythicFragmentQuantity = JSONUtils::ToJSONInt(fragment, "quantity", 0);
         Add(EventRewardType::MythicFragment, 0, JSONUtils::ToJSONInt(fragment, "order", 999));

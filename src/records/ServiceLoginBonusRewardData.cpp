@@ -7,14 +7,6 @@ using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;
 
-namespace {
-JSONObjectPtr Field(const JSONObjectPtr& json, std::string_view key) {
-    JSONObjectPtr node;
-    if (json) json->TryGetField(key, node);
-    return node;
-}
-}  // namespace
-
 void ServiceLoginBonusRewardData::Map(const JSONObjectPtr& json) {
     ServiceData::Map(json);
     Day = JSONUtils::ToJSONInt(json, "day", 1);
@@ -25,7 +17,7 @@ void ServiceLoginBonusRewardData::Map(const JSONObjectPtr& json) {
 
     Cards.clear();
     Foils.clear();
-    if (JSONObjectPtr card = Field(json, "card")) {
+    if (JSONObjectPtr card = JSONUtils::Field(json, "card")) {
         UnitList units;
         if (card->type() == JSONObject::Type::ARRAY) {
             units = JSONObjectExtension_ServiceData::ToJSONList<ServiceRewardUnitData>(card);
@@ -52,7 +44,7 @@ void ServiceLoginBonusRewardData::MapPacks(const JSONObjectPtr& json) {
             Packs.push_back(std::move(pack));
         }
     }
-    if (JSONObjectPtr pack = Field(json, "give_pack")) {
+    if (JSONObjectPtr pack = JSONUtils::Field(json, "give_pack")) {
         Packs.emplace_back(JSONUtils::ToJSONInt(pack, "id", 0), JSONUtils::ToJSONInt(pack, "quantity", 1),
                            JSONUtils::ToJSONInt(pack, "order", 999), false);
     } else if (json && json->HasField("pack")) {
@@ -63,7 +55,7 @@ void ServiceLoginBonusRewardData::MapPacks(const JSONObjectPtr& json) {
 void ServiceLoginBonusRewardData::MapLeaderToken(const JSONObjectPtr& json) {
     LeaderTokenID = 0;
     LeaderXP = 0;
-    JSONObjectPtr heroXP = Field(json, "hero_xp");
+    JSONObjectPtr heroXP = JSONUtils::Field(json, "hero_xp");
     if (!heroXP) return;
     auto take = [this](const ServiceRewardUnitData& unit) {
         LeaderTokenID = unit.IsRandom ? -1 : unit.ID;

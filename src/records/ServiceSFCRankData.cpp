@@ -7,14 +7,6 @@ using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;
 
-namespace {
-JSONObjectPtr Field(const JSONObjectPtr& json, std::string_view key) {
-    JSONObjectPtr node;
-    if (json) json->TryGetField(key, node);
-    return node;
-}
-}  // namespace
-
 void ServiceSFCRankData::Map(const JSONObjectPtr& json) {
     ServiceData::Map(json);
     SoftCurrency = JSONUtils::ToJSONInt(json, "gold", 0);
@@ -32,7 +24,7 @@ void ServiceSFCRankData::Map(const JSONObjectPtr& json) {
 }
 
 void ServiceSFCRankData::MapCards(const JSONObjectPtr& json) {
-    JSONObjectPtr card = Field(json, "card");
+    JSONObjectPtr card = JSONUtils::Field(json, "card");
     if (!card) return;
     UnitList units;
     if (card->type() == JSONObject::Type::ARRAY) {
@@ -62,7 +54,7 @@ void ServiceSFCRankData::MapCards(const JSONObjectPtr& json) {
 }
 
 void ServiceSFCRankData::MapItems(const JSONObjectPtr& json) {
-    JSONObjectPtr item = Field(json, "item");
+    JSONObjectPtr item = JSONUtils::Field(json, "item");
     if (!item) return;
     if (item->type() == JSONObject::Type::ARRAY) {
         JSONObjectExtension_ServiceData::DeserializeField(json, "item", Items);
@@ -73,7 +65,7 @@ void ServiceSFCRankData::MapItems(const JSONObjectPtr& json) {
 }
 
 void ServiceSFCRankData::MapLeaderTokens(const JSONObjectPtr& json) {
-    JSONObjectPtr heroXP = Field(json, "hero_xp");
+    JSONObjectPtr heroXP = JSONUtils::Field(json, "hero_xp");
     if (!heroXP) return;
     if (heroXP->type() == JSONObject::Type::ARRAY) {
         LeaderTokens = JSONObjectExtension_ServiceData::ToJSONList<ServiceRewardUnitData>(heroXP);

@@ -21,12 +21,6 @@ using VyxCore::Data::JSONObjectPtr;
 
 namespace {
 
-JSONObjectPtr Field(const JSONObjectPtr& json, std::string_view key) {
-    JSONObjectPtr node;
-    if (json) json->TryGetField(key, node);
-    return node;
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -54,7 +48,7 @@ constexpr std::array<std::pair<std::string_view, ShopItemFormat>, 8> kFormatName
 
 void ServiceStoreItemReqData::Map(const JSONObjectPtr& json) {
     ServiceData::Map(json);
-    JSONObjectPtr event = Field(json, "event");
+    JSONObjectPtr event = JSONUtils::Field(json, "event");
     if (!event || event->type() != JSONObject::Type::OBJECT) return;
     EventID = JSONUtils::ToJSONInt(event, "event_id", 0);
     EventMinPoints = JSONUtils::ToJSONInt(event, "min_points", 0);
@@ -68,7 +62,7 @@ void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
     BoxDiscountID = JSONUtils::ToJSONInt(json, "box_discount_id", 0);
     RegularCost = JSONUtils::ToJSONInt(json, "sc_cost", 0);
     PremiumCost = JSONUtils::ToJSONInt(json, "hc_cost", 0);
-    if (JSONObjectPtr cost = Field(json, "cost")) {
+    if (JSONObjectPtr cost = JSONUtils::Field(json, "cost")) {
         ItemCostID = JSONUtils::ToJSONInt(cost, "item", 0);
         ItemCostAmount = JSONUtils::ToJSONInt(cost, "num", 0);
     }
@@ -113,7 +107,7 @@ void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
     JSONObjectExtension_ServiceData::DeserializeField(json, "banner_prefab", RewardBanner);
     JSONObjectExtension_ServiceData::DeserializeField(json, "popup_banner_prefab", PopupBannerAssetPrefab);
 
-    if (JSONObjectPtr effect = Field(json, "open_effect"))
+    if (JSONObjectPtr effect = JSONUtils::Field(json, "open_effect"))
         OpenEffect = std::make_shared<ServiceAnimatedPrefabData>(effect);
     IsOfferwall = JSONUtils::ToJSONBool(json, "is_offerwall", false);
     IsTapjoyOfferwall = JSONUtils::ToJSONBool(json, "is_tapjoy", false);
@@ -165,7 +159,7 @@ void ServiceStoreItemData::MapShopFormat(const JSONObjectPtr& json) {
 
 void ServiceStoreItemData::MapShopTabs(const JSONObjectPtr& json) {
     ShopTabs.clear();
-    if (JSONObjectPtr tabs = Field(json, "tabs")) {
+    if (JSONObjectPtr tabs = JSONUtils::Field(json, "tabs")) {
         // Only the names count; the values are not read.
         for (std::string_view name : tabs->keys()) ShopTabs.emplace_back(name);
         return;

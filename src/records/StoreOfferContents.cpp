@@ -18,12 +18,6 @@ namespace {
 
 using Ext = JSONObjectExtension_ServiceData;
 
-JSONObjectPtr Field(const JSONObjectPtr& json, std::string_view key) {
-    JSONObjectPtr node;
-    if (json) json->TryGetField(key, node);
-    return node;
-}
-
 bool Has(const JSONObjectPtr& json, std::string_view key) {
     return json && json->HasField(key);
 }
@@ -54,8 +48,8 @@ void StoreOfferContents::Map(const JSONObjectPtr& json, ServiceStoreItemData& of
     _rewardList.reset();
     MapBoxPool(json);
     BoxRewardCardID = 0;
-    if (JSONObjectPtr reward = Field(json, "reward"); Has(reward, "card")) {
-        BoxRewardCardID = JSONUtils::ToJSONInt(Field(reward, "card"), "id", 0);
+    if (JSONObjectPtr reward = JSONUtils::Field(json, "reward"); Has(reward, "card")) {
+        BoxRewardCardID = JSONUtils::ToJSONInt(JSONUtils::Field(reward, "card"), "id", 0);
     }
     MapChaseCards(json, offer);
 
@@ -65,8 +59,8 @@ void StoreOfferContents::Map(const JSONObjectPtr& json, ServiceStoreItemData& of
     if (Has(json, "new_combos")) NewCombos = Ext::ToJSONList<ServiceComboCardData>(json, "new_combos");
 
     BuyMultiple = JSONUtils::ToJSONBool(json, "buy_multiple", false);
-    MultiAmount = BuyMultiple ? JSONUtils::ToJSONInt(Field(json, "item"), "quantity", 0) : 0;
-    if (JSONObjectPtr discount = Field(json, "box_discount")) {
+    MultiAmount = BuyMultiple ? JSONUtils::ToJSONInt(JSONUtils::Field(json, "item"), "quantity", 0) : 0;
+    if (JSONObjectPtr discount = JSONUtils::Field(json, "box_discount")) {
         BoxDiscount = Ext::ToJSONValue<ServiceStoreItemData>(json, "box_discount");
         if (BoxDiscount) {
             BoxDiscount->ItemType = offer.ItemType;
@@ -119,7 +113,7 @@ void StoreOfferContents::MapBoxPool(const JSONObjectPtr& json) {
             entry->IsItem = part.isItem;
             BoxPool.push_back(entry);
         }
-        if (JSONObjectPtr received = Field(json, part.received)) {
+        if (JSONObjectPtr received = JSONUtils::Field(json, part.received)) {
             AddProgress(received, BoxProgress);
         } else {
             for (const auto& entry : entries) BoxProgress.emplace(entry->ID, 0);
@@ -130,7 +124,7 @@ void StoreOfferContents::MapBoxPool(const JSONObjectPtr& json) {
 void StoreOfferContents::MapChaseCards(const JSONObjectPtr& json, const ServiceStoreItemData& offer) {
     ChaseCardID = JSONUtils::ToJSONInt(json, "chase_card_id", 0);
     ChaseCardIDs = JSONUtils::ToJSONIntList(json, "chase_card_ids");
-    if (JSONObjectPtr chase = Field(json, "chase_card")) {
+    if (JSONObjectPtr chase = JSONUtils::Field(json, "chase_card")) {
         ChaseCards = {std::make_shared<ServiceStoreItemCardData>(chase)};
     } else {
         ChaseCards = Ext::ToJSONList<ServiceStoreItemCardData>(json, "chase_cards");
@@ -150,7 +144,7 @@ void StoreOfferContents::MapChaseCards(const JSONObjectPtr& json, const ServiceS
 void StoreOfferContents::MapHeroTokens(const JSONObjectPtr& json) {
     HeroXPID = 0;
     HeroTokens.reset();
-    JSONObjectPtr heroXP = Field(json, "hero_xp");
+    JSONObjectPtr heroXP = JSONUtils::Field(json, "hero_xp");
     if (!heroXP) return;
     if (heroXP->type() == JSONObject::Type::OBJECT && heroXP->HasField("id")) {
         HeroXPID = JSONUtils::ToJSONInt(heroXP, "id", 0);
@@ -167,9 +161,9 @@ void StoreOfferContents::MapGrants(const JSONObjectPtr& json) {
     InventoryItems.reset();
     if (Has(json, "item")) InventoryItems = Ext::ToJSONList<ServiceStoreItemInventoryData>(json, "item");
     CardDrops.clear();
-    if (JSONObjectPtr cards = Field(json, "cards"); Has(cards, "card")) {
+    if (JSONObjectPtr cards = JSONUtils::Field(json, "cards"); Has(cards, "card")) {
         CardDrops = Ext::ToJSONList<ServiceStoreItemCardData>(cards, "card");
-    } else if (JSONObjectPtr units = Field(json, "units"); Has(units, "unit")) {
+    } else if (JSONObjectPtr units = JSONUtils::Field(json, "units"); Has(units, "unit")) {
         CardDrops = Ext::ToJSONList<ServiceStoreItemCardData>(units, "unit");
     }
 }
