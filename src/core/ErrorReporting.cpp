@@ -1,6 +1,6 @@
 #include "core/ErrorReporting.h"
 
-#include <cstdio>
+#include "core/JsonEscape.h"
 
 namespace VyxCore {
 namespace {
@@ -11,51 +11,14 @@ std::vector<ErrorReporting::ErrorData>& reportedErrors() {
     return queue;
 }
 
-void AppendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-                    out += buf;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
-
 }  // namespace
 
 std::string ErrorReporting::ErrorData::ToString() const {
     std::string out =
         "{\"code\":" + std::to_string(code) + ",\"intData\":" + std::to_string(intData) + ",\"stringData\":";
-    AppendJsonString(out, stringData.value_or(std::string()));
-    out += '}';
+    out += '"';
+    AppendJsonEscaped(out, stringData.value_or(std::string()));
+    out += "\"}";
     return out;
 }
 

@@ -1,4 +1,5 @@
 // Building, changing and printing nodes. Every change works on the node's full state.
+#include "core/JsonEscape.h"
 #include "engine/Log.h"
 #include "net/JSONExtra.h"
 #include "net/JSONObject.h"
@@ -151,7 +152,7 @@ std::string JSONObject::print(int depth) {
             return "null";
         case Type::STRING:
             out += '"';
-            jsontext::AppendEscaped(out, str());
+            AppendJsonEscaped(out, str());
             out += '"';
             return out;
         case Type::NUMBER:
@@ -163,7 +164,7 @@ std::string JSONObject::print(int depth) {
             out += '{';
             for (std::size_t i = 0; i < ChildCount(); ++i) {
                 out += '"';
-                jsontext::AppendEscaped(out, NameAt(i));
+                AppendJsonEscaped(out, NameAt(i));
                 out += "\":";
                 out += ChildNode(i)->print(depth + 1);
                 out += ',';

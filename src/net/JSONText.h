@@ -16,7 +16,5 @@ std::string FormatGeneral(double value, int digits);
 // Every escape of RFC 8259, left to right; \uXXXX (surrogate pairs included) to UTF-8. An
 // escape that is not valid stays as written; a lone surrogate becomes U+FFFD.
 std::string Unescape(std::string_view text);
-// Backslash, double quote and the control characters escaped.
-void AppendEscaped(std::string& out, std::string_view text);
 
 }  // namespace jsontext
