@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "core/AppInfo.h"
-#include "core/AuthenticationManager.h"
+#include "core/AccountPrefs.h"
 #include "core/IManager.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
@@ -117,7 +117,7 @@ void AbstractManagers::InitializeProperties() {
 }
 
 engine::Routine AbstractManagers::StartupManagers() {
-    isFirstLoad = !AuthenticationManager::HasUserID();
+    isFirstLoad = !AccountPrefs::HasUserID();
     co_yield nullptr;
     for (std::size_t stage = 0; stage < initializationOrder.size(); ++stage) {
         co_yield BatchStartupManagers(initializationOrder[stage]);

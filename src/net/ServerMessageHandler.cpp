@@ -7,7 +7,7 @@
 
 #include "core/AbstractManagers.h"
 #include "core/AppInfo.h"
-#include "core/AuthenticationManager.h"
+#include "core/AccountPrefs.h"
 #include "core/ErrorReporting.h"
 #include "core/Messenger.h"
 #include "core/VyxDebug.h"
@@ -111,7 +111,7 @@ std::string ServerMessageHandler::FormatMessage(std::string_view message, bool i
     const std::string name = engine::HttpForm::UrlEncode(message);
     if (!includeCredentials) return logtext::Format(SERVER_URL_NO_CREDENTIALS, base, name);
     return logtext::Format(SERVER_URL, base, name,
-                           engine::HttpForm::UrlEncode(AuthenticationManager::UserID()));
+                           engine::HttpForm::UrlEncode(AccountPrefs::UserID()));
 }
 
 std::string ServerMessageHandler::UnityVersion(std::string_view engineVersion) {
@@ -124,8 +124,8 @@ std::string ServerMessageHandler::UnityVersion(std::string_view engineVersion) {
 
 engine::HttpForm ServerMessageHandler::CreateForm(const MessageArgs& args, bool includeCredentials) {
     engine::HttpForm form;
-    if (includeCredentials && AuthenticationManager::HasCredentials())
-        form.AddField("password", AuthenticationManager::Password());
+    if (includeCredentials && AccountPrefs::HasCredentials())
+        form.AddField("password", AccountPrefs::Password());
     if (AppInfo::TargetServer() == GameServer::Development)
         form.AddField("dev_password", AppInfo::DevPassword());
     const platform::GameServices& services = platform::GameServices::Current();
@@ -196,7 +196,7 @@ engine::Routine ServerMessageHandler::Send(std::string messageName, MessageArgs 
         clientTime = std::to_string(GameSeconds());
         args.Set("client_time", clientTime);
     }
-    const std::string userId = AuthenticationManager::UserID();
+    const std::string userId = AccountPrefs::UserID();
     args.Set("msgsig", GenerateHash(userId + clientTime + messageName + AppInfo::MessageSalt()));
     args.Set("clisig", GenerateHash(userId + clientTime + std::string(kPlatformKey) +
                                     std::to_string(AppInfo::CLIENT_VERSION()) + AppInfo::ClientSalt()));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/InitializationManager.h"
+#include "session/InitializationManager.h"
 #include "engine/Time.h"
 
 // Writes "reply:{name}" and "shutdown:{name}" into a shared journal; optionally fails on replies.

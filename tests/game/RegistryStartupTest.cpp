@@ -2,7 +2,7 @@
 
 #include "RecordingManagers.h"
 #include "RegistryFixture.h"
-#include "core/AuthenticationManager.h"
+#include "session/AuthenticationManager.h"
 #include "net/TimeManager.h"
 #include "services/AnalyticsManager.h"
 #include "state/CardManager.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/AuthenticationManager.h"
+#include "core/AccountPrefs.h"
 #include "engine/PlayerPrefs.h"
 #include "fixture/Signatures.h"
 #include "net/GameServiceResponse.h"
@@ -39,8 +39,8 @@ TEST(TransportHashTest, UnityVersion_CutsBeforeTheLastReleaseLetter) {
 }
 
 TEST_F(TransportTest, Request_CarriesUrlFieldsInOrderAndSignaturesTheServerAccepts) {
-    AuthenticationManager::SetUserID("4711");
-    AuthenticationManager::SetPassword("secret-pw");
+    AccountPrefs::SetUserID("4711");
+    AccountPrefs::SetPassword("secret-pw");
     auto services = std::make_unique<platform::RecordingGameServices>();
     services->SetLocalUser({"g-77", "Player 77", true});
     platform::GameServices::SetCurrent(std::move(services));
@@ -254,8 +254,8 @@ TEST_F(TransportTest, Async_CompletesWithTheResponseAndAFailedOneWaitsForItsToke
 }
 
 TEST_F(TransportTest, Secrets_StayOutOfLogAndCrashKeysAndQueryValuesAreEncoded) {
-    AuthenticationManager::SetUserID("4711");
-    AuthenticationManager::SetPassword("secret-pw");
+    AccountPrefs::SetUserID("4711");
+    AccountPrefs::SetPassword("secret-pw");
     StartRegistry();
     server_->SetCheckSignatures(false);
     MessageArgs args;

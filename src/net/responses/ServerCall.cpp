@@ -2,7 +2,7 @@
 
 #include "core/AbstractManagers.h"
 #include "core/AppInfo.h"
-#include "core/AuthenticationManager.h"
+#include "core/AccountPrefs.h"
 #include "net/TimeManager.h"
 
 namespace server_args {
@@ -36,7 +36,7 @@ void AddAdHash(MessageArgs& args) {
     TimeManager* clock = VyxCore::AbstractManagers::GameTime();
     const std::int64_t clientTime = clock ? clock->seconds() : 0;
     args.Set("client_time", clientTime);
-    args.Set("adsig", ServerMessageHandler::GenerateHash(AuthenticationManager::UserID() +
+    args.Set("adsig", ServerMessageHandler::GenerateHash(AccountPrefs::UserID() +
                                                          std::to_string(clientTime) + AppInfo::AdSalt()));
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/AppInfo.h"
-#include "core/AuthenticationManager.h"
+#include "core/AccountPrefs.h"
 #include "net/TransportFixture.h"
 #include "net/responses/BattleMessages.h"
 #include "net/responses/BattleResponses.h"
@@ -574,7 +574,7 @@ TEST(MessageTablesTest, StorePurchasesEventsAndHeroes) {
 
 // The five signed ad messages carry the game clock's time and the ad signature over it.
 TEST(MessageTablesTest, AdMessages_CarryClientTimeAndAdSignature) {
-    AuthenticationManager::SetUserID("4711");
+    AccountPrefs::SetUserID("4711");
     const std::string adsig =
         ServerMessageHandler::GenerateHash("4711" + std::string("0") + AppInfo::AdSalt());
     const Fields signedFields = {{"client_time", "0"}, {"adsig", adsig}};
@@ -589,7 +589,7 @@ TEST(MessageTablesTest, AdMessages_CarryClientTimeAndAdSignature) {
         {CALL(StoreMessages::TriggerMysteryBoxAd()), "triggerMysteryBoxAd", signedFields,
          "SlotMachinePullResponse"},
     });
-    AuthenticationManager::SetUserID("");
+    AccountPrefs::SetUserID("");
 }
 
 #undef CALL
@@ -604,7 +604,7 @@ using ::testing::ElementsAre;
 // A sample sent through the transport: the server checks both signatures (and answers only then)
 // and records the message's own fields after the common ones.
 TEST_F(TransportTest, MessageSample_ServerAcceptsSignaturesAndGetsTheFields) {
-    AuthenticationManager::SetUserID("4711");
+    AccountPrefs::SetUserID("4711");
     StartRegistry();
     server_->SetReply("playCard", Reply::Text(R"({"result":true})"));
     server_->SetReply("useAdLockedItem", Reply::Text(R"({"result":true,"request":{"item_id":30001}})"));
@@ -636,7 +636,7 @@ TEST_F(TransportTest, MessageSample_ServerAcceptsSignaturesAndGetsTheFields) {
     // The transport signed with the ad message's own time.
     EXPECT_THAT(ads[0].FormValues("client_time"), ElementsAre(ads[0].FormValue("client_time")));
     EXPECT_TRUE(broadcasts.empty());
-    AuthenticationManager::SetUserID("");
+    AccountPrefs::SetUserID("");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/AuthenticationManager.h"
+#include "core/AccountPrefs.h"
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
 #include "net/responses/AccountResponses.h"

@@ -1,4 +1,4 @@
-#include "core/InitializationManager.h"
+#include "session/InitializationManager.h"
 
 void InitializationManager::Startup() {
     _status = TManagerStatus::Started;

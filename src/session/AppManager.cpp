@@ -1,4 +1,4 @@
-#include "core/AppManager.h"
+#include "session/AppManager.h"
 
 void AppManager::Startup() {
     _status = TManagerStatus::Started;

@@ -1,15 +1,10 @@
 #pragma once
-// The player's account credentials and sign-in. The credentials live in the preferences store;
-// on the development server both keys carry the suffix "_debug", decided anew on every access.
+// The stored account credentials, read by the transport and the registry below the account
+// manager. On the development server both keys carry the suffix "_debug", decided anew on every
+// access. AuthenticationManager is the front door; this is what the lower folders can reach.
 #include <string>
 
-#include "core/GameManager.h"
-
-namespace engine {
-class HttpForm;
-}
-
-class AuthenticationManager : public GameManager {
+class AccountPrefs {
   public:
     static std::string UserIdPref();
     static std::string PasswordPref();
@@ -24,13 +19,6 @@ class AuthenticationManager : public GameManager {
     static bool HasCredentials() { return !UserID().empty(); }
     // The player refused an account switch.
     static bool NoSync();
-    void StopSync();
-    void ResetSync();
-
-    void Startup() override;
-    void Shutdown() override;
-
-    // Common form field of every request: "no_sync" while NoSync. The transport lives above this
-    // folder, so whoever holds both subscribes it.
-    void APIFields(engine::HttpForm& form) const;
+    static void StopSync();
+    static void ResetSync();
 };
