@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "net/JSONObject.h"
+#include "records/RecordsTestSupport.h"
 #include "net/JsonConverter.h"
 #include "records/Card.h"
 #include "records/ICardCatalog.h"
@@ -71,19 +72,12 @@ class CardRecordsTest : public ::testing::Test {
         IPlayerConfig::SetCurrent(nullptr);
     }
 
-    static std::string FixtureText(const std::string& name) {
-        std::ifstream in(std::string(QUOBBLY_TESTDATA_DIR) + "/records/cards/" + name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string FixtureText(const std::string& name) { return records_test::FixtureText("cards", name); }
     // A reply fixture as the transport hands it over: unparsed until read.
     static VyxCore::Data::JSONObjectPtr Fixture(const std::string& name) {
-        return VyxCore::Data::JSONObject::FromText(FixtureText(name), false);
+        return records_test::Node(FixtureText(name));
     }
-    static VyxCore::Data::JSONObjectPtr Node(const std::string& text) {
-        return VyxCore::Data::JSONObject::FromText(text, false);
-    }
+    static VyxCore::Data::JSONObjectPtr Node(const std::string& text) { return records_test::Node(text); }
 
     // The catalogue's cards of the fixture, registered in the fake.
     void LoadCatalogue() {

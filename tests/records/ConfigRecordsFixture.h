@@ -18,6 +18,7 @@
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
+#include "records/RecordsTestSupport.h"
 #include "net/JsonConverter.h"
 #include "records/IAdEligibility.h"
 #include "records/IItemInventory.h"
@@ -103,22 +104,13 @@ class ConfigRecordsTest : public ::testing::Test {
         engine::Paths::SetPersistentDataDir(savedData_);
     }
 
-    // A fixture file as the server sends it: compact, members in the file's order, unparsed
-    // until read.
     static VyxCore::Data::JSONObjectPtr Fixture(const std::string& name) {
-        std::ifstream in(std::string(QUOBBLY_TESTDATA_DIR) + "/records/config/" + name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return Node(nlohmann::ordered_json::parse(text.str()).dump());
+        return records_test::CompactFixture("config", name);
     }
-    static VyxCore::Data::JSONObjectPtr Node(const std::string& text) {
-        return VyxCore::Data::JSONObject::FromText(text, false);
-    }
+    static VyxCore::Data::JSONObjectPtr Node(const std::string& text) { return records_test::Node(text); }
     static VyxCore::Data::JSONObjectPtr Field(const VyxCore::Data::JSONObjectPtr& node,
                                               std::string_view key) {
-        VyxCore::Data::JSONObjectPtr field;
-        if (!node->TryGetField(key, field)) ADD_FAILURE() << "no " << key;
-        return field;
+        return records_test::Field(node, key);
     }
     // The key's node read by the general serializer.
     template <class T>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LocalizationPackage.h"
+#include "records/RecordsTestSupport.h"
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JsonConverter.h"
@@ -79,35 +79,17 @@ class SocialRecordsTest : public ::testing::Test {
         IOfferStyleCatalog::SetCurrent(nullptr);
         IArenaRanks::SetCurrent(nullptr);
         IGuildIconCatalog::SetCurrent(nullptr);
-        if (translations_) LocalizationPackage::Instance().RemoveSource(translations_);
     }
 
-    // English terms for the length of the test.
-    void Translate(const std::map<std::string, std::string>& terms) {
-        nlohmann::json language = {{"name", "English"}, {"code", "en"}, {"terms", terms}};
-        auto source = LanguageSource::Parse(language.dump(), "test");
-        ASSERT_TRUE(source.has_value());
-        translations_ = std::make_shared<const LanguageSource>(*source);
-        LocalizationPackage::Instance().AddSource(translations_);
-        LocalizationPackage::Instance().SetCurrentLanguage("English");
-    }
-
-    // A reply fixture as the transport hands it over: unparsed until read.
+    void Translate(const std::map<std::string, std::string>& terms) { translations_.Set(terms); }
     static VyxCore::Data::JSONObjectPtr Fixture(const std::string& name) {
-        std::ifstream in(std::string(QUOBBLY_TESTDATA_DIR) + "/records/social/" + name);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string body = text.str();
-        while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
-        return VyxCore::Data::JSONObject::FromText(body, false);
+        return records_test::TextFixture("social", name);
     }
-    static VyxCore::Data::JSONObjectPtr Node(const std::string& text) {
-        return VyxCore::Data::JSONObject::FromText(text, false);
-    }
+    static VyxCore::Data::JSONObjectPtr Node(const std::string& text) { return records_test::Node(text); }
     template <class T>
     static std::vector<std::shared_ptr<T>> ListOf(const VyxCore::Data::JSONObjectPtr& reply,
                                                   const char* key) {
-        return VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<T>(reply, key);
+        return records_test::ListOf<T>(reply, key);
     }
     template <class T>
     static T Read(const std::string& text) {
@@ -120,5 +102,5 @@ class SocialRecordsTest : public ::testing::Test {
     FakeGuildIcons guildIcons;
 
   private:
-    std::shared_ptr<const LanguageSource> translations_;
+    records_test::Translations translations_;
 };
