@@ -10,7 +10,8 @@ class GameServiceResponse {
   public:
     // Every field empty, no header records either.
     GameServiceResponse() = default;
-    // From the reply's root; an empty tree gives the header's defaults ("result" true).
+    // From the reply's root; an empty tree gives the header's defaults ("result" true). Hands the
+    // reply's version to the registered version check, when there is one.
     explicit GameServiceResponse(const VyxCore::Data::JSONObjectPtr& json);
     virtual ~GameServiceResponse() = default;
 
