@@ -1,0 +1,3 @@
+# The popup base, the system dialogs and the clock-jump notice shown through them.
+list(APPEND FOLDER_SOURCES Popup.cpp MessagePopup.cpp ClockNotice.cpp)
+list(APPEND FOLDER_LIBS quobbly_net quobbly_core quobbly_engine)

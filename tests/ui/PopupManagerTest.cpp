@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Managers.h"
+#include "core/Messenger.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/Ui.h"
+#include "engine/UiTree.h"
+#include "support/EngineTest.h"
+#include "ui/ClockNotice.h"
+#include "ui/MessagePopup.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+
+// A plain dialog of the tests, with the focus hooks counted.
+class TestDialogPopup : public Popup {
+  public:
+    int lostFocus = 0;
+    int regainedFocus = 0;
+    void OnLostFocus() override { ++lostFocus; }
+    void OnRegainFocus() override { ++regainedFocus; }
+};
+
+namespace {
+
+using State = Popup::TState;
+
+class PopupManagerTest : public testsupport::EngineTest {
+  protected:
+    PopupManagerTest() {
+        engine::GameObject& registry = engine::GameObject::Create("Managers");
+        popups = &registry.AddComponent<PopupManager>();
+        screens = &registry.AddComponent<ScreenManager>();
+        Managers::SetPopup(popups, popups->Watch());
+        Managers::SetScreen(screens, screens->Watch());
+        popups->Startup();
+        engine::Templates::Register("Prefabs/Popups/TestDialogPopup", [](engine::GameObject& root) {
+            root.AddComponent<TestDialogPopup>();
+        });
+        Messenger::AddListener<>("POPUP_HIDDEN", owner.Watch(), [this]() { ++popupHiddenBroadcasts; });
+    }
+
+    TestDialogPopup* Dialog(bool stackable = false) {
+        auto* dialog = popups->Load<TestDialogPopup>();
+        if (dialog) {
+            dialog->Init();
+            dialog->Stackable = stackable;
+        }
+        return dialog;
+    }
+
+    bool StepUntilState(Popup* popup, State state) {
+        engine::Handle<Popup> handle(popup);
+        return StepUntil([&] { return handle && handle->State == state; }, 120);
+    }
+
+    PopupManager* popups = nullptr;
+    ScreenManager* screens = nullptr;
+    engine::Lifetime owner;
+    int popupHiddenBroadcasts = 0;
+};
+
+TEST_F(PopupManagerTest, Message_ShowsItsTextThenHidesAfterItsDurationAndRunsEachHandlerOnce) {
+    std::vector<std::string> calls;
+    MessagePopup* message = popups->Message(
+        "Device clock change detected. Restarting...",
+        [&](Popup& p) { calls.push_back("show " + p.gameObject().name()); },
+        [&](Popup& p) { calls.push_back("hide " + p.gameObject().name()); });
+    ASSERT_NE(message, nullptr);
+    engine::Handle<Popup> handle(message);
+    EXPECT_TRUE(popups->popupIsOpen());
+    EXPECT_EQ(message->State, State::Showing);
+    EXPECT_FALSE(Popup::WantsDimmer(message->Background));
+    EXPECT_TRUE(message->ShowSound.empty());
+    ASSERT_TRUE(StepUntilState(message, State::Visible));
+    EXPECT_TRUE(message->IsTouchEnabled());
+    EXPECT_NE(engine::UiTree::Print().find("V2Container\n  MessagePopup [CanvasGroup]\n"
+                                           "    Frame [Sprite \"message_frame\"] [Button]\n      Scroll"),
+              std::string::npos)
+        << engine::UiTree::Print();
+    EXPECT_EQ(engine::Ui::LabelText("/V2Container/MessagePopup/Frame/Scroll/Message"),
+              "Device clock change detected. Restarting...");
+
+    AdvanceSeconds(3.5);
+    EXPECT_TRUE(popups->popupIsOpen());
+    AdvanceSeconds(1.0);
+    Step();
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(popups->popupIsOpen());
+    EXPECT_EQ(calls, (std::vector<std::string>{"show MessagePopup", "hide MessagePopup"}));
+    EXPECT_EQ(popupHiddenBroadcasts, 1);
+}
+
+TEST_F(PopupManagerTest, Message_WithDurationZeroStaysUntilTappedAway) {
+    int hides = 0;
+    MessagePopup* message = popups->Message("Saved", {}, [&](Popup&) { ++hides; }, 0.0f);
+    ASSERT_NE(message, nullptr);
+    engine::Handle<Popup> handle(message);
+    AdvanceSeconds(30);
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(message->State, State::Visible);
+    EXPECT_EQ(hides, 0);
+
+    ASSERT_TRUE(engine::Ui::Tap("/V2Container/MessagePopup/Frame"));
+    StepUntil([&] { return !handle; }, 60);
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(popups->popupIsOpen());
+}
+
+TEST_F(PopupManagerTest, Message_SizesItsFrameToTheTextAndScrollsPastSixUnits) {
+    const struct {
+        const char* name;
+        int lines;
+        float frameHeight;  // world units
+        bool scrolls;
+    } cases[] = {
+        {"fits the given height", 2, 2.08f, false},
+        {"taller than given, grows", 5, 2.5f, false},
+        {"exactly six units, grows", 12, 6.0f, false},
+        {"taller than six, scrolls", 20, 6.0f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "line";
+        for (int i = 1; i < c.lines; ++i) text += "\nline";
+        MessagePopup* message = popups->Message(text, {}, {}, 0.0f, 1.5f);
+        ASSERT_NE(message, nullptr);
+        // Settled at full scale, so that world positions read as laid out.
+        ASSERT_TRUE(StepUntilState(message, State::Visible));
+        EXPECT_FLOAT_EQ(message->Frame->size().y, c.frameHeight);
+        EXPECT_FLOAT_EQ(message->Frame->size().x, 6.0f);
+        EXPECT_FLOAT_EQ(message->Frame->transform().localPosition().y, 1.5f);
+        EXPECT_EQ(message->scroll->enabled(), c.scrolls);
+        if (c.scrolls) {
+            const float h = c.lines * MessagePopup::kLineHeight;
+            EXPECT_FLOAT_EQ(message->scroll->contentLength(), h);
+            EXPECT_FLOAT_EQ(message->scroll->visibleLength(), 6.0f);
+            EXPECT_FLOAT_EQ(message->TopMask->transform().localPosition().y, 2.85f);
+            EXPECT_FLOAT_EQ(message->BottomMask->transform().localPosition().y, -2.85f);
+            EXPECT_FLOAT_EQ(message->Message->transform().position().y, (h - 6.0f) * -0.5f);
+        }
+        engine::DestroyImmediate(&message->gameObject());
+    }
+}
+
+TEST_F(PopupManagerTest, Show_OverAVisibleDialogHidesItAndBringsItBackAfterwards) {
+    TestDialogPopup* first = Dialog();
+    first->Show();
+    ASSERT_TRUE(StepUntilState(first, State::Visible));
+    TestDialogPopup* second = Dialog();
+    second->Show();
+    EXPECT_EQ(first->State, State::Hiding);
+    ASSERT_TRUE(StepUntilState(second, State::Visible));
+    EXPECT_EQ(first->State, State::Hidden);
+    EXPECT_FALSE(first->IsVisible());
+
+    engine::Handle<Popup> secondHandle(second);
+    second->Hide();
+    ASSERT_TRUE(StepUntilState(first, State::Visible));
+    EXPECT_FALSE(secondHandle);
+    EXPECT_EQ(popups->visiblePopups(), (std::vector<Popup*>{first}));
+    EXPECT_EQ(popupHiddenBroadcasts, 0);
+}
+
+TEST_F(PopupManagerTest, Show_StackableKeepsTheDialogAndGivesItFocusBack) {
+    TestDialogPopup* dialog = Dialog();
+    dialog->Show();
+    ASSERT_TRUE(StepUntilState(dialog, State::Visible));
+    TestDialogPopup* loading = Dialog(true);
+    loading->Show();
+    ASSERT_TRUE(StepUntilState(loading, State::Visible));
+    EXPECT_EQ(popups->visiblePopups(), (std::vector<Popup*>{dialog, loading}));
+    EXPECT_EQ(dialog->lostFocus, 1);
+    EXPECT_LT(loading->transform().localPosition().z, dialog->transform().localPosition().z);
+
+    loading->Hide();
+    ASSERT_TRUE(StepUntil([&] { return popups->openPopupCount() == 1; }));
+    EXPECT_EQ(dialog->State, State::Visible);
+    EXPECT_EQ(dialog->regainedFocus, 1);
+}
+
+TEST_F(PopupManagerTest, ShowOrQueue_WaitsUntilEveryVisiblePopupHasHidden) {
+    TestDialogPopup* dialog = Dialog();
+    dialog->Show();
+    TestDialogPopup* loading = Dialog(true);
+    loading->Show();
+    ASSERT_TRUE(StepUntilState(loading, State::Visible));
+    TestDialogPopup* queued = Dialog();
+    queued->ShowOrQueue();
+    EXPECT_FALSE(popups->queueIsEmpty());
+
+    dialog->Hide();
+    ASSERT_TRUE(StepUntil([&] { return popups->openPopupCount() == 1; }));
+    StepFrames(30);
+    EXPECT_EQ(queued->State, State::Hidden);
+    loading->Hide();
+    ASSERT_TRUE(StepUntilState(queued, State::Visible));
+    EXPECT_TRUE(popups->queueIsEmpty());
+    EXPECT_EQ(popupHiddenBroadcasts, 0);
+
+    queued->Hide();
+    ASSERT_TRUE(StepUntil([&] { return !popups->popupIsOpen(); }));
+    EXPECT_EQ(popupHiddenBroadcasts, 1);
+}
+
+TEST_F(PopupManagerTest, HideTopPopup_RefusesAPopupThatCannotCloseOrTakesNoTouch) {
+    popups->HideTopPopup();
+    EXPECT_TRUE(log.Contains("Trying to hide popup when none are visible"));
+
+    TestDialogPopup* dialog = Dialog();
+    dialog->CanClose = false;
+    dialog->Show();
+    ASSERT_TRUE(StepUntilState(dialog, State::Visible));
+    popups->HideTopPopup();
+    EXPECT_EQ(dialog->State, State::Visible);
+    dialog->CanClose = true;
+    dialog->IsTouchEnabled(false);
+    popups->HideTopPopup();
+    EXPECT_EQ(dialog->State, State::Visible);
+    dialog->IsTouchEnabled(true);
+    popups->HideTopPopup();
+    EXPECT_EQ(dialog->State, State::Hiding);
+}
+
+TEST_F(PopupManagerTest, Load_WithoutTemplateLogsAndGivesNone) {
+    class MissingPopup : public Popup {};
+    EXPECT_EQ(popups->Load<MissingPopup>(), nullptr);
+    EXPECT_TRUE(log.Contains("MissingPopup prefab not found"));
+}
+
+TEST_F(PopupManagerTest, ScreenChange_DestroysEveryPopupButPersistentOnes) {
+    TestDialogPopup* kept = Dialog();
+    kept->Persistent = true;
+    kept->Show();
+    TestDialogPopup* shown = Dialog(true);
+    shown->Show();
+    TestDialogPopup* hiddenKept = Dialog();
+    hiddenKept->DontDestroyOnHide = true;
+    TestDialogPopup* queued = Dialog();
+    queued->ShowOrQueue();
+    engine::Handle<Popup> keptHandle(kept), shownHandle(shown), hiddenHandle(hiddenKept), queuedHandle(queued);
+
+    Messenger::Broadcast("SCREEN_NAVIGATING_AWAY");
+    Step();
+    EXPECT_TRUE(keptHandle);
+    EXPECT_FALSE(shownHandle);
+    EXPECT_FALSE(hiddenHandle);
+    EXPECT_FALSE(queuedHandle);
+    EXPECT_TRUE(popups->queueIsEmpty());
+}
+
+TEST_F(PopupManagerTest, ClockNotice_SwitchesScreenTouchAndShowsTheTimedMessage) {
+    ClockNotice& notice = popups->gameObject().AddComponent<ClockNotice>();
+    int hidden = 0;
+    notice.SetTouchEnabled(false);
+    EXPECT_FALSE(screens->TouchEnabled());
+    notice.ShowMessage("Device clock change detected. Restarting...", [&] { ++hidden; });
+    ASSERT_TRUE(popups->popupIsOpen());
+    EXPECT_EQ(engine::Ui::LabelText("/V2Container/MessagePopup/Frame/Scroll/Message"),
+              "Device clock change detected. Restarting...");
+    AdvanceSeconds(4.5);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(popups->popupIsOpen());
+}
+
+}  // namespace
