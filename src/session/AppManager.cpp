@@ -10,6 +10,7 @@
 #include "engine/HttpForm.h"
 #include "engine/Time.h"
 #include "net/ServerMessageHandler.h"
+#include "platform/QorvaneAPI.h"
 #include "records/ServiceConfigData.h"
 #include "state/PlayerManager.h"
 #include "ui/ScreenManager.h"
@@ -70,6 +71,15 @@ void AppManager::APIFields(engine::HttpForm& form) const {
     form.AddField("os_version", engine::Application::operatingSystem());
     form.AddField("resolution", std::to_string(display_.width) + " x " + std::to_string(display_.height) +
                                     " @ " + std::to_string(display_.refreshRate) + "Hz");
+    platform::QorvaneAPI* sdk = platform::QorvaneAPI::Current();
+    if (!sdk || !sdk->IsReady()) return;
+    if (const platform::QorvaneServices* services = sdk->Services(); services && !services->IsGuest()) {
+        form.AddField("qorv_id", std::to_string(services->GetUserId()));
+        form.AddField("qorv_token", services->GetGameAuthToken().value_or(std::string()));
+        form.AddField("qorv_name", services->GetUsername());
+    }
+    if (const platform::QorvaneAnalytics* analytics = sdk->Analytics())
+        form.AddField("qorv_vars", analytics->GetAutoPropertiesJSON());
 }
 
 void AppManager::OnManagersBecameReady() {

@@ -18,6 +18,7 @@
 #include "fixture/FixtureServer.h"
 #include "net/JSONObject.h"
 #include "net/ServerMessageHandler.h"
+#include "platform/QorvaneAPI.h"
 #include "session/AppManager.h"
 #include "state/PlayerManager.h"
 #include "support/EngineTest.h"
@@ -30,6 +31,11 @@ using ::testing::Pair;
 
 class AppManagerTest : public testsupport::EngineTest {
   protected:
+    AppManagerTest() {
+        // No publisher SDK unless a test gives one.
+        platform::QorvaneAPI::SetCurrent(std::make_unique<platform::LocalQorvaneAPI>(), 1'000'000);
+    }
+
     AppManager& Create(const AppDisplay& display = {}) {
         AppManager& app = engine::GameObject::Create("App").AddComponent<AppManager>();
         app.Display() = display;
@@ -63,8 +69,8 @@ TEST_F(AppManagerTest, Startup_ClampsTheFrameRateToTheDisplayAndSwitchesVSyncOff
         int refreshRate;
         int expected;
     };
-    for (const Case& c : {Case{30, 60}, Case{59, 60}, Case{60, 60}, Case{120, 120}, Case{240, 240},
-                          Case{300, 240}}) {
+    for (const Case& c :
+         {Case{30, 60}, Case{59, 60}, Case{60, 60}, Case{120, 120}, Case{240, 240}, Case{300, 240}}) {
         SCOPED_TRACE(c.refreshRate);
         AppDisplay display;
         display.refreshRate = c.refreshRate;
@@ -83,8 +89,9 @@ TEST_F(AppManagerTest, Startup_CapsTheHeightAt1920KeepingTheAspect) {
         int expectedWidth, expectedHeight;
         bool expectedFullScreen;
     };
-    for (const Case& c : {Case{1440, 2560, false, 1080, 1920, true}, Case{1080, 1920, false, 1080, 1920, false},
-                          Case{1920, 1080, false, 1920, 1080, false}, Case{1000, 1921, false, 999, 1920, true}}) {
+    for (const Case& c :
+         {Case{1440, 2560, false, 1080, 1920, true}, Case{1080, 1920, false, 1080, 1920, false},
+          Case{1920, 1080, false, 1920, 1080, false}, Case{1000, 1921, false, 999, 1920, true}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         AppDisplay display;
         display.width = c.width;
@@ -109,13 +116,47 @@ TEST_F(AppManagerTest, APIFields_DescribeTheDeviceOnEveryRequestInOrder) {
     Create(display).Startup();
 
     const auto expected = ElementsAre(
-        Pair("client_version", std::to_string(AppInfo::CLIENT_VERSION())), Pair("client_version_full", "4.12.3"),
-        Pair("platform", "Droid"), Pair("graphics_device_type", "Vulkan"),
-        Pair("graphics_device_version", "Vulkan 1.3"), Pair("os_version", engine::Application::operatingSystem()),
-        Pair("resolution", "1080 x 1920 @ 90Hz"));
+        Pair("client_version", std::to_string(AppInfo::CLIENT_VERSION())),
+        Pair("client_version_full", "4.12.3"), Pair("platform", "Droid"),
+        Pair("graphics_device_type", "Vulkan"), Pair("graphics_device_version", "Vulkan 1.3"),
+        Pair("os_version", engine::Application::operatingSystem()), Pair("resolution", "1080 x 1920 @ 90Hz"));
     EXPECT_THAT(CommonFields(), expected);
     // Every request, not only the first.
     EXPECT_THAT(CommonFields(), expected);
+}
+
+TEST_F(AppManagerTest, APIFields_AddThePublisherAccountOnlyOnceTheSdkIsReady) {
+    struct Case {
+        const char* name;
+        bool available, ready, guest;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"signed in",
+         true,
+         true,
+         false,
+         {"qorv_id=4242", "qorv_token=tok-1", "qorv_name=Ana", "qorv_vars={\"a\":1}"}},
+        {"guest", true, true, true, {"qorv_vars={\"a\":1}"}},
+        {"not ready", true, false, false, {}},
+        {"not yet available", false, true, false, {}},
+    };
+    Create().Startup();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sdk = std::make_unique<platform::LocalQorvaneAPI>();
+        sdk->SetUser(4242, "Ana");
+        sdk->SetGameAuthToken("tok-1");
+        sdk->SetGuest(c.guest);
+        sdk->SetReady(c.ready);
+        sdk->SetAutoPropertiesJSON(R"({"a":1})");
+        platform::QorvaneAPI::SetCurrent(std::move(sdk), c.available ? 0 : 1'000'000);
+        std::vector<std::string> publisher;
+        for (const auto& [name, value] : CommonFields()) {
+            if (name.starts_with("qorv_")) publisher.push_back(name + "=" + value);
+        }
+        EXPECT_EQ(publisher, c.expected);
+    }
 }
 
 TEST_F(AppManagerTest, APIFields_StopWhenTheManagerIsGone) {
@@ -133,10 +174,11 @@ TEST_F(AppManagerTest, Platform_PredicatesAndKey) {
         P platform;
         bool mobile, web, standalone;
     };
-    for (const Case& c : {Case{P::Android, true, false, false}, Case{P::IPhonePlayer, true, false, false},
-                          Case{P::WebGLPlayer, false, true, false}, Case{P::OSXPlayer, false, false, true},
-                          Case{P::WindowsPlayer, false, false, true}, Case{P::LinuxPlayer, false, false, false},
-                          Case{P::WindowsEditor, false, false, false}}) {
+    for (const Case& c :
+         {Case{P::Android, true, false, false}, Case{P::IPhonePlayer, true, false, false},
+          Case{P::WebGLPlayer, false, true, false}, Case{P::OSXPlayer, false, false, true},
+          Case{P::WindowsPlayer, false, false, true}, Case{P::LinuxPlayer, false, false, false},
+          Case{P::WindowsEditor, false, false, false}}) {
         SCOPED_TRACE(static_cast<int>(c.platform));
         engine::Application::SetPlatform(c.platform);
         EXPECT_EQ(AppManager::MobilePlatform(), c.mobile);
