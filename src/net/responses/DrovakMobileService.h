@@ -1,10 +1,12 @@
 #pragma once
 // The request builders: one per server message, taking the transport, the message's parameters
 // and a callback of its reply type (may be absent), and returning the send routine for the calling
-// manager to start. The argument tables come from the four message classes.
+// manager to start. The argument tables come from the message classes.
 #include <string>
 #include <vector>
 
+#include "net/responses/AccountMessages.h"
+#include "net/responses/AccountResponses.h"
 #include "net/responses/BattleMessages.h"
 #include "net/responses/BattleResponses.h"
 #include "net/responses/CardMessages.h"
@@ -17,6 +19,81 @@
 
 class DrovakMobileService {
   public:
+    // Account, version and initial data.
+    static engine::Routine GetVersionNumber(ServerMessageHandler& server,
+                                            ServerCall<GetVersionResponse>::Callback callback = {}) {
+        return AccountMessages::GetVersionNumber().Send(server, std::move(callback));
+    }
+    // Waits for the publisher SDK first; the transport must outlive the routine.
+    static engine::Routine GetUserAccount(ServerMessageHandler& server,
+                                          ServerCall<GetUserAccountResponse>::Callback callback = {}) {
+        return AccountMessages::GetUserAccount(&server, std::move(callback));
+    }
+    static engine::Routine GetUserData(ServerMessageHandler& server,
+                                       ServerCall<APIResponse>::Callback callback = {}) {
+        return AccountMessages::GetUserData().Send(server, std::move(callback));
+    }
+    static engine::Routine GetUserProfile(ServerMessageHandler& server, int UserID,
+                                          ServerCall<GetUserProfileResponse>::Callback callback = {}) {
+        return AccountMessages::GetUserProfile(UserID).Send(server, std::move(callback));
+    }
+
+    // The player's settings and tutorial choices.
+    static engine::Routine SetUserFlag(ServerMessageHandler& server, const std::string& flag, float value,
+                                       ServerCall<SetUserFlagResponse>::Callback callback = {}) {
+        return AccountMessages::SetUserFlag(flag, value).Send(server, std::move(callback));
+    }
+    static engine::Routine SetPlayerPrefs(ServerMessageHandler& server, const AccountMessages::PrefsMap& prefs,
+                                          ServerCall<SetUserPlayerPrefsResponse>::Callback callback = {}) {
+        return AccountMessages::SetPlayerPrefs(prefs).Send(server, std::move(callback));
+    }
+    static engine::Routine SetUserName(ServerMessageHandler& server, const std::string& name,
+                                       ServerCall<SetUserNameResponse>::Callback callback = {}) {
+        return AccountMessages::SetUserName(name).Send(server, std::move(callback));
+    }
+    static engine::Routine SetUserAge(ServerMessageHandler& server, int age,
+                                      ServerCall<SetUserAgeResponse>::Callback callback = {}) {
+        return AccountMessages::SetUserAge(age).Send(server, std::move(callback));
+    }
+    static engine::Routine SetTutorialPackSelected(ServerMessageHandler& server, int packID,
+                                                   ServerCall<SetTutorialPackResponse>::Callback callback = {}) {
+        return AccountMessages::SetTutorialPackSelected(packID).Send(server, std::move(callback));
+    }
+    static engine::Routine SkipTutorial(ServerMessageHandler& server,
+                                        ServerCall<SkipTutorialResponse>::Callback callback = {}) {
+        return AccountMessages::SkipTutorial().Send(server, std::move(callback));
+    }
+    static engine::Routine RecordAdBoost(ServerMessageHandler& server,
+                                         ServerCall<RecordAdBoostResponse>::Callback callback = {}) {
+        return AccountMessages::RecordAdBoost().Send(server, std::move(callback));
+    }
+    static engine::Routine GetBoostLevel(ServerMessageHandler& server,
+                                         ServerCall<GetBoostLevelResponse>::Callback callback = {}) {
+        return AccountMessages::GetBoostLevel().Send(server, std::move(callback));
+    }
+
+    // Reporting. Started at once on the background runner, without a callback; a lost analytics
+    // event broadcasts no failure, so it never opens the lost-connection screen.
+    static engine::RoutineHandle LogEvent(ServerMessageHandler& server, const std::string& eventName,
+                                          const std::string& subcat, const std::string& item_id) {
+        const ServerCall<NoReply> call = AccountMessages::LogEvent(eventName, subcat, item_id);
+        return server.SendMessage(call.message, call.args, false);
+    }
+    static engine::RoutineHandle LogEvent(ServerMessageHandler& server, const std::string& eventName,
+                                          MessageArgs table) {
+        const ServerCall<NoReply> call = AccountMessages::LogEvent(eventName, std::move(table));
+        return server.SendMessage(call.message, call.args, false);
+    }
+    static engine::RoutineHandle RecordPerformanceData(ServerMessageHandler& server,
+                                                       const std::string& performanceData) {
+        return AccountMessages::RecordPerformanceData(performanceData).Send(server);
+    }
+    static engine::Routine SetFirebaseToken(ServerMessageHandler& server, const std::string& firebaseToken,
+                                            ServerCall<APIResponse>::Callback callback = {}) {
+        return AccountMessages::SetFirebaseToken(firebaseToken).Send(server, std::move(callback));
+    }
+
+    // Cards, decks, combos, items and mail.
     // Started at once on the background runner, without a callback.
     static engine::RoutineHandle GetUserUnits(ServerMessageHandler& server) {
         return CardMessages::GetUserUnits().Send(server);
