@@ -55,6 +55,11 @@ void CardManager::Shutdown() {
     _status = TManagerStatus::Shutdown;
 }
 
+void CardManager::OnDestroy() {
+    // A registry destroyed without a shutdown must not leave the records a dangling catalogue.
+    if (ICardCatalog::Current() == this) ICardCatalog::SetCurrent(nullptr);
+}
+
 void CardManager::OnAPIResponse(JSONObject& response) {
     ReadCards(response);
     if (JSONObjectPtr node; response.TryGetField("data_foils", node) && node) {

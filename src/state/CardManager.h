@@ -27,6 +27,7 @@ class CardManager : public GameManager, public ICardCatalog {
     void Startup() override;
     void Shutdown() override;
     void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
+    void OnDestroy() override;
 
     int ComboCardCount = 0;
     int RegularCardCount = 0;

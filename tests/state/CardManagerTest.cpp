@@ -186,4 +186,14 @@ TEST_F(CardManagerTest, GetAllCardsByFeature_OrdersByGroupRarityAndName) {
     }
 }
 
+TEST_F(CardManagerTest, Destroyed_WithoutShutdownLeavesNoCatalogueRegistered) {
+    engine::GameObject& object = engine::GameObject::Create("Registry");
+    CardManager& cards = object.AddComponent<CardManager>();
+    cards.OnAPIResponse(*Reply(FixtureText("catalogue.json")));
+    cards.Startup();
+    ASSERT_EQ(ICardCatalog::Current(), &cards);
+    engine::DestroyImmediate(&object);
+    EXPECT_EQ(ICardCatalog::Current(), nullptr);
+}
+
 }  // namespace
