@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/StartupReport.h"
 #include "core/AppInfo.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "fixture/FixtureServer.h"
 
 namespace {
 
@@ -30,6 +32,21 @@ void InstallSignals() {
 }
 
 constexpr int kDefaultFrameRate = 60;
+// A start-up that holds (a refused reply, a forced upgrade) would otherwise never end the run.
+constexpr std::chrono::seconds kStartupLimit(60);
+
+// The messages the in-process server has received since the last call.
+StartupReport::RequestSource RequestsOf(fixture::FixtureServer& server) {
+    return [&server, seen = server.RequestCount()]() mutable {
+        std::vector<std::string> names;
+        if (server.RequestCount() == seen) return names;
+        const std::vector<fixture::RecordedRequest> requests = server.Requests();
+        for (; seen < requests.size(); ++seen) {
+            if (!requests[seen].message.empty()) names.push_back(requests[seen].message);
+        }
+        return names;
+    };
+}
 
 }  // namespace
 
@@ -47,21 +64,24 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
     engine_ = std::make_unique<engine::Engine>(engineOptions);
     engine::Engine& engine = *engine_;
 
-    engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {
-        std::printf("scene: %s\n", scene.name().c_str());
+    auto report = std::make_unique<StartupReport>([](const std::string& line) {
+        std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     });
+    report->Attach();
     if (!server_.Prepare(options_.server)) {
         std::fprintf(stderr, "quobbly-client: %s\n", server_.error().c_str());
         return 1;
     }
     AppInfo::SetServerUrlOverride(server_.baseUrl());
-    std::printf("server: %s%s\n", server_.baseUrl().c_str(), server_.inProcess() ? " (built-in fixture)" : "");
+    std::printf("server: %s%s\n", server_.baseUrl().c_str(),
+                server_.inProcess() ? " (built-in fixture)" : "");
     std::fflush(stdout);
     if (!server_.Probe()) {
         std::fprintf(stderr, "quobbly-client: %s\n", server_.error().c_str());
         return 1;
     }
+    if (fixture::FixtureServer* fixture = server_.fixture()) report->SetRequestSource(RequestsOf(*fixture));
     if (setup) setup(engine);
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         std::fprintf(stderr, "quobbly-client: no scene named '%s'\n", firstScene.c_str());
@@ -69,12 +89,31 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
     }
     engine::SceneManager::LoadSceneAsync(firstScene);
 
-    auto next = std::chrono::steady_clock::now();
+    // Without a frame budget the run ends at the first screen.
+    const bool untilFirstScreen = options_.frames <= 0;
+    int exitCode = 0;
+    const auto started = std::chrono::steady_clock::now();
+    auto next = started;
     long frames = 0;
     while (!g_stop && !engine::Application::quitRequested()) {
-        if (options_.frames > 0 && frames >= options_.frames) break;
+        if (!untilFirstScreen && frames >= options_.frames) break;
+        report->Poll();
         engine.Step();
         ++frames;
+        if (untilFirstScreen) {
+            if (report->ReachedFirstScreen()) break;
+            if (report->ConnectionLost()) {
+                std::fprintf(stderr, "quobbly-client: the start-up lost its connection to the game server\n");
+                exitCode = 1;
+                break;
+            }
+            if (std::chrono::steady_clock::now() - started > kStartupLimit) {
+                std::fprintf(stderr, "quobbly-client: the start-up reached no first screen within %lld s\n",
+                             static_cast<long long>(kStartupLimit.count()));
+                exitCode = 1;
+                break;
+            }
+        }
         int rate = engine::Application::targetFrameRate();
         if (rate <= 0) rate = kDefaultFrameRate;
         next += std::chrono::nanoseconds(1'000'000'000LL / rate);
@@ -84,9 +123,11 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         else
             next = now;  // running late: do not try to catch up
     }
+    report->Poll();
     engine.BroadcastQuit();
     engine::PlayerPrefs::Save();
+    report.reset();
     engine_.reset();
     engine::PlayerPrefs::Close();
-    return 0;
+    return exitCode;
 }

@@ -23,6 +23,8 @@ class ServerSetup {
     const std::string& baseUrl() const { return baseUrl_; }
     const std::string& error() const { return error_; }
     bool inProcess() const { return fixture_ != nullptr; }
+    // The in-process server; null with --server.
+    fixture::FixtureServer* fixture() const { return fixture_.get(); }
 
   private:
     std::unique_ptr<fixture::FixtureServer> fixture_;
