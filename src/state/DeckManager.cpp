@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
 #include "core/VyxDebug.h"
@@ -11,9 +12,12 @@
 #include "net/JSONObject.h"
 #include "net/ServerMessageHandler.h"
 #include "records/ICardCatalog.h"
+#include "records/IPlayerState.h"
 #include "records/ServiceCardData.h"
+#include "records/ServiceConfigData.h"
 #include "state/CardManager.h"
 #include "state/InventoryChecksum.h"
+#include "state/PlayerManager.h"
 #include "state/ReplyReads.h"
 
 using VyxCore::Data::JSONObject;
@@ -22,6 +26,7 @@ using VyxCore::Data::JSONObjectPtr;
 namespace {
 constexpr int kMythicRarity = 5;
 constexpr const char* kStartingCommander = "starting_commander";
+constexpr const char* kFoilCount = "foilCount";
 
 bool IsUpgradeBoostCard(int cardID) {
     const auto card = CardCatalog::GetCardByID(cardID);
@@ -43,6 +48,11 @@ void DeckManager::Startup() {
     // Replies read before the start (the "init" reply among them) have filled the state already.
     if (!_decks) _decks.emplace();
     if (!_userDefenseDeckTypes) _userDefenseDeckTypes.emplace();
+    // Copied once: a later configuration does not resize decks being edited.
+    if (const auto config = PlayerState::ConfigData()) {
+        MinDeckCards = config->MinimumDeckSizeRequirement;
+        MaxDeckCards = config->MaximumDeckSizeRequirement;
+    }
     _status = TManagerStatus::Started;
 }
 
@@ -185,6 +195,24 @@ std::vector<InventoryCard> DeckManager::GetUpgradeBoostsInInventory() const {
 
 bool DeckManager::IsCardInInventory(int cardID) const {
     return _inventoryCardsByCardId.contains(cardID);
+}
+
+int DeckManager::GetInventorySpaceRemaining() const {
+    const PlayerManager* player = Managers::Player();
+    const int capacity = player ? player->MaxCards() : 0;
+    return capacity - static_cast<int>(GetCardsInInventory().size());
+}
+
+bool DeckManager::IsNewFoilsNotification() {
+    const int count = static_cast<int>(_foilAvailableInventory.size());
+    if (engine::PlayerPrefs::GetInt(kFoilCount, 0) >= count) return false;
+    if (PlayerManager* player = Managers::Player()) {
+        player->SaveIntPlayerPref(kFoilCount, count);
+    } else {
+        SLog::Manager::Warn("{0} kept locally only: no player manager", kFoilCount);
+        engine::PlayerPrefs::SetInt(kFoilCount, count);
+    }
+    return true;
 }
 
 std::optional<InventoryCard> DeckManager::GetUnfoiledCardById(int cardID) const {

@@ -4,10 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "engine/Lifetime.h"
+#include "engine/Routine.h"
+#include "net/responses/ServerCall.h"
 #include "records/Card.h"
 #include "records/InventoryCard.h"
 #include "records/ServiceDeckCommanderData.h"
@@ -18,6 +21,17 @@
 // checksum after every delta), decks, leaders and defense decks.
 // Starts at once; the state it owns arrives with the replies it reads, before and after the start.
 class ServiceCardData;
+class ServiceEventData;
+class GameServiceResponse;
+class SetDeckResponse;
+class UpgradeCardResponse;
+class SalvageCardResponse;
+class BuyBackResponse;
+class FuseCardResponse;
+class CraftMythicResponse;
+class UnlockCommanderResponse;
+class TutorialGiveUpgradeCardResponse;
+class DiscoveredCardsResponse;
 
 class DeckManager : public GameManager {
   public:
@@ -35,6 +49,10 @@ class DeckManager : public GameManager {
     std::vector<InventoryCard> GetCardsInInventory() const;
     std::vector<InventoryCard> GetUpgradeBoostsInInventory() const;
     bool IsCardInInventory(int cardID) const;
+    // The player's card capacity less the cards that count against it; negative when over.
+    int GetInventorySpaceRemaining() const;
+    // True once for each growth of the free foils beyond the most the player was told about.
+    bool IsNewFoilsNotification();
     // Among unfoiled copies the highest level, then the lowest unit index.
     std::optional<InventoryCard> GetUnfoiledCardById(int cardID) const;
     std::optional<InventoryCard> GetMythicCardById(int cardID) const;
@@ -109,12 +127,72 @@ class DeckManager : public GameManager {
     bool RemoveCardFromAllDecks(UnitIndex index);
     bool SetDeckCommander(int deckID, int cardID);
 
+    // Deck requests. Each runs on this manager; its reply reaches every manager first, then the
+    // callback. A request whose condition fails sends nothing and never calls back.
+    using DeckCallback = std::function<void(SetDeckResponse&)>;
+    // The cards and leader of the deck named by the id; nothing sent when it is absent or has no
+    // leader.
+    void SaveDeck(int deckID, DeckCallback callback = {});
+    void SaveDeckCommander(int deckID, DeckCallback callback = {});
+    // The new name shows at once; a refused name is put back.
+    void SetDeckName(int deckID, const std::string& name, DeckCallback callback = {});
+    void SetAutoDeck(int deckID, bool value, DeckCallback callback = {});
+    void SetActiveDeck(int deckID, DeckCallback callback = {});
+    void SetSiegeDefenseDeck(int deckID, DeckCallback callback = {});
+    void SetRumbleDefenseDeck(int deckID, DeckCallback callback = {});
+    void SetEventDefenseDeck(int deckID, const ServiceEventData& event, DeckCallback callback = {});
+    void AddDeck(DeckCallback callback = {});
+
+    // Card operations: thin requests; the reply itself carries the changed inventory. The checks
+    // (costs, capacity, ownership) are the caller's and the server's.
+    template <class T>
+    using Callback = std::function<void(T&)>;
+    void UpgradeCard(UnitIndex index, int targetLevel, Callback<UpgradeCardResponse> callback = {});
+    void InstantUpgradeCard(UnitIndex index, Callback<UpgradeCardResponse> callback = {});
+    void InstantUpgradeCard(UnitIndex index, int targetLevel, Callback<UpgradeCardResponse> callback = {});
+    void SalvageCards(const std::vector<UnitIndex>& indexes, Callback<SalvageCardResponse> callback = {});
+    void BuybackCard(int cardID, int level, int amount, Callback<BuyBackResponse> callback = {});
+    void FuseCard(int fusionID, UnitIndex index1, UnitIndex index2, Callback<FuseCardResponse> callback = {});
+    void CraftMythic(int cardID, Callback<CraftMythicResponse> callback = {});
+    void ApplyFoil(int foilID, int cardID, UnitIndex index, Callback<GameServiceResponse> callback = {});
+    void UnlockCommander(int cardID, Callback<UnlockCommanderResponse> callback = {});
+    void TutorialGiveUpgradeCard(Callback<TutorialGiveUpgradeCardResponse> callback = {});
+    // The started request, for a routine to wait on; an empty handle when nothing was sent.
+    engine::RoutineHandle GetDiscoveredCards(Callback<DiscoveredCardsResponse> callback = {});
+
+    // Routines that send the request, wait until its reply has been handled and then report the
+    // attribution event. Run them inside the caller's routine.
+    engine::Routine UpgradeCardAndWaitForResponse(UnitIndex index, int targetLevel,
+                                                  Callback<UpgradeCardResponse> callback);
+    engine::Routine InstantUpgradeCardAndWaitForResponse(UnitIndex index,
+                                                         Callback<UpgradeCardResponse> callback);
+    engine::Routine InstantUpgradeCardAndWaitForResponse(UnitIndex index, int targetLevel,
+                                                         Callback<UpgradeCardResponse> callback);
+    engine::Routine FuseCardAndWaitForResponse(int fusionID, UnitIndex index1, UnitIndex index2,
+                                               Callback<FuseCardResponse> callback);
+
+    // Attribution event names of the build.
+    static constexpr std::string_view kCardUpgradeToken = "q7cupg";
+    static constexpr std::string_view kFusionToken = "q7fuse";
+
+    // Presents the newly unlocked leader once, if any, then runs the callback.
+    engine::Routine ShowLeaderUnlock(std::function<void()> callback);
+    // The same, started on this manager; returns at once.
+    void ShowLeaderUnlockAndWait(std::function<void()> callback);
+
   protected:
     // Asks the server for the whole inventory after a checksum mismatch ("getUserUnits", no
     // fields, no callback, on the background runner).
     virtual void RequestUserUnits();
 
   private:
+    // Starts the call's routine on this manager; an empty handle, after a logged error, without a
+    // transport.
+    template <class T>
+    engine::RoutineHandle Start(const ServerCall<T>& call, Callback<T> callback);
+    void OnDeckNameReply(int deckID, std::string oldName, SetDeckResponse& response, DeckCallback callback);
+    static void SendAttribution(std::string_view token);
+
     void ReadInventory(VyxCore::Data::JSONObject& response);
     void ApplyDelta(const UserUnitsDelta& delta);
     void HandleInventoryUpdated();

@@ -1,2 +1,3 @@
-list(APPEND FOLDER_SOURCES CardManagerTest.cpp InventoryTest.cpp DeckManagerTest.cpp)
-list(APPEND FOLDER_LIBS quobbly_state)
+list(APPEND FOLDER_SOURCES CardManagerTest.cpp InventoryTest.cpp DeckManagerTest.cpp DeckRequestsTest.cpp CardRequestsTest.cpp
+  LeaderUnlockTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_ui quobbly_state quobbly_fixture)
