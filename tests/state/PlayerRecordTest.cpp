@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "core/AppInfo.h"
 #include "engine/Engine.h"
 #include "net/responses/AccountResponses.h"
+#include "net/responses/CardResponses.h"
 #include "net/responses/HeaderResponses.h"
 
 namespace {
@@ -265,24 +267,57 @@ TEST_F(PlayerRecord, SessionData_PerRunMarkersStartEmpty) {
 }
 
 TEST_F(PlayerRecord, Requests_SendTheirMessagesAndCallBackAfterTheManagersRead) {
-    int level = 0;
+    int levelAtCallback = 0;
     Player().Refresh([&](const VyxCore::Data::JSONObjectPtr& tree) {
-        level = Player().Level();
+        levelAtCallback = Player().Level();
         EXPECT_TRUE(tree->HasField("user_data"));
     });
     ASSERT_TRUE(RunUntilAnswered("getUserData", 1));
-    EXPECT_EQ(level, 12);
+    EXPECT_EQ(levelAtCallback, 12);
 
-    bool profile = false;
-    Player().GetPlayerProfile(4242, [&](GetUserProfileResponse&) { profile = true; });
-    bool pack = false;
-    Player().SetTutorialStarterPack(3, [&](SetTutorialPackResponse&) { pack = true; });
-    ASSERT_TRUE(RunUntilAnswered("selectStarterPack", 1));
-    ASSERT_TRUE(RunUntilAnswered("getUserProfile", 1));
-    EXPECT_EQ(Sent("getUserProfile", {"target_user_id"}), Strings{"target_user_id=4242"});
-    EXPECT_EQ(Sent("selectStarterPack", {"pack_id"}), Strings{"pack_id=3"});
-    EXPECT_TRUE(profile);
-    EXPECT_TRUE(pack);
+    int answered = 0;
+    const auto count = [&answered](auto&) { ++answered; };
+    const struct {
+        const char* message;
+        std::function<void()> send;
+        Strings fields;
+        const char* sent;
+    } cases[] = {
+        {"getUserProfile",
+         [&] { Player().GetPlayerProfile(4242, count); },
+         {"target_user_id"},
+         "target_user_id=4242"},
+        {"selectStarterPack", [&] { Player().SetTutorialStarterPack(3, count); }, {"pack_id"}, "pack_id=3"},
+        {"skipTutorial", [&] { Player().SkipTutorial(count); }, {}, ""},
+        {"getBoostLevel", [&] { Player().GetBoostLevel(count); }, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const int before = answered;
+        c.send();
+        ASSERT_TRUE(RunUntilAnswered(c.message, 1));
+        EXPECT_EQ(Sent(c.message, c.fields), Strings{c.sent});
+        EXPECT_EQ(answered, before + 1);
+    }
+
+    // The rewarded-ad boost is signed with the ad signature over the game clock.
+    SetClock(1767225700);
+    int rewardGems = -1;
+    Player().RecordAdBoost(
+        [&](RecordAdBoostResponse& r) { rewardGems = r.Rewards ? r.Rewards->HardCurrency : 0; });
+    ASSERT_TRUE(RunUntilAnswered("recordAdBoost", 1));
+    const auto request = server_->RequestsFor("recordAdBoost").at(0);
+    EXPECT_EQ(request.FormValue("client_time"), "1767225700");
+    EXPECT_EQ(request.FormValue("adsig"),
+              ServerMessageHandler::GenerateHash("100001" + std::string("1767225700") + AppInfo::AdSalt()));
+    EXPECT_EQ(rewardGems, 5);
+}
+
+TEST_F(PlayerRecord, StarterHero_HandedToTheDecksAsTheStartingCommander) {
+    Reply(UserData(R"("level":1)"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("starting_commander"));
+    Reply(UserData(R"("level":1,"starter_hero_id":1005)"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("starting_commander", 0), 1005);
 }
 
 }  // namespace
