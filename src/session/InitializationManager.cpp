@@ -12,6 +12,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "net/ServerMessageHandler.h"
+#include "net/responses/DrovakMobileService.h"
 #include "session/DelayedServerMessageHandler.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -130,11 +131,10 @@ void InitializationManager::HandleNewSession() {
 
 void InitializationManager::GetVersion() {
     if (!Server) return;
-    std::function<void(GetVersionResponse&)> callback = [this, self = Watch()](GetVersionResponse& reply) {
+    ServerCall<GetVersionResponse>::Callback callback = [this, self = Watch()](GetVersionResponse& reply) {
         if (self.Alive()) OnVersionRetrieved(reply);
     };
-    StartCoroutine(
-        Server->SendMessage<GetVersionResponse>("getVersionNumber", std::nullopt, std::move(callback)));
+    StartCoroutine(DrovakMobileService::GetVersionNumber(*Server, std::move(callback)));
 }
 
 void InitializationManager::OnVersionRetrieved(GetVersionResponse& response) {
@@ -169,13 +169,9 @@ void InitializationManager::OnApplicationQuit() {
 }
 
 void InitializationManager::LogTutorialEvent() {
-    // The analytics manager's server event: only with a transport and a signed-in account.
+    // As the analytics manager's server events go: only with a transport and a signed-in account.
     if (!Server || !AccountPrefs::HasUserID()) return;
-    MessageArgs args;
-    args.Set("category", "tutorial");
-    args.Set("sub_category", "0");
-    args.Set("item_id", "10");
-    Server->SendMessage("recordEvent", args, false);
+    DrovakMobileService::LogEvent(*Server, "tutorial", "0", "10");
 }
 
 void InitializationManager::ShowUpdatePopup() {
