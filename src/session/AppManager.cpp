@@ -10,8 +10,10 @@
 #include "engine/HttpForm.h"
 #include "engine/Time.h"
 #include "net/ServerMessageHandler.h"
+#include "net/responses/AccountMessages.h"
 #include "platform/QorvaneAPI.h"
 #include "records/ServiceConfigData.h"
+#include "session/InitializationManager.h"
 #include "state/PlayerManager.h"
 #include "ui/ScreenManager.h"
 
@@ -84,12 +86,14 @@ void AppManager::APIFields(engine::HttpForm& form) const {
 
 void AppManager::OnManagersBecameReady() {
     double startTime = 0;
+    if (InitializationManager* init = Managers::Initialization()) startTime = init->StartTime();
     const auto timeToLoad = static_cast<long long>(std::trunc((engine::Time::time() - startTime) * 1000.0));
     // The server's event log, as the analytics manager sends it: only with a transport and an account.
     if (!Server || AccountPrefs::UserID().empty()) return;
-    MessageArgs args{{"init", "1"}, {"time_to_load", std::to_string(timeToLoad)}, {"startup", "1"}};
-    args.Set("category", "app_event");
-    Server->SendMessage("recordEvent", args, false);
+    const ServerCall<NoReply> event = AccountMessages::LogEvent(
+        "app_event",
+        MessageArgs{{"init", "1"}, {"time_to_load", std::to_string(timeToLoad)}, {"startup", "1"}});
+    Server->SendMessage(event.message, event.args, false);
 }
 
 void AppManager::DelayedQuit() {
