@@ -14,6 +14,7 @@
 #include "net/ServerMessageHandler.h"
 #include "net/responses/DrovakMobileService.h"
 #include "session/DelayedServerMessageHandler.h"
+#include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -73,6 +74,7 @@ engine::Task<void> InitializationManager::InitialFetch() {
     }
     HandleNewSession();
     LogTutorialEvent();
+    SyncPlayerPrefs();
     _status = TManagerStatus::Started;
 }
 
@@ -172,6 +174,14 @@ void InitializationManager::LogTutorialEvent() {
     // As the analytics manager's server events go: only with a transport and a signed-in account.
     if (!Server || !AccountPrefs::HasUserID()) return;
     DrovakMobileService::LogEvent(*Server, "tutorial", "0", "10");
+}
+
+void InitializationManager::SyncPlayerPrefs() {
+    // The player manager has read this reply's record already, though it starts later.
+    PlayerManager* player = Managers::Player();
+    if (!player || !player->UserData() || !player->UserData()->FtueProgressSyncEnable) return;
+    player->SyncLocalPlayerPrefsToServer(
+        _lastResponse->PlayerPrefsConfig.value_or(std::vector<std::string>{}));
 }
 
 void InitializationManager::ShowUpdatePopup() {

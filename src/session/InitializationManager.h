@@ -70,6 +70,7 @@ class InitializationManager : public GameManager, public IVersionCheck {
     void ShowUpdatePopup();
     void ShowRefreshNotice();
     void LogTutorialEvent();
+    void SyncPlayerPrefs();
 
     std::shared_ptr<InitResponse> _lastResponse;
     std::shared_ptr<GetVersionResponse> _lastVersionResponse;

@@ -1,7 +1,7 @@
 #pragma once
 // A small registry against the fixture server on loopback: screens, popups, a gate that holds the
-// start-up before the initialization manager's stage until opened, the initialization manager and
-// the clock. Frames are stepped by hand; scenes the start-up may load are stand-ins that record
+// start-up before the initialization manager's stage until opened, the initialization manager, the
+// player and the clock. Frames are stepped by hand; scenes the start-up may load are stand-ins that record
 // their names.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include "net/TimeManager.h"
 #include "session/DelayedServerMessageHandler.h"
 #include "session/InitializationManager.h"
+#include "state/PlayerManager.h"
 #include "support/EngineTest.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
@@ -80,6 +81,7 @@ class InitializationTest : public testsupport::EngineTest {
             {"Gate", "StartGate", ManagerAttribute(3), &AcquireGate},
             {"Initialization", "InitializationManager", ManagerAttribute(4),
              &Acquire<InitializationManager, &Managers::SetInitialization>},
+            {"Player", "PlayerManager", ManagerAttribute(6), &Acquire<PlayerManager, &Managers::SetPlayer>},
             {"GameTime", "TimeManager", ManagerAttribute(),
              &Acquire<TimeManager, &VyxCore::AbstractManagers::SetGameTime>}};
         table_.createServer = &MakeServer;

@@ -17,6 +17,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using VyxCore::Data::JSONObject;
 
 constexpr const char* kInitReply =
@@ -50,6 +51,35 @@ TEST_F(InitializationTest, Init_AcceptedReplyStartsCountsASessionAndSendsTheTuto
     EXPECT_EQ(events[0].FormValue("sub_category"), "0");
     EXPECT_EQ(events[0].FormValue("item_id"), "10");
     EXPECT_THAT(refusals, IsEmpty());
+}
+
+TEST_F(InitializationTest, Init_SyncsThePlayersPreferencesOnlyWhenTheRecordAsksForIt) {
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        server_->ClearRequests();
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::SetInt("deck_hint_seen", 3);
+        server_->SetReply("setPlayerPrefs", Reply::Text(R"({"result":true})"));
+        server_->SetReply(
+            "init",
+            Reply::Text(std::string(R"({"result":true,"version":"1.9",)") +
+                        R"("user_data":{"user_id":7,"ftue_progress_sync_enable":)" + (enabled ? "1" : "0") +
+                        R"(},"player_prefs_config":["deck_hint_seen","map_hint_seen"]})"));
+        CreateRegistry();
+        ASSERT_TRUE(RunUntilReady());
+        RunFrames(30);
+
+        const auto sent = server_->RequestsFor("setPlayerPrefs");
+        if (enabled) {
+            // Only the listed key that exists here goes out, with its local value.
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_THAT(*sent[0].FormValue("player_prefs_data"), HasSubstr(R"("deck_hint_seen":3)"));
+            EXPECT_THAT(*sent[0].FormValue("player_prefs_data"), Not(HasSubstr("map_hint_seen")));
+        } else {
+            EXPECT_THAT(sent, IsEmpty());
+        }
+        engine::DestroyImmediate(registryObject_.get());
+    }
 }
 
 TEST_F(InitializationTest, Init_RefusedReplyShowsTheServersMessageAndTheStartupHolds) {
