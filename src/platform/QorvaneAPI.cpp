@@ -112,8 +112,8 @@ void LocalQorvaneAPI::AddEvent(const std::string& name, const QorvaneFields& par
 }
 
 void LocalQorvaneAPI::StartPurchase(const std::string& productId, int quantity, const QorvaneFields& fields) {
-    calls_.push_back("StartPurchase(" + productId + "," + std::to_string(quantity) + "," + FieldsText(fields) +
-                     ")");
+    calls_.push_back("StartPurchase(" + productId + "," + std::to_string(quantity) + "," +
+                     FieldsText(fields) + ")");
 }
 
 void LocalQorvaneAPI::FinishPurchase(const std::string& result, const std::string& transaction,

@@ -69,7 +69,8 @@ TEST_F(QorvaneAPITest, SetCurrent_NullGivesAFreshSignedInLocalInstance) {
 TEST_F(QorvaneAPITest, Setters_RaiseTheirEventsOnlyOnChange) {
     LocalQorvaneAPI& api = Install(0);
     std::vector<std::string> events;
-    api.SetEventListener("QorvaneBridge", "OnQorvaneEvent", [&](const std::string& e) { events.push_back(e); });
+    api.SetEventListener("QorvaneBridge", "OnQorvaneEvent",
+                         [&](const std::string& e) { events.push_back(e); });
     api.SetReady(false);
     api.SetReady(true);
     api.SetReady(true);
@@ -97,9 +98,10 @@ TEST_F(QorvaneAPITest, Recorder_KeepsCallsAndAnalyticsInOrderWithoutTheApiKey) {
     api.Analytics()->FinishPurchaseWithProductId("FAIL", "gems_1", std::nullopt, {});
     api.MessageReceived("QORV_API_EVENT_READY");
 
-    EXPECT_THAT(api.Calls(), ElementsAre("Initialize(7)", "OnPause", "OnResume", "OpenQorvaneWindow(support)",
-                                         "Submit(wins,3)", "Analytics.Start", "StartPurchase(gems_1,1,{store=main})",
-                                         "FinishPurchaseWithProductId(FAIL,gems_1,null,{})"));
+    EXPECT_THAT(api.Calls(),
+                ElementsAre("Initialize(7)", "OnPause", "OnResume", "OpenQorvaneWindow(support)",
+                            "Submit(wins,3)", "Analytics.Start", "StartPurchase(gems_1,1,{store=main})",
+                            "FinishPurchaseWithProductId(FAIL,gems_1,null,{})"));
     ASSERT_EQ(api.Events().size(), 1u);
     EXPECT_EQ(api.Events()[0].name, "battle_end");
     EXPECT_EQ(api.Events()[0].parameters, (platform::QorvaneFields{{"won", "1"}, {"turns", "9"}}));

@@ -43,7 +43,8 @@ class DrovakMobileService {
                                        ServerCall<SetUserFlagResponse>::Callback callback = {}) {
         return AccountMessages::SetUserFlag(flag, value).Send(server, std::move(callback));
     }
-    static engine::Routine SetPlayerPrefs(ServerMessageHandler& server, const AccountMessages::PrefsMap& prefs,
+    static engine::Routine SetPlayerPrefs(ServerMessageHandler& server,
+                                          const AccountMessages::PrefsMap& prefs,
                                           ServerCall<SetUserPlayerPrefsResponse>::Callback callback = {}) {
         return AccountMessages::SetPlayerPrefs(prefs).Send(server, std::move(callback));
     }
@@ -55,8 +56,9 @@ class DrovakMobileService {
                                       ServerCall<SetUserAgeResponse>::Callback callback = {}) {
         return AccountMessages::SetUserAge(age).Send(server, std::move(callback));
     }
-    static engine::Routine SetTutorialPackSelected(ServerMessageHandler& server, int packID,
-                                                   ServerCall<SetTutorialPackResponse>::Callback callback = {}) {
+    static engine::Routine SetTutorialPackSelected(
+        ServerMessageHandler& server, int packID,
+        ServerCall<SetTutorialPackResponse>::Callback callback = {}) {
         return AccountMessages::SetTutorialPackSelected(packID).Send(server, std::move(callback));
     }
     static engine::Routine SkipTutorial(ServerMessageHandler& server,

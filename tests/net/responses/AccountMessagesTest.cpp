@@ -45,8 +45,12 @@ TEST(AccountMessagesTest, Tables_HoldExactlyTheMessagesFields) {
         {CALL(AccountMessages::GetVersionNumber()), "getVersionNumber", {}},
         {CALL(AccountMessages::GetUserData()), "getUserData", {}},
         {CALL(AccountMessages::GetUserProfile(100002)), "getUserProfile", {{"target_user_id", "100002"}}},
-        {CALL(AccountMessages::SetUserFlag("music", true)), "setUserFlag", {{"flag", "music"}, {"value", "1"}}},
-        {CALL(AccountMessages::SetUserFlag("sound", false)), "setUserFlag", {{"flag", "sound"}, {"value", "0"}}},
+        {CALL(AccountMessages::SetUserFlag("music", true)),
+         "setUserFlag",
+         {{"flag", "music"}, {"value", "1"}}},
+        {CALL(AccountMessages::SetUserFlag("sound", false)),
+         "setUserFlag",
+         {{"flag", "sound"}, {"value", "0"}}},
         {CALL(AccountMessages::SetUserFlag("dev_event_time_offset", 1.5f)),
          "setUserFlag",
          {{"flag", "dev_event_time_offset"}, {"value", "1.5"}}},
@@ -206,8 +210,10 @@ TEST_F(AccountMessagesSendTest, Samples_ServerAcceptsTheSignaturesAndFields) {
         server_->SetReply(message, Reply::Text(R"({"result":true})"));
     int answered = 0;
     Run(DrovakMobileService::RecordAdBoost(Transport(), [&](RecordAdBoostResponse&) { ++answered; }));
-    Run(DrovakMobileService::SetUserFlag(Transport(), "music", true, [&](SetUserFlagResponse&) { ++answered; }));
-    Run(DrovakMobileService::SetPlayerPrefs(Transport(), {}, [&](SetUserPlayerPrefsResponse&) { ++answered; }));
+    Run(DrovakMobileService::SetUserFlag(Transport(), "music", true,
+                                         [&](SetUserFlagResponse&) { ++answered; }));
+    Run(DrovakMobileService::SetPlayerPrefs(Transport(), {},
+                                            [&](SetUserPlayerPrefsResponse&) { ++answered; }));
 
     // The server answers only correctly signed requests, adsig included.
     EXPECT_EQ(answered, 3);
