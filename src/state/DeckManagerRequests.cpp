@@ -39,7 +39,10 @@ engine::RoutineHandle DeckManager::Start(const ServerCall<T>& call, Callback<T> 
         SLog::Manager::Error("{0} not sent: no transport", call.message);
         return {};
     }
-    return StartCoroutine(call.Send(*Server, std::move(callback)));
+    // Always a reply handler: a refusal's message is shown even when the caller wants no reply.
+    return StartCoroutine(call.Send(*Server, [callback = std::move(callback)](T& response) {
+        if (callback) callback(response);
+    }));
 }
 
 void DeckManager::SaveDeck(int deckID, DeckCallback callback) {

@@ -167,6 +167,14 @@ TEST_F(CardRequestsTest, Operations_SendTheirFormFieldsAndHandBackTheTypedReply)
     }
 }
 
+TEST_F(CardRequestsTest, Refusal_IsShownEvenWithoutACallback) {
+    server_->SetReply("craftMythicCard",
+                      Reply::Text(R"({"result":false,"result_message":"Not enough fragments."})"));
+    Decks().CraftMythic(105);
+    RunUntil([&] { return !transportPopups.empty(); });
+    EXPECT_THAT(transportPopups, ElementsAre("Not enough fragments."));
+}
+
 TEST_F(CardRequestsTest, Attribution_PlainOperationsReportAtOnceWaitingOnesAfterTheReply) {
     bool replied = false;
     Decks().UpgradeCard(Unit(1), 2, [&](UpgradeCardResponse&) { replied = true; });
