@@ -352,4 +352,19 @@ TEST_F(AuthenticationManagerTest, RemoveQorvaneCredentials_EmptiesTheSdkLoginOnl
     EXPECT_EQ(text, "{}");
 }
 
+TEST_F(AuthenticationManagerTest, GetDevPassword_AsksForTheUserAndKeepsThePasswordOutOfTheLog) {
+    StoreAccount("100001", kStoredPassword);
+    server_->SetReply("userPassword", Reply::Text(R"({"result":true,"password":"Dev-Pa55-77"})"));
+    AuthenticationManager& auth = Start();
+    ASSERT_TRUE(RunUntilStarted(auth));
+    engine::Task<GetDevPasswordResponse> task = auth.GetDevPassword(100077);
+    ASSERT_TRUE(RunUntil([&] { return task.IsDone(); }));
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result().password, "Dev-Pa55-77");
+    const auto sent = server_->RequestsFor("userPassword");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].FormValue("user_id"), "100077");
+    ExpectNoSecretIn({"Dev-Pa55-77", kStoredPassword});
+}
+
 }  // namespace
