@@ -1,0 +1,111 @@
+// The card inventory through the game's whole registry and the fixture server: "init" fills it,
+// and an upgrade and a salvage change it through a delta whose checksum matches.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "RegistryFixture.h"
+#include "core/AccountPrefs.h"
+#include "core/AppInfo.h"
+#include "engine/HttpClient.h"
+#include "fixture/FixtureServer.h"
+#include "net/ServerMessageHandler.h"
+#include "net/responses/CardResponses.h"
+#include "net/responses/HeaderResponses.h"
+#include "net/responses/InitResponse.h"
+#include "state/DeckManager.h"
+#include "state/PlayerManager.h"
+
+namespace {
+
+using IndexAndLevel = std::vector<std::pair<int, int>>;
+
+class CardRoundTrip : public RegistryFixture {
+  protected:
+    void SetUp() override {
+        RegistryFixture::SetUp();
+        server_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
+        ASSERT_TRUE(server_->Start()) << server_->StartError();
+        AppInfo::SetServerUrlOverride(server_->BaseUrl());
+        AccountPrefs::SetUserID("100001");
+        AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
+        CreateRegistry();
+        ASSERT_TRUE(StepUntilReady());
+        ASSERT_NE(Managers::Deck(), nullptr);
+        Init();
+    }
+    void TearDown() override {
+        AppInfo::SetServerUrlOverride("");
+        RegistryFixture::TearDown();
+        server_.reset();
+    }
+
+    DeckManager& Decks() { return *Managers::Deck(); }
+
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            engine_->Step();
+            if (!done()) engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+    // The fixture's "init": the start-up's own, or else one sent through the registry's transport.
+    void Init() {
+        if (!server_->RequestsFor("init").empty()) return;
+        bool done = false;
+        Decks().StartCoroutine(Managers::Instance()->Server()->SendMessage<InitResponse>(
+            "init", std::nullopt, [&done](InitResponse&) { done = true; }));
+        ASSERT_TRUE(RunUntil([&] { return done; }));
+    }
+    IndexAndLevel Held() {
+        IndexAndLevel out;
+        for (const auto& [index, card] : Decks().Inventory()) out.emplace_back(index.RawValue(), card.Level);
+        return out;
+    }
+
+    std::unique_ptr<fixture::FixtureServer> server_;
+};
+
+TEST_F(CardRoundTrip, Init_FillsTheInventoryDecksAndLeaders) {
+    EXPECT_EQ(Held(), (IndexAndLevel{{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}}));
+    EXPECT_EQ(Decks().CurrentDeckID(), 1);
+    ASSERT_NE(Decks().CurrentDeck(), nullptr);
+    EXPECT_EQ(Decks().CurrentDeck()->Name, "Main");
+    ASSERT_NE(Decks().CurrentDeckCommander(), nullptr);
+    EXPECT_EQ(Decks().CurrentDeckCommander()->CardID, 1005);
+    EXPECT_EQ(Decks().GetUnlockedCommanders().size(), 1u);
+    EXPECT_EQ(Decks().CurrentSiegeDefenseDeckID(), 1);
+    // The leader and the upgrade boost take no room.
+    EXPECT_EQ(Decks().GetInventorySpaceRemaining(), Managers::Player()->MaxCards() - 4);
+}
+
+TEST_F(CardRoundTrip, UpgradeAndSalvage_ChangeTheInventoryThroughAMatchingDelta) {
+    bool upgraded = false;
+    Decks().UpgradeCard(UnitIndex::FromRaw(1), 2, [&](UpgradeCardResponse&) { upgraded = true; });
+    ASSERT_TRUE(RunUntil([&] { return upgraded; }));
+    EXPECT_EQ(Held(), (IndexAndLevel{{1, 2}, {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}}));
+    EXPECT_EQ(Decks().GetCardInventoryChecksum(), "1061e4ceb5a893575a824fdc73eb5cc0");
+
+    // The salvage reply's delta is taken against the inventory of "init": start from it again.
+    server_->ClearRequests();
+    bool reloaded = false;
+    Decks().StartCoroutine(Managers::Instance()->Server()->SendMessage<InitResponse>(
+        "init", std::nullopt, [&](InitResponse&) { reloaded = true; }));
+    ASSERT_TRUE(RunUntil([&] { return reloaded; }));
+    bool salvaged = false;
+    Decks().SalvageCards({UnitIndex::FromRaw(2), UnitIndex::FromRaw(4)},
+                         [&](SalvageCardResponse&) { salvaged = true; });
+    ASSERT_TRUE(RunUntil([&] { return salvaged; }));
+    EXPECT_EQ(Held(), (IndexAndLevel{{1, 1}, {3, 2}, {5, 1}, {6, 1}}));
+    EXPECT_EQ(server_->RequestsFor("salvageUnitList")[0].FormValue("units"), "[2,4]");
+    engine_->StepFrames(5);
+    EXPECT_TRUE(server_->RequestsFor("getUserUnits").empty());
+}
+
+}  // namespace
