@@ -1,0 +1,206 @@
+// The whole start-up against the fixture server, frame by frame, as the executable runs it: the boot
+// scene, sign-in, "init", every manager started, the registry ready and the first screen. A second
+// process on the same data folder signs in with the stored account.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/AbstractManagers.h"
+#include "core/AccountPrefs.h"
+#include "core/AppInfo.h"
+#include "core/IManager.h"
+#include "core/Managers.h"
+#include "core/Messenger.h"
+#include "core/Restart.h"
+#include "engine/Engine.h"
+#include "engine/HttpClient.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "fixture/FixtureServer.h"
+#include "game/RegistryTable.h"
+#include "game/Startup.h"
+#include "platform/QorvaneAPI.h"
+#include "support/TempDir.h"
+#include "ui/ScreenManager.h"
+
+namespace {
+
+using ::testing::IsEmpty;
+
+class StartupEndToEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::PlayerPrefs::Close();
+        savedDataDir_ = engine::Paths::PersistentDataDir();
+        savedResourcesDir_ = engine::Paths::ResourcesDir();
+        engine::Paths::SetPersistentDataDir(dataDir_.path());
+        engine::Paths::SetResourcesDir(QUOBBLY_RESOURCES_DIR);
+        server_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
+        ASSERT_TRUE(server_->Start()) << server_->StartError();
+        AppInfo::SetServerUrlOverride(server_->BaseUrl());
+        // The event log answers with a bare header; the fixture has no reply file of its own for it.
+        server_->SetReply("recordEvent",
+                          fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
+    }
+
+    void TearDown() override {
+        EndProcess();
+        AppInfo::SetServerUrlOverride("");
+        server_->Stop();
+        engine::Paths::SetPersistentDataDir(savedDataDir_);
+        engine::Paths::SetResourcesDir(savedResourcesDir_);
+    }
+
+    // A fresh process: a new engine with what the executable installs, the publisher SDK arriving a
+    // few frames after launch.
+    void StartProcess() {
+        engine_ = std::make_unique<engine::Engine>();
+        firstScreen.clear();
+        readyCount = 0;
+        platform::QorvaneAPI::SetCurrent(std::make_unique<platform::LocalQorvaneAPI>(), 3);
+        RegistryTable::Install();
+        Startup::RegisterScene();
+        Restart::RegisterScenes();
+        for (const char* screen : {"HomeScreen", "IntroScreen"}) {
+            engine::SceneManager::Register(screen, [this, screen](engine::Scene&) {
+                if (firstScreen.empty()) firstScreen = screen;
+            });
+        }
+        Messenger::AddListener<>("MANAGERS_BECAME_READY", owner_->Watch(), [this]() { ++readyCount; });
+        engine::SceneManager::LoadScene(Startup::kSceneName);
+    }
+
+    // Ends the process as the executable does: quit broadcast, preferences saved and closed.
+    void EndProcess() {
+        if (!engine_) return;
+        engine_->BroadcastQuit();
+        engine::PlayerPrefs::Save();
+        owner_ = std::make_unique<engine::Lifetime>();
+        engine_.reset();
+        engine::PlayerPrefs::Close();
+    }
+
+    // Steps frames; while a request is in flight the next frame waits for the sockets, not a timer.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 5000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            engine_->Step();
+            if (!done() && engine::HttpClient::Shared().ActiveCount() > 0)
+                engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+
+    bool BootToFirstScreen() {
+        return RunUntil([this] { return !firstScreen.empty(); });
+    }
+
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> out;
+        for (const auto& request : server_->Requests())
+            if (!request.message.empty()) out.push_back(request.message);
+        return out;
+    }
+
+    static std::string ReplyFile(const std::string& name) {
+        std::ifstream in(std::filesystem::path(QUOBBLY_REPLIES_DIR) / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::unique_ptr<fixture::FixtureServer> server_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::Lifetime> owner_ = std::make_unique<engine::Lifetime>();
+    std::string firstScreen;
+    int readyCount = 0;
+
+  private:
+    testsupport::TempDir dataDir_;
+    std::filesystem::path savedDataDir_;
+    std::filesystem::path savedResourcesDir_;
+};
+
+TEST_F(StartupEndToEndTest, FirstStartup_SignsInLoadsInitStartsEveryManagerAndShowsHome) {
+    engine::LogCapture log;
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen()) << "reached: " << ::testing::PrintToString(Messages());
+
+    // Sign-in first, then "init"; each exactly once.
+    const std::vector<std::string> messages = Messages();
+    const auto account = std::find(messages.begin(), messages.end(), "getUserAccount");
+    const auto init = std::find(messages.begin(), messages.end(), "init");
+    ASSERT_NE(account, messages.end());
+    ASSERT_NE(init, messages.end());
+    EXPECT_LT(account - messages.begin(), init - messages.begin());
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "getUserAccount"), 1);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "init"), 1);
+
+    // A new player: no stored account asked for, the new one stored.
+    const fixture::RecordedRequest signIn = server_->RequestsFor("getUserAccount").front();
+    EXPECT_EQ(signIn.QueryValue("user_id").value_or(""), "");
+    EXPECT_FALSE(signIn.FormValue("password").has_value());
+    EXPECT_EQ(AccountPrefs::UserID(), "100001");
+    EXPECT_FALSE(AccountPrefs::Password().empty());
+    // "init" goes out signed in, with the device and the publisher account.
+    const fixture::RecordedRequest initRequest = server_->RequestsFor("init").front();
+    EXPECT_EQ(initRequest.QueryValue("user_id"), "100001");
+    EXPECT_EQ(initRequest.FormValue("password"), AccountPrefs::Password());
+    EXPECT_EQ(initRequest.FormValue("platform"), "Droid");
+    EXPECT_TRUE(initRequest.FormValue("qorv_vars").has_value());
+
+    ASSERT_TRUE(Managers::IsReady());
+    EXPECT_EQ(readyCount, 1);
+    for (IManager* manager : Managers::Instance()->AllManagers()) {
+        EXPECT_EQ(manager->Status(), TManagerStatus::Started);
+    }
+    EXPECT_EQ(firstScreen, "HomeScreen");
+    ASSERT_NE(Managers::Screen(), nullptr);
+    EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::Home);
+    // Every request was answered and accepted.
+    std::vector<std::string> networkErrors;
+    for (const engine::LogLine& line : log.Lines())
+        if (line.level == engine::LogLevel::Error && line.text.starts_with("[Network]"))
+            networkErrors.push_back(line.text);
+    EXPECT_THAT(networkErrors, IsEmpty());
+}
+
+TEST_F(StartupEndToEndTest, SecondStartup_SignsInWithTheStoredAccountAndSendsTheCacheVersions) {
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    const std::string userId = AccountPrefs::UserID();
+    const std::string password = AccountPrefs::Password();
+    ASSERT_FALSE(userId.empty());
+    EndProcess();
+
+    server_->ClearRequests();
+    server_->SetReply("getUserAccount",
+                      fixture::FixtureReply::Text(ReplyFile("getUserAccount-existing.json")));
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+
+    const auto signIns = server_->RequestsFor("getUserAccount");
+    ASSERT_EQ(signIns.size(), 1u);
+    EXPECT_EQ(signIns[0].QueryValue("user_id"), userId);
+    EXPECT_EQ(signIns[0].FormValue("password"), password);
+    EXPECT_EQ(AccountPrefs::UserID(), userId);
+    EXPECT_EQ(AccountPrefs::Password(), password);
+    // The blocks the first "init" listed as cached are asked for by version.
+    const auto inits = server_->RequestsFor("init");
+    ASSERT_EQ(inits.size(), 1u);
+    EXPECT_EQ(inits[0].FormValue("card_data_version"), "57");
+    EXPECT_EQ(inits[0].FormValue("card_level_data_version"), "12");
+    EXPECT_EQ(firstScreen, "HomeScreen");
+}
+
+}  // namespace
