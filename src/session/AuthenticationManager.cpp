@@ -15,6 +15,7 @@
 #include "net/responses/DrovakMobileService.h"
 #include "platform/QorvaneAPI.h"
 #include "services/AnalyticsManager.h"
+#include "state/PlayerManager.h"
 
 namespace {
 
@@ -148,8 +149,7 @@ void AuthenticationManager::FinishAuthentication() {
     Messenger::Broadcast("CREDENTIALS_UPDATED");
     _status = TManagerStatus::Started;
     if (newUser && !_response.IsNewInstall) {
-        // The player's tutorial setting, as the player manager sends it: the user flag "tutorial".
-        if (Server) StartCoroutine(DrovakMobileService::SetUserFlag(*Server, "tutorial", 1.0f));
+        if (PlayerManager* player = Managers::Player()) player->SetTutorialSetting(1);
     }
     LogServerEvent("tutorial", "0", "5");
     if (engine::Application::isEditor() && (!_response.InvalidCredentials || newUser))

@@ -14,6 +14,7 @@
 
 #include "core/AppInfo.h"
 #include "core/ErrorReporting.h"
+#include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/CrashReports.h"
 #include "engine/GameObject.h"
@@ -25,6 +26,7 @@
 #include "net/ServerMessageHandler.h"
 #include "platform/QorvaneAPI.h"
 #include "session/AuthenticationManager.h"
+#include "state/PlayerManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -79,9 +81,13 @@ class AuthenticationManagerTest : public testsupport::EngineTest {
     // A start-up of the manager on a transport of its own, as a new run of the game.
     AuthenticationManager& Start() {
         transport_ = std::make_shared<ServerMessageHandler>();
-        AuthenticationManager& auth =
-            engine::GameObject::Create("Authentication").AddComponent<AuthenticationManager>();
+        engine::GameObject& object = engine::GameObject::Create("Authentication");
+        AuthenticationManager& auth = object.AddComponent<AuthenticationManager>();
         auth.PreInit(transport_);
+        // The player manager that takes the tutorial setting.
+        PlayerManager& player = object.AddComponent<PlayerManager>();
+        player.PreInit(transport_);
+        Managers::SetPlayer(&player, player.Watch());
         auth.Startup();
         return auth;
     }
