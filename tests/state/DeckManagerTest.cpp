@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StateFixture.h"
+#include "state/PlayerManager.h"
 
 namespace {
 
@@ -185,6 +186,20 @@ TEST_F(DeckManagerTest, RefreshCardInventory_ReachesLiveSubscribersOnly) {
     Decks().OnRefreshCardInventory(ServiceCardData(103, 1), [&]() { ++callbacks; });
     EXPECT_EQ(refreshed, std::vector<int>{101});
     EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(DeckManagerTest, Startup_CopiesTheDeckSizesOfTheConfigurationOnce) {
+    PlayerManager& player = Decks().gameObject().AddComponent<PlayerManager>();
+    player.OnAPIResponse(*Reply(R"({"config_data":{"min_deck_size":30,"max_deck_size":40}})"));
+    player.Startup();
+    Decks().Startup();
+    EXPECT_EQ(Decks().MinDeckCards, 30);
+    EXPECT_EQ(Decks().MaxDeckCards, 40);
+    // A later configuration leaves decks being edited alone.
+    player.OnAPIResponse(*Reply(R"({"config_data":{"min_deck_size":10,"max_deck_size":20}})"));
+    EXPECT_EQ(Decks().MinDeckCards, 30);
+    EXPECT_EQ(Decks().MaxDeckCards, 40);
+    player.Shutdown();
 }
 
 }  // namespace
