@@ -136,7 +136,9 @@ TEST_F(ComboRecipes, CombatCard_IsAnyRecipeWhileThePassRunsElseTheOwnedOne) {
         pair.Cards = ComboCards(c.a, c.b);
         const auto card = Combos().GetComboCardForCombat(pair);
         EXPECT_EQ(card ? card->CardID : 0, c.expectedResult);
-        if (card) EXPECT_EQ(card->Level, c.expectedLevel);
+        if (card) {
+            EXPECT_EQ(card->Level, c.expectedLevel);
+        }
     }
 }
 
