@@ -1,9 +1,14 @@
 #include "app/StartupReport.h"
 
+#include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"  // Scene.h needs it complete
 #include "engine/SceneManager.h"
+#include "state/ComboManager.h"
+#include "state/DeckManager.h"
+#include "state/ItemManager.h"
+#include "state/PlayerManager.h"
 #include "ui/TScreenNames.h"
 
 namespace {
@@ -63,4 +68,38 @@ void StartupReport::OnSceneLoaded(const std::string& name) {
     if (!ready_ || ReachedFirstScreen() || !IsScreenScene(name)) return;
     firstScreen_ = name;
     Write("first screen: " + name);
+    for (const std::string& line : PlayerSummary()) Write(line);
+}
+
+std::vector<std::string> StartupReport::PlayerSummary() {
+    std::vector<std::string> lines;
+    if (const PlayerManager* player = Managers::Player(); player && player->UserData()) {
+        lines.push_back("player: " + player->PlayerName() + ", level " + std::to_string(player->Level()) +
+                        " (" + std::to_string(player->XP()) + " XP)");
+        lines.push_back("currencies: " + std::to_string(player->SoftCurrency()) + " soft, " +
+                        std::to_string(player->HardCurrency()) + " hard, " +
+                        std::to_string(player->SalvagePoints()) + " salvage");
+        lines.push_back(
+            "energy: " + std::to_string(player->Energy()) + "/" + std::to_string(player->MaxEnergy()) +
+            ", stamina: " + std::to_string(player->Stamina()) + "/" + std::to_string(player->MaxStamina()));
+    } else {
+        lines.push_back("player: no record");
+    }
+    if (const DeckManager* decks = Managers::Deck()) {
+        const std::size_t deckCount = decks->Decks() ? decks->Decks()->size() : 0;
+        lines.push_back("cards: " + std::to_string(decks->Inventory().size()) +
+                        " owned, decks: " + std::to_string(deckCount) + ", current deck " +
+                        std::to_string(decks->CurrentDeckID()));
+    }
+    if (const ComboManager* combos = Managers::Combo()) {
+        lines.push_back("combos: " + std::to_string(combos->Combos().size()) + " recipes, " +
+                        std::to_string(combos->ComboInventory().size()) + " combo cards owned");
+    }
+    if (const ItemManager* items = Managers::Items()) {
+        int count = 0;
+        for (const auto& item : items->UserItems()) count += item ? item->Quantity : 0;
+        lines.push_back("items: " + std::to_string(items->UserItems().size()) + " kinds, " +
+                        std::to_string(count) + " in all");
+    }
+    return lines;
 }

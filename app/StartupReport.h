@@ -1,6 +1,7 @@
 #pragma once
 // What the client prints of its start-up, one line each, in the order it happens: every request
-// sent, the start-up progress, "MANAGERS_BECAME_READY", every scene loaded and the first screen.
+// sent, the start-up progress, "MANAGERS_BECAME_READY", every scene loaded and the first screen,
+// then a short summary of the player's state.
 // It also says when the start-up is over, for good or because the connection was lost.
 #include <cstddef>
 #include <functional>
@@ -27,10 +28,13 @@ class StartupReport {
     void Poll();
 
     bool Ready() const { return ready_; }
-    // The first screen after the registry became ready has loaded.
+    // The first screen after the registry became ready has loaded; the summary is written.
     bool ReachedFirstScreen() const { return !firstScreen_.empty(); }
     const std::string& FirstScreen() const { return firstScreen_; }
     bool ConnectionLost() const { return connectionLost_; }
+
+    // The player's state as the managers hold it, a few lines.
+    static std::vector<std::string> PlayerSummary();
 
   private:
     void Write(const std::string& line);
