@@ -18,7 +18,7 @@
 #include "records/ServiceUserDeckTypeData.h"
 
 // The player's card inventory (kept sorted by unit index and checked against the server's
-// checksum after every delta), decks, leaders and defense decks.
+// checksum after every delta), decks, leaders and defense decks, and the requests that change them.
 // Starts at once; the state it owns arrives with the replies it reads, before and after the start.
 class ServiceCardData;
 class ServiceEventData;
