@@ -25,7 +25,7 @@ UnitIndex Unit(int index) {
 class RecordingAttribution : public IAttributionEvents {
   public:
     void SendAdjustEvent(std::string_view token) override { sent.emplace_back(token); }
-    void SendPublisherEvent(std::string_view) {}
+    void SendPublisherEvent(std::string_view) override {}
     std::vector<std::string> sent;
 };
 
