@@ -193,6 +193,8 @@ TEST_F(StartupEndToEndTest, SecondStartup_SignsInWithTheStoredAccountAndSendsThe
     ASSERT_EQ(signIns.size(), 1u);
     EXPECT_EQ(signIns[0].QueryValue("user_id"), userId);
     EXPECT_EQ(signIns[0].FormValue("password"), password);
+    // The data cache subscribes its fields after the account request has gone out.
+    EXPECT_FALSE(signIns[0].FormValue("card_data_version").has_value());
     EXPECT_EQ(AccountPrefs::UserID(), userId);
     EXPECT_EQ(AccountPrefs::Password(), password);
     // The blocks the first "init" listed as cached are asked for by version.
@@ -200,6 +202,12 @@ TEST_F(StartupEndToEndTest, SecondStartup_SignsInWithTheStoredAccountAndSendsThe
     ASSERT_EQ(inits.size(), 1u);
     EXPECT_EQ(inits[0].FormValue("card_data_version"), "57");
     EXPECT_EQ(inits[0].FormValue("card_level_data_version"), "12");
+    // The common fields in subscription order: the device's before the cache versions.
+    const std::vector<std::string> names = inits[0].FormNames();
+    const auto at = [&names](const char* name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    EXPECT_LT(at("resolution"), at("card_data_version"));
     EXPECT_EQ(firstScreen, "HomeScreen");
 }
 
