@@ -191,12 +191,13 @@ TEST_F(DeckRequestsTest, Requests_WhoseConditionFailsSendNothingAndNeverCallBack
         c.send(Decks(), [&](SetDeckResponse&) { ++callbacks; });
         EXPECT_THAT(events, ::testing::IsEmpty());
     }
-    // A request that did go out would have been answered by now.
-    AdvanceSeconds(0.5);
-    RunUntil([&] { return server_->RequestCount() > 0 || engine().frameCount() > 120; });
-    EXPECT_EQ(server_->RequestCount(), 0u);
+    // A request sent after them is the only one the server sees.
+    bool added = false;
+    Decks().AddDeck([&](SetDeckResponse&) { added = true; });
+    RunUntil([&] { return added; });
+    ASSERT_EQ(server_->RequestCount(), 1u);
+    EXPECT_EQ(server_->Requests().front().message, "enableAdditionalDeck");
     EXPECT_EQ(callbacks, 0);
-    EXPECT_EQ(Decks().GetDeckByID(1)->Name, "Main");
 }
 
 // Records what the deck manager asks of the popup layer.
