@@ -14,6 +14,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "fixture/FixtureServer.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -64,11 +65,16 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
     engine_ = std::make_unique<engine::Engine>(engineOptions);
     engine::Engine& engine = *engine_;
 
-    auto report = std::make_unique<StartupReport>([](const std::string& line) {
+    auto report = std::make_shared<StartupReport>([](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     });
     report->Attach();
+    // The popup loads have no removal: the listener holds the report weakly.
+    PopupManager::PerformanceTrackingOnBeginLoad().push_back(
+        [weak = std::weak_ptr<StartupReport>(report)](const std::string& popup) {
+            if (auto shown = weak.lock()) shown->Line("popup: " + popup);
+        });
     if (!server_.Prepare(options_.server)) {
         std::fprintf(stderr, "quobbly-client: %s\n", server_.error().c_str());
         return 1;

@@ -1,8 +1,8 @@
 #pragma once
 // What the client prints of its start-up, one line each, in the order it happens: every request
-// sent, the start-up progress, "MANAGERS_BECAME_READY", every scene loaded and the first screen,
-// then a short summary of the player's state.
-// It also says when the start-up is over, for good or because the connection was lost.
+// sent, the start-up progress, "MANAGERS_BECAME_READY", every scene loaded, the popups the caller
+// reports and the first screen, then a short summary of the player's state. It also says when the
+// start-up is over, for good or because the connection was lost.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -26,6 +26,8 @@ class StartupReport {
     void SetRequestSource(RequestSource source) { requests_ = std::move(source); }
     // Writes the requests sent since the last call; run once per frame.
     void Poll();
+    // Writes a line of the caller's, after the requests sent so far.
+    void Line(const std::string& line) { Write(line); }
 
     bool Ready() const { return ready_; }
     // The first screen after the registry became ready has loaded; the summary is written.

@@ -50,7 +50,7 @@ TEST_F(StartupReportTest, Lines_RequestsComeBeforeWhatTheirRepliesCause_Progress
     Load("HomeScreen");
     EXPECT_THAT(lines, ElementsAre("scene: BootLoader", "request: getUserAccount", "progress: 10%",
                                    "request: init", "progress: 100%", "MANAGERS_BECAME_READY",
-                                   "scene: HomeScreen", "first screen: HomeScreen"));
+                                   "scene: HomeScreen", "first screen: HomeScreen", "player: no record"));
     EXPECT_TRUE(report.ReachedFirstScreen());
     EXPECT_EQ(report.FirstScreen(), "HomeScreen");
 }
