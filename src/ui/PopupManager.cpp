@@ -7,6 +7,8 @@
 #include "engine/Templates.h"
 #include "engine/Tween.h"
 #include "engine/Vector.h"
+#include "ui/NewUpdatePopup.h"
+#include "ui/RestartQorvPopup.h"
 
 namespace {
 
@@ -52,7 +54,10 @@ void PopupManager::Shutdown() {
 }
 
 void PopupManager::OnEnable() {
+    // The templates of the system dialogs, unless a build or a test brought its own.
     MessagePopup::RegisterTemplate();
+    NewUpdatePopup::RegisterTemplate();
+    RestartQorvPopup::RegisterTemplate();
     if (!container_) {
         engine::GameObject& container = engine::GameObject::Create("V2Container");
         engine::DontDestroyOnLoad(&container);

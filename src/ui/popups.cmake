@@ -1,3 +1,4 @@
 # The popup base, the system dialogs and the clock-jump notice shown through them.
-list(APPEND FOLDER_SOURCES Popup.cpp MessagePopup.cpp ClockNotice.cpp)
-list(APPEND FOLDER_LIBS quobbly_net quobbly_core quobbly_engine)
+list(APPEND FOLDER_SOURCES Popup.cpp MessagePopup.cpp NewUpdatePopup.cpp RestartQorvPopup.cpp
+     ClockNotice.cpp)
+list(APPEND FOLDER_LIBS quobbly_net quobbly_core quobbly_platform quobbly_engine)

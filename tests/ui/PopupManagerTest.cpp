@@ -5,6 +5,7 @@
 
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Ui.h"
@@ -12,6 +13,8 @@
 #include "support/EngineTest.h"
 #include "ui/ClockNotice.h"
 #include "ui/MessagePopup.h"
+#include "ui/NewUpdatePopup.h"
+#include "ui/RestartQorvPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -229,6 +232,69 @@ TEST_F(PopupManagerTest, Load_WithoutTemplateLogsAndGivesNone) {
     class MissingPopup : public Popup {};
     EXPECT_EQ(popups->Load<MissingPopup>(), nullptr);
     EXPECT_TRUE(log.Contains("MissingPopup prefab not found"));
+}
+
+TEST_F(PopupManagerTest, NewUpdatePopup_TellsOfTheUpdateWithTheDialogDefaults) {
+    NewUpdatePopup* update = popups->Load<NewUpdatePopup>();
+    ASSERT_NE(update, nullptr);
+    update->PopAnimation = Popup::TPopAnimation::None;
+    update->Init();
+    EXPECT_EQ(update->PopAnimation, Popup::TPopAnimation::PopSettle);
+    EXPECT_TRUE(Popup::WantsDimmer(update->Background));
+    EXPECT_EQ(update->ShowSound, "UI/quobbly_popup_open");
+    update->Show();
+    ASSERT_TRUE(StepUntilState(update, State::Visible));
+    EXPECT_EQ(engine::Ui::LabelText("/V2Container/NewUpdatePopup/Title"), "New Version!");
+    EXPECT_EQ(engine::Ui::LabelText("/V2Container/NewUpdatePopup/Message"),
+              "A new update is available!  Please update now.");
+    EXPECT_TRUE(engine::Ui::IsShown("/V2Container/NewUpdatePopup/UpdateButton"));
+}
+
+TEST_F(PopupManagerTest, RestartQorvPopup_WordsTheInstructionsForTheBuild) {
+    using engine::RuntimePlatform;
+    const struct {
+        RuntimePlatform platform;
+        bool qorvButton;
+        bool restartButton;
+        const char* description;
+    } cases[] = {
+        {RuntimePlatform::WebGLPlayer, false, false,
+         "Please sign out on the Qorv Webpage and wait for the game to restart, then Sign Back again once you "
+         "see the green LOGIN instruction on the game screen."},
+        {RuntimePlatform::WindowsPlayer, false, true,
+         "Please close the game, then open it back through Steam. Further instructions will appear."},
+        {RuntimePlatform::Android, true, false, "Please sign out, then sign back into your Qorv account."},
+        {RuntimePlatform::LinuxPlayer, true, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.platform));
+        engine::Application::SetPlatform(c.platform);
+        RestartQorvPopup* popup = popups->Load<RestartQorvPopup>();
+        ASSERT_NE(popup, nullptr);
+        popup->Init();
+        popup->Show();
+        EXPECT_EQ(popup->qorvButton->activeSelf(), c.qorvButton);
+        EXPECT_EQ(popup->restartButton->activeSelf(), c.restartButton);
+        EXPECT_EQ(popup->description->text(), c.description);
+        engine::DestroyImmediate(&popup->gameObject());
+    }
+}
+
+TEST_F(PopupManagerTest, RestartQorvPopup_RestartButtonQuitsAndForgetsTheAccountWithThePopup) {
+    int removals = 0;
+    RestartQorvPopup::SetRemoveCredentials([&] { ++removals; });
+    engine::Application::SetPlatform(engine::RuntimePlatform::OSXPlayer);
+    RestartQorvPopup* popup = popups->Load<RestartQorvPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->Init();
+    popup->Show();
+    ASSERT_TRUE(StepUntilState(popup, State::Visible));
+    ASSERT_TRUE(engine::Ui::Click("/V2Container/RestartQorvPopup/RestartButton"));
+    EXPECT_TRUE(engine::Application::State().quitRequested);
+    EXPECT_EQ(removals, 0);
+    engine::DestroyImmediate(&popup->gameObject());
+    EXPECT_EQ(removals, 1);
+    RestartQorvPopup::SetRemoveCredentials({});
 }
 
 TEST_F(PopupManagerTest, ScreenChange_DestroysEveryPopupButPersistentOnes) {
