@@ -17,6 +17,11 @@ namespace {
 // The object of the ad mediation service that receives its events; it would outlive the registry.
 constexpr std::string_view kAdEventReceiver = "AdMediationEvents";
 
+std::function<void()>& OnRestartHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void BuildRestartScreen(engine::Scene&) {
     engine::GameObject& root = engine::GameObject::Create("RestartScreen");
     root.AddComponent<engine::Label>("");
@@ -45,7 +50,12 @@ void Restart::OnAwake() {
     engine::DontDestroyOnLoad(&gameObject());
 }
 
+void Restart::SetOnRestart(std::function<void()> hook) {
+    OnRestartHook() = std::move(hook);
+}
+
 engine::Routine Restart::RestartGameInternal() {
+    if (const auto& hook = OnRestartHook()) hook();
     engine::AsyncOperation screen = engine::SceneManager::LoadSceneAsync("RestartScreen");
     engine::WaitUntil loaded(std::bind(&engine::AsyncOperation::isDone, screen));
     co_yield loaded;

@@ -5,6 +5,7 @@
 #include "arena/ArenaManager.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/AudioManager.h"
+#include "assets/PartitionsManager.h"
 #include "assets/SplashScreenManager.h"
 #include "assets/SpriteManager.h"
 #include "battle/CombatManager.h"
@@ -16,6 +17,7 @@
 #include "core/EpicGamesScript.h"
 #include "session/InitializationManager.h"
 #include "core/Managers.h"
+#include "core/Restart.h"
 #include "core/SteamScript.h"
 #include "net/TimeManager.h"
 #include "engine/GameObject.h"
@@ -37,13 +39,16 @@
 #include "state/ComboManager.h"
 #include "state/DeckManager.h"
 #include "state/ItemManager.h"
+#include "records/ServiceUserData.h"
 #include "state/PlayerManager.h"
 #include "store/AdManager.h"
 #include "store/IapManager.h"
 #include "store/SlotMachineManager.h"
 #include "store/StoreManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/ClockNotice.h"
 #include "ui/PopupManager.h"
+#include "ui/RestartQorvPopup.h"
 #include "ui/ScreenManager.h"
 
 namespace {
@@ -69,6 +74,41 @@ std::string FullTypeName(std::string_view cxxName) {
     return out;
 }
 
+// The clock tells the player of a moved device clock through the screens layer above it.
+IManager* AcquireClock(VyxCore::AbstractManagers& registry) {
+    TimeManager& clock = registry.gameObject().GetOrAddComponent<TimeManager>();
+    VyxCore::AbstractManagers::SetGameTime(&clock, clock.Watch());
+    ClockNotice& notice = registry.gameObject().GetOrAddComponent<ClockNotice>();
+    clock.SetNotice(&notice, notice.Watch());
+    return &clock;
+}
+
+void ShowRefusal(const std::string& text, float duration, float offset, float width, float height) {
+    if (PopupManager* popups = Managers::Popup()) popups->Message(text, {}, {}, duration, offset, width, height);
+}
+
+void EndPartitionsStartup() {
+    PartitionsManager::Get().OnRestart();
+}
+
+// The sign-out instructions' restart button: the device forgets its account and marks the
+// player's forced logout as done.
+void RemoveCredentials() {
+    AuthenticationManager* authentication = Managers::Authentication();
+    if (authentication) authentication->ResetCredentials();
+    if (PlayerManager* player = Managers::Player()) {
+        const auto user = player->UserData();
+        player->SaveLocalLogoutOnPlayerPref(std::to_string(user ? user->ClientLogoutTime : 0),
+                                            std::to_string(player->UserID()), true);
+    }
+    if (authentication) authentication->RemoveQorvaneCredentials();
+}
+
+double DeveloperTimeOffset() {
+    const PlayerManager* player = Managers::Player();
+    return player ? player->TimeOffsetSetting() : 0.0;
+}
+
 std::shared_ptr<ServerMessageHandler> CreateServer() {
     return std::make_shared<ServerMessageHandler>();
 }
@@ -85,8 +125,7 @@ ManagerTable MakeTable() {
     QUOBBLY_MANAGERS(QUOBBLY_TABLE_ENTRY)
 #undef QUOBBLY_TABLE_ENTRY
     // Declared on the base, after every property of Managers: the clock hears each reply last.
-    table.entries.push_back({"GameTime", "TimeManager", ManagerAttribute(),
-                             &Acquire<TimeManager, &VyxCore::AbstractManagers::SetGameTime>});
+    table.entries.push_back({"GameTime", "TimeManager", ManagerAttribute(), &AcquireClock});
     table.createServer = &CreateServer;
     table.sendBasicEvent = &SendBasicEvent;
     return table;
@@ -101,4 +140,8 @@ const ManagerTable& RegistryTable::Get() {
 
 void RegistryTable::Install() {
     VyxCore::AbstractManagers::SetManagerTable(&Get());
+    ServerMessageHandler::SetMessagePopup(&ShowRefusal);
+    Restart::SetOnRestart(&EndPartitionsStartup);
+    SplashScreenManager::SetDeveloperTimeOffset(&DeveloperTimeOffset);
+    RestartQorvPopup::SetRemoveCredentials(&RemoveCredentials);
 }

@@ -2,6 +2,9 @@
 
 #include <locale>
 
+#include "assets/AssetBundleManager.h"
+#include "assets/PartitionsManager.h"
+#include "assets/SplashScreenManager.h"
 #include "battle/CombatManager.h"
 #include "core/AbstractManagers.h"
 #include "core/AppInfo.h"
@@ -22,6 +25,7 @@
 #include "services/AnalyticsManager.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
+#include "ui/RestartQorvPopup.h"
 #include "ui/ScreenManager.h"
 
 namespace {
@@ -67,6 +71,13 @@ Startup::Startup(SceneRefs refs)
         LoadingMessageKeys.push_back("Messages/Loading Text " + std::to_string(i + 1));
         LoadingMessages.emplace_back(kDefaultLoadingMessages[i]);
     }
+    ShowRestartQorvPopup = [] {
+        PopupManager* popups = Managers::Popup();
+        RestartQorvPopup* popup = popups ? popups->Load<RestartQorvPopup>() : nullptr;
+        if (!popup) return;
+        popup->Init();
+        popup->Show();
+    };
 }
 
 void Startup::Awake() {
@@ -97,7 +108,9 @@ engine::Routine Startup::StartRoutine() {
     SetShown(ProgressBar.get(), false);
     co_yield engine::WaitForSeconds(1.0);
 
-    // The splash schedule is not offered by the splash manager yet: the scene's picture stays.
+    // Without a splash scheduled now the scene's own picture stays.
+    if (const auto splash = SplashScreenManager::GetConfiguredSplashScreen(); splash && SplashScreen)
+        SplashScreen->SetSpriteName(*splash);
     SetShown(LicensorLogo.get(), false);
     SetShown(ProgressBar.get(), true);
     StartCoroutine(ShowLoadingMessages());
@@ -117,7 +130,13 @@ engine::Routine Startup::StartRoutine() {
         co_return;
     }
 
+    PartitionsManager::Get().OnStartupFinished();
     if (GlobalManagers) engine::DontDestroyOnLoad(&GlobalManagers->gameObject());
+    // Run on the bundle manager, so that a registry torn down meanwhile ends the wait.
+    if (Ostrolux::AssetBundleManager* assets = Managers::Assets()) {
+        const engine::RoutineHandle bundles = assets->StartCoroutine(assets->PromptAndDownloadBundles());
+        co_yield bundles;
+    }
 
     co_yield engine::WaitWhile([] {
         PopupManager* popups = Managers::Popup();

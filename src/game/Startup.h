@@ -49,8 +49,9 @@ class Startup : public engine::Component {
     std::vector<std::string> LoadingMessageKeys;
     std::vector<std::string> LoadingMessages;
 
-    // The popups the boot may open. The popup classes belong to the screens layer; until it offers
-    // them these stay unset, and the boot logs that it could not open one.
+    // The popups the boot may open: the sign-out instructions through the popup manager; the
+    // resume-battle question belongs to the battle screens and stays unset until they offer it
+    // (the boot then logs that it could not open it).
     std::function<void()> ShowRestartQorvPopup;
     std::function<void()> ShowResumeBattlePopup;
 

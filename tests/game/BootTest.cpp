@@ -1,29 +1,43 @@
-// The boot scene: logo, splash and progress timing, the first-screen choice and the game-services
-// sign-in, over the game's real registry (no server is needed before the first screen).
+// The boot scene: logo, splash and progress timing, the boot's steps in order, the first-screen
+// choice and the game-services sign-in, over the game's real registry and the fixture server.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/AssetBundleManager.h"
+#include "assets/PartitionsManager.h"
+#include "assets/SplashScreenManager.h"
 #include "battle/CombatManager.h"
+#include "core/AppInfo.h"
 #include "core/AbstractManagers.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Application.h"
+#include "engine/HttpClient.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/UiCanvasGroup.h"
+#include "engine/UiSpriteView.h"
+#include "fixture/FixtureServer.h"
 #include "game/RegistryTable.h"
 #include "game/Startup.h"
 #include "game/TestSceneController.h"
 #include "net/JSONObject.h"
 #include "platform/GameServices.h"
+#include "platform/QorvaneAPI.h"
 #include "platform/RecordingGameServices.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
 #include "game/CardLevelsFeed.h"
 #include "support/EngineTest.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -35,6 +49,9 @@ class BootTest : public testsupport::EngineTest {
     engine::Lifetime feedOwner_;
 
     void SetUp() override {
+        server_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
+        ASSERT_TRUE(server_->Start()) << server_->StartError();
+        AppInfo::SetServerUrlOverride(server_->BaseUrl());
         RegistryTable::Install();
         Startup::RegisterScene();
         CardLevelsFeed{feedOwner_.Watch()};
@@ -49,6 +66,26 @@ class BootTest : public testsupport::EngineTest {
     void TearDown() override {
         testsupport::EngineTest::TearDown();
         platform::GameServices::SetCurrent(nullptr);
+        server_.reset();
+        AppInfo::SetServerUrlOverride("");
+        // A fresh publisher SDK without the sign-in this boot made, for the tests that follow.
+        platform::QorvaneAPI::SetCurrent(nullptr);
+    }
+
+    // One frame; while requests are on the wire it first waits for the socket (not a fixed time).
+    void NetStep() {
+        if (engine::HttpClient::Shared().ActiveCount() > 0)
+            engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
+        Step();
+    }
+    void AdvanceSeconds(double seconds) {
+        const double until = engine().unscaledTime() + seconds - 1e-9;
+        while (engine().unscaledTime() < until) NetStep();
+    }
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) NetStep();
+        EXPECT_TRUE(done()) << "condition not met within " << maxFrames << " frames";
+        return done();
     }
 
     // Loads the boot scene and steps until it is built.
@@ -67,6 +104,7 @@ class BootTest : public testsupport::EngineTest {
 
     std::vector<std::string> loaded;
     platform::RecordingGameServices* gameServices = nullptr;
+    std::unique_ptr<fixture::FixtureServer> server_;
 };
 
 TEST_F(BootTest, Boot_ShowsLogoForOneSecondThenSplashWithProgress) {
@@ -93,6 +131,43 @@ TEST_F(BootTest, Boot_ShowsLogoForOneSecondThenSplashWithProgress) {
     EXPECT_THAT(loaded, ElementsAre("HomeScreen"));
 }
 
+TEST_F(BootTest, Boot_StepsInOrderSplashPartitionsBundlePromptPopupsThenFirstScreen) {
+    engine::PlayerPrefs::SetInt("intro_viewed", 1);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         engine::Time::NowUtc().time_since_epoch()).count();
+    engine::PlayerPrefs::SetString(SplashScreenManager::SPLASH_CONFIG_KEY,
+                                   R"({"splashscreen":[{"asset":"winter","bundle_id":7,"start_time":)" +
+                                       std::to_string(now - 10) + R"(,"end_time":)" + std::to_string(now + 600) +
+                                       "}]}");
+    std::filesystem::create_directories(dataDir());
+    std::ofstream(SplashScreenManager::GetSplashBundleFilepath(7)) << R"({"assets":["winter"]})";
+    Boot();
+    EXPECT_EQ(Find("/MainScreen/Splash")->GetComponent<engine::SpriteView>()->spriteName(), "splash_default");
+    AdvanceSeconds(1.05);
+    EXPECT_EQ(Find("/MainScreen/Splash")->GetComponent<engine::SpriteView>()->spriteName(), "winter");
+
+    ASSERT_TRUE(StepUntil([] { return VyxCore::AbstractManagers::IsReady(); }));
+    // The configuration asks for the prompt and one bundle needs a download.
+    Dispatch(R"({"config_data":{"show_download_prompt":1}})");
+    Ostrolux::AssetBundleManager& assets = *Managers::Assets();
+    assets.SetBundles({{"maps", false, false}});
+    EXPECT_FALSE(PartitionsManager::Get().serverInitialized());
+    AdvanceSeconds(1.5);
+    EXPECT_TRUE(PartitionsManager::Get().serverInitialized());
+    EXPECT_TRUE(assets.PromptOpen());
+    // A message is up when the prompt ends: the first screen waits for it too.
+    engine::Handle<Popup> message(Managers::Popup()->Message("Welcome back", {}, {}, 0.0f));
+    AdvanceSeconds(1.0);
+    EXPECT_THAT(loaded, IsEmpty());
+    assets.OnPromptEnded(true);
+    AdvanceSeconds(1.0);
+    EXPECT_THAT(loaded, IsEmpty());
+    EXPECT_EQ(assets.DownloadStarts(), 1);
+    message->Hide();
+    ASSERT_TRUE(StepUntil([this] { return !loaded.empty(); }));
+    EXPECT_THAT(loaded, ElementsAre("HomeScreen"));
+}
+
 TEST_F(BootTest, FirstScreen_IntroHomeOrResumeQuestion) {
     struct Case {
         const char* name;
@@ -102,7 +177,9 @@ TEST_F(BootTest, FirstScreen_IntroHomeOrResumeQuestion) {
         int resumeQuestions;
     };
     const std::vector<Case> cases = {
-        {"first run with the intro on", 0, R"({"config_data":{"show_intro":1}})", {"IntroScreen"}, 0},
+        // The fixture's player has the tutorial switched off; this one has it on.
+        {"first run with the intro on", 0, R"({"config_data":{"show_intro":1},"user_data":{"flags":{"tutorial":0}}})",
+         {"IntroScreen"}, 0},
         {"first run with the intro off", 0, R"({"config_data":{"show_intro":0}})", {"HomeScreen"}, 0},
         {"intro seen, no battle", 1, R"({"config_data":{"show_intro":1}})", {"HomeScreen"}, 0},
         {"intro seen, interrupted battle", 1, R"({"active_battle_data":{"battle_id":9}})", {}, 1},
@@ -117,6 +194,8 @@ TEST_F(BootTest, FirstScreen_IntroHomeOrResumeQuestion) {
         AdvanceSeconds(1.5);
         ASSERT_TRUE(VyxCore::AbstractManagers::IsReady());
         Dispatch(c.reply);
+        // The fixture's "init" restores the player's own preferences, "intro_viewed" among them.
+        engine::PlayerPrefs::SetInt("intro_viewed", c.introViewed);
         AdvanceSeconds(1.5);
         EXPECT_EQ(loaded, c.scenes);
         EXPECT_EQ(resumeQuestions, c.resumeQuestions);

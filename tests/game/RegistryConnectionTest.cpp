@@ -37,7 +37,8 @@ TEST_F(RegistryConnection, ConnectionFailure_DuringStartupEndsWaitingStageAndNot
         const auto p = Percentages();
         return std::count(p.begin(), p.end(), 22);
     };
-    while (waitingChecks() < 2) engine_->Step();
+    for (int i = 0; i < 3000 && waitingChecks() < 2; ++i) StepFrame();
+    ASSERT_GE(waitingChecks(), 2);
 
     Messenger::Broadcast<std::string>("CONNECTION_BAD_RESPONSE", "");
     engine_->StepFrames(300);

@@ -3,6 +3,7 @@
 // the game's registry table installed and stand-ins for the scenes the registry may load.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/Messenger.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/HttpClient.h"
 #include "engine/Lifetime.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -69,9 +71,16 @@ class RegistryFixture : public ::testing::Test {
         return registry;
     }
 
+    // One frame; while requests are on the wire it first waits for the socket (not a fixed time).
+    void StepFrame() {
+        if (engine::HttpClient::Shared().ActiveCount() > 0)
+            engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
+        engine_->Step();
+    }
+
     // Steps until the registry is ready, at most `limit` frames; false when it never got there.
     bool StepUntilReady(int limit = 1000) {
-        for (int i = 0; i < limit && !Managers::IsReady(); ++i) engine_->Step();
+        for (int i = 0; i < limit && !Managers::IsReady(); ++i) StepFrame();
         return Managers::IsReady();
     }
 

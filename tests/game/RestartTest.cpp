@@ -7,6 +7,7 @@
 
 #include "RecordingManagers.h"
 #include "RegistryFixture.h"
+#include "assets/PartitionsManager.h"
 #include "core/AppInfo.h"
 #include "core/LostConnectionScene.h"
 #include "core/Restart.h"
@@ -21,6 +22,8 @@
 #include "net/TimeManager.h"
 #include "state/CardManager.h"
 #include "state/PlayerManager.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 
 namespace {
 
@@ -102,8 +105,12 @@ TEST_F(RestartFixture, Restart_TearsTheRegistryDownAndBootsAFreshOneOnce) {
     ASSERT_TRUE(StepUntilReady());
     const engine::Handle<Managers> oldRegistry(&old);
     engine::LogCapture log;
+    PartitionsManager::Get().OnStartupFinished();
 
     Restart::RestartGame();
+    // The sprite partitions hear of it first, before the restart screen has even loaded.
+    EXPECT_FALSE(PartitionsManager::Get().serverInitialized());
+    EXPECT_TRUE(scenes.empty());
     // A second request while the first runs (the clock's two paths) is ignored.
     Restart::RestartGame();
     EXPECT_TRUE(Restart::IsRestarting());
@@ -132,6 +139,48 @@ TEST_F(RestartFixture, Restart_WithoutRegistryLogsAndStillBoots) {
     ASSERT_TRUE(StepUntilReady());
     EXPECT_EQ(log.CountContaining("Managers object not found"), 1u);
     EXPECT_EQ(boots, 1);
+}
+
+TEST_F(RestartFixture, ClockJump_BeyondTheThresholdTellsThePlayerAndRestartsOnce) {
+    CreateRegistry();
+    ASSERT_TRUE(StepUntilReady());
+    const auto reply = [](const std::string& json) {
+        auto tree = VyxCore::Data::JSONObject::FromText(json);
+        Managers::DispatchAPIResponse(*tree);
+    };
+    // The start-up's replies have set the clock already; this one agrees with it.
+    const std::string now = std::to_string(std::max<std::int64_t>(Managers::GameTime()->seconds(), 1000));
+    reply(R"({"config_data":{"time_hack_threshold":60},"time":)" + now + "}");
+
+    // The estimate runs 60 s ahead of the server: exactly the tolerance, nothing happens.
+    engine_->AdvanceWallClock(60s);
+    reply(R"({"time":)" + now + "}");
+    EXPECT_TRUE(Managers::Screen()->TouchEnabled());
+    EXPECT_FALSE(Managers::Popup()->popupIsOpen());
+    EXPECT_FALSE(Restart::IsRestarting());
+
+    engine_->AdvanceWallClock(61s);
+    reply(R"({"time":)" + now + "}");
+    EXPECT_FALSE(Managers::Screen()->TouchEnabled());
+    ASSERT_TRUE(Managers::Popup()->popupIsOpen());
+    EXPECT_EQ(Text("/V2Container/MessagePopup/Frame/Scroll/Message"),
+              "Device clock change detected. Restarting...");
+    EXPECT_FALSE(Restart::IsRestarting());
+
+    // The notice hides and the fallback fires at the same 4 s: one restart either way.
+    ASSERT_TRUE(StepUntil([] { return Restart::IsRestarting(); }, 400));
+    ASSERT_TRUE(StepUntil([] { return !Restart::IsRestarting(); }));
+    ASSERT_TRUE(StepUntilReady());
+    engine_->StepFrames(600);
+    EXPECT_EQ(Count("RestartScreen"), 1);
+    EXPECT_EQ(boots, 1);
+    EXPECT_TRUE(Managers::Screen()->TouchEnabled());
+    // The new registry's clock has no time; its first reply sets it without a check.
+    ASSERT_NE(Managers::GameTime(), nullptr);
+    EXPECT_EQ(Managers::GameTime()->seconds(), 0);
+    reply(R"({"time":5})");
+    engine_->StepFrames(300);
+    EXPECT_EQ(Count("RestartScreen"), 1);
 }
 
 TEST_F(RestartFixture, LostConnection_TextsByReadinessWhenTheConnectionWentDown) {
@@ -265,29 +314,6 @@ TEST_F(RestartFixture, QuitScreen_EndsTheApplicationOneFrameAfterItsScreenLoaded
     EXPECT_FALSE(engine::Application::quitRequested());
     engine_->Step();
     EXPECT_TRUE(engine::Application::quitRequested());
-}
-
-TEST_F(RestartFixture, Restart_ClockJumpInTheRunningGameRestartsOnce) {
-    CreateRegistry();
-    ASSERT_TRUE(StepUntilReady());
-    auto reply = [](const std::string& json) {
-        auto tree = VyxCore::Data::JSONObject::FromText(json);
-        Managers::DispatchAPIResponse(*tree);
-    };
-    reply(R"({"time":1000000,"config_data":{"time_hack_threshold":60}})");
-    engine_->AdvanceWallClock(std::chrono::seconds(600));
-    reply(R"({"time":1000010})");
-    EXPECT_EQ(Count("RestartScreen"), 0);
-    ASSERT_TRUE(StepUntil([this] { return Count("RestartScreen") == 1; }, 400));
-    ASSERT_TRUE(StepUntil([] { return !Restart::IsRestarting(); }));
-    ASSERT_TRUE(StepUntilReady());
-    EXPECT_EQ(boots, 1);
-    // The new registry's clock has no time; its first reply sets it without a check.
-    ASSERT_NE(Managers::GameTime(), nullptr);
-    EXPECT_EQ(Managers::GameTime()->seconds(), 0);
-    reply(R"({"time":5})");
-    engine_->StepFrames(300);
-    EXPECT_EQ(Count("RestartScreen"), 1);
 }
 
 TEST_F(RestartFixture, PlayerManager_ForcedLogoutAgainstTheStoredMarker) {

@@ -1,2 +1,2 @@
 list(APPEND FOLDER_SOURCES BootTest.cpp)
-list(APPEND FOLDER_LIBS quobbly_game)
+list(APPEND FOLDER_LIBS quobbly_game quobbly_fixture)

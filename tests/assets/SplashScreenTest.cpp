@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "assets/SplashScreenManager.h"
+#include "engine/PlayerPrefs.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t kNow = 1'700'000'000;
+
+class SplashScreenTest : public testsupport::EngineTest {
+  protected:
+    void SetUp() override {
+        engine().SetNowUtc(std::chrono::system_clock::time_point(std::chrono::seconds(kNow)));
+        std::filesystem::create_directories(dataDir());
+    }
+    static void Schedule(const std::string& entries) {
+        engine::PlayerPrefs::SetString(SplashScreenManager::SPLASH_CONFIG_KEY,
+                                       R"({"splashscreen":[)" + entries + "]}");
+    }
+    static std::string Entry(const char* asset, int bundle, std::int64_t start, std::int64_t end) {
+        return std::string(R"({"asset":")") + asset + R"(","bundle_id":)" + std::to_string(bundle) +
+               R"(,"start_time":)" + std::to_string(start) + R"(,"end_time":)" + std::to_string(end) + "}";
+    }
+    static void SaveBundle(int bundle, const std::string& contents) {
+        std::ofstream(SplashScreenManager::GetSplashBundleFilepath(bundle), std::ios::binary) << contents;
+    }
+};
+
+TEST_F(SplashScreenTest, GetConfiguredSplashScreen_TakesTheFirstEntryScheduledNow) {
+    SaveBundle(7, R"({"assets":["winter"]})");
+    SaveBundle(8, R"({"assets":["spring"]})");
+    SaveBundle(9, R"({"assets":["summer"]})");
+    const struct {
+        const char* name;
+        std::string entries;
+        std::optional<std::string> sprite;
+    } cases[] = {
+        {"start is now", Entry("winter", 7, kNow, kNow + 10), "winter"},
+        {"end is now", Entry("winter", 7, kNow - 10, kNow), std::nullopt},
+        {"ended, file there", Entry("winter", 7, kNow - 20, kNow - 10) + "," + Entry("spring", 8, kNow, kNow + 1),
+         "spring"},
+        {"two current, first wins", Entry("summer", 9, kNow - 5, kNow + 5) + "," + Entry("spring", 8, kNow, kNow + 5),
+         "summer"},
+        {"no file", Entry("autumn", 10, kNow - 5, kNow + 5), std::nullopt},
+        {"nothing scheduled", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Schedule(c.entries);
+        EXPECT_EQ(SplashScreenManager::GetConfiguredSplashScreen(), c.sprite);
+    }
+}
+
+TEST_F(SplashScreenTest, GetConfiguredSplashScreen_IgnoresTheDevicesTimeZone) {
+    Schedule(Entry("winter", 7, kNow, kNow + 60));
+    SaveBundle(7, R"({"assets":["winter"]})");
+    for (const auto offset : {-8h, 0h, 5h}) {
+        SCOPED_TRACE(offset.count());
+        engine().SetUtcOffset(offset);
+        EXPECT_EQ(SplashScreenManager::GetConfiguredSplashScreen(), "winter");
+    }
+}
+
+TEST_F(SplashScreenTest, GetConfiguredSplashScreen_ErasesAFileWithoutThePicture) {
+    for (const char* contents : {R"({"assets":["other"]})", "not a bundle"}) {
+        SCOPED_TRACE(contents);
+        log.Clear();
+        Schedule(Entry("winter", 7, kNow, kNow + 60));
+        SaveBundle(7, contents);
+        EXPECT_EQ(SplashScreenManager::GetConfiguredSplashScreen(), std::nullopt);
+        EXPECT_TRUE(log.Contains("[Assets] Erasing old splash cache"));
+        EXPECT_FALSE(std::filesystem::exists(SplashScreenManager::GetSplashBundleFilepath(7)));
+    }
+}
+
+}  // namespace
