@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -55,6 +56,9 @@ class ComboManager : public GameManager, public IComboCatalog {
     };
 
     static constexpr int kDefaultResearchTime = 3600;
+    // Attribution tokens of a started and of a completed combo research.
+    static constexpr std::string_view kResearchStartedToken = "q7crst";
+    static constexpr std::string_view kResearchCompletedToken = "q7crcm";
 
     void Startup() override;
     void Shutdown() override;
@@ -103,7 +107,8 @@ class ComboManager : public GameManager, public IComboCatalog {
         return slotsResearchTimes;
     }
 
-    // Research requests; a slot request without a live research task in the slot sends nothing.
+    // Research requests; a slot request without a live research task in the slot sends nothing. A
+    // completion reports its attribution event even then.
     void StartResearch(int card1, int card2, int slotIndex, Callback<ResearchComboResponse> callback = {});
     void InstantResearch(int card1, int card2, int slotIndex, int expectedCost,
                          Callback<CompleteResearchResponse> callback = {});

@@ -12,6 +12,7 @@
 #include "state/CardManager.h"
 #include "state/ComboManager.h"
 #include "state/PlayerManager.h"
+#include "state/PlayerNeighbours.h"
 #include "state/ReplyReads.h"
 
 using VyxCore::Data::JSONObject;
@@ -109,6 +110,8 @@ float ComboManager::GetResearchTime(const Combo& recipe, int slotIndex) const {
 void ComboManager::StartResearch(int card1, int card2, int slotIndex,
                                  Callback<ResearchComboResponse> callback) {
     Send(CardMessages::ResearchCombo(card1, card2, slotIndex), std::move(callback));
+    if (IAttributionEvents* events = IAttributionEvents::Current())
+        events->SendAdjustEvent(kResearchStartedToken);
 }
 
 void ComboManager::InstantResearch(int card1, int card2, int slotIndex, int expectedCost,
@@ -118,8 +121,9 @@ void ComboManager::InstantResearch(int card1, int card2, int slotIndex, int expe
 
 void ComboManager::CompleteResearch(int slotIndex, Callback<CompleteResearchResponse> callback) {
     const auto task = ResearchTask(slotIndex);
-    if (!task || task->Index == -1) return;
-    Send(CardMessages::CompleteResearch(task->Index), std::move(callback));
+    if (task && task->Index != -1) Send(CardMessages::CompleteResearch(task->Index), std::move(callback));
+    if (IAttributionEvents* events = IAttributionEvents::Current())
+        events->SendAdjustEvent(kResearchCompletedToken);
 }
 
 void ComboManager::RushResearch(int slotIndex, Callback<RushComboResearchResponse> callback) {

@@ -36,13 +36,18 @@
 #include "state/ItemManager.h"
 #include "state/ItemNeighbours.h"
 #include "state/PlayerManager.h"
+#include "state/PlayerNeighbours.h"
 #include "support/EngineTest.h"
 
 namespace comboitemtest {
 
-// The popups and the tutorial, recorded.
-class Neighbours : public IItemPopups, public ITutorialProgress {
+// The popups, the tutorial and the attribution events, recorded.
+class Neighbours : public IItemPopups, public ITutorialProgress, public IAttributionEvents {
   public:
+    void SendAdjustEvent(std::string_view token) override { attribution.emplace_back(token); }
+    void SendPublisherEvent(std::string_view token) override {
+        attribution.push_back("publisher:" + std::string(token));
+    }
     bool RewardChoicesAllowedOnScreen() const override { return onHome; }
     bool PopupIsOpen() const override { return popupOpen; }
     bool ShowRewardChoice(std::shared_ptr<ServiceRewardChoiceData> choice) override {
@@ -70,6 +75,7 @@ class Neighbours : public IItemPopups, public ITutorialProgress {
     std::vector<int> shownChoices;
     std::vector<ShownReward> shownRewards;
     std::function<void()> rewardHidden;
+    std::vector<std::string> attribution;
 };
 
 template <class T, void (*Set)(T*, engine::LifetimeWatch)>
@@ -149,6 +155,7 @@ class ComboItemFixture : public testsupport::EngineTest {
             Messenger::AddListener<>(event, owner_.Watch(), [this, event]() { events.push_back(event); });
         IItemPopups::SetCurrent(&neighbours, owner_.Watch());
         ITutorialProgress::SetCurrent(&neighbours, owner_.Watch());
+        IAttributionEvents::SetCurrent(&neighbours, owner_.Watch());
 
         registryObject_ = engine::GameObject::Create("Managers").handle();
         registryObject_->AddComponent<VyxCore::AbstractManagers>();
@@ -163,6 +170,7 @@ class ComboItemFixture : public testsupport::EngineTest {
         owner_.End();
         IItemPopups::SetCurrent(nullptr, {});
         ITutorialProgress::SetCurrent(nullptr, {});
+        IAttributionEvents::SetCurrent(nullptr, {});
         ServerMessageHandler::SetMessagePopup({});
         VyxCore::AbstractManagers::SetManagerTable(nullptr);
         AppInfo::SetServerUrlOverride("");

@@ -154,6 +154,8 @@ TEST_F(ComboResearch, SlotRequests_SendTheTaskIndexOrNothingWithoutALiveTask) {
     std::sort(replies.begin(), replies.end());
     EXPECT_EQ(replies, (std::vector<std::string>{"complete:66", "rush"}));
     // The reply reached the managers first: the researched combo is owned now.
+    // Each completion asked for reports its attribution event, sent or not.
+    EXPECT_EQ(neighbours.attribution, (std::vector<std::string>{"q7crcm", "q7crcm"}));
     ASSERT_EQ(Combos().GetComboInventoryByCardID(4101).size(), 1u);
     EXPECT_EQ(Combos().GetComboInventoryByCardID(4101).front()->ComboCard1ID, 1003);
 }
@@ -167,7 +169,8 @@ TEST_F(ComboResearch, StartAndBuyResearch_SendTheirPairSlotAndPrice) {
               (std::vector<std::string>{"card1=101&card2=103&slot_index=1"}));
     EXPECT_EQ(Sent("buyResearch", {"card1", "card2", "slot_index", "expected_cost"}),
               (std::vector<std::string>{"card1=104&card2=103&slot_index=0&expected_cost=45"}));
-    EXPECT_EQ(Combos().GetResearchedCombo(1), Combos().GetComboResult(101, 103));
+    EXPECT_GT(Combos().GetResearchTimeLeft(1), 7000) << "the reply's new research task";
+    EXPECT_EQ(neighbours.attribution, (std::vector<std::string>{"q7crst"}));
 }
 
 TEST_F(ComboResearch, AdRequests_CarryTheAdSignatureTheServerAccepts) {
