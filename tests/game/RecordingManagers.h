@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "session/AuthenticationManager.h"
 #include "session/InitializationManager.h"
 #include "engine/Time.h"
 
@@ -31,6 +32,16 @@ class Recording : public M {
     std::vector<std::string>* journal_;
     std::string name_;
     bool failOnReply_;
+};
+
+// Stand-ins that start at once without asking the server, for tests that count start-up frames.
+class InstantAuthenticationManager : public AuthenticationManager {
+  public:
+    void Startup() override { _status = TManagerStatus::Started; }
+};
+class InstantInitializationManager : public InitializationManager {
+  public:
+    void Startup() override { _status = TManagerStatus::Started; }
 };
 
 // Reports Started a set time of game time after its Startup.

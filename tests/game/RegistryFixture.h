@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine with clocks stepped by hand, an empty preferences store in a temporary folder,
-// the game's registry table installed and stand-ins for the scenes the registry may load.
+// the game's registry table installed, stand-ins for the scenes the registry may load and the
+// fixture server on loopback answering the start-up's sign-in and "init".
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AppInfo.h"
 #include "core/Managers.h"
 #include "game/CardLevelsFeed.h"
 #include "core/Messenger.h"
@@ -20,7 +22,9 @@
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "fixture/FixtureServer.h"
 #include "game/RegistryTable.h"
+#include "platform/QorvaneAPI.h"
 
 class RegistryFixture : public ::testing::Test {
   protected:
@@ -38,6 +42,9 @@ class RegistryFixture : public ::testing::Test {
         engine::Paths::SetPersistentDataDir(dataDir_);
         engine_ = std::make_unique<engine::Engine>();
         engine::PlayerPrefs::DeleteAll();
+        fixtureServer_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
+        ASSERT_TRUE(fixtureServer_->Start()) << fixtureServer_->StartError();
+        AppInfo::SetServerUrlOverride(fixtureServer_->BaseUrl());
         RegistryTable::Install();
         for (const char* scene : {"LostConnection", "RestartScreen", "BootLoader"}) {
             engine::SceneManager::Register(scene,
@@ -55,6 +62,10 @@ class RegistryFixture : public ::testing::Test {
     void TearDown() override {
         owner_.End();
         engine_.reset();
+        fixtureServer_.reset();
+        AppInfo::SetServerUrlOverride("");
+        // A fresh publisher SDK without this test's sign-in.
+        platform::QorvaneAPI::SetCurrent(nullptr);
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(dataDir_);
     }
@@ -91,6 +102,7 @@ class RegistryFixture : public ::testing::Test {
     }
 
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<fixture::FixtureServer> fixtureServer_;
     std::int64_t creationFrame = 0;
     std::vector<Progress> progress;
     std::vector<std::int64_t> readyFrames;

@@ -104,6 +104,8 @@ TEST_F(RegistryReplies, DestroyAllManagers_ShutsDownLastStageFirstAndIgnoresLate
     ASSERT_TRUE(StepUntilReady());
     auto& runner = engine::GameObject::Create("Runner").AddComponent<TearDownRunner>();
     auto registry = engine::Handle<Managers>(static_cast<Managers*>(Managers::Instance()));
+    // The start-up's own replies ("init") came before.
+    journal.clear();
 
     runner.StartCoroutine(registry->DestroyAllManagers());
     auto reply = VyxCore::Data::JSONObject::FromText(R"({"result":true})");
@@ -125,7 +127,9 @@ TEST_F(RegistryReplies, ShutdownManagers_SkipsManagersThatNeverStarted) {
     RegistryObject().AddComponent<LateInitializationManager>(2.0);
     AddRecordingManagers();
     CreateRegistry();
-    engine_->StepFrames(20);  // stages 0 to 3 started, Initialization still starting
+    // Stages 0 to 3 started (the sign-in answered), Initialization still starting.
+    for (int i = 0; i < 3000 && Managers::Instance()->ManagersStartedCount() < 9; ++i) StepFrame();
+    ASSERT_EQ(Managers::Instance()->ManagersStartedCount(), 9);
     auto& runner = engine::GameObject::Create("Runner").AddComponent<TearDownRunner>();
 
     runner.StartCoroutine(Managers::Instance()->ShutdownManagers());

@@ -76,6 +76,8 @@ TEST_F(RegistryStartup, Table_ListsEveryManagerInDeclarationOrderWithItsStage) {
 }
 
 TEST_F(RegistryStartup, Startup_AllStartingAtOnceReportsEachStageOnceThenReady) {
+    RegistryObject().AddComponent<InstantAuthenticationManager>();
+    RegistryObject().AddComponent<InstantInitializationManager>();
     CreateRegistry();
     ASSERT_TRUE(StepUntilReady());
 
