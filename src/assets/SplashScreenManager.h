@@ -12,8 +12,8 @@
 #include "core/GameManager.h"
 
 struct SplashScreenData {
-    std::string AssetName;   // "asset"
-    int BundleId = 0;        // "bundle_id"
+    std::string AssetName;        // "asset"
+    int BundleId = 0;             // "bundle_id"
     std::int64_t _startTime = 0;  // "start_time", seconds since 1970 UTC
     std::int64_t _endTime = 0;    // "end_time"
 

@@ -12,14 +12,10 @@
 #include "campaign/AchievementManager.h"
 #include "campaign/ChallengeManager.h"
 #include "campaign/MissionManager.h"
-#include "session/AppManager.h"
-#include "session/AuthenticationManager.h"
 #include "core/EpicGamesScript.h"
-#include "session/InitializationManager.h"
 #include "core/Managers.h"
 #include "core/Restart.h"
 #include "core/SteamScript.h"
-#include "net/TimeManager.h"
 #include "engine/GameObject.h"
 #include "events/LTEManager.h"
 #include "events/MinigameManager.h"
@@ -30,16 +26,20 @@
 #include "heroes/HeroTrainingManager.h"
 #include "net/DataCacheManager.h"
 #include "net/ServerMessageHandler.h"
+#include "net/TimeManager.h"
+#include "records/ServiceUserData.h"
 #include "rewards/LoginBonusManager.h"
 #include "rewards/MailboxManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/NotificationManager.h"
 #include "services/PerformanceManager.h"
+#include "session/AppManager.h"
+#include "session/AuthenticationManager.h"
+#include "session/InitializationManager.h"
 #include "state/CardManager.h"
 #include "state/ComboManager.h"
 #include "state/DeckManager.h"
 #include "state/ItemManager.h"
-#include "records/ServiceUserData.h"
 #include "state/PlayerManager.h"
 #include "store/AdManager.h"
 #include "store/IapManager.h"
@@ -47,6 +47,7 @@
 #include "store/StoreManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ClockNotice.h"
+#include "ui/ConfirmSyncPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/RestartQorvPopup.h"
 #include "ui/ScreenManager.h"
@@ -84,7 +85,8 @@ IManager* AcquireClock(VyxCore::AbstractManagers& registry) {
 }
 
 void ShowRefusal(const std::string& text, float duration, float offset, float width, float height) {
-    if (PopupManager* popups = Managers::Popup()) popups->Message(text, {}, {}, duration, offset, width, height);
+    if (PopupManager* popups = Managers::Popup())
+        popups->Message(text, {}, {}, duration, offset, width, height);
 }
 
 void EndPartitionsStartup() {
@@ -102,6 +104,23 @@ void RemoveCredentials() {
                                             std::to_string(player->UserID()), true);
     }
     if (authentication) authentication->RemoveQorvaneCredentials();
+}
+
+// The account question of the sign-in; its answers go back to the manager that asked, while it lives.
+void AskAccountChoice(AuthenticationManager& authentication, const GetUserAccountResponse& response,
+                      bool hasQorvId) {
+    PopupManager* popups = Managers::Popup();
+    ConfirmSyncPopup* popup = popups ? popups->Load<ConfirmSyncPopup>() : nullptr;
+    if (!popup) return;
+    popup->Init(response, hasQorvId);
+    const engine::LifetimeWatch asker = authentication.Watch();
+    popup->OnConfirmYes = [&authentication, asker] {
+        if (asker.Alive()) authentication.OnConfirmYes();
+    };
+    popup->OnConfirmNo = [&authentication, asker] {
+        if (asker.Alive()) authentication.OnConfirmNo();
+    };
+    popup->Show();
 }
 
 double DeveloperTimeOffset() {
@@ -144,4 +163,5 @@ void RegistryTable::Install() {
     Restart::SetOnRestart(&EndPartitionsStartup);
     SplashScreenManager::SetDeveloperTimeOffset(&DeveloperTimeOffset);
     RestartQorvPopup::SetRemoveCredentials(&RemoveCredentials);
+    AuthenticationManager::SetConfirmSyncPopup(&AskAccountChoice);
 }

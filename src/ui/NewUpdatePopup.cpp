@@ -11,7 +11,8 @@ using Quobbly::Utils::LocalizationUtil;
 NewUpdatePopup& NewUpdatePopup::Init() {
     Popup::Init();
     if (Title) Title->SetText(LocalizationUtil::LocalizeUI("New Version!"));
-    if (Message) Message->SetText(LocalizationUtil::LocalizeUI("A new update is available!  Please update now."));
+    if (Message)
+        Message->SetText(LocalizationUtil::LocalizeUI("A new update is available!  Please update now."));
     return *this;
 }
 

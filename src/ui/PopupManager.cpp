@@ -7,6 +7,7 @@
 #include "engine/Templates.h"
 #include "engine/Tween.h"
 #include "engine/Vector.h"
+#include "ui/ConfirmSyncPopup.h"
 #include "ui/NewUpdatePopup.h"
 #include "ui/RestartQorvPopup.h"
 
@@ -24,19 +25,19 @@ std::shared_ptr<engine::Tween> ScaleChain(engine::Transform& transform, engine::
                                           double second, engine::Ease secondEase) {
     const float start = transform.localScale().x;
     const double total = first + second;
-    auto tween = engine::Tween::Create(total, [&transform, target, start, peak, end, first, second, total,
-                                               firstEase, secondEase](double p) {
-        if (!target.Alive()) return;
-        const double at = p * total;
-        float s;
-        if (at < first) {
-            s = start + (peak - start) * static_cast<float>(engine::ApplyEase(firstEase, at / first));
-        } else {
-            const double q = second > 0 ? (at - first) / second : 1.0;
-            s = peak + (end - peak) * static_cast<float>(engine::ApplyEase(secondEase, std::min(1.0, q)));
-        }
-        transform.SetLocalScale({s, s, 1});
-    });
+    auto tween = engine::Tween::Create(
+        total, [&transform, target, start, peak, end, first, second, total, firstEase, secondEase](double p) {
+            if (!target.Alive()) return;
+            const double at = p * total;
+            float s;
+            if (at < first) {
+                s = start + (peak - start) * static_cast<float>(engine::ApplyEase(firstEase, at / first));
+            } else {
+                const double q = second > 0 ? (at - first) / second : 1.0;
+                s = peak + (end - peak) * static_cast<float>(engine::ApplyEase(secondEase, std::min(1.0, q)));
+            }
+            transform.SetLocalScale({s, s, 1});
+        });
     tween->SetTarget(target);
     return tween;
 }
@@ -58,6 +59,7 @@ void PopupManager::OnEnable() {
     MessagePopup::RegisterTemplate();
     NewUpdatePopup::RegisterTemplate();
     RestartQorvPopup::RegisterTemplate();
+    ConfirmSyncPopup::RegisterTemplate();
     if (!container_) {
         engine::GameObject& container = engine::GameObject::Create("V2Container");
         engine::DontDestroyOnLoad(&container);
@@ -141,7 +143,8 @@ void PopupManager::Show(Popup* popup) {
         if (Popup* top = TopVisible()) top->OnLostFocus();
     } else {
         const auto visible = visiblePopups();
-        const auto below = std::find_if(visible.rbegin(), visible.rend(), [](Popup* p) { return !p->Stackable; });
+        const auto below =
+            std::find_if(visible.rbegin(), visible.rend(), [](Popup* p) { return !p->Stackable; });
         if (below != visible.rend()) {
             Popup* shown = *below;
             RemoveFromQueue(popup);
@@ -208,7 +211,8 @@ void PopupManager::Hide(Popup* popup) {
     engine::CrashReports::SetCustomKey("current_popup", next);
     RemoveFromQueue(popup);
     // A popup that was queued and never shown is thrown away.
-    if (popup->State == Popup::TState::Hidden && !popup->DontDestroyOnHide) engine::Destroy(&popup->gameObject());
+    if (popup->State == Popup::TState::Hidden && !popup->DontDestroyOnHide)
+        engine::Destroy(&popup->gameObject());
     StartCoroutine(HideSequence(popup), false);
 }
 
@@ -301,7 +305,8 @@ engine::Routine PopupManager::HideSequence(engine::Handle<Popup> handle) {
     popup->gameObject().SetAsFirstSibling();
     popup->gameObject().SetActive(false);
     popup->OnHide();
-    if (handle && !handle->DontDestroyOnHide && !IsQueued(handle.get())) engine::Destroy(&handle->gameObject());
+    if (handle && !handle->DontDestroyOnHide && !IsQueued(handle.get()))
+        engine::Destroy(&handle->gameObject());
     if (Popup* top = TopVisible()) top->OnRegainFocus();
     ShowNextInQueue();
     SetListKeys();

@@ -28,7 +28,8 @@ void RestartQorvPopup::Show() {
         SetShown(restartButton, false);
         if (description)
             description->SetText(
-                "Please sign out on the Qorv Webpage and wait for the game to restart, then Sign Back again once "
+                "Please sign out on the Qorv Webpage and wait for the game to restart, then Sign Back again "
+                "once "
                 "you see the green LOGIN instruction on the game screen.");
     } else if (platform == RuntimePlatform::OSXPlayer || platform == RuntimePlatform::WindowsPlayer) {
         SetShown(qorvButton, false);
@@ -85,7 +86,8 @@ void RestartQorvPopup::RegisterTemplate() {
         restart.transform().SetLocalPosition({0, -1.5f, 0});
         auto& quit = restart.AddComponent<engine::Button>();
         quit.SetSize({2.5f, 0.8f});
-        quit.onClick.AddListener(popup, [&popup](engine::Vector2) { popup.RestartGameAndSteamCredentials(); });
+        quit.onClick.AddListener(popup,
+                                 [&popup](engine::Vector2) { popup.RestartGameAndSteamCredentials(); });
         popup.qorvButton = qorv.handle();
         popup.restartButton = restart.handle();
     });

@@ -45,10 +45,10 @@ TEST_F(SplashScreenTest, GetConfiguredSplashScreen_TakesTheFirstEntryScheduledNo
     } cases[] = {
         {"start is now", Entry("winter", 7, kNow, kNow + 10), "winter"},
         {"end is now", Entry("winter", 7, kNow - 10, kNow), std::nullopt},
-        {"ended, file there", Entry("winter", 7, kNow - 20, kNow - 10) + "," + Entry("spring", 8, kNow, kNow + 1),
-         "spring"},
-        {"two current, first wins", Entry("summer", 9, kNow - 5, kNow + 5) + "," + Entry("spring", 8, kNow, kNow + 5),
-         "summer"},
+        {"ended, file there",
+         Entry("winter", 7, kNow - 20, kNow - 10) + "," + Entry("spring", 8, kNow, kNow + 1), "spring"},
+        {"two current, first wins",
+         Entry("summer", 9, kNow - 5, kNow + 5) + "," + Entry("spring", 8, kNow, kNow + 5), "summer"},
         {"no file", Entry("autumn", 10, kNow - 5, kNow + 5), std::nullopt},
         {"nothing scheduled", "", std::nullopt},
     };

@@ -14,8 +14,8 @@
 #include "assets/PartitionsManager.h"
 #include "assets/SplashScreenManager.h"
 #include "battle/CombatManager.h"
-#include "core/AppInfo.h"
 #include "core/AbstractManagers.h"
+#include "core/AppInfo.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Application.h"
@@ -27,6 +27,7 @@
 #include "engine/UiCanvasGroup.h"
 #include "engine/UiSpriteView.h"
 #include "fixture/FixtureServer.h"
+#include "game/CardLevelsFeed.h"
 #include "game/RegistryTable.h"
 #include "game/Startup.h"
 #include "game/TestSceneController.h"
@@ -35,7 +36,6 @@
 #include "platform/QorvaneAPI.h"
 #include "platform/RecordingGameServices.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
-#include "game/CardLevelsFeed.h"
 #include "support/EngineTest.h"
 #include "ui/PopupManager.h"
 
@@ -133,12 +133,12 @@ TEST_F(BootTest, Boot_ShowsLogoForOneSecondThenSplashWithProgress) {
 
 TEST_F(BootTest, Boot_StepsInOrderSplashPartitionsBundlePromptPopupsThenFirstScreen) {
     engine::PlayerPrefs::SetInt("intro_viewed", 1);
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         engine::Time::NowUtc().time_since_epoch()).count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(engine::Time::NowUtc().time_since_epoch()).count();
     engine::PlayerPrefs::SetString(SplashScreenManager::SPLASH_CONFIG_KEY,
                                    R"({"splashscreen":[{"asset":"winter","bundle_id":7,"start_time":)" +
-                                       std::to_string(now - 10) + R"(,"end_time":)" + std::to_string(now + 600) +
-                                       "}]}");
+                                       std::to_string(now - 10) + R"(,"end_time":)" +
+                                       std::to_string(now + 600) + "}]}");
     std::filesystem::create_directories(dataDir());
     std::ofstream(SplashScreenManager::GetSplashBundleFilepath(7)) << R"({"assets":["winter"]})";
     Boot();
@@ -178,8 +178,11 @@ TEST_F(BootTest, FirstScreen_IntroHomeOrResumeQuestion) {
     };
     const std::vector<Case> cases = {
         // The fixture's player has the tutorial switched off; this one has it on.
-        {"first run with the intro on", 0, R"({"config_data":{"show_intro":1},"user_data":{"flags":{"tutorial":0}}})",
-         {"IntroScreen"}, 0},
+        {"first run with the intro on",
+         0,
+         R"({"config_data":{"show_intro":1},"user_data":{"flags":{"tutorial":0}}})",
+         {"IntroScreen"},
+         0},
         {"first run with the intro off", 0, R"({"config_data":{"show_intro":0}})", {"HomeScreen"}, 0},
         {"intro seen, no battle", 1, R"({"config_data":{"show_intro":1}})", {"HomeScreen"}, 0},
         {"intro seen, interrupted battle", 1, R"({"active_battle_data":{"battle_id":9}})", {}, 1},

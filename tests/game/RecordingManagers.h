@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Time.h"
 #include "session/AuthenticationManager.h"
 #include "session/InitializationManager.h"
-#include "engine/Time.h"
 
 // Writes "reply:{name}" and "shutdown:{name}" into a shared journal; optionally fails on replies.
 template <class M>

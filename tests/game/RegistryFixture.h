@@ -12,7 +12,6 @@
 
 #include "core/AppInfo.h"
 #include "core/Managers.h"
-#include "game/CardLevelsFeed.h"
 #include "core/Messenger.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -23,6 +22,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "fixture/FixtureServer.h"
+#include "game/CardLevelsFeed.h"
 #include "game/RegistryTable.h"
 #include "platform/QorvaneAPI.h"
 

@@ -49,7 +49,7 @@ TEST_F(RegistryRefusal, RefusedRequest_ShowsItsMessageThroughThePopupManager) {
     CreateRegistry();
     ASSERT_TRUE(StepUntilReady());
     server_->SetReply("buyItem",
-                             fixture::FixtureReply::Text(R"({"result":false,"result_message":"Not enough gold"})"));
+                      fixture::FixtureReply::Text(R"({"result":false,"result_message":"Not enough gold"})"));
     int callbacks = 0;
     VyxCore::AbstractManagers& registry = *Managers::Instance();
     registry.StartCoroutine(registry.Server()->SendMessage<RefusalReply>(

@@ -2,9 +2,9 @@
 
 #include "RecordingManagers.h"
 #include "RegistryFixture.h"
-#include "session/AuthenticationManager.h"
 #include "net/TimeManager.h"
 #include "services/AnalyticsManager.h"
+#include "session/AuthenticationManager.h"
 #include "state/CardManager.h"
 
 namespace {

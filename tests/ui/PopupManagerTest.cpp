@@ -10,12 +10,15 @@
 #include "engine/Templates.h"
 #include "engine/Ui.h"
 #include "engine/UiTree.h"
+#include "net/responses/AccountResponses.h"
+#include "records/ServiceUserData.h"
 #include "support/EngineTest.h"
 #include "ui/ClockNotice.h"
+#include "ui/ConfirmSyncPopup.h"
 #include "ui/MessagePopup.h"
 #include "ui/NewUpdatePopup.h"
-#include "ui/RestartQorvPopup.h"
 #include "ui/PopupManager.h"
+#include "ui/RestartQorvPopup.h"
 #include "ui/ScreenManager.h"
 
 // A plain dialog of the tests, with the focus hooks counted.
@@ -40,9 +43,8 @@ class PopupManagerTest : public testsupport::EngineTest {
         Managers::SetPopup(popups, popups->Watch());
         Managers::SetScreen(screens, screens->Watch());
         popups->Startup();
-        engine::Templates::Register("Prefabs/Popups/TestDialogPopup", [](engine::GameObject& root) {
-            root.AddComponent<TestDialogPopup>();
-        });
+        engine::Templates::Register("Prefabs/Popups/TestDialogPopup",
+                                    [](engine::GameObject& root) { root.AddComponent<TestDialogPopup>(); });
         Messenger::AddListener<>("POPUP_HIDDEN", owner.Watch(), [this]() { ++popupHiddenBroadcasts; });
     }
 
@@ -99,7 +101,8 @@ TEST_F(PopupManagerTest, Message_ShowsItsTextThenHidesAfterItsDurationAndRunsEac
 
 TEST_F(PopupManagerTest, Message_WithDurationZeroStaysUntilTappedAway) {
     int hides = 0;
-    MessagePopup* message = popups->Message("Saved", {}, [&](Popup&) { ++hides; }, 0.0f);
+    MessagePopup* message = popups->Message(
+        "Saved", {}, [&](Popup&) { ++hides; }, 0.0f);
     ASSERT_NE(message, nullptr);
     engine::Handle<Popup> handle(message);
     AdvanceSeconds(30);
@@ -259,7 +262,8 @@ TEST_F(PopupManagerTest, RestartQorvPopup_WordsTheInstructionsForTheBuild) {
         const char* description;
     } cases[] = {
         {RuntimePlatform::WebGLPlayer, false, false,
-         "Please sign out on the Qorv Webpage and wait for the game to restart, then Sign Back again once you "
+         "Please sign out on the Qorv Webpage and wait for the game to restart, then Sign Back again once "
+         "you "
          "see the green LOGIN instruction on the game screen."},
         {RuntimePlatform::WindowsPlayer, false, true,
          "Please close the game, then open it back through Steam. Further instructions will appear."},
@@ -297,6 +301,43 @@ TEST_F(PopupManagerTest, RestartQorvPopup_RestartButtonQuitsAndForgetsTheAccount
     RestartQorvPopup::SetRemoveCredentials({});
 }
 
+TEST_F(PopupManagerTest, ConfirmSyncPopup_ShowsBothAccountsAndAnswersOnceAfterHiding) {
+    GetUserAccountResponse reply;
+    reply.UserData = std::make_shared<ServiceUserData>();
+    reply.UserData->Name = "Ann";
+    reply.UserData->Level = 7;
+    reply.NewUserData = std::make_shared<ServiceUserData>();
+    reply.NewUserData->Name = "Bo";
+    reply.NewUserData->Level = 31;
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        ConfirmSyncPopup* popup = popups->Load<ConfirmSyncPopup>();
+        ASSERT_NE(popup, nullptr);
+        std::vector<std::string> answers;
+        popup->OnConfirmYes = [&] {
+            answers.push_back("yes, " + std::string(popup->State == State::Hiding ? "hiding" : "?"));
+        };
+        popup->OnConfirmNo = [&] {
+            answers.push_back("no, " + std::string(popup->State == State::Hiding ? "hiding" : "?"));
+        };
+        popup->Init(reply, !yes);
+        popup->Show();
+        ASSERT_TRUE(StepUntilState(popup, State::Visible));
+        EXPECT_EQ(popup->oldNameLabel->text(), " Ann");
+        EXPECT_EQ(popup->oldLevelLabel->text(), "Level: 7");
+        EXPECT_EQ(popup->newNameLabel->text(), " Bo");
+        EXPECT_EQ(popup->newLevelLabel->text(), "Level: 31");
+        // The warning shows when the device's account has no publisher id.
+        EXPECT_EQ(popup->localSaveAlert->activeSelf(), yes);
+        engine::Handle<Popup> handle(popup);
+        ASSERT_TRUE(engine::Ui::Click(yes ? "/V2Container/ConfirmSyncPopup/ConfirmButton"
+                                          : "/V2Container/ConfirmSyncPopup/RefuseButton"));
+        EXPECT_EQ(answers, (std::vector<std::string>{yes ? "yes, hiding" : "no, hiding"}));
+        ASSERT_TRUE(StepUntil([&] { return !handle; }));
+        EXPECT_EQ(answers.size(), 1u);
+    }
+}
+
 TEST_F(PopupManagerTest, ScreenChange_DestroysEveryPopupButPersistentOnes) {
     TestDialogPopup* kept = Dialog();
     kept->Persistent = true;
@@ -307,7 +348,8 @@ TEST_F(PopupManagerTest, ScreenChange_DestroysEveryPopupButPersistentOnes) {
     hiddenKept->DontDestroyOnHide = true;
     TestDialogPopup* queued = Dialog();
     queued->ShowOrQueue();
-    engine::Handle<Popup> keptHandle(kept), shownHandle(shown), hiddenHandle(hiddenKept), queuedHandle(queued);
+    engine::Handle<Popup> keptHandle(kept), shownHandle(shown), hiddenHandle(hiddenKept),
+        queuedHandle(queued);
 
     Messenger::Broadcast("SCREEN_NAVIGATING_AWAY");
     Step();
