@@ -13,6 +13,7 @@
 #include "core/GameManager.h"
 #include "core/SLog.h"
 #include "engine/CancellationToken.h"
+#include "engine/Routine.h"
 #include "engine/Task.h"
 #include "net/GameServiceResponse.h"
 #include "net/responses/ServerCall.h"
@@ -88,6 +89,9 @@ class ComboManager : public GameManager, public IComboCatalog {
     // The strongest level-1 preview of the recipes producing the card; null when none does.
     std::shared_ptr<const Quobbly::Data::Card> GetBestComboCard(int resultCardID) const override;
 
+    // Shows the loading notice, asks which cards the player has discovered and opens the grid of the
+    // card's combos.
+    engine::Routine LoadComboGridPopup(Quobbly::Data::Card card, bool maxLevel);
     // Asks the server for the player's combos of one card; completes once the reply is dispatched.
     engine::Task<GameServiceResponse> FetchUserCombosForCard(
         int cardID, engine::CancellationToken token = engine::CancellationToken::None());

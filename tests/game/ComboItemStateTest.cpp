@@ -21,6 +21,8 @@
 #include "state/ComboManager.h"
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"
+#include "ui/ComboGridPopup.h"
+#include "ui/ComboPopups.h"
 #include "ui/ItemPopups.h"
 #include "ui/PopupManager.h"
 #include "ui/RewardChoicePopup.h"
@@ -44,6 +46,7 @@ class ComboItemState : public RegistryFixture {
         AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
         engine::SceneManager::Register("HomeScreen", [](engine::Scene&) {});
         RegistryObject().AddComponent<ItemPopups>();
+        RegistryObject().AddComponent<ComboPopups>();
         CreateRegistry();
         ASSERT_TRUE(RunUntil([] { return Managers::IsReady(); }));
         if (server_->RequestsFor("init").empty()) {
@@ -155,6 +158,22 @@ TEST_F(ComboItemState, UsedStones_PresentTheCraftedCardWithTheItemsSound) {
     EXPECT_EQ(popup->Reward()->HardCurrency, 10);
     popup->OnContinue();
     EXPECT_TRUE(RunUntil([] { return Visible<RewardPopup>() == nullptr; }));
+}
+
+TEST_F(ComboItemState, ComboGrid_OpensForACardWithTheDiscoveredCards) {
+    RoutineHost& host = engine::GameObject::Create("Host").AddComponent<RoutineHost>();
+    Quobbly::Data::Card card;
+    card.ID = 101;
+    engine::RoutineHandle routine = host.StartCoroutine(Combos().LoadComboGridPopup(card, false));
+    ASSERT_TRUE(RunUntil([&routine] { return !routine.IsRunning(); }));
+    ASSERT_TRUE(RunUntil([] { return Visible<ComboGridPopup>() != nullptr; }));
+    ComboGridPopup* grid = Visible<ComboGridPopup>();
+    EXPECT_EQ(grid->CardID(), 101);
+    EXPECT_EQ(grid->Discovered(), (std::vector<int>{101, 102, 103, 201}));
+    // The recipes with 101 in "init": 4100 with the discovered 102, 4102 with the discovered 103.
+    EXPECT_EQ(grid->Grid->childCount(), 2u);
+    EXPECT_TRUE(RunUntil([] { return Managers::Popup()->visiblePopups().size() == 1; }))
+        << "the loading notice is gone";
 }
 
 }  // namespace
