@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 #include "app/StartupReport.h"
 #include "core/AppInfo.h"
@@ -14,6 +15,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "fixture/FixtureServer.h"
+#include "net/ServerMessageHandler.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -36,24 +38,20 @@ constexpr int kDefaultFrameRate = 60;
 // A start-up that holds (a refused reply, a forced upgrade) would otherwise never end the run.
 constexpr std::chrono::seconds kStartupLimit(60);
 
-// The messages the in-process server has received since the last call.
-StartupReport::RequestSource RequestsOf(fixture::FixtureServer& server) {
-    return [&server, seen = server.RequestCount()]() mutable {
-        std::vector<std::string> names;
-        if (server.RequestCount() == seen) return names;
-        const std::vector<fixture::RecordedRequest> requests = server.Requests();
-        for (; seen < requests.size(); ++seen) {
-            if (!requests[seen].message.empty()) names.push_back(requests[seen].message);
-        }
-        return names;
-    };
+// The messages the transport has sent since the last call.
+StartupReport::RequestSource RequestsSent() {
+    auto sent = std::make_shared<std::vector<std::string>>();
+    ServerMessageHandler::SetRequestObserver([sent](const std::string& message) { sent->push_back(message); });
+    return [sent]() { return std::exchange(*sent, {}); };
 }
 
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {}
 
-App::~App() = default;
+App::~App() {
+    ServerMessageHandler::SetRequestObserver({});
+}
 
 int App::Run(const Setup& setup, const std::string& firstScene) {
     if (!options_.dataDir.empty()) engine::Paths::SetPersistentDataDir(options_.dataDir);
@@ -87,7 +85,7 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         std::fprintf(stderr, "quobbly-client: %s\n", server_.error().c_str());
         return 1;
     }
-    if (fixture::FixtureServer* fixture = server_.fixture()) report->SetRequestSource(RequestsOf(*fixture));
+    report->SetRequestSource(RequestsSent());
     if (setup) setup(engine);
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         std::fprintf(stderr, "quobbly-client: no scene named '%s'\n", firstScene.c_str());

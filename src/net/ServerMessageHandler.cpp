@@ -29,6 +29,11 @@ ServerMessageHandler::MessagePopup& Popup() {
     return popup;
 }
 
+ServerMessageHandler::RequestObserver& Observer() {
+    static ServerMessageHandler::RequestObserver observer;
+    return observer;
+}
+
 std::int64_t GameSeconds() {
     TimeManager* clock = VyxCore::AbstractManagers::GameTime();
     return clock ? clock->seconds() : 0;
@@ -58,6 +63,10 @@ std::optional<std::string> MessageArgs::Get(std::string_view name) const {
         if (entry.first == name) return entry.second;
     }
     return std::nullopt;
+}
+
+void ServerMessageHandler::SetRequestObserver(RequestObserver observer) {
+    Observer() = std::move(observer);
 }
 
 void ServerMessageHandler::SetMessagePopup(MessagePopup popup) {
@@ -207,6 +216,7 @@ engine::Routine ServerMessageHandler::Send(std::string messageName, MessageArgs 
     if (VyxCore::AbstractManagers::IsReady()) SetCrashReportKeys(url, params);
     std::vector<ErrorReporting::ErrorData> errors;
     if (ErrorReporting::HasErrors()) errors = ErrorReporting::PopErrors();
+    if (const RequestObserver& observer = Observer()) observer(messageName);
     request->Send();
 
     while (!request->isDone()) co_yield nullptr;

@@ -82,6 +82,11 @@ class ServerMessageHandler {
     // popup manager lives above the transport). None: the message is only logged.
     static void SetMessagePopup(MessagePopup popup);
 
+    // Told the message name of every request just before it goes out (the executable prints
+    // them). None by default.
+    using RequestObserver = std::function<void(const std::string& messageName)>;
+    static void SetRequestObserver(RequestObserver observer);
+
     // Handlers of the common form fields, called for every form in subscription order. A handler
     // whose owner is gone is skipped.
     int AddCommonFormFields(engine::LifetimeWatch owner, FormFieldsHandler handler);

@@ -235,6 +235,25 @@ TEST_F(TransportTest, NodeType_EchoedOnLaterRequestsAndAfterANewTransport) {
     EXPECT_EQ(requests[2].Header("X-Node-Type"), "node-7");
 }
 
+TEST_F(TransportTest, RequestObserver_ToldEachMessageAsItGoesOutEvenWhenItFails) {
+    StartRegistry();
+    std::vector<std::string> seen;
+    std::size_t requestsWhenToldOfSecond = 0;
+    ServerMessageHandler::SetRequestObserver([&](const std::string& message) {
+        if (seen.size() == 1) requestsWhenToldOfSecond = server_->RequestCount();
+        seen.push_back(message);
+    });
+    server_->ScriptReplies("first", {Reply::Text(R"({"result":true})")});
+    server_->ScriptReplies("second", {Reply::Status(503)});
+    Run(Transport().Send("first", {}, {}, false));
+    Run(Transport().Send("second", {}, {}, false));
+    ServerMessageHandler::SetRequestObserver({});
+    Run(Transport().Send("first", {}, {}, false));
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(requestsWhenToldOfSecond, 1u);  // told before the server had it
+}
+
 TEST_F(TransportTest, Async_CompletesWithTheResponseAndAFailedOneWaitsForItsToken) {
     StartRegistry();
     server_->ScriptReplies("ask", {Reply::Text(R"({"value":"v1"})"), Reply::Status(500)});
