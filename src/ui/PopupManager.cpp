@@ -4,6 +4,7 @@
 
 #include "core/Messenger.h"
 #include "engine/CrashReports.h"
+#include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/Tween.h"
 #include "engine/Vector.h"
@@ -14,6 +15,12 @@
 namespace {
 
 constexpr std::string_view kPopupsPrefix = "Prefabs/Popups/";
+constexpr std::string_view kSolidPattern = "solid_pattern";
+
+float Distance2(const engine::Color& a, const engine::Color& b) {
+    const float r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b, al = a.a - b.a;
+    return r * r + g * g + bl * bl + al * al;
+}
 
 std::string NameOf(const Popup* popup) {
     return popup ? popup->gameObject().name() : std::string();
@@ -60,16 +67,40 @@ void PopupManager::OnEnable() {
     NewUpdatePopup::RegisterTemplate();
     RestartQorvPopup::RegisterTemplate();
     ConfirmSyncPopup::RegisterTemplate();
-    if (!container_) {
-        engine::GameObject& container = engine::GameObject::Create("V2Container");
-        engine::DontDestroyOnLoad(&container);
-        container_ = container.handle();
-    }
+    MakeLayer();
     Messenger::AddListener("SCREEN_NAVIGATING_AWAY", this, &PopupManager::OnScreenNavigatingAway);
+    const engine::LifetimeWatch self = Watch();
+    sceneLoadedId_ =
+        engine::SceneManager::AddSceneLoaded([this, self](engine::Scene&, engine::LoadSceneMode) {
+            if (self.Alive()) OnSceneLoaded();
+        });
+}
+
+void PopupManager::MakeLayer() {
+    if (container_) return;
+    engine::GameObject& container = engine::GameObject::Create("V2Container");
+    engine::DontDestroyOnLoad(&container);
+    container_ = container.handle();
+    engine::GameObject& dimmer = engine::GameObject::Create("V2Background", &container);
+    auto& sprite = dimmer.AddComponent<engine::SpriteView>(std::string(kSolidPattern));
+    sprite.SetColor(engine::Color::clear());
+    dimmer_ = &sprite;
+    dimmer.SetActive(false);
+    engine::GameObject& blocker = engine::GameObject::Create("V2Blocker", &container);
+    // Full screen, whatever the screen: it swallows every tap behind the top popup.
+    auto& swallow = blocker.AddComponent<engine::SpriteView>("");
+    swallow.SetSize({100000, 100000});
+    swallow.SetRaycastTarget(true);
+    swallow.SetColor(engine::Color::clear());
+    blocker_ = blocker.handle();
+    blocker.SetActive(false);
 }
 
 void PopupManager::OnDisable() {
     Messenger::RemoveListener("SCREEN_NAVIGATING_AWAY", this, &PopupManager::OnScreenNavigatingAway);
+    if (sceneLoadedId_) engine::SceneManager::RemoveSceneLoaded(sceneLoadedId_);
+    sceneLoadedId_ = 0;
+    StopDimmerTween();
     if (container_) engine::Destroy(container_.get());
     container_.Reset();
     queue_.clear();
@@ -253,6 +284,8 @@ engine::Routine PopupManager::ShowSequence(engine::Handle<Popup> handle) {
     popup->gameObject().SetActive(true);
     popup->OnShow();
     if (!handle) co_return;
+    StartCoroutine(ShowBackground(), false);
+    if (!handle) co_return;
 
     std::shared_ptr<engine::Tween> tween;
     if (popup->PopAnimation == Popup::TPopAnimation::PopSettle) {
@@ -307,6 +340,7 @@ engine::Routine PopupManager::HideSequence(engine::Handle<Popup> handle) {
     popup->OnHide();
     if (handle && !handle->DontDestroyOnHide && !IsQueued(handle.get()))
         engine::Destroy(&handle->gameObject());
+    StartCoroutine(ShowBackground(), false);
     if (Popup* top = TopVisible()) top->OnRegainFocus();
     ShowNextInQueue();
     SetListKeys();
@@ -349,10 +383,125 @@ void PopupManager::OnScreenNavigatingAway() {
     if (!container_) return;
     for (engine::GameObject* child : container_->Children()) {
         Popup* popup = child->GetComponent<Popup>();
-        if (popup && popup->Persistent) continue;
+        if (!popup || popup->Persistent) continue;
         child->SetParent(nullptr, false);
         engine::Destroy(child);
     }
+    HideDimmerNow();
+}
+
+void PopupManager::OnSceneLoaded() {
+    HideDimmerNow();
+    touchEnabled_ = true;
+}
+
+void PopupManager::HideDimmerNow() {
+    StopDimmerTween();
+    if (dimmer_) dimmer_->gameObject().SetActive(false);
+    if (blocker_) blocker_->SetActive(false);
+}
+
+void PopupManager::StopDimmerTween() {
+    if (dimmerTween_) dimmerTween_->Destroy();
+    dimmerTween_.reset();
+}
+
+void PopupManager::SetDimmerPattern(const std::string& pattern) {
+    if (dimmer_) dimmer_->SetSpriteName(pattern);
+}
+
+std::shared_ptr<engine::Tween> PopupManager::FadeDimmer(engine::Color to) {
+    StopDimmerTween();
+    if (!dimmer_) return nullptr;
+    const engine::Color from = dimmer_->color();
+    engine::Handle<engine::SpriteView> dimmer = dimmer_;
+    dimmerTween_ = engine::Tween::Create(0.1, [dimmer, from, to](double p) {
+        if (!dimmer) return;
+        const float t = static_cast<float>(p);
+        dimmer->SetColor({from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+                          from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t});
+    });
+    dimmerTween_->SetTarget(dimmer_->Watch());
+    return dimmerTween_;
+}
+
+engine::Routine PopupManager::ShowBackground() {
+    if (!dimmer_ || !blocker_) co_return;
+    const auto visible = visiblePopups();
+    if (visible.empty()) {
+        // The next popup follows at once: the dimmer stays as it is.
+        if (!queue_.empty()) co_return;
+        co_yield HideBackground();
+        co_return;
+    }
+    Popup* top = visible.back();
+    const float z = top->transform().localPosition().z + 0.02f;
+    for (engine::GameObject* layer : {&dimmer_->gameObject(), blocker_.get()}) {
+        layer->transform().SetLocalPosition({0, 0, z});
+        // Just before the top popup in the container's order, so that taps reach the popup first.
+        const int topIndex = top->gameObject().GetSiblingIndex();
+        layer->SetSiblingIndex(layer->GetSiblingIndex() < topIndex ? topIndex - 1 : topIndex);
+    }
+    blocker_->SetActive(true);
+
+    const std::string wanted =
+        top->BackgroundPattern.empty() ? std::string(kSolidPattern) : top->BackgroundPattern;
+    const bool patternChanges = wanted != dimmer_->spriteName();
+    const bool tweening = dimmerTween_ && dimmerTween_->state() == engine::TweenState::Running;
+    const bool colourChanges = !(dimmer_->gameObject().activeSelf() && !tweening &&
+                                 Distance2(dimmer_->color(), top->Background) < 1e-10f);
+    if (!patternChanges && !colourChanges) co_return;
+
+    Popup* wanting = nullptr;
+    for (auto it = visible.rbegin(); it != visible.rend(); ++it) {
+        if (Popup::WantsDimmer((*it)->Background)) {
+            wanting = *it;
+            break;
+        }
+    }
+    if (!wanting) {
+        StopDimmerTween();
+        SetDimmerPattern(wanted);
+        dimmer_->SetColor(top->Background);
+        dimmer_->gameObject().SetActive(true);
+        co_return;
+    }
+    bool deferred = false;
+    if (dimmer_->gameObject().activeSelf()) {
+        StopDimmerTween();
+        if (patternChanges && dimmer_->spriteName() == kSolidPattern) {
+            SetDimmerPattern(wanted);
+        } else if (patternChanges) {
+            deferred = true;
+        }
+    } else {
+        SetDimmerPattern(wanted);
+        dimmer_->SetColor(engine::Color::clear());
+        dimmer_->gameObject().SetActive(true);
+    }
+    const std::shared_ptr<engine::Tween> fade = FadeDimmer(wanting->Background);
+    if (fade) fade->Play();
+    co_yield engine::WaitForSeconds(0.1);
+    if (deferred) SetDimmerPattern(wanted);
+}
+
+engine::Routine PopupManager::HideBackground() {
+    if (!dimmer_ || !blocker_) co_return;
+    if (!dimmer_->gameObject().activeSelf()) {
+        blocker_->SetActive(false);
+        co_return;
+    }
+    const std::shared_ptr<engine::Tween> fade = FadeDimmer(engine::Color::clear());
+    if (fade) {
+        engine::Handle<engine::SpriteView> dimmer = dimmer_;
+        engine::Handle<engine::GameObject> blocker = blocker_;
+        fade->OnComplete([dimmer, blocker] {
+            if (dimmer) dimmer->gameObject().SetActive(false);
+            if (blocker) blocker->SetActive(false);
+        });
+        fade->Play();
+    }
+    co_yield engine::WaitForSeconds(0.1);
 }
 
 std::vector<std::function<void(const std::string&)>>& PopupManager::PerformanceTrackingOnBeginLoad() {

@@ -14,6 +14,8 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/Tween.h"
+#include "engine/UiSpriteView.h"
 #include "ui/MessagePopup.h"
 #include "ui/Popup.h"
 
@@ -76,6 +78,10 @@ class PopupManager : public GameManager {
     bool queueIsEmpty() const { return queue_.empty(); }
     bool IsQueued(const Popup* popup) const;
     engine::GameObject* V2Container() const { return container_.get(); }
+    // The dimmer behind the top popup that wants one, and the full-screen object that swallows the
+    // taps meant for what lies behind the top popup.
+    engine::SpriteView* V2Background() const { return dimmer_.get(); }
+    engine::GameObject* V2Blocker() const { return blocker_.get(); }
 
     // False stops all touches on popups.
     bool TouchEnabled() const { return touchEnabled_; }
@@ -87,6 +93,10 @@ class PopupManager : public GameManager {
 
     engine::Routine ShowSequence(engine::Handle<Popup> popup);
     engine::Routine HideSequence(engine::Handle<Popup> popup);
+    // The dimmer follows the top popup: its pattern, and the colour of the topmost popup that
+    // wants a dimmer; without visible popups (and none queued) it fades out.
+    engine::Routine ShowBackground();
+    engine::Routine HideBackground();
 
   private:
     engine::GameObject* Instantiate(const std::string& name, const std::string& templateName);
@@ -97,9 +107,19 @@ class PopupManager : public GameManager {
     void SetLastPopupKey();
     void SetListKeys();
     void OnScreenNavigatingAway();
+    void OnSceneLoaded();
     void StopTrackedRoutines();
+    void MakeLayer();
+    void HideDimmerNow();
+    void StopDimmerTween();
+    void SetDimmerPattern(const std::string& pattern);
+    std::shared_ptr<engine::Tween> FadeDimmer(engine::Color to);
 
     engine::Handle<engine::GameObject> container_;
+    engine::Handle<engine::SpriteView> dimmer_;
+    engine::Handle<engine::GameObject> blocker_;
+    std::shared_ptr<engine::Tween> dimmerTween_;
+    int sceneLoadedId_ = 0;
     std::list<engine::Handle<Popup>> queue_;
     std::vector<engine::RoutineHandle> routines_;
     bool touchEnabled_ = true;

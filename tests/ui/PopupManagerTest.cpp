@@ -9,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Ui.h"
+#include "engine/UiButton.h"
+#include "engine/UiSpriteView.h"
 #include "engine/UiTree.h"
 #include "net/responses/AccountResponses.h"
 #include "records/ServiceUserData.h"
@@ -82,7 +84,7 @@ TEST_F(PopupManagerTest, Message_ShowsItsTextThenHidesAfterItsDurationAndRunsEac
     EXPECT_TRUE(message->ShowSound.empty());
     ASSERT_TRUE(StepUntilState(message, State::Visible));
     EXPECT_TRUE(message->IsTouchEnabled());
-    EXPECT_NE(engine::UiTree::Print().find("V2Container\n  MessagePopup [CanvasGroup]\n"
+    EXPECT_NE(engine::UiTree::Print().find("  MessagePopup [CanvasGroup]\n"
                                            "    Frame [Sprite \"message_frame\"] [Button]\n      Scroll"),
               std::string::npos)
         << engine::UiTree::Print();
@@ -336,6 +338,47 @@ TEST_F(PopupManagerTest, ConfirmSyncPopup_ShowsBothAccountsAndAnswersOnceAfterHi
         ASSERT_TRUE(StepUntil([&] { return !handle; }));
         EXPECT_EQ(answers.size(), 1u);
     }
+}
+
+TEST_F(PopupManagerTest, Dimmer_FollowsTheTopPopupAndTheBlockerSwallowsTapsBehindIt) {
+    engine::GameObject& screen = engine::GameObject::Create("Screen");
+    auto& behind = screen.AddComponent<engine::Button>();
+    behind.SetSize({4, 4});
+    int behindTaps = 0;
+    behind.onClick.AddListener(owner, [&](engine::Vector2) { ++behindTaps; });
+    engine::SpriteView& dimmer = *popups->V2Background();
+
+    TestDialogPopup* dialog = Dialog();
+    dialog->Show();
+    ASSERT_TRUE(StepUntilState(dialog, State::Visible));
+    AdvanceSeconds(0.2);
+    EXPECT_TRUE(dimmer.gameObject().activeSelf());
+    EXPECT_EQ(dimmer.color(), engine::Color(0, 0, 0, 0.8f));
+    EXPECT_EQ(dimmer.spriteName(), "solid_pattern");
+    ASSERT_TRUE(engine::Ui::Tap(screen));
+    StepFrames(engine::Ui::kTapFrames);
+    EXPECT_EQ(behindTaps, 0);
+
+    // A stackable popup without a dimmer of its own keeps the dialog's, patterned as it asks.
+    TestDialogPopup* top = Dialog(true);
+    top->Background = engine::Color::clear();
+    top->BackgroundPattern = "stripes";
+    top->Show();
+    ASSERT_TRUE(StepUntilState(top, State::Visible));
+    AdvanceSeconds(0.2);
+    EXPECT_EQ(dimmer.color(), engine::Color(0, 0, 0, 0.8f));
+    EXPECT_EQ(dimmer.spriteName(), "stripes");
+    EXPECT_EQ(dimmer.gameObject().GetSiblingIndex() + 2, top->gameObject().GetSiblingIndex());
+
+    top->Hide();
+    dialog->Hide();
+    ASSERT_TRUE(StepUntil([&] { return !popups->popupIsOpen(); }));
+    AdvanceSeconds(0.2);
+    EXPECT_FALSE(dimmer.gameObject().activeSelf());
+    EXPECT_FALSE(popups->V2Blocker()->activeSelf());
+    ASSERT_TRUE(engine::Ui::Tap(screen));
+    StepFrames(engine::Ui::kTapFrames);
+    EXPECT_EQ(behindTaps, 1);
 }
 
 TEST_F(PopupManagerTest, ScreenChange_DestroysEveryPopupButPersistentOnes) {
