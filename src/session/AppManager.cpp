@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/AccountPrefs.h"
 #include "core/AppInfo.h"
 #include "core/Managers.h"
 #include "engine/Application.h"
@@ -13,6 +12,7 @@
 #include "net/responses/AccountMessages.h"
 #include "platform/QorvaneAPI.h"
 #include "records/ServiceConfigData.h"
+#include "services/AnalyticsManager.h"
 #include "session/InitializationManager.h"
 #include "state/PlayerManager.h"
 #include "ui/ScreenManager.h"
@@ -88,12 +88,13 @@ void AppManager::OnManagersBecameReady() {
     double startTime = 0;
     if (InitializationManager* init = Managers::Initialization()) startTime = init->StartTime();
     const auto timeToLoad = static_cast<long long>(std::trunc((engine::Time::time() - startTime) * 1000.0));
-    // The server's event log, as the analytics manager sends it: only with a transport and an account.
-    if (!Server || AccountPrefs::UserID().empty()) return;
-    const ServerCall<NoReply> event = AccountMessages::LogEvent(
-        "app_event",
-        MessageArgs{{"init", "1"}, {"time_to_load", std::to_string(timeToLoad)}, {"startup", "1"}});
-    Server->SendMessage(event.message, event.args, false);
+    MessageArgs args{{"init", "1"}, {"time_to_load", std::to_string(timeToLoad)}, {"startup", "1"}};
+    if (AnalyticsManager* analytics = Managers::Analytics()) {
+        analytics->logCortexEvent("app_event", std::move(args));
+        return;
+    }
+    // A registry without an analytics manager: the same event under the same conditions.
+    AnalyticsManager::SendCortexEvent(Server.get(), AccountMessages::LogEvent("app_event", std::move(args)));
 }
 
 void AppManager::DelayedQuit() {

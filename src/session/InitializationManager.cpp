@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/AccountPrefs.h"
 #include "core/AppInfo.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
@@ -13,6 +12,7 @@
 #include "engine/Time.h"
 #include "net/ServerMessageHandler.h"
 #include "net/responses/DrovakMobileService.h"
+#include "services/AnalyticsManager.h"
 #include "session/DelayedServerMessageHandler.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
@@ -171,9 +171,12 @@ void InitializationManager::OnApplicationQuit() {
 }
 
 void InitializationManager::LogTutorialEvent() {
-    // As the analytics manager's server events go: only with a transport and a signed-in account.
-    if (!Server || !AccountPrefs::HasUserID()) return;
-    DrovakMobileService::LogEvent(*Server, "tutorial", "0", "10");
+    if (AnalyticsManager* analytics = Managers::Analytics()) {
+        analytics->logCortexEvent("tutorial", "0", "10");
+        return;
+    }
+    // A registry without an analytics manager: the same event under the same conditions.
+    AnalyticsManager::SendCortexEvent(Server.get(), AccountMessages::LogEvent("tutorial", "0", "10"));
 }
 
 void InitializationManager::SyncPlayerPrefs() {

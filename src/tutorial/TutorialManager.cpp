@@ -1,9 +1,59 @@
 #include "tutorial/TutorialManager.h"
 
+#include <string>
+
+#include "core/Managers.h"
+#include "core/SLog.h"
+#include "engine/PlayerPrefs.h"
+#include "state/DeckManager.h"
+#include "state/PlayerManager.h"
+
+void TutorialManager::Awake() {
+    // The queries answer in any status: replies read before the last stage already ask them.
+    ITutorialEvents::SetCurrent(this, Watch());
+    ITutorialProgress::SetCurrent(this, Watch());
+}
+
 void TutorialManager::Startup() {
     _status = TManagerStatus::Started;
 }
 
 void TutorialManager::Shutdown() {
     _status = TManagerStatus::Shutdown;
+}
+
+void TutorialManager::OnDestroy() {
+    if (ITutorialEvents::Current() == this) ITutorialEvents::SetCurrent(nullptr, {});
+    if (ITutorialProgress::Current() == this) ITutorialProgress::SetCurrent(nullptr, {});
+}
+
+bool TutorialManager::EventTriggered(std::string_view eventName) {
+    SLog::Manager::Info("Tutorial Event: " + std::string(eventName) + " ");
+    // Without tutorial definitions no step waits for any event.
+    return false;
+}
+
+bool TutorialManager::IsTutorialComplete(int tutorialID) const {
+    if (engine::PlayerPrefs::GetInt(kCompletePrefFormat + std::to_string(tutorialID), 0) > 0) return true;
+    return CheckBreakingTutorials(tutorialID);
+}
+
+bool TutorialManager::CheckBreakingTutorials(int tutorialID) {
+    switch (tutorialID) {
+        case 1:
+            return DeckManager::GetStartingCommanderID() != 0;
+        case 2:
+        case 3:
+        case 10001:
+        case 20001:
+        case 30001:
+        case 40001:
+        case 50001:
+            // Inferred from completed missions, which the mission manager does not hold yet.
+            return false;
+        default: {
+            const PlayerManager* player = Managers::Player();
+            return player && player->TutorialSetting() == 1;
+        }
+    }
 }

@@ -1,10 +1,30 @@
 #pragma once
-#include "core/GameManager.h"
+// Tutorials and their triggers. It holds no tutorial definitions yet, so no offered event starts
+// a step; completion is answered from the stored markers and what the player's state implies.
+#include <string_view>
 
-// Tutorials and their triggers.
-// Starts at once; the state it owns arrives with the replies it reads.
-class TutorialManager : public GameManager {
+#include "core/GameManager.h"
+#include "state/ItemNeighbours.h"
+#include "state/PlayerNeighbours.h"
+
+class TutorialManager : public GameManager, public ITutorialEvents, public ITutorialProgress {
   public:
+    static constexpr const char* kCompletePrefFormat = "TutorialComplete_";
+
+    void Awake() override;
     void Startup() override;
     void Shutdown() override;
+    void OnDestroy() override;
+
+    bool IsActive() const { return _activeTutorialID > 0; }
+
+    // ITutorialEvents: true when a tutorial consumed the event.
+    bool EventTriggered(std::string_view eventName) override;
+    // ITutorialProgress: the stored completion marker, else what the player's state implies.
+    bool IsTutorialComplete(int tutorialID) const override;
+
+  private:
+    static bool CheckBreakingTutorials(int tutorialID);
+
+    int _activeTutorialID = 0;
 };

@@ -1,0 +1,243 @@
+// The analytics manager: common fields kept across runs, events and sales to the publisher SDK,
+// attribution events once per installation, the server's event log on loopback, price tiers.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "core/AccountPrefs.h"
+#include "core/AppInfo.h"
+#include "core/Messenger.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/HttpClient.h"
+#include "engine/Lifetime.h"
+#include "engine/PlayerPrefs.h"
+#include "fixture/FixtureServer.h"
+#include "net/JSONObject.h"
+#include "net/ServerMessageHandler.h"
+#include "platform/QorvaneAPI.h"
+#include "services/AnalyticsManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+using Fields = platform::QorvaneFields;
+
+class AnalyticsManagerTest : public testsupport::EngineTest {
+  protected:
+    void SetUp() override {
+        auto sdk = std::make_unique<platform::LocalQorvaneAPI>();
+        sdk_ = sdk.get();
+        platform::QorvaneAPI::SetCurrent(std::move(sdk), 0);
+    }
+    void TearDown() override {
+        platform::QorvaneAPI::SetCurrent(nullptr, platform::QorvaneAPI::kDefaultFrames);
+        testsupport::EngineTest::TearDown();
+    }
+
+    AnalyticsManager& Create() {
+        return engine::GameObject::Create("Analytics").AddComponent<AnalyticsManager>();
+    }
+    static void Respond(AnalyticsManager& analytics, const std::string& json) {
+        auto response = VyxCore::Data::JSONObject::FromText(json);
+        analytics.OnAPIResponse(*response);
+    }
+    void RemoveSdk() { platform::QorvaneAPI::SetCurrent(nullptr, 1000000); }
+
+    platform::LocalQorvaneAPI* sdk_ = nullptr;
+};
+
+TEST_F(AnalyticsManagerTest, CommonFields_MergeAcrossRepliesAndSurviveARestart) {
+    AccountPrefs::SetUserID("100001");
+    AnalyticsManager& first = Create();
+    Respond(first, R"({"common_fields":{"a":"x","player_id":"server","n":3}})");
+    Respond(first, R"({"common_fields":{"b":true,"n":4}})");
+    Respond(first, R"({"result":true})");  // without the key nothing changes
+
+    AnalyticsManager& next = Create();  // a new run reads what the last one stored
+    EXPECT_EQ(next.commonFields(),
+              AnalyticsManager::Fields::parse(R"({"a":"x","player_id":"server","n":4,"b":true})"));
+
+    // The SDK's common properties: the stored fields under the three fixed entries.
+    engine::PlayerPrefs::SetInt("user_age", 17);
+    const std::string version = std::to_string(AppInfo::CLIENT_VERSION());
+    Respond(next, R"({"common_fields":{"c":1.5}})");
+    EXPECT_THAT(sdk_->CommonProperties(),
+                ElementsAre(Pair("a", "x"), Pair("player_id", "100001"), Pair("n", "4"), Pair("b", "true"),
+                            Pair("c", "1.5"), Pair("player_age", "17"), Pair("client_version", version)));
+}
+
+TEST_F(AnalyticsManagerTest, CommonFields_AStoredTextThatIsNoObjectStartsEmpty) {
+    for (const char* stored : {"[1,2]", "not json", "\"text\""}) {
+        SCOPED_TRACE(stored);
+        engine::PlayerPrefs::SetString(AnalyticsManager::kCommonFieldsPref, stored);
+        EXPECT_EQ(Create().commonFields(), AnalyticsManager::Fields::object());
+    }
+}
+
+TEST_F(AnalyticsManagerTest, PlayerAge_ReadsTheCommonFieldAsAnInteger) {
+    struct Case {
+        const char* fields;
+        int age;
+    };
+    for (const Case& c : {Case{R"({})", 0}, Case{R"({"player_age":21})", 21},
+                          Case{R"({"player_age":"34"})", 34}, Case{R"({"player_age":"old"})", 0}}) {
+        SCOPED_TRACE(c.fields);
+        engine::PlayerPrefs::DeleteAll();
+        AnalyticsManager& analytics = Create();
+        Respond(analytics, std::string(R"({"common_fields":)") + c.fields + "}");
+        EXPECT_EQ(analytics.PlayerAge(), c.age);
+    }
+}
+
+TEST_F(AnalyticsManagerTest, SendEvent_ReachesTheSdkOnlyOnAMobilePlatformWithAnInstance) {
+    AnalyticsManager& analytics = Create();
+    analytics.QAPI_SendEvent("battle_end",
+                             AnalyticsArgs{{"won", true}, {"turns", 9}, {"deck", std::string("x")}});
+    analytics.QAPI_SendEvent("Sale", "4.99", std::string("USD"));
+    ASSERT_EQ(sdk_->Events().size(), 2u);
+    EXPECT_EQ(sdk_->Events()[0].name, "battle_end");
+    EXPECT_THAT(sdk_->Events()[0].parameters,
+                ElementsAre(Pair("deck", "x"), Pair("turns", "9"), Pair("won", "true")));
+    EXPECT_THAT(sdk_->Events()[1].parameters, ElementsAre(Pair("4.99", "USD")));
+    EXPECT_TRUE(log.Contains("Sent event battle_end with 3 params"));
+
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    analytics.SendBasicEvent("nav_actions", {});
+    EXPECT_EQ(sdk_->Events().size(), 2u);
+    EXPECT_TRUE(log.Contains("Faux Sent event nav_actions with 0 params"));
+
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    RemoveSdk();
+    analytics.SendBasicEvent("ad_start", {{"is_optional", true}});
+    EXPECT_TRUE(log.Contains(R"(Qorvane API is not initialized. Could not send event "ad_start")"));
+    EXPECT_EQ(analytics.SentBasicEvents().size(), 4u);
+}
+
+TEST_F(AnalyticsManagerTest, StartSale_TellsTheSdkOneUnitAndTheQuantityInTheFields) {
+    Create().StartSale("gems_5", 3);
+    EXPECT_THAT(sdk_->Calls(), ::testing::Contains(std::string("StartPurchase(gems_5,1,{quantity=3})")));
+    RemoveSdk();
+    Create().StartSale("gems_5", 3);
+    EXPECT_TRUE(log.Contains("Qorvane API is not initialized. Could not start sale."));
+}
+
+TEST_F(AnalyticsManagerTest, AdjustEvent_FiresOncePerInstallationEvenAcrossRestarts) {
+    RemoveSdk();
+    Create().SendAdjustEvent("adjust.ab12cd");  // no instance: dropped, marker unset
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("AdjustToken.adjust.ab12cd", 0), 0);
+
+    auto sdk = std::make_unique<platform::LocalQorvaneAPI>();
+    sdk_ = sdk.get();
+    platform::QorvaneAPI::SetCurrent(std::move(sdk), 0);
+    Create().SendAdjustEvent("adjust.ab12cd");
+    Create().SendAdjustEvent("adjust.ab12cd");
+    Create().SendAdjustEvent("adjust.zz99yy");
+    ASSERT_EQ(sdk_->Events().size(), 2u);
+    EXPECT_EQ(sdk_->Events()[0].name, "adjust.ab12cd");
+    EXPECT_THAT(sdk_->Events()[0].parameters, IsEmpty());
+    EXPECT_EQ(sdk_->Events()[1].name, "adjust.zz99yy");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("AdjustToken.adjust.ab12cd", 0), 1);
+}
+
+TEST_F(AnalyticsManagerTest, AttributionEvents_RegisteredOnlyWhileStarted) {
+    EXPECT_EQ(IAttributionEvents::Current(), nullptr);
+    AnalyticsManager& analytics = Create();
+    analytics.Startup();
+    ASSERT_EQ(IAttributionEvents::Current(), &analytics);
+    IAttributionEvents::Current()->SendPublisherEvent("adjust.qq11ww");
+    IAttributionEvents::Current()->SendPublisherEvent("adjust.qq11ww");  // not guarded: sent each time
+    EXPECT_EQ(sdk_->Events().size(), 2u);
+
+    analytics.Shutdown();
+    EXPECT_EQ(IAttributionEvents::Current(), nullptr);
+    analytics.Startup();
+    engine::DestroyImmediate(&analytics.gameObject());
+    EXPECT_EQ(IAttributionEvents::Current(), nullptr);
+}
+
+TEST(AnalyticsPrice, SaleAmountForSKU_ReadsTheTierFromTheLastPartOfTheId) {
+    struct Case {
+        const char* productId;
+        double amount;
+    };
+    for (const Case& c : {Case{"com.game.t05_offer", 4.99}, Case{"t01", 0.99}, Case{"pack.t50", 49.99},
+                          Case{"pack.t51", 54.99}, Case{"pack.t60", 99.99}, Case{"pack.t61", 109.99},
+                          Case{"pack.t77", 249.99}, Case{"pack.t82", 499.99}, Case{"pack.t87", 999.99},
+                          Case{"pack.tier05", 0}, Case{"pack.t00", 0}, Case{"pack.t88", 0},
+                          Case{"pack.t5", 0}, Case{"t05.", 0}, Case{"", 0}}) {
+        SCOPED_TRACE(c.productId);
+        EXPECT_NEAR(AnalyticsManager::saleAmountForSKU(c.productId), c.amount, 1e-9);
+    }
+}
+
+class AnalyticsServerTest : public AnalyticsManagerTest {
+  protected:
+    void SetUp() override {
+        AnalyticsManagerTest::SetUp();
+        fixture_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
+        ASSERT_TRUE(fixture_->Start()) << fixture_->StartError();
+        AppInfo::SetServerUrlOverride(fixture_->BaseUrl());
+        fixture_->SetReply("recordEvent", fixture::FixtureReply::Text(R"({"result":true})"));
+    }
+    void TearDown() override {
+        AppInfo::SetServerUrlOverride("");
+        AnalyticsManagerTest::TearDown();
+        fixture_->Stop();
+    }
+    // Steps frames with the network served between them.
+    void Drain() {
+        for (int i = 0; i < 60; ++i) {
+            Step();
+            engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(2));
+        }
+    }
+
+    std::unique_ptr<fixture::FixtureServer> fixture_;
+};
+
+TEST_F(AnalyticsServerTest, CortexEvent_GoesToTheServerOnlyWithATransportAndAnAccount) {
+    AnalyticsManager& analytics = Create();
+    analytics.logCortexEvent("tutorial", "0", "5");  // neither transport nor account
+    analytics.PreInit(std::make_shared<ServerMessageHandler>());
+    analytics.logCortexEvent("tutorial", "0", "5");  // no account yet
+    Drain();
+    EXPECT_THAT(fixture_->RequestsFor("recordEvent"), IsEmpty());
+
+    AccountPrefs::SetUserID("100001");
+    analytics.logCortexEvent("tutorial", "0", "10");
+    analytics.logCortexEvent("app_event", MessageArgs{{"init", "1"}, {"startup", "1"}});
+    Drain();
+    const auto events = fixture_->RequestsFor("recordEvent");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].FormValue("category"), "tutorial");
+    EXPECT_EQ(events[0].FormValue("sub_category"), "0");
+    EXPECT_EQ(events[0].FormValue("item_id"), "10");
+    EXPECT_EQ(events[1].FormValue("category"), "app_event");
+    EXPECT_EQ(events[1].FormValue("init"), "1");
+    EXPECT_EQ(events[1].FormValue("startup"), "1");
+    EXPECT_EQ(events[1].FormValue("item_id"), std::nullopt);
+}
+
+TEST_F(AnalyticsServerTest, CortexEvent_AFailedEventBroadcastsNothing) {
+    AccountPrefs::SetUserID("100001");
+    fixture_->SetReply("recordEvent", fixture::FixtureReply::Status(500));
+    int failures = 0;
+    engine::Lifetime listener;
+    for (const char* event : {"CONNECTION_WWW_ERROR", "CONNECTION_BAD_RESPONSE"})
+        Messenger::AddListener<std::string>(event, listener.Watch(), [&](std::string) { ++failures; });
+    AnalyticsManager& analytics = Create();
+    analytics.PreInit(std::make_shared<ServerMessageHandler>());
+    analytics.logCortexEvent("tutorial", "0", "1");
+    Drain();
+    EXPECT_EQ(fixture_->RequestsFor("recordEvent").size(), 1u);
+    EXPECT_EQ(failures, 0);
+}
+
+}  // namespace
