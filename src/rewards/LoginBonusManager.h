@@ -1,10 +1,25 @@
 #pragma once
-#include "core/GameManager.h"
+// Login bonuses: the calendars the server sends with its replies.
+#include <memory>
+#include <optional>
 
-// Login bonuses.
-// Starts at once; the state it owns arrives with the replies it reads.
-class LoginBonusManager : public GameManager {
+#include "core/GameManager.h"
+#include "records/ServiceLoginBonusData.h"
+#include "state/PlayerNeighbours.h"
+
+class LoginBonusManager : public GameManager, public IWeeklyLoginBonus {
   public:
+    static constexpr int BONUS_WEEKLY_CALENDAR_CYCLE_ID = 1001;
+
+    void Awake() override;
+    void OnDestroy() override;
     void Startup() override;
     void Shutdown() override;
+    void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
+
+    // Replaced whole by each reply that carries "weekly_daily_bonus_data"; null until one does.
+    std::shared_ptr<ServiceLoginBonusData> WeeklyLoginBonus;
+
+    // IWeeklyLoginBonus
+    std::optional<int> WeeklyLoginBonusCycleID() const override;
 };
