@@ -17,6 +17,7 @@
 #include "net/JSONUtils.h"
 #include "net/responses/AccountResponses.h"
 #include "net/responses/CardResponses.h"
+#include "net/responses/AccountMessages.h"
 #include "net/responses/HeaderResponses.h"
 #include "records/ServiceRewardData.h"
 #include "state/DeckManager.h"
@@ -369,7 +370,7 @@ void PlayerManager::SessionEventAdd(const std::string& name, std::any value) {
 }
 
 void PlayerManager::Refresh(std::function<void(const JSONObjectPtr&)> callback) {
-    const auto call = PlayerMessages::GetUserData();
+    const auto call = AccountMessages::GetUserData();
     if (!Server) {
         SLog::Manager::Error("PlayerManager: no transport for " + call.message);
         return;
@@ -380,22 +381,22 @@ void PlayerManager::Refresh(std::function<void(const JSONObjectPtr&)> callback) 
 }
 
 void PlayerManager::RecordAdBoost(ServerCall<RecordAdBoostResponse>::Callback callback) {
-    Send(PlayerMessages::RecordAdBoost(), std::move(callback));
+    Send(AccountMessages::RecordAdBoost(), std::move(callback));
 }
 
 void PlayerManager::GetBoostLevel(ServerCall<GetBoostLevelResponse>::Callback callback) {
-    Send(PlayerMessages::GetBoostLevel(), std::move(callback));
+    Send(AccountMessages::GetBoostLevel(), std::move(callback));
 }
 
 void PlayerManager::GetPlayerProfile(int userId, ServerCall<GetUserProfileResponse>::Callback callback) {
-    Send(PlayerMessages::GetUserProfile(userId), std::move(callback));
+    Send(AccountMessages::GetUserProfile(userId), std::move(callback));
 }
 
 void PlayerManager::SetTutorialStarterPack(int packId,
                                            ServerCall<SetTutorialPackResponse>::Callback callback) {
-    Send(PlayerMessages::SelectStarterPack(packId), std::move(callback));
+    Send(AccountMessages::SetTutorialPackSelected(packId), std::move(callback));
 }
 
 void PlayerManager::SkipTutorial(ServerCall<SkipTutorialResponse>::Callback callback) {
-    Send(PlayerMessages::SkipTutorial(), std::move(callback));
+    Send(AccountMessages::SkipTutorial(), std::move(callback));
 }

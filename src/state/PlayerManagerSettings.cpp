@@ -7,6 +7,7 @@
 #include "core/SLog.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "net/responses/AccountMessages.h"
 #include "net/responses/HeaderResponses.h"
 #include "state/LogoutMarker.h"
 #include "state/PlayerManager.h"
@@ -109,7 +110,7 @@ void PlayerManager::ChangeFlag(Flag flag, int value, bool broadcastAtOnce) {
 }
 
 void PlayerManager::SendFlag(Flag flag, int value) {
-    Send(PlayerMessages::SetUserFlag(FlagName(flag), value),
+    Send(AccountMessages::SetUserFlag(FlagName(flag), value),
          [this, flag, value](SetUserFlagResponse& response) { OnUserFlagSet(flag, value, response); });
 }
 
@@ -166,7 +167,7 @@ void PlayerManager::SetCombatSpeedSetting(int speed) {
 
 void PlayerManager::SetTimeOffsetSetting(float offset) {
     timeOffset_ = offset;
-    Send(PlayerMessages::SetUserFlag("dev_event_time_offset", offset),
+    Send(AccountMessages::SetUserFlag("dev_event_time_offset", offset),
          [this, offset](SetUserFlagResponse& response) { OnTimeOffsetSet(offset, response); });
 }
 
@@ -216,11 +217,11 @@ void PlayerManager::SetPlayerName(const std::string& name) {
     auto record = std::make_shared<ServiceUserData>(*userData_);
     record->Name = name;
     userData_ = std::move(record);
-    Send(PlayerMessages::SetUserName(name), {});
+    Send(AccountMessages::SetUserName(name), {});
 }
 
 void PlayerManager::SetPlayerAge(int age, ServerCall<SetUserAgeResponse>::Callback callback) {
-    Send(PlayerMessages::SetAge(age), std::move(callback));
+    Send(AccountMessages::SetUserAge(age), std::move(callback));
 }
 
 void PlayerManager::SaveIntPlayerPref(const std::string& key, int value) {
@@ -240,7 +241,7 @@ void PlayerManager::SendPlayerPrefsToServer(const PrefsMap& prefs) {
     }
     for (const auto& [key, value] : unique) engine::PlayerPrefs::SetInt(key, value);
     if (unique.empty()) return;
-    Send(PlayerMessages::SetPlayerPrefs(unique), {});
+    Send(AccountMessages::SetPlayerPrefs(unique), {});
 }
 
 void PlayerManager::SyncLocalPlayerPrefsToServer() {

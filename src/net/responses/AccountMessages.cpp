@@ -76,6 +76,13 @@ ServerCall<GetUserProfileResponse> AccountMessages::GetUserProfile(int UserID) {
     return call;
 }
 
+ServerCall<SetUserFlagResponse> AccountMessages::SetUserFlag(const std::string& flag, int value) {
+    ServerCall<SetUserFlagResponse> call{"setUserFlag", {}};
+    call.args.Set("flag", flag);
+    call.args.Set("value", value);
+    return call;
+}
+
 ServerCall<SetUserFlagResponse> AccountMessages::SetUserFlag(const std::string& flag, float value) {
     ServerCall<SetUserFlagResponse> call{"setUserFlag", {}};
     call.args.Set("flag", flag);

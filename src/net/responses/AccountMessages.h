@@ -48,6 +48,7 @@ class AccountMessages {
     static ServerCall<GetUserProfileResponse> GetUserProfile(int UserID);
 
     // Settings and tutorial choices.
+    static ServerCall<SetUserFlagResponse> SetUserFlag(const std::string& flag, int value);
     static ServerCall<SetUserFlagResponse> SetUserFlag(const std::string& flag, float value);
     static ServerCall<SetUserPlayerPrefsResponse> SetPlayerPrefs(const PrefsMap& prefs);
     static ServerCall<SetUserNameResponse> SetUserName(const std::string& name);

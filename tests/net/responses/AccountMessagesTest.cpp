@@ -51,6 +51,9 @@ TEST(AccountMessagesTest, Tables_HoldExactlyTheMessagesFields) {
         {CALL(AccountMessages::SetUserFlag("sound", false)),
          "setUserFlag",
          {{"flag", "sound"}, {"value", "0"}}},
+        {CALL(AccountMessages::SetUserFlag("speed", 16777217)),  // beyond what a float holds exactly
+         "setUserFlag",
+         {{"flag", "speed"}, {"value", "16777217"}}},
         {CALL(AccountMessages::SetUserFlag("dev_event_time_offset", 1.5f)),
          "setUserFlag",
          {{"flag", "dev_event_time_offset"}, {"value", "1.5"}}},
