@@ -41,17 +41,21 @@ std::map<int, ServiceCardUpgradeCostData> ReadCostTable(const JSONObjectPtr& row
 }
 }  // namespace
 
+void CardManager::Awake() {
+    // "init" comes with an earlier stage than this one, and the records it carries look their
+    // cards up as they are read: the catalogue answers from the moment it exists.
+    ICardCatalog::SetCurrent(this);
+}
+
 void CardManager::Startup() {
     ICardCatalog::SetCurrent(this);
     Messenger::Broadcast<std::string>("LOADING_EVENT", "Loading cards...");
-    _startupCalled = true;
     // The level table may already have come with an earlier stage's reply.
     if (_cardLevels) _status = TManagerStatus::Started;
 }
 
 void CardManager::Shutdown() {
     if (ICardCatalog::Current() == this) ICardCatalog::SetCurrent(nullptr);
-    _startupCalled = false;
     _status = TManagerStatus::Shutdown;
 }
 
@@ -150,7 +154,8 @@ void CardManager::ReadLevels(JSONObject& response) {
     }
     _cardLevels = std::move(*levels);
     _fusionLevels = std::move(fusion);
-    if (_startupCalled) _status = TManagerStatus::Started;
+    // A reply that comes after the shut-down does not start the catalogue again.
+    if (_status != TManagerStatus::Shutdown) _status = TManagerStatus::Started;
 }
 
 CardManager::CardPtr CardManager::GetCardByID(int cardID) const {

@@ -27,6 +27,7 @@ class CardManager : public GameManager, public ICardCatalog {
     void Startup() override;
     void Shutdown() override;
     void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
+    void Awake() override;
     void OnDestroy() override;
 
     int ComboCardCount = 0;
@@ -119,8 +120,6 @@ class CardManager : public GameManager, public ICardCatalog {
     std::map<int, CardPtr> _cards;
     std::map<int, Quobbly::Data::ServiceFoilDefinitionData> _foils;
     std::optional<LevelTable> _cardLevels;
-    // Started needs both: this manager's stage has begun, and the level table has arrived.
-    bool _startupCalled = false;
     std::optional<std::map<int, std::map<int, int>>> _fusionLevels;
     std::map<std::string, Quobbly::Data::SkillType> _skillTypes;
     std::map<int, Quobbly::Data::CardSet> _sets;

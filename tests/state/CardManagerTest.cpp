@@ -23,6 +23,9 @@ TEST_F(CardManagerTest, GetCardByID_RefusesBeforeTheLevelTableAndLogsUnknownIds)
     EXPECT_EQ(early.GetCardByID(101), nullptr);
     EXPECT_TRUE(log.Contains("CardManager is not yet initialized"));
     early.Shutdown();
+    // Once shut down, a late level table does not start it again.
+    early.OnAPIResponse(*Reply(R"({"card_level_data":{"1":{"1":{"level":1,"rarity":1}}}})"));
+    EXPECT_EQ(early.Status(), TManagerStatus::Shutdown);
 
     CardManager& cards = Catalogue();
     EXPECT_EQ(cards.Status(), TManagerStatus::Started);
