@@ -48,7 +48,11 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/ClockNotice.h"
 #include "ui/ConfirmSyncPopup.h"
+#include "ui/ComboPopups.h"
+#include "ui/DeckPopups.h"
+#include "ui/ItemPopups.h"
 #include "ui/PopupManager.h"
+#include "ui/UserMessages.h"
 #include "ui/RestartQorvPopup.h"
 #include "ui/ScreenManager.h"
 
@@ -136,6 +140,18 @@ void SendBasicEvent(const std::string& eventName, const AnalyticsArgs& args) {
     if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(eventName, args);
 }
 
+// The popup manager and the ways of the state managers below it to their popups.
+IManager* AcquirePopups(VyxCore::AbstractManagers& registry) {
+    engine::GameObject& object = registry.gameObject();
+    PopupManager& popups = object.GetOrAddComponent<PopupManager>();
+    Managers::SetPopup(&popups, popups.Watch());
+    object.GetOrAddComponent<UserMessages>();
+    object.GetOrAddComponent<DeckPopups>();
+    object.GetOrAddComponent<ItemPopups>();
+    object.GetOrAddComponent<ComboPopups>();
+    return &popups;
+}
+
 ManagerTable MakeTable() {
     ManagerTable table;
 #define QUOBBLY_TABLE_ENTRY(Property, Type, Attribute) \
@@ -143,6 +159,8 @@ ManagerTable MakeTable() {
         {#Property, FullTypeName(#Type), Attribute, &Acquire<Type, &Managers::Set##Property>});
     QUOBBLY_MANAGERS(QUOBBLY_TABLE_ENTRY)
 #undef QUOBBLY_TABLE_ENTRY
+    for (ManagerTableEntry& entry : table.entries)
+        if (entry.property == "Popup") entry.acquire = &AcquirePopups;
     // Declared on the base, after every property of Managers: the clock hears each reply last.
     table.entries.push_back({"GameTime", "TimeManager", ManagerAttribute(), &AcquireClock});
     table.createServer = &CreateServer;
