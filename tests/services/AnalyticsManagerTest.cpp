@@ -9,6 +9,7 @@
 
 #include "core/AccountPrefs.h"
 #include "core/AppInfo.h"
+#include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -20,6 +21,7 @@
 #include "net/ServerMessageHandler.h"
 #include "platform/QorvaneAPI.h"
 #include "services/AnalyticsManager.h"
+#include "state/PlayerManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -162,6 +164,30 @@ TEST_F(AnalyticsManagerTest, AttributionEvents_RegisteredOnlyWhileStarted) {
     EXPECT_EQ(IAttributionEvents::Current(), nullptr);
 }
 
+TEST_F(AnalyticsManagerTest, TrackFirstClick_MarksOnlyAPlayerWhoKeptTheTutorials) {
+    AnalyticsManager& analytics = Create();
+    analytics.TrackFirstClick("home");  // no player manager: nothing to write through
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("tutorial_click", 0), 0);
+
+    PlayerManager& player = engine::GameObject::Create("Managers").AddComponent<PlayerManager>();
+    Managers::SetPlayer(&player, player.Watch());
+    struct Case {
+        const char* name;
+        int stored;  // -1: none
+        int tutorialSetting;
+        int expected;
+    };
+    for (const Case& c : {Case{"first click", -1, 0, 1}, Case{"tutorials skipped", -1, 1, 0},
+                          Case{"already marked", 1, 1, 1}, Case{"other marker", 2, 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteAll();
+        if (c.stored >= 0) engine::PlayerPrefs::SetInt("tutorial_click", c.stored);
+        player.SetTutorialSetting(c.tutorialSetting);
+        analytics.TrackFirstClick("home");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("tutorial_click", 0), c.expected);
+    }
+}
+
 TEST(AnalyticsPrice, SaleAmountForSKU_ReadsTheTierFromTheLastPartOfTheId) {
     struct Case {
         const char* productId;
@@ -199,6 +225,15 @@ class AnalyticsServerTest : public AnalyticsManagerTest {
         }
     }
 
+    // Steps frames until the server has seen `count` events.
+    bool RunUntilEvents(std::size_t count) {
+        for (int i = 0; i < 3000 && fixture_->RequestsFor("recordEvent").size() < count; ++i) {
+            Step();
+            engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
+        }
+        return fixture_->RequestsFor("recordEvent").size() >= count;
+    }
+
     std::unique_ptr<fixture::FixtureServer> fixture_;
 };
 
@@ -212,7 +247,9 @@ TEST_F(AnalyticsServerTest, CortexEvent_GoesToTheServerOnlyWithATransportAndAnAc
 
     AccountPrefs::SetUserID("100001");
     analytics.logCortexEvent("tutorial", "0", "10");
+    ASSERT_TRUE(RunUntilEvents(1));  // one at a time: two requests in flight may arrive in either order
     analytics.logCortexEvent("app_event", MessageArgs{{"init", "1"}, {"startup", "1"}});
+    ASSERT_TRUE(RunUntilEvents(2));
     Drain();
     const auto events = fixture_->RequestsFor("recordEvent");
     ASSERT_EQ(events.size(), 2u);
