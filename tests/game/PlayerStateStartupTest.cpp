@@ -44,8 +44,6 @@ class PlayerStateStartup : public RegistryFixture {
         AppInfo::SetServerUrlOverride(server_->BaseUrl());
         AccountPrefs::SetUserID("100001");
         AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
-        IAttributionEvents::SetCurrent(&neighbours, owner_.Watch());
-        IUserMessage::SetCurrent(&neighbours, owner_.Watch());
         for (const char* event :
              {"PLAYER_DATA_UPDATED", "PLAYER_CURRENCY_UPDATED", "PLAYER_SETTING_UPDATED", "NEW_DECK_ADDED"}) {
             Messenger::AddListener<>(event, owner_.Watch(), [this, event]() { events.push_back(event); });
@@ -54,6 +52,9 @@ class PlayerStateStartup : public RegistryFixture {
         // The start-up talks to the server: wait on the network between frames.
         ASSERT_TRUE(RunUntil([] { return Managers::IsReady(); }));
         ASSERT_NE(Managers::Player(), nullptr);
+        // In place of the analytics manager and the message popup the registry installed.
+        IAttributionEvents::SetCurrent(&neighbours, owner_.Watch());
+        IUserMessage::SetCurrent(&neighbours, owner_.Watch());
     }
     void TearDown() override {
         owner_.End();
