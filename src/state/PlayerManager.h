@@ -27,7 +27,7 @@
 #include "records/ServiceUserTaskData.h"
 #include "records/ServiceVIPRankTierData.h"
 #include "records/ServiceVIPUserData.h"
-#include "state/PlayerMessages.h"
+#include "net/responses/AccountMessages.h"
 
 class APIResponse;
 class GetBoostLevelResponse;
@@ -50,7 +50,7 @@ class PlayerManager : public GameManager,
                       public IOfferStyleCatalog,
                       public IClockConfig {
   public:
-    using PrefsMap = PlayerMessages::PrefsMap;
+    using PrefsMap = AccountMessages::PrefsMap;
     using VIPDataHandler = std::function<void(const ServiceVIPUserData&)>;
 
     static constexpr std::string_view kLogoutMarkerKey = "ClientLogoutTime";
