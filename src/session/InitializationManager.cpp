@@ -15,6 +15,7 @@
 #include "services/AnalyticsManager.h"
 #include "session/DelayedServerMessageHandler.h"
 #include "state/PlayerManager.h"
+#include "ui/NewUpdatePopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -193,10 +194,10 @@ void InitializationManager::ShowUpdatePopup() {
         Log::Error("No popup manager: the update notice cannot be shown");
         return;
     }
-    // The update popup's title and text in a message that stays until it is closed.
-    const std::string text = LocalizationUtil::LocalizeUI("New Version!") + "\n" +
-                             LocalizationUtil::LocalizeUI("A new update is available!  Please update now.");
-    popups->Message(text, {}, {}, 0.0f);
+    NewUpdatePopup* popup = popups->Load<NewUpdatePopup>();
+    if (!popup) return;
+    popup->Init();
+    popups->Show(popup);
 }
 
 void InitializationManager::ShowRefreshNotice() {

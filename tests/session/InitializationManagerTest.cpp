@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "net/JSONObject.h"
 #include "session/InitializationFixture.h"
+#include "ui/NewUpdatePopup.h"
 
 namespace initializationtest {
 namespace {
@@ -129,10 +130,15 @@ TEST_F(InitializationTest, Init_ForcedUpgradeShowsTheUpdateNoticeAndTheStartupNe
     EXPECT_FALSE(VyxCore::AbstractManagers::IsReady());
     EXPECT_NE(Init().Status(), TManagerStatus::Started);
     EXPECT_EQ(SessionCount(), 0);
-    const auto texts = MessageTexts();
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_THAT(texts[0], HasSubstr("New Version!"));
-    EXPECT_THAT(texts[0], HasSubstr("A new update is available!  Please update now."));
+    // The update popup stays: it has no time-out.
+    std::vector<NewUpdatePopup*> shown;
+    for (Popup* popup : Managers::Popup()->visiblePopups())
+        if (auto* update = dynamic_cast<NewUpdatePopup*>(popup)) shown.push_back(update);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_TRUE(shown[0]->Title && shown[0]->Message);
+    EXPECT_EQ(shown[0]->Title->text(), "New Version!");
+    EXPECT_EQ(shown[0]->Message->text(), "A new update is available!  Please update now.");
+    EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(InitializationTest, Refresh_SendsUpdateOnlyPastTheHourAndOnlyOnce) {
