@@ -30,9 +30,6 @@ class CardRoundTrip : public RegistryFixture {
   protected:
     void SetUp() override {
         RegistryFixture::SetUp();
-        server_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
-        ASSERT_TRUE(server_->Start()) << server_->StartError();
-        AppInfo::SetServerUrlOverride(server_->BaseUrl());
         AccountPrefs::SetUserID("100001");
         AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
         CreateRegistry();
@@ -40,24 +37,12 @@ class CardRoundTrip : public RegistryFixture {
         ASSERT_NE(Managers::Deck(), nullptr);
         Init();
     }
-    void TearDown() override {
-        AppInfo::SetServerUrlOverride("");
-        RegistryFixture::TearDown();
-        server_.reset();
-    }
 
     DeckManager& Decks() { return *Managers::Deck(); }
 
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            engine_->Step();
-            if (!done()) engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
-        }
-        return done();
-    }
     // The fixture's "init": the start-up's own, or else one sent through the registry's transport.
     void Init() {
-        if (!server_->RequestsFor("init").empty()) return;
+        if (!fixtureServer_->RequestsFor("init").empty()) return;
         bool done = false;
         Decks().StartCoroutine(Managers::Instance()->Server()->SendMessage<InitResponse>(
             "init", std::nullopt, [&done](InitResponse&) { done = true; }));
@@ -68,8 +53,6 @@ class CardRoundTrip : public RegistryFixture {
         for (const auto& [index, card] : Decks().Inventory()) out.emplace_back(index.RawValue(), card.Level);
         return out;
     }
-
-    std::unique_ptr<fixture::FixtureServer> server_;
 };
 
 TEST_F(CardRoundTrip, Init_FillsTheInventoryDecksAndLeaders) {
@@ -93,7 +76,7 @@ TEST_F(CardRoundTrip, UpgradeAndSalvage_ChangeTheInventoryThroughAMatchingDelta)
     EXPECT_EQ(Decks().GetCardInventoryChecksum(), "1061e4ceb5a893575a824fdc73eb5cc0");
 
     // The salvage reply's delta is taken against the inventory of "init": start from it again.
-    server_->ClearRequests();
+    fixtureServer_->ClearRequests();
     bool reloaded = false;
     Decks().StartCoroutine(Managers::Instance()->Server()->SendMessage<InitResponse>(
         "init", std::nullopt, [&](InitResponse&) { reloaded = true; }));
@@ -103,9 +86,9 @@ TEST_F(CardRoundTrip, UpgradeAndSalvage_ChangeTheInventoryThroughAMatchingDelta)
                          [&](SalvageCardResponse&) { salvaged = true; });
     ASSERT_TRUE(RunUntil([&] { return salvaged; }));
     EXPECT_EQ(Held(), (IndexAndLevel{{1, 1}, {3, 2}, {5, 1}, {6, 1}}));
-    EXPECT_EQ(server_->RequestsFor("salvageUnitList")[0].FormValue("units"), "[2,4]");
+    EXPECT_EQ(fixtureServer_->RequestsFor("salvageUnitList")[0].FormValue("units"), "[2,4]");
     engine_->StepFrames(5);
-    EXPECT_TRUE(server_->RequestsFor("getUserUnits").empty());
+    EXPECT_TRUE(fixtureServer_->RequestsFor("getUserUnits").empty());
 }
 
 }  // namespace

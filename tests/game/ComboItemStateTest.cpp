@@ -39,9 +39,6 @@ class ComboItemState : public RegistryFixture {
   protected:
     void SetUp() override {
         RegistryFixture::SetUp();
-        server_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
-        ASSERT_TRUE(server_->Start()) << server_->StartError();
-        AppInfo::SetServerUrlOverride(server_->BaseUrl());
         AccountPrefs::SetUserID("100001");
         AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
         engine::SceneManager::Register("HomeScreen", [](engine::Scene&) {});
@@ -49,26 +46,14 @@ class ComboItemState : public RegistryFixture {
         RegistryObject().AddComponent<ComboPopups>();
         CreateRegistry();
         ASSERT_TRUE(RunUntil([] { return Managers::IsReady(); }));
-        if (server_->RequestsFor("init").empty()) {
+        if (fixtureServer_->RequestsFor("init").empty()) {
             bool done = false;
             Managers::Player()->StartCoroutine(Managers::Instance()->Server()->SendMessage<InitResponse>(
                 "init", std::nullopt, [&done](InitResponse&) { done = true; }));
             ASSERT_TRUE(RunUntil([&] { return done; }));
         }
     }
-    void TearDown() override {
-        AppInfo::SetServerUrlOverride("");
-        RegistryFixture::TearDown();
-        server_.reset();
-    }
 
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            engine_->Step();
-            if (!done()) engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
-        }
-        return done();
-    }
     template <class T>
     static T* Visible() {
         for (Popup* popup : Managers::Popup()->visiblePopups())
@@ -78,8 +63,6 @@ class ComboItemState : public RegistryFixture {
 
     ComboManager& Combos() { return *Managers::Combo(); }
     ItemManager& Items() { return *Managers::Items(); }
-
-    std::unique_ptr<fixture::FixtureServer> server_;
 };
 
 TEST_F(ComboItemState, Init_FillsTheCombosResearchMasteryAndItems) {
@@ -133,7 +116,7 @@ TEST_F(ComboItemState, RewardChoice_ShowsOnHomeAndTheHomeRoutineWaitsForIt) {
 
     popup->Select(2);
     ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
-    EXPECT_EQ(server_->RequestsFor("confirmUserChoice").at(0).FormValue("choice"), "2");
+    EXPECT_EQ(fixtureServer_->RequestsFor("confirmUserChoice").at(0).FormValue("choice"), "2");
     ASSERT_TRUE(RunUntil([&routine] { return !routine.IsRunning(); }));
 
     // A new choice arriving on the home screen shows at once.

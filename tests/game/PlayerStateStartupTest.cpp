@@ -39,9 +39,6 @@ class PlayerStateStartup : public RegistryFixture {
   protected:
     void SetUp() override {
         RegistryFixture::SetUp();
-        server_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
-        ASSERT_TRUE(server_->Start()) << server_->StartError();
-        AppInfo::SetServerUrlOverride(server_->BaseUrl());
         AccountPrefs::SetUserID("100001");
         AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
         for (const char* event :
@@ -60,23 +57,14 @@ class PlayerStateStartup : public RegistryFixture {
         owner_.End();
         IAttributionEvents::SetCurrent(nullptr, {});
         IUserMessage::SetCurrent(nullptr, {});
-        AppInfo::SetServerUrlOverride("");
         RegistryFixture::TearDown();
-        server_.reset();
     }
 
     PlayerManager& Player() { return *Managers::Player(); }
 
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            engine_->Step();
-            if (!done()) engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
-        }
-        return done();
-    }
     bool RunUntilAnswered(const std::string& message, std::size_t count) {
         const bool answered = RunUntil([&] {
-            return server_->RequestsFor(message).size() >= count &&
+            return fixtureServer_->RequestsFor(message).size() >= count &&
                    engine::HttpClient::Shared().ActiveCount() == 0;
         });
         engine_->StepFrames(3);
@@ -86,14 +74,13 @@ class PlayerStateStartup : public RegistryFixture {
     // The fixture's "init" read by every manager: the start-up's own, or else one sent through the
     // registry's transport.
     void Init() {
-        if (!server_->RequestsFor("init").empty()) return;
+        if (!fixtureServer_->RequestsFor("init").empty()) return;
         bool done = false;
         Player().StartCoroutine(Managers::Instance()->Server()->SendMessage<InitResponse>(
             "init", std::nullopt, [&done](InitResponse&) { done = true; }));
         ASSERT_TRUE(RunUntil([&] { return done; }));
     }
 
-    std::unique_ptr<fixture::FixtureServer> server_;
     RecordingAttribution neighbours;
     Strings events;
 
@@ -151,7 +138,7 @@ TEST_F(PlayerStateStartup, Init_FillsThePlayerStateInTheBroadcastOrder) {
     EXPECT_TRUE(p.IsCOPPAcompliant());
     p.SyncLocalPlayerPrefsToServer();
     ASSERT_TRUE(RunUntilAnswered("setPlayerPrefs", 1));
-    EXPECT_EQ(server_->RequestsFor("setPlayerPrefs")[0].FormValue("player_prefs_data"),
+    EXPECT_EQ(fixtureServer_->RequestsFor("setPlayerPrefs")[0].FormValue("player_prefs_data"),
               R"({"intro_viewed":1,"tutorial_click":1,"user_age":21})");
     // No forced logout is recorded for this player.
     EXPECT_FALSE(p.QorvRestartNeeded());
@@ -168,9 +155,10 @@ TEST_F(PlayerStateStartup, Refresh_LaterRecordsAndALevelUpFromTheServer) {
     EXPECT_EQ(Player().Energy(), 28);
 
     // A later record with a newer forced logout and a level-up to a level without events.
-    server_->SetReply("getUserData", fixture::FixtureReply::Text(
-                                         R"({"result":true,"time":1767225700,"user_data":{"user_id":100001,)"
-                                         R"("level":13,"client_logout_time":1767225650,"flags":{}}})"));
+    fixtureServer_->SetReply(
+        "getUserData",
+        fixture::FixtureReply::Text(R"({"result":true,"time":1767225700,"user_data":{"user_id":100001,)"
+                                    R"("level":13,"client_logout_time":1767225650,"flags":{}}})"));
     events.clear();
     Player().Refresh();
     ASSERT_TRUE(RunUntilAnswered("getUserData", 2));
@@ -186,12 +174,13 @@ TEST_F(PlayerStateStartup, Settings_FlagsGoToTheServerAndARefusalIsUndone) {
     events.clear();
     Player().SetMusicSetting(false);
     ASSERT_TRUE(RunUntilAnswered("setUserFlag", 1));
-    EXPECT_EQ(server_->RequestsFor("setUserFlag")[0].FormValue("flag"), "music");
-    EXPECT_EQ(server_->RequestsFor("setUserFlag")[0].FormValue("value"), "0");
+    EXPECT_EQ(fixtureServer_->RequestsFor("setUserFlag")[0].FormValue("flag"), "music");
+    EXPECT_EQ(fixtureServer_->RequestsFor("setUserFlag")[0].FormValue("value"), "0");
     EXPECT_FALSE(Player().MusicSetting());
     EXPECT_EQ(events, (Strings{"PLAYER_SETTING_UPDATED", "PLAYER_SETTING_UPDATED"}));
 
-    server_->SetReply("setUserFlag", fixture::FixtureReply::Text(R"({"result":false,"time":1767225601})"));
+    fixtureServer_->SetReply("setUserFlag",
+                             fixture::FixtureReply::Text(R"({"result":false,"time":1767225601})"));
     Player().SetAutoPilotSetting(true);
     ASSERT_TRUE(RunUntilAnswered("setUserFlag", 2));
     EXPECT_FALSE(Player().AutoPilotSetting());
@@ -199,7 +188,7 @@ TEST_F(PlayerStateStartup, Settings_FlagsGoToTheServerAndARefusalIsUndone) {
     // Local settings never reach the server.
     Player().SetEnergyNotifSetting(false);
     engine_->StepFrames(5);
-    EXPECT_EQ(server_->RequestsFor("setUserFlag").size(), 2u);
+    EXPECT_EQ(fixtureServer_->RequestsFor("setUserFlag").size(), 2u);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("energy_notifications", -1), 0);
 }
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,15 @@ class RegistryFixture : public ::testing::Test {
     bool StepUntilReady(int limit = 1000) {
         for (int i = 0; i < limit && !Managers::IsReady(); ++i) StepFrame();
         return Managers::IsReady();
+    }
+
+    // Steps until done, at most maxFrames frames, waiting on the network between frames.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            engine_->Step();
+            if (!done()) engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
+        }
+        return done();
     }
 
     std::vector<int> Percentages() const {

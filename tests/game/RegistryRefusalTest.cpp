@@ -27,29 +27,13 @@ struct RefusalReply {
     Header Response;
 };
 
-class RegistryRefusal : public RegistryFixture {
-  protected:
-    void SetUp() override {
-        RegistryFixture::SetUp();
-        server_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
-        ASSERT_TRUE(server_->Start()) << server_->StartError();
-        AppInfo::SetServerUrlOverride(server_->BaseUrl());
-    }
-    void TearDown() override {
-        RegistryFixture::TearDown();
-        server_.reset();
-        AppInfo::SetServerUrlOverride("");
-        // A fresh publisher SDK without the sign-in this start-up made, for the tests that follow.
-        platform::QorvaneAPI::SetCurrent(nullptr);
-    }
-    std::unique_ptr<fixture::FixtureServer> server_;
-};
+using RegistryRefusal = RegistryFixture;
 
 TEST_F(RegistryRefusal, RefusedRequest_ShowsItsMessageThroughThePopupManager) {
     CreateRegistry();
     ASSERT_TRUE(StepUntilReady());
-    server_->SetReply("buyItem",
-                      fixture::FixtureReply::Text(R"({"result":false,"result_message":"Not enough gold"})"));
+    fixtureServer_->SetReply(
+        "buyItem", fixture::FixtureReply::Text(R"({"result":false,"result_message":"Not enough gold"})"));
     int callbacks = 0;
     VyxCore::AbstractManagers& registry = *Managers::Instance();
     registry.StartCoroutine(registry.Server()->SendMessage<RefusalReply>(
