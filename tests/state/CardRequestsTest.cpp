@@ -171,8 +171,8 @@ TEST_F(CardRequestsTest, Refusal_IsShownEvenWithoutACallback) {
     server_->SetReply("craftMythicCard",
                       Reply::Text(R"({"result":false,"result_message":"Not enough fragments."})"));
     Decks().CraftMythic(105);
-    RunUntil([&] { return !transportPopups.empty(); });
-    EXPECT_THAT(transportPopups, ElementsAre("Not enough fragments."));
+    RunUntil([&] { return !refusalPopups.empty(); });
+    EXPECT_THAT(refusalPopups, ElementsAre("Not enough fragments."));
 }
 
 TEST_F(CardRequestsTest, Attribution_PlainOperationsReportAtOnceWaitingOnesAfterTheReply) {

@@ -37,6 +37,7 @@
 #include "state/ItemNeighbours.h"
 #include "state/PlayerManager.h"
 #include "state/PlayerNeighbours.h"
+#include "LoopbackRegistryFixture.h"
 #include "support/EngineTest.h"
 
 namespace comboitemtest {
@@ -85,10 +86,6 @@ IManager* Acquire(VyxCore::AbstractManagers& registry) {
     return &manager;
 }
 
-inline std::shared_ptr<ServerMessageHandler> MakeServer() {
-    return std::make_shared<ServerMessageHandler>();
-}
-
 // Ingredients and results of the recipes the tests build, with a level table and costs. Card 5501 is
 // a mythic card of three levels; 4100 and 4200 are combo results with combo-preview skills.
 inline const char* kCatalogue = R"({
@@ -125,19 +122,12 @@ inline const char* kCatalogue = R"({
                  "boost": {"id": "boost", "name": "Boost", "desc": "{x}", "order": 2, "power": 0}}
 })";
 
-class ComboItemFixture : public testsupport::EngineTest {
+class ComboItemFixture : public statetest::LoopbackRegistryFixture {
   protected:
-    using Reply = fixture::FixtureReply;
-
     void SetUp() override {
-        JsonConverterSetup::RegisterCustomConverters();
-        server_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
-        ASSERT_TRUE(server_->Start()) << server_->StartError();
-        AppInfo::SetServerUrlOverride(server_->BaseUrl());
+        LoopbackRegistryFixture::SetUp();
         AccountPrefs::SetUserID("100001");
         AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
-        ServerMessageHandler::SetMessagePopup(
-            [this](const std::string& text, float, float, float, float) { refusalPopups.push_back(text); });
         table_.entries = {
             {"Card", "CardManager", ManagerAttribute(5), &Acquire<CardManager, &Managers::SetCard>},
             {"Player", "PlayerManager", ManagerAttribute(6), &Acquire<PlayerManager, &Managers::SetPlayer>},
@@ -146,10 +136,8 @@ class ComboItemFixture : public testsupport::EngineTest {
             {"Deck", "DeckManager", ManagerAttribute(), &Acquire<DeckManager, &Managers::SetDeck>},
             {"GameTime", "TimeManager", ManagerAttribute(),
              &Acquire<TimeManager, &VyxCore::AbstractManagers::SetGameTime>}};
-        table_.createServer = &MakeServer;
+        table_.createServer = &statetest::MakeServer;
         VyxCore::AbstractManagers::SetManagerTable(&table_);
-        for (const char* scene : {"LostConnection", "RestartScreen", "BootLoader"})
-            engine::SceneManager::Register(scene, [](engine::Scene&) {});
         for (const char* event :
              {"COMBO_INVENTORY_UPDATED", "ITEM_INVENTORY_UPDATED", "PLAYER_CURRENCY_UPDATED"})
             Messenger::AddListener<>(event, owner_.Watch(), [this, event]() { events.push_back(event); });
@@ -171,11 +159,7 @@ class ComboItemFixture : public testsupport::EngineTest {
         IItemPopups::SetCurrent(nullptr, {});
         ITutorialProgress::SetCurrent(nullptr, {});
         IAttributionEvents::SetCurrent(nullptr, {});
-        ServerMessageHandler::SetMessagePopup({});
-        VyxCore::AbstractManagers::SetManagerTable(nullptr);
-        AppInfo::SetServerUrlOverride("");
-        testsupport::EngineTest::TearDown();
-        server_.reset();
+        LoopbackRegistryFixture::TearDown();
     }
 
     ComboManager& Combos() { return *Managers::Combo(); }
@@ -208,37 +192,9 @@ class ComboItemFixture : public testsupport::EngineTest {
                  std::to_string(maxSlots) + R"(}, "user_tasks": [)" + list + "]}");
     }
 
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            Step();
-            if (!done()) engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
-        }
-        EXPECT_TRUE(done()) << "not done within " << maxFrames << " frames";
-        return done();
-    }
-    // Steps until no transfer is left and a few frames more, so that replies have been handed on.
-    void RunUntilIdle() {
-        RunUntil([] { return engine::HttpClient::Shared().ActiveCount() == 0; });
-        StepFrames(3);
-    }
-    // The named form fields of every request of the message, "name=value&...".
-    std::vector<std::string> Sent(const std::string& message, const std::vector<std::string>& fields) const {
-        std::vector<std::string> out;
-        for (const auto& request : server_->RequestsFor(message)) {
-            std::string line;
-            for (const auto& field : fields) {
-                if (!line.empty()) line += "&";
-                line += field + "=" + request.FormValue(field).value_or("<none>");
-            }
-            out.push_back(line);
-        }
-        return out;
-    }
 
-    std::unique_ptr<fixture::FixtureServer> server_;
     Neighbours neighbours;
     std::vector<std::string> events;
-    std::vector<std::string> refusalPopups;
 
   private:
     ManagerTable table_;

@@ -253,7 +253,7 @@ TEST_F(DeckRequestsTest, SetDeckName_RefusedNameIsRestored) {
         SCOPED_TRACE(c.name);
         Decks().GetDeckByID(2)->Name = "Second";
         events.clear();
-        transportPopups.clear();
+        refusalPopups.clear();
         popups.calls.clear();
         server_->SetReply("setDeckName", Reply::Text(c.reply));
         std::string nameSeenByCallback;
@@ -266,7 +266,7 @@ TEST_F(DeckRequestsTest, SetDeckName_RefusedNameIsRestored) {
         EXPECT_EQ(Decks().GetDeckByID(2)->Name, c.finalName);
         EXPECT_EQ(nameSeenByCallback, c.finalName);
         EXPECT_EQ(events, c.events);
-        EXPECT_EQ(transportPopups, c.transport);
+        EXPECT_EQ(refusalPopups, c.transport);
         EXPECT_EQ(popups.calls, c.popups);
     }
     IDeckPopups::SetCurrent(nullptr, {});

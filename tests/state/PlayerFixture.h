@@ -29,6 +29,7 @@
 #include "net/TimeManager.h"
 #include "state/PlayerManager.h"
 #include "state/PlayerNeighbours.h"
+#include "LoopbackRegistryFixture.h"
 #include "support/EngineTest.h"
 
 namespace playertest {
@@ -72,30 +73,19 @@ inline IManager* TakeClock(VyxCore::AbstractManagers& registry) {
     return &clock;
 }
 
-inline std::shared_ptr<ServerMessageHandler> MakeServer() {
-    return std::make_shared<ServerMessageHandler>();
-}
-
-class PlayerFixture : public testsupport::EngineTest {
+class PlayerFixture : public statetest::LoopbackRegistryFixture {
   protected:
     static constexpr const char* kPlayerEvents[] = {"PLAYER_DATA_UPDATED", "PLAYER_CURRENCY_UPDATED",
                                                     "PLAYER_SETTING_UPDATED", "NEW_DECK_ADDED"};
 
     void SetUp() override {
-        JsonConverterSetup::RegisterCustomConverters();
-        server_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
-        ASSERT_TRUE(server_->Start()) << server_->StartError();
-        AppInfo::SetServerUrlOverride(server_->BaseUrl());
+        LoopbackRegistryFixture::SetUp();
         AccountPrefs::SetUserID("100001");
         AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
-        ServerMessageHandler::SetMessagePopup(
-            [this](const std::string& text, float, float, float, float) { refusalPopups.push_back(text); });
         table_.entries = {{"Player", "PlayerManager", ManagerAttribute(6), &TakePlayer},
                           {"GameTime", "TimeManager", ManagerAttribute(), &TakeClock}};
-        table_.createServer = &MakeServer;
+        table_.createServer = &statetest::MakeServer;
         VyxCore::AbstractManagers::SetManagerTable(&table_);
-        for (const char* scene : {"LostConnection", "RestartScreen", "BootLoader"})
-            engine::SceneManager::Register(scene, [](engine::Scene&) {});
         for (const char* event : kPlayerEvents) {
             Messenger::AddListener<>(event, owner_.Watch(), [this, event]() { events.push_back(event); });
         }
@@ -116,11 +106,7 @@ class PlayerFixture : public testsupport::EngineTest {
         ITutorialEvents::SetCurrent(nullptr, {});
         IUserMessage::SetCurrent(nullptr, {});
         IWeeklyLoginBonus::SetCurrent(nullptr, {});
-        ServerMessageHandler::SetMessagePopup({});
-        VyxCore::AbstractManagers::SetManagerTable(nullptr);
-        AppInfo::SetServerUrlOverride("");
-        testsupport::EngineTest::TearDown();
-        server_.reset();
+        LoopbackRegistryFixture::TearDown();
     }
 
     PlayerManager& Player() { return *registryObject_->GetComponent<PlayerManager>(); }
@@ -134,45 +120,11 @@ class PlayerFixture : public testsupport::EngineTest {
     // The game clock at `seconds` (the device clock does not move in these tests).
     void SetClock(std::int64_t seconds) { Clock().updateTime(seconds); }
 
-    // Steps frames, waiting on the network between them, until `done`.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            Step();
-            if (!done()) engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
-        }
-        EXPECT_TRUE(done()) << "not done within " << maxFrames << " frames";
-        return done();
-    }
-    // Steps until the server has seen `count` requests of the message and no transfer is left, then
-    // a few frames more so that the send routines have handed their replies on.
-    bool RunUntilAnswered(const std::string& message, std::size_t count) {
-        const bool answered = RunUntil([&] {
-            return server_->RequestsFor(message).size() >= count &&
-                   engine::HttpClient::Shared().ActiveCount() == 0;
-        });
-        StepFrames(3);
-        return answered;
-    }
 
-    // The form fields of every request of the message, as "name=value" of the named fields.
-    std::vector<std::string> Sent(const std::string& message, const std::vector<std::string>& fields) const {
-        std::vector<std::string> out;
-        for (const auto& request : server_->RequestsFor(message)) {
-            std::string line;
-            for (const auto& field : fields) {
-                if (!line.empty()) line += "&";
-                line += field + "=" + request.FormValue(field).value_or("<none>");
-            }
-            out.push_back(line);
-        }
-        return out;
-    }
 
-    std::unique_ptr<fixture::FixtureServer> server_;
     engine::Handle<engine::GameObject> registryObject_;
     Neighbours neighbours;
     std::vector<std::string> events;
-    std::vector<std::string> refusalPopups;
 
   private:
     ManagerTable table_;

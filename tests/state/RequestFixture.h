@@ -27,6 +27,7 @@
 #include "net/TimeManager.h"
 #include "state/CardManager.h"
 #include "state/DeckManager.h"
+#include "LoopbackRegistryFixture.h"
 #include "support/EngineTest.h"
 
 namespace requesttest {
@@ -42,28 +43,15 @@ inline IManager* TakeClock(VyxCore::AbstractManagers& registry) {
     return &clock;
 }
 
-inline std::shared_ptr<ServerMessageHandler> MakeServer() {
-    return std::make_shared<ServerMessageHandler>();
-}
-
-class RequestFixture : public testsupport::EngineTest {
+class RequestFixture : public statetest::LoopbackRegistryFixture {
   protected:
-    using Reply = fixture::FixtureReply;
-
     void SetUp() override {
-        JsonConverterSetup::RegisterCustomConverters();
-        server_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
-        ASSERT_TRUE(server_->Start()) << server_->StartError();
-        AppInfo::SetServerUrlOverride(server_->BaseUrl());
-        ServerMessageHandler::SetMessagePopup(
-            [this](const std::string& text, float, float, float, float) { transportPopups.push_back(text); });
+        LoopbackRegistryFixture::SetUp();
         table_.entries = {{"GameTime", "TimeManager", ManagerAttribute(), &TakeClock},
                           {"Card", "CardManager", ManagerAttribute(5), &Take<CardManager>},
                           {"Deck", "DeckManager", ManagerAttribute(), &Take<DeckManager>}};
-        table_.createServer = &MakeServer;
+        table_.createServer = &statetest::MakeServer;
         VyxCore::AbstractManagers::SetManagerTable(&table_);
-        for (const char* scene : {"LostConnection", "RestartScreen", "BootLoader"})
-            engine::SceneManager::Register(scene, [](engine::Scene&) {});
         for (const char* event :
              {"CARD_INVENTORY_UPDATED", "DECK_UPDATED", "ACTIVE_DECK_UPDATED", "NEW_DECK_ADDED"}) {
             Messenger::AddListener<>(event, owner_.Watch(), [this, event]() { events.push_back(event); });
@@ -84,11 +72,7 @@ class RequestFixture : public testsupport::EngineTest {
 
     void TearDown() override {
         owner_.End();
-        ServerMessageHandler::SetMessagePopup({});
-        VyxCore::AbstractManagers::SetManagerTable(nullptr);
-        AppInfo::SetServerUrlOverride("");
-        testsupport::EngineTest::TearDown();
-        server_.reset();
+        LoopbackRegistryFixture::TearDown();
     }
 
     // Compact, as the server sends it.
@@ -101,15 +85,6 @@ class RequestFixture : public testsupport::EngineTest {
     CardManager& Cards() { return *registryObject_->GetComponent<CardManager>(); }
     ServerMessageHandler& Transport() { return *VyxCore::AbstractManagers::Instance()->Server(); }
 
-    // Steps frames, waiting for the network between them, until done.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            Step();
-            if (!done()) engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
-        }
-        EXPECT_TRUE(done()) << "not done within " << maxFrames << " frames";
-        return done();
-    }
     void Run(engine::Routine routine) {
         engine::RoutineHandle handle = Decks().StartCoroutine(std::move(routine));
         RunUntil([&] { return !handle.IsRunning(); });
@@ -119,9 +94,7 @@ class RequestFixture : public testsupport::EngineTest {
         return server_->RequestsFor(message);
     }
 
-    std::unique_ptr<fixture::FixtureServer> server_;
     std::vector<std::string> events;
-    std::vector<std::string> transportPopups;
 
   private:
     ManagerTable table_;
