@@ -49,6 +49,16 @@ std::shared_ptr<engine::Tween> ScaleChain(engine::Transform& transform, engine::
     return tween;
 }
 
+// Starts the popup's tween on the next frame, unless the popup is gone by then, and waits until
+// it has run its course.
+engine::Routine PlayFromNextFrame(std::shared_ptr<engine::Tween> tween, engine::LifetimeWatch popup) {
+    co_yield nullptr;
+    if (!popup.Alive()) co_return;
+    tween->Play();
+    const double duration = tween->duration();
+    co_yield engine::WaitForSeconds(duration);
+}
+
 }  // namespace
 
 void PopupManager::Startup() {
@@ -296,11 +306,7 @@ engine::Routine PopupManager::ShowSequence(engine::Handle<Popup> handle) {
         tween = popup->PopInAnimation();
     }
     if (tween) {
-        co_yield nullptr;
-        if (!handle) co_return;
-        tween->Play();
-        const double duration = tween->duration();
-        co_yield engine::WaitForSeconds(duration);
+        co_yield PlayFromNextFrame(tween, popup->Watch());
         if (!handle) co_return;
     }
     handle->OnAfterShow();
@@ -327,11 +333,7 @@ engine::Routine PopupManager::HideSequence(engine::Handle<Popup> handle) {
         tween = popup->PopOutAnimation();
     }
     if (tween) {
-        co_yield nullptr;
-        if (!handle) co_return;
-        tween->Play();
-        const double duration = tween->duration();
-        co_yield engine::WaitForSeconds(duration);
+        co_yield PlayFromNextFrame(tween, popup->Watch());
         if (!handle) co_return;
     }
     popup = handle.get();
