@@ -167,18 +167,19 @@ void AnalyticsManager::QAPI_SendEvent(const std::string& eventName, const Analyt
     SLog::Manager::Info("Sent event " + eventName + " with " + count + " params");
 }
 
+void AnalyticsManager::SendCortexEvent(const ServerCall<NoReply>& call) {
+    // Only a signed-in player's events are logged; they never raise a failure.
+    if (!Server || AccountPrefs::UserID().empty()) return;
+    Server->SendMessage(call.message, call.args, false);
+}
+
 void AnalyticsManager::logCortexEvent(const std::string& category, const std::string& subCategory,
                                       const std::string& itemId) {
-    SendCortexEvent(Server.get(), AccountMessages::LogEvent(category, subCategory, itemId));
+    SendCortexEvent(AccountMessages::LogEvent(category, subCategory, itemId));
 }
 
 void AnalyticsManager::logCortexEvent(const std::string& category, MessageArgs args) {
-    SendCortexEvent(Server.get(), AccountMessages::LogEvent(category, std::move(args)));
-}
-
-void AnalyticsManager::SendCortexEvent(ServerMessageHandler* server, const ServerCall<NoReply>& call) {
-    if (!server || AccountPrefs::UserID().empty()) return;
-    server->SendMessage(call.message, call.args, false);
+    SendCortexEvent(AccountMessages::LogEvent(category, std::move(args)));
 }
 
 void AnalyticsManager::StartSale(const std::string& productId, int quantity) {

@@ -47,8 +47,6 @@ class AnalyticsManager : public GameManager, public IAttributionEvents {
     void logCortexEvent(const std::string& category, const std::string& subCategory,
                         const std::string& itemId);
     void logCortexEvent(const std::string& category, MessageArgs args);
-    // The same conditions on a given transport, for a registry without an analytics manager.
-    static void SendCortexEvent(ServerMessageHandler* server, const ServerCall<NoReply>& call);
 
     void StartSale(const std::string& productId, int quantity);
 
@@ -69,6 +67,7 @@ class AnalyticsManager : public GameManager, public IAttributionEvents {
     static double saleAmountForSKU(std::string_view productId);
 
   private:
+    void SendCortexEvent(const ServerCall<NoReply>& call);
     void PushCommonProperties() const;
 
     Fields commonFields_ = Fields::object();

@@ -89,12 +89,7 @@ void AppManager::OnManagersBecameReady() {
     if (InitializationManager* init = Managers::Initialization()) startTime = init->StartTime();
     const auto timeToLoad = static_cast<long long>(std::trunc((engine::Time::time() - startTime) * 1000.0));
     MessageArgs args{{"init", "1"}, {"time_to_load", std::to_string(timeToLoad)}, {"startup", "1"}};
-    if (AnalyticsManager* analytics = Managers::Analytics()) {
-        analytics->logCortexEvent("app_event", std::move(args));
-        return;
-    }
-    // A registry without an analytics manager: the same event under the same conditions.
-    AnalyticsManager::SendCortexEvent(Server.get(), AccountMessages::LogEvent("app_event", std::move(args)));
+    if (AnalyticsManager* analytics = Managers::Analytics()) analytics->logCortexEvent("app_event", std::move(args));
 }
 
 void AppManager::DelayedQuit() {

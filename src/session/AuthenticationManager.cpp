@@ -184,10 +184,5 @@ engine::Task<GetDevPasswordResponse> AuthenticationManager::GetDevPassword(int u
 
 void AuthenticationManager::LogServerEvent(const std::string& category, const std::string& subcat,
                                            const std::string& item) {
-    if (AnalyticsManager* analytics = Managers::Analytics()) {
-        analytics->logCortexEvent(category, subcat, item);
-        return;
-    }
-    // A registry without an analytics manager: the same event under the same conditions.
-    AnalyticsManager::SendCortexEvent(Server.get(), AccountMessages::LogEvent(category, subcat, item));
+    if (AnalyticsManager* analytics = Managers::Analytics()) analytics->logCortexEvent(category, subcat, item);
 }

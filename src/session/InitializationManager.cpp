@@ -172,12 +172,7 @@ void InitializationManager::OnApplicationQuit() {
 }
 
 void InitializationManager::LogTutorialEvent() {
-    if (AnalyticsManager* analytics = Managers::Analytics()) {
-        analytics->logCortexEvent("tutorial", "0", "10");
-        return;
-    }
-    // A registry without an analytics manager: the same event under the same conditions.
-    AnalyticsManager::SendCortexEvent(Server.get(), AccountMessages::LogEvent("tutorial", "0", "10"));
+    if (AnalyticsManager* analytics = Managers::Analytics()) analytics->logCortexEvent("tutorial", "0", "10");
 }
 
 void InitializationManager::SyncPlayerPrefs() {

@@ -19,6 +19,7 @@
 #include "net/JSONObject.h"
 #include "net/ServerMessageHandler.h"
 #include "platform/QorvaneAPI.h"
+#include "services/AnalyticsManager.h"
 #include "session/AppManager.h"
 #include "state/PlayerManager.h"
 #include "support/EngineTest.h"
@@ -37,9 +38,14 @@ class AppManagerTest : public testsupport::EngineTest {
     }
 
     AppManager& Create(const AppDisplay& display = {}) {
-        AppManager& app = engine::GameObject::Create("App").AddComponent<AppManager>();
+        engine::GameObject& object = engine::GameObject::Create("App");
+        AppManager& app = object.AddComponent<AppManager>();
         app.Display() = display;
         app.PreInit(server);
+        // The analytics manager that logs the load time.
+        AnalyticsManager& analytics = object.AddComponent<AnalyticsManager>();
+        analytics.PreInit(server);
+        Managers::SetAnalytics(&analytics, analytics.Watch());
         return app;
     }
 

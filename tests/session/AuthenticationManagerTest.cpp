@@ -25,6 +25,7 @@
 #include "fixture/FixtureServer.h"
 #include "net/ServerMessageHandler.h"
 #include "platform/QorvaneAPI.h"
+#include "services/AnalyticsManager.h"
 #include "session/AuthenticationManager.h"
 #include "state/PlayerManager.h"
 #include "support/EngineTest.h"
@@ -88,6 +89,10 @@ class AuthenticationManagerTest : public testsupport::EngineTest {
         PlayerManager& player = object.AddComponent<PlayerManager>();
         player.PreInit(transport_);
         Managers::SetPlayer(&player, player.Watch());
+        // The analytics manager that logs the sign-in's server events.
+        AnalyticsManager& analytics = object.AddComponent<AnalyticsManager>();
+        analytics.PreInit(transport_);
+        Managers::SetAnalytics(&analytics, analytics.Watch());
         auth.Startup();
         return auth;
     }
@@ -175,7 +180,7 @@ TEST_F(AuthenticationManagerTest, FirstRun_WaitsForTheSdkThenStoresTheNewAccount
               AppInfo::TargetServer() == GameServer::Development);
     EXPECT_EQ(credentialsUpdated, 1);
     EXPECT_TRUE(popups.empty());
-    EXPECT_EQ(engine::CrashReports::CustomKey("user_id"), std::nullopt);  // no analytics manager here
+    EXPECT_EQ(engine::CrashReports::CustomKey("user_id"), "100001");  // through the analytics manager
     // Only the closing event goes out: the opening one had no account to send with.
     const auto events = server_->RequestsFor("recordEvent");
     ASSERT_EQ(events.size(), 1u);

@@ -25,6 +25,7 @@
 #include "fixture/FixtureServer.h"
 #include "net/ServerMessageHandler.h"
 #include "net/TimeManager.h"
+#include "services/AnalyticsManager.h"
 #include "session/DelayedServerMessageHandler.h"
 #include "session/InitializationManager.h"
 #include "state/PlayerManager.h"
@@ -78,6 +79,8 @@ class InitializationTest : public testsupport::EngineTest {
         table_.entries = {
             {"Screen", "ScreenManager", ManagerAttribute(0), &Acquire<ScreenManager, &Managers::SetScreen>},
             {"Popup", "PopupManager", ManagerAttribute(0), &Acquire<PopupManager, &Managers::SetPopup>},
+            {"Analytics", "AnalyticsManager", ManagerAttribute(0),
+             &Acquire<AnalyticsManager, &Managers::SetAnalytics>},
             {"Gate", "StartGate", ManagerAttribute(3), &AcquireGate},
             {"Initialization", "InitializationManager", ManagerAttribute(4),
              &Acquire<InitializationManager, &Managers::SetInitialization>},
