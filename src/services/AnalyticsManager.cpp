@@ -12,7 +12,7 @@
 #include "engine/CrashReports.h"
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
-#include "net/responses/AccountMessages.h"
+#include "responses/AccountMessages.h"
 #include "platform/QorvaneAPI.h"
 #include "state/PlayerManager.h"
 #include "tutorial/TutorialManager.h"

@@ -11,7 +11,7 @@
 #include "core/AnalyticsArgs.h"
 #include "core/GameManager.h"
 #include "net/ServerMessageHandler.h"
-#include "net/responses/ServerCall.h"
+#include "responses/ServerCall.h"
 #include "state/PlayerNeighbours.h"
 
 class AnalyticsManager : public GameManager, public IAttributionEvents {

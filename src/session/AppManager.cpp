@@ -9,7 +9,7 @@
 #include "engine/HttpForm.h"
 #include "engine/Time.h"
 #include "net/ServerMessageHandler.h"
-#include "net/responses/AccountMessages.h"
+#include "responses/AccountMessages.h"
 #include "platform/QorvaneAPI.h"
 #include "records/ServiceConfigData.h"
 #include "services/AnalyticsManager.h"

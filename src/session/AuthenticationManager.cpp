@@ -12,7 +12,7 @@
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
 #include "net/ServerMessageHandler.h"
-#include "net/responses/DrovakMobileService.h"
+#include "responses/DrovakMobileService.h"
 #include "platform/QorvaneAPI.h"
 #include "services/AnalyticsManager.h"
 #include "state/PlayerManager.h"

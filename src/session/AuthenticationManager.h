@@ -13,7 +13,7 @@
 #include "core/GameManager.h"
 #include "engine/Routine.h"
 #include "engine/Task.h"
-#include "net/responses/AccountResponses.h"
+#include "responses/AccountResponses.h"
 
 namespace engine {
 class HttpForm;

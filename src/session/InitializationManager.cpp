@@ -11,7 +11,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "net/ServerMessageHandler.h"
-#include "net/responses/DrovakMobileService.h"
+#include "responses/DrovakMobileService.h"
 #include "services/AnalyticsManager.h"
 #include "session/DelayedServerMessageHandler.h"
 #include "state/PlayerManager.h"

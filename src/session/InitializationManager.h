@@ -13,8 +13,8 @@
 #include "engine/CancellationToken.h"
 #include "engine/Task.h"
 #include "net/IVersionCheck.h"
-#include "net/responses/HeaderResponses.h"
-#include "net/responses/InitResponse.h"
+#include "responses/HeaderResponses.h"
+#include "responses/InitResponse.h"
 
 class InitializationManager : public GameManager, public IVersionCheck {
   public:

@@ -1,5 +1,5 @@
 list(APPEND FOLDER_SOURCES InitializationManager.cpp)
 list(APPEND FOLDER_LIBS quobbly_services quobbly_tutorial quobbly_store quobbly_heroes quobbly_events quobbly_guild
      quobbly_arena quobbly_collection quobbly_campaign quobbly_battle quobbly_rewards quobbly_cardviews quobbly_ui
-     quobbly_assets quobbly_state quobbly_net_responses quobbly_records quobbly_net quobbly_core quobbly_platform
+     quobbly_assets quobbly_state quobbly_responses quobbly_records quobbly_net quobbly_core quobbly_platform
      quobbly_engine)

@@ -16,7 +16,7 @@
 #include "engine/Routine.h"
 #include "engine/Task.h"
 #include "net/GameServiceResponse.h"
-#include "net/responses/ServerCall.h"
+#include "responses/ServerCall.h"
 #include "records/Card.h"
 #include "records/Combo.h"
 #include "records/IComboCatalog.h"

@@ -5,8 +5,8 @@
 
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
-#include "net/responses/CardResponses.h"
-#include "net/responses/DrovakMobileService.h"
+#include "responses/CardResponses.h"
+#include "responses/DrovakMobileService.h"
 #include "state/ComboManager.h"
 #include "state/ComboNeighbours.h"
 #include "state/DeckManager.h"

@@ -5,9 +5,9 @@
 
 #include "core/AbstractManagers.h"
 #include "core/Managers.h"
-#include "net/responses/CardMessages.h"
-#include "net/responses/CardResponses.h"
-#include "net/responses/HeaderResponses.h"
+#include "responses/CardMessages.h"
+#include "responses/CardResponses.h"
+#include "responses/HeaderResponses.h"
 #include "records/ServiceUserTaskData.h"
 #include "state/CardManager.h"
 #include "state/ComboManager.h"

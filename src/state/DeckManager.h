@@ -10,7 +10,7 @@
 #include "core/GameManager.h"
 #include "engine/Lifetime.h"
 #include "engine/Routine.h"
-#include "net/responses/ServerCall.h"
+#include "responses/ServerCall.h"
 #include "records/Card.h"
 #include "records/InventoryCard.h"
 #include "records/ServiceDeckCommanderData.h"

@@ -12,7 +12,7 @@
 #include "engine/Routine.h"
 #include "engine/Task.h"
 #include "net/GameServiceResponse.h"
-#include "net/responses/ServerCall.h"
+#include "responses/ServerCall.h"
 #include "records/IAdEligibility.h"
 #include "records/IItemCatalog.h"
 #include "records/IItemInventory.h"

@@ -14,8 +14,8 @@
 #include "core/SLog.h"
 #include "engine/Lifetime.h"
 #include "net/TimeManager.h"
-#include "net/responses/IPlayerProgressSync.h"
-#include "net/responses/ServerCall.h"
+#include "responses/IPlayerProgressSync.h"
+#include "responses/ServerCall.h"
 #include "records/IOfferStyleCatalog.h"
 #include "records/IPlayerConfig.h"
 #include "records/IPlayerIdentity.h"
@@ -27,7 +27,7 @@
 #include "records/ServiceUserTaskData.h"
 #include "records/ServiceVIPRankTierData.h"
 #include "records/ServiceVIPUserData.h"
-#include "net/responses/AccountMessages.h"
+#include "responses/AccountMessages.h"
 
 class APIResponse;
 class GetBoostLevelResponse;

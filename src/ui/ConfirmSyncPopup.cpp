@@ -5,7 +5,7 @@
 #include "core/LocalizationUtil.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
-#include "net/responses/AccountResponses.h"
+#include "responses/AccountResponses.h"
 #include "records/ServiceUserData.h"
 
 using Quobbly::Utils::LocalizationUtil;

@@ -7,7 +7,7 @@
 #include "engine/Task.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
-#include "net/responses/CardResponses.h"
+#include "responses/CardResponses.h"
 #include "records/ServiceRewardChoiceData.h"
 #include "state/ItemManager.h"
 

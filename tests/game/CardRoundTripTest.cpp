@@ -16,9 +16,9 @@
 #include "engine/HttpClient.h"
 #include "fixture/FixtureServer.h"
 #include "net/ServerMessageHandler.h"
-#include "net/responses/CardResponses.h"
-#include "net/responses/HeaderResponses.h"
-#include "net/responses/InitResponse.h"
+#include "responses/CardResponses.h"
+#include "responses/HeaderResponses.h"
+#include "responses/InitResponse.h"
 #include "state/DeckManager.h"
 #include "state/PlayerManager.h"
 

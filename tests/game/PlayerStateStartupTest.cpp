@@ -13,7 +13,7 @@
 #include "fixture/FixtureServer.h"
 #include "net/ServerMessageHandler.h"
 #include "net/TimeManager.h"
-#include "net/responses/InitResponse.h"
+#include "responses/InitResponse.h"
 #include "state/LogoutMarker.h"
 #include "state/PlayerManager.h"
 #include "state/PlayerNeighbours.h"

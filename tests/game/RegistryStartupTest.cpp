@@ -97,10 +97,13 @@ TEST_F(RegistryStartup, Startup_AllStartingAtOnceReportsEachStageOnceThenReady) 
 }
 
 TEST_F(RegistryStartup, Startup_LateManagerHoldsLaterStagesAndProgressRepeats) {
-    RegistryObject().AddComponent<LateInitializationManager>(2.0);
+    auto& late = RegistryObject().AddComponent<LateInitializationManager>(2.0);
     CreateRegistry();
 
-    while (engine_->time() < 1.9) engine_->Step();
+    // The sign-in before it waits on the network, so its own wait is counted from its start.
+    ASSERT_TRUE(RunUntil([&] { return late.Status() == TManagerStatus::Initializing; }));
+    const double startedAt = engine_->time();
+    while (engine_->time() < startedAt + 1.9) engine_->Step();
     EXPECT_FALSE(Managers::IsReady());
     ASSERT_NE(Managers::Card(), nullptr);
     EXPECT_EQ(Managers::Card()->Status(), TManagerStatus::Uninitialized);

@@ -15,7 +15,7 @@
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JsonConverter.h"
-#include "net/responses/InitResponse.h"
+#include "responses/InitResponse.h"
 #include "records/Campaign.h"
 #include "records/Mission.h"
 #include "records/PvpRankData.h"

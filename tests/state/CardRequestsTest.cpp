@@ -6,8 +6,8 @@
 #include "RequestFixture.h"
 #include "core/Managers.h"
 #include "engine/PlayerPrefs.h"
-#include "net/responses/CardResponses.h"
-#include "net/responses/HeaderResponses.h"
+#include "responses/CardResponses.h"
+#include "responses/HeaderResponses.h"
 #include "state/PlayerManager.h"
 #include "state/PlayerNeighbours.h"
 

@@ -5,7 +5,7 @@
 
 #include "ComboItemFixture.h"
 #include "engine/CrashReports.h"
-#include "net/responses/HeaderResponses.h"
+#include "responses/HeaderResponses.h"
 
 namespace comboitemtest {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "ComboItemFixture.h"
 #include "core/AppInfo.h"
-#include "net/responses/CardResponses.h"
-#include "net/responses/HeaderResponses.h"
+#include "responses/CardResponses.h"
+#include "responses/HeaderResponses.h"
 
 namespace comboitemtest {
 namespace {

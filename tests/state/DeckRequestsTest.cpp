@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RequestFixture.h"
-#include "net/responses/CardResponses.h"
+#include "responses/CardResponses.h"
 #include "records/ServiceEventData.h"
 #include "state/IDeckPopups.h"
 #include "state/PlayerNeighbours.h"

@@ -6,7 +6,7 @@
 
 #include "ComboItemFixture.h"
 #include "engine/Routine.h"
-#include "net/responses/CardResponses.h"
+#include "responses/CardResponses.h"
 
 namespace comboitemtest {
 namespace {

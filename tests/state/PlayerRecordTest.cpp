@@ -9,9 +9,9 @@
 #include "PlayerFixture.h"
 #include "core/AppInfo.h"
 #include "engine/Engine.h"
-#include "net/responses/AccountResponses.h"
-#include "net/responses/CardResponses.h"
-#include "net/responses/HeaderResponses.h"
+#include "responses/AccountResponses.h"
+#include "responses/CardResponses.h"
+#include "responses/HeaderResponses.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "PlayerFixture.h"
 #include "core/Restart.h"
 #include "engine/Application.h"
-#include "net/responses/HeaderResponses.h"
+#include "responses/HeaderResponses.h"
 #include "state/LogoutMarker.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiTree.h"
-#include "net/responses/AccountResponses.h"
+#include "responses/AccountResponses.h"
 #include "records/ServiceUserData.h"
 #include "support/EngineTest.h"
 #include "ui/ClockNotice.h"

@@ -1,7 +1,7 @@
-#include "net/responses/AccountResponses.h"
+#include "responses/AccountResponses.h"
 
 #include "net/JSONUtils.h"
-#include "net/responses/ResponseReads.h"
+#include "responses/ResponseReads.h"
 #include "records/RecordReads.h"
 
 using namespace response_reads;

@@ -1,4 +1,4 @@
-#include "net/responses/GuildMessages.h"
+#include "responses/GuildMessages.h"
 
 using server_args::Bracket;
 using server_args::Flag;

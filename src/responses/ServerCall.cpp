@@ -1,4 +1,4 @@
-#include "net/responses/ServerCall.h"
+#include "responses/ServerCall.h"
 
 #include "core/AbstractManagers.h"
 #include "core/AppInfo.h"

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "net/responses/AccountMessages.h"
-#include "net/responses/AccountResponses.h"
-#include "net/responses/BattleMessages.h"
-#include "net/responses/BattleResponses.h"
-#include "net/responses/CardMessages.h"
-#include "net/responses/CardResponses.h"
-#include "net/responses/GuildMessages.h"
-#include "net/responses/GuildResponses.h"
-#include "net/responses/HeaderResponses.h"
-#include "net/responses/StoreMessages.h"
-#include "net/responses/StoreResponses.h"
+#include "responses/AccountMessages.h"
+#include "responses/AccountResponses.h"
+#include "responses/BattleMessages.h"
+#include "responses/BattleResponses.h"
+#include "responses/CardMessages.h"
+#include "responses/CardResponses.h"
+#include "responses/GuildMessages.h"
+#include "responses/GuildResponses.h"
+#include "responses/HeaderResponses.h"
+#include "responses/StoreMessages.h"
+#include "responses/StoreResponses.h"
 
 class DrovakMobileService {
   public:

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/responses/ServerCall.h"
+#include "responses/ServerCall.h"
 
 namespace platform {
 class QorvaneAPI;

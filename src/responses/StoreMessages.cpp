@@ -1,4 +1,4 @@
-#include "net/responses/StoreMessages.h"
+#include "responses/StoreMessages.h"
 
 using server_args::Bracket;
 

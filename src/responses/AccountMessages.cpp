@@ -1,4 +1,4 @@
-#include "net/responses/AccountMessages.h"
+#include "responses/AccountMessages.h"
 
 #include <cstdlib>
 
@@ -8,9 +8,9 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Task.h"
-#include "net/responses/AccountResponses.h"
-#include "net/responses/CardResponses.h"
-#include "net/responses/HeaderResponses.h"
+#include "responses/AccountResponses.h"
+#include "responses/CardResponses.h"
+#include "responses/HeaderResponses.h"
 #include "platform/QorvaneAPI.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "net/responses/ServerCall.h"
+#include "responses/ServerCall.h"
 
 class GameServiceResponse;
 class CreateGuildResponse;

@@ -1,4 +1,4 @@
-#include "net/responses/BattleMessages.h"
+#include "responses/BattleMessages.h"
 
 using server_args::Flag;
 

@@ -16,9 +16,9 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "net/TransportFixture.h"
-#include "net/responses/AccountMessages.h"
-#include "net/responses/AccountResponses.h"
-#include "net/responses/DrovakMobileService.h"
+#include "responses/AccountMessages.h"
+#include "responses/AccountResponses.h"
+#include "responses/DrovakMobileService.h"
 #include "platform/QorvaneAPI.h"
 
 namespace {

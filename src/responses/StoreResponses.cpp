@@ -1,7 +1,7 @@
-#include "net/responses/StoreResponses.h"
+#include "responses/StoreResponses.h"
 
 #include "net/JSONUtils.h"
-#include "net/responses/ResponseReads.h"
+#include "responses/ResponseReads.h"
 
 using namespace response_reads;
 

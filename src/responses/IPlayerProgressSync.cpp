@@ -1,4 +1,4 @@
-#include "net/responses/IPlayerProgressSync.h"
+#include "responses/IPlayerProgressSync.h"
 
 namespace {
 

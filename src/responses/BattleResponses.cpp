@@ -1,7 +1,7 @@
-#include "net/responses/BattleResponses.h"
+#include "responses/BattleResponses.h"
 
 #include "net/JSONUtils.h"
-#include "net/responses/ResponseReads.h"
+#include "responses/ResponseReads.h"
 
 using namespace response_reads;
 

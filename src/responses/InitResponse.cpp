@@ -1,4 +1,4 @@
-#include "net/responses/InitResponse.h"
+#include "responses/InitResponse.h"
 
 #include <array>
 
@@ -6,7 +6,7 @@
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
-#include "net/responses/IPlayerProgressSync.h"
+#include "responses/IPlayerProgressSync.h"
 
 using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;

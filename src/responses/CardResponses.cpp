@@ -1,8 +1,8 @@
-#include "net/responses/CardResponses.h"
+#include "responses/CardResponses.h"
 
 #include "net/JSONUtils.h"
-#include "net/responses/IQuestState.h"
-#include "net/responses/ResponseReads.h"
+#include "responses/IQuestState.h"
+#include "responses/ResponseReads.h"
 
 using namespace response_reads;
 

@@ -1,4 +1,4 @@
-#include "net/responses/CardMessages.h"
+#include "responses/CardMessages.h"
 
 using server_args::Bracket;
 using server_args::Flag;

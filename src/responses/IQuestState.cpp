@@ -1,4 +1,4 @@
-#include "net/responses/IQuestState.h"
+#include "responses/IQuestState.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // buy and claim mega quest tiers, complete achievements, find arena opponents and ask for rankings.
 #include <cstdint>
 
-#include "net/responses/ServerCall.h"
+#include "responses/ServerCall.h"
 
 class PlayCardResponse;
 class StartMissionResponse;
