@@ -29,7 +29,7 @@ int SessionCount() {
 }
 
 TEST_F(InitializationTest, Init_AcceptedReplyStartsCountsASessionAndSendsTheTutorialStep) {
-    AccountPrefs::SetUserID("100001");
+    AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
     server_->SetReply("recordEvent", Reply::Text(R"({"result":true})"));
     std::vector<std::string> loading;
     engine::Lifetime listener;
