@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Narrow.h"
 #include "net/JSONExtra.h"
 #include "net/JSONText.h"
 #include "net/JSONTree.h"
@@ -389,11 +390,13 @@ std::int64_t JSONObject::LongValue() {
 
 float JSONObject::FloatValue() {
     double value = 0;
-    if (!jsontext::ParseNumber(parseString(), value)) {
+    const bool parsed = jsontext::ParseNumber(parseString(), value);
+    const std::optional<float> narrowed = parsed ? engine::Narrow<float>(value) : std::nullopt;
+    if (!narrowed) {
         engine::Log::Error("JSONObject '" + std::string(KeyView()) + "' is not of type float");
         return 0;
     }
-    return static_cast<float>(value);
+    return *narrowed;
 }
 
 std::string JSONObject::StringValue() {

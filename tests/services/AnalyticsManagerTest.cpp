@@ -98,6 +98,19 @@ TEST_F(AnalyticsManagerTest, PlayerAge_ReadsTheCommonFieldAsAnInteger) {
     }
 }
 
+TEST_F(AnalyticsManagerTest, PlayerAge_BeyondAnInt_IsALoggedReadFailureGivingZero) {
+    for (const char* age :
+         {"1e30", "-1e30", "12345678901234567890", "-12345678901234567890", R"("99999999999")", R"("old")"}) {
+        SCOPED_TRACE(age);
+        engine::PlayerPrefs::DeleteAll();
+        AnalyticsManager& analytics = Create();
+        Respond(analytics, std::string(R"({"common_fields":{"player_age":)") + age + "}}");
+        log.Clear();
+        EXPECT_EQ(analytics.PlayerAge(), 0);
+        EXPECT_EQ(log.CountContaining("is not a valid int"), 1u);
+    }
+}
+
 TEST_F(AnalyticsManagerTest, SendEvent_ReachesTheSdkOnlyOnAMobilePlatformWithAnInstance) {
     AnalyticsManager& analytics = Create();
     analytics.QAPI_SendEvent("battle_end",
