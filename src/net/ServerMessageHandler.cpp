@@ -3,17 +3,17 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <array>
 
 #include "core/AbstractManagers.h"
-#include "core/AppInfo.h"
 #include "core/AccountPrefs.h"
+#include "core/AppInfo.h"
 #include "core/ErrorReporting.h"
 #include "core/Messenger.h"
 #include "core/VyxDebug.h"
 #include "engine/CrashReports.h"
 #include "engine/HttpRequest.h"
 #include "engine/Log.h"
+#include "net/CredentialFields.h"
 #include "net/TimeManager.h"
 #include "platform/GameServices.h"
 
@@ -90,10 +90,7 @@ engine::RoutineHandle ServerMessageHandler::SendMessage(std::string apiName, std
 }
 
 bool ServerMessageHandler::IsCredentialField(std::string_view name) {
-    static constexpr std::array<std::string_view, 10> kCredentials = {
-        "password",       "dev_password", "qorv_token",   "qorv_auth_token", "steam_ticket",
-        "firebase_token", "receipt",      "receipt_data", "signature",       "epic_token"};
-    return std::find(kCredentials.begin(), kCredentials.end(), name) != kCredentials.end();
+    return credentials::IsCredentialField(name);
 }
 
 std::string ServerMessageHandler::GenerateHash(std::string_view text) {
