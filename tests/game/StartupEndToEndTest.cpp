@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,18 +17,11 @@
 #include "core/AppInfo.h"
 #include "core/IManager.h"
 #include "core/Managers.h"
-#include "core/Messenger.h"
-#include "core/Restart.h"
-#include "engine/Engine.h"
-#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/SceneManager.h"
 #include "fixture/FixtureServer.h"
-#include "game/RegistryTable.h"
-#include "game/Startup.h"
-#include "platform/QorvaneAPI.h"
+#include "support/ClientRun.h"
 #include "support/TempDir.h"
 #include "ui/ScreenManager.h"
 
@@ -62,48 +53,11 @@ class StartupEndToEndTest : public ::testing::Test {
         engine::Paths::SetResourcesDir(savedResourcesDir_);
     }
 
-    // A fresh process: a new engine with what the executable installs, the publisher SDK arriving a
-    // few frames after launch.
-    void StartProcess() {
-        engine_ = std::make_unique<engine::Engine>();
-        firstScreen.clear();
-        readyCount = 0;
-        platform::QorvaneAPI::SetCurrent(std::make_unique<platform::LocalQorvaneAPI>(), 3);
-        RegistryTable::Install();
-        Startup::RegisterScene();
-        Restart::RegisterScenes();
-        for (const char* screen : {"HomeScreen", "IntroScreen"}) {
-            engine::SceneManager::Register(screen, [this, screen](engine::Scene&) {
-                if (firstScreen.empty()) firstScreen = screen;
-            });
-        }
-        Messenger::AddListener<>("MANAGERS_BECAME_READY", owner_->Watch(), [this]() { ++readyCount; });
-        engine::SceneManager::LoadScene(Startup::kSceneName);
-    }
-
-    // Ends the process as the executable does: quit broadcast, preferences saved and closed.
-    void EndProcess() {
-        if (!engine_) return;
-        engine_->BroadcastQuit();
-        engine::PlayerPrefs::Save();
-        owner_ = std::make_unique<engine::Lifetime>();
-        engine_.reset();
-        engine::PlayerPrefs::Close();
-    }
-
-    // Steps frames; while a request is in flight the next frame waits for the sockets, not a timer.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 5000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            engine_->Step();
-            if (!done() && engine::HttpClient::Shared().ActiveCount() > 0)
-                engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
-        }
-        return done();
-    }
-
-    bool BootToFirstScreen() {
-        return RunUntil([this] { return !firstScreen.empty(); });
-    }
+    // A fresh process, as the executable runs one (the publisher SDK arriving a few frames after
+    // launch); it ends as the executable ends.
+    void StartProcess() { run_.Start(); }
+    void EndProcess() { run_.End(); }
+    bool BootToFirstScreen() { return run_.RunToFirstScreen(); }
 
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
@@ -120,10 +74,7 @@ class StartupEndToEndTest : public ::testing::Test {
     }
 
     std::unique_ptr<fixture::FixtureServer> server_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::Lifetime> owner_ = std::make_unique<engine::Lifetime>();
-    std::string firstScreen;
-    int readyCount = 0;
+    testsupport::ClientRun run_;
 
   private:
     testsupport::TempDir dataDir_;
@@ -160,11 +111,11 @@ TEST_F(StartupEndToEndTest, FirstStartup_SignsInLoadsInitStartsEveryManagerAndSh
     EXPECT_TRUE(initRequest.FormValue("qorv_vars").has_value());
 
     ASSERT_TRUE(Managers::IsReady());
-    EXPECT_EQ(readyCount, 1);
+    EXPECT_EQ(run_.ReadyCount(), 1);
     for (IManager* manager : Managers::Instance()->AllManagers()) {
         EXPECT_EQ(manager->Status(), TManagerStatus::Started);
     }
-    EXPECT_EQ(firstScreen, "HomeScreen");
+    EXPECT_EQ(run_.FirstScreen(), "HomeScreen");
     ASSERT_NE(Managers::Screen(), nullptr);
     EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::Home);
     // Every request was answered and accepted.
@@ -208,7 +159,7 @@ TEST_F(StartupEndToEndTest, SecondStartup_SignsInWithTheStoredAccountAndSendsThe
         return std::find(names.begin(), names.end(), name) - names.begin();
     };
     EXPECT_LT(at("resolution"), at("card_data_version"));
-    EXPECT_EQ(firstScreen, "HomeScreen");
+    EXPECT_EQ(run_.FirstScreen(), "HomeScreen");
 }
 
 }  // namespace
