@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "core/AbstractManagers.h"
 #include "core/AppInfo.h"
@@ -16,8 +17,11 @@ void QuietLogs() {
 }
 
 StartedClient& StartedClient::Get() {
-    static StartedClient client;
-    return client;
+    // Made empty first, so that it is destroyed after everything the start-up makes; Shutdown (at
+    // exit, before those) has then left nothing for its destructor.
+    static std::optional<StartedClient> client;
+    if (!client) client.emplace();
+    return *client;
 }
 
 StartedClient::StartedClient() {
@@ -36,6 +40,16 @@ StartedClient::StartedClient() {
                       fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
     AppInfo::SetServerUrlOverride(server_->BaseUrl());
     StartUp();
+    // Ended before the statics that the start-up made are destroyed (handlers registered after
+    // them run before their destructors); a later End finds nothing left to do.
+    std::atexit([] { Get().Shutdown(); });
+}
+
+void StartedClient::Shutdown() {
+    run_.End();
+    server_->Stop();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
 }
 
 void StartedClient::StartUp() {

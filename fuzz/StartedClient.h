@@ -20,9 +20,13 @@ class StartedClient {
     // Steps a few frames (what a reply started runs on), then starts the client again when its
     // registry is not ready any more.
     void Settle();
+    // Ends the client and the server and removes the data folder (at exit).
+    void Shutdown();
+
+    // Made by Get only (public for the optional that holds it).
+    StartedClient();
 
   private:
-    StartedClient();
     void StartUp();
 
     std::filesystem::path dataDir_;

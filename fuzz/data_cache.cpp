@@ -18,8 +18,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+namespace {
+
+// The file's own checksum (FNV-1a of everything before it, little-endian), put over the input's
+// last four bytes: mutated files then read past the checksum into the entries.
+std::string WithChecksum(std::string_view bytes) {
+    std::string fixed(bytes.substr(0, bytes.size() - 4));
+    std::uint32_t hash = 2166136261u;
+    for (const char c : fixed) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (int i = 0; i < 4; ++i) fixed += static_cast<char>((hash >> (8 * i)) & 0xFF);
+    return fixed;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    // Odd-sized inputs keep their own checksum; the others get a right one.
+    if (size >= 4 && size % 2 == 0) bytes = WithChecksum(bytes);
     const auto map = DataCacheManager::Deserialize(bytes);
     if (map && DataCacheManager::Deserialize(DataCacheManager::Serialize(*map)) != map) std::abort();
 

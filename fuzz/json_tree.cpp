@@ -16,6 +16,9 @@ using VyxCore::Data::JSONObjectPtr;
 namespace {
 
 constexpr int kMaxDepth = 48;
+// Typed reads by name look the name up among the node's children: on the first names of each node
+// only, so that a wide object costs a bounded number of lookups.
+constexpr std::size_t kNamedReads = 24;
 
 void ReadField(const JSONObjectPtr& node, std::string_view name) {
     JSONUtils::ToJSONBool(node, name, false);
@@ -72,7 +75,7 @@ void Walk(const JSONObjectPtr& node, int depth) {
     const std::vector<std::string_view> keys = node->keys();
     const JSONObject::List list = node->list();
     for (std::size_t at = 0; at < list.size(); ++at) {
-        if (at < keys.size()) ReadField(node, keys[at]);
+        if (at < keys.size() && at < kNamedReads) ReadField(node, keys[at]);
         (*node)[at];
         Walk(list[at], depth + 1);
     }
