@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 #include "core/AbstractManagers.h"
 #include "core/AppInfo.h"
@@ -17,10 +16,9 @@ void QuietLogs() {
 }
 
 StartedClient& StartedClient::Get() {
-    // Made empty first, so that it is destroyed after everything the start-up makes; Shutdown (at
-    // exit, before those) has then left nothing for its destructor.
-    static std::optional<StartedClient> client;
-    if (!client) client.emplace();
+    // Never destroyed: a teardown at exit would run after statics that the client made later (the
+    // singletons' records) were destroyed, and use them. The process ends with it.
+    static StartedClient* const client = new StartedClient();
     return *client;
 }
 
@@ -40,16 +38,12 @@ StartedClient::StartedClient() {
                       fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
     AppInfo::SetServerUrlOverride(server_->BaseUrl());
     StartUp();
-    // Ended before the statics that the start-up made are destroyed (handlers registered after
-    // them run before their destructors); a later End finds nothing left to do.
-    std::atexit([] { Get().Shutdown(); });
-}
-
-void StartedClient::Shutdown() {
-    run_.End();
-    server_->Stop();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
+    // The server's threads end before the process does; the folder goes.
+    std::atexit([] {
+        Get().server_->Stop();
+        std::error_code ec;
+        std::filesystem::remove_all(Get().dataDir_, ec);
+    });
 }
 
 void StartedClient::StartUp() {

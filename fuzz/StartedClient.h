@@ -1,7 +1,8 @@
 #pragma once
 // The client after a real start-up against the fixture server (in this process, on a data folder
-// of its own), made once for a fuzz target's whole run. A reply may send the client into a
-// restart or onto the lost-connection screen; Settle brings it back to a started registry.
+// of its own, removed at exit), made once for a fuzz target's whole run and never torn down. A
+// reply may send the client into a restart or onto the lost-connection screen; Settle brings it
+// back to a started registry.
 #include <filesystem>
 #include <memory>
 
@@ -20,13 +21,9 @@ class StartedClient {
     // Steps a few frames (what a reply started runs on), then starts the client again when its
     // registry is not ready any more.
     void Settle();
-    // Ends the client and the server and removes the data folder (at exit).
-    void Shutdown();
-
-    // Made by Get only (public for the optional that holds it).
-    StartedClient();
 
   private:
+    StartedClient();
     void StartUp();
 
     std::filesystem::path dataDir_;
