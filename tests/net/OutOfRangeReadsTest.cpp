@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "net/ConverterFixture.h"
 #include "net/JSONObject.h"
 #include "net/JSONUtils.h"
 #include "net/JsonConverter.h"
@@ -39,15 +40,7 @@ struct Numbers {
 const char* const kOutOfRange[] = {"1e30", "-1e30", "12345678901234567890", "-12345678901234567890",
                                    "123456789012345678901234"};
 
-class OutOfRangeReadsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        JsonConverterSetup::RegisterCustomConverters();
-    }
-    void TearDown() override { engine::Log::SetEcho(true); }
-    engine::LogCapture log;
-};
+using OutOfRangeReadsTest = ConverterTest;
 
 TEST_F(OutOfRangeReadsTest, SerializerMembers_KeepTheirDefaultAndTheReadGoesOn) {
     struct Member {
