@@ -36,10 +36,10 @@ void CardListSort::CardsInFrontFirst(CardList& cards, std::span<const UnitIndex>
 
 std::string CardListSort::NameKey(const ServiceCardData& card) {
     const auto definition = card.BaseCard();
-    return definition ? NameKey(definition->Name()) : std::string();
+    return definition ? CollationKey(definition->Name()) : std::string();
 }
 
-std::string CardListSort::NameKey(std::string_view name) {
+std::string CardListSort::CollationKey(std::string_view name) {
     const UCollator* collator = RootCollator();
     if (!collator || name.empty()) return std::string(name);
     UErrorCode status = U_ZERO_ERROR;

@@ -52,8 +52,10 @@ class CardListSort {
     // Names compare in the collation order of the root locale (case and accents only break ties),
     // as the player reads an alphabetical list; the key's bytes compare in that order.
     static std::string NameKey(const ServiceCardData& card);
-    static std::string NameKey(std::string_view name);
+    static std::string CollationKey(std::string_view text);
     static int BaseRarity(const ServiceCardData& card);
     // The card's own stats.
     static int StatsRarity(const ServiceCardData& card) { return card.Stats().Rarity(); }
+    static int StatsAttack(const ServiceCardData& card) { return card.Stats().Attack; }
+    static int StatsHealth(const ServiceCardData& card) { return card.Stats().Health; }
 };

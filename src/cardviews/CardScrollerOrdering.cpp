@@ -60,9 +60,9 @@ CardList CardScrollerOrdering::ApplySort(const CardList& cards, SortOrder order,
     Sort::Ascending(sorted, [](const ServiceCardData& card) { return card.Level; });
     if (order == SortOrder::Alphabetically) {
         Sort::Descending(sorted, &Sort::BaseRarity);
-        Sort::Ascending(sorted, [](const ServiceCardData& card) { return Sort::NameKey(card); });
+        Sort::Ascending(sorted, &Sort::NameKey);
     } else {
-        Sort::Ascending(sorted, [](const ServiceCardData& card) { return Sort::NameKey(card); });
+        Sort::Ascending(sorted, &Sort::NameKey);
         Sort::Descending(sorted, &Sort::BaseRarity);
     }
     ApplyOrder(sorted, order);
@@ -74,10 +74,10 @@ void CardScrollerOrdering::ApplyOrder(CardList& cards, SortOrder order) {
     const auto upgradeBoost = [](const ServiceCardData& card) { return card.IsUpgradeBoost(); };
     switch (order) {
         case SortOrder::Attack:
-            Sort::Descending(cards, [](const ServiceCardData& card) { return card.Stats().Attack; });
+            Sort::Descending(cards, &Sort::StatsAttack);
             break;
         case SortOrder::Defense:
-            Sort::Descending(cards, [](const ServiceCardData& card) { return card.Stats().Health; });
+            Sort::Descending(cards, &Sort::StatsHealth);
             break;
         case SortOrder::InDeck:
             Sort::Descending(cards, &DeckId);
@@ -174,16 +174,15 @@ std::vector<CardStack> CardScrollerOrdering::ApplyFilter(const CardList& sorted,
 }
 
 void CardScrollerOrdering::ApplyFilterSortOrder(CardList& cards, const Settings& settings) {
-    const auto name = [](const ServiceCardData& card) { return Sort::NameKey(card); };
     switch (settings.cardFilter->SortOrder) {
         case TSortOrder::Alpha:
-            Sort::Ascending(cards, name);
+            Sort::Ascending(cards, &Sort::NameKey);
             break;
         case TSortOrder::Attack:
-            Sort::Descending(cards, [](const ServiceCardData& card) { return card.Stats().Attack; });
+            Sort::Descending(cards, &Sort::StatsAttack);
             break;
         case TSortOrder::Defense:
-            Sort::Descending(cards, [](const ServiceCardData& card) { return card.Stats().Health; });
+            Sort::Descending(cards, &Sort::StatsHealth);
             break;
         case TSortOrder::Power:
             DescendingThenByName(cards, &LevelPower);
@@ -194,7 +193,7 @@ void CardScrollerOrdering::ApplyFilterSortOrder(CardList& cards, const Settings&
             std::erase_if(cards, [&clash](const auto& card) {
                 return std::find(clash.begin(), clash.end(), card->CardID) == clash.end();
             });
-            Sort::Ascending(cards, name);
+            Sort::Ascending(cards, &Sort::NameKey);
             break;
         }
         case TSortOrder::New:

@@ -50,13 +50,15 @@ class CardScrollerOrdering {
         std::function<std::vector<int>()> clashCardsIDs;
     };
 
-    // A new list: the cards by level, then name and rarity, then the order, then the final placement
+    // A new list of the same records, empty entries left out: the cards by level, then name and
+    // rarity, then the order, then the final placement
     // (cards in front first, or mastery level first when the player holds enough mastery currency
     // for the cheapest mastery upgrade).
     static CardList ApplySort(const CardList& cards, SortOrder order,
                               std::span<const UnitIndex> cardsInFront);
-    // The stacks to draw from the sorted list. Combo ordering sets `comboableCardID`; when it is not
-    // 0 only the cards that make a combo with it remain.
+    // The stacks to draw from the sorted list (ApplySort's, which holds no empty entry). Combo
+    // ordering sets `comboableCardID`; when it is not 0 only the cards that make a combo with it
+    // remain.
     static std::vector<CardStack> ApplyFilter(const CardList& sorted, const Settings& settings,
                                               int& comboableCardID);
     // The combo ordering of `cards` (part of the filtered list); `allCards` is the scroller's whole

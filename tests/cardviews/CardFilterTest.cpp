@@ -31,21 +31,21 @@ class CardFilterTest : public cardviewstest::CardListFixture {
 TEST(CardFilter, IsCleared_OnlyWhenNothingIsSet) {
     struct Case {
         const char* name;
-        FilterSetup setup;
         bool cleared;
+        FilterSetup setup;
     };
     const std::vector<Case> cases = {
-        {"new", [](CardFilter&) {}, true},
-        {"shows not filtered", [](CardFilter& f) { f.FilterShows = false; }, true},
-        {"reversed", [](CardFilter& f) { f.ReverseOrder = true; }, false},
-        {"sort order", [](CardFilter& f) { f.SortOrder = TSortOrder::Alpha; }, false},
-        {"rarity", [](CardFilter& f) { f.Rarities = {1}; }, false},
-        {"trait", [](CardFilter& f) { f.Traits = {"brave"}; }, false},
-        {"fusion", [](CardFilter& f) { f.Fusions = {0}; }, false},
-        {"show", [](CardFilter& f) { f.Shows = {1}; }, false},
-        {"skill", [](CardFilter& f) { f.Skills = {"heal"}; }, false},
-        {"type", [](CardFilter& f) { f.Types = {CardType::Power}; }, false},
-        {"research state", [](CardFilter& f) { f.ResearchStates = {ComboResearchState::Ready}; }, false},
+        {"new", true, [](CardFilter&) {}},
+        {"shows not filtered", true, [](CardFilter& f) { f.FilterShows = false; }},
+        {"reversed", false, [](CardFilter& f) { f.ReverseOrder = true; }},
+        {"sort order", false, [](CardFilter& f) { f.SortOrder = TSortOrder::Alpha; }},
+        {"rarity", false, [](CardFilter& f) { f.Rarities = {1}; }},
+        {"trait", false, [](CardFilter& f) { f.Traits = {"brave"}; }},
+        {"fusion", false, [](CardFilter& f) { f.Fusions = {0}; }},
+        {"show", false, [](CardFilter& f) { f.Shows = {1}; }},
+        {"skill", false, [](CardFilter& f) { f.Skills = {"heal"}; }},
+        {"type", false, [](CardFilter& f) { f.Types = {CardType::Power}; }},
+        {"research state", false, [](CardFilter& f) { f.ResearchStates = {ComboResearchState::Ready}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,80 +58,58 @@ TEST(CardFilter, IsCleared_OnlyWhenNothingIsSet) {
 TEST_F(CardFilterTest, CardCriteria_EachCriterionWithItsEmptyListRule) {
     struct Case {
         const char* name;
-        FilterSetup setup;
         int cardID;
         int level;
         std::optional<int> rarity;
         bool match;
+        FilterSetup setup;
     };
+    // No rarity given: the card's own.
+    constexpr std::optional<int> own = std::nullopt;
     const std::vector<Case> cases = {
-        {"empty filter", [](CardFilter&) {}, 301, 1, {}, true},
-        {"rarity listed", [](CardFilter& f) { f.Rarities = {3}; }, 301, 1, {}, true},
-        {"rarity not listed",
+        {"empty filter", 301, 1, own, true, [](CardFilter&) {}},
+        {"rarity listed", 301, 1, own, true, [](CardFilter& f) { f.Rarities = {3}; }},
+        {"rarity not listed", 301, 1, own, false,
          [](CardFilter& f) {
              f.Rarities = {2, 4};
-         },
-         301,
-         1,
-         {},
-         false},
-        {"given rarity replaces the card's", [](CardFilter& f) { f.Rarities = {2}; }, 301, 1, 2, true},
-        {"the card's own rarity no longer counts", [](CardFilter& f) { f.Rarities = {3}; }, 301, 1, 2, false},
-        {"one trait of the card",
+         }},
+        {"given rarity replaces the card's", 301, 1, 2, true, [](CardFilter& f) { f.Rarities = {2}; }},
+        {"the card's own rarity no longer counts", 301, 1, 2, false, [](CardFilter& f) { f.Rarities = {3}; }},
+        {"one trait of the card", 301, 1, own, true,
          [](CardFilter& f) {
              f.Traits = {"fused", "brave"};
-         },
-         301,
-         1,
-         {},
-         true},
-        {"second trait of the card", [](CardFilter& f) { f.Traits = {"sly"}; }, 303, 1, {}, true},
-        {"trait the card lacks", [](CardFilter& f) { f.Traits = {"sly"}; }, 301, 1, {}, false},
-        {"traits compare ordinally", [](CardFilter& f) { f.Traits = {"Brave"}; }, 301, 1, {}, false},
-        {"fusion level at level 1", [](CardFilter& f) { f.Fusions = {1}; }, 301, 1, {}, true},
-        {"fusion level of another level", [](CardFilter& f) { f.Fusions = {2}; }, 301, 1, {}, false},
-        {"fusion level at level 2", [](CardFilter& f) { f.Fusions = {2}; }, 301, 2, {}, true},
-        {"fusion level of the given rarity", [](CardFilter& f) { f.Fusions = {1}; }, 301, 2, 2, true},
-        {"show listed", [](CardFilter& f) { f.Shows = {2}; }, 302, 1, {}, true},
-        {"show not listed", [](CardFilter& f) { f.Shows = {1}; }, 302, 1, {}, false},
-        {"shows ignored",
+         }},
+        {"second trait of the card", 303, 1, own, true, [](CardFilter& f) { f.Traits = {"sly"}; }},
+        {"trait the card lacks", 301, 1, own, false, [](CardFilter& f) { f.Traits = {"sly"}; }},
+        {"traits compare ordinally", 301, 1, own, false, [](CardFilter& f) { f.Traits = {"Brave"}; }},
+        {"fusion level at level 1", 301, 1, own, true, [](CardFilter& f) { f.Fusions = {1}; }},
+        {"fusion level of another level", 301, 1, own, false, [](CardFilter& f) { f.Fusions = {2}; }},
+        {"fusion level at level 2", 301, 2, own, true, [](CardFilter& f) { f.Fusions = {2}; }},
+        {"fusion level of the given rarity", 301, 2, 2, true, [](CardFilter& f) { f.Fusions = {1}; }},
+        {"show listed", 302, 1, own, true, [](CardFilter& f) { f.Shows = {2}; }},
+        {"show not listed", 302, 1, own, false, [](CardFilter& f) { f.Shows = {1}; }},
+        {"shows ignored", 302, 1, own, true,
          [](CardFilter& f) {
              f.Shows = {1};
              f.FilterShows = false;
-         },
-         302,
-         1,
-         {},
-         true},
-        {"skill of level 1",
+         }},
+        {"skill of level 1", 301, 1, own, true,
          [](CardFilter& f) {
              f.Skills = {"heal", "strike"};
-         },
-         301,
-         1,
-         {},
-         true},
-        {"skill gained only at level 2", [](CardFilter& f) { f.Skills = {"heal"}; }, 301, 1, {}, false},
-        {"skill at level 2", [](CardFilter& f) { f.Skills = {"heal"}; }, 301, 2, {}, true},
-        {"card without skills", [](CardFilter& f) { f.Skills = {"strike"}; }, 302, 1, {}, false},
-        {"type listed",
+         }},
+        {"skill gained only at level 2", 301, 1, own, false, [](CardFilter& f) { f.Skills = {"heal"}; }},
+        {"skill at level 2", 301, 2, own, true, [](CardFilter& f) { f.Skills = {"heal"}; }},
+        {"card without skills", 302, 1, own, false, [](CardFilter& f) { f.Skills = {"strike"}; }},
+        {"type listed", 304, 1, own, true,
          [](CardFilter& f) {
              f.Types = {CardType::Object, CardType::Power};
-         },
-         304,
-         1,
-         {},
-         true},
-        {"type not listed", [](CardFilter& f) { f.Types = {CardType::Character}; }, 302, 1, {}, false},
-        {"all criteria must pass",
+         }},
+        {"type not listed", 302, 1, own, false, [](CardFilter& f) { f.Types = {CardType::Character}; }},
+        {"all criteria must pass", 301, 1, own, false,
          [](CardFilter& f) {
              f.Rarities = {3};
              f.Traits = {"sly"};
-         },
-         301,
-         1,
-         {},
-         false},
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,39 +137,39 @@ TEST_F(CardFilterTest, OwnedCard_IsTestedAtItsLevelWithItsDefinitionsRarity) {
 TEST_F(CardFilterTest, ComboCriteria_TestTheChosenCardAndTheResultWithTheMeanRarity) {
     struct Case {
         const char* name;
-        FilterSetup setup;
         int card1;
         int card2;
         ComboType type;
         bool match;
+        FilterSetup setup;
     };
     const std::vector<Case> cases = {
-        {"first card's show", [](CardFilter& f) { f.Shows = {1}; }, 301, 303, ComboType::ByFirstCard, true},
-        {"first card's show differs", [](CardFilter& f) { f.Shows = {1}; }, 302, 304, ComboType::ByFirstCard,
-         false},
-        {"second card's type", [](CardFilter& f) { f.Types = {CardType::Power}; }, 302, 304,
-         ComboType::BySecondCard, true},
-        {"first card's type", [](CardFilter& f) { f.Types = {CardType::Power}; }, 302, 304,
-         ComboType::ByFirstCard, false},
+        {"first card's show", 301, 303, ComboType::ByFirstCard, true, [](CardFilter& f) { f.Shows = {1}; }},
+        {"first card's show differs", 302, 304, ComboType::ByFirstCard, false,
+         [](CardFilter& f) { f.Shows = {1}; }},
+        {"second card's type", 302, 304, ComboType::BySecondCard, true,
+         [](CardFilter& f) { f.Types = {CardType::Power}; }},
+        {"first card's type", 302, 304, ComboType::ByFirstCard, false,
+         [](CardFilter& f) { f.Types = {CardType::Power}; }},
         // 301 (3) and 303 (2): the result, itself of rarity 1, counts as ceil(2.5) = 3.
-        {"result at the rounded-up mean rarity", [](CardFilter& f) { f.Rarities = {3}; }, 301, 303,
-         ComboType::ByResultCard, true},
-        {"result's own rarity does not count", [](CardFilter& f) { f.Rarities = {1}; }, 301, 303,
-         ComboType::ByResultCard, false},
-        {"result's fusion level at the mean rarity", [](CardFilter& f) { f.Fusions = {1}; }, 301, 303,
-         ComboType::ByResultCard, true},
-        {"result's fusion level at its own rarity", [](CardFilter& f) { f.Fusions = {0}; }, 301, 303,
-         ComboType::ByResultCard, false},
-        {"result's own trait", [](CardFilter& f) { f.Traits = {"fused"}; }, 301, 303, ComboType::ByResultCard,
-         true},
-        {"ingredients' traits do not count", [](CardFilter& f) { f.Traits = {"brave"}; }, 301, 303,
-         ComboType::ByResultCard, false},
-        {"result's own show", [](CardFilter& f) { f.Shows = {2}; }, 301, 303, ComboType::ByResultCard, true},
-        {"result's own skill", [](CardFilter& f) { f.Skills = {"strike"}; }, 301, 303,
-         ComboType::ByResultCard, true},
-        {"result's own type", [](CardFilter& f) { f.Types = {CardType::Combo}; }, 301, 303,
-         ComboType::ByResultCard, true},
-        {"another type value", [](CardFilter&) {}, 301, 303, static_cast<ComboType>(7), false},
+        {"result at the rounded-up mean rarity", 301, 303, ComboType::ByResultCard, true,
+         [](CardFilter& f) { f.Rarities = {3}; }},
+        {"result's own rarity does not count", 301, 303, ComboType::ByResultCard, false,
+         [](CardFilter& f) { f.Rarities = {1}; }},
+        {"result's fusion level at the mean rarity", 301, 303, ComboType::ByResultCard, true,
+         [](CardFilter& f) { f.Fusions = {1}; }},
+        {"result's fusion level at its own rarity", 301, 303, ComboType::ByResultCard, false,
+         [](CardFilter& f) { f.Fusions = {0}; }},
+        {"result's own trait", 301, 303, ComboType::ByResultCard, true,
+         [](CardFilter& f) { f.Traits = {"fused"}; }},
+        {"ingredients' traits do not count", 301, 303, ComboType::ByResultCard, false,
+         [](CardFilter& f) { f.Traits = {"brave"}; }},
+        {"result's own show", 301, 303, ComboType::ByResultCard, true, [](CardFilter& f) { f.Shows = {2}; }},
+        {"result's own skill", 301, 303, ComboType::ByResultCard, true,
+         [](CardFilter& f) { f.Skills = {"strike"}; }},
+        {"result's own type", 301, 303, ComboType::ByResultCard, true,
+         [](CardFilter& f) { f.Types = {CardType::Combo}; }},
+        {"another type value", 301, 303, static_cast<ComboType>(7), false, [](CardFilter&) {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,12 +220,15 @@ TEST_F(CardFilterTest, ResearchStates_AloneAndTogether) {
 TEST_F(CardFilterTest, Description_ListsTheSetCriteriaInOrderWithTheirSeparators) {
     struct Case {
         const char* name;
-        FilterSetup setup;
         std::string text;
+        FilterSetup setup;
     };
     const std::vector<Case> cases = {
-        {"nothing set", [](CardFilter&) {}, ""},
+        {"nothing set", "", [](CardFilter&) {}},
         {"every criterion; fusions and types are not described",
+         "-Rarity: Epic, Legendary\n-Traits: Brave, Sly\n-Shows: Brindle Tales, Cobble Nights\n"
+         "-Skills: Mighty Strike, Heal\n-Sort by: ComboMastery\n-Research States: Completed, Not Ready\n"
+         "-Reversed\n",
          [](CardFilter& f) {
              f.ReverseOrder = true;
              f.ResearchStates = {ComboResearchState::Completed, ComboResearchState::NotReady};
@@ -258,34 +239,27 @@ TEST_F(CardFilterTest, Description_ListsTheSetCriteriaInOrderWithTheirSeparators
              f.Fusions = {1};
              f.Traits = {"brave", "sly"};
              f.Rarities = {3, 4};
-         },
-         "-Rarity: Epic, Legendary\n-Traits: Brave, Sly\n-Shows: Brindle Tales, Cobble Nights\n"
-         "-Skills: Mighty Strike, Heal\n-Sort by: ComboMastery\n-Research States: Completed, Not Ready\n"
-         "-Reversed\n"},
-        {"a repeat of the first item has no separator",
+         }},
+        {"a repeat of the first item has no separator", "-Rarity: EpicEpic, LegendaryEpic\n",
          [](CardFilter& f) {
              f.Rarities = {3, 3, 4, 3};
-         },
-         "-Rarity: EpicEpic, LegendaryEpic\n"},
-        {"skills compare by name",
+         }},
+        {"skills compare by name", "-Skills: Mighty StrikeMighty Strike, Heal\n",
          [](CardFilter& f) {
              f.Skills = {"strike", "smite", "heal"};
-         },
-         "-Skills: Mighty StrikeMighty Strike, Heal\n"},
-        {"unknown show and skill",
+         }},
+        {"unknown show and skill", "-Shows: ???\n-Skills: ???\n",
          [](CardFilter& f) {
              f.Shows = {9};
              f.Skills = {"zap"};
-         },
-         "-Shows: ???\n-Skills: ???\n"},
-        {"shows listed even when not filtered",
+         }},
+        {"shows listed even when not filtered", "-Shows: Cobble Nights\n",
          [](CardFilter& f) {
              f.Shows = {2};
              f.FilterShows = false;
-         },
-         "-Shows: Cobble Nights\n"},
-        {"sort order alone", [](CardFilter& f) { f.SortOrder = TSortOrder::Alpha; }, "-Sort by: Alpha\n"},
-        {"reversal alone", [](CardFilter& f) { f.ReverseOrder = true; }, "-Reversed\n"},
+         }},
+        {"sort order alone", "-Sort by: Alpha\n", [](CardFilter& f) { f.SortOrder = TSortOrder::Alpha; }},
+        {"reversal alone", "-Reversed\n", [](CardFilter& f) { f.ReverseOrder = true; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,33 +1,18 @@
 #pragma once
 // A started registry of the card catalogue, the player, the combo, item and deck managers and the
-// game clock (its transport on the loopback fixture server), fed a small catalogue of its own, an
-// inventory, two decks, combos and the mastery table; and hand-built card records over them.
+// game clock (its transport on the loopback fixture server), fed a small catalogue, an inventory,
+// two decks, combos and the mastery table; and hand-built card records over them.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/AbstractManagers.h"
-#include "core/AccountPrefs.h"
-#include "core/ManagerTable.h"
-#include "core/Managers.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Lifetime.h"
-#include "net/JSONObject.h"
-#include "net/TimeManager.h"
+#include "cardviews/CardStack.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceCardStatsData.h"
-#include "state/CardManager.h"
+#include "records/ServiceUserTaskData.h"
 #include "state/ComboItemFixture.h"
-#include "state/ComboManager.h"
-#include "state/DeckManager.h"
-#include "state/ItemManager.h"
-#include "state/LoopbackRegistryFixture.h"
-#include "state/PlayerManager.h"
 
 namespace cardviewstest {
 
@@ -145,47 +130,22 @@ std::vector<int> Units(const List& cards) {
     for (const auto& card : cards) units.push_back(card->UnitIndex.RawValue());
     return units;
 }
+// The unit index of each stack's top card.
+inline std::vector<int> StackUnits(const std::vector<CardStack>& stacks) {
+    std::vector<int> units;
+    for (const CardStack& stack : stacks) units.push_back(stack.CardData->UnitIndex.RawValue());
+    return units;
+}
 
-class CardListFixture : public statetest::LoopbackRegistryFixture {
+// The combo and item fixture's registry, its catalogue replaced by this one, with the player state above.
+class CardListFixture : public comboitemtest::ComboItemFixture {
   protected:
     void SetUp() override {
-        LoopbackRegistryFixture::SetUp();
-        AccountPrefs::SetUserID("100001");
-        AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
-        using comboitemtest::Acquire;
-        table_.entries = {
-            {"Card", "CardManager", ManagerAttribute(5), &Acquire<CardManager, &Managers::SetCard>},
-            {"Player", "PlayerManager", ManagerAttribute(6), &Acquire<PlayerManager, &Managers::SetPlayer>},
-            {"Combo", "ComboManager", ManagerAttribute(7), &Acquire<ComboManager, &Managers::SetCombo>},
-            {"Items", "ItemManager", ManagerAttribute(), &Acquire<ItemManager, &Managers::SetItems>},
-            {"Deck", "DeckManager", ManagerAttribute(), &Acquire<DeckManager, &Managers::SetDeck>},
-            {"GameTime", "TimeManager", ManagerAttribute(),
-             &Acquire<TimeManager, &VyxCore::AbstractManagers::SetGameTime>}};
-        table_.createServer = &statetest::MakeServer;
-        VyxCore::AbstractManagers::SetManagerTable(&table_);
-        IItemPopups::SetCurrent(&neighbours_, owner_.Watch());
-        ITutorialProgress::SetCurrent(&neighbours_, owner_.Watch());
-        IAttributionEvents::SetCurrent(&neighbours_, owner_.Watch());
-        registryObject_ = engine::GameObject::Create("Managers").handle();
-        registryObject_->AddComponent<VyxCore::AbstractManagers>();
+        ComboItemFixture::SetUp();
         Dispatch(kCatalogue);
-        Dispatch(R"({"item_data": [], "user_items": []})");
-        ASSERT_TRUE(StepUntil([] { return VyxCore::AbstractManagers::IsReady(); }));
         Dispatch(kPlayerState);
     }
 
-    void TearDown() override {
-        owner_.End();
-        IItemPopups::SetCurrent(nullptr, {});
-        ITutorialProgress::SetCurrent(nullptr, {});
-        IAttributionEvents::SetCurrent(nullptr, {});
-        LoopbackRegistryFixture::TearDown();
-    }
-
-    static void Dispatch(const std::string& json) {
-        auto tree = VyxCore::Data::JSONObject::FromText(nlohmann::json::parse(json).dump(), false);
-        VyxCore::AbstractManagers::DispatchAPIResponse(*tree);
-    }
     // The player's stock of the mastery currency (item 200010, named by the configuration).
     static void SetMasteryCurrency(int count) {
         Dispatch(R"({"config_data": {"masterycurrency_id": 200010},
@@ -195,17 +155,8 @@ class CardListFixture : public statetest::LoopbackRegistryFixture {
     }
     // Research of the pair running in slot 0.
     static void SetResearching(int card1, int card2) {
-        Dispatch(R"({"user_data": {"user_id": 100001, "level": 5, "max_research_slots": 3},
-                     "user_tasks": [{"task_type": 1, "task_index": 1, "slot_index": 0, "task_id_1": )" +
-                 std::to_string(card1) + R"(, "task_id_2": )" + std::to_string(card2) +
-                 R"(, "start_time": 0, "end_time": 100}]})");
+        SetTasks({Task(ServiceUserTaskData::TYPE_RESEARCH, 1, 0, card1, card2, 100)});
     }
-
-  private:
-    ManagerTable table_;
-    engine::Lifetime owner_;
-    comboitemtest::Neighbours neighbours_;
-    engine::Handle<engine::GameObject> registryObject_;
 };
 
 }  // namespace cardviewstest

@@ -20,6 +20,7 @@
 namespace {
 
 using Order = CardScrollerOrdering::SortOrder;
+using cardviewstest::StackUnits;
 using cardviewstest::Units;
 
 class CardListStartup : public RegistryFixture {
@@ -45,11 +46,6 @@ class CardListStartup : public RegistryFixture {
         for (const auto& [index, card] : Managers::Deck()->Inventory())
             cards.push_back(std::make_shared<ServiceCardData>(card));
         return cards;
-    }
-    static std::vector<int> StackUnits(const std::vector<CardStack>& stacks) {
-        std::vector<int> units;
-        for (const CardStack& stack : stacks) units.push_back(stack.CardData->UnitIndex.RawValue());
-        return units;
     }
 };
 

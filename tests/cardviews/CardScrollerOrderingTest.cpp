@@ -17,6 +17,7 @@ namespace {
 using cardviewstest::CardSpec;
 using cardviewstest::MakeCard;
 using cardviewstest::MakeCards;
+using cardviewstest::StackUnits;
 using cardviewstest::Units;
 using Order = CardScrollerOrdering::SortOrder;
 using CardList = CardScrollerOrdering::CardList;
@@ -27,74 +28,28 @@ class CardScrollerOrderingTest : public cardviewstest::CardListFixture {
     // characters; 2 and 5 are copies of one card at levels 2 and 1; 3 and 7 share a name; 6 is an
     // upgrade boost. Deck 2 holds units 1 and 5, deck 1 unit 3.
     static CardList Cards() {
+        // clang-format off
         return MakeCards({
-            {.unit = 1,
-             .cardID = 301,
-             .attack = 5,
-             .health = 10,
-             .rarity = 3,
-             .foilID = 2,
-             .fragments = 5,
-             .readyToUpgrade = true,
-             .masteryTokens = 5},
-            {.unit = 2,
-             .cardID = 302,
-             .level = 2,
-             .attack = 3,
-             .health = 20,
-             .rarity = 4,
-             .masteryLevel = 2,
+            {.unit = 1, .cardID = 301, .attack = 5, .health = 10, .rarity = 3, .foilID = 2, .fragments = 5,
+             .readyToUpgrade = true, .masteryTokens = 5},
+            {.unit = 2, .cardID = 302, .level = 2, .attack = 3, .health = 20, .rarity = 4, .masteryLevel = 2,
              .fragments = 10},
-            {.unit = 3,
-             .cardID = 303,
-             .attack = 8,
-             .health = 5,
-             .rarity = 3,
-             .masteryLevel = 2,
-             .foilID = 3,
-             .fragments = 5,
-             .readyToUpgrade = true,
-             .uncrafted = true,
-             .masteryTokens = 4},
-            {.unit = 4,
-             .cardID = 304,
-             .attack = 1,
-             .health = 10,
-             .rarity = 4,
-             .masteryLevel = 5,
-             .uncrafted = true,
-             .masteryTokens = 100,
-             .masteryReady = true},
-            {.unit = 5,
-             .cardID = 302,
-             .attack = 3,
-             .health = 20,
-             .rarity = 2,
-             .masteryLevel = 1,
-             .fragments = 10,
-             .readyToUpgrade = true,
-             .masteryTokens = 10},
+            {.unit = 3, .cardID = 303, .attack = 8, .health = 5, .rarity = 3, .masteryLevel = 2, .foilID = 3,
+             .fragments = 5, .readyToUpgrade = true, .uncrafted = true, .masteryTokens = 4},
+            {.unit = 4, .cardID = 304, .attack = 1, .health = 10, .rarity = 4, .masteryLevel = 5,
+             .uncrafted = true, .masteryTokens = 100, .masteryReady = true},
+            {.unit = 5, .cardID = 302, .attack = 3, .health = 20, .rarity = 2, .masteryLevel = 1,
+             .fragments = 10, .readyToUpgrade = true, .masteryTokens = 10},
             {.unit = 6, .cardID = 7001, .attack = 1, .health = 1, .rarity = 1, .foilID = 1},
-            {.unit = 7,
-             .cardID = 305,
-             .attack = 5,
-             .health = 5,
-             .rarity = 3,
-             .foilID = 1,
-             .fragments = 5,
-             .masteryTokens = 10,
-             .masteryReady = true},
+            {.unit = 7, .cardID = 305, .attack = 5, .health = 5, .rarity = 3, .foilID = 1, .fragments = 5,
+             .masteryTokens = 10, .masteryReady = true},
         });
+        // clang-format on
     }
     static std::vector<int> Sorted(Order order, std::vector<int> front = {}) {
         std::vector<UnitIndex> inFront;
         for (int unit : front) inFront.push_back(UnitIndex::FromRaw(unit));
         return Units(CardScrollerOrdering::ApplySort(Cards(), order, inFront));
-    }
-    static std::vector<int> StackUnits(const std::vector<CardStack>& stacks) {
-        std::vector<int> units;
-        for (const CardStack& stack : stacks) units.push_back(stack.CardData->UnitIndex.RawValue());
-        return units;
     }
 };
 
@@ -319,11 +274,11 @@ TEST_F(CardScrollerOrderingTest, Stacks_ByCardIdentityOnlyWhileStacking) {
     EXPECT_EQ(stacked.front().CardData, cards.front());
 }
 
-TEST(CardListSort, NameKey_OrdersAsAReaderDoes) {
+TEST(CardListSort, CollationKey_OrdersAsAReaderDoes) {
     const std::vector<std::string> names = {"Zed", "bo", "Émile", "Boost", "ada", "Ada", "Eve"};
     std::vector<std::string> sorted = names;
     std::stable_sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
-        return CardListSort::NameKey(a) < CardListSort::NameKey(b);
+        return CardListSort::CollationKey(a) < CardListSort::CollationKey(b);
     });
     EXPECT_EQ(sorted, (std::vector<std::string>{"ada", "Ada", "bo", "Boost", "Émile", "Eve", "Zed"}));
 }
