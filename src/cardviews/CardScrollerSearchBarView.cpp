@@ -10,8 +10,6 @@ void CardScrollerSearchBarView::Start() {
     sortMenu = gameObject().Find("SortMenuPanel");
     engine::GameObject* field = gameObject().Find("SearchInputField");
     searchInputField = field ? field->GetComponent<engine::TextInput>() : nullptr;
-    _sortOrder = TSortOrder::Unsorted;
-    _searchText.clear();
     if (SortMenuContainer) {
         if (modalMask) modalMask->SetParent(SortMenuContainer.get(), true);
         if (sortMenu) sortMenu->SetParent(SortMenuContainer.get(), true);
