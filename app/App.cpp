@@ -68,9 +68,9 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         std::fflush(stdout);
     });
     report->Attach();
-    // The popup loads have no removal: the listener holds the report weakly.
-    PopupManager::PerformanceTrackingOnBeginLoad().push_back(
-        [weak = std::weak_ptr<StartupReport>(report)](const std::string& popup) {
+    // The listener stays for the process and holds the report weakly.
+    PopupManager::PerformanceTrackingOnBeginLoad().AddListener(
+        engine::LifetimeWatch(), [weak = std::weak_ptr<StartupReport>(report)](const std::string& popup) {
             if (auto shown = weak.lock()) shown->Line("popup: " + popup);
         });
     if (!server_.Prepare(options_.server)) {

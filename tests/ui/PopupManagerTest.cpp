@@ -84,7 +84,7 @@ TEST_F(PopupManagerTest, Message_ShowsItsTextThenHidesAfterItsDurationAndRunsEac
     EXPECT_TRUE(message->ShowSound.empty());
     ASSERT_TRUE(StepUntilState(message, State::Visible));
     EXPECT_TRUE(message->IsTouchEnabled());
-    EXPECT_NE(engine::UiTree::Print().find("  MessagePopup [CanvasGroup]\n"
+    EXPECT_NE(engine::UiTree::Print().find("  MessagePopup\n"
                                            "    Frame [Sprite \"message_frame\"] [Button]\n      Scroll"),
               std::string::npos)
         << engine::UiTree::Print();
