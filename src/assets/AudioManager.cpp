@@ -32,7 +32,8 @@ void AudioManager::Awake() {
     if (!musicSource) musicSource = MakePlayer(gameObject(), "Music Source", true);
     if (!musicSource2) musicSource2 = MakePlayer(gameObject(), "Music Source 2", true);
     if (!soundfxSource) soundfxSource = MakePlayer(gameObject(), "SoundFX Source", false);
-    if (!DefaultSound) DefaultSound = engine::AudioClips::Load(std::string(kAudioFolder) + AudioConsts::SOUND_BUTTON_TAP);
+    if (!DefaultSound)
+        DefaultSound = engine::AudioClips::Load(std::string(kAudioFolder) + AudioConsts::SOUND_BUTTON_TAP);
 }
 
 void AudioManager::OnEnable() {
@@ -223,7 +224,8 @@ engine::Routine AudioManager::PlaySoundAsync(std::string name, bool playDefault)
     engine::AudioClipPtr found;
     bool arrived = false;
     // The nested routine calls back while this frame waits on it.
-    std::function<void(const engine::AudioClipPtr&)> onClip = [&found, &arrived](const engine::AudioClipPtr& clip) {
+    std::function<void(const engine::AudioClipPtr&)> onClip = [&found,
+                                                               &arrived](const engine::AudioClipPtr& clip) {
         found = clip;
         arrived = true;
     };

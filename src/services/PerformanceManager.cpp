@@ -20,10 +20,10 @@ void PerformanceManager::Startup() {
     };
     beginLoadId_ = PopupManager::PerformanceTrackingOnBeginLoad().AddListener(
         *this, popupSegment(&PerformanceManager::MarkSegmentLoading));
-    endLoadId_ =
-        PopupManager::PerformanceTrackingOnEndLoad().AddListener(*this, popupSegment(&PerformanceManager::MarkSegmentActive));
-    closeId_ =
-        PopupManager::PerformanceTrackingOnClose().AddListener(*this, popupSegment(&PerformanceManager::MarkSegmentDormant));
+    endLoadId_ = PopupManager::PerformanceTrackingOnEndLoad().AddListener(
+        *this, popupSegment(&PerformanceManager::MarkSegmentActive));
+    closeId_ = PopupManager::PerformanceTrackingOnClose().AddListener(
+        *this, popupSegment(&PerformanceManager::MarkSegmentDormant));
     _status = TManagerStatus::Started;
 }
 
@@ -56,12 +56,14 @@ std::string PerformanceManager::GetPopupSegmentName(const std::string& popupName
     std::string id = popupName;
     std::replace(id.begin(), id.end(), ' ', '_');
     static constexpr std::string_view kClone = "(clone)";
-    for (auto at = id.find(kClone); at != std::string::npos; at = id.find(kClone, at)) id.erase(at, kClone.size());
+    for (auto at = id.find(kClone); at != std::string::npos; at = id.find(kClone, at))
+        id.erase(at, kClone.size());
     return id;
 }
 
 const PerformanceManager::SegmentData* PerformanceManager::FindSegment(const std::string& id) const {
-    const auto it = std::find_if(segments_.begin(), segments_.end(), [&id](const SegmentData& s) { return s.id == id; });
+    const auto it =
+        std::find_if(segments_.begin(), segments_.end(), [&id](const SegmentData& s) { return s.id == id; });
     return it == segments_.end() ? nullptr : &*it;
 }
 

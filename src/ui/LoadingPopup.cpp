@@ -29,7 +29,8 @@ void LoadingPopup::RegisterTemplate() {
     if (engine::Templates::IsRegistered(kTemplate)) return;
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         LoadingPopup& popup = root.AddComponent<LoadingPopup>();
-        popup.LoadingWheel = &engine::GameObject::Create("LoadingWheel", &root).AddComponent<engine::SpriteView>("load_wheel");
+        popup.LoadingWheel =
+            &engine::GameObject::Create("LoadingWheel", &root).AddComponent<engine::SpriteView>("load_wheel");
         popup.Message = &engine::GameObject::Create("Message", &root).AddComponent<engine::Label>();
         engine::GameObject& bar = engine::GameObject::Create("ProgressBar", &root);
         bar.transform().SetLocalPosition({0, -1.2f, 0});

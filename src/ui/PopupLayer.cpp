@@ -38,9 +38,10 @@ void PopupManager::OnEnable() {
     MakeLayer();
     Messenger::AddListener("SCREEN_NAVIGATING_AWAY", this, &PopupManager::OnScreenNavigatingAway);
     const engine::LifetimeWatch self = Watch();
-    sceneLoadedId_ = engine::SceneManager::AddSceneLoaded([this, self](engine::Scene&, engine::LoadSceneMode) {
-        if (self.Alive()) OnSceneLoaded();
-    });
+    sceneLoadedId_ =
+        engine::SceneManager::AddSceneLoaded([this, self](engine::Scene&, engine::LoadSceneMode) {
+            if (self.Alive()) OnSceneLoaded();
+        });
 }
 
 void PopupManager::MakeLayer() {

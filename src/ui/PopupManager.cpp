@@ -35,7 +35,8 @@ engine::GameObject* PopupManager::Instantiate(const std::string& name, const std
         return nullptr;
     }
     // Built out of sight, so that the popup first wakes, whole, when it is first shown.
-    engine::GameObject* object = engine::Templates::Instantiate(path, staging_ ? staging_.get() : container_.get());
+    engine::GameObject* object =
+        engine::Templates::Instantiate(path, staging_ ? staging_.get() : container_.get());
     if (!object) return nullptr;
     object->SetName(name);
     // Templates are made on the popup layer.

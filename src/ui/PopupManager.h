@@ -97,8 +97,8 @@ class PopupManager : public GameManager {
                           float duration = 4.0f, float verticalOffset = 0.0f, float width = 600.0f,
                           float height = 208.0f);
     // A loading indicator, shown; the caller hides it when its work is done.
-    LoadingPopup* Loading(const std::string& text, Handler onShow = {}, Handler onHide = {}, bool stackable = false,
-                          bool showProgress = false, float maximum = 1.0f);
+    LoadingPopup* Loading(const std::string& text, Handler onShow = {}, Handler onHide = {},
+                          bool stackable = false, bool showProgress = false, float maximum = 1.0f);
     // The shop, prepared and unshown; the caller shows it.
     ShopPopup* Shop(const StoreNavigationData& navigation, ShopTab tab, bool fullScreen,
                     std::shared_ptr<const ServiceStoreItemData> scrollTo, bool animateScroll);

@@ -72,7 +72,8 @@ engine::Routine PopupManager::ShowSequence(engine::Handle<Popup> handle) {
     std::shared_ptr<engine::Tween> tween;
     if (popup->PopAnimation == Popup::TPopAnimation::PopSettle) {
         popup->transform().SetLocalScale({0.5f, 0.5f, 1});
-        tween = ScaleChain(popup->transform(), 1.1f, 0.1, engine::Ease::InQuad, 1.0f, 0.075, engine::Ease::OutQuad);
+        tween = ScaleChain(popup->transform(), 1.1f, 0.1, engine::Ease::InQuad, 1.0f, 0.075,
+                           engine::Ease::OutQuad);
     } else if (popup->PopAnimation == Popup::TPopAnimation::Custom) {
         tween = popup->PopInAnimation();
     }
@@ -100,7 +101,8 @@ engine::Routine PopupManager::HideSequence(engine::Handle<Popup> handle) {
 
     std::shared_ptr<engine::Tween> tween;
     if (popup->PopAnimation == Popup::TPopAnimation::PopSettle) {
-        tween = ScaleChain(popup->transform(), 1.1f, 0.075, engine::Ease::OutQuad, 0.5f, 0.1, engine::Ease::InQuad);
+        tween = ScaleChain(popup->transform(), 1.1f, 0.075, engine::Ease::OutQuad, 0.5f, 0.1,
+                           engine::Ease::InQuad);
     } else if (popup->PopAnimation == Popup::TPopAnimation::Custom) {
         tween = popup->PopOutAnimation();
     }
@@ -114,7 +116,8 @@ engine::Routine PopupManager::HideSequence(engine::Handle<Popup> handle) {
     popup->gameObject().SetActive(false);
     popup->OnHide();
     PerformanceTrackingOnClose().Invoke(name);
-    if (handle && !handle->DontDestroyOnHide && !IsQueued(handle.get())) engine::Destroy(&handle->gameObject());
+    if (handle && !handle->DontDestroyOnHide && !IsQueued(handle.get()))
+        engine::Destroy(&handle->gameObject());
     StartCoroutine(ShowBackground(), false);
     if (Popup* top = TopVisible()) top->OnRegainFocus();
     ShowNextInQueue();
@@ -160,7 +163,8 @@ engine::Routine PopupManager::ShowBackground() {
     }
     blocker_->SetActive(true);
 
-    const std::string wanted = top->BackgroundPattern.empty() ? std::string(kSolidPattern) : top->BackgroundPattern;
+    const std::string wanted =
+        top->BackgroundPattern.empty() ? std::string(kSolidPattern) : top->BackgroundPattern;
     const bool patternChanges = wanted != dimmer_->spriteName();
     const bool tweening = engine::Tween::IsTweening(dimmer_->gameObject());
     const bool colourChanges = !(dimmer_->gameObject().activeSelf() && !tweening &&
