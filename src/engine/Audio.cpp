@@ -6,8 +6,8 @@
 #include <map>
 
 #include "engine/GameObject.h"
-#include "engine/Handle.h"
 #include "engine/Log.h"
+#include "engine/PersistentSingleton.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -24,19 +24,8 @@ class AudioDriver : public Component {
     std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> loaded;
 };
 
-Handle<AudioDriver>& driverHandle() {
-    static Handle<AudioDriver> driver;
-    return driver;
-}
-
 AudioDriver& Driver() {
-    auto& driver = driverHandle();
-    if (!driver) {
-        GameObject& object = GameObject::Create("Audio Driver");
-        DontDestroyOnLoad(&object);
-        driver = Handle<AudioDriver>(&object.AddComponent<AudioDriver>());
-    }
-    return *driver;
+    return PersistentSingleton<AudioDriver>::Get("Audio Driver");
 }
 
 // Clip names may come from server data: nothing may lead out of the resources.
@@ -182,16 +171,16 @@ void AudioSource::PlayClipAtPoint(const AudioClipPtr& clip, Vector3 position, fl
 }
 
 std::vector<AudioEvent> AudioRecord::Events() {
-    auto& driver = driverHandle();
+    AudioDriver* driver = PersistentSingleton<AudioDriver>::Find();
     return driver ? driver->events : std::vector<AudioEvent>{};
 }
 
 void AudioRecord::Clear() {
-    if (auto& driver = driverHandle()) driver->events.clear();
+    if (AudioDriver* driver = PersistentSingleton<AudioDriver>::Find()) driver->events.clear();
 }
 
 int AudioRecord::OneShotsPlaying() {
-    auto& driver = driverHandle();
+    AudioDriver* driver = PersistentSingleton<AudioDriver>::Find();
     if (!driver) return 0;
     const double now = Time::time();
     return static_cast<int>(

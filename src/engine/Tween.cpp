@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/PersistentSingleton.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -49,24 +50,13 @@ class TweenDriver : public Component {
     int serviceId_ = 0;
 };
 
-Handle<TweenDriver>& driverHandle() {
-    static Handle<TweenDriver> driver;
-    return driver;
-}
-
 TweenDriver& Driver() {
-    auto& driver = driverHandle();
-    if (!driver) {
-        GameObject& object = GameObject::Create("Tween Driver");
-        DontDestroyOnLoad(&object);
-        driver = Handle<TweenDriver>(&object.AddComponent<TweenDriver>());
-    }
-    return *driver;
+    return PersistentSingleton<TweenDriver>::Get("Tween Driver");
 }
 
 // The held tweens, or none when no driver exists.
 std::vector<std::shared_ptr<Tween>> Held() {
-    auto& driver = driverHandle();
+    TweenDriver* driver = PersistentSingleton<TweenDriver>::Find();
     return driver ? driver->tweens : std::vector<std::shared_ptr<Tween>>{};
 }
 
@@ -231,7 +221,7 @@ void Tween::Rewind() {
 }
 
 void Tween::KillAll() {
-    auto& driver = driverHandle();
+    TweenDriver* driver = PersistentSingleton<TweenDriver>::Find();
     if (!driver) return;
     auto held = std::move(driver->tweens);
     driver->tweens.clear();
@@ -241,7 +231,7 @@ void Tween::KillAll() {
 void Tween::StopAll(const GameObject& target) {
     for (const auto& tween : Held())
         if (tween->Involves(target)) tween->Destroy();
-    if (auto& driver = driverHandle()) driver->Prune();
+    if (TweenDriver* driver = PersistentSingleton<TweenDriver>::Find()) driver->Prune();
 }
 
 bool Tween::IsTweening(const GameObject& target) {
@@ -259,7 +249,7 @@ std::vector<std::shared_ptr<Tween>> Tween::FindById(int id) {
 }
 
 std::size_t Tween::ActiveCount() {
-    auto& driver = driverHandle();
+    TweenDriver* driver = PersistentSingleton<TweenDriver>::Find();
     if (!driver) return 0;
     driver->Prune();
     return driver->tweens.size();

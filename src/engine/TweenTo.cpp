@@ -14,15 +14,15 @@ float& AxisOf(Vector3& v, Axis axis) {
     return axis == Axis::X ? v.x : axis == Axis::Y ? v.y : v.z;
 }
 
-// A tween on an object's transform; reads and writes nothing once the object is gone.
-template <class Get, class Set>
+// A tween of one of an object's transform's vectors; reads and writes nothing once the object is gone.
 std::shared_ptr<ValueTween<Vector3>> TransformTween(Transform& transform, Vector3 to, double duration,
-                                                    Ease ease, Get get, Set set) {
+                                                    Ease ease, const Vector3& (Transform::*get)() const,
+                                                    void (Transform::*set)(Vector3)) {
     Handle<GameObject> object = transform.gameObject().handle();
     auto tween = std::make_shared<ValueTween<Vector3>>(
-        duration, ease, [object, get]() { return object ? get(object->transform()) : Vector3{}; },
+        duration, ease, [object, get]() { return object ? (object->transform().*get)() : Vector3{}; },
         [object, set](const Vector3& v) {
-            if (object) set(object->transform(), v);
+            if (object) (object->transform().*set)(v);
         },
         to);
     tween->SetTarget(transform.gameObject());
@@ -87,9 +87,8 @@ const TweenProperties::ColorProperty* TweenProperties::FindColor(std::string_vie
 
 std::shared_ptr<ValueTween<Vector3>> TweenTo::LocalPosition(Transform& transform, Vector3 to, double duration,
                                                             Ease ease) {
-    return TransformTween(
-        transform, to, duration, ease, [](Transform& t) { return t.localPosition(); },
-        [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); });
+    return TransformTween(transform, to, duration, ease, &Transform::localPosition,
+                          &Transform::SetLocalPosition);
 }
 
 std::shared_ptr<ValueTween<float>> TweenTo::LocalPosition(Transform& transform, Axis axis, float to,
@@ -115,16 +114,13 @@ std::shared_ptr<ValueTween<float>> TweenTo::LocalPosition(Transform& transform, 
 
 std::shared_ptr<ValueTween<Vector3>> TweenTo::LocalScale(Transform& transform, Vector3 to, double duration,
                                                          Ease ease) {
-    return TransformTween(
-        transform, to, duration, ease, [](Transform& t) { return t.localScale(); },
-        [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
+    return TransformTween(transform, to, duration, ease, &Transform::localScale, &Transform::SetLocalScale);
 }
 
 std::shared_ptr<ValueTween<Vector3>> TweenTo::LocalRotation(Transform& transform, Vector3 to, double duration,
                                                             Ease ease) {
-    return TransformTween(
-        transform, to, duration, ease, [](Transform& t) { return t.localEulerAngles(); },
-        [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); });
+    return TransformTween(transform, to, duration, ease, &Transform::localEulerAngles,
+                          &Transform::SetLocalEulerAngles);
 }
 
 std::shared_ptr<ValueTween<Color>> TweenTo::Colour(SpriteView& sprite, Color to, double duration, Ease ease) {

@@ -32,6 +32,22 @@ std::shared_ptr<engine::Tween> ScaleChain(engine::Transform& transform, float pe
     return chain;
 }
 
+// The pop animation's tweens: the pop-and-settle chains, the popup's own for Custom, none for None.
+std::shared_ptr<engine::Tween> PopTween(Popup& popup, bool showing) {
+    switch (popup.PopAnimation) {
+        case Popup::TPopAnimation::PopSettle:
+            return showing ? ScaleChain(popup.transform(), 1.1f, 0.1, engine::Ease::InQuad, 1.0f, 0.075,
+                                        engine::Ease::OutQuad)
+                           : ScaleChain(popup.transform(), 1.1f, 0.075, engine::Ease::OutQuad, 0.5f, 0.1,
+                                        engine::Ease::InQuad);
+        case Popup::TPopAnimation::Custom:
+            return showing ? popup.PopInAnimation() : popup.PopOutAnimation();
+        case Popup::TPopAnimation::None:
+            break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void PopupManager::PlayPopupSound(const std::string& sound) {
@@ -69,14 +85,9 @@ engine::Routine PopupManager::ShowSequence(engine::Handle<Popup> handle) {
     StartCoroutine(ShowBackground(), false);
     if (!handle) co_return;
 
-    std::shared_ptr<engine::Tween> tween;
-    if (popup->PopAnimation == Popup::TPopAnimation::PopSettle) {
+    if (popup->PopAnimation == Popup::TPopAnimation::PopSettle)
         popup->transform().SetLocalScale({0.5f, 0.5f, 1});
-        tween = ScaleChain(popup->transform(), 1.1f, 0.1, engine::Ease::InQuad, 1.0f, 0.075,
-                           engine::Ease::OutQuad);
-    } else if (popup->PopAnimation == Popup::TPopAnimation::Custom) {
-        tween = popup->PopInAnimation();
-    }
+    const std::shared_ptr<engine::Tween> tween = PopTween(*popup, true);
     if (tween) {
         co_yield PlayPop(tween, popup->Watch(), popup->ShowSound);
         if (!handle) co_return;
@@ -99,13 +110,7 @@ engine::Routine PopupManager::HideSequence(engine::Handle<Popup> handle) {
     popup->OnBeforeHide();
     if (!handle) co_return;
 
-    std::shared_ptr<engine::Tween> tween;
-    if (popup->PopAnimation == Popup::TPopAnimation::PopSettle) {
-        tween = ScaleChain(popup->transform(), 1.1f, 0.075, engine::Ease::OutQuad, 0.5f, 0.1,
-                           engine::Ease::InQuad);
-    } else if (popup->PopAnimation == Popup::TPopAnimation::Custom) {
-        tween = popup->PopOutAnimation();
-    }
+    const std::shared_ptr<engine::Tween> tween = PopTween(*popup, false);
     if (tween) {
         co_yield PlayPop(tween, popup->Watch(), popup->HideSound);
         if (!handle) co_return;

@@ -13,6 +13,7 @@
 #include "core/AppInfo.h"
 #include "engine/Audio.h"
 #include "fixture/FixtureServer.h"
+#include "support/AudioHeard.h"
 #include "support/TempDir.h"
 #include "ui/NewUpdatePopup.h"
 #include "ui/PopupManager.h"
@@ -56,14 +57,8 @@ class AudioStartup : public RegistryFixture {
         return music && music->isPlaying() && music->clip() && music->clip()->name == audio->BGMusic;
     }
 
-    static std::vector<std::string> Effects() {
-        std::vector<std::string> out;
-        for (const engine::AudioEvent& e : engine::AudioRecord::Events())
-            if ((e.kind == engine::AudioEvent::Kind::Play && e.source.find("SoundFX") != std::string::npos) ||
-                e.kind == engine::AudioEvent::Kind::OneShot)
-                out.push_back(e.clip);
-        return out;
-    }
+    // The effects heard (the music left out).
+    static std::vector<std::string> Effects() { return testsupport::ClipsHeard("SoundFX"); }
 
     static NewUpdatePopup* VisibleUpdatePopup() {
         if (!Managers::Popup()) return nullptr;

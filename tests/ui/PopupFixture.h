@@ -12,6 +12,7 @@
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "support/AudioHeard.h"
 #include "support/EngineTest.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -63,14 +64,8 @@ class PopupManagerTest : public testsupport::EngineTest {
     }
 
     // The effects heard since the record was last cleared (the music left out).
-    static std::vector<std::string> Effects() {
-        std::vector<std::string> out;
-        for (const engine::AudioEvent& e : engine::AudioRecord::Events())
-            if ((e.kind == engine::AudioEvent::Kind::Play && e.source.find("SoundFX") != std::string::npos) ||
-                e.kind == engine::AudioEvent::Kind::OneShot)
-                out.push_back(e.clip);
-        return out;
-    }
+    // The effects heard (the music left out).
+    static std::vector<std::string> Effects() { return testsupport::ClipsHeard("SoundFX"); }
 
     PopupManager* popups = nullptr;
     ScreenManager* screens = nullptr;
