@@ -16,7 +16,8 @@ const char* AppUsage() {
            "  --server URL      game server to talk to\n"
            "  --data-dir DIR    folder of the player's saved data\n"
            "  --frames N        step N frames, then exit\n"
-           "  --tap PATH        tap the object at PATH once it is shown (repeatable, in order)\n"
+           "  --tap PATH        tap the object at PATH once it is shown (repeatable, in order;\n"
+           "                    without one an interrupted battle is resumed)\n"
            "  --help            show this text\n";
 }
 

@@ -18,6 +18,11 @@ int main(int argc, char** argv) {
         std::fputs(AppUsage(), stdout);
         return 0;
     }
-    App app(*parsed.options);
+    AppOptions options = *parsed.options;
+    // Without taps of its own the run stands in for the player on the one question the start-up
+    // may ask: it resumes a battle that a restart interrupted, which keeps the battle and sends
+    // nothing, and ends on the combat screen.
+    if (options.taps.empty()) options.taps.emplace_back("/V2Container/ResumeBattlePopup/ActionButton");
+    App app(options);
     return app.Run([](engine::Engine&) { ClientRoot::Install(); }, Startup::kSceneName);
 }
