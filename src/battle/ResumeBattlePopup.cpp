@@ -3,7 +3,6 @@
 #include "battle/CombatManager.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
-#include "core/SLog.h"
 #include "engine/Templates.h"
 #include "records/ServiceCombatData.h"
 #include "records/ServiceRewardData.h"

@@ -1,6 +1,7 @@
 #include "events/LTEManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/CombatManager.h"
 #include "core/AbstractManagers.h"
