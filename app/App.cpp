@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/StartupReport.h"
+#include "app/TapScript.h"
 #include "core/AppInfo.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -86,6 +87,7 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         return 1;
     }
     report->SetRequestSource(RequestsSent());
+    TapScript taps(options_.taps, [&report](const std::string& line) { report->Line(line); });
     if (setup) setup(engine);
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         std::fprintf(stderr, "quobbly-client: no scene named '%s'\n", firstScene.c_str());
@@ -102,6 +104,7 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
     while (!g_stop && !engine::Application::quitRequested()) {
         if (!untilFirstScreen && frames >= options_.frames) break;
         report->Poll();
+        taps.Poll();
         engine.Step();
         ++frames;
         if (untilFirstScreen) {

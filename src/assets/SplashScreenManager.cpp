@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/AppInfo.h"
+#include "core/InterfaceSlots.h"
 #include "core/SLog.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-std::function<double()>& OffsetSource() {
-    static std::function<double()> source;
-    return source;
-}
+HookSlot<double()> offsetHook("SplashScreenManager::SetDeveloperTimeOffset");
 
 std::int64_t Seconds(const nlohmann::json& entry, const char* key) {
     const auto it = entry.find(key);
@@ -117,9 +115,9 @@ std::optional<std::string> SplashScreenManager::GetConfiguredSplashScreen() {
 }
 
 void SplashScreenManager::SetDeveloperTimeOffset(std::function<double()> offset) {
-    OffsetSource() = std::move(offset);
+    offsetHook.Set(std::move(offset));
 }
 
 double SplashScreenManager::DeveloperTimeOffset() {
-    return OffsetSource() ? OffsetSource()() : 0.0;
+    return offsetHook.Get() ? offsetHook.Get()() : 0.0;
 }
