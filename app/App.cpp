@@ -69,8 +69,9 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         std::fflush(stdout);
     });
     report->Attach();
-    // The listener stays for the process and holds the report weakly.
-    PopupManager::PerformanceTrackingOnBeginLoad().AddListener(
+    // A popup is printed once, when its show has ended; the listener stays for the process and
+    // holds the report weakly.
+    PopupManager::PerformanceTrackingOnEndLoad().AddListener(
         engine::LifetimeWatch(), [weak = std::weak_ptr<StartupReport>(report)](const std::string& popup) {
             if (auto shown = weak.lock()) shown->Line("popup: " + popup);
         });

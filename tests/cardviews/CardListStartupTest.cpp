@@ -93,8 +93,8 @@ TEST_F(CardListStartup, FilterAndStacks_OverTheInitInventory) {
     CardFilter reversed;
     reversed.ReverseOrder = true;
     const std::vector<Case> cases = {
-        {"trait", brave, false, {1, 2}, {1, 1}},
-        {"trait, stacked", brave, true, {1}, {2}},
+        {"trait", brave, false, {4, 1, 2}, {1, 1, 1}},
+        {"trait, stacked", brave, true, {4, 1}, {1, 2}},
         {"rarity by name", commonAlpha, false, {1, 2, 6}, {1, 1, 1}},
         {"reversed, stacked", reversed, true, {6, 2, 3, 4, 5}, {1, 2, 1, 1, 1}},
     };
@@ -122,13 +122,18 @@ TEST_F(CardListStartup, ComboFilter_OverTheInitRecipes) {
     CardFilter ready;
     ready.ResearchStates = {ComboResearchState::Ready};
     ready.Traits = {"brave"};
+    CardFilter completedSly = completed;
+    completedSly.Traits = {"sly"};
     using Type = CardFilter::FilterComboType;
     EXPECT_TRUE(completed.IsMatch(owned, Type::ByFirstCard));
     EXPECT_FALSE(completed.IsMatch(unlearned, Type::ByFirstCard));
-    // Ada (101) is brave: as the second card of the unlearned recipe, not as its first.
+    // Both cards of the unlearned recipe (103 and 101) are brave.
     EXPECT_TRUE(ready.IsMatch(unlearned, Type::BySecondCard));
-    EXPECT_FALSE(ready.IsMatch(unlearned, Type::ByFirstCard));
+    EXPECT_TRUE(ready.IsMatch(unlearned, Type::ByFirstCard));
     EXPECT_FALSE(ready.IsMatch(owned, Type::ByFirstCard));
+    // Of the owned recipe only the second card (102) is sly.
+    EXPECT_TRUE(completedSly.IsMatch(owned, Type::BySecondCard));
+    EXPECT_FALSE(completedSly.IsMatch(owned, Type::ByFirstCard));
 }
 
 }  // namespace
