@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/AppInfo.h"
+#include "core/InterfaceSlots.h"
 #include "core/SLog.h"
 #include "engine/Narrow.h"
 #include "engine/Paths.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-std::function<double()>& OffsetSource() {
-    static std::function<double()> source;
-    return source;
-}
+HookSlot<double()> offsetHook("SplashScreenManager::SetDeveloperTimeOffset");
 
 // A whole number of the stored schedule; one that does not fit is logged and gives `fallback`.
 template <class T>
@@ -130,9 +128,9 @@ std::optional<std::string> SplashScreenManager::GetConfiguredSplashScreen() {
 }
 
 void SplashScreenManager::SetDeveloperTimeOffset(std::function<double()> offset) {
-    OffsetSource() = std::move(offset);
+    offsetHook.Set(std::move(offset));
 }
 
 double SplashScreenManager::DeveloperTimeOffset() {
-    return OffsetSource() ? OffsetSource()() : 0.0;
+    return offsetHook.Get() ? offsetHook.Get()() : 0.0;
 }

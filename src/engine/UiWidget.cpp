@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
@@ -27,7 +28,7 @@ Vector2 Widget::WorldCenter() const {
 
 bool Widget::CanReceiveTap() const {
     return Input::uiInputEnabled() && isActiveAndEnabled() && interactable_ && !IsDestroying() &&
-           CanvasGroup::AllowsInteraction(gameObject());
+           CanvasGroup::AllowsInteraction(gameObject()) && UICamera::AllowsTouch(gameObject());
 }
 
 Widget* Widget::TopmostAt(Vector2 world) {
@@ -36,6 +37,8 @@ Widget* Widget::TopmostAt(Vector2 world) {
     for (Widget* w : GameObject::FindObjectsOfType<Widget>()) {
         if (!w->raycastTarget_ || !w->isActiveAndEnabled() || w->IsDestroying()) continue;
         if (!w->ContainsWorldPoint(world)) continue;
+        // A camera whose UI camera takes no touch there does not offer the widget a tap at all.
+        if (!UICamera::AllowsTouch(w->gameObject())) continue;
         if (!best || w->depth_ >= best->depth_) best = w;
     }
     return best;

@@ -5,7 +5,9 @@
 // the later one in hierarchy order (children over parents, later siblings over earlier ones, the
 // persistent scene over the active one). The widget reacts only when the global UI-input switch is
 // on, it is active and enabled, and interactable (itself and every CanvasGroup above it); a
-// non-interactable target still swallows the tap.
+// non-interactable target still swallows the tap. Cameras gate taps too (Camera.h): a widget drawn
+// only by cameras whose UI camera is off, or takes no touches on its layer, neither takes nor
+// swallows them.
 // A press and its release must both land on the same widget for a click.
 // Widgets that override Update must call Widget::Update, which reads the frame's touches.
 #include <string>

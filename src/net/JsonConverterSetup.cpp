@@ -24,6 +24,10 @@ void JsonConverterSetup::RegisterCustomConverters() {
     CurrentSettings() = std::move(settings);
 }
 
+void JsonConverterSetup::RestoreSerializerDefaults() {
+    CurrentSettings() = Settings{};
+}
+
 const JsonConverterSetup::Settings& JsonConverterSetup::DefaultSettings() {
     return CurrentSettings();
 }

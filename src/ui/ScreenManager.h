@@ -15,10 +15,15 @@ class ScreenManager : public GameManager {
 
     TScreen CurrentScreen() const { return currentScreen_; }
 
+    // Pixels by which edge-anchored controls move inwards on a very wide screen; 0 otherwise.
+    float CameraAnchorOffset() const { return cameraAnchorOffset_; }
+    void SetCameraAnchorOffset(float pixels) { cameraAnchorOffset_ = pixels; }
+
     bool TouchEnabled() const { return touchEnabled_; }
     void TouchEnabled(bool enabled) { touchEnabled_ = enabled; }
 
   private:
     TScreen currentScreen_ = TScreen::Intro;
     bool touchEnabled_ = true;
+    float cameraAnchorOffset_ = 0;
 };

@@ -5,23 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ClientFixture.h"
 #include "core/AbstractManagers.h"
 #include "core/AccountPrefs.h"
 #include "core/AppInfo.h"
 #include "core/IManager.h"
 #include "core/Managers.h"
+#include "core/Messenger.h"
+#include "core/Restart.h"
+#include "engine/Engine.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
 #include "fixture/FixtureServer.h"
-#include "support/ClientRun.h"
+#include "game/ClientRoot.h"
+#include "game/Startup.h"
+#include "platform/QorvaneAPI.h"
 #include "support/TempDir.h"
 #include "ui/ScreenManager.h"
 
@@ -29,58 +39,7 @@ namespace {
 
 using ::testing::IsEmpty;
 
-class StartupEndToEndTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        engine::PlayerPrefs::Close();
-        savedDataDir_ = engine::Paths::PersistentDataDir();
-        savedResourcesDir_ = engine::Paths::ResourcesDir();
-        engine::Paths::SetPersistentDataDir(dataDir_.path());
-        engine::Paths::SetResourcesDir(QUOBBLY_RESOURCES_DIR);
-        server_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
-        ASSERT_TRUE(server_->Start()) << server_->StartError();
-        AppInfo::SetServerUrlOverride(server_->BaseUrl());
-        // The event log answers with a bare header; the fixture has no reply file of its own for it.
-        server_->SetReply("recordEvent",
-                          fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
-    }
-
-    void TearDown() override {
-        EndProcess();
-        AppInfo::SetServerUrlOverride("");
-        server_->Stop();
-        engine::Paths::SetPersistentDataDir(savedDataDir_);
-        engine::Paths::SetResourcesDir(savedResourcesDir_);
-    }
-
-    // A fresh process, as the executable runs one (the publisher SDK arriving a few frames after
-    // launch); it ends as the executable ends.
-    void StartProcess() { run_.Start(); }
-    void EndProcess() { run_.End(); }
-    bool BootToFirstScreen() { return run_.RunToFirstScreen(); }
-
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> out;
-        for (const auto& request : server_->Requests())
-            if (!request.message.empty()) out.push_back(request.message);
-        return out;
-    }
-
-    static std::string ReplyFile(const std::string& name) {
-        std::ifstream in(std::filesystem::path(QUOBBLY_REPLIES_DIR) / name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    std::unique_ptr<fixture::FixtureServer> server_;
-    testsupport::ClientRun run_;
-
-  private:
-    testsupport::TempDir dataDir_;
-    std::filesystem::path savedDataDir_;
-    std::filesystem::path savedResourcesDir_;
-};
+using StartupEndToEndTest = ClientFixture;
 
 TEST_F(StartupEndToEndTest, FirstStartup_SignsInLoadsInitStartsEveryManagerAndShowsHome) {
     engine::LogCapture log;
@@ -111,11 +70,11 @@ TEST_F(StartupEndToEndTest, FirstStartup_SignsInLoadsInitStartsEveryManagerAndSh
     EXPECT_TRUE(initRequest.FormValue("qorv_vars").has_value());
 
     ASSERT_TRUE(Managers::IsReady());
-    EXPECT_EQ(run_.ReadyCount(), 1);
+    EXPECT_EQ(readyCount, 1);
     for (IManager* manager : Managers::Instance()->AllManagers()) {
         EXPECT_EQ(manager->Status(), TManagerStatus::Started);
     }
-    EXPECT_EQ(run_.FirstScreen(), "HomeScreen");
+    EXPECT_EQ(firstScreen, "HomeScreen");
     ASSERT_NE(Managers::Screen(), nullptr);
     EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::Home);
     // Every request was answered and accepted.
@@ -159,7 +118,7 @@ TEST_F(StartupEndToEndTest, SecondStartup_SignsInWithTheStoredAccountAndSendsThe
         return std::find(names.begin(), names.end(), name) - names.begin();
     };
     EXPECT_LT(at("resolution"), at("card_data_version"));
-    EXPECT_EQ(run_.FirstScreen(), "HomeScreen");
+    EXPECT_EQ(firstScreen, "HomeScreen");
 }
 
 }  // namespace

@@ -3,12 +3,11 @@
 #include <chrono>
 
 #include "core/Messenger.h"
-#include "core/Restart.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
-#include "game/RegistryTable.h"
+#include "game/ClientRoot.h"
 #include "game/Startup.h"
 #include "platform/QorvaneAPI.h"
 
@@ -27,10 +26,8 @@ void ClientRun::Start() {
     firstScreen_.clear();
     readyCount_ = 0;
     platform::QorvaneAPI::SetCurrent(std::make_unique<platform::LocalQorvaneAPI>(), 3);
-    RegistryTable::Install();
-    Startup::RegisterScene();
-    Restart::RegisterScenes();
-    for (const char* screen : {"HomeScreen", "IntroScreen"}) {
+    ClientRoot::Install();
+    for (const char* screen : {"HomeScreen", "IntroScreen", "CombatScreen"}) {
         engine::SceneManager::Register(screen, [this, screen](engine::Scene&) {
             if (firstScreen_.empty()) firstScreen_ = screen;
         });

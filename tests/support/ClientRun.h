@@ -33,7 +33,7 @@ class ClientRun {
 
     bool Running() const { return engine_ != nullptr; }
     engine::Engine& Engine() { return *engine_; }
-    // The first screen scene loaded ("HomeScreen" or "IntroScreen"), empty before.
+    // The first screen scene loaded ("HomeScreen", "IntroScreen" or "CombatScreen"), empty before.
     const std::string& FirstScreen() const { return firstScreen_; }
     int ReadyCount() const { return readyCount_; }
 
