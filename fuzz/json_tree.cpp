@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         root->print();
         const JSONObjectPtr copy = root->Copy();
         copy->Merge(root);
-        Walk(copy, 0);
+        copy->print();
     }
     return 0;
 }
