@@ -106,8 +106,9 @@ void Widget::OnDisable() {
 
 void Widget::PointerDown(int finger, Vector2 screen) {
     // The own rectangle first: only the few widgets under the finger pay for the scene-wide scan.
+    if (pressed_) return;
     const Vector2 world = TouchToWorld(screen);
-    if (pressed_ || !ContainsWorldPoint(world) || !CanReceiveTap() || TopmostAt(screen) != this) return;
+    if (!ContainsWorldPoint(world) || !CanReceiveTap() || TopmostAt(screen) != this) return;
     pressed_ = true;
     pressFinger_ = finger;
     OnPointerDown(world);

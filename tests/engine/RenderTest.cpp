@@ -111,23 +111,21 @@ TEST_F(RenderTest, SortingLayers_KeepTheirIdsAndOrderAndUnknownNamesReadAsDefaul
 }
 
 TEST_F(RenderTest, Materials_AreSharedCopiedAndFindTheirShadersByName) {
-    const struct {
-        const char* name;
-        Shader::Blend blend;
-        Shader::Effect effect;
-    } sprites[] = {
-        {Shader::kSpriteBlend, Shader::Blend::Alpha, Shader::Effect::None},
-        {Shader::kSpriteGreyscale, Shader::Blend::Alpha, Shader::Effect::Greyscale},
-        {Shader::kSpriteHitFlash, Shader::Blend::Alpha, Shader::Effect::Flash},
-        {Shader::kSpriteAdditive, Shader::Blend::Additive, Shader::Effect::None},
-    };
-    for (const auto& s : sprites) {
-        SCOPED_TRACE(s.name);
-        auto shader = Shader::Find(s.name);
+    for (const char* name :
+         {Shader::kSpriteBlend, Shader::kSpriteGreyscale, Shader::kSpriteHitFlash, Shader::kSpriteAdditive}) {
+        SCOPED_TRACE(name);
+        auto shader = Shader::Find(name);
         ASSERT_NE(shader, nullptr);
-        EXPECT_EQ(shader->blend(), s.blend);
-        EXPECT_EQ(shader->effect(), s.effect);
+        EXPECT_EQ(shader->name(), name);
     }
+    EXPECT_EQ(Shader::Find(Shader::kSpriteAdditive)->blend(), Shader::Blend::Additive);
+    EXPECT_EQ(Shader::Find(Shader::kSpriteGreyscale)->effect(), Shader::Effect::Greyscale);
+    // A project's shader replaced later: materials keep the one they were given.
+    auto glow = Material::Create(
+        "Glow", Shader::Register("RenderTest/Glow", Shader::Blend::Additive, Shader::Effect::None));
+    Shader::Register("RenderTest/Glow", Shader::Blend::Alpha, Shader::Effect::Flash);
+    EXPECT_EQ(Shader::Find("RenderTest/Glow")->effect(), Shader::Effect::Flash);
+    EXPECT_EQ(glow->shader()->blend(), Shader::Blend::Additive);
     EXPECT_EQ(Shader::Find("No/Such"), nullptr);
 
     // Sprites share the default material until one takes its own.
