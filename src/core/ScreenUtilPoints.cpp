@@ -1,4 +1,5 @@
 // Screen points, rays, text wrapping, pictures and skeleton animations of ScreenUtil.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -37,12 +38,14 @@ std::string_view Trim(std::string_view text) {
 }
 
 // "http:" becomes "https:" (the scheme only, in any case).
-std::string SecureScheme(std::string url) {
+std::string SecureScheme(std::string_view url) {
     constexpr std::string_view kPlain = "http:";
-    if (url.size() < kPlain.size()) return url;
-    for (std::size_t i = 0; i < kPlain.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(url[i])) != kPlain[i]) return url;
-    return "https:" + url.substr(kPlain.size());
+    const bool plain = url.size() >= kPlain.size() &&
+                       std::equal(kPlain.begin(), kPlain.end(), url.begin(), [](char lower, char c) {
+                           return lower == std::tolower(static_cast<unsigned char>(c));
+                       });
+    if (!plain) return std::string(url);
+    return "https:" + std::string(url.substr(kPlain.size()));
 }
 
 }  // namespace
