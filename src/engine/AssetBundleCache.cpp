@@ -76,7 +76,7 @@ Task<void> Run(std::shared_ptr<State> st) {
     if (st->aborted) co_return;
     const auto file = AssetBundleCache::FileFor(st->identity);
     if (!file) {
-        st->Finish(Result::DataProcessingError, "Invalid cache identity for " + st->identity.name);
+        st->Finish(Result::DataProcessingError, "Invalid cache identity");
         co_return;
     }
     std::error_code ec;
