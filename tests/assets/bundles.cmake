@@ -1,0 +1,2 @@
+list(APPEND FOLDER_SOURCES AssetBundleDescriptionTest.cpp AssetBundleListTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_assets quobbly_records quobbly_net quobbly_core)
