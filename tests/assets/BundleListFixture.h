@@ -38,6 +38,13 @@ class BundleListFixture : public testsupport::EngineTest {
         player.config = std::make_shared<const ServiceConfigData>(VyxCore::Data::JSONObject::FromText(compact));
     }
     static void RunAs(engine::RuntimePlatform platform) { engine::Application::SetPlatform(platform); }
+    // A log line that is exactly this text.
+    bool HasLine(std::string_view text) const {
+        for (const engine::LogLine& line : log.Lines()) {
+            if (line.text == text) return true;
+        }
+        return false;
+    }
 
     ConfiguredPlayer player;
 };
