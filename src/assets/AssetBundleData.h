@@ -10,9 +10,9 @@
 
 class AssetBundleData : public IAssetBundleData {
   public:
-    int id = 0;                                             // "id"
-    int Version = 0;                                        // "version"
-    bool persistent = false;                                // "persistent"
+    int id = 0;                                                      // "id"
+    int Version = 0;                                                 // "version"
+    bool persistent = false;                                         // "persistent"
     std::optional<std::map<std::string, std::string>> Platforms;     // "platforms": platform key to URL
     std::optional<std::map<std::string, std::string>> DevPlatforms;  // "platforms_dev"
 

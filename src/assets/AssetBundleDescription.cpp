@@ -10,7 +10,8 @@ namespace MeridaneGames::AssetBundle {
 
 using engine::RuntimePlatform;
 
-AssetBundleDescription::AssetBundleDescription(std::string name, HashMap hashes, std::set<std::string> dependencies)
+AssetBundleDescription::AssetBundleDescription(std::string name, HashMap hashes,
+                                               std::set<std::string> dependencies)
     : _name(std::move(name)), _hashes(std::move(hashes)), _dependencies(std::move(dependencies)) {}
 
 std::optional<std::string> AssetBundleDescription::FileName() const {
@@ -51,10 +52,14 @@ std::string AssetBundleDescription::BuildFileName(std::string_view name, Runtime
 
 RuntimePlatform AssetBundleDescription::NormalizePlatform(RuntimePlatform platform) {
     switch (platform) {
-        case RuntimePlatform::OSXEditor: return RuntimePlatform::OSXPlayer;
-        case RuntimePlatform::WindowsEditor: return RuntimePlatform::WindowsPlayer;
-        case RuntimePlatform::LinuxEditor: return RuntimePlatform::LinuxPlayer;
-        default: return platform;
+        case RuntimePlatform::OSXEditor:
+            return RuntimePlatform::OSXPlayer;
+        case RuntimePlatform::WindowsEditor:
+            return RuntimePlatform::WindowsPlayer;
+        case RuntimePlatform::LinuxEditor:
+            return RuntimePlatform::LinuxPlayer;
+        default:
+            return platform;
     }
 }
 
@@ -106,7 +111,8 @@ void to_json(nlohmann::json& j, const AssetBundleDescription& value) {
 namespace MeridaneGames::AssetBundle::Json {
 
 AssetBundleDescription AssetBundleDescriptionConverter::ReadJson(const nlohmann::json& json) {
-    if (!json.is_object()) throw JsonSerializationException("An asset bundle description is not a JSON object");
+    if (!json.is_object())
+        throw JsonSerializationException("An asset bundle description is not a JSON object");
     auto name = json.find("name");
     if (name == json.end() || !name->is_string()) {
         throw JsonSerializationException("An asset bundle description has no name");
@@ -114,11 +120,14 @@ AssetBundleDescription AssetBundleDescriptionConverter::ReadJson(const nlohmann:
     const std::string bundleName = name->get<std::string>();
     AssetBundleDescription::HashMap hashes;
     if (auto list = json.find("hashes"); list != json.end() && !list->is_null()) {
-        if (!list->is_object()) throw JsonSerializationException("The hashes of bundle " + bundleName + " are not an object");
+        if (!list->is_object())
+            throw JsonSerializationException("The hashes of bundle " + bundleName + " are not an object");
         for (auto it = list->begin(); it != list->end(); ++it) {
             auto platform = engine::ParsePlatform(it.key());
-            if (!platform) throw JsonSerializationException("Could not parse unknown asset bundle target " + it.key());
-            const std::string text = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
+            if (!platform)
+                throw JsonSerializationException("Could not parse unknown asset bundle target " + it.key());
+            const std::string text =
+                it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
             const engine::Hash128 hash = engine::Hash128::Parse(text);
             if (!hash.isValid()) {
                 throw JsonSerializationException("Invalid hash " + text + " found in bundle " + bundleName +
@@ -126,8 +135,8 @@ AssetBundleDescription AssetBundleDescriptionConverter::ReadJson(const nlohmann:
             }
             for (const auto& [known, unused] : hashes) {
                 if (known == *platform) {
-                    throw JsonSerializationException("An item with the same key has already been added. Key: " +
-                                                     it.key());
+                    throw JsonSerializationException(
+                        "An item with the same key has already been added. Key: " + it.key());
                 }
             }
             hashes.emplace_back(*platform, hash);
@@ -135,9 +144,11 @@ AssetBundleDescription AssetBundleDescriptionConverter::ReadJson(const nlohmann:
     }
     std::set<std::string> dependencies;
     if (auto list = json.find("dependencies"); list != json.end() && !list->is_null()) {
-        if (!list->is_array()) throw JsonSerializationException("The dependencies of bundle " + bundleName + " are not a list");
+        if (!list->is_array())
+            throw JsonSerializationException("The dependencies of bundle " + bundleName + " are not a list");
         for (const nlohmann::json& item : *list) {
-            if (!item.is_string()) throw JsonSerializationException("A dependency of bundle " + bundleName + " is not a name");
+            if (!item.is_string())
+                throw JsonSerializationException("A dependency of bundle " + bundleName + " is not a name");
             dependencies.insert(item.get<std::string>());
         }
     }
@@ -148,7 +159,8 @@ void AssetBundleDescriptionConverter::WriteJson(nlohmann::json& json, const Asse
     json = nlohmann::json::object();
     json["name"] = value.Name();
     nlohmann::json members = nlohmann::json::object();
-    for (const auto& [platform, hash] : value.Hashes()) members[std::string(engine::PlatformName(platform))] = hash.ToString();
+    for (const auto& [platform, hash] : value.Hashes())
+        members[std::string(engine::PlatformName(platform))] = hash.ToString();
     json["hashes"] = std::move(members);
     json["dependencies"] = value.Dependencies();
 }

@@ -14,7 +14,8 @@ std::string Quoted(const std::string& text) {
 }
 
 template <class Entry>
-std::vector<Entry> ReadEntries(const nlohmann::json& list, std::string_view listName, bool (*keep)(const Entry&)) {
+std::vector<Entry> ReadEntries(const nlohmann::json& list, std::string_view listName,
+                               bool (*keep)(const Entry&)) {
     std::vector<Entry> entries;
     if (!list.is_array()) {
         SLog::Assets::Error("{0} is not a list; no bundle is read from it", listName);
@@ -47,8 +48,8 @@ bool KeepV3(const ExtendedAssetBundleDescription& entry) {
     }
     if (!entry.Hash()) {
         const auto platform = MeridaneGames::AssetBundle::AssetBundleDescription::NormalizedPlatform();
-        SLog::Assets::Error("Asset bundle id={0} ({1}) has no hash for platform {2}; it is left out", entry.id,
-                            entry.Name(), engine::PlatformName(platform));
+        SLog::Assets::Error("Asset bundle id={0} ({1}) has no hash for platform {2}; it is left out",
+                            entry.id, entry.Name(), engine::PlatformName(platform));
         return false;
     }
     return true;
@@ -78,14 +79,17 @@ std::vector<ExtendedAssetBundleDescription> ReadV3(const nlohmann::json& list) {
     return ReadEntries<ExtendedAssetBundleDescription>(list, "asset_bundles_v3", &KeepV3);
 }
 
-std::optional<std::vector<AssetBundleData>> ReadV2(const VyxCore::Data::JSONObjectPtr& reply, std::string_view field) {
-    return ReadField<AssetBundleData>(reply, field, static_cast<std::vector<AssetBundleData> (*)(const nlohmann::json&)>(&ReadV2));
+std::optional<std::vector<AssetBundleData>> ReadV2(const VyxCore::Data::JSONObjectPtr& reply,
+                                                   std::string_view field) {
+    return ReadField<AssetBundleData>(
+        reply, field, static_cast<std::vector<AssetBundleData> (*)(const nlohmann::json&)>(&ReadV2));
 }
 
 std::optional<std::vector<ExtendedAssetBundleDescription>> ReadV3(const VyxCore::Data::JSONObjectPtr& reply,
                                                                   std::string_view field) {
     return ReadField<ExtendedAssetBundleDescription>(
-        reply, field, static_cast<std::vector<ExtendedAssetBundleDescription> (*)(const nlohmann::json&)>(&ReadV3));
+        reply, field,
+        static_cast<std::vector<ExtendedAssetBundleDescription> (*)(const nlohmann::json&)>(&ReadV3));
 }
 
 }  // namespace AssetBundleLists

@@ -19,7 +19,7 @@ std::vector<ExtendedAssetBundleDescription> ReadV3(const nlohmann::json& list);
 // The list under `field` of a reply; none when the reply has no such field.
 std::optional<std::vector<AssetBundleData>> ReadV2(const VyxCore::Data::JSONObjectPtr& reply,
                                                    std::string_view field = "asset_bundles_v2");
-std::optional<std::vector<ExtendedAssetBundleDescription>> ReadV3(const VyxCore::Data::JSONObjectPtr& reply,
-                                                                  std::string_view field = "asset_bundles_v3");
+std::optional<std::vector<ExtendedAssetBundleDescription>> ReadV3(
+    const VyxCore::Data::JSONObjectPtr& reply, std::string_view field = "asset_bundles_v3");
 
 }  // namespace AssetBundleLists

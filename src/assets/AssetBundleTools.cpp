@@ -10,11 +10,13 @@ std::vector<BundleConfig> AssetBundleConfiguration::EmbeddedBundles() const {
 }
 
 const BundleConfig* AssetBundleConfiguration::GetByName(const std::string& name) const {
-    auto it = std::find_if(Bundles.begin(), Bundles.end(), [&name](const BundleConfig& b) { return b.Name == name; });
+    auto it = std::find_if(Bundles.begin(), Bundles.end(),
+                           [&name](const BundleConfig& b) { return b.Name == name; });
     return it == Bundles.end() ? nullptr : &*it;
 }
 
 const BundleConfig* AssetBundleConfiguration::GetById(int id) const {
-    auto it = std::find_if(Bundles.begin(), Bundles.end(), [id](const BundleConfig& b) { return b.Id == id; });
+    auto it =
+        std::find_if(Bundles.begin(), Bundles.end(), [id](const BundleConfig& b) { return b.Id == id; });
     return it == Bundles.end() ? nullptr : &*it;
 }

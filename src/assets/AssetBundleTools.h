@@ -16,7 +16,8 @@ class SpriteMovementCollectionData {
     int bundle_id = 0;
     std::string path;
 
-    QUOBBLY_JSON_FIELDS(SpriteMovementCollectionData, (name, "name"), (bundle_id, "bundle_id"), (path, "path"))
+    QUOBBLY_JSON_FIELDS(SpriteMovementCollectionData, (name, "name"), (bundle_id, "bundle_id"),
+                        (path, "path"))
 };
 
 class SpriteMovementLogData {
@@ -29,8 +30,9 @@ class SpriteMovementLogData {
     std::vector<std::string> prefabs_paths;
 
     QUOBBLY_JSON_FIELDS(SpriteMovementLogData, (name, "name"), (original_kept, "original_kept"),
-                        (original_sprite_path, "original_sprite_path"), (previous_collection, "previous_collection"),
-                        (new_collection, "new_collection"), (prefabs_paths, "prefabs_paths"))
+                        (original_sprite_path, "original_sprite_path"),
+                        (previous_collection, "previous_collection"), (new_collection, "new_collection"),
+                        (prefabs_paths, "prefabs_paths"))
 };
 
 enum class BundleDistribution { Hosted = 0, Embedded = 1 };
@@ -41,7 +43,8 @@ struct BundleConfig {
     BundleDistribution Distribution = BundleDistribution::Hosted;
     std::string Error;
 
-    QUOBBLY_JSON_FIELDS(BundleConfig, (Name, "Name"), (Id, "Id"), (Distribution, "Distribution"), (Error, "Error"))
+    QUOBBLY_JSON_FIELDS(BundleConfig, (Name, "Name"), (Id, "Id"), (Distribution, "Distribution"),
+                        (Error, "Error"))
 };
 
 // The builder's table of the bundles it makes.

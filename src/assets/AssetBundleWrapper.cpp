@@ -15,7 +15,8 @@ using MeridaneGames::AssetBundles::SimulateAssetBundles;
 
 namespace {
 
-constexpr const char* kSimulationAssert = "Should not be loading asset bundles while editor simulation is enabled";
+constexpr const char* kSimulationAssert =
+    "Should not be loading asset bundles while editor simulation is enabled";
 
 // The "content-length" text as a byte count; 0 when it does not read.
 std::int64_t ParseLength(std::string_view text) {
@@ -46,11 +47,16 @@ std::string JoinNames(const std::vector<std::string>& names) {
 
 std::string_view LoadStateName(LoadState state) {
     switch (state) {
-        case LoadState::Unloaded: return "Unloaded";
-        case LoadState::Precaching: return "Precaching";
-        case LoadState::Loading: return "Loading";
-        case LoadState::BackgroundLoading: return "BackgroundLoading";
-        case LoadState::Loaded: return "Loaded";
+        case LoadState::Unloaded:
+            return "Unloaded";
+        case LoadState::Precaching:
+            return "Precaching";
+        case LoadState::Loading:
+            return "Loading";
+        case LoadState::BackgroundLoading:
+            return "BackgroundLoading";
+        case LoadState::Loaded:
+            return "Loaded";
     }
     return "Unknown";
 }
@@ -151,7 +157,11 @@ engine::Task<void> AssetBundleWrapper::LoadBundleTask(bool precache, bool backgr
         co_return;
     }
     const bool precaching = precache && !IsPersistent();
-    SetState(precaching ? LoadState::Precaching : background ? LoadState::BackgroundLoading : LoadState::Loading);
+    if (precaching) {
+        SetState(LoadState::Precaching);
+    } else {
+        SetState(background ? LoadState::BackgroundLoading : LoadState::Loading);
+    }
     if (precaching && IsCached()) {
         SetState(LoadState::Unloaded);
         OnLoadedStatusChanged.Invoke(*this);
@@ -213,15 +223,13 @@ engine::Task<void> AssetBundleWrapper::LoadBundleTask(bool precache, bool backgr
     OnLoadedStatusChanged.Invoke(*this);
 }
 
-engine::Task<std::shared_ptr<engine::Asset>> AssetBundleWrapper::LoadAssetCore(std::string name,
-                                                                                engine::AssetType type,
-                                                                                std::string typeName,
-                                                                                std::string shortTypeName,
-                                                                                engine::CancellationToken cancellation) {
+engine::Task<std::shared_ptr<engine::Asset>> AssetBundleWrapper::LoadAssetCore(
+    std::string name, engine::AssetType type, std::string typeName, std::string shortTypeName,
+    engine::CancellationToken cancellation) {
     auto keep = shared_from_this();
     VyxDebug::Assert(!SimulateAssetBundles::IsEnabled(), kSimulationAssert);
-    VyxDebug::Assert(_loadState != LoadState::Unloaded, "Asset {0} requested from bundle {1} without loading bundle",
-                     name, Id());
+    VyxDebug::Assert(_loadState != LoadState::Unloaded,
+                     "Asset {0} requested from bundle {1} without loading bundle", name, Id());
     if (_loadState == LoadState::Precaching) SetState(LoadState::Loading);
 
     // A precaching that starts while this waits turns into a load that serves it; a load that ends
@@ -239,7 +247,8 @@ engine::Task<std::shared_ptr<engine::Asset>> AssetBundleWrapper::LoadAssetCore(s
     auto linked = engine::CancellationTokenSource::CreateLinkedTokenSource(cancellation,
                                                                            _unloadCancellationTS->Token());
     const engine::CancellationToken token = linked->Token();
-    VyxDebug::Assert(_assetBundle != nullptr, "Asset bundle was unloaded while we were waiting for it to load: " + name);
+    VyxDebug::Assert(_assetBundle != nullptr,
+                     "Asset bundle was unloaded while we were waiting for it to load: " + name);
     const std::string key = name + "_" + typeName;
     auto notInProgress = [this, &key] { return _loadsInProgress.count(key) == 0; };
     engine::Task<bool> waitOthers = engine::WaitUntilOrCancelled(notInProgress, token);
@@ -263,12 +272,13 @@ engine::Task<std::shared_ptr<engine::Asset>> AssetBundleWrapper::LoadAssetCore(s
         if (!asset) {
             if (!_assetBundle || _assetBundle->isUnloaded()) {
                 SLog::Assets::Error(
-                    "Bundle ID = {0} cannot find asset {1}. Asset bundle was unloaded while we were waiting for it "
+                    "Bundle ID = {0} cannot find asset {1}. Asset bundle was unloaded while we were waiting "
+                    "for it "
                     "to load.",
                     Id(), name);
             } else {
-                SLog::Assets::Error("Bundle ID={0}: cannot find asset {1} ({2})\nValid assets:\n{3}", Id(), name,
-                                    shortTypeName, JoinNames(_assetBundle->GetAllAssetNames()));
+                SLog::Assets::Error("Bundle ID={0}: cannot find asset {1} ({2})\nValid assets:\n{3}", Id(),
+                                    name, shortTypeName, JoinNames(_assetBundle->GetAllAssetNames()));
             }
             ReportFailedAssetLoad(name);
             co_return nullptr;
@@ -281,19 +291,21 @@ engine::Task<std::shared_ptr<engine::Asset>> AssetBundleWrapper::LoadAssetCore(s
     co_return it == _loadedAssets.end() ? nullptr : it->second;
 }
 
-engine::Task<std::optional<std::vector<std::shared_ptr<engine::Asset>>>> AssetBundleWrapper::LoadAllAssetsCore(
-    engine::AssetType type, std::string shortTypeName, engine::CancellationToken cancellation) {
+engine::Task<std::optional<std::vector<std::shared_ptr<engine::Asset>>>>
+AssetBundleWrapper::LoadAllAssetsCore(engine::AssetType type, std::string shortTypeName,
+                                      engine::CancellationToken cancellation) {
     auto keep = shared_from_this();
     VyxDebug::Assert(!SimulateAssetBundles::IsEnabled(), kSimulationAssert);
-    VyxDebug::Assert(_loadState != LoadState::Unloaded, "LoadAllAssets requested from bundle {0} without loading bundle",
-                     Id());
+    VyxDebug::Assert(_loadState != LoadState::Unloaded,
+                     "LoadAllAssets requested from bundle {0} without loading bundle", Id());
     auto linked = engine::CancellationTokenSource::CreateLinkedTokenSource(cancellation,
                                                                            _shutdownCancellationTS->Token());
     const engine::CancellationToken token = linked->Token();
     if (_loadState == LoadState::Precaching) SetState(LoadState::Loading);
     auto loaded = [this] { return _loadState == LoadState::Loaded; };
     co_await engine::WaitUntil(loaded, token);
-    VyxDebug::Assert(_assetBundle != nullptr, "Asset bundle was unloaded while we were waiting for it to LoadAllAssets.");
+    VyxDebug::Assert(_assetBundle != nullptr,
+                     "Asset bundle was unloaded while we were waiting for it to LoadAllAssets.");
     std::optional<std::vector<std::shared_ptr<engine::Asset>>> all;
     if (std::shared_ptr<engine::AssetBundle> bundle = _assetBundle) {
         auto request = bundle->LoadAllAssetsAsync(type);
@@ -310,7 +322,8 @@ engine::Task<std::optional<std::vector<std::shared_ptr<engine::Asset>>>> AssetBu
     co_return all;
 }
 
-engine::Routine AssetBundleWrapper::Coroutine_LoadRawBundle(std::function<void(std::span<const std::byte>)> callback) {
+engine::Routine AssetBundleWrapper::Coroutine_LoadRawBundle(
+    std::function<void(std::span<const std::byte>)> callback) {
     auto keep = shared_from_this();
     VyxDebug::Assert(!SimulateAssetBundles::IsEnabled(), kSimulationAssert);
     if (_loadState != LoadState::Unloaded) co_return;
@@ -322,7 +335,8 @@ engine::Routine AssetBundleWrapper::Coroutine_LoadRawBundle(std::function<void(s
         ~Release() {
             if (!wrapper->_rawDownload) return;
             wrapper->_rawDownload = false;
-            if (wrapper->_loadState == LoadState::Loading && !wrapper->_assetBundle) wrapper->SetState(LoadState::Unloaded);
+            if (wrapper->_loadState == LoadState::Loading && !wrapper->_assetBundle)
+                wrapper->SetState(LoadState::Unloaded);
         }
     } release{this};
     if (const auto uri = _data->Uri()) {
@@ -362,7 +376,8 @@ void AssetBundleWrapper::CancelPending(bool shutdown) {
     unload->Cancel();
     unload->Dispose();
     if (shutdown) {
-        auto stop = std::exchange(_shutdownCancellationTS, std::make_unique<engine::CancellationTokenSource>());
+        auto stop =
+            std::exchange(_shutdownCancellationTS, std::make_unique<engine::CancellationTokenSource>());
         stop->Cancel();
         stop->Dispose();
     }

@@ -125,7 +125,8 @@ class AssetBundleWrapper : public std::enable_shared_from_this<AssetBundleWrappe
 
   private:
     engine::Task<std::shared_ptr<engine::Asset>> LoadAssetCore(std::string name, engine::AssetType type,
-                                                               std::string typeName, std::string shortTypeName,
+                                                               std::string typeName,
+                                                               std::string shortTypeName,
                                                                engine::CancellationToken cancellation);
     engine::Task<std::optional<std::vector<std::shared_ptr<engine::Asset>>>> LoadAllAssetsCore(
         engine::AssetType type, std::string shortTypeName, engine::CancellationToken cancellation);
@@ -162,8 +163,9 @@ engine::Task<typename AssetLoadType<T>::Result> AssetBundleWrapper::LoadAssetTas
     auto typed = std::dynamic_pointer_cast<typename Load::Asset>(asset);
     if (!typed) {
         VyxDebug::Fail("Exception loading asset {0} (bundle {1}): {2}", name, Id(),
-                       "Unable to cast an asset of type " + std::string(engine::AssetTypeName(asset->type())) +
-                           " to " + logtext::PlainTypeName(typeid(T)));
+                       "Unable to cast an asset of type " +
+                           std::string(engine::AssetTypeName(asset->type())) + " to " +
+                           logtext::PlainTypeName(typeid(T)));
         ReportFailedAssetLoad(name);
         co_return nullptr;
     }
@@ -174,8 +176,8 @@ engine::Task<typename AssetLoadType<T>::Result> AssetBundleWrapper::LoadAssetTas
 }
 
 template <class T>
-engine::Task<std::optional<std::vector<typename AssetLoadType<T>::Result>>> AssetBundleWrapper::LoadAllAssetsTask(
-    engine::CancellationToken cancellation) {
+engine::Task<std::optional<std::vector<typename AssetLoadType<T>::Result>>>
+AssetBundleWrapper::LoadAllAssetsTask(engine::CancellationToken cancellation) {
     using Load = AssetLoadType<T>;
     auto keep = shared_from_this();
     engine::Task<std::optional<std::vector<std::shared_ptr<engine::Asset>>>> loading =

@@ -12,6 +12,7 @@ class AssetMovementMapData {
     int previousAssetBundleId = 0;  // "previous_asset_bundle_id": kept, not used in lookups
     int newAssetBundleId = 0;       // "new_asset_bundle_id": the bundle that holds the asset now
 
-    QUOBBLY_JSON_FIELDS(AssetMovementMapData, (name, "name"), (previousAssetBundleId, "previous_asset_bundle_id"),
+    QUOBBLY_JSON_FIELDS(AssetMovementMapData, (name, "name"),
+                        (previousAssetBundleId, "previous_asset_bundle_id"),
                         (newAssetBundleId, "new_asset_bundle_id"))
 };

@@ -11,11 +11,11 @@
 
 class ExtendedAssetBundleDescription : public IAssetBundleData {
   public:
-    int id = 0;                                        // "id"
+    int id = 0;                                                 // "id"
     MeridaneGames::AssetBundle::AssetBundleDescription Bundle;  // "bundle"
-    int Revision = 0;                                  // "revision": read and kept, used by nothing
-    std::vector<AssetMovementMapData> SpritesMoved;    // "sprites_moved"
-    std::vector<AssetMovementMapData> PrefabsMoved;    // "prefabs_moved"
+    int Revision = 0;                                           // "revision": read and kept, used by nothing
+    std::vector<AssetMovementMapData> SpritesMoved;             // "sprites_moved"
+    std::vector<AssetMovementMapData> PrefabsMoved;             // "prefabs_moved"
 
     std::string Name() const override { return Bundle.Name(); }
     int Id() const override { return id; }
@@ -29,6 +29,7 @@ class ExtendedAssetBundleDescription : public IAssetBundleData {
     // Never by itself, whatever the server sends.
     bool IsPersistent() const override { return false; }
 
-    QUOBBLY_JSON_FIELDS(ExtendedAssetBundleDescription, (id, "id"), (Bundle, "bundle"), (Revision, "revision"),
-                        (SpritesMoved, "sprites_moved"), (PrefabsMoved, "prefabs_moved"))
+    QUOBBLY_JSON_FIELDS(ExtendedAssetBundleDescription, (id, "id"), (Bundle, "bundle"),
+                        (Revision, "revision"), (SpritesMoved, "sprites_moved"),
+                        (PrefabsMoved, "prefabs_moved"))
 };

@@ -85,7 +85,8 @@ std::optional<std::string> SplashScreenManager::GetConfiguredSplashScreen() {
     const std::filesystem::path file = GetSplashBundleFilepath(scheduled->BundleId);
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return std::nullopt;
-    if (const auto bundle = engine::AssetBundle::LoadFromFile(file); bundle && bundle->Contains(scheduled->AssetName)) {
+    if (const auto bundle = engine::AssetBundle::LoadFromFile(file);
+        bundle && bundle->Contains(scheduled->AssetName)) {
         return scheduled->AssetName;
     }
     SLog::Assets::Warn("Erasing old splash cache");

@@ -10,7 +10,13 @@
 
 namespace engine {
 
-enum class AssetType : std::uint8_t { Template = 1, SpriteCollection = 2, SpriteAsset = 3, AudioClip = 4, Text = 5 };
+enum class AssetType : std::uint8_t {
+    Template = 1,
+    SpriteCollection = 2,
+    SpriteAsset = 3,
+    AudioClip = 4,
+    Text = 5
+};
 
 // "Template", "SpriteCollection", "SpriteAsset", "AudioClip", "Text".
 std::string_view AssetTypeName(AssetType type);

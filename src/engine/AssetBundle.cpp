@@ -93,7 +93,8 @@ bool ReadManifest(std::string_view bytes, std::vector<AssetBundle::Entry>& entri
     }
     const std::uint64_t tableEnd = in.pos();
     for (const AssetBundle::Entry& entry : entries) {
-        if (entry.offset < tableEnd || entry.offset > bytes.size() || entry.size > bytes.size() - entry.offset) {
+        if (entry.offset < tableEnd || entry.offset > bytes.size() ||
+            entry.size > bytes.size() - entry.offset) {
             error = "asset " + entry.name + " lies outside the file";
             return false;
         }
@@ -116,7 +117,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file, std::string* error) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file,
+                                                       std::string* error) {
     auto bytes = ReadFile(file);
     if (!bytes) {
         if (error) *error = "cannot read " + file.string();
@@ -125,7 +127,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
     return LoadFromMemory(std::move(*bytes), file.filename().string(), error);
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std::string name, std::string* error) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std::string name,
+                                                         std::string* error) {
     std::vector<Entry> entries;
     std::string reason;
     if (!ReadManifest(bytes, entries, reason)) {
@@ -145,14 +148,16 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(std::fi
     return request;
 }
 
-Task<void> AssetBundle::OpenLater(std::shared_ptr<AssetBundleCreateRequest> request, std::filesystem::path file) {
+Task<void> AssetBundle::OpenLater(std::shared_ptr<AssetBundleCreateRequest> request,
+                                  std::filesystem::path file) {
     co_await NextFrame{};
     request->bundle_ = LoadFromFile(file, &request->error_);
     request->done_ = true;
 }
 
-Task<void> AssetBundle::LoadLater(std::shared_ptr<AssetBundleRequest> request, std::weak_ptr<AssetBundle> bundle,
-                                  std::string assetName, AssetType type, bool all) {
+Task<void> AssetBundle::LoadLater(std::shared_ptr<AssetBundleRequest> request,
+                                  std::weak_ptr<AssetBundle> bundle, std::string assetName, AssetType type,
+                                  bool all) {
     co_await NextFrame{};
     if (auto open = bundle.lock()) {
         if (all) {
@@ -185,8 +190,8 @@ std::shared_ptr<Asset> AssetBundle::Decode(const Entry& entry) {
     auto key = std::make_pair(entry.type, entry.name);
     if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
     std::string error;
-    auto asset = DecodeAsset(entry.type, entry.name,
-                             std::string_view(bytes_).substr(entry.offset, entry.size), error);
+    auto asset =
+        DecodeAsset(entry.type, entry.name, std::string_view(bytes_).substr(entry.offset, entry.size), error);
     if (!asset) {
         Log::Error("Asset bundle " + name_ + ": asset '" + entry.name + "' does not read as " +
                    std::string(AssetTypeName(entry.type)) + ": " + error);

@@ -17,13 +17,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Asset.h"
 #include "engine/Task.h"
@@ -79,7 +78,8 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
     };
 
     // None, with the reason in `error`, when the file cannot be read or is not a bundle.
-    static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file, std::string* error = nullptr);
+    static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file,
+                                                     std::string* error = nullptr);
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::string bytes, std::string name,
                                                        std::string* error = nullptr);
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(std::filesystem::path file);
@@ -114,9 +114,11 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   private:
     AssetBundle() = default;
     std::shared_ptr<Asset> Decode(const Entry& entry);
-    static Task<void> OpenLater(std::shared_ptr<AssetBundleCreateRequest> request, std::filesystem::path file);
-    static Task<void> LoadLater(std::shared_ptr<AssetBundleRequest> request, std::weak_ptr<AssetBundle> bundle,
-                                std::string assetName, AssetType type, bool all);
+    static Task<void> OpenLater(std::shared_ptr<AssetBundleCreateRequest> request,
+                                std::filesystem::path file);
+    static Task<void> LoadLater(std::shared_ptr<AssetBundleRequest> request,
+                                std::weak_ptr<AssetBundle> bundle, std::string assetName, AssetType type,
+                                bool all);
 
     std::string name_;
     std::string bytes_;

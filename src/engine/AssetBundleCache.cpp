@@ -88,12 +88,13 @@ Task<void> Run(std::shared_ptr<State> st) {
             st->Finish(Result::Success);
             co_return;
         }
-        Log::Warning("Cached bundle " + file->string() + " does not read (" + error + "); downloading it again");
+        Log::Warning("Cached bundle " + file->string() + " does not read (" + error +
+                     "); downloading it again");
         std::filesystem::remove(*file, ec);
     }
     std::filesystem::create_directories(file->parent_path(), ec);
-    st->staging = file->parent_path() /
-                  (file->filename().string() + ".download-" + std::to_string(reinterpret_cast<std::uintptr_t>(st.get())));
+    st->staging = file->parent_path() / (file->filename().string() + ".download-" +
+                                         std::to_string(reinterpret_cast<std::uintptr_t>(st.get())));
     st->http = HttpRequest::Download(st->url, st->staging);
     st->http->Send();
     auto ended = [raw = st.get()] { return raw->aborted || raw->http->isDone(); };
@@ -134,7 +135,8 @@ bool AssetBundleCache::ClearCache() {
 
 AssetBundleWebRequest::AssetBundleWebRequest(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
-std::unique_ptr<AssetBundleWebRequest> AssetBundleWebRequest::Get(std::string url, CachedAssetBundle identity) {
+std::unique_ptr<AssetBundleWebRequest> AssetBundleWebRequest::Get(std::string url,
+                                                                  CachedAssetBundle identity) {
     auto state = std::make_shared<State>();
     state->url = std::move(url);
     state->identity = std::move(identity);
@@ -160,12 +162,26 @@ void AssetBundleWebRequest::Abort() {
     state_->Finish(Result::ConnectionError, "Request aborted");
 }
 
-const std::string& AssetBundleWebRequest::url() const { return state_->url; }
-bool AssetBundleWebRequest::isDone() const { return state_->result != Result::InProgress; }
-AssetBundleWebRequest::Result AssetBundleWebRequest::result() const { return state_->result; }
-const std::string& AssetBundleWebRequest::error() const { return state_->error; }
-long AssetBundleWebRequest::responseCode() const { return state_->status; }
-bool AssetBundleWebRequest::fromCache() const { return state_->fromCache; }
-std::shared_ptr<AssetBundle> AssetBundleWebRequest::assetBundle() const { return state_->bundle; }
+const std::string& AssetBundleWebRequest::url() const {
+    return state_->url;
+}
+bool AssetBundleWebRequest::isDone() const {
+    return state_->result != Result::InProgress;
+}
+AssetBundleWebRequest::Result AssetBundleWebRequest::result() const {
+    return state_->result;
+}
+const std::string& AssetBundleWebRequest::error() const {
+    return state_->error;
+}
+long AssetBundleWebRequest::responseCode() const {
+    return state_->status;
+}
+bool AssetBundleWebRequest::fromCache() const {
+    return state_->fromCache;
+}
+std::shared_ptr<AssetBundle> AssetBundleWebRequest::assetBundle() const {
+    return state_->bundle;
+}
 
 }  // namespace engine

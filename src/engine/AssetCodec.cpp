@@ -21,7 +21,8 @@ std::shared_ptr<Asset> FromDocument(AssetType type, const nlohmann::json& doc, s
             }
             case AssetType::SpriteCollection: {
                 auto asset = std::make_shared<SpriteCollection>();
-                for (const nlohmann::json& item : doc.at("sprites").get_ref<const nlohmann::json::array_t&>()) {
+                for (const nlohmann::json& item :
+                     doc.at("sprites").get_ref<const nlohmann::json::array_t&>()) {
                     SpriteDefinition sprite;
                     sprite.name = item.at("name").get<std::string>();
                     sprite.width = item.value("width", 0);
@@ -81,7 +82,8 @@ nlohmann::json ToDocument(const Asset& asset) {
 
 }  // namespace
 
-std::shared_ptr<Asset> DecodeAsset(AssetType type, std::string name, std::string_view bytes, std::string& error) {
+std::shared_ptr<Asset> DecodeAsset(AssetType type, std::string name, std::string_view bytes,
+                                   std::string& error) {
     std::shared_ptr<Asset> asset;
     if (type == AssetType::Text) {
         auto text = std::make_shared<TextAsset>();

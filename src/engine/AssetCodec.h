@@ -15,11 +15,13 @@
 namespace engine {
 
 // The object an asset's bytes describe; none, with the reason in `error`, when they do not read.
-std::shared_ptr<Asset> DecodeAsset(AssetType type, std::string name, std::string_view bytes, std::string& error);
+std::shared_ptr<Asset> DecodeAsset(AssetType type, std::string name, std::string_view bytes,
+                                   std::string& error);
 std::string EncodeAsset(const Asset& asset);
 
 // An asset from its source description, as bundle sources write it:
-//   {"name": "CardHit", "type": "Template", "data": {...}}  or  {"name": "Intro", "type": "Text", "text": "..."}
+//   {"name": "CardHit", "type": "Template", "data": {...}}  or  {"name": "Intro", "type": "Text", "text":
+//   "..."}
 std::shared_ptr<Asset> AssetFromSource(const nlohmann::json& source, std::string& error);
 
 }  // namespace engine

@@ -39,8 +39,10 @@ void RegisterEngineTypes(Registry& registry) {
     put("SpriteView", typeid(SpriteView), [](GameObject& object, const nlohmann::json& fields) -> Component* {
         SpriteView& sprite = object.AddComponent<SpriteView>();
         ReadWidgetFields(sprite, fields);
-        if (auto name = fields.find("sprite"); name != fields.end()) sprite.SetSpriteName(name->get<std::string>());
-        if (auto sliced = fields.find("sliced"); sliced != fields.end()) sprite.SetSliced(sliced->get<bool>());
+        if (auto name = fields.find("sprite"); name != fields.end())
+            sprite.SetSpriteName(name->get<std::string>());
+        if (auto sliced = fields.find("sliced"); sliced != fields.end())
+            sprite.SetSliced(sliced->get<bool>());
         return &sprite;
     });
     put("Button", typeid(Button), [](GameObject& object, const nlohmann::json& fields) -> Component* {
@@ -82,7 +84,8 @@ Component* ComponentTypes::AddTo(GameObject& object, std::string_view name, cons
     const auto& byName = Types().byName;
     auto it = byName.find(name);
     if (it == byName.end()) {
-        Log::Error("Component type '" + std::string(name) + "' is not registered; left out of " + object.name());
+        Log::Error("Component type '" + std::string(name) + "' is not registered; left out of " +
+                   object.name());
         return nullptr;
     }
     const std::size_t before = object.AllComponents().size();

@@ -6,31 +6,30 @@
 namespace engine::Paths {
 namespace {
 
-std::filesystem::path DefaultResources() {
+// A folder of that name beside the binary, or else the build tree's one.
+std::filesystem::path BesideBinary(const char* name, const char* buildTreeFolder) {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        auto beside = exe.parent_path() / "resources";
+        auto beside = exe.parent_path() / name;
         if (std::filesystem::is_directory(beside, ec)) return beside;
     }
+    return buildTreeFolder ? buildTreeFolder : name;
+}
+
+std::filesystem::path DefaultResources() {
 #ifdef QUOBBLY_RESOURCES_DIR
-    return QUOBBLY_RESOURCES_DIR;
+    return BesideBinary("resources", QUOBBLY_RESOURCES_DIR);
 #else
-    return "resources";
+    return BesideBinary("resources", nullptr);
 #endif
 }
 
 std::filesystem::path DefaultStreaming() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = exe.parent_path() / "streaming";
-        if (std::filesystem::is_directory(beside, ec)) return beside;
-    }
 #ifdef QUOBBLY_STREAMING_DIR
-    return QUOBBLY_STREAMING_DIR;
+    return BesideBinary("streaming", QUOBBLY_STREAMING_DIR);
 #else
-    return "streaming";
+    return BesideBinary("streaming", nullptr);
 #endif
 }
 

@@ -10,9 +10,9 @@ namespace engine {
 
 // Every platform, in the enumeration's declaration order.
 inline constexpr std::array<RuntimePlatform, 9> kAllPlatforms = {
-    RuntimePlatform::Android,       RuntimePlatform::IPhonePlayer, RuntimePlatform::WebGLPlayer,
-    RuntimePlatform::OSXPlayer,     RuntimePlatform::WindowsPlayer, RuntimePlatform::LinuxPlayer,
-    RuntimePlatform::OSXEditor,     RuntimePlatform::WindowsEditor, RuntimePlatform::LinuxEditor};
+    RuntimePlatform::Android,   RuntimePlatform::IPhonePlayer,  RuntimePlatform::WebGLPlayer,
+    RuntimePlatform::OSXPlayer, RuntimePlatform::WindowsPlayer, RuntimePlatform::LinuxPlayer,
+    RuntimePlatform::OSXEditor, RuntimePlatform::WindowsEditor, RuntimePlatform::LinuxEditor};
 
 // "Android", "IPhonePlayer", "WebGLPlayer", "OSXPlayer", ...
 std::string_view PlatformName(RuntimePlatform platform);

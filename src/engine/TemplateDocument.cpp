@@ -26,7 +26,8 @@ bool ReadNode(const nlohmann::json& json, TemplateDocument& out, int depth, std:
         out.tag = json.value("tag", std::string());
         out.layer = json.value("layer", 0);
         if (auto p = json.find("position"); p != json.end()) {
-            out.position = {p->at(0).get<float>(), p->at(1).get<float>(), p->size() > 2 ? p->at(2).get<float>() : 0.f};
+            out.position = {p->at(0).get<float>(), p->at(1).get<float>(),
+                            p->size() > 2 ? p->at(2).get<float>() : 0.f};
         }
         if (auto list = json.find("components"); list != json.end()) {
             for (const nlohmann::json& item : list->get_ref<const nlohmann::json::array_t&>()) {
@@ -73,7 +74,8 @@ nlohmann::json TemplateDocument::ToJson() const {
     if (!(position == Vector3::zero())) json["position"] = {position.x, position.y, position.z};
     if (!components.empty()) {
         nlohmann::json list = nlohmann::json::array();
-        for (const ComponentDocument& c : components) list.push_back({{"type", c.type}, {"fields", c.fields}});
+        for (const ComponentDocument& c : components)
+            list.push_back({{"type", c.type}, {"fields", c.fields}});
         json["components"] = std::move(list);
     }
     if (!children.empty()) {

@@ -31,7 +31,8 @@ std::optional<Uri> Uri::Parse(std::string_view text) {
     if (!Acceptable(text)) return std::nullopt;
     UrlHandle url(curl_url());
     if (!url) return std::nullopt;
-    if (curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK) return std::nullopt;
+    if (curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
     auto normalised = Text(url.get());
     if (!normalised) return std::nullopt;
     return Uri(std::move(*normalised));

@@ -23,8 +23,9 @@ AssetBundleDescription Read(const std::string& json) {
     return AssetBundleDescriptionConverter::ReadJson(nlohmann::json::parse(json));
 }
 
-const std::string kUi = std::string(R"({"name": "ui", "hashes": {"Android": ")") + kAndroid + R"(", "OSXPlayer": ")" +
-                        kOsx + R"(", "WindowsPlayer": ")" + kWindows + R"("}, "dependencies": ["shared", "fonts"]})";
+const std::string kUi = std::string(R"({"name": "ui", "hashes": {"Android": ")") + kAndroid +
+                        R"(", "OSXPlayer": ")" + kOsx + R"(", "WindowsPlayer": ")" + kWindows +
+                        R"("}, "dependencies": ["shared", "fonts"]})";
 
 using AssetBundleDescriptionTest = BundleListFixture;
 
@@ -56,8 +57,10 @@ TEST_F(AssetBundleDescriptionTest, FileNamesAndHashes_FollowTheNormalisedPlatfor
             EXPECT_FALSE(ui.Hash());
         }
     }
-    EXPECT_EQ(AssetBundleDescription::NormalizePlatform(RuntimePlatform::LinuxEditor), RuntimePlatform::LinuxPlayer);
-    EXPECT_EQ(AssetBundleDescription::NormalizePlatform(RuntimePlatform::WebGLPlayer), RuntimePlatform::WebGLPlayer);
+    EXPECT_EQ(AssetBundleDescription::NormalizePlatform(RuntimePlatform::LinuxEditor),
+              RuntimePlatform::LinuxPlayer);
+    EXPECT_EQ(AssetBundleDescription::NormalizePlatform(RuntimePlatform::WebGLPlayer),
+              RuntimePlatform::WebGLPlayer);
     EXPECT_EQ(ui.EmbeddedPath(), engine::Paths::StreamingAssetsDir() / "EmbeddedAssetBundles" / "ui");
     EXPECT_EQ(ui.Dependencies(), (std::set<std::string>{"fonts", "shared"}));
     EXPECT_EQ(ui.ToString(), "{ Name = ui }");
@@ -77,7 +80,8 @@ TEST_F(AssetBundleDescriptionTest, ReadJson_RefusesWhatIsNotADescription) {
          "Invalid hash " + zeros + " found in bundle ui for platform Android"},
         {R"({"name": "ui", "hashes": {"Android": "not-a-hash"}})",
          "Invalid hash not-a-hash found in bundle ui for platform Android"},
-        {R"({"name": "ui", "hashes": {"Android": 12}})", "Invalid hash 12 found in bundle ui for platform Android"},
+        {R"({"name": "ui", "hashes": {"Android": 12}})",
+         "Invalid hash 12 found in bundle ui for platform Android"},
         {R"({"name": "ui", "hashes": ["Android"]})", "The hashes of bundle ui are not an object"},
         {R"({"hashes": {}})", "An asset bundle description has no name"},
         {R"({"name": 4})", "An asset bundle description has no name"},
@@ -109,23 +113,27 @@ TEST_F(AssetBundleDescriptionTest, EqualityAndHashCodes_FollowNameHashesAndDepen
     } cases[] = {
         {"the same text", kUi, true, true},
         {"members in another order",
-         R"({"dependencies": ["fonts", "shared"], "hashes": {)" + windows + "," + android + "," + osx + R"(}, "name": "ui"})",
+         R"({"dependencies": ["fonts", "shared"], "hashes": {)" + windows + "," + android + "," + osx +
+             R"(}, "name": "ui"})",
          true, true},
-        {"another name", R"({"name": "ui2", "hashes": {)" + android + "," + osx + "," + windows +
-                             R"(}, "dependencies": ["shared", "fonts"]})",
+        {"another name",
+         R"({"name": "ui2", "hashes": {)" + android + "," + osx + "," + windows +
+             R"(}, "dependencies": ["shared", "fonts"]})",
          false, false},
         {"a dependency fewer",
-         R"({"name": "ui", "hashes": {)" + android + "," + osx + "," + windows + R"(}, "dependencies": ["shared"]})",
+         R"({"name": "ui", "hashes": {)" + android + "," + osx + "," + windows +
+             R"(}, "dependencies": ["shared"]})",
          false, true},
         {"a platform fewer",
-         R"({"name": "ui", "hashes": {)" + android + "," + osx + R"(}, "dependencies": ["shared", "fonts"]})", false,
-         false},
-        {"another hash", R"({"name": "ui", "hashes": {"Android": "abcdefabcdefabcdefabcdefabcdefab",)" + osx + "," +
-                             windows + R"(}, "dependencies": ["shared", "fonts"]})",
+         R"({"name": "ui", "hashes": {)" + android + "," + osx + R"(}, "dependencies": ["shared", "fonts"]})",
+         false, false},
+        {"another hash",
+         R"({"name": "ui", "hashes": {"Android": "abcdefabcdefabcdefabcdefabcdefab",)" + osx + "," + windows +
+             R"(}, "dependencies": ["shared", "fonts"]})",
          false, false},
         {"a hash under another platform",
-         R"({"name": "ui", "hashes": {"IPhonePlayer": ")" + std::string(kAndroid) + "\"," + osx + "," + windows +
-             R"(}, "dependencies": ["shared", "fonts"]})",
+         R"({"name": "ui", "hashes": {"IPhonePlayer": ")" + std::string(kAndroid) + "\"," + osx + "," +
+             windows + R"(}, "dependencies": ["shared", "fonts"]})",
          false, false},
     };
     for (const auto& c : cases) {
@@ -139,12 +147,14 @@ TEST_F(AssetBundleDescriptionTest, EqualityAndHashCodes_FollowNameHashesAndDepen
 }
 
 TEST_F(AssetBundleDescriptionTest, WriteThenRead_GivesAnEqualDescription) {
-    for (const std::string& json : {kUi, std::string(R"({"name": "empty", "hashes": {}, "dependencies": []})")}) {
+    for (const std::string& json :
+         {kUi, std::string(R"({"name": "empty", "hashes": {}, "dependencies": []})")}) {
         SCOPED_TRACE(json);
         const AssetBundleDescription original = Read(json);
         nlohmann::json written;
         AssetBundleDescriptionConverter::WriteJson(written, original);
-        EXPECT_TRUE(written.contains("name") && written.contains("hashes") && written.contains("dependencies"));
+        EXPECT_TRUE(written.contains("name") && written.contains("hashes") &&
+                    written.contains("dependencies"));
         EXPECT_EQ(AssetBundleDescriptionConverter::ReadJson(written), original);
         // Through the shared serializer settings as well.
         const std::string text = JsonConvert::SerializeObject(original);
@@ -153,7 +163,8 @@ TEST_F(AssetBundleDescriptionTest, WriteThenRead_GivesAnEqualDescription) {
         EXPECT_EQ(*back, original);
     }
     const auto& converters = JsonConverterSetup::DefaultSettings().converters;
-    EXPECT_NE(std::find(converters.begin(), converters.end(), "AssetBundleDescriptionConverter"), converters.end());
+    EXPECT_NE(std::find(converters.begin(), converters.end(), "AssetBundleDescriptionConverter"),
+              converters.end());
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST_F(AssetBundleListTest, V2Entry_NamesItsBundleAndCacheIdentity) {
     EXPECT_EQ(entry.CacheInfo()->name, "13");
     EXPECT_EQ(entry.CacheInfo()->hash, engine::Hash128::Compute("7"));
     EXPECT_EQ(entry.Hash(), engine::Hash128::Compute("7"));
-    EXPECT_EQ(entry.EmbeddedPath(), engine::Paths::StreamingAssetsDir() / "EmbeddedAssetBundles" / "bundle-13");
+    EXPECT_EQ(entry.EmbeddedPath(),
+              engine::Paths::StreamingAssetsDir() / "EmbeddedAssetBundles" / "bundle-13");
 
     // Read again it is the same identity; a new version makes the cached copy stale.
     EXPECT_EQ(V2(kBundle13).CacheInfo(), entry.CacheInfo());
@@ -55,7 +56,8 @@ TEST_F(AssetBundleListTest, V2Entry_NamesItsBundleAndCacheIdentity) {
 }
 
 TEST_F(AssetBundleListTest, V2Url_TakesTheRunningPlatformsKeyOnItsTargetServer) {
-    constexpr const char* kNoDev = R"({"id": 5, "platforms": {"Android": "http://cdn.test/android/bundle-5"}})";
+    constexpr const char* kNoDev =
+        R"({"id": 5, "platforms": {"Android": "http://cdn.test/android/bundle-5"}})";
     const struct {
         const char* name;
         const char* entry;
@@ -64,9 +66,10 @@ TEST_F(AssetBundleListTest, V2Url_TakesTheRunningPlatformsKeyOnItsTargetServer) 
         const char* url;
         const char* logLine;
     } cases[] = {
-        {"phone, live server", kBundle13, RuntimePlatform::Android, 2, "http://cdn.test/android/bundle-13", nullptr},
-        {"phone, development server", kBundle13, RuntimePlatform::Android, 0, "http://dev.test/android/bundle-13",
+        {"phone, live server", kBundle13, RuntimePlatform::Android, 2, "http://cdn.test/android/bundle-13",
          nullptr},
+        {"phone, development server", kBundle13, RuntimePlatform::Android, 0,
+         "http://dev.test/android/bundle-13", nullptr},
         {"development server without its own URLs", kNoDev, RuntimePlatform::Android, 0,
          "http://cdn.test/android/bundle-5", nullptr},
         {"iPhone", kBundle13, RuntimePlatform::IPhonePlayer, 2, "http://cdn.test/ios/bundle-13", nullptr},
@@ -77,8 +80,8 @@ TEST_F(AssetBundleListTest, V2Url_TakesTheRunningPlatformsKeyOnItsTargetServer) 
          "No asset bundle URL found for platform key iOS"},
         {"unsupported platform", kBundle13, RuntimePlatform::LinuxPlayer, 2, nullptr,
          "[Assets] Unsupported platform LinuxPlayer"},
-        {"malformed URL", R"({"id": 6, "platforms": {"Android": "not a url"}})", RuntimePlatform::Android, 2, nullptr,
-         "Asset bundle id=6 has a malformed URL"},
+        {"malformed URL", R"({"id": 6, "platforms": {"Android": "not a url"}})", RuntimePlatform::Android, 2,
+         nullptr, "Asset bundle id=6 has a malformed URL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,13 +134,14 @@ TEST_F(AssetBundleListTest, V3Entry_IsNamedByItsDescriptionAndResolvedAgainstThe
          "http://cdn.test/v3/ui_Android_0123456789abcdef0123456789abcdef.bundle"},
         {"base without the slash", RuntimePlatform::Android, R"({"asset_bundle_url": "http://cdn.test/v3"})",
          "http://cdn.test/ui_Android_0123456789abcdef0123456789abcdef.bundle"},
-        {"editor reads the player hash", RuntimePlatform::OSXEditor, R"({"asset_bundle_url": "http://cdn.test/v3/"})",
+        {"editor reads the player hash", RuntimePlatform::OSXEditor,
+         R"({"asset_bundle_url": "http://cdn.test/v3/"})",
          "http://cdn.test/v3/ui_OSXPlayer_11111111111111111111111111111111.bundle"},
         {"development base on the development server", RuntimePlatform::Android,
          R"({"asset_bundle_url": "http://cdn.test/v3/", "dev_asset_bundle_url": "http://dev.test/v3/"})",
          "http://dev.test/v3/ui_Android_0123456789abcdef0123456789abcdef.bundle"},
-        {"no hash for the platform", RuntimePlatform::IPhonePlayer, R"({"asset_bundle_url": "http://cdn.test/v3/"})",
-         nullptr},
+        {"no hash for the platform", RuntimePlatform::IPhonePlayer,
+         R"({"asset_bundle_url": "http://cdn.test/v3/"})", nullptr},
         {"no base", RuntimePlatform::Android, R"({})", nullptr},
     };
     for (const auto& c : cases) {
@@ -158,7 +162,8 @@ TEST_F(AssetBundleListTest, V3Entry_IsNamedByItsDescriptionAndResolvedAgainstThe
     // A new URL on every read: a changed base takes effect at once.
     RunAs(RuntimePlatform::Android);
     Configure(R"({"asset_bundle_url": "http://mirror.test/"})");
-    EXPECT_EQ(entry.Uri()->ToString(), "http://mirror.test/ui_Android_0123456789abcdef0123456789abcdef.bundle");
+    EXPECT_EQ(entry.Uri()->ToString(),
+              "http://mirror.test/ui_Android_0123456789abcdef0123456789abcdef.bundle");
     player.config.reset();
     EXPECT_FALSE(entry.Uri());
 }
@@ -168,8 +173,9 @@ TEST_F(AssetBundleListTest, Lists_LeaveOutEntriesThatDoNotReadOrAreNotSafe) {
         return R"({"id": 1, "bundle": {"name": ")" + name + R"(", "hashes": )" + hashes + "}}";
     };
     const std::string android = R"({"Android": "0123456789abcdef0123456789abcdef"})";
-    const std::string list = "[" + v3("core", android) + "," + v3("../../etc", android) + "," + v3("a/b", android) +
-                             "," + v3("..", android) + "," + v3("bundle\\nforged line", android) + "," +
+    const std::string list = "[" + v3("core", android) + "," + v3("../../etc", android) + "," +
+                             v3("a/b", android) + "," + v3("..", android) + "," +
+                             v3("bundle\\nforged line", android) + "," +
                              v3("ios_only", R"({"IPhonePlayer": "0123456789abcdef0123456789abcdef"})") + "," +
                              v3("bad_hash", R"({"Android": "zz"})") + ",7," + v3("ui-2.x", android) + "]";
     const auto entries = AssetBundleLists::ReadV3(nlohmann::json::parse(list));
@@ -178,12 +184,15 @@ TEST_F(AssetBundleListTest, Lists_LeaveOutEntriesThatDoNotReadOrAreNotSafe) {
     EXPECT_EQ(entries[1].Name(), "ui-2.x");
     EXPECT_EQ(log.CountContaining("has the unsafe name"), 4u);
     EXPECT_TRUE(log.Contains(R"(has the unsafe name "bundle\nforged line")")) << "quoted, on one line";
-    EXPECT_TRUE(log.Contains("Asset bundle id=1 (ios_only) has no hash for platform Android; it is left out"));
+    EXPECT_TRUE(
+        log.Contains("Asset bundle id=1 (ios_only) has no hash for platform Android; it is left out"));
     EXPECT_TRUE(log.Contains("Invalid hash zz found in bundle bad_hash for platform Android"));
-    EXPECT_TRUE(log.Contains("Asset bundle id=1 has no name; it is left out")) << "its description did not read";
+    EXPECT_TRUE(log.Contains("Asset bundle id=1 has no name; it is left out"))
+        << "its description did not read";
     EXPECT_TRUE(log.Contains("asset_bundles_v3 entry 7 does not read; it is left out"));
 
-    const auto v2 = AssetBundleLists::ReadV2(nlohmann::json::parse(R"([{"id": 3}, "x", {"id": 4, "version": "new"}])"));
+    const auto v2 =
+        AssetBundleLists::ReadV2(nlohmann::json::parse(R"([{"id": 3}, "x", {"id": 4, "version": "new"}])"));
     ASSERT_EQ(v2.size(), 2u) << "a bad member is logged and the entry kept";
     EXPECT_EQ(v2[1].Id(), 4);
     EXPECT_TRUE(log.Contains("asset_bundles_v2 entry 1 does not read; it is left out"));
@@ -217,7 +226,8 @@ TEST_F(AssetBundleListTest, WriteThenRead_KeepsEveryRecord) {
     moved.previous_collection = SpriteMovementCollectionData("Icons1", 5, "Sprites/Icons1");
     moved.new_collection = SpriteMovementCollectionData("Icons2", 21, "Sprites/Icons2");
     moved.prefabs_paths = {"Prefabs/Coin"};
-    auto movedAgain = JsonConvert::DeserializeObject<SpriteMovementLogData>(JsonConvert::SerializeObject(moved));
+    auto movedAgain =
+        JsonConvert::DeserializeObject<SpriteMovementLogData>(JsonConvert::SerializeObject(moved));
     ASSERT_TRUE(movedAgain);
     EXPECT_EQ(movedAgain->new_collection.bundle_id, 21);
     EXPECT_EQ(movedAgain->prefabs_paths, moved.prefabs_paths);

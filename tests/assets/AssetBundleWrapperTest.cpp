@@ -9,8 +9,8 @@
 #include "assets/BundleWrapperFixture.h"
 #include "engine/CrashReports.h"
 #include "engine/Paths.h"
-#include "engine/UiSpriteView.h"
 #include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ TEST_F(AssetBundleWrapperTest, AssetAskedBeforeAnyLoad_WaitsForTheLoadThatServes
     EXPECT_FALSE(waiting.Result());
     EXPECT_EQ(ui.loadState(), LoadState::Unloaded);
     EXPECT_TRUE(log.Contains("Error downloading bundle id=13: HTTP/1.1 404"));
-    EXPECT_TRUE(log.Contains("Failed to load bundle id=13 from " + server_->BaseUrl() + "content/v2/Android/bundle-13.bundle"));
+    EXPECT_TRUE(log.Contains("Failed to load bundle id=13 from " + server_->BaseUrl() +
+                             "content/v2/Android/bundle-13.bundle"));
 }
 
 TEST_F(AssetBundleWrapperTest, BundleOne_ShipsWithAPhoneAndIsDownloadedOnTheWebPlayer) {
@@ -178,8 +179,9 @@ TEST_F(AssetBundleWrapperTest, MissingAsset_LogsTheValidAssetsAndSetsTheCrashKey
     RunUntilDone(missing);
     EXPECT_TRUE(missing.IsCompleted());
     EXPECT_FALSE(missing.Result());
-    EXPECT_TRUE(log.Contains("Bundle ID=13: cannot find asset ShopBanner (TemplateAsset)\nValid assets:\n"
-                             "DefaultInlineTextIcons\nUI_Common\nLoadWheel\nquobbly_popup_close"));
+    EXPECT_TRUE(
+        log.Contains("Bundle ID=13: cannot find asset ShopBanner (TemplateAsset)\nValid assets:\n"
+                     "DefaultInlineTextIcons\nUI_Common\nLoadWheel\nquobbly_popup_close"));
     EXPECT_EQ(engine::CrashReports::CustomKey("last_failed_asset_load"), "ShopBanner (bundle 13)");
     EXPECT_TRUE(ui.LoadedAssets().empty());
 }
@@ -241,13 +243,14 @@ TEST_F(AssetBundleWrapperTest, Unload_ClosesTheBundleAndShutdownStopsBackgroundW
 
 TEST_F(AssetBundleWrapperTest, SizeProbe_TakesTheLengthOfASuccessfulAnswerOnly) {
     // The file's size, for comparison.
-    const auto fileSize = static_cast<std::int64_t>(
-        std::filesystem::file_size(std::filesystem::path(QUOBBLY_BINARY_DIR) / "fixture/www" / V2Path(13).substr(1)));
+    const auto fileSize = static_cast<std::int64_t>(std::filesystem::file_size(
+        std::filesystem::path(QUOBBLY_BINARY_DIR) / "fixture/www" / V2Path(13).substr(1)));
     AssetBundleData noUrl;
     noUrl.id = 40;
     AssetBundleData noServer;
     noServer.id = 41;
-    noServer.Platforms = std::map<std::string, std::string>{{"Android", "http://127.0.0.1:1/bundle-41.bundle"}};
+    noServer.Platforms =
+        std::map<std::string, std::string>{{"Android", "http://127.0.0.1:1/bundle-41.bundle"}};
     const struct {
         const char* name;
         std::shared_ptr<const IAssetBundleData> entry;
@@ -312,16 +315,16 @@ TEST_F(AssetBundleWrapperTest, RawDownload_HandsOverTheFileAndALoadAskedMeanwhil
 
     // Only from Unloaded.
     bool called = false;
-    engine::RoutineHandle again =
-        runner_->StartCoroutine(ui.Coroutine_LoadRawBundle([&called](std::span<const std::byte>) { called = true; }));
+    engine::RoutineHandle again = runner_->StartCoroutine(
+        ui.Coroutine_LoadRawBundle([&called](std::span<const std::byte>) { called = true; }));
     EXPECT_FALSE(again.IsRunning());
     EXPECT_FALSE(called);
 
     // A failed raw download calls nothing back and ends Unloaded.
     ui.Unload(true, false);
     server_->SetReply(V2Path(13), FixtureReply::Status(500));
-    engine::RoutineHandle failed =
-        runner_->StartCoroutine(ui.Coroutine_LoadRawBundle([&called](std::span<const std::byte>) { called = true; }));
+    engine::RoutineHandle failed = runner_->StartCoroutine(
+        ui.Coroutine_LoadRawBundle([&called](std::span<const std::byte>) { called = true; }));
     RunUntil([&] { return !failed.IsRunning(); });
     EXPECT_FALSE(called);
     EXPECT_EQ(ui.loadState(), LoadState::Unloaded);
@@ -344,7 +347,8 @@ TEST_F(AssetBundleWrapperTest, SecondRun_OnTheSameDataFolderIsAnsweredFromTheCac
     wrappers_.clear();
     ReadInit();
     for (const ExtendedAssetBundleDescription& entry : v3_) {
-        EXPECT_TRUE(AssetBundleWrapper(std::make_shared<const ExtendedAssetBundleDescription>(entry)).IsCached())
+        EXPECT_TRUE(
+            AssetBundleWrapper(std::make_shared<const ExtendedAssetBundleDescription>(entry)).IsCached())
             << entry.Name();
     }
     precacheAll();
@@ -379,7 +383,8 @@ TEST_F(AssetBundleWrapperTest, BadInput_GivesALogLineAndNoBundle) {
     engine::Paths::SetStreamingAssetsDir(savedStreaming);
     EXPECT_EQ(core.loadState(), LoadState::Unloaded);
     EXPECT_TRUE(log.Contains("Error retrieving local bundle id=1"));
-    EXPECT_TRUE(log.Contains("Failed to load bundle id=1 from " + (streaming / "EmbeddedAssetBundles" / "bundle-1").string()));
+    EXPECT_TRUE(log.Contains("Failed to load bundle id=1 from " +
+                             (streaming / "EmbeddedAssetBundles" / "bundle-1").string()));
 
     // An entry whose name would leave its folder (were it not refused by the list) gives no URL,
     // no cache file and no path.

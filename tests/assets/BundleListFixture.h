@@ -35,7 +35,8 @@ class BundleListFixture : public testsupport::EngineTest {
     // The text is compacted first: the JSON tree reads compact text, as the server sends it.
     void Configure(const std::string& configJson) {
         const std::string compact = nlohmann::json::parse(configJson).dump();
-        player.config = std::make_shared<const ServiceConfigData>(VyxCore::Data::JSONObject::FromText(compact));
+        player.config =
+            std::make_shared<const ServiceConfigData>(VyxCore::Data::JSONObject::FromText(compact));
     }
     static void RunAs(engine::RuntimePlatform platform) { engine::Application::SetPlatform(platform); }
     // A log line that is exactly this text.

@@ -96,7 +96,9 @@ class BundleWrapperFixture : public BundleListFixture {
             if (request.method == "GET" && request.path.starts_with("/content/")) ++n;
         return n;
     }
-    std::string V2Path(int id) const { return "/content/v2/Android/bundle-" + std::to_string(id) + ".bundle"; }
+    std::string V2Path(int id) const {
+        return "/content/v2/Android/bundle-" + std::to_string(id) + ".bundle";
+    }
 
     std::unique_ptr<fixture::FixtureServer> server_;
     engine::Component* runner_ = nullptr;

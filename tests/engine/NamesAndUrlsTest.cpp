@@ -13,8 +13,8 @@ TEST(Hash128Test, TextForm_RoundTripsAndTheDigestIsStable) {
     const engine::Hash128 parsed = engine::Hash128::Parse("00112233445566778899aabbccddeeff");
     EXPECT_TRUE(parsed.isValid());
     EXPECT_EQ(parsed.ToString(), "00112233445566778899aabbccddeeff");
-    for (const char* bad : {"", "0011", "00112233445566778899aabbccddeefg", "00112233445566778899aabbccddeeff0",
-                            "00000000000000000000000000000000"}) {
+    for (const char* bad : {"", "0011", "00112233445566778899aabbccddeefg",
+                            "00112233445566778899aabbccddeeff0", "00000000000000000000000000000000"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(engine::Hash128::Parse(bad).isValid());
     }
@@ -38,7 +38,8 @@ TEST(PathsTest, SafeFileNames_StayInTheirFolder) {
         SCOPED_TRACE(good);
         EXPECT_TRUE(engine::Paths::IsSafeFileName(good));
     }
-    for (const char* bad : {"", ".", "..", "../etc", "a/b", "a\\b", "name with space", "C:", "bundle\n1", "uí"}) {
+    for (const char* bad :
+         {"", ".", "..", "../etc", "a/b", "a\\b", "name with space", "C:", "bundle\n1", "uí"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(engine::Paths::IsSafeFileName(bad));
     }
@@ -46,7 +47,8 @@ TEST(PathsTest, SafeFileNames_StayInTheirFolder) {
 
 TEST(UriTest, ParseTakesAbsoluteUrlsOnly) {
     ASSERT_TRUE(engine::Uri::Parse("http://127.0.0.1:8600/content/v3/"));
-    EXPECT_EQ(engine::Uri::Parse("http://127.0.0.1:8600/content/v3/")->ToString(), "http://127.0.0.1:8600/content/v3/");
+    EXPECT_EQ(engine::Uri::Parse("http://127.0.0.1:8600/content/v3/")->ToString(),
+              "http://127.0.0.1:8600/content/v3/");
     for (const char* bad : {"", "content/v3/", "/content", "http//missing.colon", "://nothing"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(engine::Uri::Parse(bad));

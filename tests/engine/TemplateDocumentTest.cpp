@@ -106,7 +106,8 @@ TEST_F(TemplateDocumentTest, ComponentsThatCannotBeMade_AreLeftOutWithALogLine) 
 
 TEST_F(TemplateDocumentTest, FromJson_RefusesDocumentsThatDoNotRead) {
     std::string deep = R"({"name": "n"})";
-    for (int i = 0; i < TemplateDocument::kMaxDepth; ++i) deep = R"({"name": "n", "children": [)" + deep + "]}";
+    for (int i = 0; i < TemplateDocument::kMaxDepth; ++i)
+        deep = R"({"name": "n", "children": [)" + deep + "]}";
     const struct {
         std::string json;
         const char* reason;
