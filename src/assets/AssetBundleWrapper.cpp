@@ -156,7 +156,8 @@ engine::Task<void> AssetBundleWrapper::LoadBundleTask(bool precache, bool backgr
         if (_loadState == LoadState::BackgroundLoading && !background) SetState(LoadState::Loading);
         co_return;
     }
-    const bool precaching = precache && !IsPersistent();
+    // A precaching that single-asset requests wait for is a load: it must serve them.
+    const bool precaching = precache && !IsPersistent() && _assetWaiters == 0;
     if (precaching) {
         SetState(LoadState::Precaching);
     } else {
@@ -239,8 +240,17 @@ engine::Task<std::shared_ptr<engine::Asset>> AssetBundleWrapper::LoadAssetCore(
         if (_loadState == LoadState::Precaching) SetState(LoadState::Loading);
         return _loadState == LoadState::Loaded || _loadsEndedWithoutBundle != endedBefore;
     };
-    engine::Task<bool> waitLoaded = engine::WaitUntilOrCancelled(ready, cancellation);
-    const bool loaded = co_await waitLoaded;
+    bool loaded = false;
+    {
+        // Counted while waiting, so that a precaching of a cached bundle loads it for us.
+        struct Waiting {
+            int& count;
+            explicit Waiting(int& c) : count(++c) {}
+            ~Waiting() { --count; }
+        } waiting(_assetWaiters);
+        engine::Task<bool> waitLoaded = engine::WaitUntilOrCancelled(ready, cancellation);
+        loaded = co_await waitLoaded;
+    }
     if (!loaded || _loadState != LoadState::Loaded) co_return nullptr;
 
     // Unloads stop the loads that are past waiting for the bundle.

@@ -148,6 +148,8 @@ class AssetBundleWrapper : public std::enable_shared_from_this<AssetBundleWrappe
     int _loadAttempt = 0;
     // Counts loads that ended without a bundle (failed or cancelled): single-asset waits end then.
     int _loadsEndedWithoutBundle = 0;
+    // Single-asset requests waiting for the bundle to be Loaded.
+    int _assetWaiters = 0;
 };
 
 template <class T>

@@ -80,6 +80,16 @@ TEST_F(AssetBundleWrapperTest, AssetAskedBeforeAnyLoad_WaitsForTheLoadThatServes
     ASSERT_TRUE(early.Result());
     EXPECT_EQ(mega.loadState(), LoadState::Loaded);
 
+    // The same with the bundle already cached: the precaching has nothing to fetch, and loads it.
+    ASSERT_TRUE(mega.IsCached());
+    AssetBundleWrapper& cached = Wrap(38);
+    auto second = cached.LoadAssetTask<engine::TemplateAsset>("MegaPass_Graphic", {});
+    engine::Task<void> noFetch = cached.LoadBundleTask(true, false);
+    EXPECT_EQ(cached.loadState(), LoadState::Loading);
+    RunUntilDone(second);
+    ASSERT_TRUE(second.Result());
+    EXPECT_EQ(Downloads(), 1u) << "answered from the cache";
+
     // A load that ends without a bundle ends the wait with none.
     server_->SetReply(V2Path(13), FixtureReply::Status(404));
     AssetBundleWrapper& ui = Wrap(13);
