@@ -1,7 +1,8 @@
 #pragma once
 // Objects loaded from asset bundles (and texts from the built-in resources). Each kind has its
-// AssetType, the tag that a bundle's manifest gives it. A bundle closed with its objects marks
-// them destroyed: holders still own the memory, but IsDestroyed() tells them the object is gone.
+// AssetType, the tag that a bundle's manifest gives it (audio clips are declared in engine/Audio.h).
+// A bundle closed with its objects marks them destroyed: holders still own the memory, but
+// IsDestroyed() tells them the object is gone.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,15 +64,6 @@ struct SpriteAsset : Asset {
     static constexpr AssetType kType = AssetType::SpriteAsset;
     AssetType type() const override { return kType; }
     std::vector<std::string> sprites;
-};
-
-// A sound: its length and format; there is no audio device, so no samples are kept.
-struct AudioClip : Asset {
-    static constexpr AssetType kType = AssetType::AudioClip;
-    AssetType type() const override { return kType; }
-    double length = 0;  // seconds
-    int frequency = 44100;
-    int channels = 2;
 };
 
 }  // namespace engine

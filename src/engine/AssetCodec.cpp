@@ -1,5 +1,6 @@
 #include "engine/AssetCodec.h"
 
+#include "engine/Audio.h"
 #include "engine/TemplateDocument.h"
 
 namespace engine {
