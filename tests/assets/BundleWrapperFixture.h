@@ -1,10 +1,8 @@
 #pragma once
-// Bundle wrappers over the fixture server's content: a ready registry (of no managers), the
-// configuration and both bundle lists as "init" gives them, and stepping that waits on the
-// sockets while requests are on the wire.
+// Bundle wrappers over the fixture server's content: a ready registry (of no managers), and the
+// configuration and both bundle lists as "init" gives them.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +13,6 @@
 #include "assets/BundleListFixture.h"
 #include "core/AbstractManagers.h"
 #include "core/ManagerTable.h"
-#include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
 #include "fixture/FixtureServer.h"
 
@@ -76,13 +73,9 @@ class BundleWrapperFixture : public BundleListFixture {
         return wrapper;
     }
 
+    // Steps (waiting on the sockets while requests are on the wire) until done.
     void RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            if (engine::HttpClient::Shared().ActiveCount() > 0)
-                engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
-            Step();
-        }
-        ASSERT_TRUE(done()) << "not done within " << maxFrames << " frames";
+        ASSERT_TRUE(StepUntil(done, maxFrames));
     }
     template <class T>
     void RunUntilDone(const engine::Task<T>& task) {
