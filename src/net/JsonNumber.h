@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Narrow.h"
+#include "engine/JsonNumber.h"
 
 namespace jsonbinding {
 
@@ -29,16 +29,7 @@ concept HasOwnReader = requires(const nlohmann::json& j, E& e) {
 
 template <class T>
 std::optional<T> NumberOf(const nlohmann::json& j) {
-    if (j.is_number_unsigned()) return engine::Narrow<T>(j.get<std::uint64_t>());
-    if (j.is_number_integer()) return engine::Narrow<T>(j.get<std::int64_t>());
-    return engine::Narrow<T>(j.get<double>());
-}
-
-template <class T>
-[[noreturn]] void ThrowOutOfRange(const nlohmann::json& j) {
-    throw std::out_of_range("the number " + j.dump() + " is out of the range of " +
-                            (std::is_floating_point_v<T> ? std::string("float") : std::string("int")) + " (" +
-                            std::to_string(sizeof(T) * 8) + " bits)");
+    return engine::JsonNumberOf<T>(j);
 }
 
 // Every overload is declared before any is defined, so that nested containers find each other.
@@ -55,13 +46,7 @@ void Read(const nlohmann::json& j, std::unordered_map<std::string, V, H, E, A>& 
 
 template <class T>
 void ReadNumber(const nlohmann::json& j, T& value) {
-    if (!j.is_number()) {
-        j.get_to(value);  // booleans as the serializer reads them; other kinds fail there
-        return;
-    }
-    std::optional<T> number = NumberOf<T>(j);
-    if (!number) ThrowOutOfRange<T>(j);
-    value = *number;
+    value = engine::JsonNumberOrThrow<T>(j);  // booleans as the serializer reads them
 }
 
 template <class T>
