@@ -218,6 +218,7 @@ class JSONObject : public DataObject {
     friend struct JSONTree;
     friend class List;
     friend class JSONScanner;
+    friend class JSONTreeReader;
 
     // Where payload_ (or the span) points: nothing (not yet parsed, or a parsed scalar without a
     // value of its own), the children read from text (also before the node is parsed, when a
