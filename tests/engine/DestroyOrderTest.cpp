@@ -34,32 +34,33 @@ class Hooks : public engine::Component {
 
 struct Calls {
     std::vector<std::string> list;
-    void Add(const std::string& what) { list.push_back(what); }
 };
 
-class UpdateOnly : public engine::Component {
+// Components that note each hook they have, with their object's name.
+class Noting : public engine::Component {
   public:
-    explicit UpdateOnly(Calls* calls) : calls_(calls) {}
-    void Update() override { calls_->Add("Update " + name()); }
+    explicit Noting(Calls* calls) : calls_(calls) {}
 
   protected:
-    Calls* calls_;
-};
-class LateOnly : public engine::Component {
-  public:
-    explicit LateOnly(Calls* calls) : calls_(calls) {}
-    void LateUpdate() override { calls_->Add("LateUpdate " + name()); }
+    void Note(const char* hook) { calls_->list.push_back(std::string(hook) + " " + name()); }
 
   private:
     Calls* calls_;
 };
-class StartOnly : public engine::Component {
+class UpdateOnly : public Noting {
   public:
-    explicit StartOnly(Calls* calls) : calls_(calls) {}
-    void Start() override { calls_->Add("Start " + name()); }
-
-  private:
-    Calls* calls_;
+    using Noting::Noting;
+    void Update() override { Note("Update"); }
+};
+class LateOnly : public Noting {
+  public:
+    using Noting::Noting;
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+class StartOnly : public Noting {
+  public:
+    using Noting::Noting;
+    void Start() override { Note("Start"); }
 };
 // Its Update comes from its base.
 class InheritsUpdate : public UpdateOnly {
