@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/Log.h"
@@ -497,8 +498,17 @@ int JSONObject::IndexOf(std::string_view name) {
         JSONTree& tree = ArenaTree();
         JSONBlock* block = Block();
         if (block->count >= kIndexedNames) return IndexedLookup(tree, block, name);
+        // A name read from text lies just before its value: compared there, length first.
+        const char* text = JSONArena::RegionOf(this).text;
         for (std::uint32_t i = 0; i < block->count; ++i) {
-            if (tree.Node(block, i)->ScannedName() == name) return static_cast<int>(i);
+            const JSONObject& child = *tree.Node(block, i);
+            if (child.mode() == Mode::EXTRA || child.nameLen_ == LONG_NAME) {
+                if (child.ScannedName() == name) return static_cast<int>(i);
+            } else if (child.nameLen_ == name.size()) {
+                if (name.empty() ||
+                    std::memcmp(text + child.span_.off - 2 - child.nameLen_, name.data(), name.size()) == 0)
+                    return static_cast<int>(i);
+            }
         }
         return -1;
     }

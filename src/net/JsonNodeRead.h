@@ -43,9 +43,16 @@ class Node {
     std::size_t Size() const { return count_; }
     Node At(std::size_t index) const;
     std::string_view NameAt(std::size_t index) const;
-    // The member of that name. The search goes on from the last member found: records read
-    // their members in about the order the text has them.
-    std::optional<Node> Find(std::string_view name) const;
+    // The member of that name. The search starts at `hint` (where the last object of the same
+    // record had it), then goes on from the last member found (records read their members in
+    // about the order the text has them); `hint` is set to where it was found.
+    std::optional<Node> Find(std::string_view name, std::uint32_t& hint) const;
+    std::optional<Node> Find(std::string_view name) const {
+        std::uint32_t hint = 0;
+        return Find(name, hint);
+    }
+    // False when the object surely has no member of that name.
+    bool MayHave(std::string_view name) const;
     // The members' indices in the order of the serializer's objects (by name).
     std::vector<std::size_t> ByName() const;
     // The serializer's value of the node's text.
@@ -72,9 +79,15 @@ bool BuildValue(VyxCore::Data::JSONObject& node, nlohmann::json& out);
 std::string TextOf(VyxCore::Data::JSONObject& node);
 // A read failure as JsonConvert::FromJson reports it.
 void ReportReadFailure(std::string_view what);
-// This thread's object of one member, `key` with that value, for a member read of the
-// serializer. There is one such object per name (a record's literal), kept for the next read.
-nlohmann::json& Holder(const char* key, nlohmann::json value);
+// What this thread keeps for one member name (a record's literal): where the last object had
+// it, and an object of that one member for the serializer's member read, its value replaced at
+// each read.
+struct MemberSlot {
+    std::uint32_t hint = 0;
+    nlohmann::json holder;
+    nlohmann::json& Hold(nlohmann::json value);
+};
+MemberSlot& SlotFor(const char* key);
 
 template <class T>
 concept HasFromNode = requires(const Node& n, T& v) {
@@ -205,7 +218,10 @@ inline bool BeginRead(const jsonnode::Node& j, std::string_view typeName) {
 
 template <class M>
 void ReadMember(const jsonnode::Node& j, const char* key, M& member) {
-    std::optional<jsonnode::Node> it = j.Find(key);
+    const std::string_view name(key);
+    if (!j.MayHave(name)) return;
+    jsonnode::MemberSlot& slot = jsonnode::SlotFor(key);
+    std::optional<jsonnode::Node> it = j.Find(name, slot.hint);
     if (!it) return;
     if constexpr (jsonnode::Readable<M>()) {
         if (it->IsNull() && JsonConverterSetup::DefaultSettings().ignoreNullValues) return;
@@ -218,8 +234,7 @@ void ReadMember(const jsonnode::Node& j, const char* key, M& member) {
         }
     } else {
         // The serializer's own member read, over an object holding that member alone.
-        nlohmann::json& holder = jsonnode::Holder(key, it->Dom());
-        ReadMember(holder, key, member);
+        ReadMember(slot.Hold(it->Dom()), key, member);
     }
 }
 

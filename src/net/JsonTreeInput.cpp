@@ -5,6 +5,7 @@
 // every number in the strict syntax, every word exact, no name repeated, no node changed since
 // it was read. Anything else is parsed from the text as before.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -194,15 +195,40 @@ std::vector<std::string_view>& CheckedNames() {
     return names;
 }
 
-bool Repeats(std::vector<std::string_view>& names) {
+// Names in the order of the serializer's objects, compared in place (they are short).
+bool NameBefore(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+bool Repeats(const std::vector<std::string_view>& names) {
     if (names.size() <= 8) {
         for (std::size_t a = 0; a < names.size(); ++a)
             for (std::size_t b = a + 1; b < names.size(); ++b)
                 if (names[a] == names[b]) return true;
         return false;
     }
-    std::sort(names.begin(), names.end());
-    return std::adjacent_find(names.begin(), names.end()) != names.end();
+    // Open addressing over the names' hashes, each slot 1 + a name's index.
+    thread_local std::vector<std::uint32_t> slots;
+    slots.assign(std::bit_ceil(names.size() * 2), 0);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (char c : names[i]) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        for (std::size_t at = h & mask;; at = (at + 1) & mask) {
+            if (slots[at] == 0) {
+                slots[at] = static_cast<std::uint32_t>(i + 1);
+                break;
+            }
+            if (names[slots[at] - 1] == names[i]) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -398,18 +424,24 @@ std::uint64_t NameBit(std::string_view name) {
 
 }  // namespace
 
-std::optional<Node> Node::Find(std::string_view name) const {
-    if (!IsObject()) return std::nullopt;
+bool Node::MayHave(std::string_view name) const {
+    if (!IsObject()) return false;
     if (!named_) {
         for (std::size_t i = 0; i < count_; ++i) nameBits_ |= NameBit(NameAt(i));
         named_ = true;
     }
-    if (!(nameBits_ & NameBit(name))) return std::nullopt;
+    return (nameBits_ & NameBit(name)) != 0;
+}
+
+std::optional<Node> Node::Find(std::string_view name, std::uint32_t& hint) const {
+    if (!MayHave(name)) return std::nullopt;
+    if (hint < count_ && SameName(NameAt(hint), name)) return At(hint);
     for (std::size_t k = 0; k < count_; ++k) {
         std::size_t at = cursor_ + k;
         if (at >= count_) at -= count_;
         if (SameName(NameAt(at), name)) {
             cursor_ = at + 1;
+            hint = static_cast<std::uint32_t>(at);
             return At(at);
         }
     }
@@ -419,19 +451,24 @@ std::optional<Node> Node::Find(std::string_view name) const {
 std::vector<std::size_t> Node::ByName() const {
     std::vector<std::pair<std::string_view, std::size_t>> named(count_);
     for (std::size_t i = 0; i < count_; ++i) named[i] = {NameAt(i), i};
-    std::sort(named.begin(), named.end());
+    // No two names are the same (the tree was checked).
+    std::sort(named.begin(), named.end(),
+              [](const auto& a, const auto& b) { return VyxCore::Data::NameBefore(a.first, b.first); });
     std::vector<std::size_t> order(count_);
     for (std::size_t i = 0; i < count_; ++i) order[i] = named[i].second;
     return order;
 }
 
-nlohmann::json& Holder(const char* key, nlohmann::json value) {
-    // One object per member name (the names are the records' literals), its value replaced.
-    thread_local std::unordered_map<const char*, nlohmann::json> holders;
-    auto [it, added] = holders.try_emplace(key);
-    if (added) it->second = nlohmann::json::object({{key, nullptr}});
-    it->second.get_ref<nlohmann::json::object_t&>().begin()->second = std::move(value);
+MemberSlot& SlotFor(const char* key) {
+    thread_local std::unordered_map<const char*, MemberSlot> slots;
+    auto [it, added] = slots.try_emplace(key);
+    if (added) it->second.holder = nlohmann::json::object({{key, nullptr}});
     return it->second;
+}
+
+nlohmann::json& MemberSlot::Hold(nlohmann::json value) {
+    holder.get_ref<nlohmann::json::object_t&>().begin()->second = std::move(value);
+    return holder;
 }
 
 nlohmann::json Node::Dom() const {
