@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/StartupReport.h"
+#include "app/TapScript.h"
 #include "core/AppInfo.h"
 #include "engine/Application.h"
 #include "engine/HttpClient.h"
@@ -68,9 +69,10 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         std::fflush(stdout);
     });
     report->Attach();
-    // The popup loads have no removal: the listener holds the report weakly.
-    PopupManager::PerformanceTrackingOnBeginLoad().push_back(
-        [weak = std::weak_ptr<StartupReport>(report)](const std::string& popup) {
+    // A popup is printed once, when its show has ended; the listener stays for the process and
+    // holds the report weakly.
+    PopupManager::PerformanceTrackingOnEndLoad().AddListener(
+        engine::LifetimeWatch(), [weak = std::weak_ptr<StartupReport>(report)](const std::string& popup) {
             if (auto shown = weak.lock()) shown->Line("popup: " + popup);
         });
     if (!server_.Prepare(options_.server)) {
@@ -86,6 +88,7 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         return 1;
     }
     report->SetRequestSource(RequestsSent());
+    TapScript taps(options_.taps, [&report](const std::string& line) { report->Line(line); });
     if (setup) setup(engine);
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         std::fprintf(stderr, "quobbly-client: no scene named '%s'\n", firstScene.c_str());
@@ -102,6 +105,7 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
     while (!g_stop && !engine::Application::quitRequested()) {
         if (!untilFirstScreen && frames >= options_.frames) break;
         report->Poll();
+        taps.Poll();
         engine.Step();
         ++frames;
         if (untilFirstScreen) {

@@ -16,6 +16,8 @@ const char* AppUsage() {
            "  --server URL      game server to talk to\n"
            "  --data-dir DIR    folder of the player's saved data\n"
            "  --frames N        step N frames, then exit\n"
+           "  --tap PATH        tap the object at PATH once it is shown (repeatable, in order;\n"
+           "                    without one an interrupted battle is resumed)\n"
            "  --help            show this text\n";
 }
 
@@ -27,13 +29,15 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             options.help = true;
             continue;
         }
-        if (arg == "--server" || arg == "--data-dir" || arg == "--frames") {
+        if (arg == "--server" || arg == "--data-dir" || arg == "--frames" || arg == "--tap") {
             if (i + 1 >= args.size()) return {std::nullopt, "option '" + arg + "' needs a value"};
             const std::string& value = args[++i];
             if (arg == "--server") {
                 options.server = value;
             } else if (arg == "--data-dir") {
                 options.dataDir = value;
+            } else if (arg == "--tap") {
+                options.taps.push_back(value);
             } else if (!ParseCount(value, options.frames)) {
                 return {std::nullopt, "option '--frames' needs a positive whole number, not '" + value + "'"};
             }

@@ -1,9 +1,52 @@
 #include "arena/ArenaManager.h"
 
+#include <algorithm>
+
+#include "net/JSONObject.h"
+#include "net/JSONObjectExtension_ServiceData.h"
+#include "records/ServicePVPLevelData.h"
+#include "state/ReplyReads.h"
+
+using VyxCore::Data::JSONObject;
+using VyxCore::Data::JSONObjectPtr;
+
 void ArenaManager::Startup() {
+    IArenaRanks::SetCurrent(this);
+    IArenaStanding::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
 void ArenaManager::Shutdown() {
+    Unregister();
     _status = TManagerStatus::Shutdown;
+}
+
+void ArenaManager::OnDestroy() {
+    Unregister();
+}
+
+void ArenaManager::Unregister() {
+    if (IArenaRanks::Current() == this) IArenaRanks::SetCurrent(nullptr);
+    if (IArenaStanding::Current() == this) IArenaStanding::SetCurrent(nullptr, {});
+}
+
+void ArenaManager::OnAPIResponse(JSONObject& response) {
+    if (JSONObjectPtr node; response.TryGetField("pvp_data", node) && node) {
+        if (auto record = ReplyReads::Read<PlayerPvpData>(node)) _playerPvpData = std::move(*record);
+    }
+    if (JSONObjectPtr node; response.TryGetField("pvp_ranks", node) && node) {
+        auto levels = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServicePVPLevelData>(node);
+        std::stable_sort(levels.begin(), levels.end(),
+                         [](const auto& a, const auto& b) { return a->Id < b->Id; });
+        _rankData.assign(levels.begin(), levels.end());
+    }
+}
+
+std::shared_ptr<const ServicePVPLevelData> ArenaManager::GetRankData(int level) const {
+    if (_rankData.empty()) return nullptr;
+    const int wanted = level < 2 ? 1 : level;
+    for (const auto& rank : _rankData) {
+        if (rank->Id == wanted) return rank;
+    }
+    return _rankData.back();
 }

@@ -1,2 +1,2 @@
 list(APPEND FOLDER_SOURCES AssetBundleManager.cpp SplashScreenManager.cpp AudioManager.cpp SpriteManager.cpp)
-list(APPEND FOLDER_LIBS quobbly_core quobbly_engine)
+list(APPEND FOLDER_LIBS quobbly_state quobbly_core quobbly_engine)

@@ -1,22 +1,43 @@
 #include "battle/CombatManager.h"
 
+#include "core/Messenger.h"
+#include "core/SLog.h"
 #include "net/JSONObject.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
 #include "records/ServiceCombatData.h"
+#include "responses/DrovakMobileService.h"
 
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectPtr;
 
 void CombatManager::Startup() {
+    IBattlegroundEffectCatalog::SetCurrent(this);
     _status = TManagerStatus::Started;
 }
 
 void CombatManager::Shutdown() {
+    Unregister();
     _status = TManagerStatus::Shutdown;
+}
+
+void CombatManager::OnDestroy() {
+    Unregister();
+}
+
+void CombatManager::Unregister() {
+    if (IBattlegroundEffectCatalog::Current() == this) IBattlegroundEffectCatalog::SetCurrent(nullptr);
 }
 
 void CombatManager::OnAPIResponse(JSONObject& response) {
     JSONObjectPtr field;
+    if (response.TryGetField("battle_data", field) && field) {
+        const std::int64_t previous = CombatData ? CombatData->BattleID : 0;
+        CombatData = std::make_shared<ServiceCombatData>(field);
+        // A battle that arrives replaces an interrupted one still waiting to be resumed.
+        PrevBattleData = nullptr;
+        Messenger::Broadcast<std::shared_ptr<ServiceCombatData>>(
+            CombatData->BattleID == previous ? "COMBAT_UPDATED" : "COMBAT_STARTED", CombatData);
+    }
     if (response.TryGetField("active_battle_data", field) && field) {
         PrevBattleJSON =
             field->type() == JSONObject::Type::NULL_ ? std::string() : std::string(field->baseString());
@@ -36,4 +57,30 @@ std::shared_ptr<const ServiceCombatBattlegroundEffectData> CombatManager::GetBat
         if (effect->EffectID == effectId) return effect;
     }
     return nullptr;
+}
+
+void CombatManager::ParsePreviousBattleData() {
+    if (PrevBattleJSON.empty()) {
+        SLog::Combat::Warn("CombatManager | ParsePreviousBattleData | no interrupted battle");
+        return;
+    }
+    PrevBattleData = std::make_shared<ServiceCombatData>(JSONObject::FromText(PrevBattleJSON));
+}
+
+void CombatManager::ResumePreviousBattle() {
+    if (!PrevBattleData) return;
+    CombatData = std::move(PrevBattleData);
+    PrevBattleData = nullptr;
+}
+
+void CombatManager::ForfeitBattle(std::function<void(PlayCardResponse&)> callback) {
+    if (!Server) {
+        SLog::Combat::Error("CombatManager | ForfeitBattle | no server to tell");
+        return;
+    }
+    StartCoroutine(DrovakMobileService::ForfeitBattle(*Server, std::move(callback)));
+}
+
+bool CombatManager::IsInCombat() const {
+    return CombatData && !CombatData->HasOutcome;
 }

@@ -1,10 +1,45 @@
 #pragma once
-#include "core/GameManager.h"
+// Quests (achievements) and the mega quest. Starts at once; what it holds arrives with the
+// replies it reads: the player's quests ("user_achievements") and mega quests ("user_mega_quest").
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
-// Quests and the mega quest.
-// Starts at once; the state it owns arrives with the replies it reads.
-class AchievementManager : public GameManager {
+#include "core/GameManager.h"
+#include "records/IMegaQuestSource.h"
+#include "records/ServiceDeepLinkData.h"
+#include "records/ServiceMegaQuestData.h"
+#include "responses/IQuestState.h"
+
+class ServiceAchievementData;
+
+class AchievementManager : public GameManager, public IMegaQuestSource, public IQuestState {
   public:
+    using QuestPtr = std::shared_ptr<ServiceAchievementData>;
+
     void Startup() override;
     void Shutdown() override;
+    void OnDestroy() override;
+    void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
+
+    // By ID + Order x 10000, ascending; equal keys in the server's order.
+    const std::vector<QuestPtr>& Achievements() const { return _achievements; }
+    // A new list of the held quests of that type, in the held order.
+    std::vector<QuestPtr> GetAchievements(ServiceDeepLinkData::QuestType type) const;
+    QuestPtr GetAchievement(int questID) const;
+    // The first of the player's mega quests; none when the list is absent or empty.
+    const ServiceMegaQuestData* MegaQuest() const;
+
+    // IMegaQuestSource.
+    std::optional<int> MegaQuestPointsItemId() const override;
+    // IQuestState.
+    bool HasQuestOfType(ServiceDeepLinkData::QuestType type) const override;
+
+  private:
+    void Unregister();
+
+    std::vector<QuestPtr> _achievements;
+    std::map<int, QuestPtr> _dict;
+    std::optional<std::vector<ServiceMegaQuestData>> _megaQuests;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/AbstractManagers.h"
+#include "core/InterfaceSlots.h"
 #include "core/LostConnectionScene.h"
 #include "core/QuitScreen.h"
 #include "core/SLog.h"
@@ -17,10 +18,7 @@ namespace {
 // The object of the ad mediation service that receives its events; it would outlive the registry.
 constexpr std::string_view kAdEventReceiver = "AdMediationEvents";
 
-std::function<void()>& OnRestartHook() {
-    static std::function<void()> hook;
-    return hook;
-}
+HookSlot<void()> restartHook("Restart::SetOnRestart");
 
 void BuildRestartScreen(engine::Scene&) {
     engine::GameObject& root = engine::GameObject::Create("RestartScreen");
@@ -51,11 +49,11 @@ void Restart::OnAwake() {
 }
 
 void Restart::SetOnRestart(std::function<void()> hook) {
-    OnRestartHook() = std::move(hook);
+    restartHook.Set(std::move(hook));
 }
 
 engine::Routine Restart::RestartGameInternal() {
-    if (const auto& hook = OnRestartHook()) hook();
+    if (const auto& hook = restartHook.Get()) hook();
     engine::AsyncOperation screen = engine::SceneManager::LoadSceneAsync("RestartScreen");
     engine::WaitUntil loaded(std::bind(&engine::AsyncOperation::isDone, screen));
     co_yield loaded;

@@ -9,16 +9,42 @@
 #include "engine/Log.h"
 
 namespace LogHelper {
+namespace {
+
+template <class C>
+constexpr SLogType TypeOf() {
+    return {C::kCategoryName, &C::Log};
+}
+
+const std::vector<SLogType>& Types() {
+    static const std::vector<SLogType> types = {
+        TypeOf<SLog::IAP>(),         TypeOf<SLog::Assets>(),      TypeOf<SLog::Build>(),
+        TypeOf<SLog::Default>(),     TypeOf<SLog::Manager>(),     TypeOf<SLog::Network>(),
+        TypeOf<SLog::Performance>(), TypeOf<SLog::VyxInternal>(), TypeOf<SLog::Engine>(),
+        TypeOf<SLog::Steam>(),       TypeOf<SLog::Achievement>(), TypeOf<SLog::Unknown>(),
+        TypeOf<SLog::Combat>(),      TypeOf<SLog::Purchasing>(),  TypeOf<SLog::Sprite>(),
+        TypeOf<SLog::Data>()};
+    return types;
+}
+
+}  // namespace
 
 const std::vector<std::string_view>& SLogTypes() {
-    static const std::vector<std::string_view> types = {
-        SLog::IAP::Category(),         SLog::Assets::Category(),      SLog::Build::Category(),
-        SLog::Default::Category(),     SLog::Manager::Category(),     SLog::Network::Category(),
-        SLog::Performance::Category(), SLog::VyxInternal::Category(), SLog::Engine::Category(),
-        SLog::Steam::Category(),       SLog::Achievement::Category(), SLog::Unknown::Category(),
-        SLog::Combat::Category(),      SLog::Purchasing::Category(),  SLog::Sprite::Category(),
-        SLog::Data::Category()};
-    return types;
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const SLogType& type : Types()) out.push_back(type.Name);
+        return out;
+    }();
+    return names;
+}
+
+std::optional<SLogType> GetSLogType(std::string_view name) {
+    for (const SLogType& type : Types()) {
+        if (type.Name == name) return type;
+    }
+    engine::Log::Error("Sequence contains no matching element: no log category named '" + std::string(name) +
+                       "'");
+    return std::nullopt;
 }
 
 }  // namespace LogHelper

@@ -13,6 +13,7 @@
 #include <concepts>
 #include <exception>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -24,8 +25,17 @@ namespace LogHelper {
 
 enum class LogLevel { Off = 0, Exception = 1, Error = 2, Warn = 3, Info = 4, Spam = 5 };
 
+// A category chosen by name at run time: its tag and its writer.
+struct SLogType {
+    std::string_view Name;
+    void (*Log)(LogLevel level, std::string_view message) = nullptr;
+};
+
 // The names of the SLog categories, in declaration order.
 const std::vector<std::string_view>& SLogTypes();
+// The first category of that name; none, after the error of a search that found nothing, for a
+// name no category bears.
+std::optional<SLogType> GetSLogType(std::string_view name);
 
 }  // namespace LogHelper
 

@@ -4,6 +4,7 @@
 //   button.onClick.AddListener(*this, [this](Vector2) { OnRetry(); });
 #include <string>
 
+#include "engine/UiColorBlock.h"
 #include "engine/UiEvent.h"
 #include "engine/UiWidget.h"
 #include "engine/Vector.h"
@@ -19,6 +20,8 @@ class Button : public Widget {
     // Every frame after the press while the finger stays down.
     UiEvent<Vector2> onHold;
     UiEvent<Vector2> onRelease;
+    // The tints of the button's states.
+    ColorBlock colors;
 
     // Raises onClick as a tap would, with the same checks (UI input, active, enabled,
     // interactable); returns whether it was raised.

@@ -1,1 +1,1 @@
-list(APPEND FOLDER_SOURCES Tween.cpp)
+list(APPEND FOLDER_SOURCES Tween.cpp TweenFlow.cpp TweenTo.cpp)

@@ -1,9 +1,130 @@
 #include "events/LTEManager.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "battle/CombatManager.h"
+#include "core/AbstractManagers.h"
+#include "core/Managers.h"
+#include "core/Messenger.h"
+#include "core/SLog.h"
+#include "net/JSONObject.h"
+#include "net/JSONObjectExtension_ServiceData.h"
+#include "net/TimeManager.h"
+#include "records/ServiceCombatBattlegroundEffectData.h"
+#include "records/ServiceEventData.h"
+#include "responses/DrovakMobileService.h"
+#include "state/ReplyReads.h"
+
+using VyxCore::Data::JSONObject;
+using VyxCore::Data::JSONObjectPtr;
+
+namespace {
+
+LTEManager::EffectPtr KnownEffect(int effectID) {
+    const CombatManager* combat = Managers::Combat();
+    return effectID != 0 && combat ? combat->GetBattlegroundEffect(effectID) : nullptr;
+}
+
+std::int64_t Now() {
+    const TimeManager* clock = VyxCore::AbstractManagers::GameTime();
+    return clock ? clock->seconds() : 0;
+}
+
+}  // namespace
+
 void LTEManager::Startup() {
+    ILimitedTimeEvents::SetCurrent(this);
+    IChallengeEffects::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
 void LTEManager::Shutdown() {
+    Unregister();
     _status = TManagerStatus::Shutdown;
+}
+
+void LTEManager::OnDestroy() {
+    Unregister();
+}
+
+void LTEManager::Unregister() {
+    if (ILimitedTimeEvents::Current() == this) ILimitedTimeEvents::SetCurrent(nullptr);
+    if (IChallengeEffects::Current() == this) IChallengeEffects::SetCurrent(nullptr, {});
+}
+
+void LTEManager::OnAPIResponse(JSONObject& response) {
+    JSONObjectPtr node;
+    if (response.TryGetField("active_events", node) && node) ReadActiveEvents(node);
+    if (response.TryGetField("upcoming_events", node) && node) ReadUpcomingEvents(node);
+    if (response.TryGetField("announcements", node) && node) {
+        if (auto announcements = ReplyReads::Read<std::vector<ServiceAnnouncementData>>(node)) {
+            ServiceAnnouncementData::SortByPriority(*announcements);
+            _announcements = std::move(*announcements);
+        }
+    }
+    if (response.TryGetField("watched_announcements", node) && node) {
+        if (auto watched = ReplyReads::Read<std::vector<int>>(node))
+            _watchedAnnouncements = std::move(*watched);
+    }
+    Messenger::Broadcast("EVENTS_UPDATED");
+}
+
+// A challenge's own effect is swapped for the battle manager's definition (dropped when it has
+// none); other events keep the effect record as they carried it.
+void LTEManager::ReadActiveEvents(const JSONObjectPtr& node) {
+    _activeEvents = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceEventData>(node);
+    _activeChallengeBGE.clear();
+    _activeBattlegroundEffects.clear();
+    for (const EventPtr& event : _activeEvents) {
+        if (!event->ChallengeData) continue;
+        if (event->BGE && event->BGE->EffectID != 0) {
+            if (EffectPtr effect = KnownEffect(event->BGE->EffectID)) {
+                _activeBattlegroundEffects.push_back(effect);
+                event->BGE = std::make_shared<ServiceCombatBattlegroundEffectData>(*effect);
+            } else {
+                event->BGE = nullptr;
+            }
+        }
+        if (EffectPtr effect = KnownEffect(event->ChallengeData->BattlegroundEffectID))
+            _activeChallengeBGE.push_back(std::move(effect));
+    }
+}
+
+void LTEManager::ReadUpcomingEvents(const JSONObjectPtr& node) {
+    _upcomingEvents = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceEventData>(node);
+    _upcomingChallengeBGE.clear();
+    for (const EventPtr& event : _upcomingEvents) {
+        if (!event->ChallengeData) continue;
+        if (EffectPtr effect = KnownEffect(event->ChallengeData->BattlegroundEffectID))
+            _upcomingChallengeBGE.push_back(std::move(effect));
+    }
+}
+
+LTEManager::EventPtr LTEManager::GetEvent(int eventID) const {
+    for (const EventPtr& event : _activeEvents) {
+        if (event->EventID == eventID) return event;
+    }
+    return nullptr;
+}
+
+void LTEManager::MarkAnnouncementWatched(int announcementID) {
+    if (!Server) {
+        SLog::Manager::Error("LTEManager | MarkAnnouncementWatched | no server to tell");
+        return;
+    }
+    StartCoroutine(DrovakMobileService::MarkAnnouncementWatched(*Server, announcementID));
+}
+
+std::optional<int> LTEManager::ActiveEventForMegaQuest(int megaQuestID) const {
+    for (const EventPtr& event : _activeEvents) {
+        if (event->MegaQuestID == megaQuestID) return event->EventID;
+    }
+    return std::nullopt;
+}
+
+int LTEManager::EventTimeLeft(int eventID) const {
+    const EventPtr event = GetEvent(eventID);
+    if (!event || event->Permanent) return 0;
+    return static_cast<int>(std::clamp<std::int64_t>(event->EndTime - Now(), 0, INT32_MAX));
 }

@@ -1,10 +1,60 @@
 #pragma once
-#include "core/GameManager.h"
+// Limited-time events and announcements. Starts at once; what it holds arrives with the replies
+// it reads: the active and upcoming events with the battleground effects their challenges name,
+// the announcements and the ids of those the player has watched.
+#include <memory>
+#include <optional>
+#include <vector>
 
-// Limited-time events and announcements.
-// Starts at once; the state it owns arrives with the replies it reads.
-class LTEManager : public GameManager {
+#include "core/GameManager.h"
+#include "net/JSONObject.h"
+#include "records/ILimitedTimeEvents.h"
+#include "records/ServiceAnnouncementData.h"
+#include "state/CardNeighbours.h"
+
+class ServiceEventData;
+class ServiceCombatBattlegroundEffectData;
+
+class LTEManager : public GameManager, public ILimitedTimeEvents, public IChallengeEffects {
   public:
+    using EventPtr = std::shared_ptr<ServiceEventData>;
+    using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
+
     void Startup() override;
     void Shutdown() override;
+    void OnDestroy() override;
+    void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
+
+    const std::vector<EventPtr>& ActiveEvents() const { return _activeEvents; }
+    const std::vector<EventPtr>& UpcomingEvents() const { return _upcomingEvents; }
+    // The events' own effects, resolved to the battle manager's definitions, of active challenges.
+    const std::vector<EffectPtr>& ActiveBattlegroundEffects() const { return _activeBattlegroundEffects; }
+    // By Priority ascending; equal priorities in the server's order.
+    const std::vector<ServiceAnnouncementData>& Announcements() const { return _announcements; }
+
+    // The first active event of that id; none when no active event has it.
+    EventPtr GetEvent(int eventID) const;
+
+    // ILimitedTimeEvents.
+    std::vector<int> WatchedAnnouncements() const override { return _watchedAnnouncements; }
+    void MarkAnnouncementWatched(int announcementID) override;
+    std::optional<int> ActiveEventForMegaQuest(int megaQuestID) const override;
+    int EventTimeLeft(int eventID) const override;
+
+    // IChallengeEffects.
+    Effects ActiveChallengeBGE() const override { return _activeChallengeBGE; }
+    Effects UpcomingChallengeBGE() const override { return _upcomingChallengeBGE; }
+
+  private:
+    void ReadActiveEvents(const VyxCore::Data::JSONObjectPtr& node);
+    void ReadUpcomingEvents(const VyxCore::Data::JSONObjectPtr& node);
+    void Unregister();
+
+    std::vector<EventPtr> _activeEvents;
+    std::vector<EventPtr> _upcomingEvents;
+    std::vector<EffectPtr> _activeBattlegroundEffects;
+    std::vector<EffectPtr> _activeChallengeBGE;
+    std::vector<EffectPtr> _upcomingChallengeBGE;
+    std::vector<ServiceAnnouncementData> _announcements;
+    std::vector<int> _watchedAnnouncements;
 };

@@ -6,6 +6,7 @@
 #include "assets/PartitionsManager.h"
 #include "assets/SplashScreenManager.h"
 #include "battle/CombatManager.h"
+#include "battle/ResumeBattlePopup.h"
 #include "core/AbstractManagers.h"
 #include "core/AppInfo.h"
 #include "core/LocalizationPackage.h"
@@ -23,6 +24,7 @@
 #include "platform/GameServices.h"
 #include "records/ServiceConfigData.h"
 #include "services/AnalyticsManager.h"
+#include "services/DebugController.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
 #include "ui/RestartQorvPopup.h"
@@ -78,6 +80,15 @@ Startup::Startup(SceneRefs refs)
         popup->Init();
         popup->Show();
     };
+    ShowResumeBattlePopup = [] {
+        PopupManager* popups = Managers::Popup();
+        if (!popups) return;
+        ResumeBattlePopup::RegisterTemplate();
+        ResumeBattlePopup* popup = popups->Load<ResumeBattlePopup>();
+        if (!popup) return;
+        popup->Init();
+        popup->Show();
+    };
 }
 
 void Startup::Awake() {
@@ -105,6 +116,7 @@ engine::Routine Startup::StartRoutine() {
     LocalizationPackage& package = LocalizationPackage::Instance();
     if (!package.HasLanguage(engine::Application::systemLanguage()))
         package.SetCurrentLanguage(LocalizationPackage::kDefaultLanguage);
+    package.SetHighlightLocalizedTargets(DebugController::HighlightLocalization());
     SetShown(ProgressBar.get(), false);
     co_yield engine::WaitForSeconds(1.0);
 
@@ -150,7 +162,9 @@ engine::Routine Startup::StartRoutine() {
 void Startup::ChooseFirstScreen() {
     PlayerManager* player = Managers::Player();
     const auto config = player ? player->ConfigData() : nullptr;
-    const bool showIntro = engine::PlayerPrefs::GetInt("intro_viewed", 0) == 0 && config && config->ShowIntro;
+    // A player whose tutorial is switched off never sees the intro.
+    const bool showIntro = engine::PlayerPrefs::GetInt("intro_viewed", 0) == 0 && player &&
+                           player->TutorialSetting() != 1 && config && config->ShowIntro;
     ScreenManager* screens = Managers::Screen();
     CombatManager* combat = Managers::Combat();
     if (showIntro) {

@@ -49,9 +49,8 @@ class Startup : public engine::Component {
     std::vector<std::string> LoadingMessageKeys;
     std::vector<std::string> LoadingMessages;
 
-    // The popups the boot may open: the sign-out instructions through the popup manager; the
-    // resume-battle question belongs to the battle screens and stays unset until they offer it
-    // (the boot then logs that it could not open it).
+    // The popups the boot may open through the popup manager: the sign-out instructions and the
+    // question whether to resume an interrupted battle.
     std::function<void()> ShowRestartQorvPopup;
     std::function<void()> ShowResumeBattlePopup;
 

@@ -1,1 +1,1 @@
-list(APPEND FOLDER_SOURCES Startup.cpp TestSceneController.cpp)
+list(APPEND FOLDER_SOURCES ClientRoot.cpp Startup.cpp TestSceneController.cpp)

@@ -1,9 +1,34 @@
 #include "guild/GuildManager.h"
 
+#include "net/JSONObject.h"
+#include "net/JSONObjectExtension_ServiceData.h"
+#include "records/ServiceGuildIconData.h"
+
+using VyxCore::Data::JSONObject;
+using VyxCore::Data::JSONObjectPtr;
+
 void GuildManager::Startup() {
+    IGuildIconCatalog::SetCurrent(this);
     _status = TManagerStatus::Started;
 }
 
 void GuildManager::Shutdown() {
+    Unregister();
     _status = TManagerStatus::Shutdown;
+}
+
+void GuildManager::OnDestroy() {
+    Unregister();
+}
+
+void GuildManager::Unregister() {
+    if (IGuildIconCatalog::Current() == this) IGuildIconCatalog::SetCurrent(nullptr);
+}
+
+void GuildManager::OnAPIResponse(JSONObject& response) {
+    if (JSONObjectPtr node; response.TryGetField("guild_icons", node) && node) {
+        const auto icons =
+            VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceGuildIconData>(node);
+        _guildIcons.assign(icons.begin(), icons.end());
+    }
 }

@@ -1,22 +1,15 @@
 #include "net/IVersionCheck.h"
 
-namespace {
-struct Registration {
-    IVersionCheck* check = nullptr;
-    engine::LifetimeWatch owner;
-};
+#include "core/InterfaceSlots.h"
 
-Registration& Registered() {
-    static Registration registration;
-    return registration;
-}
+namespace {
+InterfaceSlot<IVersionCheck> slot("IVersionCheck");
 }  // namespace
 
 IVersionCheck* IVersionCheck::Current() {
-    const Registration& r = Registered();
-    return r.check != nullptr && r.owner.Alive() ? r.check : nullptr;
+    return slot.Get();
 }
 
 void IVersionCheck::SetCurrent(IVersionCheck* check, engine::LifetimeWatch owner) {
-    Registered() = {check, std::move(owner)};
+    slot.Set(check, std::move(owner));
 }

@@ -45,6 +45,8 @@ class JsonConverterSetup {
 
     // Installs the process's default settings; called once when the first scene has loaded.
     static void RegisterCustomConverters();
+    // Back to the serializer's own settings, as in a process that has not registered them.
+    static void RestoreSerializerDefaults();
     // The settings in force: empty defaults until registration.
     static const Settings& DefaultSettings();
 

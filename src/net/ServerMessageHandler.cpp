@@ -9,6 +9,7 @@
 #include "core/AppInfo.h"
 #include "core/AccountPrefs.h"
 #include "core/ErrorReporting.h"
+#include "core/InterfaceSlots.h"
 #include "core/Messenger.h"
 #include "core/VyxDebug.h"
 #include "engine/CrashReports.h"
@@ -24,10 +25,8 @@ std::optional<std::string> ServerMessageHandler::currentNodeType;
 
 namespace {
 
-ServerMessageHandler::MessagePopup& Popup() {
-    static ServerMessageHandler::MessagePopup popup;
-    return popup;
-}
+HookSlot<void(const std::string&, float, float, float, float)> popupHook(
+    "ServerMessageHandler::SetMessagePopup");
 
 ServerMessageHandler::RequestObserver& Observer() {
     static ServerMessageHandler::RequestObserver observer;
@@ -70,7 +69,7 @@ void ServerMessageHandler::SetRequestObserver(RequestObserver observer) {
 }
 
 void ServerMessageHandler::SetMessagePopup(MessagePopup popup) {
-    Popup() = std::move(popup);
+    popupHook.Set(std::move(popup));
 }
 
 int ServerMessageHandler::AddCommonFormFields(engine::LifetimeWatch owner, FormFieldsHandler handler) {
@@ -172,7 +171,7 @@ engine::HttpForm ServerMessageHandler::CreateForm(const MessageArgs& args, bool 
 void ServerMessageHandler::ReportRefusal(bool result, const std::string& message) {
     if (result) return;
     engine::Log::Warning("Server response message: " + message);
-    if (!message.empty() && Popup()) Popup()(message, 4.0f, 0.0f, 600.0f, 208.0f);
+    if (!message.empty() && popupHook.Get()) popupHook.Get()(message, 4.0f, 0.0f, 600.0f, 208.0f);
 }
 
 void ServerMessageHandler::SetCrashReportKeys(const std::string& url, const std::string& params) {

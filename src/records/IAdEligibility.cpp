@@ -1,36 +1,32 @@
 #include "records/IAdEligibility.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IAdSupport*& RegisteredAds() {
-    static IAdSupport* ads = nullptr;
-    return ads;
-}
-IVIPPassHolder*& RegisteredItems() {
-    static IVIPPassHolder* items = nullptr;
-    return items;
-}
+InterfaceSlot<IAdSupport> adsSlot("IAdSupport");
+InterfaceSlot<IVIPPassHolder> vipSlot("IVIPPassHolder");
 }  // namespace
 
 IAdSupport* IAdSupport::Current() {
-    return RegisteredAds();
+    return adsSlot.Get();
 }
 void IAdSupport::SetCurrent(IAdSupport* ads) {
-    RegisteredAds() = ads;
+    adsSlot.Set(ads);
 }
 IVIPPassHolder* IVIPPassHolder::Current() {
-    return RegisteredItems();
+    return vipSlot.Get();
 }
 void IVIPPassHolder::SetCurrent(IVIPPassHolder* items) {
-    RegisteredItems() = items;
+    vipSlot.Set(items);
 }
 
 namespace AdEligibility {
 bool PlatformSupportsAds() {
-    const IAdSupport* ads = RegisteredAds();
+    const IAdSupport* ads = adsSlot.Get();
     return ads != nullptr && ads->PlatformSupportsAds();
 }
 bool HasVIPPass() {
-    const IVIPPassHolder* items = RegisteredItems();
+    const IVIPPassHolder* items = vipSlot.Get();
     return items != nullptr && items->HasVIPPass();
 }
 }  // namespace AdEligibility

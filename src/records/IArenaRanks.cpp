@@ -1,15 +1,14 @@
 #include "records/IArenaRanks.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IArenaRanks*& Registered() {
-    static IArenaRanks* ranks = nullptr;
-    return ranks;
-}
+InterfaceSlot<IArenaRanks> slot("IArenaRanks");
 }  // namespace
 
 IArenaRanks* IArenaRanks::Current() {
-    return Registered();
+    return slot.Get();
 }
 void IArenaRanks::SetCurrent(IArenaRanks* ranks) {
-    Registered() = ranks;
+    slot.Set(ranks);
 }

@@ -1,15 +1,14 @@
 #include "records/IBattlegroundEffectCatalog.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IBattlegroundEffectCatalog*& Registered() {
-    static IBattlegroundEffectCatalog* catalog = nullptr;
-    return catalog;
-}
+InterfaceSlot<IBattlegroundEffectCatalog> slot("IBattlegroundEffectCatalog");
 }  // namespace
 
 IBattlegroundEffectCatalog* IBattlegroundEffectCatalog::Current() {
-    return Registered();
+    return slot.Get();
 }
 void IBattlegroundEffectCatalog::SetCurrent(IBattlegroundEffectCatalog* catalog) {
-    Registered() = catalog;
+    slot.Set(catalog);
 }

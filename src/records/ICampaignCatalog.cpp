@@ -1,15 +1,14 @@
 #include "records/ICampaignCatalog.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-ICampaignCatalog*& Registered() {
-    static ICampaignCatalog* catalog = nullptr;
-    return catalog;
-}
+InterfaceSlot<ICampaignCatalog> slot("ICampaignCatalog");
 }  // namespace
 
 ICampaignCatalog* ICampaignCatalog::Current() {
-    return Registered();
+    return slot.Get();
 }
 void ICampaignCatalog::SetCurrent(ICampaignCatalog* catalog) {
-    Registered() = catalog;
+    slot.Set(catalog);
 }

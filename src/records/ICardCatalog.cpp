@@ -1,25 +1,23 @@
 #include "records/ICardCatalog.h"
 
+#include "core/InterfaceSlots.h"
 #include "core/SLog.h"
 
 namespace {
-ICardCatalog*& Registered() {
-    static ICardCatalog* catalog = nullptr;
-    return catalog;
-}
+InterfaceSlot<ICardCatalog> slot("ICardCatalog");
 
 const ICardCatalog* Require() {
-    const ICardCatalog* catalog = Registered();
+    const ICardCatalog* catalog = slot.Get();
     if (catalog == nullptr) _Log<SLog::Data>::Error("CardManager is not yet initialized");
     return catalog;
 }
 }  // namespace
 
 ICardCatalog* ICardCatalog::Current() {
-    return Registered();
+    return slot.Get();
 }
 void ICardCatalog::SetCurrent(ICardCatalog* catalog) {
-    Registered() = catalog;
+    slot.Set(catalog);
 }
 
 namespace CardCatalog {
@@ -32,7 +30,7 @@ std::string getCardName(int cardID) {
     return catalog != nullptr ? catalog->getCardName(cardID) : std::string();
 }
 int getSkillOrder(const std::string& skillID) {
-    const ICardCatalog* catalog = Registered();
+    const ICardCatalog* catalog = slot.Get();
     return catalog != nullptr ? catalog->getSkillOrder(skillID) : -1;
 }
 int GetDisplayLevel(int rarity, int level) {

@@ -1,15 +1,14 @@
 #include "records/ICardContentCatalog.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-ICardContentCatalog*& Registered() {
-    static ICardContentCatalog* catalog = nullptr;
-    return catalog;
-}
+InterfaceSlot<ICardContentCatalog> slot("ICardContentCatalog");
 }  // namespace
 
 ICardContentCatalog* ICardContentCatalog::Current() {
-    return Registered();
+    return slot.Get();
 }
 void ICardContentCatalog::SetCurrent(ICardContentCatalog* catalog) {
-    Registered() = catalog;
+    slot.Set(catalog);
 }

@@ -19,7 +19,7 @@ class ICardContentCatalog {
     // The catalogue's cards that have the skill, in the catalogue's order.
     virtual std::vector<std::shared_ptr<const Quobbly::Data::Card>> GetCardsBySkill(
         const ServiceSkillData& skill) const = 0;
-    // The localised name of a rarity (1 common ... 5 mythic).
+    // The card manager's display name of a rarity ("Common" ... "Mythic", not localised).
     virtual std::string GetRarityName(int rarity) const = 0;
     // The localised name of the trait definition of that id; none when there is no such trait.
     virtual std::optional<std::string> GetTraitName(const std::string& traitID) const = 0;

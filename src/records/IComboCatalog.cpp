@@ -1,15 +1,14 @@
 #include "records/IComboCatalog.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IComboCatalog*& Registered() {
-    static IComboCatalog* catalog = nullptr;
-    return catalog;
-}
+InterfaceSlot<IComboCatalog> slot("IComboCatalog");
 }  // namespace
 
 IComboCatalog* IComboCatalog::Current() {
-    return Registered();
+    return slot.Get();
 }
 void IComboCatalog::SetCurrent(IComboCatalog* catalog) {
-    Registered() = catalog;
+    slot.Set(catalog);
 }

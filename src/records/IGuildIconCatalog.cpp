@@ -1,15 +1,14 @@
 #include "records/IGuildIconCatalog.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IGuildIconCatalog*& Registered() {
-    static IGuildIconCatalog* catalog = nullptr;
-    return catalog;
-}
+InterfaceSlot<IGuildIconCatalog> slot("IGuildIconCatalog");
 }  // namespace
 
 IGuildIconCatalog* IGuildIconCatalog::Current() {
-    return Registered();
+    return slot.Get();
 }
 void IGuildIconCatalog::SetCurrent(IGuildIconCatalog* catalog) {
-    Registered() = catalog;
+    slot.Set(catalog);
 }

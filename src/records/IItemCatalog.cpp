@@ -1,15 +1,14 @@
 #include "records/IItemCatalog.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IItemCatalog*& Registered() {
-    static IItemCatalog* catalog = nullptr;
-    return catalog;
-}
+InterfaceSlot<IItemCatalog> slot("IItemCatalog");
 }  // namespace
 
 IItemCatalog* IItemCatalog::Current() {
-    return Registered();
+    return slot.Get();
 }
 void IItemCatalog::SetCurrent(IItemCatalog* catalog) {
-    Registered() = catalog;
+    slot.Set(catalog);
 }

@@ -1,15 +1,14 @@
 #include "records/IItemInventory.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IItemInventory*& Registered() {
-    static IItemInventory* inventory = nullptr;
-    return inventory;
-}
+InterfaceSlot<IItemInventory> slot("IItemInventory");
 }  // namespace
 
 IItemInventory* IItemInventory::Current() {
-    return Registered();
+    return slot.Get();
 }
 void IItemInventory::SetCurrent(IItemInventory* inventory) {
-    Registered() = inventory;
+    slot.Set(inventory);
 }

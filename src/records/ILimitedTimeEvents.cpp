@@ -1,15 +1,14 @@
 #include "records/ILimitedTimeEvents.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-ILimitedTimeEvents*& Registered() {
-    static ILimitedTimeEvents* events = nullptr;
-    return events;
-}
+InterfaceSlot<ILimitedTimeEvents> slot("ILimitedTimeEvents");
 }  // namespace
 
 ILimitedTimeEvents* ILimitedTimeEvents::Current() {
-    return Registered();
+    return slot.Get();
 }
 void ILimitedTimeEvents::SetCurrent(ILimitedTimeEvents* events) {
-    Registered() = events;
+    slot.Set(events);
 }

@@ -1,15 +1,14 @@
 #include "records/IMegaQuestSource.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IMegaQuestSource*& Registered() {
-    static IMegaQuestSource* source = nullptr;
-    return source;
-}
+InterfaceSlot<IMegaQuestSource> slot("IMegaQuestSource");
 }  // namespace
 
 IMegaQuestSource* IMegaQuestSource::Current() {
-    return Registered();
+    return slot.Get();
 }
 void IMegaQuestSource::SetCurrent(IMegaQuestSource* source) {
-    Registered() = source;
+    slot.Set(source);
 }

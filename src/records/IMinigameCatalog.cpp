@@ -1,15 +1,14 @@
 #include "records/IMinigameCatalog.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IMinigameCatalog*& Registered() {
-    static IMinigameCatalog* catalog = nullptr;
-    return catalog;
-}
+InterfaceSlot<IMinigameCatalog> slot("IMinigameCatalog");
 }  // namespace
 
 IMinigameCatalog* IMinigameCatalog::Current() {
-    return Registered();
+    return slot.Get();
 }
 void IMinigameCatalog::SetCurrent(IMinigameCatalog* catalog) {
-    Registered() = catalog;
+    slot.Set(catalog);
 }

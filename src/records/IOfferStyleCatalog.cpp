@@ -1,15 +1,14 @@
 #include "records/IOfferStyleCatalog.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IOfferStyleCatalog*& Registered() {
-    static IOfferStyleCatalog* catalog = nullptr;
-    return catalog;
-}
+InterfaceSlot<IOfferStyleCatalog> slot("IOfferStyleCatalog");
 }  // namespace
 
 IOfferStyleCatalog* IOfferStyleCatalog::Current() {
-    return Registered();
+    return slot.Get();
 }
 void IOfferStyleCatalog::SetCurrent(IOfferStyleCatalog* catalog) {
-    Registered() = catalog;
+    slot.Set(catalog);
 }

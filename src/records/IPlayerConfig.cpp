@@ -1,26 +1,25 @@
 #include "records/IPlayerConfig.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IPlayerConfig*& Registered() {
-    static IPlayerConfig* config = nullptr;
-    return config;
-}
+InterfaceSlot<IPlayerConfig> slot("IPlayerConfig");
 }  // namespace
 
 IPlayerConfig* IPlayerConfig::Current() {
-    return Registered();
+    return slot.Get();
 }
 void IPlayerConfig::SetCurrent(IPlayerConfig* config) {
-    Registered() = config;
+    slot.Set(config);
 }
 
 namespace PlayerConfig {
 float CombatHealthMod() {
-    const IPlayerConfig* config = Registered();
+    const IPlayerConfig* config = slot.Get();
     return config != nullptr ? config->CombatHealthMod() : 1.0f;
 }
 bool IsFinalFormSet(int cardSet) {
-    const IPlayerConfig* config = Registered();
+    const IPlayerConfig* config = slot.Get();
     return config != nullptr && config->IsFinalFormSet(cardSet);
 }
 }  // namespace PlayerConfig

@@ -1,22 +1,21 @@
 #include "records/IPlayerIdentity.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IPlayerIdentity*& Registered() {
-    static IPlayerIdentity* player = nullptr;
-    return player;
-}
+InterfaceSlot<IPlayerIdentity> slot("IPlayerIdentity");
 }  // namespace
 
 IPlayerIdentity* IPlayerIdentity::Current() {
-    return Registered();
+    return slot.Get();
 }
 void IPlayerIdentity::SetCurrent(IPlayerIdentity* player) {
-    Registered() = player;
+    slot.Set(player);
 }
 
 namespace PlayerIdentity {
 int UserID() {
-    const IPlayerIdentity* player = Registered();
+    const IPlayerIdentity* player = slot.Get();
     return player != nullptr ? player->UserID() : 0;
 }
 }  // namespace PlayerIdentity

@@ -1,26 +1,25 @@
 #include "records/IPlayerState.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IPlayerState*& Registered() {
-    static IPlayerState* player = nullptr;
-    return player;
-}
+InterfaceSlot<IPlayerState> slot("IPlayerState");
 }  // namespace
 
 IPlayerState* IPlayerState::Current() {
-    return Registered();
+    return slot.Get();
 }
 void IPlayerState::SetCurrent(IPlayerState* player) {
-    Registered() = player;
+    slot.Set(player);
 }
 
 namespace PlayerState {
 std::shared_ptr<const ServiceConfigData> ConfigData() {
-    const IPlayerState* player = Registered();
+    const IPlayerState* player = slot.Get();
     return player != nullptr ? player->ConfigData() : nullptr;
 }
 std::int64_t FTUECompletionTime() {
-    const IPlayerState* player = Registered();
+    const IPlayerState* player = slot.Get();
     return player != nullptr ? player->FTUECompletionTime() : 0;
 }
 }  // namespace PlayerState

@@ -1,15 +1,14 @@
 #include "records/IStoreCatalog.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-IStoreCatalog*& Registered() {
-    static IStoreCatalog* catalog = nullptr;
-    return catalog;
-}
+InterfaceSlot<IStoreCatalog> slot("IStoreCatalog");
 }  // namespace
 
 IStoreCatalog* IStoreCatalog::Current() {
-    return Registered();
+    return slot.Get();
 }
 void IStoreCatalog::SetCurrent(IStoreCatalog* catalog) {
-    Registered() = catalog;
+    slot.Set(catalog);
 }

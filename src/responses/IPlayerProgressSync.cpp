@@ -1,18 +1,17 @@
 #include "responses/IPlayerProgressSync.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
 
-IPlayerProgressSync*& Registered() {
-    static IPlayerProgressSync* player = nullptr;
-    return player;
-}
+InterfaceSlot<IPlayerProgressSync> slot("IPlayerProgressSync");
 
 }  // namespace
 
 IPlayerProgressSync* IPlayerProgressSync::Current() {
-    return Registered();
+    return slot.Get();
 }
 
 void IPlayerProgressSync::SetCurrent(IPlayerProgressSync* player) {
-    Registered() = player;
+    slot.Set(player);
 }

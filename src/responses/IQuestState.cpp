@@ -1,18 +1,17 @@
 #include "responses/IQuestState.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
 
-IQuestState*& Registered() {
-    static IQuestState* quests = nullptr;
-    return quests;
-}
+InterfaceSlot<IQuestState> slot("IQuestState");
 
 }  // namespace
 
 IQuestState* IQuestState::Current() {
-    return Registered();
+    return slot.Get();
 }
 
 void IQuestState::SetCurrent(IQuestState* quests) {
-    Registered() = quests;
+    slot.Set(quests);
 }

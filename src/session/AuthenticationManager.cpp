@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/InterfaceSlots.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
@@ -19,10 +20,8 @@
 
 namespace {
 
-AuthenticationManager::ConfirmSyncPopup& ConfirmPopup() {
-    static AuthenticationManager::ConfirmSyncPopup popup;
-    return popup;
-}
+HookSlot<void(AuthenticationManager&, const GetUserAccountResponse&, bool)> confirmHook(
+    "AuthenticationManager::SetConfirmSyncPopup");
 
 platform::QorvaneServices* SdkServices() {
     platform::QorvaneAPI* api = platform::QorvaneAPI::Current();
@@ -53,7 +52,7 @@ bool WebSdkReady() {
 }  // namespace
 
 void AuthenticationManager::SetConfirmSyncPopup(ConfirmSyncPopup popup) {
-    ConfirmPopup() = std::move(popup);
+    confirmHook.Set(std::move(popup));
 }
 
 void AuthenticationManager::Startup() {
@@ -116,7 +115,7 @@ void AuthenticationManager::OnUserAccount(GetUserAccountResponse& response) {
         const int proposed = _response.NewUserData ? _response.NewUserData->UserID : 0;
         if (proposed != current) {
             const bool hasQorvId = _response.UserData && _response.UserData->HasQorvID;
-            if (const ConfirmSyncPopup& popup = ConfirmPopup()) {
+            if (const ConfirmSyncPopup& popup = confirmHook.Get()) {
                 popup(*this, _response, hasQorvId);
                 return;
             }

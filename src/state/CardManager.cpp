@@ -6,12 +6,15 @@
 #include <cmath>
 
 #include "core/Messenger.h"
+#include "core/ResourceCache.h"
 #include "core/SLog.h"
 #include "core/VyxDebug.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
 #include "records/ServiceCardData.h"
+#include "records/ServiceCombatBattlegroundEffectData.h"
 #include "records/ServiceStoreFeatureData.h"
+#include "state/CardNeighbours.h"
 #include "state/ReplyReads.h"
 
 using Quobbly::Data::Card;
@@ -21,13 +24,6 @@ using VyxCore::Data::JSONObjectPtr;
 
 namespace {
 constexpr std::int64_t kNewCardSeconds = 1209600;
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // Rows keyed by rarity; Costs[0] (sent as "999") is the craft price.
 std::map<int, ServiceCardUpgradeCostData> ReadCostTable(const JSONObjectPtr& rows) {
@@ -41,27 +37,44 @@ std::map<int, ServiceCardUpgradeCostData> ReadCostTable(const JSONObjectPtr& row
 }
 }  // namespace
 
+std::optional<int> CardManager::ParseWholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 void CardManager::Awake() {
     // "init" comes with an earlier stage than this one, and the records it carries look their
     // cards up as they are read: the catalogue answers from the moment it exists.
-    ICardCatalog::SetCurrent(this);
+    Register();
 }
 
 void CardManager::Startup() {
-    ICardCatalog::SetCurrent(this);
+    Register();
     Messenger::Broadcast<std::string>("LOADING_EVENT", "Loading cards...");
     // The level table may already have come with an earlier stage's reply.
     if (_cardLevels) _status = TManagerStatus::Started;
 }
 
 void CardManager::Shutdown() {
-    if (ICardCatalog::Current() == this) ICardCatalog::SetCurrent(nullptr);
+    Unregister();
     _status = TManagerStatus::Shutdown;
 }
 
 void CardManager::OnDestroy() {
     // A registry destroyed without a shutdown must not leave the records a dangling catalogue.
+    Unregister();
+}
+
+void CardManager::Register() {
+    ICardCatalog::SetCurrent(this);
+    ICardContentCatalog::SetCurrent(this);
+}
+
+void CardManager::Unregister() {
     if (ICardCatalog::Current() == this) ICardCatalog::SetCurrent(nullptr);
+    if (ICardContentCatalog::Current() == this) ICardContentCatalog::SetCurrent(nullptr);
 }
 
 void CardManager::OnAPIResponse(JSONObject& response) {
@@ -115,7 +128,8 @@ void CardManager::OnAPIResponse(JSONObject& response) {
         const auto& keys = node->keys();
         auto children = node->list();
         for (std::size_t i = 0; i < keys.size() && i < children.size(); ++i) {
-            if (const std::optional<int> level = ParseInt(keys[i])) tokens[*level] = children[i]->IntValue();
+            if (const std::optional<int> level = ParseWholeNumber(keys[i]))
+                tokens[*level] = children[i]->IntValue();
         }
         _heroTokenRequirements = std::move(tokens);
     }
@@ -260,6 +274,32 @@ std::vector<CardManager::CardPtr> CardManager::GetAllCardsByFeature(const Servic
     return out;
 }
 
+std::vector<int> CardManager::GetClashCardsIDs() const {
+    const IChallengeEffects* events = IChallengeEffects::Current();
+    if (!events) return {};
+    const auto affected = [](const IChallengeEffects::Effects& effects) {
+        std::vector<int> ids;
+        for (const auto& effect : effects) {
+            if (effect && effect->AffectedCards)
+                ids.insert(ids.end(), effect->AffectedCards->begin(), effect->AffectedCards->end());
+        }
+        return ids;
+    };
+    std::vector<int> listed = affected(events->ActiveChallengeBGE());
+    if (listed.empty()) listed = affected(events->UpcomingChallengeBGE());
+    std::vector<int> out;
+    for (const auto& [id, card] : _cards) {
+        if (std::find(listed.begin(), listed.end(), id) != listed.end()) out.push_back(id);
+    }
+    return out;
+}
+
+std::vector<CardManager::CardPtr> CardManager::GetClashCards() const {
+    std::vector<CardPtr> out;
+    for (int id : GetClashCardsIDs()) out.push_back(_cards.at(id));
+    return out;
+}
+
 std::vector<CardManager::CardPtr> CardManager::BuildFromCardData(const std::vector<ServiceCardData>& cards,
                                                                  bool) const {
     std::vector<CardPtr> out;
@@ -298,92 +338,6 @@ int CardManager::GetMaxLevel(int cardID) const {
 bool CardManager::IsUpgradeBoost(int cardID) const {
     const CardPtr card = GetCardByID(cardID);
     return card && card->CardType() == CardType::UpgradeBoost;
-}
-
-const Quobbly::Data::SkillType* CardManager::GetSkillTypeByID(const std::string& skillTypeID) const {
-    if (skillTypeID.empty()) return nullptr;
-    const auto it = _skillTypes.find(skillTypeID);
-    return it != _skillTypes.end() ? &it->second : nullptr;
-}
-
-int CardManager::getSkillPower(const std::string& skillTypeID) const {
-    const Quobbly::Data::SkillType* type = GetSkillTypeByID(skillTypeID);
-    return type ? type->Power : 0;
-}
-
-std::string CardManager::getSkillName(const std::string& skillTypeID) const {
-    const Quobbly::Data::SkillType* type = GetSkillTypeByID(skillTypeID);
-    return type ? type->Name() : std::string("???");
-}
-
-namespace {
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-}  // namespace
-
-std::string CardManager::FillSkillText(const Quobbly::Data::SkillType& type, const ServiceSkillData& skill,
-                                       bool shortText, bool withS) const {
-    std::string text = shortText ? type.ShortDesc() : type.Desc();
-    ReplaceAll(text, "{x}", std::to_string(skill.X));
-    std::string y = skill.Y.value_or(std::string());
-    if (const std::optional<int> ip = ParseInt(y)) {
-        const Quobbly::Data::UnitIP* show = GetUnitIPByID(*ip);
-        y = show ? show->Name.value_or(std::string()) : std::string();
-    }
-    ReplaceAll(text, "{y}", y);
-    if (withS) {
-        const Quobbly::Data::SkillType* named =
-            skill.S && !skill.S->empty() ? GetSkillTypeByID(*skill.S) : nullptr;
-        ReplaceAll(text, "{s}", named ? named->Name() : std::string());
-    }
-    ReplaceAll(text, "  ", " ");
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
-}
-
-std::string CardManager::getSkillDisplay(int cardID, const std::string& skillID, int level,
-                                         bool shortText) const {
-    const CardPtr card = GetCardByID(cardID);
-    const Quobbly::Data::SkillType* type = GetSkillTypeByID(skillID);
-    if (!card || !type) {
-        SLog::Manager::Error("unknown card and skill display. card id: {0}, skill id: {1}", cardID, skillID);
-        return {};
-    }
-    const Quobbly::Data::CardLevelStats stats = card->getLevel(level);
-    for (const ServiceSkillData& skill : stats.Skills) {
-        if (skill.SkillID == skillID) return FillSkillText(*type, skill, shortText, false);
-    }
-    return {};
-}
-
-std::string CardManager::getSkillDisplay(const ServiceSkillData& skill, bool shortText) const {
-    const Quobbly::Data::SkillType* type = GetSkillTypeByID(skill.SkillID.value_or(std::string()));
-    return type ? FillSkillText(*type, skill, shortText, true) : std::string();
-}
-
-std::vector<CardManager::CardPtr> CardManager::GetCardsBySkill(const ServiceSkillData& skill) const {
-    std::vector<CardPtr> out;
-    const std::string wanted = skill.Y.value_or(std::string());
-    for (const CardPtr& card : GetAttainableCards()) {
-        if (card->CardType() == CardType::Power) continue;
-        const Quobbly::Data::CardLevelStats stats = card->getLevel(1);
-        const bool matches =
-            std::any_of(stats.Skills.begin(), stats.Skills.end(), [&](const ServiceSkillData& s) {
-                if (s.SkillID != skill.SkillID) return false;
-                if (wanted.empty()) return true;
-                if (const std::optional<int> ip = ParseInt(s.Y.value_or(std::string())))
-                    return card->IP == *ip;
-                return std::find(card->Traits.begin(), card->Traits.end(), wanted) != card->Traits.end();
-            });
-        if (matches) out.push_back(card);
-    }
-    return out;
 }
 
 const Quobbly::Data::UnitTrait* CardManager::GetTraitByID(const std::string& traitID) const {
@@ -443,6 +397,13 @@ const ServiceCommanderUnlockData* CardManager::GetCommanderUnlockData(int cardID
     return it != _commanderStore->end() ? &it->second : nullptr;
 }
 
+bool CardManager::IsCommanderUnlocked(int cardID) const {
+    const ServiceCommanderUnlockData* unlock = GetCommanderUnlockData(cardID);
+    if (!unlock) return false;
+    const IArenaStanding* arena = IArenaStanding::Current();
+    return (arena ? arena->PlayerArenaLevel() : 0) >= unlock->PVPLevelReq;
+}
+
 int CardManager::CommanderLevelMaxXP(int level) const {
     if (!_heroTokenRequirements) return 0;
     const auto it = _heroTokenRequirements->find(level + 1);
@@ -452,6 +413,21 @@ int CardManager::CommanderLevelMaxXP(int level) const {
 std::string CardManager::getRarityString(int rarity) {
     static constexpr const char* kNames[] = {"Common", "Rare", "Epic", "Legendary", "Mythic"};
     return rarity >= 1 && rarity <= 5 ? kNames[rarity - 1] : "???";
+}
+
+engine::Color CardManager::getRarityColor(int rarity) const {
+    return rarity >= 1 && rarity <= static_cast<int>(RarityColors.size()) ? RarityColors[rarity - 1]
+                                                                          : RarityColors[0];
+}
+
+std::shared_ptr<const engine::TemplateBuilder> CardManager::GetFoilEffectPrefab(int foilID) const {
+    const Quobbly::Data::ServiceFoilDefinitionData* foil = GetFoil(foilID);
+    std::string asset = foil ? foil->AssetName.value_or(std::string()) : std::string();
+    if (asset.empty()) {
+        SLog::Manager::Error("Foil {0} has no valid foil asset assigned, using default", foilID);
+        asset = "FoilEffect";
+    }
+    return Quobbly::Utils::ResourceCache::Load<engine::TemplateBuilder>("Prefabs/" + asset);
 }
 
 const CardLevel* CardManager::FindLevel(int rarity, int level) const {

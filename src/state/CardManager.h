@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -7,8 +8,11 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "engine/Templates.h"
+#include "engine/UiColor.h"
 #include "records/Card.h"
 #include "records/ICardCatalog.h"
+#include "records/ICardContentCatalog.h"
 #include "records/InventoryCard.h"
 #include "records/ServiceCardStatsData.h"
 #include "records/ServiceCommanderUnlockData.h"
@@ -19,7 +23,7 @@ class ServiceStoreFeatureData;
 
 // The card catalogue and the level table, as the server sends them. Reports Started once the
 // level table has arrived; until then, and after shutdown, GetCardByID gives none.
-class CardManager : public GameManager, public ICardCatalog {
+class CardManager : public GameManager, public ICardCatalog, public ICardContentCatalog {
   public:
     using CardPtr = std::shared_ptr<const Quobbly::Data::Card>;
     using LevelTable = std::map<int, std::map<int, Quobbly::Data::CardLevel>>;
@@ -33,6 +37,14 @@ class CardManager : public GameManager, public ICardCatalog {
     int ComboCardCount = 0;
     int RegularCardCount = 0;
     int FoilCount = 0;
+    // The colours of the rarity tiers 1 to 7.
+    std::array<engine::Color, 7> RarityColors = {engine::Color(0.62f, 0.62f, 0.62f, 1),
+                                                 engine::Color(0.14f, 0.81f, 0.37f, 1),
+                                                 engine::Color(0.21f, 0.6f, 0.86f, 1),
+                                                 engine::Color(0.8f, 0.22f, 0.9f, 1),
+                                                 engine::Color(1, 0.87f, 0.22f, 1),
+                                                 engine::Color(1, 0.8f, 0, 1),
+                                                 engine::Color(1, 1, 0, 1)};
 
     // ICardCatalog.
     CardPtr GetCardByID(int cardID) const override;
@@ -52,6 +64,10 @@ class CardManager : public GameManager, public ICardCatalog {
     // Ordered by group, then higher rarity, then name. `now` is the game clock in server seconds,
     // which tells new cards (released in the last 14 days) from old ones.
     std::vector<CardPtr> GetAllCardsByFeature(const ServiceStoreFeatureData& feature, std::int64_t now) const;
+    // The cards named by the affected-card lists of the active challenge effects or, when those
+    // name none, of the upcoming ones; in catalogue order.
+    std::vector<int> GetClashCardsIDs() const;
+    std::vector<CardPtr> GetClashCards() const;
     // Unknown card ids are skipped.
     std::vector<CardPtr> BuildFromCardData(const std::vector<ServiceCardData>& cards,
                                            bool flag = false) const;
@@ -65,6 +81,7 @@ class CardManager : public GameManager, public ICardCatalog {
     int GetMaxLevel(int cardID) const;
     bool IsUpgradeBoost(int cardID) const;
 
+    const std::map<std::string, Quobbly::Data::SkillType>& SkillTypes() const { return _skillTypes; }
     const Quobbly::Data::SkillType* GetSkillTypeByID(const std::string& skillTypeID) const;
     int getSkillPower(const std::string& skillTypeID) const;
     std::string getSkillName(const std::string& skillTypeID) const;
@@ -73,8 +90,24 @@ class CardManager : public GameManager, public ICardCatalog {
     std::string getSkillDisplay(int cardID, const std::string& skillID, int level, bool shortText) const;
     // The same from a skill record, with "{s}" naming the skill type of its S as well.
     std::string getSkillDisplay(const ServiceSkillData& skill, bool shortText) const;
-    // Attainable non-Power cards whose level-1 skills hold the record's skill, narrowed by its Y.
-    std::vector<CardPtr> GetCardsBySkill(const ServiceSkillData& skill) const;
+    // The name of the record's skill type, "???" when unknown.
+    std::string getCardSkillName(const ServiceSkillData& skill) const;
+    // The skill type's icon; none for an unknown type.
+    std::optional<SpriteData> GetSkillIconInfo(const std::string& skillTypeID) const;
+    // The first skill of that id in the owned card's stats, or in the catalogue card's at the level.
+    std::optional<ServiceSkillData> getCardSkill(const ServiceCardData& card,
+                                                 const std::string& skillID) const;
+    std::optional<ServiceSkillData> getCardSkill(int cardID, const std::string& skillID, int level) const;
+    // That skill's X; 0 when the card has no such skill.
+    int getCardSkillValue(const ServiceCardData& card, const std::string& skillID) const;
+    int getCardSkillValue(int cardID, int level, const std::string& skillID) const;
+
+    // ICardContentCatalog. Cards by skill: attainable non-Power cards whose level-1 skills hold
+    // the record's skill, narrowed by its Y.
+    std::vector<CardPtr> GetCardsBySkill(const ServiceSkillData& skill) const override;
+    std::string GetRarityName(int rarity) const override { return getRarityString(rarity); }
+    std::optional<std::string> GetTraitName(const std::string& traitID) const override;
+
     const Quobbly::Data::UnitTrait* GetTraitByID(const std::string& traitID) const;
     const Quobbly::Data::UnitIP* GetUnitIPByID(int ipID) const;
     bool IsVisibleSet(int setID) const;
@@ -85,11 +118,19 @@ class CardManager : public GameManager, public ICardCatalog {
     const Quobbly::Data::ServiceFoilDefinitionData* GetFoil(int foilID) const;
 
     const ServiceCommanderUnlockData* GetCommanderUnlockData(int cardID) const;
+    // The player's arena level is at least the commander-store entry's rank requirement; false
+    // without an entry.
+    bool IsCommanderUnlocked(int cardID) const;
     int CommanderLevelBaseXP(int) const { return 0; }
     // The token requirement of level + 1, 0 when absent.
     int CommanderLevelMaxXP(int level) const;
 
     static std::string getRarityString(int rarity);
+    // The tier colour of rarity 1 to 7; tier 1 for any other value.
+    engine::Color getRarityColor(int rarity) const;
+    // The object template "Prefabs/" + the foil's asset, or "Prefabs/FoilEffect" (logged) for an
+    // unknown foil or one without an asset; none when the build has no such template.
+    std::shared_ptr<const engine::TemplateBuilder> GetFoilEffectPrefab(int foilID) const;
 
     // Fusion tiers and levels; a rarity or level the table lacks is logged and answers 0.
     int GetNextFusionLevel(int rarity, int level, int maxLevel) const;
@@ -109,6 +150,10 @@ class CardManager : public GameManager, public ICardCatalog {
     int GetCardRecycleValue(const InventoryCard& card) const;
 
   private:
+    void Register();
+    void Unregister();
+    // A whole number and nothing else.
+    static std::optional<int> ParseWholeNumber(std::string_view text);
     std::string FillSkillText(const Quobbly::Data::SkillType& type, const ServiceSkillData& skill,
                               bool shortText, bool withS) const;
     void ReadCards(VyxCore::Data::JSONObject& response);

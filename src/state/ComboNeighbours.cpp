@@ -1,24 +1,15 @@
 #include "state/ComboNeighbours.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-
-struct Registration {
-    IComboPopups* popups = nullptr;
-    engine::LifetimeWatch owner;
-};
-
-Registration& Registered() {
-    static Registration registration;
-    return registration;
-}
-
+InterfaceSlot<IComboPopups> slot("IComboPopups");
 }  // namespace
 
 IComboPopups* IComboPopups::Current() {
-    const Registration& r = Registered();
-    return r.popups != nullptr && r.owner.Alive() ? r.popups : nullptr;
+    return slot.Get();
 }
 
 void IComboPopups::SetCurrent(IComboPopups* popups, engine::LifetimeWatch owner) {
-    Registered() = {popups, std::move(owner)};
+    slot.Set(popups, std::move(owner));
 }

@@ -16,6 +16,7 @@
 #include "records/ServiceCardData.h"
 #include "records/ServiceConfigData.h"
 #include "state/CardManager.h"
+#include "state/ComboManager.h"
 #include "state/InventoryChecksum.h"
 #include "state/PlayerManager.h"
 #include "state/ReplyReads.h"
@@ -360,6 +361,26 @@ std::vector<InventoryCard> DeckManager::GetCardsInDeck(int deckID) const {
 std::shared_ptr<ServiceDeckCommanderData> DeckManager::CurrentDeckCommander() const {
     const ServiceDeckData* deck = GetDeckByID(_currentDeckID);
     return deck ? deck->commander : nullptr;
+}
+
+std::vector<Combo> DeckManager::CalculateTotalCombosInCurrentDeck() const {
+    std::vector<Combo> combos;
+    const ComboManager* recipes = Managers::Combo();
+    const ServiceDeckData* deck = GetDeckByID(_currentDeckID);
+    if (!recipes || !deck) return combos;
+    const std::vector<InventoryCard>& cards = deck->cards;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        for (std::size_t j = i + 1; j < cards.size(); ++j) {
+            const ComboManager::ComboPtr recipe = recipes->GetComboResult(cards[i].UnitId, cards[j].UnitId);
+            if (!recipe) continue;
+            Combo copy = Combo::CopyOf(*recipe);
+            copy.researched = recipes->GetComboResultCard(*recipe) != nullptr;
+            copy.comboCard1UID = cards[i].UnitIndex;
+            copy.comboCard2UID = cards[j].UnitIndex;
+            combos.push_back(std::move(copy));
+        }
+    }
+    return combos;
 }
 
 std::vector<InventoryCard> DeckManager::GetCardsNotInDeck(int deckID) const {

@@ -10,12 +10,13 @@
 #include "core/GameManager.h"
 #include "engine/Lifetime.h"
 #include "engine/Routine.h"
-#include "responses/ServerCall.h"
 #include "records/Card.h"
+#include "records/Combo.h"
 #include "records/InventoryCard.h"
 #include "records/ServiceDeckCommanderData.h"
 #include "records/ServiceDeckData.h"
 #include "records/ServiceUserDeckTypeData.h"
+#include "responses/ServerCall.h"
 
 // The player's card inventory (kept sorted by unit index and checked against the server's
 // checksum after every delta), decks, leaders and defense decks, and the requests that change them.
@@ -98,6 +99,12 @@ class DeckManager : public GameManager {
     ServiceDeckData* CurrentDeck() { return GetDeckByID(_currentDeckID); }
     std::vector<InventoryCard> CurrentDeckCards() const { return GetCardsInDeck(_currentDeckID); }
     std::shared_ptr<ServiceDeckCommanderData> CurrentDeckCommander() const;
+    ServiceDeckData* CurrentSiegeDefenseDeck() { return GetDeckByID(_currentSiegeDefenseDeckID); }
+    ServiceDeckData* CurrentRumbleDefenseDeck() { return GetDeckByID(_currentRumbleDefenseDeckID); }
+    // One recipe copy for every pair of the current deck's cards (deck order) that makes a combo,
+    // with the pair's unit indexes and whether the player owns the combo card; a recipe is listed
+    // once per pair of copies that forms it. Empty without a combo manager or a current deck.
+    std::vector<Combo> CalculateTotalCombosInCurrentDeck() const;
     // The deck's own list; an empty list when no deck has the id.
     std::vector<InventoryCard> GetCardsInDeck(int deckID) const;
     // Deck id 0 stands for the current deck. Inventory cards outside the deck, leaders and upgrade

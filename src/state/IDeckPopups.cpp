@@ -1,22 +1,15 @@
 #include "state/IDeckPopups.h"
 
-namespace {
-struct Registration {
-    IDeckPopups* popups = nullptr;
-    engine::LifetimeWatch owner;
-};
+#include "core/InterfaceSlots.h"
 
-Registration& Registered() {
-    static Registration registration;
-    return registration;
-}
+namespace {
+InterfaceSlot<IDeckPopups> slot("IDeckPopups");
 }  // namespace
 
 IDeckPopups* IDeckPopups::Current() {
-    const Registration& r = Registered();
-    return r.popups != nullptr && r.owner.Alive() ? r.popups : nullptr;
+    return slot.Get();
 }
 
 void IDeckPopups::SetCurrent(IDeckPopups* popups, engine::LifetimeWatch owner) {
-    Registered() = {popups, std::move(owner)};
+    slot.Set(popups, std::move(owner));
 }

@@ -1,35 +1,24 @@
 #include "state/ItemNeighbours.h"
 
+#include "core/InterfaceSlots.h"
+
 namespace {
-
-template <class T>
-struct Registration {
-    T* implementation = nullptr;
-    engine::LifetimeWatch owner;
-
-    T* Get() const { return implementation != nullptr && owner.Alive() ? implementation : nullptr; }
-};
-
-template <class T>
-Registration<T>& Registered() {
-    static Registration<T> registration;
-    return registration;
-}
-
+InterfaceSlot<IItemPopups> popupsSlot("IItemPopups");
+InterfaceSlot<ITutorialProgress> tutorialSlot("ITutorialProgress");
 }  // namespace
 
 IItemPopups* IItemPopups::Current() {
-    return Registered<IItemPopups>().Get();
+    return popupsSlot.Get();
 }
 
 void IItemPopups::SetCurrent(IItemPopups* popups, engine::LifetimeWatch owner) {
-    Registered<IItemPopups>() = {popups, std::move(owner)};
+    popupsSlot.Set(popups, std::move(owner));
 }
 
 ITutorialProgress* ITutorialProgress::Current() {
-    return Registered<ITutorialProgress>().Get();
+    return tutorialSlot.Get();
 }
 
 void ITutorialProgress::SetCurrent(ITutorialProgress* tutorials, engine::LifetimeWatch owner) {
-    Registered<ITutorialProgress>() = {tutorials, std::move(owner)};
+    tutorialSlot.Set(tutorials, std::move(owner));
 }

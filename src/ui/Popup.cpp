@@ -2,9 +2,11 @@
 
 #include "core/Managers.h"
 #include "core/SLog.h"
+#include "engine/CameraAnchor.h"
 #include "engine/GameObject.h"
-#include "engine/UiCanvasGroup.h"
+#include "engine/Layers.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 
 namespace {
 
@@ -43,6 +45,34 @@ void Popup::ShowNext() {
     if (PopupManager* manager = Manager()) manager->ShowNext(this);
 }
 
+engine::Task<void> Popup::WaitForHide() {
+    if (State == TState::Hidden || State == TState::Hiding) return engine::Task<void>::CompletedTask();
+    engine::TaskCompletionSource<void> hidden;
+    hideWaiters_.push_back(hidden);
+    OnHideEvent.push_back([hidden](Popup&) mutable { hidden.TrySetResult(); });
+    return hidden.task();
+}
+
+engine::Task<void> Popup::ShowAndWaitForHide() {
+    Show();
+    engine::Task<void> hidden = WaitForHide();
+    co_await hidden;
+}
+
+void Popup::OnEnable() {
+    if (anchorsShifted_) return;
+    const ScreenManager* screens = Managers::Screen();
+    const float offset = screens ? screens->CameraAnchorOffset() : 0.0f;
+    if (offset == 0) return;
+    engine::CameraAnchor::ShiftEdgeAnchors(gameObject(), offset);
+    anchorsShifted_ = true;
+}
+
+void Popup::OnDestroy() {
+    for (auto& waiter : hideWaiters_) waiter.TrySetCanceled();
+    hideWaiters_.clear();
+}
+
 void Popup::OnShow() {
     State = TState::Showing;
     Raise(OnShowEvent);
@@ -62,7 +92,10 @@ void Popup::OnBeforeHide() {
 
 void Popup::OnHide() {
     State = TState::Hidden;
+    const engine::LifetimeWatch self = Watch();
     Raise(OnHideEvent);
+    if (self.Alive())
+        std::erase_if(hideWaiters_, [](const engine::TaskCompletionSource<void>& w) { return w.IsDone(); });
 }
 
 bool Popup::IsVisible() const {
@@ -74,9 +107,13 @@ bool Popup::IsTouchEnabled() const {
 }
 
 void Popup::IsTouchEnabled(bool enabled) {
+    // The popup camera takes touches on the enabled layer only.
     gameObject().SetLayerRecursively(enabled ? kEnabledLayer : kDisabledLayer);
-    // The engine's taps know no layers: a canvas group carries the switch to the widgets.
-    gameObject().GetOrAddComponent<engine::CanvasGroup>().SetInteractable(enabled);
+}
+
+void Popup::RegisterLayers() {
+    engine::LayerMask::SetLayerName(kEnabledLayer, ENABLED_LAYER);
+    engine::LayerMask::SetLayerName(kDisabledLayer, DISABLED_LAYER);
 }
 
 bool Popup::WantsDimmer(const engine::Color& c) {

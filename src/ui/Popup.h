@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Task.h"
 #include "engine/Tween.h"
 #include "engine/UiColor.h"
 
@@ -23,6 +24,8 @@ class Popup : public engine::Component {
     // The engine's layers are numbers; these are the two popup layers.
     static constexpr int kEnabledLayer = 8;
     static constexpr int kDisabledLayer = 9;
+    // Names the two layers in the project's layer table.
+    static void RegisterLayers();
 
     bool Stackable = false;
     bool Persistent = false;
@@ -55,6 +58,11 @@ class Popup : public engine::Component {
     virtual void Hide();
     void ShowOrQueue();
     void ShowNext();
+    // Completes when the hide event next fires; at once when the popup is hidden or hiding. It
+    // listens on the hide event, so a later setOnHide drops it; it ends cancelled, never hanging,
+    // when the popup is destroyed first.
+    engine::Task<void> WaitForHide();
+    engine::Task<void> ShowAndWaitForHide();
 
     // Overrides call the base, which keeps the state and raises the event.
     virtual void OnShow();
@@ -75,7 +83,14 @@ class Popup : public engine::Component {
     // Whether the colour asks for a dimmer (not fully transparent black).
     static bool WantsDimmer(const engine::Color& color);
 
+    // The first-activation hook: on a wide screen the edge anchors move inwards, once.
+    void OnEnable() override;
+    void OnDestroy() override;
+
   private:
     static void Replace(std::vector<Handler>& event, Handler handler);
     void Raise(const std::vector<Handler>& event);
+
+    bool anchorsShifted_ = false;
+    std::vector<engine::TaskCompletionSource<void>> hideWaiters_;
 };

@@ -1,5 +1,6 @@
 #include "ui/RestartQorvPopup.h"
 
+#include "core/InterfaceSlots.h"
 #include "core/SLog.h"
 #include "engine/Application.h"
 #include "engine/Templates.h"
@@ -8,10 +9,7 @@
 
 namespace {
 
-std::function<void()>& RemoveCredentialsHook() {
-    static std::function<void()> hook;
-    return hook;
-}
+HookSlot<void()> removeCredentialsHook("RestartQorvPopup::SetRemoveCredentials");
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -60,7 +58,7 @@ void RestartQorvPopup::RestartGameAndSteamCredentials() {
 void RestartQorvPopup::OnDestroy() {
     Popup::OnDestroy();
     if (!removeCredentials_) return;
-    if (const auto& remove = RemoveCredentialsHook()) {
+    if (const auto& remove = removeCredentialsHook.Get()) {
         remove();
     } else {
         SLog::Default::Error("No one to remove the stored credentials");
@@ -68,7 +66,7 @@ void RestartQorvPopup::OnDestroy() {
 }
 
 void RestartQorvPopup::SetRemoveCredentials(std::function<void()> remove) {
-    RemoveCredentialsHook() = std::move(remove);
+    removeCredentialsHook.Set(std::move(remove));
 }
 
 void RestartQorvPopup::RegisterTemplate() {

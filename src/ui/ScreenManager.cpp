@@ -1,10 +1,16 @@
 #include "ui/ScreenManager.h"
 
+#include "core/ScreenUtil.h"
 #include "engine/GameObject.h"  // Scene.h needs it complete
 #include "engine/SceneManager.h"
 
 void ScreenManager::Startup() {
+    if (!keyboard_) keyboard_ = std::make_unique<KeyboardUtil>();
     _status = TManagerStatus::Started;
+}
+
+void ScreenManager::Update() {
+    if (keyboard_) keyboard_->Update();
 }
 
 void ScreenManager::Shutdown() {
@@ -18,6 +24,7 @@ bool ScreenManager::NavigateTo(TScreen screen) {
 bool ScreenManager::NavigateTo(TScreen screen, bool) {
     const auto sceneName = TScreenNames::Get(screen);
     if (!sceneName) return false;
+    Quobbly::Utils::ScreenUtil::ClearCustomMaterials();
     engine::SceneManager::LoadScene(*sceneName);
     currentScreen_ = screen;
     return true;

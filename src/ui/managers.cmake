@@ -1,2 +1,3 @@
-list(APPEND FOLDER_SOURCES ScreenManager.cpp PopupManager.cpp TScreenNames.cpp)
-list(APPEND FOLDER_LIBS quobbly_core quobbly_engine)
+list(APPEND FOLDER_SOURCES ScreenManager.cpp PopupManager.cpp PopupSequences.cpp PopupLayer.cpp TScreenNames.cpp
+     LoadingPopup.cpp ShopPopup.cpp)
+list(APPEND FOLDER_LIBS quobbly_assets quobbly_records quobbly_core quobbly_engine)

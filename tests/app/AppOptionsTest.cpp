@@ -16,6 +16,7 @@ TEST(AppOptions_Parse, ReadsEveryOptionAndRefusesBadOnes) {
         {{"--server"}, false, "needs a value"},
         {{"--frames", "0"}, false, "positive whole number"},
         {{"--frames", "3x"}, false, "positive whole number"},
+        {{"--tap"}, false, "needs a value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args.front());
@@ -25,9 +26,11 @@ TEST(AppOptions_Parse, ReadsEveryOptionAndRefusesBadOnes) {
             EXPECT_NE(result.error.find(c.errorFragment), std::string::npos) << result.error;
         }
     }
-    auto full = ParseAppOptions({"--server", "http://h/", "--data-dir", "/d", "--frames", "7"});
+    auto full = ParseAppOptions(
+        {"--server", "http://h/", "--data-dir", "/d", "--frames", "7", "--tap", "/A/B", "--tap", "/C"});
     ASSERT_TRUE(full.options);
     EXPECT_EQ(full.options->server, "http://h/");
     EXPECT_EQ(full.options->dataDir, "/d");
     EXPECT_EQ(full.options->frames, 7);
+    EXPECT_EQ(full.options->taps, (std::vector<std::string>{"/A/B", "/C"}));
 }

@@ -66,6 +66,22 @@ TEST_F(SLogTest, Categories_AreTheSixteenInDeclarationOrder) {
     EXPECT_EQ(LogHelper::SLogTypes(), expected);
 }
 
+TEST_F(SLogTest, GetSLogType_FindsACategoryByItsNameAndFailsForOthers) {
+    const auto network = LogHelper::GetSLogType("Network");
+    ASSERT_TRUE(network.has_value());
+    EXPECT_EQ(network->Name, "Network");
+    network->Log(LogHelper::LogLevel::Warn, "slow");
+    ExpectOnly(LogLevel::Warning, "[Network] slow");
+    capture.Clear();
+
+    for (const char* name : {"network", "SLog", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(LogHelper::GetSLogType(name).has_value());
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Error), 3u);
+    EXPECT_TRUE(capture.Contains("Sequence contains no matching element"));
+}
+
 TEST_F(SLogTest, FormatForms_SubstituteArgumentsInOrder) {
     SLog::Default::Warn("{1} of {0} left, {{literal}}", 3, std::string("two"));
     ExpectOnly(LogLevel::Warning, "[Default] two of 3 left, {literal}");

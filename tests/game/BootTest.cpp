@@ -28,7 +28,7 @@
 #include "engine/UiSpriteView.h"
 #include "fixture/FixtureServer.h"
 #include "game/CardLevelsFeed.h"
-#include "game/RegistryTable.h"
+#include "game/ClientRoot.h"
 #include "game/Startup.h"
 #include "game/TestSceneController.h"
 #include "net/JSONObject.h"
@@ -52,8 +52,7 @@ class BootTest : public testsupport::EngineTest {
         server_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
         ASSERT_TRUE(server_->Start()) << server_->StartError();
         AppInfo::SetServerUrlOverride(server_->BaseUrl());
-        RegistryTable::Install();
-        Startup::RegisterScene();
+        ClientRoot::Install();
         CardLevelsFeed{feedOwner_.Watch()};
         for (const char* scene : {"IntroScreen", "HomeScreen", "LostConnection", "RestartScreen"}) {
             engine::SceneManager::Register(scene, [this, scene](engine::Scene&) { loaded.push_back(scene); });
@@ -140,7 +139,12 @@ TEST_F(BootTest, Boot_StepsInOrderSplashPartitionsBundlePromptPopupsThenFirstScr
                                        std::to_string(now - 10) + R"(,"end_time":)" +
                                        std::to_string(now + 600) + "}]}");
     std::filesystem::create_directories(dataDir());
-    std::ofstream(SplashScreenManager::GetSplashBundleFilepath(7)) << R"({"assets":["winter"]})";
+    engine::SpriteCollection winter;
+    winter.name = "winter";
+    engine::AssetBundleWriter splash;
+    splash.Add(winter);
+    std::string error;
+    ASSERT_TRUE(splash.WriteFile(SplashScreenManager::GetSplashBundleFilepath(7), error)) << error;
     Boot();
     EXPECT_EQ(Find("/MainScreen/Splash")->GetComponent<engine::SpriteView>()->spriteName(), "splash_default");
     AdvanceSeconds(1.05);
@@ -183,7 +187,18 @@ TEST_F(BootTest, FirstScreen_IntroHomeOrResumeQuestion) {
          R"({"config_data":{"show_intro":1},"user_data":{"flags":{"tutorial":0}}})",
          {"IntroScreen"},
          0},
+        {"first run with the intro on, tutorial switched off",
+         0,
+         R"({"config_data":{"show_intro":1},"user_data":{"flags":{"tutorial":1}}})",
+         {"HomeScreen"},
+         0},
         {"first run with the intro off", 0, R"({"config_data":{"show_intro":0}})", {"HomeScreen"}, 0},
+        {"first run with the intro on, interrupted battle",
+         0,
+         R"({"config_data":{"show_intro":1},"user_data":{"flags":{"tutorial":0}},)"
+         R"("active_battle_data":{"battle_id":9}})",
+         {"IntroScreen"},
+         0},
         {"intro seen, no battle", 1, R"({"config_data":{"show_intro":1}})", {"HomeScreen"}, 0},
         {"intro seen, interrupted battle", 1, R"({"active_battle_data":{"battle_id":9}})", {}, 1},
     };

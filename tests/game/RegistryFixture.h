@@ -24,6 +24,7 @@
 #include "engine/SceneManager.h"
 #include "fixture/FixtureServer.h"
 #include "game/CardLevelsFeed.h"
+#include "game/ClientRoot.h"
 #include "game/RegistryTable.h"
 #include "platform/QorvaneAPI.h"
 
@@ -46,7 +47,7 @@ class RegistryFixture : public ::testing::Test {
         fixtureServer_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
         ASSERT_TRUE(fixtureServer_->Start()) << fixtureServer_->StartError();
         AppInfo::SetServerUrlOverride(fixtureServer_->BaseUrl());
-        RegistryTable::Install();
+        ClientRoot::Install();
         for (const char* scene : {"LostConnection", "RestartScreen", "BootLoader"}) {
             engine::SceneManager::Register(scene,
                                            [this, scene](engine::Scene&) { loadedScenes.push_back(scene); });

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "FixtureReplies.h"
 #include "engine/Log.h"
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JsonConverter.h"
-#include "responses/InitResponse.h"
 #include "records/Campaign.h"
 #include "records/Mission.h"
 #include "records/PvpRankData.h"
@@ -48,6 +48,7 @@
 #include "records/ServiceStoreItemData.h"
 #include "records/TextLink.h"
 #include "records/Tutorial.h"
+#include "responses/InitResponse.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -55,21 +56,6 @@ namespace {
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;
-
-// The reply as the fixture server merges it: the main file, then each part's top-level members.
-std::string MergedInitReply() {
-    const std::filesystem::path replies(QUOBBLY_REPLIES_DIR);
-    nlohmann::ordered_json reply = nlohmann::ordered_json::parse(std::ifstream(replies / "init.json"));
-    std::vector<std::filesystem::path> parts;
-    for (const auto& entry : std::filesystem::directory_iterator(replies / "init.d"))
-        if (entry.path().extension() == ".json") parts.push_back(entry.path());
-    std::sort(parts.begin(), parts.end());
-    for (const auto& part : parts) {
-        const nlohmann::ordered_json members = nlohmann::ordered_json::parse(std::ifstream(part));
-        for (const auto& [key, value] : members.items()) reply[key] = value;
-    }
-    return reply.dump();
-}
 
 class StartupInitReplyTest : public testsupport::EngineTest {
   protected:

@@ -1,5 +1,8 @@
 #include "support/EngineTest.h"
 
+#include <chrono>
+
+#include "engine/HttpClient.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
 
@@ -31,6 +34,10 @@ EngineTest::~EngineTest() {
 bool EngineTest::StepUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
+        // While requests are on the wire, wait for the socket first, so that a loaded machine
+        // does not run out of frames before the reply has arrived.
+        if (engine::HttpClient::Shared().ActiveCount() > 0)
+            engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
         engine_->Step();
     }
     if (done()) return true;

@@ -15,6 +15,7 @@
 #include "responses/AccountResponses.h"
 #include "records/ServiceUserData.h"
 #include "support/EngineTest.h"
+#include "PopupFixture.h"
 #include "ui/ClockNotice.h"
 #include "ui/ConfirmSyncPopup.h"
 #include "ui/MessagePopup.h"
@@ -23,52 +24,11 @@
 #include "ui/RestartQorvPopup.h"
 #include "ui/ScreenManager.h"
 
-// A plain dialog of the tests, with the focus hooks counted.
-class TestDialogPopup : public Popup {
-  public:
-    int lostFocus = 0;
-    int regainedFocus = 0;
-    void OnLostFocus() override { ++lostFocus; }
-    void OnRegainFocus() override { ++regainedFocus; }
-};
-
 namespace {
 
 using State = Popup::TState;
-
-class PopupManagerTest : public testsupport::EngineTest {
-  protected:
-    PopupManagerTest() {
-        engine::GameObject& registry = engine::GameObject::Create("Managers");
-        popups = &registry.AddComponent<PopupManager>();
-        screens = &registry.AddComponent<ScreenManager>();
-        Managers::SetPopup(popups, popups->Watch());
-        Managers::SetScreen(screens, screens->Watch());
-        popups->Startup();
-        engine::Templates::Register("Prefabs/Popups/TestDialogPopup",
-                                    [](engine::GameObject& root) { root.AddComponent<TestDialogPopup>(); });
-        Messenger::AddListener<>("POPUP_HIDDEN", owner.Watch(), [this]() { ++popupHiddenBroadcasts; });
-    }
-
-    TestDialogPopup* Dialog(bool stackable = false) {
-        auto* dialog = popups->Load<TestDialogPopup>();
-        if (dialog) {
-            dialog->Init();
-            dialog->Stackable = stackable;
-        }
-        return dialog;
-    }
-
-    bool StepUntilState(Popup* popup, State state) {
-        engine::Handle<Popup> handle(popup);
-        return StepUntil([&] { return handle && handle->State == state; }, 120);
-    }
-
-    PopupManager* popups = nullptr;
-    ScreenManager* screens = nullptr;
-    engine::Lifetime owner;
-    int popupHiddenBroadcasts = 0;
-};
+using popuptest::PopupManagerTest;
+using popuptest::TestDialogPopup;
 
 TEST_F(PopupManagerTest, Message_ShowsItsTextThenHidesAfterItsDurationAndRunsEachHandlerOnce) {
     std::vector<std::string> calls;
@@ -84,7 +44,7 @@ TEST_F(PopupManagerTest, Message_ShowsItsTextThenHidesAfterItsDurationAndRunsEac
     EXPECT_TRUE(message->ShowSound.empty());
     ASSERT_TRUE(StepUntilState(message, State::Visible));
     EXPECT_TRUE(message->IsTouchEnabled());
-    EXPECT_NE(engine::UiTree::Print().find("  MessagePopup [CanvasGroup]\n"
+    EXPECT_NE(engine::UiTree::Print().find("  MessagePopup\n"
                                            "    Frame [Sprite \"message_frame\"] [Button]\n      Scroll"),
               std::string::npos)
         << engine::UiTree::Print();

@@ -1,2 +1,3 @@
 list(APPEND FOLDER_SOURCES PopupManagerTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_ui)
+list(APPEND FOLDER_SOURCES PopupSequenceTest.cpp)

@@ -1,0 +1,24 @@
+#pragma once
+// The taps a run makes for the player, in the order given: each waits until its object is shown
+// and can take the click, then clicks it and says so. A run can so answer what the start-up asks
+// (the resume question of an interrupted battle, a download prompt).
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TapScript {
+  public:
+    using Writer = std::function<void(const std::string&)>;
+
+    TapScript(std::vector<std::string> paths, Writer writer);
+
+    // Run once per frame, before the frame.
+    void Poll();
+    bool Done() const { return next_ >= paths_.size(); }
+
+  private:
+    std::vector<std::string> paths_;
+    Writer writer_;
+    std::size_t next_ = 0;
+};

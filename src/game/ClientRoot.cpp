@@ -1,0 +1,36 @@
+#include "game/ClientRoot.h"
+
+#include <memory>
+
+#include "core/Restart.h"
+#include "engine/SceneManager.h"
+#include "game/RegistryTable.h"
+#include "game/Startup.h"
+#include "net/JsonConverter.h"
+#include "ui/TScreenNames.h"
+
+namespace {
+
+void RegisterMissingScreens() {
+    for (int screen = 0; screen <= static_cast<int>(TScreen::MinigameThreeCardMonte); ++screen) {
+        const auto name = TScreenNames::Get(static_cast<TScreen>(screen));
+        if (name && !engine::SceneManager::IsRegistered(*name))
+            engine::SceneManager::Register(*name, [](engine::Scene&) {});
+    }
+}
+
+}  // namespace
+
+void ClientRoot::Install() {
+    // The registry's table first: the boot scene creates the registry from it.
+    RegistryTable::Install();
+    Startup::RegisterScene();
+    Restart::RegisterScenes();
+    RegisterMissingScreens();
+    auto installed = std::make_shared<bool>(false);
+    engine::SceneManager::AddSceneLoaded([installed](engine::Scene&, engine::LoadSceneMode) {
+        if (*installed) return;
+        *installed = true;
+        JsonConverterSetup::RegisterCustomConverters();
+    });
+}

@@ -1,0 +1,50 @@
+// The taps a run makes for the player: in order, each once its object is shown and takes the click.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/TapScript.h"
+#include "engine/GameObject.h"
+#include "engine/UiButton.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class TapScriptTest : public testsupport::EngineTest {
+  protected:
+    engine::Button& AddButton(const char* name, std::vector<std::string>& clicks) {
+        engine::GameObject& object = engine::GameObject::Create(name);
+        auto& button = object.AddComponent<engine::Button>();
+        button.SetSize({1, 1});
+        button.onClick.AddListener(button, [&clicks, name](engine::Vector2) { clicks.emplace_back(name); });
+        return button;
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(TapScriptTest, TapsInOrderEachOnceItIsShownAndClickable) {
+    std::vector<std::string> clicks;
+    TapScript taps({"/Second", "/First"}, [this](const std::string& line) { lines.push_back(line); });
+    taps.Poll();
+    EXPECT_TRUE(lines.empty());
+
+    AddButton("First", clicks);
+    engine::Button& second = AddButton("Second", clicks);
+    second.SetInteractable(false);
+    // The first tap waits for its own object, whatever else is there.
+    taps.Poll();
+    EXPECT_TRUE(clicks.empty());
+
+    second.SetInteractable(true);
+    taps.Poll();
+    taps.Poll();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Second", "First"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"tap: /Second", "tap: /First"}));
+    EXPECT_TRUE(taps.Done());
+    taps.Poll();
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+list(APPEND FOLDER_SOURCES CardFilterTest.cpp CardScrollerOrderingTest.cpp CardListStartupTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_cardviews quobbly_game quobbly_fixture)

@@ -1,0 +1,137 @@
+// The events manager's reading of the replies: events, the battleground effects their challenges
+// name (resolved through the battle manager), announcements and the watched list, and the time left.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/CombatManager.h"
+#include "core/AbstractManagers.h"
+#include "core/Managers.h"
+#include "core/Messenger.h"
+#include "engine/GameObject.h"
+#include "events/LTEManager.h"
+#include "events/MinigameManager.h"
+#include "net/JSONObject.h"
+#include "net/JsonConverter.h"
+#include "net/TimeManager.h"
+#include "records/ServiceCombatBattlegroundEffectData.h"
+#include "records/ServiceEventData.h"
+#include "state/CardNeighbours.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+std::vector<int> EffectIds(const std::vector<LTEManager::EffectPtr>& effects) {
+    std::vector<int> ids;
+    for (const auto& effect : effects) ids.push_back(effect->EffectID);
+    return ids;
+}
+
+class LTEManagerTest : public testsupport::EngineTest {
+  protected:
+    void SetUp() override {
+        testsupport::EngineTest::SetUp();
+        JsonConverterSetup::RegisterCustomConverters();
+        engine::GameObject& object = engine::GameObject::Create("Managers");
+        combat = &object.AddComponent<CombatManager>();
+        events = &object.AddComponent<LTEManager>();
+        clock = &object.AddComponent<TimeManager>();
+        Managers::SetCombat(combat, combat->Watch());
+        VyxCore::AbstractManagers::SetGameTime(clock, clock->Watch());
+        clock->updateTime(1000);
+        Messenger::AddListener<>("EVENTS_UPDATED", owner_.Watch(), [this] { ++updates; });
+        Send(R"({"battleground_effect_data":[{"id":12,"name":"Fog"},{"id":13,"name":"Gears"}]})");
+    }
+    void TearDown() override {
+        owner_.End();
+        testsupport::EngineTest::TearDown();
+    }
+
+    void Send(const std::string& reply) {
+        auto tree = VyxCore::Data::JSONObject::FromText(reply, false);
+        combat->OnAPIResponse(*tree);
+        events->OnAPIResponse(*tree);
+    }
+
+    CombatManager* combat = nullptr;
+    LTEManager* events = nullptr;
+    TimeManager* clock = nullptr;
+    int updates = 0;
+
+  private:
+    engine::Lifetime owner_;
+};
+
+TEST_F(LTEManagerTest, ActiveEvents_ChallengesResolveTheirEffectsOthersKeepTheirOwn) {
+    Send(
+        R"({"active_events":[)"
+        R"({"id":1,"type":2,"end_time":2000,"effect":{"id":12,"name":"as carried"}},)"
+        R"({"id":2,"type":6,"end_time":2000,"effect":{"id":12},"challenge_data":{"id":7,"battleground_effect_id":13}},)"
+        R"({"id":3,"type":6,"end_time":2000,"effect":{"id":99},"challenge_data":{"id":8,"battleground_effect_id":13}},)"
+        R"({"id":4,"type":6,"end_time":2000,"challenge_data":{"id":9,"battleground_effect_id":98}}],)"
+        R"("upcoming_events":[{"id":5,"type":6,"challenge_data":{"id":10,"battleground_effect_id":12}},)"
+        R"({"id":6,"type":2,"effect":{"id":13}}]})");
+    EXPECT_EQ(updates, 2);
+    // The brawl keeps the record it carried; the first challenge's is the battle manager's
+    // definition; an effect the battle manager does not know is dropped.
+    ASSERT_NE(events->GetEvent(1)->BGE, nullptr);
+    EXPECT_EQ(events->GetEvent(1)->BGE->Name, "as carried");
+    ASSERT_NE(events->GetEvent(2)->BGE, nullptr);
+    EXPECT_EQ(events->GetEvent(2)->BGE->Name, "Fog");
+    EXPECT_EQ(events->GetEvent(3)->BGE, nullptr);
+    EXPECT_EQ(EffectIds(events->ActiveBattlegroundEffects()), std::vector<int>{12});
+    // Two challenges naming one effect list it twice; an unknown one is left out.
+    EXPECT_EQ(EffectIds(events->ActiveChallengeBGE()), (std::vector<int>{13, 13}));
+    EXPECT_EQ(EffectIds(events->UpcomingChallengeBGE()), std::vector<int>{12});
+
+    // A reply with active events only leaves the upcoming ones as they were.
+    Send(R"({"active_events":[{"id":1,"type":2,"end_time":2000}]})");
+    EXPECT_TRUE(events->ActiveChallengeBGE().empty());
+    EXPECT_EQ(events->UpcomingEvents().size(), 2u);
+    EXPECT_EQ(EffectIds(events->UpcomingChallengeBGE()), std::vector<int>{12});
+    EXPECT_EQ(events->GetEvent(2), nullptr);
+}
+
+TEST_F(LTEManagerTest, EventTimeLeft_NeverBelowZeroAndZeroForPermanentOrUnknownEvents) {
+    Send(R"({"active_events":[{"id":1,"end_time":1600},{"id":2,"end_time":900},)"
+         R"({"id":3,"end_time":5000,"permanent":1},{"id":4,"end_time":3000,"mega_quest_id":7}]})");
+    struct Case {
+        int event;
+        int left;
+    };
+    for (const Case& c : {Case{1, 600}, Case{2, 0}, Case{3, 0}, Case{4, 2000}, Case{42, 0}}) {
+        SCOPED_TRACE(c.event);
+        EXPECT_EQ(events->EventTimeLeft(c.event), c.left);
+    }
+    EXPECT_EQ(events->ActiveEventForMegaQuest(7), 4);
+    EXPECT_FALSE(events->ActiveEventForMegaQuest(8).has_value());
+}
+
+TEST_F(LTEManagerTest, Announcements_ByPriorityAndTheWatchedListFromTheReplies) {
+    Send(R"({"announcements":[{"id":1,"priority":5},{"id":2,"priority":1},{"id":3,"priority":5}],)"
+         R"("watched_announcements":[2,3]})");
+    std::vector<int> order;
+    for (const auto& announcement : events->Announcements()) order.push_back(announcement.ID);
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(events->WatchedAnnouncements(), (std::vector<int>{2, 3}));
+    Send(R"({"result":true})");
+    EXPECT_EQ(events->WatchedAnnouncements(), (std::vector<int>{2, 3}));
+}
+
+TEST_F(LTEManagerTest, Slots_FilledWhileStarted) {
+    MinigameManager& minigames = engine::GameObject::Create("More").AddComponent<MinigameManager>();
+    events->Startup();
+    minigames.Startup();
+    EXPECT_EQ(ILimitedTimeEvents::Current(), events);
+    EXPECT_EQ(IChallengeEffects::Current(), events);
+    EXPECT_EQ(IMinigameCatalog::Current(), &minigames);
+    events->Shutdown();
+    minigames.Shutdown();
+    EXPECT_EQ(ILimitedTimeEvents::Current(), nullptr);
+    EXPECT_EQ(IChallengeEffects::Current(), nullptr);
+    EXPECT_EQ(IMinigameCatalog::Current(), nullptr);
+}
+
+}  // namespace

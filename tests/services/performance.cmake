@@ -1,0 +1,2 @@
+list(APPEND FOLDER_SOURCES PerformanceManagerTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_services)
