@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "engine/Log.h"
@@ -288,7 +289,9 @@ void JSONObject::StoreNumber(JSONTree& tree, double value) {
             return;
         }
     }
-    if (static_cast<double>(static_cast<float>(value)) == value) {
+    // Beyond the float range (or NaN) the cast itself would be undefined: kept in the table.
+    if (std::fabs(value) <= std::numeric_limits<float>::max() &&
+        static_cast<double>(static_cast<float>(value)) == value) {
         numberForm_ = static_cast<std::uint8_t>(NumberForm::FLOAT);
         payload_ = std::bit_cast<std::uint32_t>(static_cast<float>(value));
     } else {
