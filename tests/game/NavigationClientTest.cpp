@@ -10,6 +10,7 @@
 #include "ClientFixture.h"
 #include "core/AbstractManagers.h"
 #include "core/Managers.h"
+#include "core/Restart.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/CrashReports.h"
@@ -20,6 +21,7 @@
 #include "engine/UiButton.h"
 #include "net/JSONObject.h"
 #include "session/AppManager.h"
+#include "store/StoreManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -95,6 +97,41 @@ TEST_F(NavigationClient, QuitScene_EndsTheApplicationAfterItsOwnScreenLoad) {
     EXPECT_EQ(events, (Strings{"SCREEN_NAVIGATING_AWAY", "SCREEN_INITIALIZED", "SCREEN_LOADED"}));
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "QuitScreen");
     EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::Quit);
+}
+
+TEST_F(NavigationClient, Restart_CancelsALoadUnderWayWithItsWarning) {
+    ASSERT_TRUE(BootHome());
+    engine::LogCapture log;
+    ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::Map));
+    engine_->StepFrames(10);
+    events.clear();
+    Restart::RestartGame();
+    ASSERT_TRUE(RunUntil([] { return !Restart::IsRestarting(); }));
+    EXPECT_TRUE(log.Contains("Loading of screen Map canceled."));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "SCREEN_NAVIGATING_AWAY"), 0);
+    EXPECT_NE(engine::SceneManager::activeSceneName(), "MapScreen");
+    // The new boot reaches its first screen with the screens' input on.
+    ASSERT_TRUE(RunUntil([] {
+        const ScreenManager* screens = Managers::Screen();
+        return screens && screens->CurrentScreen() == TScreen::Home && !screens->IsLoading();
+    }));
+    EXPECT_TRUE(engine::Input::uiInputEnabled());
+}
+
+TEST_F(NavigationClient, ShopItemLink_ReachesTheStoresListenersOnly) {
+    ASSERT_TRUE(BootHome());
+    ScreenManager& screens = *Managers::Screen();
+    // Nobody listens: nothing happens.
+    screens.GoToLink({"mail", "", -1}, ScreenManager::LINK_SHOP_ITEM, -1, 302);
+    std::vector<std::pair<int, std::string>> shown;
+    engine::Lifetime listener;
+    Managers::Store()->OnDisplayStoreItem.AddListener(listener,
+                                                      [&shown](int id, const StoreNavigationData& from) {
+                                                          shown.emplace_back(id, from.navigationElement);
+                                                      });
+    screens.GoToLink({"mail", "", -1}, ScreenManager::LINK_SHOP_ITEM, -1, 302);
+    EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{{302, "mail"}}));
+    EXPECT_FALSE(Managers::Popup()->IsShopOpen());
 }
 
 TEST_F(NavigationClient, ScreenChange_ReleasesThePopupsThatAreNotPersistent) {

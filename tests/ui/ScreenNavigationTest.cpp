@@ -31,6 +31,8 @@ TEST_F(NavigationTest, LoadScreen_BroadcastsItsEventsInOrderWithAndWithoutTransi
     };
     Start();
     GoTo(TScreen::Home);
+    screens->OnAboutToLoadScene.AddListener(
+        owner, [this](const std::string& scene) { events.push_back("about to load " + scene); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const TScreen target = c.instant ? TScreen::Home : TScreen::Map;
@@ -46,7 +48,10 @@ TEST_F(NavigationTest, LoadScreen_BroadcastsItsEventsInOrderWithAndWithoutTransi
         StepFrames(20);
         EXPECT_EQ(screens->TransitionOverlay()->Overlay->gameObject().activeSelf(), !c.instant);
         ASSERT_TRUE(StepUntilLoaded());
-        EXPECT_EQ(events, c.events);
+        Strings expected = c.events;
+        const auto away = std::find(expected.begin(), expected.end(), "SCREEN_NAVIGATING_AWAY");
+        expected.insert(away + 1, "about to load " + *TScreenNames::Get(target));
+        EXPECT_EQ(events, expected);
         EXPECT_EQ(loaded, Strings{*TScreenNames::Get(target)});
         EXPECT_EQ(screens->PreviousScreen(), from);
         EXPECT_EQ(screens->CurrentScreen(), target);
