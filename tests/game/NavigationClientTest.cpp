@@ -20,6 +20,7 @@
 #include "engine/Ui.h"
 #include "engine/UiButton.h"
 #include "net/JSONObject.h"
+#include "services/PerformanceManager.h"
 #include "session/AppManager.h"
 #include "store/StoreManager.h"
 #include "ui/PopupManager.h"
@@ -63,6 +64,11 @@ TEST_F(NavigationClient, Boot_NavigatesHomeThroughTheWholeLoad) {
     EXPECT_EQ(engine::CrashReports::CustomKey("current_screen"), "HomeScreen");
     EXPECT_EQ(engine::CrashReports::CustomKey("next_screen"), "HomeScreen");
     EXPECT_EQ(engine::CrashReports::CustomKey("last_screen"), std::nullopt);
+    // The performance manager measures the screen's segment.
+    const PerformanceManager::SegmentData* home = Managers::Performance()->FindSegment("HomeScreen");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->state, PerformanceManager::SegmentState::Active);
+    EXPECT_EQ(home->loadTimeCount, 1);
     // The overlay stays across the load, hidden again; the new scene has its main camera.
     ASSERT_NE(screens.TransitionOverlay(), nullptr);
     EXPECT_EQ(screens.TransitionOverlay()->gameObject().scene(), &engine::SceneManager::PersistentScene());
@@ -80,6 +86,7 @@ TEST_F(NavigationClient, Boot_NavigatesHomeThroughTheWholeLoad) {
     EXPECT_EQ(updates(), 0);
     ASSERT_TRUE(Load(TScreen::Map));
     EXPECT_EQ(updates(), 0);
+    EXPECT_EQ(Managers::Performance()->FindSegment("HomeScreen")->state, PerformanceManager::SegmentState::Dormant);
     engine_->AdvanceRealtime(3601);
     ASSERT_TRUE(Load(TScreen::Home));
     ASSERT_TRUE(RunUntil([&] { return updates() == 1; }));

@@ -171,6 +171,17 @@ TEST_F(NavigationTest, Shutdown_CancelsALoadWithItsWarningAndRunsNoMoreOfIt) {
     EXPECT_EQ(screens->Status(), TManagerStatus::Shutdown);
 }
 
+TEST_F(NavigationTest, TransitionOverlay_SurvivesLoadsWhileTheNavigatorIsEnabled) {
+    Start();
+    engine::Handle<ScreenTransition> overlay(screens->TransitionOverlay());
+    GoTo(TScreen::Map);
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->gameObject().scene(), &engine::SceneManager::PersistentScene());
+    screens->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(overlay);
+}
+
 TEST_F(NavigationTest, LoadScreen_OfAScreenWithoutASceneLogsAndLoadsNothing) {
     Start();
     GoTo(TScreen::Home);
