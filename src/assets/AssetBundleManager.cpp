@@ -41,6 +41,10 @@ void AssetBundleManager::OnPromptEnded(bool accepted) {
     }
 }
 
+engine::Task<void> AssetBundleManager::WaitForLoadingAsync(bool, engine::CancellationToken) {
+    return engine::Task<void>::CompletedTask();
+}
+
 void AssetBundleManager::StartBundleDownloads() {
     ++downloadStarts_;
 }

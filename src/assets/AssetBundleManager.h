@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "engine/CancellationToken.h"
 #include "engine/Routine.h"
+#include "engine/Task.h"
 
 namespace Ostrolux {
 
@@ -28,6 +30,10 @@ class AssetBundleManager : public GameManager {
     // The bundles the server listed; empty until a listing arrives.
     const std::vector<BundleEntry>& Bundles() const { return bundles_; }
     void SetBundles(std::vector<BundleEntry> bundles) { bundles_ = std::move(bundles); }
+
+    // Ends once the bundle loads under way have ended (with cachedOnly, those of bundles already
+    // cached); none is tracked yet, so it ends at once.
+    engine::Task<void> WaitForLoadingAsync(bool cachedOnly, engine::CancellationToken token);
 
     bool DownloadAccepted() const { return downloadAccepted_; }
     // The prompt's answer; an acceptance starts the downloads. Either ends the prompt.

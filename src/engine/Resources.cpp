@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/AssetBundle.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -31,7 +32,16 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file) {
     return std::move(out).str();
 }
 
+Task<void> UnloadLater() {
+    co_await NextFrame{};
+    for (const auto& bundle : AssetBundle::AllLoadedAssetBundles()) bundle->ReleaseUnreferencedAssets();
+}
+
 }  // namespace
+
+AsyncOperation Resources::UnloadUnusedAssets() {
+    return AsyncOperation(UnloadLater());
+}
 
 bool Resources::Exists(std::string_view path) {
     return Resolve(path).has_value();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/Asset.h"
+#include "engine/Task.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ class Resources {
     template <class T>
     static std::shared_ptr<const T> Load(std::string_view path);
     static bool Exists(std::string_view path);
+    // Lets go of the loaded engine assets that nothing references any more (decoded bundle assets
+    // nobody holds), in the task stage of the next frame; the operation is done then.
+    static AsyncOperation UnloadUnusedAssets();
 };
 
 template <>

@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "events/LTEManager.h"
 #include "events/MinigameManager.h"
+#include "game/ScreenSetup.h"
 #include "guild/ChatManager.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildSiegeManager.h"
@@ -152,6 +153,14 @@ IManager* AcquirePopups(VyxCore::AbstractManagers& registry) {
     return &popups;
 }
 
+// The navigator with the cloud transition the editor gives it.
+IManager* AcquireScreens(VyxCore::AbstractManagers& registry) {
+    ScreenManager& screens = registry.gameObject().GetOrAddComponent<ScreenManager>();
+    Managers::SetScreen(&screens, screens.Watch());
+    if (!screens.TransitionOverlay()) screens.SetTransitionOverlay(&ScreenSetup::BuildTransitionOverlay());
+    return &screens;
+}
+
 ManagerTable MakeTable() {
     ManagerTable table;
 #define QUOBBLY_TABLE_ENTRY(Property, Type, Attribute) \
@@ -161,6 +170,8 @@ ManagerTable MakeTable() {
 #undef QUOBBLY_TABLE_ENTRY
     for (ManagerTableEntry& entry : table.entries)
         if (entry.property == "Popup") entry.acquire = &AcquirePopups;
+    for (ManagerTableEntry& entry : table.entries)
+        if (entry.property == "Screen") entry.acquire = &AcquireScreens;
     // Declared on the base, after every property of Managers: the clock hears each reply last.
     table.entries.push_back({"GameTime", "TimeManager", ManagerAttribute(), &AcquireClock});
     table.createServer = &CreateServer;

@@ -12,6 +12,7 @@ void TutorialManager::Awake() {
     // The queries answer in any status: replies read before the last stage already ask them.
     ITutorialEvents::SetCurrent(this, Watch());
     ITutorialProgress::SetCurrent(this, Watch());
+    ITutorialNavigation::SetCurrent(this, Watch());
 }
 
 void TutorialManager::Startup() {
@@ -25,6 +26,7 @@ void TutorialManager::Shutdown() {
 void TutorialManager::OnDestroy() {
     if (ITutorialEvents::Current() == this) ITutorialEvents::SetCurrent(nullptr, {});
     if (ITutorialProgress::Current() == this) ITutorialProgress::SetCurrent(nullptr, {});
+    if (ITutorialNavigation::Current() == this) ITutorialNavigation::SetCurrent(nullptr, {});
 }
 
 bool TutorialManager::EventTriggered(std::string_view eventName) {

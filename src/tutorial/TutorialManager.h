@@ -1,13 +1,18 @@
 #pragma once
 // Tutorials and their triggers. It holds no tutorial definitions yet, so no offered event starts
-// a step; completion is answered from the stored markers and what the player's state implies.
+// a step and no step is visible; completion is answered from the stored markers and what the
+// player's state implies.
 #include <string_view>
 
 #include "core/GameManager.h"
 #include "state/ItemNeighbours.h"
 #include "state/PlayerNeighbours.h"
+#include "ui/ScreenNeighbours.h"
 
-class TutorialManager : public GameManager, public ITutorialEvents, public ITutorialProgress {
+class TutorialManager : public GameManager,
+                        public ITutorialEvents,
+                        public ITutorialProgress,
+                        public ITutorialNavigation {
   public:
     static constexpr const char* kCompletePrefFormat = "TutorialComplete_";
 
@@ -16,7 +21,10 @@ class TutorialManager : public GameManager, public ITutorialEvents, public ITuto
     void Shutdown() override;
     void OnDestroy() override;
 
-    bool IsActive() const { return _activeTutorialID > 0; }
+    // ITutorialNavigation.
+    bool IsActive() const override { return _activeTutorialID > 0; }
+    // No step shows anything while no tutorial is defined.
+    bool IsVisible() const override { return false; }
 
     // ITutorialEvents: true when a tutorial consumed the event.
     bool EventTriggered(std::string_view eventName) override;

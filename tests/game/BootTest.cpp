@@ -18,6 +18,7 @@
 #include "core/AppInfo.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "ui/ScreenManager.h"
 #include "engine/Application.h"
 #include "engine/HttpClient.h"
 #include "engine/Input.h"
@@ -122,11 +123,15 @@ TEST_F(BootTest, Boot_ShowsLogoForOneSecondThenSplashWithProgress) {
     EXPECT_FLOAT_EQ(Driver().ProgressBar->value(), 0.35f);
     EXPECT_EQ(Driver().ProgressBarText->text(), "35%");
 
-    // The managers are ready long before 2.5 s; the first screen waits for the splash.
+    // The managers are ready long before 2.5 s; the first screen waits for the splash, then for
+    // the clouds to cover the boot scene (0.6 s).
     ASSERT_TRUE(VyxCore::AbstractManagers::IsReady());
     AdvanceSeconds(1.2);
-    EXPECT_THAT(loaded, IsEmpty());
+    EXPECT_FALSE(Managers::Screen()->IsLoading());
     AdvanceSeconds(0.4);
+    EXPECT_TRUE(Managers::Screen()->IsLoading());
+    EXPECT_THAT(loaded, IsEmpty());
+    AdvanceSeconds(0.7);
     EXPECT_THAT(loaded, ElementsAre("HomeScreen"));
 }
 
@@ -214,7 +219,8 @@ TEST_F(BootTest, FirstScreen_IntroHomeOrResumeQuestion) {
         Dispatch(c.reply);
         // The fixture's "init" restores the player's own preferences, "intro_viewed" among them.
         engine::PlayerPrefs::SetInt("intro_viewed", c.introViewed);
-        AdvanceSeconds(1.5);
+        // The home screen comes after the clouds' 0.6 s; the intro at once.
+        AdvanceSeconds(2.5);
         EXPECT_EQ(loaded, c.scenes);
         EXPECT_EQ(resumeQuestions, c.resumeQuestions);
         // Next case: a fresh boot over a fresh registry.
@@ -298,7 +304,7 @@ TEST_F(BootTest, TestSceneController_SwitchesTheCanvasAndGoesHomeOnBack) {
 
     loaded.clear();
     engine::Input::State().PressBack();
-    StepFrames(2);
+    ASSERT_TRUE(StepUntil([this] { return !loaded.empty(); }, 120));
     EXPECT_THAT(loaded, ElementsAre("HomeScreen"));
 }
 
