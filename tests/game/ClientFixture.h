@@ -56,6 +56,7 @@ class ClientFixture : public ::testing::Test {
     // The first screen scene loaded ("HomeScreen", "IntroScreen" or "CombatScreen"), empty before.
     const std::string& FirstScreen() const { return run_.FirstScreen(); }
     int ReadyCount() const { return run_.ReadyCount(); }
+    engine::Engine& Engine() { return run_.Engine(); }
 
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;

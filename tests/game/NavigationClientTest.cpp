@@ -14,8 +14,10 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/CrashReports.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Ui.h"
 #include "engine/UiButton.h"
@@ -35,7 +37,7 @@ class NavigationClient : public ClientFixture {
     void Listen() {
         for (const char* event : {"SCREEN_TRANSITION_OUT", "SCREEN_NAVIGATING_AWAY", "SCREEN_INITIALIZED",
                                   "SCREEN_TRANSITION_IN", "SCREEN_LOADED"})
-            Messenger::AddListener<>(event, owner_->Watch(), [this, event] { events.push_back(event); });
+            Messenger::AddListener<>(event, listening_.Watch(), [this, event] { events.push_back(event); });
     }
 
     bool BootHome() {
@@ -50,12 +52,14 @@ class NavigationClient : public ClientFixture {
     }
 
     Strings events;
+    // Listeners of this test, gone with it.
+    engine::Lifetime listening_;
 };
 
 TEST_F(NavigationClient, Boot_NavigatesHomeThroughTheWholeLoad) {
     engine::CrashReports::Reset();
     ASSERT_TRUE(BootHome());
-    EXPECT_EQ(firstScreen, "HomeScreen");
+    EXPECT_EQ(FirstScreen(), "HomeScreen");
     EXPECT_EQ(events, (Strings{"SCREEN_TRANSITION_OUT", "SCREEN_NAVIGATING_AWAY", "SCREEN_INITIALIZED",
                                "SCREEN_TRANSITION_IN", "SCREEN_LOADED"}));
     ScreenManager& screens = *Managers::Screen();
@@ -87,7 +91,7 @@ TEST_F(NavigationClient, Boot_NavigatesHomeThroughTheWholeLoad) {
     ASSERT_TRUE(Load(TScreen::Map));
     EXPECT_EQ(updates(), 0);
     EXPECT_EQ(Managers::Performance()->FindSegment("HomeScreen")->state, PerformanceManager::SegmentState::Dormant);
-    engine_->AdvanceRealtime(3601);
+    Engine().AdvanceRealtime(3601);
     ASSERT_TRUE(Load(TScreen::Home));
     ASSERT_TRUE(RunUntil([&] { return updates() == 1; }));
 }
@@ -110,7 +114,7 @@ TEST_F(NavigationClient, Restart_CancelsALoadUnderWayWithItsWarning) {
     ASSERT_TRUE(BootHome());
     engine::LogCapture log;
     ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::Map));
-    engine_->StepFrames(10);
+    Engine().StepFrames(10);
     events.clear();
     Restart::RestartGame();
     ASSERT_TRUE(RunUntil([] { return !Restart::IsRestarting(); }));
@@ -163,19 +167,19 @@ TEST_F(NavigationClient, TouchOff_OnTheMainCameraStopsTapsOnTheScreen) {
     ScreenManager& screens = *Managers::Screen();
 
     ASSERT_TRUE(engine::Ui::Tap(object));
-    engine_->StepFrames(engine::Ui::kTapFrames);
+    Engine().StepFrames(engine::Ui::kTapFrames);
     EXPECT_EQ(clicks, 1);
 
     screens.TouchEnabled(false);
     EXPECT_FALSE(screens.TouchEnabled());
     EXPECT_FALSE(engine::Camera::main()->gameObject().GetComponent<engine::UICamera>()->enabled());
     engine::Ui::Tap(object);
-    engine_->StepFrames(engine::Ui::kTapFrames + 1);
+    Engine().StepFrames(engine::Ui::kTapFrames + 1);
     EXPECT_EQ(clicks, 1);
 
     screens.TouchEnabled(true);
     ASSERT_TRUE(engine::Ui::Tap(object));
-    engine_->StepFrames(engine::Ui::kTapFrames);
+    Engine().StepFrames(engine::Ui::kTapFrames);
     EXPECT_EQ(clicks, 2);
 }
 
