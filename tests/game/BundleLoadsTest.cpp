@@ -9,7 +9,9 @@
 #include "BundleFixture.h"
 #include "core/IManager.h"
 #include "engine/Asset.h"
+#include "engine/CancellationToken.h"
 #include "engine/Log.h"
+#include "engine/TextIcons.h"
 #include "net/JSONObject.h"
 
 namespace {
@@ -84,6 +86,77 @@ TEST_F(BundleLoads, AllAssetsOfATypeAndTheRawFile) {
     const engine::RoutineHandle unlisted = assets.StartCoroutine(assets.LoadRawBundle(99, take));
     EXPECT_FALSE(unlisted.IsRunning());
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(BundleLoads, WaitsForLoading_AllOrOnlyCachedBundles_Cancellable) {
+    ServeInit(nlohmann::ordered_json::object());
+    ASSERT_TRUE(Start());
+    AssetBundleManager& assets = Assets();
+    // Nothing loading: both waits end at once.
+    EXPECT_TRUE(assets.WaitForLoadingAsync(false, {}).IsDone());
+    EXPECT_FALSE(assets.StartCoroutine(assets.WaitForLoading(false)).IsRunning());
+
+    // An uncached bundle loading: only the wait over every bundle waits.
+    assets.LoadBundle(38);
+    ASSERT_EQ(assets.GetBundle(38)->loadState(), LoadState::Loading);
+    EXPECT_TRUE(assets.isLoadingInProgress());
+    EXPECT_FALSE(assets.isCachedLoadInProgress());
+    EXPECT_TRUE(assets.WaitForLoadingAsync(true, {}).IsDone());
+    auto all = assets.WaitForLoadingAsync(false, {});
+    const engine::RoutineHandle routine = assets.StartCoroutine(assets.WaitForLoading(false));
+    engine::CancellationTokenSource cancel;
+    auto cancelled = assets.WaitForLoadingAsync(false, cancel.Token());
+    EXPECT_FALSE(all.IsDone());
+    EXPECT_TRUE(routine.IsRunning());
+    cancel.Cancel();
+    engine_->Step();
+    EXPECT_TRUE(cancelled.IsCanceled());
+    EXPECT_FALSE(all.IsDone());
+    ASSERT_TRUE(RunUntil([&all] { return all.IsDone(); }));
+    EXPECT_TRUE(all.IsCompleted());
+    // Routines are asked in their own stage of the frame.
+    ASSERT_TRUE(RunUntil([&routine] { return !routine.IsRunning(); }, 2));
+    EXPECT_TRUE(assets.IsBundleLoaded(38));
+
+    // A cached bundle loading again: the cached-only wait waits too.
+    Messenger::Broadcast("SCREEN_NAVIGATING_AWAY");
+    assets.LoadBundle(38);
+    ASSERT_EQ(assets.GetBundle(38)->loadState(), LoadState::Loading);
+    auto cached = assets.WaitForLoadingAsync(true, {});
+    EXPECT_FALSE(cached.IsDone());
+    ASSERT_TRUE(RunUntil([&cached] { return cached.IsDone(); }));
+}
+
+TEST_F(BundleLoads, InlineTextIcons_BuiltInUnlessTheServerNamesAnAssetEvenOneThatIsMissing) {
+    const struct {
+        const char* name;
+        nlohmann::ordered_json icons;
+        const char* expected;  // none: no default asset
+    } cases[] = {
+        {"none configured", nullptr, "DefaultInlineTextIcons"},
+        {"the localisation bundle's", {{"asset", "InlineTextIcons"}, {"bundle_id", 7}}, "InlineTextIcons"},
+        {"an asset the bundle lacks", {{"asset", "NoSuchIcons"}, {"bundle_id", 7}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::TextIcons::SetDefaultSpriteAsset(nullptr);
+        ServeInit({{"inline_text_icons_prefab", c.icons}});
+        ASSERT_TRUE(Start());
+        // The bundle's icons arrive once the bundle does.
+        Assets().StartCoroutine(Assets().PromptAndDownloadBundles());
+        ASSERT_TRUE(RunUntil([this] { return AllPrecached(); }));
+        ASSERT_TRUE(Settle());
+        engine_->StepFrames(2);
+        const auto& icons = engine::TextIcons::DefaultSpriteAsset();
+        if (c.expected) {
+            ASSERT_NE(icons, nullptr);
+            EXPECT_EQ(icons->name, c.expected);
+        } else {
+            EXPECT_EQ(icons, nullptr);
+        }
+        engine::Destroy(&Managers::Instance()->gameObject());
+        engine_->Step();
+    }
 }
 
 }  // namespace

@@ -179,6 +179,14 @@ TEST_F(BundlePrompt, PromptOn_EveryBundleCached_NoPopupAndTheLocalisationSourceC
     EXPECT_EQ(package.AddedSources().front(), assets.LoadedLanguagesSourceData());
     EXPECT_TRUE(package.HasLanguage("French"));
     EXPECT_EQ(Quobbly::Utils::LocalizationUtil::LocalizeUI("download_title"), "Download new content?");
+
+    // The home scene's call loads the languages again in place of the source taken before.
+    const std::shared_ptr<const LanguageSource> first = assets.LoadedLanguagesSourceData();
+    const std::size_t sources = package.AddedSources().size();
+    assets.StartCoroutine(assets.PromptAndDownloadBundles());
+    ASSERT_TRUE(RunUntil([&assets, &first] { return assets.LoadedLanguagesSourceData() != first; }));
+    EXPECT_EQ(package.AddedSources().size(), sources);
+    EXPECT_EQ(package.AddedSources().front(), assets.LoadedLanguagesSourceData());
 }
 
 TEST_F(BundlePrompt, WebPlayer_LoadsOnlyItsSingleBundleAndNoLocalisation) {
