@@ -34,6 +34,14 @@ class BundleFixture : public RegistryFixture {
         return StepUntilReady();
     }
 
+    // A registry started with the download agreed and every bundle precached.
+    bool StartPrecached(const nlohmann::ordered_json& config = nlohmann::ordered_json::object()) {
+        ServeInit(config);
+        if (!Start()) return false;
+        Assets().StartCoroutine(Assets().PromptAndDownloadBundles());
+        return RunUntil([this] { return AllPrecached(); }) && Settle();
+    }
+
     // The registry torn down and started again in the same data folder, as a second run.
     bool Restart() {
         engine::Destroy(&Managers::Instance()->gameObject());

@@ -57,12 +57,8 @@ TEST_F(BundleLoads, MissingList_ReportedAndNoWrappersButTheManagerStarts) {
 }
 
 TEST_F(BundleLoads, AllAssetsOfATypeAndTheRawFile) {
-    ServeInit(nlohmann::ordered_json::object());
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StartPrecached());
     AssetBundleManager& assets = Assets();
-    assets.StartCoroutine(assets.PromptAndDownloadBundles());
-    ASSERT_TRUE(RunUntil([this] { return AllPrecached(); }));
-    ASSERT_TRUE(Settle());
 
     auto all = assets.LoadAllAssets<engine::SpriteCollection>(5);
     ASSERT_TRUE(RunUntil([&all] { return all.IsDone(); }));
@@ -140,12 +136,8 @@ TEST_F(BundleLoads, InlineTextIcons_BuiltInUnlessTheServerNamesAnAssetEvenOneTha
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::TextIcons::SetDefaultSpriteAsset(nullptr);
-        ServeInit({{"inline_text_icons_prefab", c.icons}});
-        ASSERT_TRUE(Start());
         // The bundle's icons arrive once the bundle does.
-        Assets().StartCoroutine(Assets().PromptAndDownloadBundles());
-        ASSERT_TRUE(RunUntil([this] { return AllPrecached(); }));
-        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(StartPrecached({{"inline_text_icons_prefab", c.icons}}));
         engine_->StepFrames(2);
         const auto& icons = engine::TextIcons::DefaultSpriteAsset();
         if (c.expected) {

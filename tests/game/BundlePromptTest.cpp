@@ -154,11 +154,7 @@ TEST_F(BundlePrompt, PromptOn_ProbeOutstanding_KeepsCalculatingAndAsksAgainEachS
 }
 
 TEST_F(BundlePrompt, PromptOn_EveryBundleCached_NoPopupAndTheLocalisationSourceComesFirst) {
-    ServeInit(nlohmann::ordered_json::object());
-    ASSERT_TRUE(Start());
-    Assets().StartCoroutine(Assets().PromptAndDownloadBundles());
-    ASSERT_TRUE(RunUntil([this] { return AllPrecached(); }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(StartPrecached());
     const std::size_t fetched = ContentFetches().size();
 
     // A second run on the same data folder, with the prompt asked for.

@@ -100,13 +100,9 @@ TEST_F(BundleReferences, LoadsReleasesAndScreenChanges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ServeInit({{"asset_unloading_optimization", c.optimization ? 1 : 0}});
-        ASSERT_TRUE(Start());
-        AssetBundleManager& assets = Assets();
         // Everything cached first, so that loads come from this machine's disk.
-        assets.StartCoroutine(assets.PromptAndDownloadBundles());
-        ASSERT_TRUE(RunUntil([this] { return AllPrecached(); }));
-        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(StartPrecached({{"asset_unloading_optimization", c.optimization ? 1 : 0}}));
+        AssetBundleManager& assets = Assets();
         engine::LogCapture log;
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             const Step& step = c.steps[i];
@@ -146,12 +142,8 @@ TEST_F(BundleReferences, LoadsReleasesAndScreenChanges) {
 }
 
 TEST_F(BundleReferences, CrashReportKeysNameTheLoadedBundlesAndAssets) {
-    ServeInit(nlohmann::ordered_json::object());
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StartPrecached());
     AssetBundleManager& assets = Assets();
-    assets.StartCoroutine(assets.PromptAndDownloadBundles());
-    ASSERT_TRUE(RunUntil([this] { return AllPrecached(); }));
-    ASSERT_TRUE(Settle());
     auto loading = assets.LoadAsset<engine::SpriteCollection>("UI_Common", 13);
     ASSERT_TRUE(RunUntil([&loading] { return loading.IsDone(); }));
     EXPECT_EQ(engine::CrashReports::CustomKey("loaded_asset_bundles"), "1,7,13");
@@ -232,12 +224,8 @@ TEST_F(BundleReferences, MovesChainAcrossBundlesWithTheSwitchesOn) {
 
 TEST_F(BundleReferences, TemplateMovesAreFollowedForEveryAssetTypeAndReleasesFollowThem) {
     // The fixture moved "frame" (templates) and "card_001_frame" (sprites) from bundle 38 to 5.
-    ServeInit(nlohmann::ordered_json::object());
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StartPrecached());
     AssetBundleManager& assets = Assets();
-    assets.StartCoroutine(assets.PromptAndDownloadBundles());
-    ASSERT_TRUE(RunUntil([this] { return AllPrecached(); }));
-    ASSERT_TRUE(Settle());
     const int cardsRefs = assets.GetBundle(5)->RefCount;
 
     auto collection = assets.LoadAsset<engine::SpriteCollection>("Frame", 38);
