@@ -5,8 +5,8 @@
 #include <type_traits>
 
 #include "assets/AssetBundleManager.h"
+#include "core/CrashReportKeys.h"
 #include "engine/AsyncWait.h"
-#include "engine/CrashReports.h"
 #include "records/IPlayerState.h"
 #include "records/ServiceConfigData.h"
 
@@ -115,9 +115,9 @@ void AssetBundleManager::UpdateLoadedBundles(AssetBundleWrapper& wrapper) {
     const int id = wrapper.Id();
     if (wrapper.loadState() == LoadState::Loaded) {
         if (!_loadedBundles.insert(id).second) return;
-        engine::CrashReports::SetCustomKey("loaded_asset_bundles", Join(_loadedBundles));
+        CrashReportKeys::Set("loaded_asset_bundles", Join(_loadedBundles));
     } else if (_loadedBundles.erase(id) > 0) {
-        engine::CrashReports::SetCustomKey("loaded_asset_bundles", Join(_loadedBundles));
+        CrashReportKeys::Set("loaded_asset_bundles", Join(_loadedBundles));
         UpdateLoadedAssets();
     }
 }
@@ -130,7 +130,7 @@ void AssetBundleManager::UpdateLoadedAssets() {
         const std::vector<std::string> names = it->second->LoadedAssets();
         _loadedAssets.insert(_loadedAssets.end(), names.begin(), names.end());
     }
-    engine::CrashReports::SetCustomKey("loaded_assets", Join(_loadedAssets));
+    CrashReportKeys::Set("loaded_assets", Join(_loadedAssets));
 }
 
 }  // namespace Ostrolux

@@ -1,10 +1,10 @@
 #include "ui/AssetBundleDownloadPopup.h"
 
 #include "assets/AssetBundleManager.h"
+#include "core/CrashReportKeys.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/StringFormat.h"
-#include "engine/CrashReports.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
@@ -29,7 +29,7 @@ engine::Routine AssetBundleDownloadPopup::CalculateDownloadSize() {
     }
     const std::string text = SizeText(size);
     if (DownloadLabel) DownloadLabel->SetText(text);
-    engine::CrashReports::SetCustomKey("latest_download_size", text);
+    CrashReportKeys::Set("latest_download_size", text);
 }
 
 engine::Routine AssetBundleDownloadPopup::WaitForPrompt() {
