@@ -74,8 +74,7 @@ engine::Task<void> AssetBundleManager::LoadLanguages() {
     const engine::LifetimeWatch alive = Watch();
     LocalizationPackage& package = LocalizationPackage::Instance();
     if (_loadedLanguagesSourceData) {
-        package.RemoveSource(_loadedLanguagesSourceData);
-        _loadedLanguagesSourceData = nullptr;
+        ForgetLanguages();
         package.RefreshSources();
     }
     const auto config = PlayerState::ConfigData();
@@ -92,7 +91,7 @@ engine::Task<void> AssetBundleManager::LoadLanguages() {
         co_return;
     }
     // A load that overlapped this one may have put its source in meanwhile.
-    if (_loadedLanguagesSourceData) package.RemoveSource(_loadedLanguagesSourceData);
+    ForgetLanguages();
     _loadedLanguagesSourceData = source;
     package.AddSource(std::move(source), true);
 }

@@ -39,12 +39,18 @@ void AssetBundleManager::Shutdown() {
     _loadedAssets.clear();
     _assetBundles.clear();
     _bundleOrder.clear();
-    // The package is process-wide: a source of this run must not outlive it.
-    if (_loadedLanguagesSourceData) {
-        LocalizationPackage::Instance().RemoveSource(_loadedLanguagesSourceData);
-        _loadedLanguagesSourceData = nullptr;
-    }
+    ForgetLanguages();
     _status = TManagerStatus::Shutdown;
+}
+
+void AssetBundleManager::OnDestroy() {
+    ForgetLanguages();
+}
+
+void AssetBundleManager::ForgetLanguages() {
+    if (!_loadedLanguagesSourceData) return;
+    LocalizationPackage::Instance().RemoveSource(_loadedLanguagesSourceData);
+    _loadedLanguagesSourceData = nullptr;
 }
 
 void AssetBundleManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {

@@ -42,6 +42,7 @@ class AssetBundleManager : public GameManager {
     void Startup() override;
     void Shutdown() override;
     void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
+    void OnDestroy() override;
 
     // Consent and precaching: the prompt when the server asks for it and some bundle needs
     // consent, else the download at once.
@@ -123,6 +124,8 @@ class AssetBundleManager : public GameManager {
     void UpdateLoadedAssets();
     // The first v3 entry of that id; none without a list or such an entry.
     const ExtendedAssetBundleDescription* FindV3(int bundleId) const;
+    // The localisation package is process-wide: this run's source leaves it with the manager.
+    void ForgetLanguages();
 
     std::optional<LoadedDownloadPrompt> _promptPopup;
     std::optional<std::vector<AssetBundleData>> _v2Data;

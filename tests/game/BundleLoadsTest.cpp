@@ -2,12 +2,15 @@
 // list, all assets of a type, the raw file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "BundleFixture.h"
+#include "core/AbstractManagers.h"
 #include "core/IManager.h"
+#include "core/LocalizationPackage.h"
 #include "engine/Asset.h"
 #include "engine/CancellationToken.h"
 #include "engine/Log.h"
@@ -149,6 +152,21 @@ TEST_F(BundleLoads, InlineTextIcons_BuiltInUnlessTheServerNamesAnAssetEvenOneTha
         engine::Destroy(&Managers::Instance()->gameObject());
         engine_->Step();
     }
+}
+
+TEST_F(BundleLoads, Shutdown_UnloadsEveryBundleThePersistentOnesTooAndForgetsTheLanguages) {
+    ASSERT_TRUE(StartPrecached());
+    const std::vector<std::shared_ptr<AssetBundleWrapper>> bundles = Assets().Bundles();
+    ASSERT_TRUE(Assets().IsBundleLoaded(7));
+    ASSERT_NE(Assets().LoadedLanguagesSourceData(), nullptr);
+    const std::shared_ptr<const LanguageSource> source = Assets().LoadedLanguagesSourceData();
+    VyxCore::AbstractManagers::ForceShutdown();
+    ASSERT_TRUE(RunUntil([this] { return Assets().Status() == TManagerStatus::Shutdown; }));
+    for (const auto& bundle : bundles) EXPECT_EQ(bundle->loadState(), LoadState::Unloaded) << bundle->Id();
+    EXPECT_TRUE(Assets().Bundles().empty());
+    EXPECT_EQ(Assets().LoadedBundlesCount(), 0);
+    const auto& added = LocalizationPackage::Instance().AddedSources();
+    EXPECT_EQ(std::find(added.begin(), added.end(), source), added.end());
 }
 
 }  // namespace
