@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/AssetBundle.h"
+#include "engine/AssetCodec.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -71,6 +72,17 @@ std::shared_ptr<const JsonAsset> Resources::Load<JsonAsset>(std::string_view pat
     auto asset = std::make_shared<JsonAsset>();
     asset->name = text->name;
     asset->document = std::move(doc);
+    return asset;
+}
+
+template <>
+std::shared_ptr<const SpriteAsset> Resources::Load<SpriteAsset>(std::string_view path) {
+    auto text = Load<TextAsset>(path);
+    if (!text) return nullptr;
+    std::string error;
+    auto asset = std::dynamic_pointer_cast<SpriteAsset>(
+        DecodeAsset(AssetType::SpriteAsset, text->name, text->text, error));
+    if (!asset) Log::Error("Resource '" + std::string(path) + "' is not a sprite asset: " + error);
     return asset;
 }
 

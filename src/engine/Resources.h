@@ -19,8 +19,9 @@ struct JsonAsset {
 
 class Resources {
   public:
-    // T is TextAsset (named after the file without its extension) or JsonAsset. A JSON file that does not
-    // parse logs an error and gives none.
+    // T is TextAsset (named after the file without its extension), JsonAsset, or SpriteAsset (a JSON
+    // file as bundles write one, engine/AssetCodec.h). A JSON file that does not parse logs an error
+    // and gives none.
     template <class T>
     static std::shared_ptr<const T> Load(std::string_view path);
     static bool Exists(std::string_view path);
@@ -33,5 +34,7 @@ template <>
 std::shared_ptr<const TextAsset> Resources::Load<TextAsset>(std::string_view path);
 template <>
 std::shared_ptr<const JsonAsset> Resources::Load<JsonAsset>(std::string_view path);
+template <>
+std::shared_ptr<const SpriteAsset> Resources::Load<SpriteAsset>(std::string_view path);
 
 }  // namespace engine

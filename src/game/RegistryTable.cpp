@@ -47,6 +47,7 @@
 #include "store/SlotMachineManager.h"
 #include "store/StoreManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/AssetBundleDownloadPopup.h"
 #include "ui/ClockNotice.h"
 #include "ui/ConfirmSyncPopup.h"
 #include "ui/ComboPopups.h"
@@ -128,6 +129,17 @@ void AskAccountChoice(AuthenticationManager& authentication, const GetUserAccoun
     popup->Show();
 }
 
+// The bundle manager's download prompt, loaded once and kept across its hides.
+Ostrolux::LoadedDownloadPrompt LoadDownloadPrompt() {
+    PopupManager* popups = Managers::Popup();
+    if (!popups) return {};
+    AssetBundleDownloadPopup::RegisterTemplate();
+    AssetBundleDownloadPopup* popup = popups->Load<AssetBundleDownloadPopup>();
+    if (!popup) return {};
+    popup->DontDestroyOnHide = true;
+    return {popup, popup->Watch()};
+}
+
 double DeveloperTimeOffset() {
     const PlayerManager* player = Managers::Player();
     return player ? player->TimeOffsetSetting() : 0.0;
@@ -193,4 +205,5 @@ void RegistryTable::Install() {
     SplashScreenManager::SetDeveloperTimeOffset(&DeveloperTimeOffset);
     RestartQorvPopup::SetRemoveCredentials(&RemoveCredentials);
     AuthenticationManager::SetConfirmSyncPopup(&AskAccountChoice);
+    Ostrolux::AssetBundleDownloadPrompt::SetLoader(&LoadDownloadPrompt);
 }
