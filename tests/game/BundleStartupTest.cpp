@@ -13,6 +13,7 @@
 #include "core/LocalizationPackage.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
+#include "core/Messenger.h"
 #include "engine/TextIcons.h"
 
 namespace {
