@@ -5,6 +5,7 @@
 #include "core/Restart.h"
 #include "engine/SceneManager.h"
 #include "game/RegistryTable.h"
+#include "game/SpriteLoadingTestSceneController.h"
 #include "game/Startup.h"
 #include "net/JsonConverter.h"
 #include "ui/TScreenNames.h"
@@ -26,6 +27,7 @@ void ClientRoot::Install() {
     RegistryTable::Install();
     Startup::RegisterScene();
     Restart::RegisterScenes();
+    SpriteLoadingTestSceneController::RegisterScene();
     RegisterMissingScreens();
     auto installed = std::make_shared<bool>(false);
     engine::SceneManager::AddSceneLoaded([installed](engine::Scene&, engine::LoadSceneMode) {

@@ -1,1 +1,2 @@
-list(APPEND FOLDER_SOURCES ClientRoot.cpp Startup.cpp TestSceneController.cpp)
+list(APPEND FOLDER_SOURCES ClientRoot.cpp Startup.cpp TestSceneController.cpp
+  SpriteLoadingTestSceneController.cpp)

@@ -1,0 +1,54 @@
+// Sprites in the running client: the application's own art through the sprite manager and the
+// partitions, and the sprite loading test screen.
+#include <gtest/gtest.h>
+
+#include "ClientFixture.h"
+#include "assets/PartitionsManager.h"
+#include "assets/SpriteManager.h"
+#include "core/Managers.h"
+#include "engine/GameObject.h"
+#include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
+#include "game/SpriteLoadingTestSceneController.h"
+#include "ui/ScreenManager.h"
+
+namespace {
+
+using SpriteClient = ClientFixture;
+
+TEST_F(SpriteClient, OwnArt_LoadsFromTheApplicationsCollections) {
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    SpriteManager* sprites = Managers::Sprite();
+    ASSERT_NE(sprites, nullptr);
+    auto& icon = engine::GameObject::Create("Icon").AddComponent<engine::SpriteView>();
+    auto loading = sprites->LoadSprite(&icon, SpriteData("icon_rare_01", 0), {});
+    ASSERT_TRUE(RunUntil([&] { return loading.IsDone(); }));
+    ASSERT_TRUE(icon.collection());
+    EXPECT_EQ(icon.collection()->name, "UI_Home");
+    EXPECT_TRUE(PartitionsManager::Get().IsCollectionLoaded(PartitionsManager::GetUniqueCollectionName(*icon.collection())));
+    EXPECT_TRUE(PartitionsManager::Get().serverInitialized());
+}
+
+TEST_F(SpriteClient, TestScreen_TimesItsFiveLoads) {
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    int ready = 0;
+    Messenger::AddListener<>("SCENE_READY", owner_->Watch(), [&ready]() { ++ready; });
+    ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::SpriteLoadingTest));
+    SpriteLoadingTestSceneController* controller = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        controller = engine::GameObject::FindObjectOfType<SpriteLoadingTestSceneController>();
+        return controller != nullptr;
+    }));
+    engine_->Step();
+    Messenger::Broadcast("SCREEN_INITIALIZED");
+    ASSERT_TRUE(RunUntil([&] { return ready == 1; }));
+    EXPECT_TRUE(controller->isStopwatchStopped());
+    EXPECT_EQ(controller->slots[0].sprite->spriteName(), "placeholder_dialog");
+    for (const auto& slot : controller->slots) EXPECT_FALSE(slot.timeLabel->text().empty()) << slot.assetName;
+    EXPECT_FALSE(controller->totalTimeLabel->text().empty());
+    EXPECT_TRUE(Managers::Screen()->TouchEnabled());
+}
+
+}  // namespace
