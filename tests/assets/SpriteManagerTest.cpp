@@ -171,6 +171,24 @@ TEST_F(SpriteManagerTest, Tracking_NullAndDestroyedImages) {
     EXPECT_EQ(Refs(13), 2) << "the population's and the shown coin's: the vanished image's went back";
 }
 
+TEST_F(SpriteManagerTest, CancelledAndUnlistedLoads_LeaveTheImageAsItWas) {
+    auto& image = Image("Icon");
+    image.SetSpriteName("before");
+    engine::CancellationTokenSource cancel;
+    auto cancelled = sprites->LoadSprite(&image, SpriteData("coin", 13), cancel.Token());
+    cancel.Cancel();
+    RunUntil([&] { return cancelled.IsDone() && !sprites->IsPopulating(13); });
+    EXPECT_EQ(image.spriteName(), "before");
+    EXPECT_EQ(sprites->TrackedReference(image.gameObject()), std::nullopt);
+    EXPECT_TRUE(nlohmann::json::parse(Stored()).contains("13")) << "the build itself went on";
+
+    auto unlisted = sprites->LoadSprite(&image, SpriteData("coin", 99), {});
+    RunUntilDone(unlisted);
+    EXPECT_TRUE(unlisted.IsFaulted()) << "the load is abandoned";
+    EXPECT_TRUE(log.Contains("Cannot find bundle id=99"));
+    EXPECT_EQ(image.spriteName(), "before");
+}
+
 TEST_F(SpriteManagerTest, FirstValidSprite_TakesTheFirstThatLoadsElseThePlaceholder) {
     auto& portrait = Image("Portrait");
     auto loading = sprites->LoadFirstValidSprite(
