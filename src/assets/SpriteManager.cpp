@@ -55,7 +55,8 @@ bool SurvivesSceneLoads(const engine::GameObject* object) {
 void SpriteManager::OnScreenNavigatingAway() {
     // The bundle manager drops the references at the same moment, except those of objects that
     // survive the change: their art stays, and they give their references back later.
-    std::erase_if(spriteReferences, [](const auto& entry) { return !SurvivesSceneLoads(entry.second.object.get()); });
+    std::erase_if(spriteReferences,
+                  [](const auto& entry) { return !SurvivesSceneLoads(entry.second.object.get()); });
 }
 
 std::map<int, int> SpriteManager::SurvivingBundleReferences() const {

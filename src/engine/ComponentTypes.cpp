@@ -28,7 +28,8 @@ void ReadWidgetFields(Widget& widget, const nlohmann::json& fields) {
 
 void ReadSpriteFields(SpriteView& sprite, const nlohmann::json& fields) {
     ReadWidgetFields(sprite, fields);
-    if (auto name = fields.find("sprite"); name != fields.end()) sprite.SetSpriteName(name->get<std::string>());
+    if (auto name = fields.find("sprite"); name != fields.end())
+        sprite.SetSpriteName(name->get<std::string>());
     if (auto flip = fields.find("flip_x"); flip != fields.end()) sprite.SetFlipX(flip->get<bool>());
 }
 
@@ -50,28 +51,32 @@ void RegisterEngineTypes(Registry& registry) {
             sprite.SetSliced(sliced->get<bool>());
         return &sprite;
     });
-    put("SlicedSprite", typeid(SlicedSprite), [](GameObject& object, const nlohmann::json& fields) -> Component* {
-        SlicedSprite& sprite = object.AddComponent<SlicedSprite>();
-        ReadSpriteFields(sprite, fields);
-        if (auto d = fields.find("dimensions"); d != fields.end())
-            sprite.SetDimensions({d->at(0).get<float>(), d->at(1).get<float>()});
-        if (auto b = fields.find("borders"); b != fields.end()) sprite.SetBorders(b->get<std::array<float, 4>>());
-        return &sprite;
-    });
-    put("ClippedSprite", typeid(ClippedSprite), [](GameObject& object, const nlohmann::json& fields) -> Component* {
-        ClippedSprite& sprite = object.AddComponent<ClippedSprite>();
-        ReadSpriteFields(sprite, fields);
-        if (auto c = fields.find("clip_top_right"); c != fields.end())
-            sprite.SetClipTopRight({c->at(0).get<float>(), c->at(1).get<float>()});
-        return &sprite;
-    });
-    put("TiledSprite", typeid(TiledSprite), [](GameObject& object, const nlohmann::json& fields) -> Component* {
-        TiledSprite& sprite = object.AddComponent<TiledSprite>();
-        ReadSpriteFields(sprite, fields);
-        if (auto d = fields.find("dimensions"); d != fields.end())
-            sprite.SetDimensions({d->at(0).get<float>(), d->at(1).get<float>()});
-        return &sprite;
-    });
+    put("SlicedSprite", typeid(SlicedSprite),
+        [](GameObject& object, const nlohmann::json& fields) -> Component* {
+            SlicedSprite& sprite = object.AddComponent<SlicedSprite>();
+            ReadSpriteFields(sprite, fields);
+            if (auto d = fields.find("dimensions"); d != fields.end())
+                sprite.SetDimensions({d->at(0).get<float>(), d->at(1).get<float>()});
+            if (auto b = fields.find("borders"); b != fields.end())
+                sprite.SetBorders(b->get<std::array<float, 4>>());
+            return &sprite;
+        });
+    put("ClippedSprite", typeid(ClippedSprite),
+        [](GameObject& object, const nlohmann::json& fields) -> Component* {
+            ClippedSprite& sprite = object.AddComponent<ClippedSprite>();
+            ReadSpriteFields(sprite, fields);
+            if (auto c = fields.find("clip_top_right"); c != fields.end())
+                sprite.SetClipTopRight({c->at(0).get<float>(), c->at(1).get<float>()});
+            return &sprite;
+        });
+    put("TiledSprite", typeid(TiledSprite),
+        [](GameObject& object, const nlohmann::json& fields) -> Component* {
+            TiledSprite& sprite = object.AddComponent<TiledSprite>();
+            ReadSpriteFields(sprite, fields);
+            if (auto d = fields.find("dimensions"); d != fields.end())
+                sprite.SetDimensions({d->at(0).get<float>(), d->at(1).get<float>()});
+            return &sprite;
+        });
     put("Button", typeid(Button), [](GameObject& object, const nlohmann::json& fields) -> Component* {
         Button& button = object.AddComponent<Button>();
         ReadWidgetFields(button, fields);

@@ -3,18 +3,51 @@
 #include <gtest/gtest.h>
 
 #include "ClientFixture.h"
+#include "assets/AssetPrefab.h"
 #include "assets/PartitionsManager.h"
 #include "assets/SpriteManager.h"
 #include "core/Managers.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/Templates.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "game/SpriteLoadingTestSceneController.h"
+#include "records/Card.h"
 #include "ui/ScreenManager.h"
 
 namespace {
 
 using SpriteClient = ClientFixture;
+
+class ShownCard : public engine::Component, public ICardTemplateView {
+  public:
+    void InitCard(const Quobbly::Data::Card& card, int level) override {
+        cardId = card.ID;
+        shownLevel = level;
+    }
+    int cardId = 0;
+    int shownLevel = 0;
+};
+
+TEST_F(SpriteClient, CardTemplate_ShowsTheCatalogueCardAtLevelOne) {
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    engine::Templates::Register("Prefabs/CardBadge", [](engine::GameObject& root) {
+        root.AddComponent<ShownCard>();
+        engine::GameObject::Create("Hit", &root).AddComponent<engine::BoxCollider>();
+    });
+    auto& loader = engine::GameObject::Create("Loader").AddComponent<AssetPrefab>();
+    ServiceAssetPrefabData data;
+    data.assetName = "CardBadge";
+    data.assetCardID = 101;
+    engine::GameObject* shown = nullptr;
+    loader.LoadAsset(data, [&shown](engine::GameObject* created) { shown = created; });
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetComponent<ShownCard>()->cardId, 101);
+    EXPECT_EQ(shown->GetComponent<ShownCard>()->shownLevel, 1);
+    EXPECT_FALSE(shown->GetComponentInChildren<engine::BoxCollider>(true)->enabled());
+}
 
 TEST_F(SpriteClient, OwnArt_LoadsFromTheApplicationsCollections) {
     StartProcess();
@@ -26,7 +59,8 @@ TEST_F(SpriteClient, OwnArt_LoadsFromTheApplicationsCollections) {
     ASSERT_TRUE(RunUntil([&] { return loading.IsDone(); }));
     ASSERT_TRUE(icon.collection());
     EXPECT_EQ(icon.collection()->name, "UI_Home");
-    EXPECT_TRUE(PartitionsManager::Get().IsCollectionLoaded(PartitionsManager::GetUniqueCollectionName(*icon.collection())));
+    EXPECT_TRUE(PartitionsManager::Get().IsCollectionLoaded(
+        PartitionsManager::GetUniqueCollectionName(*icon.collection())));
     EXPECT_TRUE(PartitionsManager::Get().serverInitialized());
 }
 
