@@ -165,11 +165,12 @@ TEST_F(SpriteToolkitTest, Kinds_MeasureTheirDefinition) {
 
 TEST_F(SpriteToolkitTest, Templates_CarryTheKinds) {
     std::string error;
-    auto document = engine::TemplateDocument::FromJson(nlohmann::json::parse(R"({"name": "Frame", "components": [
+    auto document =
+        engine::TemplateDocument::FromJson(nlohmann::json::parse(R"({"name": "Frame", "components": [
         {"type": "SlicedSprite", "fields": {"sprite": "frame", "dimensions": [120, 40], "borders": [0.1, 0.1, 0.2, 0.2]}},
         {"type": "TiledSprite", "fields": {"dimensions": [64, 64]}}], "children": [
         {"name": "Bar", "components": [{"type": "ClippedSprite", "fields": {"clip_top_right": [0.25, 1], "flip_x": true}}]}]})"),
-                                                       error);
+                                           error);
     ASSERT_TRUE(document) << error;
     engine::GameObject* frame = document->Instantiate();
     ASSERT_TRUE(frame);
@@ -190,6 +191,22 @@ TEST_F(SpriteToolkitTest, Resources_LoadSheetsAndCollections) {
     EXPECT_EQ(battle[0]->name(), "battle_attack");
     EXPECT_EQ(battle[1]->rect(), (engine::Rect{64, 0, 64, 64}));
     EXPECT_TRUE(engine::Resources::LoadAll<engine::Sprite>("Sprites/Nothing").empty());
+
+    // A sheet over a picture: two loads share the decoded texture until it is unloaded.
+    const std::size_t kept = engine::Resources::loadedTextureCount();
+    auto characters = engine::Resources::LoadAll<engine::Sprite>("Sprites/Characters1");
+    ASSERT_EQ(characters.size(), 2u);
+    EXPECT_EQ(characters[0]->texture()->width(), 256);
+    EXPECT_EQ(characters[1]->texture()->GetPixel(130, 250).a, 1.0f) << "the lower right quarter is drawn";
+    EXPECT_EQ(characters[1]->texture()->GetPixel(130, 10).a, 0.0f);
+    auto again = engine::Resources::LoadAll<engine::Sprite>("Sprites/Characters1");
+    EXPECT_EQ(again[0]->texture(), characters[0]->texture());
+    EXPECT_EQ(engine::Resources::loadedTextureCount(), kept + 1);
+    engine::Resources::UnloadAsset(*characters[0]);
+    EXPECT_EQ(engine::Resources::loadedTextureCount(), kept);
+    auto fresh = engine::Resources::LoadAll<engine::Sprite>("Sprites/Characters1");
+    EXPECT_NE(fresh[0]->texture(), characters[0]->texture());
+    engine::Resources::UnloadAsset(*fresh[0]);
 
     auto collections = engine::Resources::LoadAll<engine::SpriteCollection>("SpriteCollections");
     ASSERT_FALSE(collections.empty());

@@ -62,6 +62,16 @@ TEST_F(SpriteClient, OwnArt_LoadsFromTheApplicationsCollections) {
     EXPECT_TRUE(PartitionsManager::Get().IsCollectionLoaded(
         PartitionsManager::GetUniqueCollectionName(*icon.collection())));
     EXPECT_TRUE(PartitionsManager::Get().serverInitialized());
+    // The home screen's partition keeps its art through the sweeps; the battle art goes.
+    ASSERT_NE(PartitionsManager::Get().CurrentLocalPartition(), nullptr);
+    EXPECT_EQ(PartitionsManager::Get().CurrentLocalPartition()->Name, "Home");
+    auto& hud = engine::GameObject::Create("Hud").AddComponent<engine::SpriteView>();
+    auto battle = sprites->LoadSprite(&hud, SpriteData("hud_energy", 0), {});
+    ASSERT_TRUE(RunUntil([&] { return battle.IsDone(); }));
+    ASSERT_TRUE(hud.collection());
+    for (int i = 0; i < 70; ++i) engine_->Step();
+    EXPECT_TRUE(icon.collection()->IsDataInitialised());
+    EXPECT_FALSE(hud.collection()->IsDataInitialised());
 }
 
 TEST_F(SpriteClient, TestScreen_TimesItsFiveLoads) {
