@@ -4,23 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "assets/BundleListFixture.h"
 #include "assets/PartitionsManager.h"
 #include "engine/AssetCodec.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "records/IPlayerState.h"
-#include "records/ServiceConfigData.h"
-#include "support/EngineTest.h"
 
 namespace {
-
-class FixedPlayerState : public IPlayerState {
-  public:
-    std::shared_ptr<const ServiceConfigData> config;
-    std::shared_ptr<const ServiceConfigData> ConfigData() const override { return config; }
-    std::int64_t FTUECompletionTime() const override { return 0; }
-};
 
 constexpr const char* kSetup = R"([
   {"name": "Always", "type": "GlobalPermanent", "collections": ["Permanent-p1"]},
@@ -29,24 +20,18 @@ constexpr const char* kSetup = R"([
   {"name": "BattleArt", "type": "Local", "collections": ["BattleArt-b1"], "scenes": ["Combat", "Shared"]}
 ])";
 
-class PartitionsSweepTest : public testsupport::EngineTest {
+class PartitionsSweepTest : public BundleListFixture {
   protected:
     void SetUp() override {
-        IPlayerState::SetCurrent(&player);
+        BundleListFixture::SetUp();
         for (const char* scene : {"Home", "Combat", "Shared", "LostConnection", "Empty"})
             engine::SceneManager::Register(scene, [](engine::Scene&) {});
         partitions = &PartitionsManager::Get();
         partitions->SetPartitionsJson(kSetup);
         Configure(true);
     }
-    void TearDown() override {
-        IPlayerState::SetCurrent(nullptr);
-        EngineTest::TearDown();
-    }
     void Configure(bool enabled) {
-        auto config = std::make_shared<ServiceConfigData>();
-        config->PartitionsManagerEnabled = enabled;
-        player.config = config;
+        BundleListFixture::Configure(enabled ? R"({"partitions_manager_enabled": 1})" : "{}");
     }
     // A collection whose data the toolkit has initialised (so it is registered).
     engine::SpriteCollectionPtr Use(const std::string& name, const std::string& guid) {
@@ -65,7 +50,6 @@ class PartitionsSweepTest : public testsupport::EngineTest {
     // One sweep: a second of frames.
     void Sweep() { AdvanceSeconds(PartitionsManager::CLEANUP_TIME); }
 
-    FixedPlayerState player;
     PartitionsManager* partitions = nullptr;
     std::vector<engine::SpriteCollectionPtr> kept;
 };
