@@ -2,6 +2,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Hash128.h"
+#include "engine/JsonNumber.h"
 #include "engine/SpriteCollection.h"
 #include "engine/TemplateDocument.h"
 
@@ -29,11 +30,13 @@ std::shared_ptr<Asset> FromDocument(AssetType type, const nlohmann::json& doc, s
                      doc.at("sprites").get_ref<const nlohmann::json::array_t&>()) {
                     SpriteDefinition sprite;
                     sprite.name = item.at("name").get<std::string>();
-                    sprite.width = item.value("width", 0);
-                    sprite.height = item.value("height", 0);
-                    sprite.texelWidth = item.value("texel_width", sprite.texelWidth);
-                    if (auto borders = item.find("borders"); borders != item.end())
-                        sprite.borders = borders->get<std::array<float, 4>>();
+                    sprite.width = JsonValueOrThrow(item, "width", 0);
+                    sprite.height = JsonValueOrThrow(item, "height", 0);
+                    sprite.texelWidth = JsonValueOrThrow(item, "texel_width", sprite.texelWidth);
+                    if (auto borders = item.find("borders"); borders != item.end()) {
+                        for (std::size_t i = 0; i < sprite.borders.size(); ++i)
+                            sprite.borders[i] = JsonNumberOrThrow<float>(borders->at(i));
+                    }
                     if (sprite.width < 0 || sprite.height < 0 || !(sprite.texelWidth > 0)) {
                         error = "sprite " + sprite.name + " has no size";
                         return nullptr;
@@ -42,7 +45,8 @@ std::shared_ptr<Asset> FromDocument(AssetType type, const nlohmann::json& doc, s
                 }
                 if (auto textures = doc.find("textures"); textures != doc.end()) {
                     for (const nlohmann::json& size : textures->get_ref<const nlohmann::json::array_t&>()) {
-                        const auto wh = size.get<std::array<int, 2>>();
+                        const std::array<int, 2> wh{JsonNumberOrThrow<int>(size.at(0)),
+                                                    JsonNumberOrThrow<int>(size.at(1))};
                         if (wh[0] <= 0 || wh[1] <= 0 || wh[0] > Texture2D::kMaxSide ||
                             wh[1] > Texture2D::kMaxSide) {
                             error = "a texture size is out of range";
@@ -61,8 +65,8 @@ std::shared_ptr<Asset> FromDocument(AssetType type, const nlohmann::json& doc, s
             case AssetType::AudioClip: {
                 auto asset = std::make_shared<AudioClip>();
                 asset->length = doc.at("length").get<double>();
-                asset->frequency = doc.value("frequency", 44100);
-                asset->channels = doc.value("channels", 2);
+                asset->frequency = JsonValueOrThrow(doc, "frequency", 44100);
+                asset->channels = JsonValueOrThrow(doc, "channels", 2);
                 if (!(asset->length >= 0) || asset->frequency <= 0 || asset->channels <= 0) {
                     error = "the clip's length or format is out of range";
                     return nullptr;

@@ -1,10 +1,10 @@
 #pragma once
-// The running client against the fixture server, frame by frame, as the executable runs it: a fresh
-// engine with what the composition root installs, the boot scene, the publisher SDK arriving a few
-// frames after launch, and stand-ins for the first screens that record which one loaded.
+// The running client against the fixture server, frame by frame, as the executable runs it
+// (testsupport::ClientRun): a fresh engine with what the composition root installs, the boot scene,
+// the publisher SDK arriving a few frames after launch, and stand-ins for the first screens that
+// record which one loaded.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,17 +14,10 @@
 #include <vector>
 
 #include "core/AppInfo.h"
-#include "core/Messenger.h"
-#include "engine/Engine.h"
-#include "engine/HttpClient.h"
-#include "engine/Lifetime.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/SceneManager.h"
 #include "fixture/FixtureServer.h"
-#include "game/ClientRoot.h"
-#include "game/Startup.h"
-#include "platform/QorvaneAPI.h"
+#include "support/ClientRun.h"
 #include "support/TempDir.h"
 
 class ClientFixture : public ::testing::Test {
@@ -51,46 +44,18 @@ class ClientFixture : public ::testing::Test {
         engine::Paths::SetResourcesDir(savedResourcesDir_);
     }
 
-    // A fresh process: a new engine with what the executable installs, the publisher SDK arriving a
-    // few frames after launch. The first screens it may reach record which one loaded first.
-    void StartProcess() {
-        engine_ = std::make_unique<engine::Engine>();
-        firstScreen.clear();
-        readyCount = 0;
-        platform::QorvaneAPI::SetCurrent(std::make_unique<platform::LocalQorvaneAPI>(), 3);
-        ClientRoot::Install();
-        for (const char* screen : {"HomeScreen", "IntroScreen", "CombatScreen"}) {
-            engine::SceneManager::Register(screen, [this, screen](engine::Scene&) {
-                if (firstScreen.empty()) firstScreen = screen;
-            });
-        }
-        Messenger::AddListener<>("MANAGERS_BECAME_READY", owner_->Watch(), [this]() { ++readyCount; });
-        engine::SceneManager::LoadScene(Startup::kSceneName);
-    }
-
+    // A fresh process: a new engine with what the executable installs (testsupport::ClientRun).
+    void StartProcess() { run_.Start(); }
     // Ends the process as the executable does: quit broadcast, preferences saved and closed.
-    void EndProcess() {
-        if (!engine_) return;
-        engine_->BroadcastQuit();
-        engine::PlayerPrefs::Save();
-        owner_ = std::make_unique<engine::Lifetime>();
-        engine_.reset();
-        engine::PlayerPrefs::Close();
-    }
-
+    void EndProcess() { run_.End(); }
     // Steps frames; while a request is in flight the next frame waits for the sockets, not a timer.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 5000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            engine_->Step();
-            if (!done() && engine::HttpClient::Shared().ActiveCount() > 0)
-                engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
-        }
-        return done();
+        return run_.RunUntil(done, maxFrames);
     }
-
-    bool BootToFirstScreen() {
-        return RunUntil([this] { return !firstScreen.empty(); });
-    }
+    bool BootToFirstScreen() { return run_.RunToFirstScreen(); }
+    // The first screen scene loaded ("HomeScreen", "IntroScreen" or "CombatScreen"), empty before.
+    const std::string& FirstScreen() const { return run_.FirstScreen(); }
+    int ReadyCount() const { return run_.ReadyCount(); }
 
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
@@ -107,13 +72,10 @@ class ClientFixture : public ::testing::Test {
     }
 
     std::unique_ptr<fixture::FixtureServer> server_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::Lifetime> owner_ = std::make_unique<engine::Lifetime>();
-    std::string firstScreen;
-    int readyCount = 0;
 
   private:
     testsupport::TempDir dataDir_;
+    testsupport::ClientRun run_;
     std::filesystem::path savedDataDir_;
     std::filesystem::path savedResourcesDir_;
 };
