@@ -59,9 +59,12 @@ void RegisterEngineTypes(Registry& registry) {
             SlicedSprite& sprite = object.AddComponent<SlicedSprite>();
             ReadSpriteFields(sprite, fields);
             if (auto d = fields.find("dimensions"); d != fields.end())
-                sprite.SetDimensions({d->at(0).get<float>(), d->at(1).get<float>()});
-            if (auto b = fields.find("borders"); b != fields.end())
-                sprite.SetBorders(b->get<std::array<float, 4>>());
+                sprite.SetDimensions(
+                    {JsonNumberOrThrow<float>(d->at(0)), JsonNumberOrThrow<float>(d->at(1))});
+            if (auto b = fields.find("borders"); b != fields.end()) {
+                sprite.SetBorders({JsonNumberOrThrow<float>(b->at(0)), JsonNumberOrThrow<float>(b->at(1)),
+                                   JsonNumberOrThrow<float>(b->at(2)), JsonNumberOrThrow<float>(b->at(3))});
+            }
             return &sprite;
         });
     put("ClippedSprite", typeid(ClippedSprite),
@@ -69,7 +72,8 @@ void RegisterEngineTypes(Registry& registry) {
             ClippedSprite& sprite = object.AddComponent<ClippedSprite>();
             ReadSpriteFields(sprite, fields);
             if (auto c = fields.find("clip_top_right"); c != fields.end())
-                sprite.SetClipTopRight({c->at(0).get<float>(), c->at(1).get<float>()});
+                sprite.SetClipTopRight(
+                    {JsonNumberOrThrow<float>(c->at(0)), JsonNumberOrThrow<float>(c->at(1))});
             return &sprite;
         });
     put("TiledSprite", typeid(TiledSprite),
@@ -77,7 +81,8 @@ void RegisterEngineTypes(Registry& registry) {
             TiledSprite& sprite = object.AddComponent<TiledSprite>();
             ReadSpriteFields(sprite, fields);
             if (auto d = fields.find("dimensions"); d != fields.end())
-                sprite.SetDimensions({d->at(0).get<float>(), d->at(1).get<float>()});
+                sprite.SetDimensions(
+                    {JsonNumberOrThrow<float>(d->at(0)), JsonNumberOrThrow<float>(d->at(1))});
             return &sprite;
         });
     put("Button", typeid(Button), [](GameObject& object, const nlohmann::json& fields) -> Component* {

@@ -7,7 +7,9 @@
 #include "assets/PartitionsManager.h"
 #include "assets/SpriteManager.h"
 #include "core/Managers.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Lifetime.h"
 #include "engine/Physics.h"
 #include "engine/Templates.h"
 #include "engine/UiLabel.h"
@@ -69,7 +71,7 @@ TEST_F(SpriteClient, OwnArt_LoadsFromTheApplicationsCollections) {
     auto battle = sprites->LoadSprite(&hud, SpriteData("hud_energy", 0), {});
     ASSERT_TRUE(RunUntil([&] { return battle.IsDone(); }));
     ASSERT_TRUE(hud.collection());
-    for (int i = 0; i < 70; ++i) engine_->Step();
+    for (int i = 0; i < 70; ++i) engine::Engine::Current().Step();
     EXPECT_TRUE(icon.collection()->IsDataInitialised());
     EXPECT_FALSE(hud.collection()->IsDataInitialised());
 }
@@ -78,14 +80,15 @@ TEST_F(SpriteClient, TestScreen_TimesItsFiveLoads) {
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
     int ready = 0;
-    Messenger::AddListener<>("SCENE_READY", owner_->Watch(), [&ready]() { ++ready; });
+    engine::Lifetime owner;
+    Messenger::AddListener<>("SCENE_READY", owner.Watch(), [&ready]() { ++ready; });
     ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::SpriteLoadingTest));
     SpriteLoadingTestSceneController* controller = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         controller = engine::GameObject::FindObjectOfType<SpriteLoadingTestSceneController>();
         return controller != nullptr;
     }));
-    engine_->Step();
+    engine::Engine::Current().Step();
     Messenger::Broadcast("SCREEN_INITIALIZED");
     ASSERT_TRUE(RunUntil([&] { return ready == 1; }));
     EXPECT_TRUE(controller->isStopwatchStopped());
