@@ -1,10 +1,14 @@
 // The bundle manager's releases: unloading at screen changes, on demand and in the background,
 // and the crash-report keys that name what is loaded.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <type_traits>
 
 #include "assets/AssetBundleManager.h"
+#include "assets/AssetPrefab.h"
+#include "assets/SpriteManager.h"
+#include "core/Managers.h"
 #include "core/CrashReportKeys.h"
 #include "engine/AsyncWait.h"
 #include "records/IPlayerState.h"
@@ -37,7 +41,15 @@ std::string Join(const T& items) {
 
 void AssetBundleManager::OnScreenNavigatingAway() {
     CancelBackgroundUnloading();
-    UnloadBundles(true, keepBundleIDs.value_or(std::vector<int>{}), false, false);
+    std::vector<int> keep = keepBundleIDs.value_or(std::vector<int>{});
+    // Objects that outlive the change (a persistent popup) still show art of these bundles: they
+    // stay loaded with their counts, and those objects give their references back later.
+    std::map<int, int> surviving = AssetPrefab::SurvivingBundleReferences();
+    if (SpriteManager* sprites = Managers::Sprite())
+        for (const auto& [id, count] : sprites->SurvivingBundleReferences()) surviving[id] += count;
+    for (const auto& entry : surviving)
+        if (std::find(keep.begin(), keep.end(), entry.first) == keep.end()) keep.push_back(entry.first);
+    UnloadBundles(true, keep, false, false);
     keepBundleIDs.reset();
 }
 

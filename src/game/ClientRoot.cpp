@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "game/RegistryTable.h"
 #include "game/ScreenSetup.h"
+#include "game/SpriteLoadingTestSceneController.h"
 #include "game/Startup.h"
 #include "net/JsonConverter.h"
 #include "ui/TScreenNames.h"
@@ -29,6 +30,7 @@ void ClientRoot::Install() {
     RegistryTable::Install();
     Startup::RegisterScene();
     Restart::RegisterScenes();
+    SpriteLoadingTestSceneController::RegisterScene();
     RegisterMissingScreens();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();

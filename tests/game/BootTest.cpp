@@ -25,6 +25,7 @@
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteCollection.h"
 #include "engine/Time.h"
 #include "engine/UiCanvasGroup.h"
 #include "engine/UiSpriteView.h"
