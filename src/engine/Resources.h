@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/Asset.h"
-#include "engine/Task.h"
 #include "engine/SpriteCollection.h"
+#include "engine/Task.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -53,6 +53,7 @@ template <>
 std::shared_ptr<const JsonAsset> Resources::Load<JsonAsset>(std::string_view path);
 template <>
 std::shared_ptr<const SpriteAsset> Resources::Load<SpriteAsset>(std::string_view path);
+template <>
 std::vector<std::shared_ptr<Sprite>> Resources::LoadAll<Sprite>(std::string_view path);
 template <>
 std::vector<std::shared_ptr<SpriteCollection>> Resources::LoadAll<SpriteCollection>(std::string_view path);

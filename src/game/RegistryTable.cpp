@@ -170,6 +170,10 @@ IManager* AcquireScreens(VyxCore::AbstractManagers& registry) {
     ScreenManager& screens = registry.gameObject().GetOrAddComponent<ScreenManager>();
     Managers::SetScreen(&screens, screens.Watch());
     if (!screens.TransitionOverlay()) screens.SetTransitionOverlay(&ScreenSetup::BuildTransitionOverlay());
+    // The partitions follow the scene the navigator is about to load.
+    screens.OnAboutToLoadScene.AddListener(screens.Watch(), [](const std::string& sceneName) {
+        if (PartitionsManager::HasInstance()) PartitionsManager::Instance()->SetNextLocalPartition(sceneName);
+    });
     return &screens;
 }
 

@@ -209,13 +209,15 @@ TEST_F(SpriteManagerTest, ScreenChange_ForgetsTheReferencesWithoutReleasing) {
     auto& image = Image("Icon");
     auto loading = sprites->LoadSprite(&image, SpriteData("coin", 13), {});
     RunUntilDone(loading);
-    const int refs = Refs(13);
+    ASSERT_GT(Refs(13), 0);
     Messenger::Broadcast("SCREEN_NAVIGATING_AWAY");
     EXPECT_EQ(sprites->TrackedCount(), 0u);
-    EXPECT_EQ(Refs(13), refs);
+    // The bundle manager drops the screen's counts itself; forgetting gives nothing back twice.
+    EXPECT_EQ(Refs(13), 0);
     engine::Destroy(&image.gameObject());
     StepFrames(1);
     EXPECT_TRUE(log.Contains("Icon is not currently being tracked"));
+    EXPECT_EQ(Refs(13), 0);
 }
 
 TEST_F(SpriteManagerTest, ScreenChange_KeepsWhatSurvivingObjectsShow) {

@@ -14,6 +14,7 @@
 #include "engine/Asset.h"
 #include "engine/CancellationToken.h"
 #include "engine/Log.h"
+#include "engine/SpriteCollection.h"
 #include "engine/TextIcons.h"
 #include "net/JSONObject.h"
 

@@ -12,6 +12,7 @@
 #include "engine/Asset.h"
 #include "engine/CrashReports.h"
 #include "engine/Log.h"
+#include "engine/SpriteCollection.h"
 #include "engine/TemplateDocument.h"
 #include "net/JSONObject.h"
 

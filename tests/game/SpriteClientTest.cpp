@@ -7,6 +7,7 @@
 #include "assets/PartitionsManager.h"
 #include "assets/SpriteManager.h"
 #include "core/Managers.h"
+#include "core/Messenger.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
@@ -79,6 +80,7 @@ TEST_F(SpriteClient, OwnArt_LoadsFromTheApplicationsCollections) {
 TEST_F(SpriteClient, TestScreen_TimesItsFiveLoads) {
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
+    ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading(); }));
     int ready = 0;
     engine::Lifetime owner;
     Messenger::AddListener<>("SCENE_READY", owner.Watch(), [&ready]() { ++ready; });
@@ -88,8 +90,7 @@ TEST_F(SpriteClient, TestScreen_TimesItsFiveLoads) {
         controller = engine::GameObject::FindObjectOfType<SpriteLoadingTestSceneController>();
         return controller != nullptr;
     }));
-    engine::Engine::Current().Step();
-    Messenger::Broadcast("SCREEN_INITIALIZED");
+    // The navigator announces the screen initialised; the test screen then times its loads.
     ASSERT_TRUE(RunUntil([&] { return ready == 1; }));
     EXPECT_TRUE(controller->isStopwatchStopped());
     EXPECT_EQ(controller->slots[0].sprite->spriteName(), "placeholder_dialog");
