@@ -159,6 +159,7 @@ AppInfo AppInfo::FromJson(std::string_view text) {
         Read(*it, "imageHost", s.imageHost);
         Read(*it, "googleStoreHost", s.googleStoreHost);
         Read(*it, "iosStoreHost", s.iosStoreHost);
+        Read(*it, "codeOfConductUrl", s.codeOfConductUrl);
     }
     return info;
 }
@@ -208,7 +209,9 @@ void AppInfo::SetServerUrlOverride(std::string url) {
     ServerOverride() = std::move(url);
 }
 
-const std::string& AppInfo::ServerUrlOverride() { return ServerOverride(); }
+const std::string& AppInfo::ServerUrlOverride() {
+    return ServerOverride();
+}
 
 std::string AppInfo::MeridaneServerUrl() {
     if (!ServerOverride().empty()) return ServerOverride();
@@ -442,6 +445,10 @@ std::string AppInfo::StoreReviewUrl() {
 
 std::string AppInfo::ImageUrl() {
     return instance().settings_.imageHost + "/ruckle/images/";
+}
+
+std::string AppInfo::CodeOfConductUrl() {
+    return instance().settings_.codeOfConductUrl;
 }
 
 bool AppInfo::IsUsingGooglePlayGames() {

@@ -122,6 +122,8 @@ class AppInfo {
     static std::string StoreUrl();
     static std::string StoreReviewUrl();
     static std::string ImageUrl();
+    // The publisher's code-of-conduct page (a setting of the build).
+    static std::string CodeOfConductUrl();
     static bool IsUsingGooglePlayGames();
 
     // Secret settings (environment first, then the asset).
@@ -137,6 +139,7 @@ class AppInfo {
         std::string devBranchUrlTemplate;  // "{0}" stands for the branch name
         std::string imageHost;
         std::string googleStoreHost, iosStoreHost;
+        std::string codeOfConductUrl;
     };
     Settings settings_;
 

@@ -1,5 +1,6 @@
 #include "engine/UiWidget.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -74,6 +75,27 @@ Widget* Widget::TopmostAt(Vector2 screen) {
         if (!best || w->depth_ >= best->depth_) best = w;
     }
     return best;
+}
+
+std::vector<Widget*> Widget::RaycastAll(Vector2 screen) {
+    std::vector<Widget*> hits;
+    TouchPoint touch(screen);
+    for (Widget* w : GameObject::FindObjectsOfType<Widget>()) {
+        if (!w->raycastTarget_ || !w->isActiveAndEnabled() || w->IsDestroying()) continue;
+        if (!w->ContainsWorldPoint(touch.For(w->gameObject()))) continue;
+        if (!UICamera::AllowsTouch(w->gameObject())) continue;
+        hits.push_back(w);
+    }
+    // Hierarchy order ascending; the later of equal depths is on top, as for TopmostAt.
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const Widget* a, const Widget* b) { return a->depth_ > b->depth_; });
+    for (auto first = hits.begin(); first != hits.end();) {
+        auto last = std::find_if(first, hits.end(),
+                                 [first](const Widget* w) { return w->depth_ != (*first)->depth_; });
+        std::reverse(first, last);
+        first = last;
+    }
+    return hits;
 }
 
 void Widget::Update() {

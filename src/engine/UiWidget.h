@@ -13,6 +13,7 @@
 // A press and its release must both land on the same widget for a click.
 // Widgets that override Update must call Widget::Update, which reads the frame's touches.
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
@@ -50,6 +51,10 @@ class Widget : public Component {
 
     // The topmost active raycast target under a touch's screen point, or null.
     static Widget* TopmostAt(Vector2 screen);
+    // Every active raycast target under the point, topmost first (the event system's raycast).
+    static std::vector<Widget*> RaycastAll(Vector2 screen);
+    // Whether a raycast target lies under the point ("pointer over UI").
+    static bool IsPointerOverUI(Vector2 screen) { return TopmostAt(screen) != nullptr; }
 
     void Update() override;
     void OnDisable() override;

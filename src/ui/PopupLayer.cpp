@@ -3,9 +3,14 @@
 #include "core/Messenger.h"
 #include "engine/Layers.h"
 #include "engine/SceneManager.h"
+#include "ui/COPPACompliancePopup.h"
+#include "ui/CallToActionPopup.h"
+#include "ui/ConfirmPopup.h"
 #include "ui/ConfirmSyncPopup.h"
 #include "ui/NewUpdatePopup.h"
+#include "ui/OutOfItemPopup.h"
 #include "ui/PopupManager.h"
+#include "ui/RateUs5StarPopup.h"
 #include "ui/RestartQorvPopup.h"
 #include "ui/ShopPopup.h"
 
@@ -35,6 +40,12 @@ void PopupManager::OnEnable() {
     NewUpdatePopup::RegisterTemplate();
     RestartQorvPopup::RegisterTemplate();
     ConfirmSyncPopup::RegisterTemplate();
+    ConfirmPopup::RegisterTemplate();
+    CallToActionPopup::RegisterTemplate();
+    OutOfItemPopup::RegisterTemplate();
+    PlatinumWelcomePopup::RegisterTemplate();
+    COPPACompliancePopup::RegisterTemplate();
+    RateUs5StarPopup::RegisterTemplate();
     MakeLayer();
     Messenger::AddListener("SCREEN_NAVIGATING_AWAY", this, &PopupManager::OnScreenNavigatingAway);
     const engine::LifetimeWatch self = Watch();

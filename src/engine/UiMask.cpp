@@ -1,0 +1,16 @@
+#include "engine/UiMask.h"
+
+#include "engine/UiTree.h"
+
+namespace engine {
+
+void UiMask::Build() {
+    SetSize(maskSize_);
+    ++buildCount_;
+}
+
+std::string UiMask::Describe() const {
+    return "Mask " + UiTree::Number(maskSize_.x) + "x" + UiTree::Number(maskSize_.y);
+}
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+list(APPEND FOLDER_SOURCES UiLayout.cpp)
+list(APPEND FOLDER_SOURCES UiMask.cpp)
+list(APPEND FOLDER_SOURCES UiDropDown.cpp)
