@@ -122,6 +122,49 @@ TEST_F(WidgetsTest, SliderBar_MapsHandleAndValueWithHalvesToEven) {
     EXPECT_EQ(slider.ValLabel->text(), "");
 }
 
+TEST_F(WidgetsTest, SliderBar_FollowsTheFingerThroughTheGestureRecogniser) {
+    engine::Camera& camera = MainCamera();
+    GameObject& root = GameObject::Create("Slider");
+    auto& slider = root.AddComponent<SliderBar>();
+    GameObject& container = GameObject::Create("Container", &root);
+    container.AddComponent<engine::BoxCollider>().SetSize({4, 1, 1});
+    GameObject& low = GameObject::Create("Min", &root);
+    low.transform().SetLocalPosition({-2, 0, 0});
+    GameObject& high = GameObject::Create("Max", &root);
+    high.transform().SetLocalPosition({2, 0, 0});
+    GameObject& handle = GameObject::Create("Handle", &root);
+    slider.SliderContainer = container.handle();
+    slider.MinTransform = low.handle();
+    slider.MaxTransform = high.handle();
+    slider.ValTransform = handle.handle();
+    slider.LoadData(1, 0, 4, &camera);
+    engine::InputState& input = engine::Input::State();
+    const struct {
+        float x;
+        engine::TouchPhase phase;
+    } touches[] = {{-1, engine::TouchPhase::Began},
+                   {0.5f, engine::TouchPhase::Moved},
+                   {1.2f, engine::TouchPhase::Moved},
+                   {1.2f, engine::TouchPhase::Ended}};
+    std::vector<int> values;
+    for (const auto& t : touches) {
+        input.InjectTouch({0, Screen(camera, t.x), t.phase});
+        Step();
+        values.push_back(slider.Value);
+    }
+    EXPECT_EQ(values, (std::vector<int>{1, 1, 3, 3})) << "the drag begins once the finger has moved";
+    EXPECT_FALSE(slider.dragging());
+    EXPECT_FLOAT_EQ(handle.transform().localPosition().x, 1.0f) << "snapped to 3";
+    root.SetActive(false);
+    input.InjectTouch({0, Screen(camera, -1), engine::TouchPhase::Began});
+    Step();
+    input.InjectTouch({0, Screen(camera, -2), engine::TouchPhase::Moved});
+    Step();
+    input.InjectTouch({0, Screen(camera, -2), engine::TouchPhase::Ended});
+    Step();
+    EXPECT_EQ(slider.Value, 3) << "a disabled slider hears no drags";
+}
+
 TEST_F(WidgetsTest, Counter_ShowsRoundedCountsAndAnimatesWithinItsLimits) {
     GameObject& object = GameObject::Create("Counter");
     auto& label = object.AddComponent<engine::Label>();
