@@ -4,9 +4,9 @@
 
 #include "core/LocalizationUtil.h"
 #include "engine/Templates.h"
-#include "engine/UiButton.h"
-#include "responses/AccountResponses.h"
 #include "records/ServiceUserData.h"
+#include "responses/AccountResponses.h"
+#include "ui/DialogParts.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -20,15 +20,6 @@ void ShowAccount(const std::shared_ptr<ServiceUserData>& user, const engine::Han
     if (level)
         level->SetText(LocalizationUtil::getLocalizedString("UI Text/Level:", "Level:") + " " +
                        std::to_string(user ? user->Level : 0));
-}
-
-void AddButton(engine::GameObject& root, const char* name, float x, std::function<void()> click,
-               const engine::Component& owner) {
-    engine::GameObject& object = engine::GameObject::Create(name, &root);
-    object.transform().SetLocalPosition({x, -2.0f, 0});
-    auto& button = object.AddComponent<engine::Button>();
-    button.SetSize({2.5f, 0.8f});
-    button.onClick.AddListener(owner, [click = std::move(click)](engine::Vector2) { click(); });
 }
 
 }  // namespace
@@ -65,9 +56,8 @@ void ConfirmSyncPopup::RegisterTemplate() {
         popup.newNameLabel = label("NewName");
         popup.newLevelLabel = label("NewLevel");
         popup.localSaveAlert = engine::GameObject::Create("LocalSaveAlert", &root).handle();
-        AddButton(
-            root, "ConfirmButton", -1.5f, [&popup] { popup.ConfirmSync(); }, popup);
-        AddButton(
-            root, "RefuseButton", 1.5f, [&popup] { popup.DoNotSync(); }, popup);
+        dialogparts::Button(root, "ConfirmButton", {-1.5f, -2.0f, 0}, popup,
+                            [&popup] { popup.ConfirmSync(); });
+        dialogparts::Button(root, "RefuseButton", {1.5f, -2.0f, 0}, popup, [&popup] { popup.DoNotSync(); });
     });
 }

@@ -56,24 +56,31 @@ class WidgetsTest : public testsupport::EngineTest {
         const engine::Vector3 p = camera.WorldToScreenPoint({x, y, 0});
         return {p.x, p.y};
     }
+    // A slider over a 4-unit container, its markers at x -2 and 2, its handle at (0, 0.25, -1).
+    SliderBar& Slider() {
+        GameObject& root = GameObject::Create("Slider");
+        auto& slider = root.AddComponent<SliderBar>();
+        GameObject& container = GameObject::Create("Container", &root);
+        container.AddComponent<engine::BoxCollider>().SetSize({4, 1, 1});
+        GameObject& low = GameObject::Create("Min", &root);
+        low.transform().SetLocalPosition({-2, 0, 0});
+        GameObject& high = GameObject::Create("Max", &root);
+        high.transform().SetLocalPosition({2, 0, 0});
+        GameObject& handle = GameObject::Create("Handle", &root);
+        handle.transform().SetLocalPosition({0, 0.25f, -1});
+        slider.SliderContainer = container.handle();
+        slider.MinTransform = low.handle();
+        slider.MaxTransform = high.handle();
+        slider.ValTransform = handle.handle();
+        return slider;
+    }
 };
 
 TEST_F(WidgetsTest, SliderBar_MapsHandleAndValueWithHalvesToEven) {
     engine::Camera& camera = MainCamera();
-    GameObject& root = GameObject::Create("Slider");
-    auto& slider = root.AddComponent<SliderBar>();
-    GameObject& container = GameObject::Create("Container", &root);
-    container.AddComponent<engine::BoxCollider>().SetSize({4, 1, 1});
-    GameObject& low = GameObject::Create("Min", &root);
-    low.transform().SetLocalPosition({-2, 0, 0});
-    GameObject& high = GameObject::Create("Max", &root);
-    high.transform().SetLocalPosition({2, 0, 0});
-    GameObject& handle = GameObject::Create("Handle", &root);
-    handle.transform().SetLocalPosition({0, 0.25f, -1});
-    slider.SliderContainer = container.handle();
-    slider.MinTransform = low.handle();
-    slider.MaxTransform = high.handle();
-    slider.ValTransform = handle.handle();
+    SliderBar& slider = Slider();
+    GameObject& root = slider.gameObject();
+    GameObject& handle = *slider.ValTransform;
     slider.ValLabel = &GameObject::Create("Value", &root).AddComponent<engine::Label>();
     std::vector<int> changes;
     slider.OnValueChanged.AddListener(root, [&changes](int v) { changes.push_back(v); });
@@ -124,19 +131,9 @@ TEST_F(WidgetsTest, SliderBar_MapsHandleAndValueWithHalvesToEven) {
 
 TEST_F(WidgetsTest, SliderBar_FollowsTheFingerThroughTheGestureRecogniser) {
     engine::Camera& camera = MainCamera();
-    GameObject& root = GameObject::Create("Slider");
-    auto& slider = root.AddComponent<SliderBar>();
-    GameObject& container = GameObject::Create("Container", &root);
-    container.AddComponent<engine::BoxCollider>().SetSize({4, 1, 1});
-    GameObject& low = GameObject::Create("Min", &root);
-    low.transform().SetLocalPosition({-2, 0, 0});
-    GameObject& high = GameObject::Create("Max", &root);
-    high.transform().SetLocalPosition({2, 0, 0});
-    GameObject& handle = GameObject::Create("Handle", &root);
-    slider.SliderContainer = container.handle();
-    slider.MinTransform = low.handle();
-    slider.MaxTransform = high.handle();
-    slider.ValTransform = handle.handle();
+    SliderBar& slider = Slider();
+    GameObject& root = slider.gameObject();
+    GameObject& handle = *slider.ValTransform;
     slider.LoadData(1, 0, 4, &camera);
     engine::InputState& input = engine::Input::State();
     const struct {
