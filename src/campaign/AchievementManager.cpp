@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Messenger.h"
+#include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "records/ServiceAchievementData.h"
@@ -14,6 +15,7 @@ using VyxCore::Data::JSONObjectPtr;
 void AchievementManager::Startup() {
     IMegaQuestSource::SetCurrent(this);
     IQuestState::SetCurrent(this);
+    ICombatQuests::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -29,6 +31,7 @@ void AchievementManager::OnDestroy() {
 void AchievementManager::Unregister() {
     if (IMegaQuestSource::Current() == this) IMegaQuestSource::SetCurrent(nullptr);
     if (IQuestState::Current() == this) IQuestState::SetCurrent(nullptr);
+    if (ICombatQuests::Current() == this) ICombatQuests::SetCurrent(nullptr, {});
 }
 
 void AchievementManager::OnAPIResponse(JSONObject& response) {
@@ -62,6 +65,38 @@ std::vector<AchievementManager::QuestPtr> AchievementManager::GetAchievements(
 AchievementManager::QuestPtr AchievementManager::GetAchievement(int questID) const {
     const auto it = _dict.find(questID);
     return it != _dict.end() ? it->second : nullptr;
+}
+
+namespace {
+std::string ProgressKey(int questID) {
+    return "ach_progress_" + std::to_string(questID);
+}
+}  // namespace
+
+void AchievementManager::SetProgressCheckpointForAchievements(const std::vector<QuestPtr>& quests) {
+    for (const QuestPtr& quest : quests)
+        if (quest) engine::PlayerPrefs::SetInt(ProgressKey(quest->ID), quest->Progress);
+    Messenger::Broadcast("ACHIEVEMENTS_UPDATED");
+}
+
+void AchievementManager::SetProgressCheckpointForAllAchievements() {
+    SetProgressCheckpointForAchievements(_achievements);
+}
+
+int AchievementManager::GetPreviousProgressForAchievement(int questID) const {
+    const int checkpoint = engine::PlayerPrefs::GetInt(ProgressKey(questID), -1);
+    if (checkpoint != -1) return checkpoint;
+    const QuestPtr quest = GetAchievement(questID);
+    return quest ? quest->Progress : 0;
+}
+
+void AchievementManager::SetAutoShowCompleted(bool show) {
+    _autoShowCompleted = show;
+    if (show) StartCoroutine(ShowCompletedAchievements());
+}
+
+engine::Routine AchievementManager::ShowCompletedAchievements() {
+    co_return;
 }
 
 const ServiceMegaQuestData* AchievementManager::MegaQuest() const {

@@ -6,7 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "battle/CombatNeighbours.h"
 #include "core/GameManager.h"
+#include "engine/Routine.h"
 #include "records/IMegaQuestSource.h"
 #include "records/ServiceDeepLinkData.h"
 #include "records/ServiceMegaQuestData.h"
@@ -14,7 +16,10 @@
 
 class ServiceAchievementData;
 
-class AchievementManager : public GameManager, public IMegaQuestSource, public IQuestState {
+class AchievementManager : public GameManager,
+                           public IMegaQuestSource,
+                           public IQuestState,
+                           public ICombatQuests {
   public:
     using QuestPtr = std::shared_ptr<ServiceAchievementData>;
 
@@ -31,6 +36,18 @@ class AchievementManager : public GameManager, public IMegaQuestSource, public I
     // The first of the player's mega quests; none when the list is absent or empty.
     const ServiceMegaQuestData* MegaQuest() const;
 
+    // Stores each quest's progress as its checkpoint ("ach_progress_" + id).
+    void SetProgressCheckpointForAchievements(const std::vector<QuestPtr>& quests);
+    void SetProgressCheckpointForAllAchievements() override;
+    // The checkpoint when there is one, else the quest's progress, else 0.
+    int GetPreviousProgressForAchievement(int questID) const;
+
+    bool AutoShowCompleted() const { return _autoShowCompleted; }
+    // Switching it on shows the completed quests that waited.
+    void SetAutoShowCompleted(bool show) override;
+    // Shows the completed quests one at a time; none are shown yet, so it ends at once.
+    engine::Routine ShowCompletedAchievements();
+
     // IMegaQuestSource.
     std::optional<int> MegaQuestPointsItemId() const override;
     // IQuestState.
@@ -42,4 +59,5 @@ class AchievementManager : public GameManager, public IMegaQuestSource, public I
     std::vector<QuestPtr> _achievements;
     std::map<int, QuestPtr> _dict;
     std::optional<std::vector<ServiceMegaQuestData>> _megaQuests;
+    bool _autoShowCompleted = true;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/CombatScreen.h"
 #include "core/Restart.h"
 #include "engine/SceneManager.h"
 #include "game/RegistryTable.h"
@@ -26,6 +27,7 @@ void ClientRoot::Install() {
     RegistryTable::Install();
     Startup::RegisterScene();
     Restart::RegisterScenes();
+    CombatScreen::RegisterScene();
     RegisterMissingScreens();
     auto installed = std::make_shared<bool>(false);
     engine::SceneManager::AddSceneLoaded([installed](engine::Scene&, engine::LoadSceneMode) {

@@ -1,5 +1,6 @@
 #include "ui/ScreenManager.h"
 
+#include "core/Messenger.h"
 #include "engine/GameObject.h"  // Scene.h needs it complete
 #include "engine/SceneManager.h"
 
@@ -18,7 +19,15 @@ bool ScreenManager::NavigateTo(TScreen screen) {
 bool ScreenManager::NavigateTo(TScreen screen, bool) {
     const auto sceneName = TScreenNames::Get(screen);
     if (!sceneName) return false;
-    engine::SceneManager::LoadScene(*sceneName);
+    engine::AsyncOperation load = engine::SceneManager::LoadSceneAsync(*sceneName);
     currentScreen_ = screen;
+    StartCoroutine(AnnounceLoaded(std::move(load)));
     return true;
+}
+
+engine::Routine ScreenManager::AnnounceLoaded(engine::AsyncOperation load) {
+    co_yield load;
+    // The new scene's components have had their first frame.
+    co_yield nullptr;
+    Messenger::Broadcast("SCREEN_LOADED");
 }

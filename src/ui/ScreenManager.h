@@ -1,6 +1,7 @@
 #pragma once
 // Screen navigation: one scene per screen.
 #include "core/GameManager.h"
+#include "engine/Routine.h"
 #include "ui/TScreenNames.h"
 
 class ScreenManager : public GameManager {
@@ -9,7 +10,7 @@ class ScreenManager : public GameManager {
     void Shutdown() override;
 
     // Starts loading the screen's scene; false when the screen has no scene. The navigator always
-    // navigates instantly, whatever is passed.
+    // navigates instantly, whatever is passed. "SCREEN_LOADED" follows once the scene has started.
     bool NavigateTo(TScreen screen);
     bool NavigateTo(TScreen screen, bool instant);
 
@@ -23,6 +24,8 @@ class ScreenManager : public GameManager {
     void TouchEnabled(bool enabled) { touchEnabled_ = enabled; }
 
   private:
+    engine::Routine AnnounceLoaded(engine::AsyncOperation load);
+
     TScreen currentScreen_ = TScreen::Intro;
     bool touchEnabled_ = true;
     float cameraAnchorOffset_ = 0;
