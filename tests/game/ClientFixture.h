@@ -1,7 +1,7 @@
 #pragma once
 // The running client against the fixture server, frame by frame, as the executable runs it: a fresh
 // engine with what the composition root installs, the boot scene, the publisher SDK arriving a few
-// frames after launch, and stand-ins for the first screens that record which one loaded.
+// frames after launch, and a record of which first screen loaded.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,6 +16,7 @@
 #include "core/AppInfo.h"
 #include "core/Messenger.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"  // Scene.h needs it complete
 #include "engine/HttpClient.h"
 #include "engine/Lifetime.h"
 #include "engine/Paths.h"
@@ -52,18 +53,19 @@ class ClientFixture : public ::testing::Test {
     }
 
     // A fresh process: a new engine with what the executable installs, the publisher SDK arriving a
-    // few frames after launch. The first screens it may reach record which one loaded first.
+    // few frames after launch. The first of the screens it may reach first is recorded.
     void StartProcess() {
         engine_ = std::make_unique<engine::Engine>();
         firstScreen.clear();
         readyCount = 0;
         platform::QorvaneAPI::SetCurrent(std::make_unique<platform::LocalQorvaneAPI>(), 3);
         ClientRoot::Install();
-        for (const char* screen : {"HomeScreen", "IntroScreen", "CombatScreen"}) {
-            engine::SceneManager::Register(screen, [this, screen](engine::Scene&) {
-                if (firstScreen.empty()) firstScreen = screen;
-            });
-        }
+        engine::SceneManager::AddSceneLoaded([this](engine::Scene& scene, engine::LoadSceneMode) {
+            const std::string& name = scene.name();
+            if (firstScreen.empty() &&
+                (name == "HomeScreen" || name == "IntroScreen" || name == "CombatScreen"))
+                firstScreen = name;
+        });
         Messenger::AddListener<>("MANAGERS_BECAME_READY", owner_->Watch(), [this]() { ++readyCount; });
         engine::SceneManager::LoadScene(Startup::kSceneName);
     }
@@ -97,6 +99,12 @@ class ClientFixture : public ::testing::Test {
         for (const auto& request : server_->Requests())
             if (!request.message.empty()) out.push_back(request.message);
         return out;
+    }
+
+    // The data folder as a fresh installation finds it; only between processes.
+    void ClearDataDir() {
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir_.path()))
+            std::filesystem::remove_all(entry.path());
     }
 
     static std::string ReplyFile(const std::string& name) {

@@ -165,8 +165,11 @@ TEST_F(ClientWiring, InterruptedBattle_AsksToResumeAndEitherAnswerReachesAFirstS
         EXPECT_TRUE(RunUntil([] { return !engine::Ui::IsShown("/V2Container/ResumeBattlePopup"); }));
         CombatManager& combat = *Managers::Combat();
         if (c.forfeits == 0) {
-            ASSERT_NE(combat.PrevBattleData, nullptr);
-            EXPECT_EQ(combat.PrevBattleData->BattleID, 9);
+            // The combat screen took the interrupted battle as the current one.
+            EXPECT_TRUE(RunUntil([&combat] { return combat.CombatData != nullptr; }));
+            ASSERT_NE(combat.CombatData, nullptr);
+            EXPECT_EQ(combat.CombatData->BattleID, 9);
+            EXPECT_EQ(combat.PrevBattleData, nullptr);
         } else {
             // The surrendered battle's rewards show once the reply is there.
             EXPECT_TRUE(RunUntil([] { return engine::Ui::IsShown("/V2Container/RewardPopup"); }));
