@@ -17,6 +17,7 @@
 #include "records/ServiceCombatCardMapData.h"
 #include "records/ServiceCombatData.h"
 #include "records/TutorialStepData.h"
+#include "ui/ScreenManager.h"
 
 namespace boardtest {
 namespace {
@@ -39,6 +40,18 @@ class TutorialDouble : public ICombatTutorial {
     bool active = false;
     std::string consumes;
     std::vector<std::string> offered;
+};
+
+// The missions as the outcome asks of them.
+class MissionsDouble : public ICombatMissions {
+  public:
+    int LastMissionID() const override { return 0; }
+    std::shared_ptr<const Quobbly::Data::Campaign> UnlockedMissionCampaign(int) const override {
+        return nullptr;
+    }
+    bool TutorialMissionsActive() const override { return tutorialMissions; }
+    bool IsTutorialMission(int missionID) const override { return missionID <= 6; }
+    bool tutorialMissions = false;
 };
 
 json Play(int uid, int fieldOrder, int cooldown) {
@@ -332,6 +345,44 @@ TEST_F(BoardLoop, End_KillsLeaveTheBoardAndTheLastTurnsOutcomeShowsTheLeaders) {
             << "the last turn is not arranged";
         log.Clear();
     }
+}
+
+TEST_F(BoardLoop, Outcome_LeavesForTheMapOrHomeWhileTutorialsOrTheTutorialMissionsRun) {
+    ScreenManager& screens = managersObject->AddComponent<ScreenManager>();
+    Managers::SetScreen(&screens, screens.Watch());
+    std::vector<std::string> loaded;
+    for (const char* scene : {"HomeScreen", "MapScreen"})
+        engine::SceneManager::Register(scene,
+                                       [&loaded, scene](engine::Scene&) { loaded.emplace_back(scene); });
+    TutorialDouble tutorial;
+    MissionsDouble missions;
+    engine::Lifetime owner;
+    ICombatTutorial::SetCurrent(&tutorial, owner.Watch());
+    ICombatMissions::SetCurrent(&missions, owner.Watch());
+    struct Case {
+        bool tutorialActive;
+        bool tutorialMissions;
+        int mission;  // 0: none
+        std::string screen;
+    };
+    const Case cases[] = {{false, false, 12, "MapScreen"},
+                          {false, false, 0, "MapScreen"},
+                          {true, false, 12, "HomeScreen"},
+                          {false, true, 12, "HomeScreen"},
+                          {false, false, 4, "HomeScreen"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen + " for mission " + std::to_string(c.mission));
+        tutorial.active = c.tutorialActive;
+        missions.tutorialMissions = c.tutorialMissions;
+        loaded.clear();
+        json record = Record({{"0", json::object()}, {"1", {{"draws", {1}}, {"plays", {Play(1, 0, 0)}}}}});
+        record["winner"] = true;
+        if (c.mission > 0) record["kv_store"] = {{"battle_type", 1}, {"extra_battle_id", c.mission}};
+        StartBattle(record);
+        ASSERT_TRUE(StepUntil([&loaded] { return !loaded.empty(); }));
+        EXPECT_EQ(loaded, std::vector<std::string>{c.screen});
+    }
+    ICombatMissions::SetCurrent(nullptr, {});
 }
 
 TEST_F(BoardLoop, End_ARunningSkipEndsThePlaybackAtTheFirstEndOfARecordWithAnOutcome) {
