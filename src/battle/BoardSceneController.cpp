@@ -245,6 +245,12 @@ BoardSceneController::TurnPtr BoardSceneController::CurrentTurn() const {
     return inside ? turns[static_cast<std::size_t>(index)] : nullptr;
 }
 
+BoardSceneController::TurnPtr BoardSceneController::TurnOrLeave() {
+    TurnPtr turn = CurrentTurn();
+    if (!turn) LeaveBattle();
+    return turn;
+}
+
 BoardSceneController::TurnPtr BoardSceneController::LastTurn() const {
     return _combatData && !_combatData->Turns.empty() ? _combatData->Turns.back() : nullptr;
 }

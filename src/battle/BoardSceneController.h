@@ -130,6 +130,8 @@ class BoardSceneController : public engine::Component {
     EntityPtr Entity(int uid) const;
     void AddEntity(const EntityPtr& entity);
     bool IsLastTurn(const TurnPtr& turn) const;
+    // The current turn; without it the battle is left.
+    TurnPtr TurnOrLeave();
     Selection ClassifyHand(int cardUID) const;
     void EnableHandForPlay();
     // A record that cannot go on: the battle is left at once.

@@ -62,11 +62,8 @@ engine::Routine BoardSceneController::DoPhaseInit() {
 
 engine::Routine BoardSceneController::DoPhaseBegin() {
     _currentTurn += 1;
-    const TurnPtr turn = CurrentTurn();
-    if (!turn) {
-        LeaveBattle();
-        co_return;
-    }
+    const TurnPtr turn = TurnOrLeave();
+    if (!turn) co_return;
     if (turn->HasBeginData()) boardView->UpdateCardStatus(turn->BeginData, BoardView::kBattlegroundUID);
     if (turn->HasUpkeepData()) {
         std::vector<ServiceCombatStatusData> statuses;
@@ -99,11 +96,8 @@ engine::Routine BoardSceneController::DoPhaseBegin() {
 }
 
 engine::Routine BoardSceneController::DoPhaseDraw() {
-    const TurnPtr turn = CurrentTurn();
-    if (!turn) {
-        LeaveBattle();
-        co_return;
-    }
+    const TurnPtr turn = TurnOrLeave();
+    if (!turn) co_return;
     if (!IsPlayerTurn()) {
         // The opponent's draws show with its plays.
         NextPhase();
@@ -143,11 +137,8 @@ engine::Routine BoardSceneController::DoPhaseDraw() {
 
 engine::Routine BoardSceneController::DoPhasePrompt() {
     engine::Log::Info("Turn: " + std::to_string(_currentTurn));
-    const TurnPtr turn = CurrentTurn();
-    if (!turn) {
-        LeaveBattle();
-        co_return;
-    }
+    const TurnPtr turn = TurnOrLeave();
+    if (!turn) co_return;
     if (turn->HasDraws() || turn->HasPlays() || turn->HasActions() || IsLastTurn(turn)) {
         if (IsPlayerTurn()) {
             co_yield boardView->ShowPlayerTurnPrompt();
@@ -159,11 +150,8 @@ engine::Routine BoardSceneController::DoPhasePrompt() {
 }
 
 engine::Routine BoardSceneController::DoPhasePlay() {
-    const TurnPtr turn = CurrentTurn();
-    if (!turn) {
-        LeaveBattle();
-        co_return;
-    }
+    const TurnPtr turn = TurnOrLeave();
+    if (!turn) co_return;
     if (turn->HasPlays()) {
         const CombatManager* combat = Managers::Combat();
         const CardManager* cards = Managers::Card();
@@ -215,11 +203,8 @@ engine::Routine BoardSceneController::DoPhasePlay() {
 }
 
 engine::Routine BoardSceneController::DoPhaseAction() {
-    const TurnPtr turn = CurrentTurn();
-    if (!turn) {
-        LeaveBattle();
-        co_return;
-    }
+    const TurnPtr turn = TurnOrLeave();
+    if (!turn) co_return;
     const int count = static_cast<int>(turn->Actions.size());
     if (_currentPhaseIndex >= count) {
         NextPhase();
@@ -272,11 +257,8 @@ engine::Routine BoardSceneController::DoPhaseAction() {
 }
 
 engine::Routine BoardSceneController::DoPhaseEnd() {
-    const TurnPtr turn = CurrentTurn();
-    if (!turn) {
-        LeaveBattle();
-        co_return;
-    }
+    const TurnPtr turn = TurnOrLeave();
+    if (!turn) co_return;
     const auto remove = [this](const std::vector<int>& uids, const char* list) {
         for (const int uid : uids) {
             VyxDebug::Assert(

@@ -7,6 +7,7 @@
 #include "core/SLog.h"
 #include "records/ServiceCombatCardMapData.h"
 #include "records/ServiceCombatData.h"
+#include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -227,7 +228,9 @@ void BoardView::DisableHeroSquadButton(bool isDisabled) {
 
 bool BoardView::SurrenderDisabled() const {
     const PopupManager* popups = Managers::Popup();
-    return (popups && popups->popupIsOpen()) || (SurrenderButton && !SurrenderButton->interactable());
+    const PlayerManager* player = Managers::Player();
+    const bool slotCombos = comboUIActive && !(player && player->UsingBattlefieldCombos());
+    return slotCombos || (popups && popups->popupIsOpen());
 }
 
 void BoardView::ShowTurnArrows(engine::SpriteView* on, engine::SpriteView* off) {

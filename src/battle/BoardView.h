@@ -133,6 +133,7 @@ class BoardView : public engine::Component {
     void DisableAutoPlayButton(bool isDisabled);
     void DisableTurboBattleButton(bool isDisabled);
     void DisableHeroSquadButton(bool isDisabled);
+    // While the slot combos are open or a popup is.
     bool SurrenderDisabled() const;
 
     // Builds the board's objects under the view's own (portraits, containers, buttons, counters).

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,19 +16,32 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-using BattleRunTest = ClientFixture;
+class BattleRunTest : public ClientFixture {
+  protected:
+    // A booted client's run of mission 1 until it is over; its lines.
+    std::vector<std::string> Fight(BattleRun*& out) {
+        StartProcess();
+        EXPECT_TRUE(BootToFirstScreen());
+        run_ = std::make_unique<BattleRun>(1, [this](const std::string& line) { lines_.push_back(line); });
+        out = run_.get();
+        EXPECT_TRUE(RunUntil([this] {
+            run_->Poll();
+            return run_->Done() || run_->Failed();
+        }));
+        return lines_;
+    }
+
+  private:
+    std::vector<std::string> lines_;
+    // Goes first: its log sink writes to the lines.
+    std::unique_ptr<BattleRun> run_;
+};
 
 TEST_F(BattleRunTest, FightsTheMissionWithTheAutopilotAndEndsWhenTheBattleScreenIsLeft) {
-    StartProcess();
-    ASSERT_TRUE(BootToFirstScreen());
-    std::vector<std::string> lines;
-    BattleRun run(1, [&lines](const std::string& line) { lines.push_back(line); });
-    ASSERT_TRUE(RunUntil([&run] {
-        run.Poll();
-        return run.Done() || run.Failed();
-    }));
-    EXPECT_FALSE(run.Failed());
-    EXPECT_EQ(run.ReturnedTo(), "HomeScreen");
+    BattleRun* run = nullptr;
+    const std::vector<std::string> lines = Fight(run);
+    EXPECT_FALSE(run->Failed());
+    EXPECT_EQ(run->ReturnedTo(), "HomeScreen");
     std::vector<std::string> turns;
     for (const std::string& line : lines)
         if (line.starts_with("Turn: ")) turns.push_back(line);
@@ -46,15 +60,9 @@ TEST_F(BattleRunTest, FightsTheMissionWithTheAutopilotAndEndsWhenTheBattleScreen
 TEST_F(BattleRunTest, ARefusedMissionEndsTheRunAsFailed) {
     server_->SetReply("startMission", fixture::FixtureReply::Text(
                                           R"({"result":false,"result_message":"Not enough energy"})"));
-    StartProcess();
-    ASSERT_TRUE(BootToFirstScreen());
-    std::vector<std::string> lines;
-    BattleRun run(1, [&lines](const std::string& line) { lines.push_back(line); });
-    ASSERT_TRUE(RunUntil([&run] {
-        run.Poll();
-        return run.Done() || run.Failed();
-    }));
-    EXPECT_TRUE(run.Failed());
+    BattleRun* run = nullptr;
+    const std::vector<std::string> lines = Fight(run);
+    EXPECT_TRUE(run->Failed());
     EXPECT_THAT(lines, Contains("battle: the server refused the mission"));
 }
 

@@ -178,6 +178,9 @@ class BoardLoopTest : public testsupport::EngineTest {
     // The record arrives and the scene loads and starts.
     void LoadBattle(const nlohmann::json& record) {
         Give("battle_data", record);
+        LoadScene();
+    }
+    void LoadScene() {
         const engine::Handle<BoardSceneController> previous = Controller();
         engine::SceneManager::LoadScene(kScene);
         ASSERT_TRUE(

@@ -141,6 +141,30 @@ TEST_F(BoardLoop, Start_EntitiesAreTheLeadersAndThePseudoEntities) {
     EXPECT_FALSE(view.HeroSquadButton->activeSelf()) << "no hero-squad bonus without its event";
 }
 
+TEST_F(BoardLoop, Resume_TheInterruptedBattleBecomesTheRecordAndGoesOnFromItsSnapshot) {
+    json record = Record({{"0", json::object()},
+                          {"1", {{"draws", {1}}}},
+                          {"2", {{"plays", {Play(101, 0, 1)}}}},
+                          {"3", {{"draws", {2}}}}});
+    record["state_data"] = {{"attacker_state", {{"health", 21}}}, {"defender_state", {{"health", 17}}}};
+    Give("active_battle_data", record);
+    combat->ParsePreviousBattleData();
+    LoadScene();
+    AnnounceScreen();
+    ASSERT_TRUE(StepUntil([this] { return PausedInPlay(); }));
+    const BoardSceneController& controller = *Controller();
+    EXPECT_TRUE(controller.isResumeBattle);
+    EXPECT_EQ(combat->PrevBattleData, nullptr);
+    ASSERT_NE(combat->CombatData, nullptr);
+    EXPECT_EQ(combat->CombatData->BattleID, 77);
+    // Two turns before the end: the playback goes on with the last one.
+    EXPECT_THAT(TurnLines(), ElementsAre("Turn: 3"));
+    std::vector<std::string> statuses;
+    for (const std::string& call : View().Names())
+        if (call.starts_with("UpdateCardStatus")) statuses.push_back(call);
+    EXPECT_THAT(statuses, ElementsAre("UpdateCardStatus -1: -1/health", "UpdateCardStatus -2: -2/health"));
+}
+
 TEST_F(BoardLoop, TurnIndex_CountsFromTheFirstTurnsNumberAndTheFirstTurnIsNotShown) {
     StartBattle(
         Record({{"5", {{"draws", {1}}}}, {"6", {{"plays", {Play(101, 0, 1)}}}}, {"7", {{"draws", {2}}}}}));
