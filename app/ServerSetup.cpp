@@ -16,11 +16,12 @@ namespace {
 // Long enough for a slow server, short enough that a silent one does not look like a hang.
 constexpr auto kProbeTimeout = std::chrono::seconds(15);
 
-std::filesystem::path RepliesBesideBinary() {
+// A folder copied beside the binary ("replies", "www"); empty when there is none.
+std::filesystem::path BesideBinary(const char* name) {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
-    auto dir = exe.parent_path() / "replies";
+    auto dir = exe.parent_path() / name;
     return std::filesystem::is_directory(dir, ec) ? dir : std::filesystem::path();
 }
 
@@ -39,7 +40,8 @@ bool ServerSetup::Prepare(const std::string& url) {
         return true;
     }
     fixture::FixtureServerConfig config = fixture::FixtureServerConfig::Defaults();
-    if (auto beside = RepliesBesideBinary(); !beside.empty()) config.repliesDir = beside;
+    if (auto beside = BesideBinary("replies"); !beside.empty()) config.repliesDir = beside;
+    if (auto beside = BesideBinary("www"); !beside.empty()) config.contentDir = beside;
     if (auto secrets = fixture::LoadServerSecrets(engine::Paths::ResourcesDir() / "AppInfo.json"))
         config.secrets = *secrets;
     fixture_ = std::make_unique<fixture::FixtureServer>(std::move(config));

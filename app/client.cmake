@@ -1,5 +1,6 @@
 # quobbly-client, the executable. Its pieces are a library so that tests can drive them; the built-in
-# resources and the fixture replies are copied beside the binary.
+# resources, the streaming folder, the fixture replies and the fixture's content are copied beside
+# the binary.
 add_library(quobbly_app STATIC App.cpp AppOptions.cpp BattleRun.cpp ServerSetup.cpp StartupReport.cpp TapScript.cpp)
 target_include_directories(quobbly_app PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(quobbly_app PUBLIC quobbly_game quobbly_fixture quobbly_engine)
@@ -9,4 +10,6 @@ target_link_libraries(quobbly-client PRIVATE quobbly_game quobbly_app)
 add_custom_command(TARGET quobbly-client POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_RESOURCES_DIR} $<TARGET_FILE_DIR:quobbly-client>/resources
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_REPLIES_DIR} $<TARGET_FILE_DIR:quobbly-client>/replies
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_STREAMING_DIR} $<TARGET_FILE_DIR:quobbly-client>/streaming
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_CONTENT_DIR} $<TARGET_FILE_DIR:quobbly-client>/www
   VERBATIM)

@@ -1,13 +1,12 @@
 #include "assets/SplashScreenManager.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "core/AppInfo.h"
 #include "core/InterfaceSlots.h"
 #include "core/SLog.h"
+#include "engine/AssetBundle.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
@@ -20,24 +19,6 @@ std::int64_t Seconds(const nlohmann::json& entry, const char* key) {
     const auto it = entry.find(key);
     if (it == entry.end() || !it->is_number()) return 0;
     return it->get<std::int64_t>();
-}
-
-// A splash bundle file as written by the splash save: a JSON document whose "assets" lists the
-// names of the sprites it holds. None when the file does not read as one.
-std::optional<std::vector<std::string>> ReadBundleAssets(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!document.is_object()) return std::nullopt;
-    const auto assets = document.find("assets");
-    if (assets == document.end() || !assets->is_array()) return std::nullopt;
-    std::vector<std::string> names;
-    for (const auto& name : *assets) {
-        if (name.is_string()) names.push_back(name.get<std::string>());
-    }
-    return names;
 }
 
 }  // namespace
@@ -88,7 +69,7 @@ SplashScreenConfig SplashScreenManager::GetSplashScreenConfiguration() {
 
 std::filesystem::path SplashScreenManager::GetSplashBundleFilepath(int bundleId) {
     return engine::Paths::PersistentDataDir() /
-           ("splashscreen-bundle-" + std::to_string(bundleId) + "-local" + kBundleExtension);
+           ("splashscreen-bundle-" + std::to_string(bundleId) + "-local" + std::string(kBundleExtension));
 }
 
 std::optional<std::string> SplashScreenManager::GetConfiguredSplashScreen() {
@@ -104,10 +85,9 @@ std::optional<std::string> SplashScreenManager::GetConfiguredSplashScreen() {
     const std::filesystem::path file = GetSplashBundleFilepath(scheduled->BundleId);
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return std::nullopt;
-    if (const auto assets = ReadBundleAssets(file)) {
-        for (const std::string& name : *assets) {
-            if (name == scheduled->AssetName) return name;
-        }
+    if (const auto bundle = engine::AssetBundle::LoadFromFile(file);
+        bundle && bundle->Contains(scheduled->AssetName)) {
+        return scheduled->AssetName;
     }
     SLog::Assets::Warn("Erasing old splash cache");
     std::filesystem::remove(file, error);

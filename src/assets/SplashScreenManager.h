@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "engine/AssetBundle.h"
 
 struct SplashScreenData {
     std::string AssetName;        // "asset"
@@ -29,7 +30,7 @@ class SplashScreenManager : public GameManager {
   public:
     static constexpr const char* SPLASH_CONFIG_KEY = "splashConfiguration";
     // The file suffix of bundles.
-    static constexpr const char* kBundleExtension = ".bundle";
+    static constexpr std::string_view kBundleExtension = engine::AssetBundle::kFileExtension;
 
     void Startup() override;
     void Shutdown() override;

@@ -43,6 +43,10 @@ class ApplicationState {
     bool quitRequested = false;
     // URLs the application asked the system browser to open, in order.
     std::vector<std::string> openedUrls;
+    // The screen in pixels (landscape), and its density in dots per inch.
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    float screenDpi = 160;
 };
 
 class Application {

@@ -11,15 +11,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Asset.h"
 #include "engine/Component.h"
 #include "engine/Task.h"
 #include "engine/Vector.h"
 
 namespace engine {
 
-struct AudioClip {
-    std::string name;  // the file name without extension
-    double length = 0;
+// Its name is the file name without extension (or the asset's name in a bundle).
+struct AudioClip : Asset {
+    static constexpr AssetType kType = AssetType::AudioClip;
+    AssetType type() const override { return kType; }
+    double length = 0;  // seconds
+    int frequency = 44100;
+    int channels = 2;
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 

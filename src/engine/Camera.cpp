@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,26 @@ namespace {
 std::vector<Camera*>& Registered() {
     static std::vector<Camera*> cameras;
     return cameras;
+}
+
+bool Usable(const Camera* camera) {
+    return camera->isActiveAndEnabled() && !camera->IsDestroying();
+}
+
+// The cameras drawing the layer, top first (highest depth; the later made among equals).
+std::vector<Camera*> DrawingTopFirst(int layer) {
+    std::vector<Camera*> out;
+    const auto& cameras = Registered();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
+        if (Usable(*it) && (*it)->Draws(layer)) out.push_back(*it);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() > b->depth(); });
+    return out;
+}
+
+bool TakesTouches(const Camera& camera, int layer) {
+    const UICamera* ui = camera.gameObject().GetComponent<UICamera>();
+    return ui && ui->isActiveAndEnabled() && (ui->eventReceiverMask() & LayerMask::Bit(layer)) != 0;
 }
 
 }  // namespace
@@ -33,12 +54,44 @@ void Camera::SetPixelSize(int width, int height) {
     if (height > 0) pixelHeight_ = height;
 }
 
+int Camera::pixelWidth() const {
+    return pixelWidth_ > 0 ? pixelWidth_ : Screen::width();
+}
+
+int Camera::pixelHeight() const {
+    return pixelHeight_ > 0 ? pixelHeight_ : Screen::height();
+}
+
+void Camera::SetClipPlanes(float nearPlane, float farPlane) {
+    if (!(nearPlane < farPlane)) return;
+    nearClipPlane_ = nearPlane;
+    farClipPlane_ = farPlane;
+}
+
 float Camera::aspect() const {
-    return static_cast<float>(pixelWidth_) / static_cast<float>(pixelHeight_);
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
 float Camera::pixelsPerMeter() const {
-    return static_cast<float>(pixelHeight_) / (2.0f * orthographicSize_);
+    return static_cast<float>(pixelHeight()) / (2.0f * orthographicSize_);
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Vector3 eye = transform().position();
+    const float ppm = pixelsPerMeter();
+    return {eye.x + (screen.x - static_cast<float>(pixelWidth()) / 2) / ppm,
+            eye.y + (screen.y - static_cast<float>(pixelHeight()) / 2) / ppm, eye.z + screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 eye = transform().position();
+    const float ppm = pixelsPerMeter();
+    return {(world.x - eye.x) * ppm + static_cast<float>(pixelWidth()) / 2,
+            (world.y - eye.y) * ppm + static_cast<float>(pixelHeight()) / 2, world.z - eye.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    return {ScreenToWorldPoint({screen.x, screen.y, nearClipPlane_}), {0, 0, 1}};
 }
 
 Vector2 Camera::halfExtents() const {
@@ -73,6 +126,26 @@ bool UICamera::AllowsTouch(const GameObject& object) {
             return true;
     }
     return !drawn;
+}
+
+Camera* UICamera::CameraFor(const GameObject& object) {
+    for (Camera* camera : DrawingTopFirst(object.layer()))
+        if (TakesTouches(*camera, object.layer())) return camera;
+    return nullptr;
+}
+
+Vector2 UICamera::TouchToWorld(const GameObject& object, Vector2 screen) {
+    const Camera* camera = CameraFor(object);
+    if (!camera) return screen;
+    const Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    return {world.x, world.y};
+}
+
+Vector2 UICamera::WorldToTouch(const GameObject& object, Vector2 world) {
+    const Camera* camera = CameraFor(object);
+    if (!camera) return world;
+    const Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
+    return {screen.x, screen.y};
 }
 
 }  // namespace engine

@@ -3,7 +3,10 @@
 // touch: a camera draws the objects whose layer is in its culling mask, and a UICamera beside it
 // lets the widgets it draws take taps while the UICamera is enabled, on the layers of its event
 // mask. A widget that no camera draws (a scene without cameras) takes taps as before.
-// Cameras are orthographic: a half height in world units and a size in pixels.
+// Cameras are orthographic and look along +z from their position (the engine is 2D: a camera's
+// rotation does not turn its view). A camera shows the whole screen unless it is given a pixel size
+// of its own. Screen points (Screen.h) map to world points through the camera: the screen's centre
+// is the camera's position, and a world unit is pixelsPerMeter() pixels.
 #include <cstdint>
 #include <vector>
 
@@ -29,13 +32,25 @@ class Camera : public Component {
     // Half the visible height in world units.
     float orthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size);
-    int pixelWidth() const { return pixelWidth_; }
-    int pixelHeight() const { return pixelHeight_; }
+    // The screen's size unless a size of its own was set.
+    int pixelWidth() const;
+    int pixelHeight() const;
     void SetPixelSize(int width, int height);
+    // The distances along the view from which, and up to which, the camera sees.
+    float nearClipPlane() const { return nearClipPlane_; }
+    float farClipPlane() const { return farClipPlane_; }
+    void SetClipPlanes(float nearPlane, float farPlane);
     float aspect() const;
     float pixelsPerMeter() const;
     // Half the visible width and height in world units.
     Vector2 halfExtents() const;
+
+    // A screen point (z: the distance in front of the camera) to the world, and back (z: the
+    // world point's distance in front of the camera).
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The ray through a screen point, from the near clip plane along the view.
+    Ray ScreenPointToRay(Vector2 screen) const;
 
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();
@@ -48,8 +63,10 @@ class Camera : public Component {
     std::uint32_t cullingMask_ = LayerMask::kEverything;
     float depth_ = 0;
     float orthographicSize_ = 5.4f;
-    int pixelWidth_ = 1920;
-    int pixelHeight_ = 1080;
+    int pixelWidth_ = 0;  // 0: the screen's
+    int pixelHeight_ = 0;
+    float nearClipPlane_ = 0.3f;
+    float farClipPlane_ = 1000;
 };
 
 class UICamera : public Component {
@@ -61,6 +78,16 @@ class UICamera : public Component {
     // Whether the cameras let a widget on this object take taps: no camera draws its layer, or one
     // that does has an enabled UICamera taking touches on that layer.
     static bool AllowsTouch(const GameObject& object);
+    // The camera through which touches reach the object: of the cameras that draw its layer, the
+    // one on top (highest depth, the later made among equals) whose UI camera takes touches on
+    // that layer; null when none does.
+    static Camera* CameraFor(const GameObject& object);
+    // A screen point as a world point for a touch on the object: through CameraFor, or taken as a
+    // world point itself when no camera takes touches there (scenes without cameras; such a widget
+    // takes a touch only when no camera draws it at all).
+    static Vector2 TouchToWorld(const GameObject& object, Vector2 screen);
+    // The inverse: where on the screen a world point of the object would be touched.
+    static Vector2 WorldToTouch(const GameObject& object, Vector2 world);
 
   private:
     std::uint32_t eventReceiverMask_ = LayerMask::kEverything;

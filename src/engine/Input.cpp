@@ -1,8 +1,12 @@
 #include "engine/Input.h"
 
 #include "engine/Engine.h"
+#include "engine/Gestures.h"
 
 namespace engine {
+
+InputState::InputState() : gestures_(std::make_unique<GestureTracker>()) {}
+InputState::~InputState() = default;
 
 void InputState::MouseDown(Vector2 position, int button) {
     queuedMouseEvents_.push_back({position, button, true});
@@ -46,6 +50,7 @@ void InputState::BeginFrame() {
             held_[0] = false;
         }
     }
+    gestures_->Process(*this, Engine::Current().unscaledTime());
 }
 
 Touch InputState::GetTouch(int index) const {

@@ -3,6 +3,7 @@
 // (Engine::input()); injected input takes effect at the input stage of the next Step and the
 // "this frame" reads (down/up, touches, the back key) clear after that frame. The first touch also
 // drives mouse button 0 (the mouse-button fallback) so code reading the mouse sees taps.
+#include <memory>
 #include <vector>
 
 #include "engine/Vector.h"
@@ -19,8 +20,15 @@ struct Touch {
 
 enum class KeyCode { Escape, Return, Backspace, Space };
 
+class GestureTracker;
+
 class InputState {
   public:
+    InputState();
+    ~InputState();
+    InputState(const InputState&) = delete;
+    InputState& operator=(const InputState&) = delete;
+
     // Injection (for the next frame).
     void InjectTouch(Touch touch) { queuedTouches_.push_back(touch); }
     void PressBack() { queuedKeys_.push_back(KeyCode::Escape); }
@@ -34,8 +42,9 @@ class InputState {
     // A tap: pressed in one frame, released in the next.
     void Tap(Vector2 position);
 
-    // Engine: applies queued input at the start of a frame.
+    // Engine: applies queued input at the start of a frame, then follows gestures (Gestures.h).
     void BeginFrame();
+    GestureTracker& gestures() { return *gestures_; }
 
     // Reads.
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -66,6 +75,7 @@ class InputState {
     bool held_[3] = {false, false, false};
     bool down_[3] = {false, false, false};
     bool up_[3] = {false, false, false};
+    std::unique_ptr<GestureTracker> gestures_;
 };
 
 class Input {

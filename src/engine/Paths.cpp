@@ -6,17 +6,30 @@
 namespace engine::Paths {
 namespace {
 
-std::filesystem::path DefaultResources() {
+// A folder of that name beside the binary, or else the build tree's one.
+std::filesystem::path BesideBinary(const char* name, const char* buildTreeFolder) {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        auto beside = exe.parent_path() / "resources";
+        auto beside = exe.parent_path() / name;
         if (std::filesystem::is_directory(beside, ec)) return beside;
     }
+    return buildTreeFolder ? buildTreeFolder : name;
+}
+
+std::filesystem::path DefaultResources() {
 #ifdef QUOBBLY_RESOURCES_DIR
-    return QUOBBLY_RESOURCES_DIR;
+    return BesideBinary("resources", QUOBBLY_RESOURCES_DIR);
 #else
-    return "resources";
+    return BesideBinary("resources", nullptr);
+#endif
+}
+
+std::filesystem::path DefaultStreaming() {
+#ifdef QUOBBLY_STREAMING_DIR
+    return BesideBinary("streaming", QUOBBLY_STREAMING_DIR);
+#else
+    return BesideBinary("streaming", nullptr);
 #endif
 }
 
@@ -32,6 +45,11 @@ std::filesystem::path& Resources() {
     return dir;
 }
 
+std::filesystem::path& Streaming() {
+    static std::filesystem::path dir = DefaultStreaming();
+    return dir;
+}
+
 std::filesystem::path& Data() {
     static std::filesystem::path dir = DefaultData();
     return dir;
@@ -41,7 +59,19 @@ std::filesystem::path& Data() {
 
 const std::filesystem::path& ResourcesDir() { return Resources(); }
 void SetResourcesDir(const std::filesystem::path& dir) { Resources() = dir; }
+const std::filesystem::path& StreamingAssetsDir() { return Streaming(); }
+void SetStreamingAssetsDir(const std::filesystem::path& dir) { Streaming() = dir; }
 const std::filesystem::path& PersistentDataDir() { return Data(); }
 void SetPersistentDataDir(const std::filesystem::path& dir) { Data() = dir; }
+
+bool IsSafeFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '_' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
 
 }  // namespace engine::Paths

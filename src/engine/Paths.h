@@ -1,15 +1,24 @@
 #pragma once
-// Where the application's built-in resources and its persistent data live. Both can be set
-// (tests, --data-dir); the defaults are the resources folder beside the binary and the
-// user's data folder under XDG_DATA_HOME.
+// Where the application's built-in resources, its streaming folder (files shipped with it and
+// read at run time, such as embedded asset bundles) and its persistent data live. Each can be set
+// (tests, --data-dir); the defaults are the resources and streaming folders beside the binary and
+// the user's data folder under XDG_DATA_HOME.
 #include <filesystem>
+#include <string_view>
 
 namespace engine::Paths {
 
 const std::filesystem::path& ResourcesDir();
 void SetResourcesDir(const std::filesystem::path& dir);
 
+const std::filesystem::path& StreamingAssetsDir();
+void SetStreamingAssetsDir(const std::filesystem::path& dir);
+
 const std::filesystem::path& PersistentDataDir();
 void SetPersistentDataDir(const std::filesystem::path& dir);
+
+// A name that can stand as one path component and stay in its folder: letters, digits, "_", "-"
+// and ".", and neither "." nor "..".
+bool IsSafeFileName(std::string_view name);
 
 }  // namespace engine::Paths

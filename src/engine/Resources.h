@@ -7,12 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/Asset.h"
 
-struct TextAsset {
-    std::string name;  // the file name without extension
-    std::string text;
-};
+namespace engine {
 
 struct JsonAsset {
     std::string name;
@@ -21,7 +18,8 @@ struct JsonAsset {
 
 class Resources {
   public:
-    // T is TextAsset or JsonAsset. A JSON file that does not parse logs an error and gives none.
+    // T is TextAsset (named after the file without its extension) or JsonAsset. A JSON file that does not
+    // parse logs an error and gives none.
     template <class T>
     static std::shared_ptr<const T> Load(std::string_view path);
     static bool Exists(std::string_view path);

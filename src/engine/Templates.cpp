@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/TemplateDocument.h"
 
 namespace engine {
 
@@ -21,6 +22,11 @@ const TemplateBuilder* TemplateRegistry::Find(std::string_view name) const {
 
 void Templates::Register(std::string name, TemplateBuilder builder) {
     Engine::Current().templates().Register(std::move(name), std::move(builder));
+}
+
+void Templates::Register(std::string name, TemplateDocument document) {
+    auto shared = std::make_shared<const TemplateDocument>(std::move(document));
+    Register(std::move(name), [shared](GameObject& root) { shared->Fill(root); });
 }
 
 bool Templates::IsRegistered(std::string_view name) {

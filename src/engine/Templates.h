@@ -1,6 +1,7 @@
 #pragma once
-// Object templates registered by name (a builder that fills a fresh root object) and instantiated
-// into object trees. Names may be resource-like paths ("Prefabs/Card").
+// Object templates registered by name (a builder that fills a fresh root object, or a data document
+// of engine/TemplateDocument.h) and instantiated into object trees. Names may be resource-like paths
+// ("Prefabs/Card").
 #include <functional>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 namespace engine {
 
 class GameObject;
+struct TemplateDocument;
 
 using TemplateBuilder = std::function<void(GameObject&)>;
 
@@ -25,6 +27,7 @@ class TemplateRegistry {
 class Templates {
   public:
     static void Register(std::string name, TemplateBuilder builder);
+    static void Register(std::string name, TemplateDocument document);
     static bool IsRegistered(std::string_view name);
     // A new object named after the template's last path segment, under `parent` (or a root of the
     // active scene) with identity local placement, filled by the builder. Unregistered: logs an

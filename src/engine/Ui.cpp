@@ -1,5 +1,6 @@
 #include "engine/Ui.h"
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -39,7 +40,7 @@ bool Ui::Tap(const GameObject& object) {
         Log::Error("Tap: the widget on " + object.Path() + " has an empty rectangle");
         return false;
     }
-    Engine::Current().input().Tap(widget->WorldCenter());
+    Engine::Current().input().Tap(UICamera::WorldToTouch(widget->gameObject(), widget->WorldCenter()));
     return true;
 }
 

@@ -4,9 +4,10 @@
 //
 // Two ways to tap:
 //  - Tap queues a real tap on the engine's input at the centre of the object's raycast target (or
-//    first widget): it is pressed in the next frame and released in the one after (step kTapFrames),
-//    and reaches whatever is topmost there, so an overlay above the button takes it instead. A widget
-//    with an empty rectangle cannot be hit: Tap refuses it.
+//    first widget), seen on the screen through the camera that takes its touches: it is pressed in
+//    the next frame and released in the one after (step kTapFrames), and reaches whatever is
+//    topmost there, so an overlay above the button takes it instead. A widget with an empty
+//    rectangle cannot be hit: Tap refuses it.
 //  - Click calls the button's click at once, with the same checks (UI input on, active in hierarchy,
 //    enabled, interactable) but without hit-testing.
 // Failures (no such object, no widget) are logged and reported by the return value.

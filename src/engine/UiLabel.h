@@ -1,5 +1,7 @@
 #pragma once
 // A text element. The text is kept as given, colour mark-up ("<color=red>…</color>") included.
+// A text placed in the world (not on a canvas) is drawn among the renderers: by the id of its
+// sorting layer (SortingLayer.h) and its sorting order there.
 #include <string>
 
 #include "engine/UiColor.h"
@@ -21,6 +23,11 @@ class Label : public Widget {
     void SetVisible(bool visible) { visible_ = visible; }
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
+    int sortingLayerID() const { return sortingLayerID_; }
+    // An id the sorting-layer table does not hold puts the text on the default layer.
+    void SetSortingLayerID(int id);
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
 
     std::string Describe() const override;
 
@@ -29,6 +36,8 @@ class Label : public Widget {
     Color color_;
     bool visible_ = true;
     float fontSize_ = 1;
+    int sortingLayerID_ = 0;
+    int sortingOrder_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,14 @@
 #pragma once
 // A horizontal or vertical scroll area: content longer than the visible length scrolls by an
 // offset 0..(content - visible), read also as a value 0..1. The content object, when set, is moved
-// to show the offset (left for horizontal, up for vertical).
+// to show the offset (left for horizontal, up for vertical); moved from outside (a tween), the
+// area reads the offset back from it.
+// Dragging: a finger pressed inside the area's rectangle, where nothing outside the area's own
+// objects lies on top, drags the content once it has moved more than dragThreshold (world units);
+// the press stops a gliding content. While dragged the content follows the finger and its
+// velocity (content units per second along the axis, positive to the right or up) follows its
+// movement; released, it glides on with inertia, slowing by decelerationRate per second, and stops
+// below 1 unit per second or at an end. Without inertia it stops when released.
 #include <string>
 
 #include "engine/GameObject.h"
@@ -19,6 +26,9 @@ class ScrollArea : public Widget {
 
     // Raised with the new value 0..1.
     UiEvent<float> onScroll;
+    // Raised when a drag starts and ends, with the finger's world point.
+    UiEvent<Vector2> onBeginDrag;
+    UiEvent<Vector2> onEndDrag;
 
     ScrollAxis axis() const { return axis_; }
     float contentLength() const { return contentLength_; }
@@ -40,10 +50,33 @@ class ScrollArea : public Widget {
     // The content's local position now is its position at offset 0.
     void SetContent(GameObject* content);
 
+    bool draggable() const { return draggable_; }
+    void SetDraggable(bool draggable);
+    bool isDragging() const { return dragging_; }
+    float velocity() const { return velocity_; }
+    void SetVelocity(float velocity) { velocity_ = velocity; }
+    bool inertia() const { return inertia_; }
+    void SetInertia(bool inertia) { inertia_ = inertia; }
+    float decelerationRate = 0.135f;
+    float dragThreshold = 0.1f;
+
     std::string Describe() const override;
+
+    void Update() override;
+    void OnDisable() override;
 
   private:
     void PlaceContent();
+    // Takes an offset from a content moved from outside.
+    void ReadContent();
+    void FollowPointer();
+    void Press(int finger, Vector2 screen);
+    void Hold(Vector2 screen);
+    void Release(Vector2 screen);
+    // Moves the content by a change of its position along the axis; returns the change made and
+    // tells whether an end stopped it.
+    float MoveContent(float positionChange, bool* clamped = nullptr);
+    void Glide();
 
     ScrollAxis axis_;
     float contentLength_ = 0;
@@ -51,6 +84,16 @@ class ScrollArea : public Widget {
     float value_ = 0;
     Handle<GameObject> content_;
     Vector3 contentOrigin_;
+    Vector3 placed_;
+    bool draggable_ = true;
+    bool inertia_ = true;
+    bool pressing_ = false;
+    bool dragging_ = false;
+    int pressFinger_ = 0;
+    Vector2 pressWorld_;
+    Vector2 lastWorld_;
+    float velocity_ = 0;
+    float movedThisFrame_ = 0;
 };
 
 }  // namespace engine

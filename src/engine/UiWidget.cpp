@@ -11,6 +11,29 @@
 
 namespace engine {
 
+namespace {
+// A touch's world point for widgets of each layer, projected once per layer in one scan.
+class TouchPoint {
+  public:
+    explicit TouchPoint(Vector2 screen) : screen_(screen) {}
+    Vector2 For(const GameObject& object) {
+        const int layer = object.layer();
+        if (layer < 0 || layer >= 32) return UICamera::TouchToWorld(object, screen_);
+        const auto index = static_cast<std::size_t>(layer);
+        if (!known_[index]) {
+            world_[index] = UICamera::TouchToWorld(object, screen_);
+            known_[index] = true;
+        }
+        return world_[index];
+    }
+
+  private:
+    Vector2 screen_;
+    Vector2 world_[32];
+    bool known_[32] = {};
+};
+}  // namespace
+
 void Widget::SetInteractable(bool interactable) {
     interactable_ = interactable;
     if (!interactable) pressed_ = false;
@@ -31,12 +54,21 @@ bool Widget::CanReceiveTap() const {
            CanvasGroup::AllowsInteraction(gameObject()) && UICamera::AllowsTouch(gameObject());
 }
 
-Widget* Widget::TopmostAt(Vector2 world) {
+Vector2 Widget::TouchToWorld(Vector2 screen) const {
+    return UICamera::TouchToWorld(gameObject(), screen);
+}
+
+bool Widget::ContainsTouch(Vector2 screen) const {
+    return ContainsWorldPoint(TouchToWorld(screen));
+}
+
+Widget* Widget::TopmostAt(Vector2 screen) {
     // Later widgets in hierarchy order win ties, so the scan keeps the last of the highest depth.
     Widget* best = nullptr;
+    TouchPoint touch(screen);
     for (Widget* w : GameObject::FindObjectsOfType<Widget>()) {
         if (!w->raycastTarget_ || !w->isActiveAndEnabled() || w->IsDestroying()) continue;
-        if (!w->ContainsWorldPoint(world)) continue;
+        if (!w->ContainsWorldPoint(touch.For(w->gameObject()))) continue;
         // A camera whose UI camera takes no touch there does not offer the widget a tap at all.
         if (!UICamera::AllowsTouch(w->gameObject())) continue;
         if (!best || w->depth_ >= best->depth_) best = w;
@@ -56,7 +88,7 @@ void Widget::Update() {
             else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
                 PointerUp(t.fingerId, t.position, t.phase == TouchPhase::Canceled);
             else if (pressed_ && t.fingerId == pressFinger_)
-                OnPointerHeld(t.position);
+                OnPointerHeld(TouchToWorld(t.position));
         }
         return;
     }
@@ -64,7 +96,7 @@ void Widget::Update() {
     if (input.GetMouseButtonDown(0))
         PointerDown(0, input.mousePosition());
     else if (pressed_ && input.GetMouseButton(0))
-        OnPointerHeld(input.mousePosition());
+        OnPointerHeld(TouchToWorld(input.mousePosition()));
     if (alive.Alive() && input.GetMouseButtonUp(0)) PointerUp(0, input.mousePosition(), false);
 }
 
@@ -72,21 +104,24 @@ void Widget::OnDisable() {
     pressed_ = false;
 }
 
-void Widget::PointerDown(int finger, Vector2 world) {
+void Widget::PointerDown(int finger, Vector2 screen) {
     // The own rectangle first: only the few widgets under the finger pay for the scene-wide scan.
-    if (pressed_ || !ContainsWorldPoint(world) || !CanReceiveTap() || TopmostAt(world) != this) return;
+    if (pressed_) return;
+    const Vector2 world = TouchToWorld(screen);
+    if (!ContainsWorldPoint(world) || !CanReceiveTap() || TopmostAt(screen) != this) return;
     pressed_ = true;
     pressFinger_ = finger;
     OnPointerDown(world);
 }
 
-void Widget::PointerUp(int finger, Vector2 world, bool canceled) {
+void Widget::PointerUp(int finger, Vector2 screen, bool canceled) {
     if (!pressed_ || finger != pressFinger_) return;
+    const Vector2 world = TouchToWorld(screen);
     pressed_ = false;
     LifetimeWatch alive = Watch();
     OnPointerUp(world);
     if (canceled || !alive.Alive() || !ContainsWorldPoint(world) || !CanReceiveTap() ||
-        TopmostAt(world) != this)
+        TopmostAt(screen) != this)
         return;
     OnPointerClick(world);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The base of UI widgets: a component with a rectangle in its object's space, a depth (sort order:
-// higher is drawn on top) and its state. Input positions are world x/y (the engine has no screen
-// projection). A tap goes to the topmost raycast target under the point: highest depth first, then
+// higher is drawn on top) and its state. Touches come in screen points; each widget sees them as
+// world points through the camera that takes touches for its layer (UICamera::TouchToWorld), and
+// as they are where none does. The hooks get world points. A tap goes to the topmost
+// raycast target under the point: highest depth first, then
 // the later one in hierarchy order (children over parents, later siblings over earlier ones, the
 // persistent scene over the active one). The widget reacts only when the global UI-input switch is
 // on, it is active and enabled, and interactable (itself and every CanvasGroup above it); a
@@ -35,6 +37,9 @@ class Widget : public Component {
     bool isPressed() const { return pressed_; }
 
     bool ContainsWorldPoint(Vector2 world) const;
+    // A touch's screen point as this widget's world point, and whether it is inside the widget.
+    Vector2 TouchToWorld(Vector2 screen) const;
+    bool ContainsTouch(Vector2 screen) const;
     Vector2 WorldCenter() const;
     // Whether a tap here now would reach this widget: UI input on, active and enabled, interactable
     // (with its groups).
@@ -43,8 +48,8 @@ class Widget : public Component {
     // One line of state for the object-tree print, e.g. `Label "Retry"`.
     virtual std::string Describe() const = 0;
 
-    // The topmost active raycast target under a world point, or null.
-    static Widget* TopmostAt(Vector2 world);
+    // The topmost active raycast target under a touch's screen point, or null.
+    static Widget* TopmostAt(Vector2 screen);
 
     void Update() override;
     void OnDisable() override;
@@ -62,8 +67,8 @@ class Widget : public Component {
     std::string InteractableSuffix() const { return interactable_ ? "" : " disabled"; }
 
   private:
-    void PointerDown(int finger, Vector2 world);
-    void PointerUp(int finger, Vector2 world, bool canceled);
+    void PointerDown(int finger, Vector2 screen);
+    void PointerUp(int finger, Vector2 screen, bool canceled);
 
     Rect rect_;
     int depth_ = 0;

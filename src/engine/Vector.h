@@ -29,6 +29,13 @@ struct Vector3 {
     float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
+// A half line: from the origin along the direction (a unit vector).
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0, 0, 1};
+    constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     constexpr bool Contains(Vector2 p) const {

@@ -4,50 +4,13 @@
 
 #include "net/JsonConverter.h"
 
-namespace {
+namespace nlohmann {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
-
-bool Hash128::isValid() const {
-    for (std::uint8_t b : bytes) {
-        if (b != 0) return true;
-    }
-    return false;
-}
-
-Hash128 Hash128::Parse(std::string_view text) {
-    Hash128 hash;
-    if (text.size() != 32) return hash;
-    for (std::size_t i = 0; i < 16; ++i) {
-        int hi = HexDigit(text[2 * i]);
-        int lo = HexDigit(text[2 * i + 1]);
-        if (hi < 0 || lo < 0) return Hash128{};
-        hash.bytes[i] = static_cast<std::uint8_t>(hi * 16 + lo);
-    }
-    return hash;
-}
-
-std::string Hash128::ToString() const {
-    static const char* const hex = "0123456789abcdef";
-    std::string out;
-    out.reserve(32);
-    for (std::uint8_t b : bytes) {
-        out += hex[b >> 4];
-        out += hex[b & 0xF];
-    }
-    return out;
-}
-
-void from_json(const nlohmann::json& j, Hash128& value) {
+void adl_serializer<engine::Hash128>::from_json(const json& j, engine::Hash128& value) {
     value = Hash128Converter::Read(j);
 }
-void to_json(nlohmann::json& j, const Hash128& value) {
+void adl_serializer<engine::Hash128>::to_json(json& j, const engine::Hash128& value) {
     Hash128Converter::Write(j, value);
 }
+
+}  // namespace nlohmann

@@ -1,24 +1,16 @@
 #pragma once
-// A 128-bit hash: sixteen bytes, written as 32 hexadecimal digits in byte order.
-#include <array>
-#include <cstdint>
+// The engine's 128-bit hash, read and written by the general serializer through Hash128Converter
+// (net/JsonConverter.h).
 #include <nlohmann/json_fwd.hpp>
-#include <string>
-#include <string_view>
 
-struct Hash128 {
-    std::array<std::uint8_t, 16> bytes{};
+#include "engine/Hash128.h"
 
-    // All zeros is the invalid hash.
-    bool isValid() const;
-    // Exactly 32 hexadecimal digits (either case); anything else gives the invalid hash.
-    static Hash128 Parse(std::string_view text);
-    // 32 lower-case hexadecimal digits.
-    std::string ToString() const;
+using Hash128 = engine::Hash128;
 
-    friend bool operator==(const Hash128&, const Hash128&) = default;
+namespace nlohmann {
+template <>
+struct adl_serializer<engine::Hash128> {
+    static void from_json(const json& j, engine::Hash128& value);
+    static void to_json(json& j, const engine::Hash128& value);
 };
-
-// Through Hash128Converter (net/JsonConverter.h).
-void from_json(const nlohmann::json& j, Hash128& value);
-void to_json(nlohmann::json& j, const Hash128& value);
+}  // namespace nlohmann

@@ -18,7 +18,7 @@ void JsonConverterSetup::RegisterCustomConverters() {
     // The store-bundle and asset-bundle converters are bound to their types by those types'
     // own serializer functions; the list records the order in which the settings hold them.
     settings.converters = {"DictionaryKeyConverter", "ServiceStoreBundleItemData converter",
-                           "asset-bundle description converter", "Hash128Converter"};
+                           "AssetBundleDescriptionConverter", "Hash128Converter"};
     settings.ignoreNullValues = true;
     settings.handleErrors = true;
     CurrentSettings() = std::move(settings);

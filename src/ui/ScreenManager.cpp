@@ -1,11 +1,17 @@
 #include "ui/ScreenManager.h"
 
 #include "core/Messenger.h"
+#include "core/ScreenUtil.h"
 #include "engine/GameObject.h"  // Scene.h needs it complete
 #include "engine/SceneManager.h"
 
 void ScreenManager::Startup() {
+    if (!keyboard_) keyboard_ = std::make_unique<KeyboardUtil>();
     _status = TManagerStatus::Started;
+}
+
+void ScreenManager::Update() {
+    if (keyboard_) keyboard_->Update();
 }
 
 void ScreenManager::Shutdown() {
@@ -19,6 +25,7 @@ bool ScreenManager::NavigateTo(TScreen screen) {
 bool ScreenManager::NavigateTo(TScreen screen, bool) {
     const auto sceneName = TScreenNames::Get(screen);
     if (!sceneName) return false;
+    Quobbly::Utils::ScreenUtil::ClearCustomMaterials();
     engine::AsyncOperation load = engine::SceneManager::LoadSceneAsync(*sceneName);
     currentScreen_ = screen;
     StartCoroutine(AnnounceLoaded(std::move(load)));

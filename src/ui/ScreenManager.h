@@ -1,6 +1,11 @@
 #pragma once
-// Screen navigation: one scene per screen.
+// Screen navigation: one scene per screen. A screen change empties the shared material copies of
+// the screen left (ScreenUtil) before the next scene loads; the navigator owns the on-screen
+// keyboard's driver, made at start-up and stepped once per frame.
+#include <memory>
+
 #include "core/GameManager.h"
+#include "core/KeyboardUtil.h"
 #include "engine/Routine.h"
 #include "ui/TScreenNames.h"
 
@@ -23,9 +28,15 @@ class ScreenManager : public GameManager {
     bool TouchEnabled() const { return touchEnabled_; }
     void TouchEnabled(bool enabled) { touchEnabled_ = enabled; }
 
+    // Null before start-up.
+    KeyboardUtil* Keyboard() const { return keyboard_.get(); }
+
+    void Update() override;
+
   private:
     engine::Routine AnnounceLoaded(engine::AsyncOperation load);
 
+    std::unique_ptr<KeyboardUtil> keyboard_;
     TScreen currentScreen_ = TScreen::Intro;
     bool touchEnabled_ = true;
     float cameraAnchorOffset_ = 0;

@@ -29,15 +29,24 @@ class SplashScreenTest : public testsupport::EngineTest {
         return std::string(R"({"asset":")") + asset + R"(","bundle_id":)" + std::to_string(bundle) +
                R"(,"start_time":)" + std::to_string(start) + R"(,"end_time":)" + std::to_string(end) + "}";
     }
-    static void SaveBundle(int bundle, const std::string& contents) {
+    static void SaveFile(int bundle, const std::string& contents) {
         std::ofstream(SplashScreenManager::GetSplashBundleFilepath(bundle), std::ios::binary) << contents;
+    }
+    // A bundle holding one picture.
+    static void SaveBundle(int bundle, const char* picture) {
+        engine::SpriteCollection sprite;
+        sprite.name = picture;
+        sprite.sprites = {{picture, 1024, 768}};
+        engine::AssetBundleWriter writer;
+        writer.Add(sprite);
+        SaveFile(bundle, writer.ToBytes());
     }
 };
 
 TEST_F(SplashScreenTest, GetConfiguredSplashScreen_TakesTheFirstEntryScheduledNow) {
-    SaveBundle(7, R"({"assets":["winter"]})");
-    SaveBundle(8, R"({"assets":["spring"]})");
-    SaveBundle(9, R"({"assets":["summer"]})");
+    SaveBundle(7, "winter");
+    SaveBundle(8, "spring");
+    SaveBundle(9, "summer");
     const struct {
         const char* name;
         std::string entries;
@@ -61,7 +70,7 @@ TEST_F(SplashScreenTest, GetConfiguredSplashScreen_TakesTheFirstEntryScheduledNo
 
 TEST_F(SplashScreenTest, GetConfiguredSplashScreen_IgnoresTheDevicesTimeZone) {
     Schedule(Entry("winter", 7, kNow, kNow + 60));
-    SaveBundle(7, R"({"assets":["winter"]})");
+    SaveBundle(7, "winter");
     for (const auto offset : {-8h, 0h, 5h}) {
         SCOPED_TRACE(offset.count());
         engine().SetUtcOffset(offset);
@@ -70,11 +79,15 @@ TEST_F(SplashScreenTest, GetConfiguredSplashScreen_IgnoresTheDevicesTimeZone) {
 }
 
 TEST_F(SplashScreenTest, GetConfiguredSplashScreen_ErasesAFileWithoutThePicture) {
-    for (const char* contents : {R"({"assets":["other"]})", "not a bundle"}) {
-        SCOPED_TRACE(contents);
+    for (bool bundle : {true, false}) {
+        SCOPED_TRACE(bundle ? "a bundle of another picture" : "not a bundle");
         log.Clear();
         Schedule(Entry("winter", 7, kNow, kNow + 60));
-        SaveBundle(7, contents);
+        if (bundle) {
+            SaveBundle(7, "other");
+        } else {
+            SaveFile(7, R"({"assets":["winter"]})");
+        }
         EXPECT_EQ(SplashScreenManager::GetConfiguredSplashScreen(), std::nullopt);
         EXPECT_TRUE(log.Contains("[Assets] Erasing old splash cache"));
         EXPECT_FALSE(std::filesystem::exists(SplashScreenManager::GetSplashBundleFilepath(7)));

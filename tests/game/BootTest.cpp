@@ -139,7 +139,12 @@ TEST_F(BootTest, Boot_StepsInOrderSplashPartitionsBundlePromptPopupsThenFirstScr
                                        std::to_string(now - 10) + R"(,"end_time":)" +
                                        std::to_string(now + 600) + "}]}");
     std::filesystem::create_directories(dataDir());
-    std::ofstream(SplashScreenManager::GetSplashBundleFilepath(7)) << R"({"assets":["winter"]})";
+    engine::SpriteCollection winter;
+    winter.name = "winter";
+    engine::AssetBundleWriter splash;
+    splash.Add(winter);
+    std::string error;
+    ASSERT_TRUE(splash.WriteFile(SplashScreenManager::GetSplashBundleFilepath(7), error)) << error;
     Boot();
     EXPECT_EQ(Find("/MainScreen/Splash")->GetComponent<engine::SpriteView>()->spriteName(), "splash_default");
     AdvanceSeconds(1.05);

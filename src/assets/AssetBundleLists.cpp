@@ -1,0 +1,95 @@
+#include "assets/AssetBundleLists.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/SLog.h"
+#include "engine/PlatformNames.h"
+
+namespace AssetBundleLists {
+namespace {
+
+// Server text in a log line is quoted and escaped, so that it cannot forge lines of its own.
+std::string Quoted(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+}
+
+template <class Entry>
+std::vector<Entry> ReadEntries(const nlohmann::json& list, std::string_view listName,
+                               bool (*keep)(const Entry&)) {
+    std::vector<Entry> entries;
+    if (!list.is_array()) {
+        SLog::Assets::Error("{0} is not a list; no bundle is read from it", listName);
+        return entries;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Entry entry;
+        if (!JsonConvert::FromJson(list[i], entry)) {
+            SLog::Assets::Error("{0} entry {1} does not read; it is left out", listName, i);
+            continue;
+        }
+        if (keep(entry)) entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+bool KeepV2(const AssetBundleData&) {
+    return true;
+}
+
+bool KeepV3(const ExtendedAssetBundleDescription& entry) {
+    if (entry.Name().empty()) {
+        SLog::Assets::Error("Asset bundle id={0} has no name; it is left out", entry.id);
+        return false;
+    }
+    if (!AssetBundleNames::IsSafe(entry.Name())) {
+        SLog::Assets::Error("Asset bundle id={0} has the unsafe name {1}; it is left out", entry.id,
+                            Quoted(entry.Name()));
+        return false;
+    }
+    if (!entry.Hash()) {
+        const auto platform = MeridaneGames::AssetBundle::AssetBundleDescription::NormalizedPlatform();
+        SLog::Assets::Error("Asset bundle id={0} ({1}) has no hash for platform {2}; it is left out",
+                            entry.id, entry.Name(), engine::PlatformName(platform));
+        return false;
+    }
+    return true;
+}
+
+template <class Entry>
+std::optional<std::vector<Entry>> ReadField(const VyxCore::Data::JSONObjectPtr& reply, std::string_view field,
+                                            std::vector<Entry> (*read)(const nlohmann::json&)) {
+    VyxCore::Data::JSONObjectPtr node;
+    if (!reply || !reply->TryGetField(field, node) || !node) return std::nullopt;
+    const std::string text = node->print();
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        SLog::Assets::Error("{0} is not valid JSON; no bundle is read from it", field);
+        return std::vector<Entry>{};
+    }
+    return read(json);
+}
+
+}  // namespace
+
+std::vector<AssetBundleData> ReadV2(const nlohmann::json& list) {
+    return ReadEntries<AssetBundleData>(list, "asset_bundles_v2", &KeepV2);
+}
+
+std::vector<ExtendedAssetBundleDescription> ReadV3(const nlohmann::json& list) {
+    return ReadEntries<ExtendedAssetBundleDescription>(list, "asset_bundles_v3", &KeepV3);
+}
+
+std::optional<std::vector<AssetBundleData>> ReadV2(const VyxCore::Data::JSONObjectPtr& reply,
+                                                   std::string_view field) {
+    return ReadField<AssetBundleData>(
+        reply, field, static_cast<std::vector<AssetBundleData> (*)(const nlohmann::json&)>(&ReadV2));
+}
+
+std::optional<std::vector<ExtendedAssetBundleDescription>> ReadV3(const VyxCore::Data::JSONObjectPtr& reply,
+                                                                  std::string_view field) {
+    return ReadField<ExtendedAssetBundleDescription>(
+        reply, field,
+        static_cast<std::vector<ExtendedAssetBundleDescription> (*)(const nlohmann::json&)>(&ReadV3));
+}
+
+}  // namespace AssetBundleLists

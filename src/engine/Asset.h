@@ -1,0 +1,69 @@
+#pragma once
+// Objects loaded from asset bundles (and texts from the built-in resources). Each kind has its
+// AssetType, the tag that a bundle's manifest gives it (audio clips are declared in engine/Audio.h).
+// A bundle closed with its objects marks them destroyed: holders still own the memory, but
+// IsDestroyed() tells them the object is gone.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class AssetType : std::uint8_t {
+    Template = 1,
+    SpriteCollection = 2,
+    SpriteAsset = 3,
+    AudioClip = 4,
+    Text = 5
+};
+
+// "Template", "SpriteCollection", "SpriteAsset", "AudioClip", "Text".
+std::string_view AssetTypeName(AssetType type);
+std::optional<AssetType> ParseAssetType(std::string_view name);
+
+class Asset {
+  public:
+    virtual ~Asset() = default;
+    virtual AssetType type() const = 0;
+
+    bool IsDestroyed() const { return destroyed_; }
+    void MarkDestroyed() { destroyed_ = true; }
+
+    std::string name;
+
+  private:
+    bool destroyed_ = false;
+};
+
+// A text (or raw bytes held as a string).
+struct TextAsset : Asset {
+    static constexpr AssetType kType = AssetType::Text;
+    AssetType type() const override { return kType; }
+    std::string text;
+};
+
+// The sprites of one collection by name, with their sizes in pixels.
+struct SpriteDefinition {
+    std::string name;
+    int width = 0;
+    int height = 0;
+};
+
+struct SpriteCollection : Asset {
+    static constexpr AssetType kType = AssetType::SpriteCollection;
+    AssetType type() const override { return kType; }
+    // None when the collection has no sprite of that name.
+    const SpriteDefinition* Find(std::string_view spriteName) const;
+    std::vector<SpriteDefinition> sprites;
+};
+
+// The icons a text can show inline, by name.
+struct SpriteAsset : Asset {
+    static constexpr AssetType kType = AssetType::SpriteAsset;
+    AssetType type() const override { return kType; }
+    std::vector<std::string> sprites;
+};
+
+}  // namespace engine

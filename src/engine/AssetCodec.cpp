@@ -1,0 +1,149 @@
+#include "engine/AssetCodec.h"
+
+#include "engine/Audio.h"
+#include "engine/TemplateDocument.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Asset> FromDocument(AssetType type, const nlohmann::json& doc, std::string& error) {
+    if (!doc.is_object()) {
+        error = "not a JSON object";
+        return nullptr;
+    }
+    try {
+        switch (type) {
+            case AssetType::Template: {
+                auto document = TemplateDocument::FromJson(doc, error);
+                if (!document) return nullptr;
+                auto asset = std::make_shared<TemplateAsset>();
+                asset->document = std::move(*document);
+                return asset;
+            }
+            case AssetType::SpriteCollection: {
+                auto asset = std::make_shared<SpriteCollection>();
+                for (const nlohmann::json& item :
+                     doc.at("sprites").get_ref<const nlohmann::json::array_t&>()) {
+                    SpriteDefinition sprite;
+                    sprite.name = item.at("name").get<std::string>();
+                    sprite.width = item.value("width", 0);
+                    sprite.height = item.value("height", 0);
+                    asset->sprites.push_back(std::move(sprite));
+                }
+                return asset;
+            }
+            case AssetType::SpriteAsset: {
+                auto asset = std::make_shared<SpriteAsset>();
+                asset->sprites = doc.at("sprites").get<std::vector<std::string>>();
+                return asset;
+            }
+            case AssetType::AudioClip: {
+                auto asset = std::make_shared<AudioClip>();
+                asset->length = doc.at("length").get<double>();
+                asset->frequency = doc.value("frequency", 44100);
+                asset->channels = doc.value("channels", 2);
+                if (!(asset->length >= 0) || asset->frequency <= 0 || asset->channels <= 0) {
+                    error = "the clip's length or format is out of range";
+                    return nullptr;
+                }
+                return asset;
+            }
+            case AssetType::Text:
+                break;
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+    error = "not a document type";
+    return nullptr;
+}
+
+nlohmann::json ToDocument(const Asset& asset) {
+    switch (asset.type()) {
+        case AssetType::Template:
+            return static_cast<const TemplateAsset&>(asset).document.ToJson();
+        case AssetType::SpriteCollection: {
+            nlohmann::json list = nlohmann::json::array();
+            for (const SpriteDefinition& s : static_cast<const SpriteCollection&>(asset).sprites)
+                list.push_back({{"name", s.name}, {"width", s.width}, {"height", s.height}});
+            return {{"sprites", std::move(list)}};
+        }
+        case AssetType::SpriteAsset:
+            return {{"sprites", static_cast<const SpriteAsset&>(asset).sprites}};
+        case AssetType::AudioClip: {
+            const auto& clip = static_cast<const AudioClip&>(asset);
+            return {{"length", clip.length}, {"frequency", clip.frequency}, {"channels", clip.channels}};
+        }
+        case AssetType::Text:
+            break;
+    }
+    return nlohmann::json::object();
+}
+
+}  // namespace
+
+std::shared_ptr<Asset> DecodeAsset(AssetType type, std::string name, std::string_view bytes,
+                                   std::string& error) {
+    std::shared_ptr<Asset> asset;
+    if (type == AssetType::Text) {
+        auto text = std::make_shared<TextAsset>();
+        text->text = std::string(bytes);
+        asset = std::move(text);
+    } else {
+        auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        if (doc.is_discarded()) {
+            error = "not valid JSON";
+            return nullptr;
+        }
+        asset = FromDocument(type, doc, error);
+        if (!asset) return nullptr;
+    }
+    asset->name = std::move(name);
+    return asset;
+}
+
+std::string EncodeAsset(const Asset& asset) {
+    if (asset.type() == AssetType::Text) return static_cast<const TextAsset&>(asset).text;
+    return ToDocument(asset).dump();
+}
+
+std::shared_ptr<Asset> AssetFromSource(const nlohmann::json& source, std::string& error) {
+    if (!source.is_object()) {
+        error = "an asset is not a JSON object";
+        return nullptr;
+    }
+    auto name = source.find("name");
+    auto typeName = source.find("type");
+    if (name == source.end() || !name->is_string() || typeName == source.end() || !typeName->is_string()) {
+        error = "an asset needs a name and a type";
+        return nullptr;
+    }
+    auto type = ParseAssetType(typeName->get<std::string>());
+    if (!type) {
+        error = "unknown asset type " + typeName->get<std::string>();
+        return nullptr;
+    }
+    std::shared_ptr<Asset> asset;
+    if (*type == AssetType::Text) {
+        auto text = source.find("text");
+        if (text == source.end() || !text->is_string()) {
+            error = "the text asset " + name->get<std::string>() + " has no text";
+            return nullptr;
+        }
+        auto made = std::make_shared<TextAsset>();
+        made->text = text->get<std::string>();
+        asset = std::move(made);
+    } else {
+        auto data = source.find("data");
+        asset = data == source.end() ? nullptr : FromDocument(*type, *data, error);
+        if (!asset) {
+            error = "asset " + name->get<std::string>() + ": " + (error.empty() ? "no data" : error);
+            return nullptr;
+        }
+    }
+    asset->name = name->get<std::string>();
+    return asset;
+}
+
+}  // namespace engine

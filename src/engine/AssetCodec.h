@@ -1,0 +1,27 @@
+#pragma once
+// How each kind of asset is written inside a bundle file: a text as its bytes, every other kind
+// as a JSON document:
+//   Template          a TemplateDocument (engine/TemplateDocument.h)
+//   SpriteCollection  {"sprites": [{"name": "icon", "width": 64, "height": 64}]}
+//   SpriteAsset       {"sprites": ["coin", "gem"]}
+//   AudioClip         {"length": 1.5, "frequency": 44100, "channels": 2}
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/Asset.h"
+
+namespace engine {
+
+// The object an asset's bytes describe; none, with the reason in `error`, when they do not read.
+std::shared_ptr<Asset> DecodeAsset(AssetType type, std::string name, std::string_view bytes,
+                                   std::string& error);
+std::string EncodeAsset(const Asset& asset);
+
+// An asset from its source description, as bundle sources write it:
+//   {"name": "CardHit", "type": "Template", "data": {...}}  or  {"name": "Intro", "type": "Text", "text":
+//   "..."}
+std::shared_ptr<Asset> AssetFromSource(const nlohmann::json& source, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/ComponentTypes.h"
+
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/UiButton.h"
+#include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
+
+namespace engine {
+namespace {
+
+struct Registry {
+    struct Entry {
+        std::type_index type;
+        std::function<Component*(GameObject&, const nlohmann::json&)> add;
+    };
+    std::map<std::string, Entry, std::less<>> byName;
+};
+
+void ReadWidgetFields(Widget& widget, const nlohmann::json& fields) {
+    if (auto size = fields.find("size"); size != fields.end()) {
+        widget.SetSize({size->at(0).get<float>(), size->at(1).get<float>()});
+    }
+    if (auto depth = fields.find("depth"); depth != fields.end()) widget.SetDepth(depth->get<int>());
+}
+
+void RegisterEngineTypes(Registry& registry) {
+    auto put = [&registry](std::string name, std::type_index type, auto add) {
+        registry.byName.insert_or_assign(std::move(name), Registry::Entry{type, std::move(add)});
+    };
+    put("Label", typeid(Label), [](GameObject& object, const nlohmann::json& fields) -> Component* {
+        Label& label = object.AddComponent<Label>();
+        ReadWidgetFields(label, fields);
+        if (auto text = fields.find("text"); text != fields.end()) label.SetText(text->get<std::string>());
+        if (auto size = fields.find("font_size"); size != fields.end()) label.SetFontSize(size->get<float>());
+        return &label;
+    });
+    put("SpriteView", typeid(SpriteView), [](GameObject& object, const nlohmann::json& fields) -> Component* {
+        SpriteView& sprite = object.AddComponent<SpriteView>();
+        ReadWidgetFields(sprite, fields);
+        if (auto name = fields.find("sprite"); name != fields.end())
+            sprite.SetSpriteName(name->get<std::string>());
+        if (auto sliced = fields.find("sliced"); sliced != fields.end())
+            sprite.SetSliced(sliced->get<bool>());
+        return &sprite;
+    });
+    put("Button", typeid(Button), [](GameObject& object, const nlohmann::json& fields) -> Component* {
+        Button& button = object.AddComponent<Button>();
+        ReadWidgetFields(button, fields);
+        return &button;
+    });
+}
+
+// Component types are facts of the program, not state of one engine: one registry per process.
+Registry& Types() {
+    static Registry registry = [] {
+        Registry r;
+        RegisterEngineTypes(r);
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace
+
+void ComponentTypes::RegisterType(std::string name, std::type_index type, Add add) {
+    Types().byName.insert_or_assign(std::move(name), Registry::Entry{type, std::move(add)});
+}
+
+bool ComponentTypes::IsRegistered(std::string_view name) {
+    const auto& byName = Types().byName;
+    return byName.find(name) != byName.end();
+}
+
+std::optional<std::string> ComponentTypes::NameOf(const std::type_info& type) {
+    for (const auto& [name, entry] : Types().byName) {
+        if (entry.type == std::type_index(type)) return name;
+    }
+    return std::nullopt;
+}
+
+Component* ComponentTypes::AddTo(GameObject& object, std::string_view name, const nlohmann::json& fields) {
+    const auto& byName = Types().byName;
+    auto it = byName.find(name);
+    if (it == byName.end()) {
+        Log::Error("Component type '" + std::string(name) + "' is not registered; left out of " +
+                   object.name());
+        return nullptr;
+    }
+    const std::size_t before = object.AllComponents().size();
+    try {
+        return it->second.add(object, fields.is_object() ? fields : nlohmann::json::object());
+    } catch (const std::exception& e) {
+        Log::Error("Component '" + std::string(name) + "' of " + object.name() +
+                   " did not read its fields: " + e.what());
+        auto all = object.AllComponents();
+        if (all.size() > before) DestroyImmediate(all.back());
+        return nullptr;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#pragma once
+// Skeletal animation without bones to draw: a skeleton's data is a table of named animations, each
+// with a length in seconds and named events at set times. An animation state plays animations on
+// numbered tracks; each set animation is a track entry with its loop flag, time scale and time.
+// An entry completes when its time reaches the animation's length (a looping one each time it
+// passes the end, and it goes on); a non-looping entry then holds its last pose and stays the
+// track's current entry until replaced or cleared, which ends it. Events fire as the time passes
+// them.
+// Timing: an entry set in frame N first moves in frame N+1 and completes in the first frame whose
+// game time is at or after its start plus its length divided by its time scales (within 1e-9 s).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/UiEvent.h"
+
+namespace engine {
+
+struct SkeletonEvent {
+    SkeletonEvent() = default;
+    SkeletonEvent(std::string name_, double time_) : name(std::move(name_)), time(time_) {}
+
+    std::string name;
+    double time = 0;
+    int intValue = 0;
+    float floatValue = 0;
+    std::string stringValue;
+};
+
+struct SkeletonAnimationClip {
+    std::string name;
+    double duration = 0;
+    std::vector<SkeletonEvent> events;  // by time
+};
+
+class SkeletonData {
+  public:
+    // A second animation of one name replaces the first.
+    SkeletonData& AddAnimation(std::string name, double duration, std::vector<SkeletonEvent> events = {});
+    const SkeletonAnimationClip* FindAnimation(std::string_view name) const;
+    const std::vector<SkeletonAnimationClip>& animations() const { return animations_; }
+
+  private:
+    std::vector<SkeletonAnimationClip> animations_;
+};
+using SkeletonDataPtr = std::shared_ptr<const SkeletonData>;
+
+class TrackEntry {
+  public:
+    TrackEntry(SkeletonAnimationClip animation, int trackIndex, bool loop, std::int64_t frame)
+        : animation_(std::move(animation)), trackIndex_(trackIndex), loop_(loop), setFrame_(frame) {}
+
+    const SkeletonAnimationClip& animation() const { return animation_; }
+    int trackIndex() const { return trackIndex_; }
+    bool loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // Seconds played (a looping entry keeps counting past the end).
+    double trackTime() const { return trackTime_; }
+    // Jumps (a skip); passing the end completes it on its next move.
+    void SetTrackTime(double time) { trackTime_ = time < 0 ? 0 : time; }
+    // The time within the animation.
+    double animationTime() const;
+    // Reached the end at least once.
+    bool IsComplete() const { return completions_ > 0; }
+    int completions() const { return completions_; }
+    // Replaced or cleared.
+    bool ended() const { return ended_; }
+
+    UiEvent<TrackEntry&> Complete;
+    UiEvent<TrackEntry&, const SkeletonEvent&> Event;
+    UiEvent<TrackEntry&> End;
+
+  private:
+    friend class AnimationState;
+    // Moves the time on and reports what was passed.
+    void Advance(double delta, std::vector<const SkeletonEvent*>& events, bool& completed);
+
+    SkeletonAnimationClip animation_;
+    int trackIndex_;
+    bool loop_;
+    float timeScale_ = 1;
+    double trackTime_ = 0;
+    int completions_ = 0;
+    bool ended_ = false;
+    std::int64_t setFrame_;
+    std::size_t nextEvent_ = 0;  // within the current loop
+    int loopIndex_ = 0;
+};
+using TrackEntryPtr = std::shared_ptr<TrackEntry>;
+
+class AnimationState {
+  public:
+    explicit AnimationState(SkeletonDataPtr data = nullptr) : data_(std::move(data)) {}
+
+    void SetData(SkeletonDataPtr data) { data_ = std::move(data); }
+    const SkeletonDataPtr& data() const { return data_; }
+
+    // Replaces the track's entry; null (with a warning) for an animation the skeleton has not.
+    TrackEntryPtr SetAnimation(int trackIndex, std::string_view name, bool loop);
+    TrackEntryPtr GetCurrent(int trackIndex) const;
+    void ClearTrack(int trackIndex);
+    void ClearTracks();
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+
+    // One step of game time over every track.
+    void Update(double delta);
+
+    // Every entry's completions and events, after the entry's own.
+    UiEvent<TrackEntry&> Complete;
+    UiEvent<TrackEntry&, const SkeletonEvent&> Event;
+
+  private:
+    void EndEntry(const TrackEntryPtr& entry);
+
+    SkeletonDataPtr data_;
+    std::map<int, TrackEntryPtr> tracks_;
+    float timeScale_ = 1;
+};
+
+class SkeletonAnimation : public Component {
+  public:
+    void SetSkeletonData(SkeletonDataPtr data) { state_.SetData(std::move(data)); }
+    const SkeletonDataPtr& skeletonData() const { return state_.data(); }
+    AnimationState& state() { return state_; }
+    const AnimationState& state() const { return state_; }
+
+    // The animation of track 0's current entry, else the starting animation.
+    std::string AnimationName() const;
+    // Plays the animation on track 0 with the `loop` flag (the empty name clears the track).
+    void SetAnimationName(std::string_view name);
+
+    // Played on track 0 when the component starts, if set and nothing plays there yet.
+    std::string startingAnimation;
+    bool startingLoop = false;
+    // The loop flag SetAnimationName uses.
+    bool loop = false;
+    float timeScale = 1;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    AnimationState state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,2 @@
+list(APPEND FOLDER_SOURCES AssetBundleDescriptionTest.cpp AssetBundleListTest.cpp AssetBundleWrapperTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_assets quobbly_records quobbly_net quobbly_core quobbly_fixture)

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SkeletonAnimation.h"
+#include "support/EngineTest.h"
+
+using engine::GameObject;
+using engine::ParticleEvent;
+using engine::ParticleSystem;
+using engine::SkeletonAnimation;
+using engine::SkeletonData;
+
+namespace {
+
+class EffectsTest : public testsupport::EngineTest {
+  protected:
+    void SetUp() override { engine().SetFixedDeltaTime(0.1); }
+    SkeletonAnimation& MakeSkeleton() {
+        auto data = std::make_shared<SkeletonData>();
+        data->AddAnimation("Idle", 1.0)
+            .AddAnimation("Spawn", 0.5, {{"Dust", 0.2}, {"Land", 0.5}})
+            .AddAnimation("Blink", 0.3, {{"Shut", 0.1}});
+        auto& skeleton = GameObject::Create("Crate").AddComponent<SkeletonAnimation>();
+        skeleton.SetSkeletonData(data);
+        return skeleton;
+    }
+    engine::Lifetime listeners;
+};
+
+TEST_F(EffectsTest, TrackEntry_CompletesAfterItsLengthOverItsTimeScales) {
+    const struct {
+        const char* name;
+        float entryScale, stateScale, skeletonScale;
+        int frames;  // frames of 0.1 s until it completes
+    } cases[] = {
+        {"plain", 1, 1, 1, 5},
+        {"entry twice as fast", 2, 1, 1, 3},
+        {"state and skeleton halve", 1, 0.5f, 1, 10},
+        {"skeleton at 2.5", 1, 1, 2.5f, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkeletonAnimation& skeleton = MakeSkeleton();
+        skeleton.state().SetTimeScale(c.stateScale);
+        skeleton.timeScale = c.skeletonScale;
+        auto entry = skeleton.state().SetAnimation(0, "Spawn", false);
+        ASSERT_NE(entry, nullptr);
+        entry->SetTimeScale(c.entryScale);
+        int completions = 0;
+        entry->Complete.AddListener(listeners, [&completions](engine::TrackEntry&) { ++completions; });
+        StepFrames(c.frames - 1);
+        EXPECT_FALSE(entry->IsComplete());
+        Step();
+        EXPECT_TRUE(entry->IsComplete());
+        StepFrames(5);
+        EXPECT_EQ(completions, 1) << "a non-looping entry completes once and holds";
+        EXPECT_EQ(skeleton.state().GetCurrent(0), entry);
+        EXPECT_DOUBLE_EQ(entry->animationTime(), 0.5);
+        engine::DestroyImmediate(&skeleton.gameObject());
+    }
+}
+
+TEST_F(EffectsTest, Tracks_LoopReplaceAndFireEventsInOrder) {
+    SkeletonAnimation& skeleton = MakeSkeleton();
+    std::vector<std::string> heard;
+    skeleton.state().Event.AddListener(listeners,
+                                       [&heard](engine::TrackEntry& e, const engine::SkeletonEvent& ev) {
+                                           heard.push_back(e.animation().name + ":" + ev.name);
+                                       });
+    skeleton.state().Complete.AddListener(
+        listeners, [&heard](engine::TrackEntry& e) { heard.push_back(e.animation().name + " done"); });
+    auto blink = skeleton.state().SetAnimation(1, "Blink", true);
+    auto spawn = skeleton.state().SetAnimation(0, "Spawn", false);
+    StepFrames(5);  // both were set before the first frame: 0.5 s
+    EXPECT_EQ(heard, (std::vector<std::string>{"Blink:Shut", "Spawn:Dust", "Blink done", "Blink:Shut",
+                                               "Spawn:Land", "Spawn done"}));
+    EXPECT_EQ(blink->completions(), 1);
+    StepFrames(2);
+    EXPECT_EQ(blink->completions(), 2) << "a looping entry completes at every pass of its end";
+
+    int ended = 0;
+    spawn->End.AddListener(listeners, [&ended](engine::TrackEntry&) { ++ended; });
+    auto idle = skeleton.state().SetAnimation(0, "Idle", false);
+    EXPECT_TRUE(spawn->ended());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(skeleton.AnimationName(), "Idle");
+    EXPECT_EQ(skeleton.state().SetAnimation(0, "Nowhere", false), nullptr);
+    EXPECT_TRUE(log.Contains("Animation not found: Nowhere"));
+    EXPECT_EQ(skeleton.state().GetCurrent(0), idle) << "an unknown animation changes nothing";
+    skeleton.state().ClearTrack(0);
+    EXPECT_TRUE(idle->ended());
+    skeleton.startingAnimation = "Idle";
+    EXPECT_EQ(skeleton.AnimationName(), "Idle") << "with nothing on track 0 the starting animation";
+}
+
+TEST_F(EffectsTest, Particles_PlayForTheirDurationAndRecordWhereTheyPlayed) {
+    GameObject& root = GameObject::Create("Burst");
+    auto& burst = root.AddComponent<ParticleSystem>();
+    burst.duration = 0.4;
+    GameObject& child = GameObject::Create("Sparks", &root);
+    auto& sparks = child.AddComponent<ParticleSystem>();
+    sparks.loop = true;
+    child.transform().SetLocalPosition({0, 1, 0});
+
+    root.transform().SetLocalPosition({3, 4, -50});
+    burst.Play();
+    EXPECT_TRUE(burst.isPlaying());
+    EXPECT_TRUE(sparks.isPlaying()) << "children play too";
+    burst.SetSimulationSpeed(2);
+    StepFrames(2);  // 0.2 s at twice the speed
+    EXPECT_FALSE(burst.isPlaying());
+    EXPECT_FALSE(burst.hasParticles());
+    EXPECT_TRUE(sparks.isPlaying()) << "a looping system goes on";
+    burst.Clear(false);
+    EXPECT_TRUE(sparks.hasParticles());
+    burst.Stop(true, true);
+    EXPECT_FALSE(sparks.isPlaying());
+    EXPECT_FALSE(sparks.hasParticles());
+    const std::vector<ParticleEvent::Kind> kinds = {ParticleEvent::Kind::Play, ParticleEvent::Kind::Clear,
+                                                    ParticleEvent::Kind::Stop, ParticleEvent::Kind::Clear};
+    ASSERT_EQ(burst.events().size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(burst.events()[i].kind, kinds[i]);
+    EXPECT_EQ(burst.events()[0].position, engine::Vector3(3, 4, -50));
+    EXPECT_EQ(sparks.events()[0].position, engine::Vector3(3, 5, -50));
+
+    root.SetActive(false);
+    burst.Play();
+    EXPECT_FALSE(burst.isPlaying()) << "an inactive system does not play";
+    EXPECT_EQ(burst.playCount(), 1);
+}
+
+}  // namespace

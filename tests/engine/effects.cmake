@@ -1,0 +1,2 @@
+list(APPEND FOLDER_SOURCES EffectsTest.cpp InputGesturesTest.cpp ScrollDragTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_engine)
