@@ -1,6 +1,7 @@
 #include "battle/BoardView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -40,8 +41,9 @@ int FirstFreeSlot(const std::map<int, BoardView::ObjectHandle>& row) {
 }  // namespace
 
 void BoardView::Initialize(EntityPtr playerModel, EntityPtr opponentModel, int playerDeckSize,
-                           std::shared_ptr<const Quobbly::Data::Campaign>,
+                           std::shared_ptr<const Quobbly::Data::Campaign> missionCampaign,
                            std::shared_ptr<ServiceCombatData> combatData) {
+    campaign = std::move(missionCampaign);
     const int enemySize = combatData ? combatData->EnemySize : 0;
     playerNumCardsRemaining = playerDeckSize;
     opponentNumCardsRemaining = enemySize;

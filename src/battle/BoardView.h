@@ -75,6 +75,9 @@ class BoardView : public engine::Component {
     // The player skipped: presentations skip their animations.
     bool skipActions = false;
     bool comboUIActive = false;
+    // The campaign of the battle's mission, whose island and backdrop the board stands on; none
+    // outside missions.
+    std::shared_ptr<const Quobbly::Data::Campaign> campaign;
 
     void Initialize(EntityPtr playerModel, EntityPtr opponentModel, int playerDeckSize,
                     std::shared_ptr<const Quobbly::Data::Campaign> campaign,
