@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/CombatManager.h"
 #include "battle/CombatScreen.h"
 #include "campaign/MissionManager.h"
 #include "core/Managers.h"
@@ -69,5 +70,12 @@ void BattleRun::OnSceneLoaded(const std::string& name) {
     if (!inCombat_ || !returnedTo_.empty()) return;
     inCombat_ = false;
     returnedTo_ = name;
+    const CombatManager* combat = Managers::Combat();
+    const auto record = combat ? combat->CombatData : nullptr;
+    if (!record || !record->HasOutcome) {
+        writer_("battle over: no outcome");
+    } else {
+        writer_(record->IsWinner ? "battle over: won" : "battle over: lost");
+    }
     writer_("returned to: " + name);
 }

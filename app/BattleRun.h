@@ -1,8 +1,9 @@
 #pragma once
 // The run of `--battle MISSION_ID`: once the first screen has loaded it switches the autopilot on
 // and starts the mission; the battle's start ("COMBAT_STARTED") opens the combat screen. It writes
-// the combat screen's tree once the screen is ready, each "Turn: " line of the playback, and the
-// screen the battle returns to; the run is over once the combat scene has been left.
+// the combat screen's tree once the screen is ready, each "Turn: " line of the playback, the
+// battle's outcome and the screen the battle returns to; the run is over once the combat scene has
+// been left.
 #include <functional>
 #include <string>
 

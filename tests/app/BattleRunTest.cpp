@@ -50,6 +50,8 @@ TEST_F(BattleRunTest, FightsTheMissionWithTheAutopilotAndEndsWhenTheBattleScreen
     EXPECT_EQ(lines.front(), "battle: mission 1, autopilot on");
     EXPECT_THAT(lines, Contains("battle started: 900000000001"));
     EXPECT_THAT(lines, Contains(HasSubstr("PlayerPortrait [Label \"Player100001 30\"]")));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "battle over: won");
     EXPECT_EQ(lines.back(), "returned to: HomeScreen");
     EXPECT_THAT(Messages(), Contains("startMission"));
     std::size_t plays = 0;

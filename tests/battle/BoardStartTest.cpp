@@ -49,10 +49,10 @@ TEST_F(BoardStart, Campaign_TheBoardStandsOnTheCampaignOfAnUnlockedMissionInMiss
     MissionManager& missions = managersObject->AddComponent<MissionManager>();
     missions.Startup();
     JsonConverterSetup::RegisterCustomConverters();
-    missions.OnAPIResponse(*VyxCore::Data::JSONObject::FromText(
-        R"({"campaign_data":{"2":{"id":2,"missions":[21,22]}},)"
-        R"("current_missions":{"21":{"id":21,"campaign_id":2}}})",
-        false));
+    missions.OnAPIResponse(
+        *VyxCore::Data::JSONObject::FromText(R"({"campaign_data":{"2":{"id":2,"missions":[21,22]}},)"
+                                             R"("current_missions":{"21":{"id":21,"campaign_id":2}}})",
+                                             false));
     struct Case {
         const char* name;
         json kvStore;
