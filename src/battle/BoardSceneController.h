@@ -129,6 +129,9 @@ class BoardSceneController : public engine::Component {
     void InitializeBoard();
     EntityPtr Entity(int uid) const;
     void AddEntity(const EntityPtr& entity);
+    // The entity held under the uid, else the record's card entered as a new one; none (logged)
+    // when the card map lacks it.
+    EntityPtr HeldOrNewEntity(int uid, const char* phase);
     bool IsLastTurn(const TurnPtr& turn) const;
     // The current turn; without it the battle is left.
     TurnPtr TurnOrLeave();

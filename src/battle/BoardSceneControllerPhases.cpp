@@ -44,6 +44,19 @@ bool Holds(const std::vector<BoardSceneController::EntityPtr>& cards, int uid) {
 
 }  // namespace
 
+BoardSceneController::EntityPtr BoardSceneController::HeldOrNewEntity(int uid, const char* phase) {
+    if (EntityPtr held = Entity(uid)) return held;
+    const CombatManager* combat = Managers::Combat();
+    EntityPtr card = combat ? combat->GetCombatCardData(uid) : nullptr;
+    if (!card) {
+        SLog::Combat::Warn(std::string("BoardSceneController | ") + phase + " | no card " +
+                           std::to_string(uid) + " in the card map");
+        return nullptr;
+    }
+    AddEntity(card);
+    return card;
+}
+
 engine::Routine BoardSceneController::DoPhaseInit() {
     ICombatTutorial* tutorial = ICombatTutorial::Current();
     const ICombatMissions* missions = ICombatMissions::Current();
@@ -114,19 +127,10 @@ engine::Routine BoardSceneController::DoPhaseDraw() {
         NextPhase();
         co_return;
     }
-    const CombatManager* combat = Managers::Combat();
     std::vector<EntityPtr> deal;
     for (const ServiceCombatDrawData& draw : turn->Draws) {
-        EntityPtr card = Entity(draw.CardUID);
-        if (!card) {
-            card = combat ? combat->GetCombatCardData(draw.CardUID) : nullptr;
-            if (!card) {
-                SLog::Combat::Warn("BoardSceneController | DoPhaseDraw | no card " +
-                                   std::to_string(draw.CardUID) + " in the card map");
-                continue;
-            }
-            AddEntity(card);
-        }
+        const EntityPtr card = HeldOrNewEntity(draw.CardUID, "DoPhaseDraw");
+        if (!card) continue;
         PlayerHand.push_back(card);
         deal.push_back(card);
     }
@@ -153,20 +157,11 @@ engine::Routine BoardSceneController::DoPhasePlay() {
     const TurnPtr turn = TurnOrLeave();
     if (!turn) co_return;
     if (turn->HasPlays()) {
-        const CombatManager* combat = Managers::Combat();
         const CardManager* cards = Managers::Card();
         for (const ServiceCombatPlayData& play : turn->Plays) {
             // A card from the hand keeps its entity, and so its object.
-            EntityPtr card = Entity(play.CardUID);
-            if (!card) {
-                card = combat ? combat->GetCombatCardData(play.CardUID) : nullptr;
-                if (!card) {
-                    SLog::Combat::Warn("BoardSceneController | DoPhasePlay | no card " +
-                                       std::to_string(play.CardUID) + " in the card map");
-                    continue;
-                }
-                AddEntity(card);
-            }
+            const EntityPtr card = HeldOrNewEntity(play.CardUID, "DoPhasePlay");
+            if (!card) continue;
             card->SetStatus(&play.Status);
             CurrentPlayerBoard().push_back(card);
             const int slow = cards ? cards->getCardSkillValue(*card, "slow") : 0;

@@ -279,7 +279,9 @@ TEST_F(BoardLoop, Play_TheWaitComesFromTheCooldownOrTheSlowSkillAndCountsDownOnI
         EXPECT_EQ(shown + 1 != names.end() && *(shown + 1) == activated, c.activatedOnPlay);
         // A wait that reaches 0 at a begin phase activates the card there.
         EXPECT_EQ(std::count(names.begin(), names.end(), activated), c.waitAtPause == 0 ? 1 : 0);
-        if (c.waitAfterPlay > 0) EXPECT_EQ(c.waitAtPause, c.waitAfterPlay - 1);
+        if (c.waitAfterPlay > 0) {
+            EXPECT_EQ(c.waitAtPause, c.waitAfterPlay - 1);
+        }
     }
 }
 
