@@ -9,6 +9,7 @@
 
 #include "BoardLoopFixture.h"
 #include "battle/CombatNeighbours.h"
+#include "battle/CombatScreen.h"
 #include "campaign/MissionManager.h"
 #include "records/Campaign.h"
 #include "records/ServiceCombatCardMapData.h"
@@ -96,6 +97,24 @@ TEST_F(BoardStart, HeroSquad_TheButtonNeedsARunningEventTheSquadsUnlockAndTheRec
         record["kv_store"] = {{"hero_squad_active", c.bonus}};
         StartBattle(record);
         EXPECT_EQ(View().HeroSquadButton->activeSelf(), c.event && c.unlocked && c.bonus);
+    }
+}
+
+TEST_F(BoardStart, OpponentInfo_OnTheCombatScreenOnlyAgainstAnOpponentThatIsAPlayer) {
+    CombatScreen::RegisterScene();
+    for (const int enemy : {0, 4242}) {
+        SCOPED_TRACE(enemy);
+        json record = Record({{"0", json::object()}, {"1", {{"draws", {1}}}}});
+        record["enemy_id"] = enemy;
+        Give("battle_data", record);
+        const engine::Handle<BoardSceneController> previous = Controller();
+        engine::SceneManager::LoadScene(CombatScreen::kSceneName);
+        ASSERT_TRUE(
+            StepUntil([this, previous] { return !previous && Controller() && Controller()->boardView; }));
+        const BoardSceneController& controller = *Controller();
+        ASSERT_TRUE(controller.OpponentInfoButton && controller.OpponentInfoIcon);
+        EXPECT_EQ(controller.OpponentInfoButton->interactable(), enemy > 0);
+        EXPECT_EQ(controller.OpponentInfoIcon->activeSelf(), enemy > 0);
     }
 }
 
