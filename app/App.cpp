@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <utility>
 
 #include "app/BattleRun.h"
@@ -12,6 +11,7 @@
 #include "app/TapScript.h"
 #include "core/AppInfo.h"
 #include "engine/Application.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
@@ -148,7 +148,7 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         next += std::chrono::nanoseconds(1'000'000'000LL / rate);
         auto now = std::chrono::steady_clock::now();
         if (next > now)
-            std::this_thread::sleep_until(next);
+            engine::HttpClient::Shared().IdleUntil(next);  // replies arriving in the pause are taken in
         else
             next = now;  // running late: do not try to catch up
     }

@@ -1,5 +1,7 @@
 // Request round trips on loopback through the engine's HTTP client, against the fixture server;
-// a blocking cpp-httplib client on the same server is the peer.
+// a blocking cpp-httplib client on the same server is the peer. The client's own way is measured
+// too: the transport polled once per engine frame, frames following each other with no wait on
+// the sockets (the tools' loop instead waits for network activity between polls).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -7,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
 #include "fixture/FixtureServer.h"
@@ -90,6 +93,42 @@ void BM_EngineHttp_100Concurrent(benchmark::State& state) {
     RunRequests(state, 100);
 }
 
+// Frames at the client's pace (state.range(0) frames a second, 0: no pause between frames), the
+// pause between frames spent as the client spends it (HttpClient::IdleUntil).
+void BM_EngineHttp_RoundTripOnePollPerFrame(benchmark::State& state) {
+    auto& server = Server();
+    if (!server.IsRunning()) {
+        state.SkipWithError("fixture server did not start");
+        return;
+    }
+    const std::string url = server.BaseUrl() + "api.php?message=ping&user_id=100001";
+    const engine::HttpForm form = Form();
+    engine::Engine engine;
+    engine::HttpClient client;
+    const auto frameTime = state.range(0) > 0 ? std::chrono::nanoseconds(1'000'000'000 / state.range(0))
+                                              : std::chrono::nanoseconds(0);
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        auto request = engine::HttpRequest::Post(url, form);
+        request->Send(client);
+        auto next = std::chrono::steady_clock::now();
+        while (!request->isDone()) {
+            engine.Step();
+            ++frames;
+            next += frameTime;
+            if (frameTime.count() > 0) client.IdleUntil(next);
+        }
+        if (request->isNetworkError() || request->text().empty()) {
+            state.SkipWithError("request failed");
+            break;
+        }
+        server.ClearRequests();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["frames_per_request"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+
 void BM_HttplibClient_RoundTrip(benchmark::State& state) {
     auto& server = Server();
     httplib::Client client("127.0.0.1", server.Port());
@@ -107,6 +146,13 @@ void BM_HttplibClient_RoundTrip(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EngineHttp_RoundTrip)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineHttp_RoundTripOnePollPerFrame)
+    ->Arg(0)
+    ->Arg(60)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()

@@ -1,6 +1,7 @@
-// The JSON tree against nlohmann-json and simdjson on one ~5 MB compact reply: a lazy read of
-// one top-level field, and a full traversal reading every value. Peak heap use during one run is
-// reported as a counter, in bytes and as a multiple of the text's size (the text itself excluded).
+// The JSON tree against simdjson (DOM and On-Demand) and nlohmann-json on one ~5 MB compact
+// reply: a lazy read of one top-level field, and a full traversal reading every name and value.
+// Peak heap use during one run is reported as counters: in bytes, as a multiple of the text's
+// size without the text, and with the text that the tree holds.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <simdjson.h>
@@ -13,6 +14,7 @@
 
 #include "JsonReplyGenerator.h"
 #include "net/JSONObject.h"
+#include "net/JSONTree.h"
 
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectPtr;
@@ -27,18 +29,13 @@ struct HeapCounter {
     std::size_t peak = 0;
 } heap;
 
-}  // namespace
-
-void* operator new(std::size_t size) {
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    if (heap.on) {
+void Count(void* p) {
+    if (p && heap.on) {
         heap.current += malloc_usable_size(p);
         if (heap.current > heap.peak) heap.peak = heap.current;
     }
-    return p;
 }
-namespace {
+
 void Release(void* p) noexcept {
     if (p && heap.on) {
         std::size_t size = malloc_usable_size(p);
@@ -46,11 +43,33 @@ void Release(void* p) noexcept {
     }
     std::free(p);
 }
+
 }  // namespace
+
+void* operator new(std::size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    Count(p);
+    return p;
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    void* p = std::aligned_alloc(static_cast<std::size_t>(align),
+                                 (size + static_cast<std::size_t>(align) - 1) /
+                                     static_cast<std::size_t>(align) * static_cast<std::size_t>(align));
+    if (!p) throw std::bad_alloc();
+    Count(p);
+    return p;
+}
 void operator delete(void* p) noexcept {
     Release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
     Release(p);
 }
 
@@ -61,13 +80,23 @@ const std::shared_ptr<const std::string>& Reply() {
     return text;
 }
 
+const simdjson::padded_string& PaddedReply() {
+    static const simdjson::padded_string padded(*Reply());
+    return padded;
+}
+
+// One run from a cold start: memory the tree's arena keeps between trees is given back first, so
+// the run's own use is what counts.
 template <class F>
 void ReportPeak(benchmark::State& state, F run) {
+    VyxCore::Data::JSONTree::ReleaseKeptMemory();
     heap = HeapCounter{true, 0, 0};
     run();
     heap.on = false;
+    const double text = static_cast<double>(Reply()->size());
     state.counters["peak_bytes"] = static_cast<double>(heap.peak);
-    state.counters["peak_x_text"] = static_cast<double>(heap.peak) / static_cast<double>(Reply()->size());
+    state.counters["peak_x_text"] = static_cast<double>(heap.peak) / text;
+    state.counters["peak_with_text_x"] = (static_cast<double>(heap.peak) + text) / text;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Reply()->size()));
 }
 
@@ -123,64 +152,142 @@ double TraverseNlohmann(const nlohmann::json& root) {
     return sum;
 }
 
-void BM_Tree_LazyOneField(benchmark::State& state) {
-    for (auto _ : state) {
-        JSONObjectPtr root = JSONObject::FromText(Reply(), false);
-        benchmark::DoNotOptimize(root->GetField("server_time")->LongValue());
+double TraverseDom(simdjson::dom::element root) {
+    using simdjson::dom::element_type;
+    double sum = 0;
+    std::vector<simdjson::dom::element> stack{root};
+    while (!stack.empty()) {
+        simdjson::dom::element node = stack.back();
+        stack.pop_back();
+        switch (node.type()) {
+            case element_type::OBJECT:
+                for (auto field : simdjson::dom::object(node)) {
+                    sum += static_cast<double>(field.key.size());
+                    stack.push_back(field.value);
+                }
+                break;
+            case element_type::ARRAY:
+                for (simdjson::dom::element child : simdjson::dom::array(node)) stack.push_back(child);
+                break;
+            case element_type::STRING:
+                sum += static_cast<double>(std::string_view(node).size());
+                break;
+            case element_type::INT64:
+            case element_type::UINT64:
+            case element_type::DOUBLE:
+                sum += double(node);
+                break;
+            case element_type::BOOL:
+                sum += bool(node);
+                break;
+            default:
+                break;
+        }
     }
-    ReportPeak(state, [] {
+    return sum;
+}
+
+// On-Demand reads values in text order, so its walk recurses (the reply is a few levels deep).
+double TraverseOnDemand(simdjson::ondemand::value node) {
+    using simdjson::ondemand::json_type;
+    double sum = 0;
+    switch (node.type()) {
+        case json_type::object:
+            for (auto field : node.get_object()) {
+                sum += static_cast<double>(std::string_view(field.unescaped_key()).size());
+                sum += TraverseOnDemand(field.value());
+            }
+            break;
+        case json_type::array:
+            for (auto child : node.get_array()) sum += TraverseOnDemand(child.value());
+            break;
+        case json_type::string:
+            sum += static_cast<double>(std::string_view(node.get_string()).size());
+            break;
+        case json_type::number:
+            sum += double(node.get_double());
+            break;
+        case json_type::boolean:
+            sum += bool(node.get_bool());
+            break;
+        default:
+            break;
+    }
+    return sum;
+}
+
+void BM_Tree_LazyOneField(benchmark::State& state) {
+    auto run = [] {
         JSONObjectPtr root = JSONObject::FromText(Reply(), false);
         benchmark::DoNotOptimize(root->GetField("server_time")->LongValue());
-    });
+    };
+    for (auto _ : state) run();
+    ReportPeak(state, run);
 }
 
 void BM_Tree_FullTraversal(benchmark::State& state) {
-    for (auto _ : state) {
+    auto run = [] {
         JSONObjectPtr root = JSONObject::FromText(Reply(), false);
         benchmark::DoNotOptimize(TraverseTree(root));
-    }
-    ReportPeak(state, [] {
-        JSONObjectPtr root = JSONObject::FromText(Reply(), false);
-        benchmark::DoNotOptimize(TraverseTree(root));
-    });
+    };
+    for (auto _ : state) run();
+    ReportPeak(state, run);
 }
 
 void BM_Nlohmann_Parse(benchmark::State& state) {
-    for (auto _ : state) {
+    auto run = [] {
         nlohmann::json root = nlohmann::json::parse(*Reply());
         benchmark::DoNotOptimize(root.size());
-    }
-    ReportPeak(state, [] {
-        nlohmann::json root = nlohmann::json::parse(*Reply());
-        benchmark::DoNotOptimize(root.size());
-    });
+    };
+    for (auto _ : state) run();
+    ReportPeak(state, run);
 }
 
 void BM_Nlohmann_ParseAndTraverse(benchmark::State& state) {
-    for (auto _ : state) {
+    auto run = [] {
         nlohmann::json root = nlohmann::json::parse(*Reply());
         benchmark::DoNotOptimize(TraverseNlohmann(root));
-    }
-    ReportPeak(state, [] {
-        nlohmann::json root = nlohmann::json::parse(*Reply());
-        benchmark::DoNotOptimize(TraverseNlohmann(root));
-    });
+    };
+    for (auto _ : state) run();
+    ReportPeak(state, run);
 }
 
+// simdjson reuses one parser's buffers from document to document, as it is meant to be used.
 void BM_Simdjson_DomParse(benchmark::State& state) {
-    simdjson::padded_string padded(*Reply());
     simdjson::dom::parser parser;
     for (auto _ : state) {
         simdjson::dom::element root;
-        auto error = parser.parse(padded).get(root);
+        auto error = parser.parse(PaddedReply()).get(root);
         benchmark::DoNotOptimize(error);
         benchmark::DoNotOptimize(root);
     }
-    ReportPeak(state, [&padded] {
+    ReportPeak(state, [] {
         simdjson::dom::parser fresh;
         simdjson::dom::element root;
-        auto error = fresh.parse(padded).get(root);
+        auto error = fresh.parse(PaddedReply()).get(root);
         benchmark::DoNotOptimize(error);
+    });
+}
+
+void BM_Simdjson_DomParseAndTraverse(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    for (auto _ : state) benchmark::DoNotOptimize(TraverseDom(parser.parse(PaddedReply())));
+    ReportPeak(state, [] {
+        simdjson::dom::parser fresh;
+        benchmark::DoNotOptimize(TraverseDom(fresh.parse(PaddedReply())));
+    });
+}
+
+void BM_Simdjson_OnDemandTraverse(benchmark::State& state) {
+    simdjson::ondemand::parser parser;
+    for (auto _ : state) {
+        simdjson::ondemand::document doc = parser.iterate(PaddedReply());
+        benchmark::DoNotOptimize(TraverseOnDemand(doc.get_value()));
+    }
+    ReportPeak(state, [] {
+        simdjson::ondemand::parser fresh;
+        simdjson::ondemand::document doc = fresh.iterate(PaddedReply());
+        benchmark::DoNotOptimize(TraverseOnDemand(doc.get_value()));
     });
 }
 
@@ -191,4 +298,6 @@ BENCHMARK(BM_Tree_FullTraversal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Nlohmann_Parse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Nlohmann_ParseAndTraverse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Simdjson_DomParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Simdjson_DomParseAndTraverse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Simdjson_OnDemandTraverse)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

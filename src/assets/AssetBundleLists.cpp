@@ -4,6 +4,7 @@
 
 #include "core/SLog.h"
 #include "engine/PlatformNames.h"
+#include "net/JsonNodeRead.h"
 
 namespace AssetBundleLists {
 namespace {
@@ -60,8 +61,9 @@ std::optional<std::vector<Entry>> ReadField(const VyxCore::Data::JSONObjectPtr& 
                                             std::vector<Entry> (*read)(const nlohmann::json&)) {
     VyxCore::Data::JSONObjectPtr node;
     if (!reply || !reply->TryGetField(field, node) || !node) return std::nullopt;
-    const std::string text = node->print();
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    // Built from the reply's nodes; text the tree cannot vouch for is parsed as it stands.
+    nlohmann::json json;
+    if (!jsonnode::BuildValue(*node, json)) json = nlohmann::json::parse(node->print(), nullptr, false);
     if (json.is_discarded()) {
         SLog::Assets::Error("{0} is not valid JSON; no bundle is read from it", field);
         return std::vector<Entry>{};

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ObjectMemory.h"
 #include "engine/RoutineScheduler.h"
 
 namespace engine {
@@ -25,10 +26,24 @@ void ReportHookException(const Component& component, const char* hook) {
 
 }  // namespace detail
 
+void* Component::operator new(std::size_t size) {
+    return detail::AllocateObjectMemory(size);
+}
+
+void Component::operator delete(void* memory, std::size_t size) noexcept {
+    detail::FreeObjectMemory(memory, size);
+}
+
 Component::~Component() {
     CancelDestroyToken();
-    for (auto& r : routines_) r->Stop();
+    if (extras_)
+        for (auto& r : extras_->routines) r->Stop();
     if (engine_) engine_->UnregisterComponent(this);
+}
+
+Component::Extras& Component::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
 }
 
 Transform& Component::transform() const {
@@ -65,20 +80,19 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     auto core = routine.TakeCore();
     if (!core) return {};
     core->SetDescription(name());
-    routines_.erase(
-        std::remove_if(routines_.begin(), routines_.end(),
-                       [](const std::shared_ptr<detail::RoutineCore>& r) { return r->Finished(); }),
-        routines_.end());
-    routines_.push_back(core);
+    auto& routines = extras().routines;
+    std::erase_if(routines, [](const std::shared_ptr<detail::RoutineCore>& r) { return r->Finished(); });
+    routines.push_back(core);
     return Engine::Current().routines().Start(std::move(core));
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
     auto core = handle.Core().lock();
-    if (!core) return;
-    auto it = std::find(routines_.begin(), routines_.end(), core);
-    if (it == routines_.end()) return;
-    routines_.erase(it);
+    if (!core || !extras_) return;
+    auto& routines = extras_->routines;
+    auto it = std::find(routines.begin(), routines.end(), core);
+    if (it == routines.end()) return;
+    routines.erase(it);
     core->Stop();
 }
 
@@ -87,35 +101,39 @@ void Component::StopAllCoroutines() {
 }
 
 CancellationToken Component::destroyCancellationToken() {
-    if (!destroyCts_) {
-        destroyCts_ = std::make_unique<CancellationTokenSource>();
-        if (destroying_ || IsDestroyed()) destroyCts_->Cancel();
+    auto& cts = extras().destroyCts;
+    if (!cts) {
+        cts = std::make_unique<CancellationTokenSource>();
+        if (destroying_ || IsDestroyed()) cts->Cancel();
     }
-    return destroyCts_->Token();
+    return cts->Token();
 }
 
 void Component::CancelDestroyToken() {
-    if (destroyCts_ && !destroyCts_->IsCancellationRequested()) destroyCts_->Cancel();
+    if (extras_ && extras_->destroyCts && !extras_->destroyCts->IsCancellationRequested())
+        extras_->destroyCts->Cancel();
 }
 
 void Component::StopRoutinesNow() {
     // Stopping runs destructors of the routines' locals, which may start new routines here.
-    auto routines = std::move(routines_);
-    routines_.clear();
+    if (!extras_) return;
+    auto routines = std::move(extras_->routines);
+    extras_->routines.clear();
     for (auto& r : routines) r->Stop();
 }
 
 void Component::RegisterMessage(std::string method, std::function<void(const MessageArg&)> handler) {
-    messages_[std::move(method)] = std::move(handler);
+    extras().messages[std::move(method)] = std::move(handler);
 }
 
 bool Component::HandlesMessage(std::string_view method) const {
-    return messages_.find(method) != messages_.end();
+    return extras_ && extras_->messages.find(method) != extras_->messages.end();
 }
 
 bool Component::Receives(std::string_view method, const MessageArg& arg) {
-    auto it = messages_.find(method);
-    if (it == messages_.end()) return false;
+    if (!extras_) return false;
+    auto it = extras_->messages.find(method);
+    if (it == extras_->messages.end()) return false;
     auto handler = it->second;
     detail::CallHook(*this, "SendMessage", [&] { handler(arg); });
     return true;

@@ -4,11 +4,14 @@
 // LateUpdate, OnDisable, OnDestroy. OnApplicationPause/Focus/Quit reach every awake component.
 // An exception thrown by a hook is caught by the engine and logged; the engine goes on.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Lifetime.h"
@@ -29,8 +32,20 @@ using MessageArg = std::any;
 
 class Component {
   public:
+    // A position in none of the engine's lists.
+    static constexpr std::uint32_t kNotListed = UINT32_MAX;
+
     Component() = default;
     virtual ~Component();
+    // Components come from the engine's object memory (engine/ObjectMemory.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* memory, std::size_t, std::align_val_t align) noexcept {
+        ::operator delete(memory, align);
+    }
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -85,22 +100,53 @@ class Component {
     void StopRoutinesNow();
     void CancelDestroyToken();
 
-    Engine* engine_ = nullptr;  // set while registered with the engine
+    // What the frame loop reads of every component comes first, so that a frame touches one
+    // cache line of a component it skips.
     GameObject* gameObject_ = nullptr;
-    Lifetime lifetime_;
+    Engine* engine_ = nullptr;  // set while registered with the engine
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyQueued_ = false;
     bool destroying_ = false;
-    std::size_t engineIndex_ = 0;
-    std::vector<std::shared_ptr<detail::RoutineCore>> routines_;
-    std::unique_ptr<CancellationTokenSource> destroyCts_;
-    std::map<std::string, std::function<void(const MessageArg&)>, std::less<>> messages_;
+    // Mirrors gameObject_->activeInHierarchy().
+    bool objectActive_ = false;
+    // Positions in the engine's lists; kNotListed when absent from one.
+    std::uint32_t engineIndex_ = kNotListed;
+    std::uint32_t updateIndex_ = kNotListed;
+    std::uint32_t lateUpdateIndex_ = kNotListed;
+    std::uint32_t pendingStartIndex_ = kNotListed;
+    Lifetime lifetime_;
+    // What most components never use, made on first use.
+    struct Extras {
+        std::vector<std::shared_ptr<detail::RoutineCore>> routines;
+        std::unique_ptr<CancellationTokenSource> destroyCts;
+        std::map<std::string, std::function<void(const MessageArg&)>, std::less<>> messages;
+    };
+    Extras& extras();
+    std::unique_ptr<Extras> extras_;
 };
 
 namespace detail {
+// Whether a component type has an Update (LateUpdate) of its own: the frame loop calls only the
+// components that do. A type whose hook cannot be named (overloaded, not accessible) counts as
+// having one.
+template <class T>
+consteval bool HasOwnUpdate() {
+    if constexpr (requires { &T::Update; })
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    else
+        return true;
+}
+template <class T>
+consteval bool HasOwnLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; })
+        return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    else
+        return true;
+}
+
 // Logs an exception that escaped a hook; the engine goes on.
 void ReportHookException(const Component& component, const char* hook);
 

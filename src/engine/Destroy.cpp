@@ -1,5 +1,7 @@
 // Destruction of objects and components, and the move into the persistent scene.
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -10,43 +12,91 @@
 namespace engine {
 namespace {
 
-void MarkDestroying(GameObject& o, std::vector<std::pair<GameObject*, LifetimeWatch>>& all) {
-    all.emplace_back(&o, o.Watch());
-    for (GameObject* c : o.Children()) MarkDestroying(*c, all);
-}
+// A short list kept inline, on the heap only past N entries: destroying one object with one
+// component, the usual case, allocates nothing.
+template <class T, std::size_t N>
+class InlineList {
+  public:
+    void push_back(T value) {
+        if (size_ < N)
+            inline_[size_] = std::move(value);
+        else
+            heap_.push_back(std::move(value));
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    T& operator[](std::size_t i) { return i < N ? inline_[i] : heap_[i - N]; }
+
+  private:
+    std::array<T, N> inline_{};
+    std::vector<T> heap_;
+    std::size_t size_ = 0;
+};
+
+using Watched = std::pair<GameObject*, LifetimeWatch>;
 
 }  // namespace
 
+// The components of one object when a pass of hooks starts: hooks may add or destroy components,
+// and the pass goes over those that were there.
+class GameObject::ComponentSnapshot {
+  public:
+    explicit ComponentSnapshot(const GameObject& o) {
+        for (auto& c : o.components_)
+            if (!c->destroying_) list_.push_back(c.get());
+    }
+    template <class F>
+    void ForEach(F&& f) {
+        for (std::size_t i = 0; i < list_.size(); ++i) f(list_[i]);
+    }
+
+  private:
+    InlineList<Component*, 4> list_;
+};
+
 void GameObject::RunDestroyHooks() {
-    // Every object of the subtree, parents before children.
-    std::vector<std::pair<GameObject*, LifetimeWatch>> all;
-    MarkDestroying(*this, all);
-    for (auto& [o, w] : all) o->destroying_ = true;
-    for (auto& [o, w] : all) {
-        if (!w.Alive()) continue;
-        for (Component* c : o->AllComponents()) {
+    // Every object of the subtree, parents before children (depth first, in child order).
+    InlineList<Watched, 1> all;
+    std::vector<GameObject*> pending;
+    if (children_.empty())
+        all.push_back({this, Watch()});
+    else
+        pending.push_back(this);
+    while (!pending.empty()) {
+        GameObject* o = pending.back();
+        pending.pop_back();
+        all.push_back({o, o->Watch()});
+        const std::size_t at = pending.size();
+        o->children_.ForEach([&pending](GameObject& c) { pending.push_back(&c); });
+        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(at), pending.end());
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) all[i].first->destroying_ = true;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!all[i].second.Alive()) continue;
+        ComponentSnapshot(*all[i].first).ForEach([](Component* c) {
             auto cw = c->Watch();
             c->StopRoutinesNow();
             if (cw.Alive() && c->enabledCalled_) {
                 c->enabledCalled_ = false;
                 detail::CallHook(*c, "OnDisable", [c] { c->OnDisable(); });
             }
-        }
+        });
     }
-    for (auto& [o, w] : all) {
-        if (!w.Alive()) continue;
-        for (Component* c : o->AllComponents()) {
-            if (!c->awoken_) continue;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!all[i].second.Alive()) continue;
+        ComponentSnapshot(*all[i].first).ForEach([](Component* c) {
+            if (!c->awoken_) return;
             auto cw = c->Watch();
             detail::CallHook(*c, "OnDestroy", [c] { c->OnDestroy(); });
             if (cw.Alive()) c->StopRoutinesNow();
-        }
+        });
     }
-    for (auto& [o, w] : all) {
-        if (!w.Alive()) continue;
-        for (Component* c : o->AllComponents()) c->CancelDestroyToken();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!all[i].second.Alive()) continue;
+        ComponentSnapshot(*all[i].first).ForEach([](Component* c) { c->CancelDestroyToken(); });
     }
-    for (auto& [o, w] : all) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        auto& [o, w] = all[i];
         if (!w.Alive()) continue;
         for (auto& c : o->components_) {
             c->destroying_ = true;
@@ -114,7 +164,7 @@ void DontDestroyOnLoad(GameObject* object) {
     if (object->scene_ == &persistent) return;
     auto owned = object->Detach();
     if (!owned) return;
-    persistent.roots_.push_back(std::move(owned));
+    persistent.roots_.PushBack(std::move(owned));
     object->SetSceneRecursive(&persistent);
 }
 

@@ -230,22 +230,56 @@ void Engine::SetSceneLoadDelayFrames(int frames) {
     scenes_->SetLoadDelayFrames(frames);
 }
 
-void Engine::RegisterComponent(Component* component) {
+namespace {
+
+// Appends to one of the engine's lists, recording the position in the component.
+void Enlist(std::vector<Component*>& list, Component* c, std::uint32_t& index) {
+    index = static_cast<std::uint32_t>(list.size());
+    list.push_back(c);
+}
+
+// Leaves a hole where the component was.
+void Unlist(std::vector<Component*>& list, Component* c, std::uint32_t& index) {
+    if (index == Component::kNotListed) return;
+    if (index < list.size() && list[index] == c) list[index] = nullptr;
+    index = Component::kNotListed;
+}
+
+// Drops the holes (and whatever `drop` says goes), renumbering what stays.
+template <class Drop>
+void CompactList(std::vector<Component*>& list, std::uint32_t Component::*index, Drop drop) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c) continue;
+        if (drop(*c)) {
+            c->*index = Component::kNotListed;
+            continue;
+        }
+        c->*index = static_cast<std::uint32_t>(out);
+        list[out++] = c;
+    }
+    list.resize(out);
+}
+
+}  // namespace
+
+void Engine::RegisterComponent(Component* component, bool update, bool lateUpdate) {
     component->engine_ = this;
-    component->engineIndex_ = components_.size();
-    components_.push_back(component);
-    pendingStart_.push_back(component);
+    Enlist(components_, component, component->engineIndex_);
+    if (update) Enlist(updaters_, component, component->updateIndex_);
+    if (lateUpdate) Enlist(lateUpdaters_, component, component->lateUpdateIndex_);
+    Enlist(pendingStart_, component, component->pendingStartIndex_);
 }
 
 void Engine::UnregisterComponent(Component* component) {
     if (component->engine_ != this) return;
     component->engine_ = nullptr;
-    std::size_t i = component->engineIndex_;
-    if (i < components_.size() && components_[i] == component) {
-        components_[i] = nullptr;
-        componentsDirty_ = true;
-    }
-    std::replace(pendingStart_.begin(), pendingStart_.end(), component, static_cast<Component*>(nullptr));
+    Unlist(components_, component, component->engineIndex_);
+    Unlist(updaters_, component, component->updateIndex_);
+    Unlist(lateUpdaters_, component, component->lateUpdateIndex_);
+    Unlist(pendingStart_, component, component->pendingStartIndex_);
+    componentsDirty_ = true;
 }
 
 void Engine::QueueDestroy(GameObject* object) {
@@ -265,25 +299,26 @@ void Engine::RunStarts() {
         detail::CallHook(*c, "Start", [c] { c->Start(); });
     }
     // Entries of destroyed components were nulled on the way.
-    std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_; });
+    CompactList(pendingStart_, &Component::pendingStartIndex_, [](Component& c) { return c.started_; });
+}
+
+template <class Hook>
+void Engine::RunHookPass(std::vector<Component*>& list, const char* name, Hook hook) {
+    // Components added during the pass wait for the next frame.
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (c && c->started_ && c->enabled_ && c->objectActive_)
+            detail::CallHook(*c, name, [c, &hook] { hook(*c); });
+    }
 }
 
 void Engine::RunUpdates() {
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
-            detail::CallHook(*c, "Update", [c] { c->Update(); });
-    }
+    RunHookPass(updaters_, "Update", [](Component& c) { c.Update(); });
 }
 
 void Engine::RunLateUpdates() {
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
-            detail::CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
+    RunHookPass(lateUpdaters_, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
 void Engine::RunDeferredDestruction() {
@@ -303,14 +338,11 @@ void Engine::RunDeferredDestruction() {
 void Engine::CompactComponents() {
     if (!componentsDirty_) return;
     componentsDirty_ = false;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c) continue;
-        c->engineIndex_ = out;
-        components_[out++] = c;
-    }
-    components_.resize(out);
+    auto none = [](Component&) { return false; };
+    CompactList(components_, &Component::engineIndex_, none);
+    CompactList(updaters_, &Component::updateIndex_, none);
+    CompactList(lateUpdaters_, &Component::lateUpdateIndex_, none);
+    CompactList(pendingStart_, &Component::pendingStartIndex_, none);
 }
 
 }  // namespace engine

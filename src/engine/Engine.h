@@ -109,8 +109,9 @@ class Engine {
     RoutineScheduler& routines() { return *routines_; }
     TaskScheduler& tasks() { return *tasks_; }
 
-    // Every live component, in creation order (engine-internal bookkeeping).
-    void RegisterComponent(Component* component);
+    // Every live component, in creation order (engine-internal bookkeeping). Components whose
+    // type has no Update (LateUpdate) of its own are left out of that pass.
+    void RegisterComponent(Component* component, bool update = true, bool lateUpdate = true);
     void UnregisterComponent(Component* component);
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
@@ -127,6 +128,8 @@ class Engine {
     void RunLateUpdates();
     void RunDeferredDestruction();
     void CompactComponents();
+    template <class Hook>
+    void RunHookPass(std::vector<Component*>& list, const char* name, Hook hook);
 
     EngineOptions options_;
     double time_ = 0, unscaledTime_ = 0, realtime_ = 0;
@@ -148,7 +151,10 @@ class Engine {
     std::vector<FrameService> frameServices_;
     int nextServiceId_ = 1;
 
+    // Lists with holes (null) where components went; compacted at the end of the frame.
     std::vector<Component*> components_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pendingStart_;
     bool componentsDirty_ = false;
     std::vector<std::pair<GameObject*, LifetimeWatch>> destroyObjects_;

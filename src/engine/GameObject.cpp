@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ObjectMemory.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 
@@ -16,6 +17,13 @@ std::vector<std::pair<T*, LifetimeWatch>> Snapshot(const std::vector<std::unique
     std::vector<std::pair<T*, LifetimeWatch>> out;
     out.reserve(items.size());
     for (auto& i : items) out.emplace_back(i.get(), i->Watch());
+    return out;
+}
+
+std::vector<std::pair<GameObject*, LifetimeWatch>> Snapshot(const ObjectList& items) {
+    std::vector<std::pair<GameObject*, LifetimeWatch>> out;
+    out.reserve(items.size());
+    items.ForEach([&out](GameObject& o) { out.emplace_back(&o, o.Watch()); });
     return out;
 }
 
@@ -35,10 +43,18 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
+void* GameObject::operator new(std::size_t size) {
+    return detail::AllocateObjectMemory(size);
+}
+
+void GameObject::operator delete(void* memory, std::size_t size) noexcept {
+    detail::FreeObjectMemory(memory, size);
+}
+
 GameObject::~GameObject() {
     lifetime_.End();
     // Children first, then components, each newest last as they were added.
-    children_.clear();
+    children_.Clear();
     components_.clear();
 }
 
@@ -50,18 +66,18 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
         ref.parent_ = parent;
         ref.scene_ = parent->scene_;
         ref.activeInHierarchy_ = parent->activeInHierarchy_;
-        parent->children_.push_back(std::move(owned));
+        parent->children_.PushBack(std::move(owned));
     } else {
         Scene& scene = engine.scenes().active();
         ref.scene_ = &scene;
-        scene.roots_.push_back(std::move(owned));
+        scene.roots_.PushBack(std::move(owned));
     }
     return ref;
 }
 
 void GameObject::SetLayerRecursively(int layer) {
     layer_ = layer;
-    for (auto& c : children_) c->SetLayerRecursively(layer);
+    children_.ForEach([layer](GameObject& c) { c.SetLayerRecursively(layer); });
 }
 
 void GameObject::SetActive(bool active) {
@@ -74,6 +90,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    for (auto& c : components_) c->objectActive_ = now;
     auto watch = Watch();
     for (auto& [c, w] : Snapshot(components_)) {
         if (!w.Alive() || c->destroying_ || activeInHierarchy_ != now) continue;
@@ -102,16 +119,15 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& c : children_) c->SetSceneRecursive(scene);
+    children_.ForEach([scene](GameObject& c) { c.SetSceneRecursive(scene); });
+}
+
+ObjectList& GameObject::Siblings() const {
+    return parent_ ? parent_->children_ : scene_->roots_;
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-    if (it == list.end()) return nullptr;
-    auto owned = std::move(*it);
-    list.erase(it);
-    return owned;
+    return Siblings().Take(this);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -127,11 +143,11 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (!owned) return;
     if (parent) {
         parent_ = parent;
-        parent->children_.push_back(std::move(owned));
+        parent->children_.PushBack(std::move(owned));
         SetSceneRecursive(parent->scene_);
     } else {
         parent_ = nullptr;
-        scene_->roots_.push_back(std::move(owned));
+        scene_->roots_.PushBack(std::move(owned));
     }
     if (worldPositionStays) {
         transform_.SetPosition(position);
@@ -145,37 +161,27 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 GameObject* GameObject::GetChild(std::size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
+    return children_.At(index);
 }
 
 std::vector<GameObject*> GameObject::Children() const {
-    std::vector<GameObject*> out;
-    out.reserve(children_.size());
-    for (auto& c : children_) out.push_back(c.get());
-    return out;
+    return children_.Pointers();
 }
 
 int GameObject::GetSiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return static_cast<int>(i);
-    return -1;
+    return Siblings().IndexOf(this);
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    int current = GetSiblingIndex();
+    ObjectList& list = Siblings();
+    int current = list.IndexOf(this);
     if (current < 0 || list.empty()) return;
     int target = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (target < current)
-        std::rotate(list.begin() + target, list.begin() + current, list.begin() + current + 1);
-    else if (target > current)
-        std::rotate(list.begin() + current, list.begin() + current + 1, list.begin() + target + 1);
+    list.Move(static_cast<std::size_t>(current), static_cast<std::size_t>(target));
 }
 
 void GameObject::SetAsLastSibling() {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    SetSiblingIndex(static_cast<int>(list.size()) - 1);
+    SetSiblingIndex(static_cast<int>(Siblings().size()) - 1);
 }
 
 GameObject& GameObject::root() {
@@ -193,12 +199,8 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* at = this;
     for (auto name : SplitPath(path)) {
-        const GameObject* next = nullptr;
-        for (auto& c : at->children_)
-            if (c->name_ == name && !c->destroying_) {
-                next = c.get();
-                break;
-            }
+        const GameObject* next =
+            at->children_.FindFirst([&](const GameObject& c) { return c.name_ == name && !c.destroying_; });
         if (!next) return nullptr;
         at = next;
     }
@@ -218,11 +220,12 @@ std::vector<Component*> GameObject::AllComponents() const {
     return out;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool update, bool lateUpdate) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->objectActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
-    Engine::Current().RegisterComponent(c);
+    Engine::Current().RegisterComponent(c, update, lateUpdate);
     if (!activeInHierarchy_) return;  // Awake waits until the object becomes active
     auto w = c->Watch();
     c->awoken_ = true;

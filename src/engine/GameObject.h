@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Lifetime.h"
+#include "engine/ObjectList.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ class GameObject {
     // A new active object at the root of the active scene, or as the last child of `parent`.
     static GameObject& Create(std::string name, GameObject* parent = nullptr);
     ~GameObject();
+    // Objects come from the engine's object memory (engine/ObjectMemory.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
@@ -71,7 +75,7 @@ class GameObject {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), detail::HasOwnUpdate<T>(), detail::HasOwnLateUpdate<T>());
         return ref;
     }
     // The first component of type T or of a type derived from T.
@@ -156,6 +160,7 @@ class GameObject {
   private:
     friend class Scene;
     friend class SceneRegistry;
+    friend class ObjectList;
     friend class Component;
     friend class Engine;
     friend void Destroy(GameObject*);
@@ -165,18 +170,20 @@ class GameObject {
     friend void DontDestroyOnLoad(GameObject*);
 
     explicit GameObject(std::string name);
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, bool update, bool lateUpdate);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
-        for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
+        children_.ForEach([&](const GameObject& child) { child.CollectInChildren<T>(out, includeInactive); });
     }
     void UpdateActiveInHierarchy(bool parentActive);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<GameObject> Detach();
+    ObjectList& Siblings() const;
     void DestroyNow();
+    class ComponentSnapshot;
     void RunDestroyHooks();
     void DestroyComponentNow(Component* component);
 
@@ -190,7 +197,9 @@ class GameObject {
     Transform transform_;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    ObjectList children_;
+    // Position in the list that holds this object (its parent's children or its scene's roots).
+    std::size_t slot_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     Lifetime lifetime_;
 };

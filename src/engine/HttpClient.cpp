@@ -1,12 +1,20 @@
 #include "engine/HttpClient.h"
 
 #include <string>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/HttpTransfer.h"
 #include "engine/Log.h"
 
 namespace engine {
+
+namespace {
+
+// At most this many rounds of transfer steps in one Poll.
+constexpr int kStepsPerPoll = 4;
+
+}  // namespace
 
 HttpClient::Impl::Impl() {
     multi = curl_multi_init();
@@ -67,6 +75,13 @@ void HttpClient::Impl::Poll() {
     if (!multi || active.empty()) return;
     int running = 0;
     CURLMcode code = curl_multi_perform(multi, &running);
+    // A transfer goes through several steps (connect, send, receive); each step whose socket is
+    // ready at once is taken now rather than a frame later. Looking costs no waiting.
+    for (int round = 1; code == CURLM_OK && running > 0 && round < kStepsPerPoll; ++round) {
+        int ready = 0;
+        if (curl_multi_poll(multi, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) break;
+        code = curl_multi_perform(multi, &running);
+    }
     if (code != CURLM_OK) Log::Error(std::string("HTTP client: ") + curl_multi_strerror(code));
     int queued = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
@@ -99,6 +114,20 @@ void HttpClient::WaitForActivity(std::chrono::milliseconds timeout) {
     if (!impl_->multi || impl_->active.empty()) return;
     int fds = 0;
     curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(timeout.count()), &fds);
+}
+
+void HttpClient::IdleUntil(std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const auto left = deadline - std::chrono::steady_clock::now();
+        const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(left);
+        if (!impl_->multi || impl_->active.empty() || whole.count() <= 0) {
+            std::this_thread::sleep_until(deadline);
+            return;
+        }
+        int fds = 0;
+        curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(whole.count()), &fds);
+        impl_->Poll();
+    }
 }
 
 std::size_t HttpClient::ActiveCount() const {

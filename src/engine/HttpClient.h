@@ -29,6 +29,9 @@ class HttpClient {
     // Waits at most `timeout` for network activity (curl_multi_poll). For tests and tools that
     // loop on Poll themselves; never call it inside a frame.
     void WaitForActivity(std::chrono::milliseconds timeout);
+    // The pause between two frames: waits until `deadline`, taking in whatever arrives on the
+    // network meanwhile (Poll), so that the next frame sees a reply that came during the pause.
+    void IdleUntil(std::chrono::steady_clock::time_point deadline);
     // Transfers sent and not yet finished.
     std::size_t ActiveCount() const;
 

@@ -4,10 +4,12 @@
 // is always alive.
 #include <memory>
 
+#include "engine/ObjectMemory.h"
+
 namespace engine {
 
 class LifetimeWatch {
-public:
+  public:
     LifetimeWatch() = default;
     explicit LifetimeWatch(std::weak_ptr<const char> token) : token_(std::move(token)), bound_(true) {}
 
@@ -15,17 +17,19 @@ public:
     bool Alive() const { return !bound_ || !token_.expired(); }
     // Same owner: used to find a listener's entries by owner.
     bool SameOwner(const LifetimeWatch& other) const {
-        return bound_ == other.bound_ && !token_.owner_before(other.token_) && !other.token_.owner_before(token_);
+        return bound_ == other.bound_ && !token_.owner_before(other.token_) &&
+               !other.token_.owner_before(token_);
     }
 
-private:
+  private:
     std::weak_ptr<const char> token_;
     bool bound_ = false;
 };
 
 class Lifetime {
-public:
-    Lifetime() : token_(std::make_shared<const char>(0)) {}
+  public:
+    // Every object and component has one: its shared block comes from the engine's object memory.
+    Lifetime() : token_(std::allocate_shared<const char>(detail::ObjectAllocator<char>(), 0)) {}
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
 
@@ -34,7 +38,7 @@ public:
     // Ends the lifetime before destruction (an object marked destroyed reads as gone at once).
     void End() { token_.reset(); }
 
-private:
+  private:
     std::shared_ptr<const char> token_;
 };
 

@@ -11,8 +11,9 @@ Scene::~Scene() = default;
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
     out.reserve(roots_.size());
-    for (auto& r : roots_)
-        if (!r->IsDestroyed()) out.push_back(r.get());
+    roots_.ForEach([&out](GameObject& r) {
+        if (!r.IsDestroyed()) out.push_back(&r);
+    });
     return out;
 }
 

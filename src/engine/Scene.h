@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ObjectList.h"
+
 namespace engine {
 
 class GameObject;
@@ -29,7 +31,7 @@ class Scene {
     friend void DontDestroyOnLoad(GameObject*);
     std::string name_;
     bool loaded_ = true;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    ObjectList roots_;
 };
 
 }  // namespace engine

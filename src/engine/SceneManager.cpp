@@ -67,7 +67,7 @@ void SceneRegistry::CompleteDueLoads(std::int64_t frame) {
 
 void SceneRegistry::Complete(PendingLoad& load) {
     // The old scene stays active while its objects go, so objects made by their hooks go too.
-    while (active_->rootCount() > 0) DestroyImmediate(active_->roots_.front().get());
+    while (GameObject* root = active_->roots_.Front()) DestroyImmediate(root);
     std::unique_ptr<Scene> old = std::move(active_);
     old->loaded_ = false;
     active_ = std::make_unique<Scene>(load.name);
@@ -104,7 +104,7 @@ void SceneRegistry::DestroyAll() {
     loads_.clear();
     Scene* scenes[] = {active_.get(), persistent_.get()};
     for (Scene* scene : scenes)
-        while (scene->rootCount() > 0) DestroyImmediate(scene->roots_.front().get());
+        while (GameObject* root = scene->roots_.Front()) DestroyImmediate(root);
 }
 
 void SceneManager::Register(std::string name, SceneBuilder builder) {

@@ -12,12 +12,17 @@ namespace VyxCore::Data {
 
 class JSONObject;
 struct JSONTree;
+struct JSONBlock;
 
 struct JSONExtra {
     // The tree the node lives in; null for nodes that code built.
     JSONTree* tree = nullptr;
+    // The source text: a view into the tree's text, or into `text`.
+    std::string_view source;
     // The source text of a built number or bool.
     std::shared_ptr<const std::string> text;
+    // Children a scan took apart before the node was parsed, for its parse to take.
+    JSONBlock* prebuilt = nullptr;
     // The name the scan cut when it is too long for the compact form.
     std::string_view scannedName;
     std::string_view key;

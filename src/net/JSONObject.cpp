@@ -1,5 +1,9 @@
 #include "net/JSONObject.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/Log.h"
@@ -8,6 +12,8 @@
 #include "net/JSONTree.h"
 
 namespace VyxCore::Data {
+
+static_assert(sizeof(JSONObject) == 16, "a node read from text stays 16 bytes");
 
 namespace {
 
@@ -29,46 +35,42 @@ const JSONObjectPtr& JSONObject::empty() {
 
 JSONObject::JSONObject() = default;
 
-JSONObject::JSONObject(const char* src, std::uint32_t len, std::uint16_t nameLen, JSONTree* tree)
-    : src_(src), srcLen_(len), nameLen_(nameLen), hasSource_(src != nullptr) {
-    slot_.tree = tree;
-}
+JSONObject::JSONObject(std::uint32_t off, std::uint32_t len, std::uint16_t nameLen)
+    : span_{off, len}, nameLen_(nameLen), hasSource_(true), inArena_(true) {}
 
 JSONObject::~JSONObject() {
-    DropExtra();
+    if (!inArena_) ReleaseExtra();
 }
 
 // Children are released from an explicit stack: a deeply nested built tree would otherwise
 // destroy itself one stack frame per level.
-void JSONObject::DropExtra() {
+void JSONObject::ReleaseExtra() {
     if (mode() != Mode::EXTRA) return;
-    std::unique_ptr<JSONExtra> extra(slot_.extra);
-    slot_.tree = extra->tree;
+    std::unique_ptr<JSONExtra> extra(extra_);
+    extra_ = nullptr;
     SetMode(Mode::TREE);
     std::vector<JSONObjectPtr> stack = std::move(extra->list);
     while (!stack.empty()) {
         JSONObjectPtr node = std::move(stack.back());
         stack.pop_back();
-        if (node && node.use_count() == 1 && node->mode() == Mode::EXTRA &&
-            !node->slot_.extra->list.empty()) {
-            for (JSONObjectPtr& child : node->slot_.extra->list) stack.push_back(std::move(child));
-            node->slot_.extra->list.clear();
+        if (node && node.use_count() == 1 && node->mode() == Mode::EXTRA && !node->extra_->list.empty()) {
+            for (JSONObjectPtr& child : node->extra_->list) stack.push_back(std::move(child));
+            node->extra_->list.clear();
         }
     }
 }
 
+JSONTree& JSONObject::ArenaTree() const {
+    return *JSONArena::RegionOf(this).tree;
+}
+
 JSONTree* JSONObject::tree() const {
-    switch (mode()) {
-        case Mode::TREE:
-            return slot_.tree;
-        case Mode::KIDS:
-            return slot_.kids->tree;
-        case Mode::ESCAPED:
-            return slot_.escaped->tree;
-        case Mode::EXTRA:
-            return slot_.extra->tree;
-    }
-    return nullptr;
+    if (mode() == Mode::EXTRA) return extra_->tree;
+    return inArena_ ? &ArenaTree() : nullptr;
+}
+
+JSONBlock* JSONObject::Block() const {
+    return ArenaTree().BlockAt(payload_);
 }
 
 std::shared_ptr<JSONTree> JSONObject::Owner() const {
@@ -76,25 +78,33 @@ std::shared_ptr<JSONTree> JSONObject::Owner() const {
     return t ? t->Owner() : nullptr;
 }
 
+std::string_view JSONObject::baseString() const {
+    if (mode() == Mode::EXTRA) return extra_->source;
+    if (!inArena_) return {};
+    return std::string_view(JSONArena::RegionOf(this).text + span_.off, span_.len);
+}
+
 // The full state, made from the compact one at the first change.
 JSONExtra& JSONObject::Extend() {
-    if (mode() == Mode::EXTRA) return *slot_.extra;
+    if (mode() == Mode::EXTRA) return *extra_;
     auto extra = std::make_unique<JSONExtra>();
     extra->tree = tree();
+    extra->source = baseString();
     extra->key = ScannedName();
+    if (mode() == Mode::KIDS && !parsed_) extra->prebuilt = Block();
     if (parsed_) {
         extra->n = NumberValue();
-        extra->b = kind() == Type::BOOL && srcLen_ == 4;
+        extra->b = kind() == Type::BOOL && span_.len == 4;
         if (mode() == Mode::ESCAPED) {
-            extra->str = std::string(slot_.escaped->view());
+            extra->str = std::string(ArenaTree().Escaped(payload_));
             extra->strOwned = true;
         }
-        if (mode() == Mode::KIDS) StoreChildrenInto(*extra, slot_.kids, kind() == Type::OBJECT);
+        if (mode() == Mode::KIDS) StoreChildrenInto(*extra, ArenaTree(), Block(), kind() == Type::OBJECT);
     }
     if (extra->tree) extra->tree->extended.push_back(this);
-    slot_.extra = extra.release();
+    extra_ = extra.release();
     SetMode(Mode::EXTRA);
-    return *slot_.extra;
+    return *extra_;
 }
 
 JSONObjectPtr JSONObject::FromText(std::string text, bool parseImmediately) {
@@ -108,7 +118,7 @@ JSONObjectPtr JSONObject::FromText(std::shared_ptr<const std::string> text, bool
         return std::make_shared<JSONObject>();
     }
     std::shared_ptr<JSONTree> tree = JSONTree::Make(std::move(text));
-    JSONObjectPtr node(tree, &tree->root);
+    JSONObjectPtr node(tree, tree->root);
     if (parseImmediately) {
         std::vector<JSONObject*> pending{node.get()};
         while (!pending.empty()) {
@@ -142,12 +152,11 @@ JSONObjectPtr JSONObject::MakeBuilt(Type t) {
 
 JSONObjectPtr JSONObject::MakeBuiltValue(Type t, double n, bool b, std::shared_ptr<const std::string> text) {
     JSONObjectPtr node = MakeBuilt(t);
-    JSONExtra& extra = *node->slot_.extra;
+    JSONExtra& extra = *node->extra_;
     extra.n = n;
     extra.b = b;
     extra.text = std::move(text);
-    node->src_ = extra.text->data();
-    node->srcLen_ = static_cast<std::uint32_t>(extra.text->size());
+    extra.source = *extra.text;
     node->hasSource_ = true;
     return node;
 }
@@ -178,7 +187,7 @@ JSONObjectPtr JSONObject::FromString(std::string value) {
 
 JSONObjectPtr JSONObject::FromDictionary(const std::map<std::string, std::string>& dic) {
     JSONObjectPtr node = MakeBuilt(Type::OBJECT);
-    JSONExtra& extra = *node->slot_.extra;
+    JSONExtra& extra = *node->extra_;
     for (const auto& [key, value] : dic) {
         JSONObjectPtr child = FromString(value);
         child->SetKey(key);
@@ -209,13 +218,13 @@ void JSONObject::EnsureParsed() {
 }
 
 std::string_view JSONObject::ScannedName() const {
-    if (nameLen_ == LONG_NAME) return mode() == Mode::EXTRA ? slot_.extra->scannedName : std::string_view();
+    if (nameLen_ == LONG_NAME) return mode() == Mode::EXTRA ? extra_->scannedName : std::string_view();
     if (nameLen_ == 0) return {};
-    return std::string_view(src_ - 2 - nameLen_, nameLen_);
+    return std::string_view(baseString().data() - 2 - nameLen_, nameLen_);
 }
 
 std::string_view JSONObject::KeyView() const {
-    return mode() == Mode::EXTRA ? slot_.extra->key : ScannedName();
+    return mode() == Mode::EXTRA ? extra_->key : ScannedName();
 }
 
 std::string_view JSONObject::Key() {
@@ -239,47 +248,88 @@ void JSONObject::SetType(Type t) {
     SetKind(t);
 }
 
-// A NUMBER read from text keeps no value: its text gives it again.
 double JSONObject::NumberValue() const {
-    if (mode() == Mode::EXTRA) return slot_.extra->n;
-    double value = 0;
-    if (kind() == Type::NUMBER && parsed_) jsontext::ParseNumber(baseString(), value);
-    return value;
+    switch (mode()) {
+        case Mode::EXTRA:
+            return extra_->n;
+        case Mode::NUMBER:
+            switch (static_cast<NumberForm>(numberForm_)) {
+                case NumberForm::INT32:
+                    return static_cast<std::int32_t>(payload_);
+                case NumberForm::UINT32:
+                    return payload_;
+                case NumberForm::FLOAT:
+                    return std::bit_cast<float>(payload_);
+                case NumberForm::TABLE:
+                    return ArenaTree().numbers[payload_];
+            }
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+// Kept in the smallest form that holds it exactly (-0 and fractions are not integers).
+void JSONObject::StoreNumber(JSONTree& tree, double value) {
+    SetMode(Mode::NUMBER);
+    if (value >= INT32_MIN && value <= INT32_MAX) {
+        const auto whole = static_cast<std::int32_t>(value);
+        if (whole == value && (whole != 0 || !std::signbit(value))) {
+            numberForm_ = static_cast<std::uint8_t>(NumberForm::INT32);
+            payload_ = static_cast<std::uint32_t>(whole);
+            return;
+        }
+    } else if (value >= 0 && value <= UINT32_MAX) {
+        const auto whole = static_cast<std::uint32_t>(value);
+        if (whole == value) {
+            numberForm_ = static_cast<std::uint8_t>(NumberForm::UINT32);
+            payload_ = whole;
+            return;
+        }
+    }
+    if (static_cast<double>(static_cast<float>(value)) == value) {
+        numberForm_ = static_cast<std::uint8_t>(NumberForm::FLOAT);
+        payload_ = std::bit_cast<std::uint32_t>(static_cast<float>(value));
+    } else {
+        numberForm_ = static_cast<std::uint8_t>(NumberForm::TABLE);
+        payload_ = static_cast<std::uint32_t>(tree.numbers.size());
+        tree.numbers.push_back(value);
+    }
 }
 
 std::size_t JSONObject::ChildCount() const {
-    if (mode() == Mode::KIDS) return slot_.kids->count;
-    if (mode() == Mode::EXTRA) return slot_.extra->list.size();
+    if (mode() == Mode::KIDS) return parsed_ ? Block()->count : 0;
+    if (mode() == Mode::EXTRA) return extra_->list.size();
     return 0;
 }
 
 JSONObject* JSONObject::ChildNode(std::size_t index) const {
-    if (mode() == Mode::KIDS) return slot_.kids->nodes() + index;
-    return slot_.extra->list[index].get();
+    if (mode() == Mode::KIDS) return ArenaTree().Node(Block(), index);
+    return extra_->list[index].get();
 }
 
 JSONObjectPtr JSONObject::ChildAt(std::size_t index, const std::shared_ptr<JSONTree>& owner) const {
     if (index >= ChildCount()) return nullptr;
-    if (mode() == Mode::KIDS) return JSONObjectPtr(owner, slot_.kids->nodes() + index);
-    const JSONObjectPtr& child = slot_.extra->list[index];
+    if (mode() == Mode::KIDS) return JSONObjectPtr(owner, ChildNode(index));
+    const JSONObjectPtr& child = extra_->list[index];
     // Held without ownership: a node of this node's own tree.
     if (child && child.use_count() == 0) return JSONObjectPtr(owner, child.get());
     return child;
 }
 
 std::size_t JSONObject::NameCount() const {
-    if (mode() == Mode::KIDS) return kind() == Type::OBJECT ? slot_.kids->count : 0;
-    if (mode() == Mode::EXTRA) return slot_.extra->keys.size();
+    if (mode() == Mode::KIDS) return kind() == Type::OBJECT ? ChildCount() : 0;
+    if (mode() == Mode::EXTRA) return extra_->keys.size();
     return 0;
 }
 
 std::string_view JSONObject::NameAt(std::size_t index) const {
     if (index >= NameCount()) return {};
-    if (mode() == Mode::KIDS) return slot_.kids->nodes()[index].ScannedName();
-    return slot_.extra->keys[index];
+    if (mode() == Mode::KIDS) return ChildNode(index)->ScannedName();
+    return extra_->keys[index];
 }
 
-void JSONObject::StoreChildrenInto(JSONExtra& extra, JSONBlock* block, bool names) {
+void JSONObject::StoreChildrenInto(JSONExtra& extra, JSONTree& tree, JSONBlock* block, bool names) {
     extra.list.clear();
     extra.list.reserve(block->count);
     if (names) {
@@ -287,7 +337,7 @@ void JSONObject::StoreChildrenInto(JSONExtra& extra, JSONBlock* block, bool name
         extra.keys.reserve(block->count);
     }
     for (std::uint32_t i = 0; i < block->count; ++i) {
-        JSONObject* child = block->nodes() + i;
+        JSONObject* child = tree.Node(block, i);
         extra.list.push_back(JSONObjectPtr(JSONObjectPtr(), child));
         if (names) extra.keys.push_back(child->ScannedName());
     }
@@ -315,23 +365,25 @@ JSONObject::List JSONObject::list() {
 
 const std::vector<std::string_view>& JSONObject::keys() {
     EnsureParsed();
-    if (mode() == Mode::EXTRA) return slot_.extra->keys;
+    if (mode() == Mode::EXTRA) return extra_->keys;
     if (mode() != Mode::KIDS || kind() != Type::OBJECT) return NoNames();
-    std::vector<std::string_view>& names = slot_.kids->tree->keyLists[this];
-    if (names.size() != slot_.kids->count) {
+    const std::size_t count = ChildCount();
+    std::vector<std::string_view>& names = ArenaTree().keyLists[this];
+    if (names.size() != count) {
         names.clear();
-        names.reserve(slot_.kids->count);
-        for (std::uint32_t i = 0; i < slot_.kids->count; ++i) names.push_back(NameAt(i));
+        names.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) names.push_back(NameAt(i));
     }
     return names;
 }
 
 std::string_view JSONObject::str() {
     EnsureParsed();
-    if (mode() == Mode::ESCAPED) return slot_.escaped->view();
-    if (mode() == Mode::EXTRA && slot_.extra->strOwned) return slot_.extra->str;
-    if (kind() == Type::STRING && srcLen_ >= 2) return std::string_view(src_ + 1, srcLen_ - 2);
-    return {};
+    if (mode() == Mode::ESCAPED) return ArenaTree().Escaped(payload_);
+    if (mode() == Mode::EXTRA && extra_->strOwned) return extra_->str;
+    if (kind() != Type::STRING) return {};
+    std::string_view text = baseString();
+    return text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string_view();
 }
 
 void JSONObject::SetStr(std::string value) {
@@ -351,8 +403,8 @@ void JSONObject::SetN(double value) {
 
 bool JSONObject::b() {
     EnsureParsed();
-    if (mode() == Mode::EXTRA) return slot_.extra->b;
-    return kind() == Type::BOOL && srcLen_ == 4;
+    if (mode() == Mode::EXTRA) return extra_->b;
+    return kind() == Type::BOOL && span_.len == 4;
 }
 
 void JSONObject::SetB(bool value) {
@@ -400,19 +452,69 @@ std::string JSONObject::StringValue() {
     return std::string(parseString());
 }
 
+namespace {
+
+// Objects with at least this many names read from text get a name index at their first lookup.
+constexpr std::uint32_t kIndexedNames = 32;
+
+std::uint64_t NameHash(std::string_view name) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (char c : name) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+}  // namespace
+
+// The index of the first child of that name, through the block's name index (made at the first
+// lookup; only each name's first child is entered, so duplicates answer as a scan does).
+int JSONObject::IndexedLookup(JSONTree& tree, JSONBlock* block, std::string_view name) {
+    std::vector<std::uint32_t>& slots = tree.SideOf(block).names;
+    if (slots.empty()) {
+        slots.assign(std::bit_ceil(std::size_t{block->count} * 2), 0);
+        const std::size_t mask = slots.size() - 1;
+        for (std::uint32_t i = 0; i < block->count; ++i) {
+            std::string_view key = tree.Node(block, i)->ScannedName();
+            std::size_t at = NameHash(key) & mask;
+            while (slots[at] != 0 && tree.Node(block, slots[at] - 1)->ScannedName() != key)
+                at = (at + 1) & mask;
+            if (slots[at] == 0) slots[at] = i + 1;
+        }
+    }
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = NameHash(name) & mask; slots[at] != 0; at = (at + 1) & mask) {
+        const std::uint32_t index = slots[at] - 1;
+        if (tree.Node(block, index)->ScannedName() == name) return static_cast<int>(index);
+    }
+    return -1;
+}
+
 int JSONObject::IndexOf(std::string_view name) {
     EnsureParsed();
     if (mode() == Mode::KIDS) {
         if (kind() != Type::OBJECT) return -1;
-        const JSONObject* nodes = slot_.kids->nodes();
-        for (std::uint32_t i = 0; i < slot_.kids->count; ++i) {
-            if (nodes[i].ScannedName() == name) return static_cast<int>(i);
+        JSONTree& tree = ArenaTree();
+        JSONBlock* block = Block();
+        if (block->count >= kIndexedNames) return IndexedLookup(tree, block, name);
+        // A name read from text lies just before its value: compared there, length first.
+        const char* text = JSONArena::RegionOf(this).text;
+        for (std::uint32_t i = 0; i < block->count; ++i) {
+            const JSONObject& child = *tree.Node(block, i);
+            if (child.mode() == Mode::EXTRA || child.nameLen_ == LONG_NAME) {
+                if (child.ScannedName() == name) return static_cast<int>(i);
+            } else if (child.nameLen_ == name.size()) {
+                if (name.empty() ||
+                    std::memcmp(text + child.span_.off - 2 - child.nameLen_, name.data(), name.size()) == 0)
+                    return static_cast<int>(i);
+            }
         }
         return -1;
     }
     std::size_t count = std::min(NameCount(), ChildCount());
     for (std::size_t i = 0; i < count; ++i) {
-        if (slot_.extra->keys[i] == name) return static_cast<int>(i);
+        if (extra_->keys[i] == name) return static_cast<int>(i);
     }
     return -1;
 }

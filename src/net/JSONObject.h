@@ -5,8 +5,11 @@
 // tree alive). Nodes are shared (a node added to another tree is a child of both), so they are
 // always held through JSONObjectPtr. Main thread only: reading a lazy node changes it.
 //
-// A node read from text and never changed is 24 bytes; the first change gives it its full
-// state (JSONExtra).
+// A node read from text and never changed is 16 bytes and finds its tree and text through the
+// arena region it lives in; the first change gives it its full state (JSONExtra). The first
+// scan of a text records every nested object and array it passes through, so that no byte of a
+// reply is scanned twice; each node still parses itself (type, value) at its first read. A
+// number is converted once.
 //
 // The scanner expects the compact text the server sends (no white space between tokens).
 // Diagnostics go straight to the engine log.
@@ -29,8 +32,8 @@ class JSONObject;
 using JSONObjectPtr = std::shared_ptr<JSONObject>;
 struct JSONTree;
 struct JSONBlock;
-struct JSONEscaped;
 struct JSONExtra;
+class JSONScanner;
 
 class JSONObject : public DataObject {
   public:
@@ -148,7 +151,7 @@ class JSONObject : public DataObject {
     void SetB(bool value);
 
     // The source text; empty when the node has none (see hasBaseString).
-    std::string_view baseString() const { return std::string_view(src_, srcLen_); }
+    std::string_view baseString() const;
     bool hasBaseString() const { return hasSource_; }
     bool hasParsedStringAndCreatedChildren() const { return parsed_; }
     // How many times this node has been taken apart, up to 15 (tests use it to show laziness).
@@ -214,28 +217,44 @@ class JSONObject : public DataObject {
   private:
     friend struct JSONTree;
     friend class List;
+    friend class JSONScanner;
+    friend class JSONTreeReader;
 
-    // Where the slot points: the tree (not yet parsed, or a parsed scalar), the children read
-    // from text, the unescaped value of a STRING, or the full state.
-    enum class Mode : std::uint8_t { TREE, KIDS, ESCAPED, EXTRA };
+    // Where payload_ (or the span) points: nothing (not yet parsed, or a parsed scalar without a
+    // value of its own), the children read from text (also before the node is parsed, when a
+    // scan took it apart on the way), the unescaped value of a STRING, the value of a NUMBER,
+    // or the full state in place of the span.
+    enum class Mode : std::uint8_t { TREE, KIDS, ESCAPED, NUMBER, EXTRA };
+    // How a NUMBER's value is kept in payload_: exactly as an int, an unsigned or a float, or as
+    // an index into the tree's table of doubles.
+    enum class NumberForm : std::uint8_t { INT32, UINT32, FLOAT, TABLE };
     // nameLen_ of a child whose name is kept in its JSONExtra.
     static constexpr std::uint16_t LONG_NAME = 0xFFFF;
 
-    // A child read from text: not parsed, its name just before its text.
-    JSONObject(const char* src, std::uint32_t len, std::uint16_t nameLen, JSONTree* tree);
+    struct Span {
+        std::uint32_t off;
+        std::uint32_t len;
+    };
+
+    // A node of a tree read from text, placed in the tree's arena: not parsed, its name just
+    // before its text (at `off` in the tree's text).
+    JSONObject(std::uint32_t off, std::uint32_t len, std::uint16_t nameLen);
 
     void EnsureParsed();
     void ParseSelf(bool immediate, std::vector<JSONObject*>* pending);
-    JSONBlock* ScanChildren(JSONTree& tree, bool immediate, std::vector<JSONObject*>* pending);
-    static void StoreChildrenInto(JSONExtra& extra, JSONBlock* block, bool names);
+    JSONBlock* TakeChildren(JSONTree& tree, JSONExtra* extra);
+    static void StoreChildrenInto(JSONExtra& extra, JSONTree& tree, JSONBlock* block, bool names);
+    void StoreNumber(JSONTree& tree, double value);
     Mode mode() const { return static_cast<Mode>(mode_); }
     void SetMode(Mode m) { mode_ = static_cast<std::uint8_t>(m); }
     Type kind() const { return static_cast<Type>(type_); }
     void SetKind(Type t) { type_ = static_cast<std::uint8_t>(t); }
     JSONTree* tree() const;
+    JSONTree& ArenaTree() const;
+    JSONBlock* Block() const;
     std::shared_ptr<JSONTree> Owner() const;
     JSONExtra& Extend();
-    void DropExtra();
+    void ReleaseExtra();
     void PushChild(JSONObjectPtr node);
     std::string_view ScannedName() const;
     std::string_view KeyView() const;
@@ -248,27 +267,28 @@ class JSONObject : public DataObject {
     std::size_t NameCount() const;
     std::string_view StoreName(std::string name);
     int IndexOf(std::string_view name);
+    static int IndexedLookup(JSONTree& tree, JSONBlock* block, std::string_view name);
     static JSONObjectPtr MakeBuilt(Type t);
     static JSONObjectPtr MakeBuiltValue(Type t, double n, bool b, std::shared_ptr<const std::string> text);
     static void MergeRecur(JSONObject& left, JSONObject& right);
 
-    // The source text (a view into the tree's text, or a built node's own).
-    const char* src_ = nullptr;
-    union Slot {
-        JSONTree* tree;
-        JSONBlock* kids;
-        JSONEscaped* escaped;
-        // Owned: freed by the destructor or by the tree (DropExtra).
-        JSONExtra* extra;
-    } slot_{nullptr};
-    std::uint32_t srcLen_ = 0;
+    // The source text in the tree's text (nodes of a tree), or the full state (EXTRA mode).
+    union {
+        Span span_ = {0, 0};
+        // Owned: freed by the destructor, or by the tree for its own nodes.
+        JSONExtra* extra_;
+    };
+    std::uint32_t payload_ = 0;
     // The length of the name the scan cut; the name ends two characters before the text.
     std::uint16_t nameLen_ = 0;
-    std::uint8_t type_ = 0;
-    std::uint8_t mode_ : 2 = 0;
+    std::uint8_t type_ : 3 = 0;
+    std::uint8_t mode_ : 3 = 0;
     bool parsed_ : 1 = false;
     bool hasSource_ : 1 = false;
     std::uint8_t parseRuns_ : 4 = 0;
+    std::uint8_t numberForm_ : 2 = 0;
+    // Lives in a tree's arena (JSONArena::RegionOf(this) is its region).
+    bool inArena_ : 1 = false;
 };
 
 }  // namespace VyxCore::Data

@@ -10,7 +10,7 @@ namespace VyxCore::Data {
 
 // A node of this node's own tree is held without ownership, so that the tree can still go.
 void JSONObject::PushChild(JSONObjectPtr node) {
-    JSONExtra& extra = *slot_.extra;
+    JSONExtra& extra = *extra_;
     if (extra.tree) {
         std::shared_ptr<JSONTree> owner = extra.tree->Owner();
         if (!owner.owner_before(node) && !node.owner_before(owner))

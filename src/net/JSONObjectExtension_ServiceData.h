@@ -72,13 +72,13 @@ class JSONObjectExtension_ServiceData {
         return ValueOf<T>(json, nullptr);
     }
 
-    // The node's source text read by the general serializer; result untouched when the key is
-    // absent (or the read fails, which is logged).
+    // The node's source text read by the general serializer (from the tree's nodes); result
+    // untouched when the key is absent (or the read fails, which is logged).
     template <class T>
     static bool DeserializeField(const JSONObjectPtr& json, std::string_view fieldName, T& result) {
         JSONObjectPtr node = Node(json, fieldName);
         if (!node) return false;
-        JsonConvert::DeserializeObject(node->print(), result);
+        jsonnode::Deserialize(*node, result);
         return true;
     }
 
@@ -139,7 +139,7 @@ class JSONObjectExtension_ServiceData {
         if (!node) return results;
         for (const JSONObjectPtr& child : node->list()) {
             T value{};
-            JsonConvert::DeserializeObject(child->print(), value);
+            jsonnode::Deserialize(*child, value);
             results.push_back(std::move(value));
         }
         return results;

@@ -1,8 +1,15 @@
 // Taking one node's text apart: its type and value, and for an OBJECT or ARRAY its direct
 // children, which are created unparsed (or queued for the caller when parsing immediately).
-#include <algorithm>
+//
+// The scan of an OBJECT or ARRAY passes once over its whole text, and on the way takes apart
+// every object and array nested in it exactly as their own scans would: their children are kept
+// with them, so that their parse later takes them without scanning their text again. A nested
+// value whose own scan would report something (a name that cannot be cut) is left to that scan.
+#include <array>
+#include <bit>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "engine/Log.h"
 #include "net/JSONExtra.h"
@@ -24,20 +31,212 @@ bool EqualsIgnoreCase(std::string_view text, std::string_view lower) {
     return true;
 }
 
-// Position of the next double quote or backslash at or after `from`, or the end.
+// Position of the next double quote or backslash at or after `from`, or the end; eight bytes at
+// a time.
 std::size_t NextStringStop(const char* text, std::size_t from, std::size_t len) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    while (from + 8 <= len) {
+        std::uint64_t word;
+        std::memcpy(&word, text + from, 8);
+        const std::uint64_t quotes = word ^ (kOnes * '"');
+        const std::uint64_t slashes = word ^ (kOnes * '\\');
+        const std::uint64_t found =
+            ((quotes - kOnes) & ~quotes & kHighs) | ((slashes - kOnes) & ~slashes & kHighs);
+        if (found) return from + (static_cast<std::size_t>(std::countr_zero(found)) >> 3);
+        from += 8;
+    }
     while (from < len) {
-        char c = text[from];
+        const char c = text[from];
         if (c == '"' || c == '\\') return from;
         ++from;
     }
     return len;
 }
 
-// Brackets closer together than this are not indexed: scanning through them costs little.
-constexpr std::uint32_t kIndexedSpan = 128;
+// Characters that mean nothing to the scan outside a string.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    plain.fill(true);
+    for (unsigned char c : std::string_view("\\\"[]{}:,")) plain[c] = false;
+    return plain;
+}();
 
 }  // namespace
+
+class JSONScanner {
+  public:
+    // The children of the OBJECT or ARRAY whose text starts at `base` in the tree's text.
+    static JSONArena::Ref Scan(JSONTree& tree, std::string_view text, std::uint32_t base, bool isObject);
+
+  private:
+    // One child found, before its block is made; `block` holds its own children when the scan
+    // took it apart too.
+    struct Child {
+        std::uint32_t off;
+        std::uint32_t len;
+        std::uint32_t nameLen;
+        JSONArena::Ref block;
+    };
+    // An object or array the scan is inside of, with the state its own scan would have.
+    struct Frame {
+        std::uint32_t open;
+        std::uint32_t tokenStart;
+        std::uint32_t nameLen;
+        std::uint32_t firstChild;
+        // The children of the first object or array nested in the current value, kept when the
+        // value starts with it.
+        JSONArena::Ref valueBlock;
+        bool isObject;
+        bool afterColon;
+        // Its own scan reports nothing; otherwise its scan is left to its parse.
+        bool regular;
+        bool valueNested;
+    };
+
+    static void EndValue(std::vector<Child>& children, Frame& f, std::size_t at, std::uint32_t base);
+    static JSONArena::Ref MakeBlock(JSONTree& tree, const std::vector<Child>& children, std::size_t first,
+                                    std::size_t end);
+
+    friend void ReleaseScanLists();
+    // Kept between scans of this thread; a scan started from a log sink gets lists of its own.
+    static thread_local std::vector<Child> keptChildren;
+    static thread_local std::vector<Frame> keptFrames;
+};
+
+thread_local std::vector<JSONScanner::Child> JSONScanner::keptChildren;
+thread_local std::vector<JSONScanner::Frame> JSONScanner::keptFrames;
+
+void ReleaseScanLists() {
+    std::vector<JSONScanner::Child>().swap(JSONScanner::keptChildren);
+    std::vector<JSONScanner::Frame>().swap(JSONScanner::keptFrames);
+}
+
+void JSONScanner::EndValue(std::vector<Child>& children, Frame& f, std::size_t at, std::uint32_t base) {
+    const std::size_t valueStart = f.tokenStart + 1;
+    if (at > valueStart) {
+        children.push_back({base + static_cast<std::uint32_t>(valueStart),
+                            static_cast<std::uint32_t>(at - valueStart), f.isObject ? f.nameLen : 0,
+                            f.valueBlock});
+    }
+    f.valueBlock = JSONArena::kNoRef;
+    f.valueNested = false;
+}
+
+JSONArena::Ref JSONScanner::MakeBlock(JSONTree& tree, const std::vector<Child>& children, std::size_t first,
+                                      std::size_t end) {
+    const JSONArena::Ref ref = tree.NewBlock(static_cast<std::uint32_t>(end - first));
+    JSONBlock* block = tree.BlockAt(ref);
+    for (std::size_t k = first; k < end; ++k) {
+        const Child& child = children[k];
+        const bool longName = child.nameLen >= JSONObject::LONG_NAME;
+        JSONObject* node = new (tree.Node(block, k - first))
+            JSONObject(child.off, child.len,
+                       longName ? JSONObject::LONG_NAME : static_cast<std::uint16_t>(child.nameLen));
+        if (child.block != JSONArena::kNoRef) {
+            node->SetMode(JSONObject::Mode::KIDS);
+            node->payload_ = child.block;
+        }
+        if (longName) {
+            std::string_view name(tree.text->data() + child.off - 2 - child.nameLen, child.nameLen);
+            JSONExtra& extra = node->Extend();
+            extra.scannedName = name;
+            extra.key = name;
+        }
+    }
+    return ref;
+}
+
+JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uint32_t base, bool isObject) {
+    std::vector<Child> children = std::move(keptChildren);
+    std::vector<Frame> frames = std::move(keptFrames);
+    children.clear();
+    frames.clear();
+
+    const char* text = view.data();
+    const std::size_t len = view.size();
+    frames.push_back({0, 0, 0, 0, JSONArena::kNoRef, isObject, false, true, false});
+    std::size_t i = 1;
+    bool ended = false;
+    while (!ended) {
+        // Between the characters that mean something, nothing happens.
+        while (i < len && kPlain[static_cast<unsigned char>(text[i])]) ++i;
+        if (i >= len) break;
+        const char c = text[i];
+        switch (c) {
+            case '\\':
+                i += 2;
+                continue;
+            case '"':
+                // Inside a string only a backslash or the closing quote matter.
+                i = NextStringStop(text, i + 1, len);
+                while (i < len && text[i] == '\\') i = NextStringStop(text, i + 2, len);
+                break;
+            case '[':
+            case '{':
+                frames.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i), 0,
+                                  static_cast<std::uint32_t>(children.size()), JSONArena::kNoRef, c == '{',
+                                  false, true, false});
+                break;
+            case ':': {
+                Frame& f = frames.back();
+                if (f.afterColon) break;
+                if (i < std::size_t{f.tokenStart} + 3) {
+                    if (frames.size() == 1) {
+                        engine::Log::Info(std::to_string(i) + " - " + std::to_string(len) + " - " +
+                                          std::string(view));
+                    } else {
+                        f.regular = false;
+                    }
+                    f.nameLen = 0;
+                } else {
+                    f.nameLen = static_cast<std::uint32_t>(i - 1 - (f.tokenStart + 2));
+                }
+                // The value starts after the colon: what came before it is no part of it.
+                f.tokenStart = static_cast<std::uint32_t>(i);
+                f.afterColon = true;
+                f.valueBlock = JSONArena::kNoRef;
+                f.valueNested = false;
+                break;
+            }
+            case ',': {
+                Frame& f = frames.back();
+                EndValue(children, f, i, base);
+                f.tokenStart = static_cast<std::uint32_t>(i);
+                f.afterColon = false;
+                f.nameLen = 0;
+                break;
+            }
+            default: {  // ']' or '}'
+                EndValue(children, frames.back(), i, base);
+                // The node's own closing bracket ends it; whatever follows is ignored.
+                if (frames.size() == 1) {
+                    ended = true;
+                    break;
+                }
+                const Frame inner = frames.back();
+                frames.pop_back();
+                const JSONArena::Ref block =
+                    inner.regular ? MakeBlock(tree, children, inner.firstChild, children.size())
+                                  : JSONArena::kNoRef;
+                children.resize(inner.firstChild);
+                Frame& outer = frames.back();
+                if (!outer.valueNested && inner.open == outer.tokenStart + 1) outer.valueBlock = block;
+                outer.valueNested = true;
+                break;
+            }
+        }
+        ++i;
+    }
+    // Objects and arrays still open at the end of the text make no children.
+    const std::size_t own = frames.size() > 1 ? frames[1].firstChild : children.size();
+    const JSONArena::Ref ref = MakeBlock(tree, children, 0, own);
+
+    // The largest object's children need not stay reserved for the next scan.
+    if (children.capacity() <= 64 * 1024) keptChildren = std::move(children);
+    if (frames.capacity() <= 64 * 1024) keptFrames = std::move(frames);
+    return ref;
+}
 
 void JSONObject::ParseSelf(bool immediate, std::vector<JSONObject*>* pending) {
     if (parseRuns_ < 15) ++parseRuns_;
@@ -46,26 +245,29 @@ void JSONObject::ParseSelf(bool immediate, std::vector<JSONObject*>* pending) {
         parsed_ = true;
         return;
     }
-    // A compact node is parsed once, from TREE mode; the full form takes every result itself.
-    JSONExtra* extra = mode() == Mode::EXTRA ? slot_.extra : nullptr;
-    if (!extra && !slot_.tree) extra = &Extend();
+    // A compact node is parsed once; the full form takes every result itself.
+    JSONExtra* extra = mode() == Mode::EXTRA ? extra_ : nullptr;
     std::string_view text = baseString();
     if (text.empty()) {
         parsed_ = true;
         return;
     }
-    if (EqualsIgnoreCase(text, "true") || EqualsIgnoreCase(text, "false")) {
+    // The kinds start differently, so the first character picks the one test that can match,
+    // in the order of the full list: bool, null, string, number, array or object.
+    const char first = text.front();
+    const bool maybeWord = first == 't' || first == 'f' || first == 'T' || first == 'F' || first == 'n';
+    if (maybeWord && (EqualsIgnoreCase(text, "true") || EqualsIgnoreCase(text, "false"))) {
         SetKind(Type::BOOL);
         if (extra) extra->b = text.size() == 4;
         parsed_ = true;
         return;
     }
-    if (text == "null") {
+    if (maybeWord && text == "null") {
         SetKind(Type::NULL_);
         parsed_ = true;
         return;
     }
-    if (text.front() == '"') {
+    if (first == '"') {
         SetKind(Type::STRING);
         std::string_view inner = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string_view();
         const bool escaped = inner.find('\\') != std::string_view::npos;
@@ -73,22 +275,25 @@ void JSONObject::ParseSelf(bool immediate, std::vector<JSONObject*>* pending) {
             extra->strOwned = escaped;
             if (escaped) extra->str = jsontext::Unescape(inner);
         } else if (escaped) {
-            slot_.escaped = slot_.tree->NewEscaped(jsontext::Unescape(inner));
+            payload_ = ArenaTree().NewEscaped(jsontext::Unescape(inner));
             SetMode(Mode::ESCAPED);
         }
         parsed_ = true;
         return;
     }
     double number = 0;
-    if (jsontext::ParseNumber(text, number)) {
+    if (first != '[' && first != '{' && jsontext::ParseNumber(text, number)) {
         SetKind(Type::NUMBER);
-        if (extra) extra->n = number;
+        if (extra)
+            extra->n = number;
+        else
+            StoreNumber(ArenaTree(), number);
         parsed_ = true;
         return;
     }
-    if (text.front() == '[') {
+    if (first == '[') {
         SetKind(Type::ARRAY);
-    } else if (text.front() == '{') {
+    } else if (first == '{') {
         SetKind(Type::OBJECT);
     } else {
         SetKind(Type::NULL_);
@@ -96,148 +301,33 @@ void JSONObject::ParseSelf(bool immediate, std::vector<JSONObject*>* pending) {
                              std::string(extra && extra->strOwned ? extra->str : ""));
         return;
     }
-    JSONTree* tree = extra ? extra->tree : slot_.tree;
+    JSONTree* tree = extra ? extra->tree : &ArenaTree();
     if (!tree) {
         // Only text read into a tree has children.
         parsed_ = true;
         return;
     }
-    JSONBlock* block = ScanChildren(*tree, immediate, pending);
-    if (extra) {
-        StoreChildrenInto(*extra, block, kind() == Type::OBJECT);
-    } else {
-        slot_.kids = block;
-        SetMode(Mode::KIDS);
+    JSONBlock* block = TakeChildren(*tree, extra);
+    if (immediate) {
+        for (std::uint32_t k = 0; k < block->count; ++k) pending->push_back(tree->Node(block, k));
     }
+    if (extra) StoreChildrenInto(*extra, *tree, block, kind() == Type::OBJECT);
     parsed_ = true;
 }
 
-JSONBlock* JSONObject::ScanChildren(JSONTree& tree, bool immediate, std::vector<JSONObject*>* pending) {
-    const char* text = src_;
-    const std::size_t len = srcLen_;
+// The children a scan of an enclosing value already took apart, or those of a scan of this text.
+JSONBlock* JSONObject::TakeChildren(JSONTree& tree, JSONExtra* extra) {
     const bool isObject = kind() == Type::OBJECT;
-    JSONSource& source = tree.source;
-    const std::uint32_t base = static_cast<std::uint32_t>(src_ - source.text->data());
-    // The first scan of the whole text records its brackets; later scans jump over nested values.
-    const bool building = !source.indexed && base == 0;
-    std::vector<std::uint32_t> open;
-    std::vector<JSONSource::Bracket>& brackets = source.brackets;
-    std::vector<JSONTree::Scanned>& found = tree.scratch;
-    found.clear();
-    std::size_t cursor = 0;
-    if (source.indexed) {
-        auto first =
-            std::lower_bound(brackets.begin(), brackets.end(), base + 1,
-                             [](const JSONSource::Bracket& b, std::uint32_t pos) { return b.open < pos; });
-        cursor = static_cast<std::size_t>(first - brackets.begin());
+    if (extra) {
+        if (JSONBlock* block = std::exchange(extra->prebuilt, nullptr)) return block;
+        const auto base = static_cast<std::uint32_t>(extra->source.data() - tree.text->data());
+        return tree.BlockAt(JSONScanner::Scan(tree, extra->source, base, isObject));
     }
-
-    std::size_t i = 1;
-    long depth = 0;
-    bool inString = false;
-    std::size_t tokenStart = 0;
-    bool afterColon = false;
-    // The length of the name cut since the last separator; each child of an OBJECT has one
-    // (0 when no name was cut) so that names and children stay index-parallel.
-    std::size_t nameLen = 0;
-
-    while (i < len) {
-        char c = text[i];
-        if (c == '\\') {
-            i += 2;
-            if (inString) i = NextStringStop(text, i, len);
-            continue;
-        }
-        if (c == '"') {
-            inString = !inString;
-            if (inString) {
-                i = NextStringStop(text, i + 1, len);
-                continue;
-            }
-        } else if (!inString) {
-            if (c == '[' || c == '{') {
-                const std::uint32_t at = base + static_cast<std::uint32_t>(i);
-                if (building) {
-                    open.push_back(static_cast<std::uint32_t>(brackets.size()));
-                    brackets.push_back({at, 0, 0});
-                } else if (source.indexed && depth == 0) {
-                    while (cursor < brackets.size() && brackets[cursor].open < at) ++cursor;
-                    if (cursor < brackets.size() && brackets[cursor].open == at &&
-                        brackets[cursor].close > at && brackets[cursor].close - base < len) {
-                        i = brackets[cursor].close - base + 1;
-                        cursor = brackets[cursor].end;
-                        continue;
-                    }
-                }
-                ++depth;
-            } else if (depth == 0) {
-                if (c == ':' && !afterColon) {
-                    if (i < tokenStart + 3) {
-                        engine::Log::Info(std::to_string(i) + " - " + std::to_string(len) + " - " +
-                                          std::string(text, len));
-                        nameLen = 0;
-                    } else {
-                        nameLen = i - 1 - (tokenStart + 2);
-                    }
-                    tokenStart = i;
-                    afterColon = true;
-                } else if (c == ']' || c == '}' || c == ',') {
-                    std::size_t valueStart = tokenStart + 1;
-                    if (i > valueStart) {
-                        found.push_back({text + valueStart, static_cast<std::uint32_t>(i - valueStart),
-                                         isObject ? static_cast<std::uint32_t>(nameLen) : 0});
-                    }
-                    if (c == ',') {
-                        tokenStart = i;
-                        afterColon = false;
-                        nameLen = 0;
-                    }
-                }
-            }
-            if (c == ']' || c == '}') {
-                if (building && !open.empty()) {
-                    const std::uint32_t at = base + static_cast<std::uint32_t>(i);
-                    if (open.back() + 1 == brackets.size() &&
-                        at - brackets[open.back()].open < kIndexedSpan) {
-                        // Short values are scanned through; what they nest is shorter still, so
-                        // this bracket is the last one recorded.
-                        brackets.pop_back();
-                    } else {
-                        JSONSource::Bracket& bracket = brackets[open.back()];
-                        bracket.close = at;
-                        bracket.end = static_cast<std::uint32_t>(brackets.size());
-                    }
-                    open.pop_back();
-                }
-                // The node's own closing bracket ends it; whatever follows is ignored.
-                if (--depth < 0) break;
-            }
-        }
-        ++i;
+    if (mode() != Mode::KIDS) {
+        payload_ = JSONScanner::Scan(tree, baseString(), span_.off, isObject);
+        SetMode(Mode::KIDS);
     }
-    if (building) {
-        source.indexed = true;
-        brackets.shrink_to_fit();
-    }
-
-    JSONBlock* block = tree.NewBlock(static_cast<std::uint32_t>(found.size()));
-    JSONObject* nodes = block->nodes();
-    for (std::size_t k = 0; k < found.size(); ++k) {
-        const JSONTree::Scanned& child = found[k];
-        const bool longName = child.nameLen >= LONG_NAME;
-        JSONObject* node = new (nodes + k) JSONObject(
-            child.src, child.len, longName ? LONG_NAME : static_cast<std::uint16_t>(child.nameLen), &tree);
-        if (longName) {
-            std::string_view name(child.src - 2 - child.nameLen, child.nameLen);
-            JSONExtra& extra = node->Extend();
-            extra.scannedName = name;
-            extra.key = name;
-        }
-        if (immediate) pending->push_back(node);
-    }
-    // The largest object's children need not stay reserved for the next scan.
-    if (found.capacity() > 1024) std::vector<JSONTree::Scanned>().swap(found);
-    return block;
+    return Block();
 }
 
 }  // namespace VyxCore::Data

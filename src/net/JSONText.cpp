@@ -60,7 +60,30 @@ void AppendUtf8(std::string& out, unsigned cp) {
 
 }  // namespace
 
+namespace {
+
+// A plain integer of at most 15 digits, exact in a double: the usual number of a reply. Negative
+// zero is left to the full syntax, which keeps its sign.
+bool ParsePlainInteger(std::string_view text, double& value) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::size_t first = negative ? 1 : 0;
+    const std::size_t digits = text.size() - first;
+    if (digits == 0 || digits > 15) return false;
+    std::int64_t acc = 0;
+    for (std::size_t i = first; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!IsDigit(c)) return false;
+        acc = acc * 10 + (c - '0');
+    }
+    if (negative && acc == 0) return false;
+    value = static_cast<double>(negative ? -acc : acc);
+    return true;
+}
+
+}  // namespace
+
 bool ParseNumber(std::string_view text, double& value) {
+    if (ParsePlainInteger(text, value)) return true;
     text = Trim(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -150,12 +173,15 @@ std::string Unescape(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        char c = text[i];
-        if (c != '\\' || i + 1 >= text.size()) {
-            out += c;
-            ++i;
-            continue;
+        // Plain runs are copied whole.
+        const std::size_t slash = text.find('\\', i);
+        if (slash == std::string_view::npos || slash + 1 >= text.size()) {
+            out.append(text.substr(i));
+            break;
         }
+        out.append(text.substr(i, slash - i));
+        i = slash;
+        char c = text[i];
         char e = text[i + 1];
         switch (e) {
             case '"':

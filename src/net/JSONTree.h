@@ -1,7 +1,7 @@
 #pragma once
-// One JSON tree read from text: the shared text with its bracket index, the arena its nodes live
-// in, and the root. Every node of the tree is handed out sharing the tree's ownership, so one
-// control block serves them all and any node held keeps the whole tree alive.
+// One JSON tree read from text: the shared text, the arena its nodes live in, and the root.
+// Every node of the tree is handed out sharing the tree's ownership, so one control block serves
+// them all and any node held keeps the whole tree alive.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,51 +11,74 @@
 
 #include "net/JSONArena.h"
 #include "net/JSONObject.h"
-#include "net/JSONSource.h"
 
 namespace VyxCore::Data {
 
-// The children of an OBJECT or ARRAY read from text: this header, then `count` nodes.
+// The children of an OBJECT or ARRAY read from text: this header, then `count` nodes; or, for
+// more than kInlineNodes children, pages of nodes listed in the block's side record.
 struct JSONBlock {
-    JSONTree* tree;
+    static constexpr std::uint32_t kInlineNodes = 1024;
+    static constexpr std::uint32_t kPageShift = 10;
+    static constexpr std::uint32_t kPageNodes = 1u << kPageShift;
+
     std::uint32_t count;
-    JSONObject* nodes() { return reinterpret_cast<JSONObject*>(this + 1); }
+    // 0, or 1 + the index of the block's side record in its tree.
+    std::uint32_t side;
+    JSONObject* inlineNodes() { return reinterpret_cast<JSONObject*>(this + 1); }
 };
 
-// The unescaped value of a STRING read from text: this header, then `size` characters.
-struct JSONEscaped {
-    JSONTree* tree;
-    std::uint32_t size;
-    std::string_view view() const { return std::string_view(reinterpret_cast<const char*>(this + 1), size); }
+static_assert(sizeof(JSONBlock) + JSONBlock::kInlineNodes * sizeof(JSONObject) <= JSONArena::kRegionCapacity);
+
+// What few blocks need: the pages of a large one, the name index of an object with many names.
+struct JSONBlockSide {
+    std::vector<JSONObject*> pages;
+    // Open addressing over the names, each slot 1 + a child's index (0: empty). Only the first
+    // child of each name is entered, so a lookup finds what a scan from the front finds.
+    std::vector<std::uint32_t> names;
 };
+
+// Defined with the scanner.
+void ReleaseScanLists();
 
 struct JSONTree {
-    // One child found by a scan, before its block is made.
-    struct Scanned {
-        const char* src;
-        std::uint32_t len;
-        std::uint32_t nameLen;
-    };
-
     explicit JSONTree(std::shared_ptr<const std::string> text);
     ~JSONTree();
     JSONTree(const JSONTree&) = delete;
     JSONTree& operator=(const JSONTree&) = delete;
 
     static std::shared_ptr<JSONTree> Make(std::shared_ptr<const std::string> text);
+    // Frees what this thread keeps for its next trees (arena regions, the scanner's lists).
+    static void ReleaseKeptMemory();
     std::shared_ptr<JSONTree> Owner() const { return self.lock(); }
-    JSONBlock* NewBlock(std::uint32_t count);
-    JSONEscaped* NewEscaped(std::string_view value);
 
-    JSONSource source;
+    // A block of `count` nodes, not yet constructed.
+    JSONArena::Ref NewBlock(std::uint32_t count);
+    JSONBlock* BlockAt(JSONArena::Ref ref) const { return arena.As<JSONBlock>(ref); }
+    JSONObject* Node(JSONBlock* block, std::size_t index) const {
+        if (block->count <= JSONBlock::kInlineNodes) return block->inlineNodes() + index;
+        return sides[block->side - 1].pages[index >> JSONBlock::kPageShift] +
+               (index & (JSONBlock::kPageNodes - 1));
+    }
+    JSONBlockSide& SideOf(JSONBlock* block);
+
+    // The unescaped value of a STRING: its length, then its characters.
+    JSONArena::Ref NewEscaped(std::string_view value);
+    std::string_view Escaped(JSONArena::Ref ref) const {
+        const auto* size = arena.As<std::uint32_t>(ref);
+        return std::string_view(reinterpret_cast<const char*>(size + 1), *size);
+    }
+
+    std::shared_ptr<const std::string> text;
     JSONArena arena;
     std::weak_ptr<JSONTree> self;
-    JSONObject root;
+    JSONObject* root;
     // Nodes of this tree that moved to the full form; their extra state goes with the tree.
     std::vector<JSONObject*> extended;
     // keys() lists of objects read from text, made at the first call.
     std::unordered_map<const JSONObject*, std::vector<std::string_view>> keyLists;
-    std::vector<Scanned> scratch;
+    // Numbers that no 32-bit form holds exactly.
+    std::vector<double> numbers;
+    std::vector<JSONBlockSide> sides;
 };
 
 }  // namespace VyxCore::Data

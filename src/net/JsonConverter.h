@@ -15,7 +15,8 @@
 // out members whose value is null (an empty optional) once the settings are registered.
 //
 // Read and write through JsonConvert; it catches every serializer error, logs it and reports
-// false (or an empty optional), so nothing is thrown to the caller.
+// false (or an empty optional), so nothing is thrown to the caller. The line also makes the
+// record's reader over the JSON tree's nodes (from_node, see net/JsonNodeRead.h).
 #include <charconv>
 #include <cstdint>
 #include <exception>
@@ -261,6 +262,10 @@ void WriteMember(nlohmann::json& j, const char* key, const M& member) {
 
 // Inside the class: up to 40 (member, "json_key") pairs.
 #define QUOBBLY_JSON_FIELDS(Type, ...)                                                    \
+    friend void from_node(const jsonnode::Node& j, Type& v) {                             \
+        if (!jsonbinding::BeginRead(j, #Type)) return;                                    \
+        QUOBBLY_JSON_FOR_EACH(QUOBBLY_JSON_READ_ONE, __VA_ARGS__)                         \
+    }                                                                                     \
     friend void from_json(const nlohmann::json& j, Type& v) {                             \
         if (!jsonbinding::BeginRead(j, #Type)) return;                                    \
         QUOBBLY_JSON_FOR_EACH(QUOBBLY_JSON_READ_ONE, __VA_ARGS__)                         \
@@ -272,6 +277,10 @@ void WriteMember(nlohmann::json& j, const char* key, const M& member) {
 
 // Outside the class, in its namespace, for types whose definition cannot hold the line.
 #define QUOBBLY_JSON_FIELDS_OUTSIDE(Type, ...)                                            \
+    inline void from_node(const jsonnode::Node& j, Type& v) {                             \
+        if (!jsonbinding::BeginRead(j, #Type)) return;                                    \
+        QUOBBLY_JSON_FOR_EACH(QUOBBLY_JSON_READ_ONE, __VA_ARGS__)                         \
+    }                                                                                     \
     inline void from_json(const nlohmann::json& j, Type& v) {                             \
         if (!jsonbinding::BeginRead(j, #Type)) return;                                    \
         QUOBBLY_JSON_FOR_EACH(QUOBBLY_JSON_READ_ONE, __VA_ARGS__)                         \
@@ -329,3 +338,6 @@ class JsonConvert {
   private:
     static void ReportFailure(std::string_view what, std::string_view text);
 };
+
+// The readers over the JSON tree's nodes that QUOBBLY_JSON_FIELDS uses.
+#include "net/JsonNodeRead.h"

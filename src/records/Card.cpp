@@ -120,7 +120,8 @@ std::string Card::GetRarityDescriptionCamelCase(int rarity) {
     return AssetUtils::ToTitleCase(GetRarityDescription(rarity));
 }
 
-void from_json(const nlohmann::json& j, Card& card) {
+template <class J>
+void ReadCard(const J& j, Card& card) {
     if (!jsonbinding::BeginRead(j, "Card")) return;
     jsonbinding::ReadMember(j, "commander", card._commander);
     jsonbinding::ReadMember(j, "hidden", card._hidden);
@@ -151,6 +152,14 @@ void from_json(const nlohmann::json& j, Card& card) {
     jsonbinding::ReadMember(j, "sound_happy", card.LeaderHappySound);
     jsonbinding::ReadMember(j, "sound_sad", card.LeaderSadSound);
     card.Complete();
+}
+
+void from_json(const nlohmann::json& j, Card& card) {
+    ReadCard(j, card);
+}
+
+void from_node(const jsonnode::Node& j, Card& card) {
+    ReadCard(j, card);
 }
 
 CardLevelStats Card::getLevel(int level) const {

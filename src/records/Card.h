@@ -164,8 +164,11 @@ class Card {
     // "[Card: ID={0}, Name={1} Picture={2}]".
     std::string ToString() const;
 
-    // Reads the keys, then completes the card.
+    // Reads the keys, then completes the card: from a JSON value, or from the JSON tree's nodes.
     friend void from_json(const nlohmann::json& j, Card& card);
+    friend void from_node(const jsonnode::Node& j, Card& card);
+    template <class J>
+    friend void ReadCard(const J& j, Card& card);
 
   private:
     SpriteData LeaderArt(const char* suffix, int bundle) const {

@@ -21,7 +21,7 @@ ServiceBlackMarketData::ServiceBlackMarketData(std::vector<Offer> items, Offer c
 std::shared_ptr<ServiceBlackMarketData> ServiceBlackMarketData::Read(const JSONObjectPtr& json) {
     auto market = std::make_shared<ServiceBlackMarketData>();
     if (!json) return market;
-    JsonConvert::DeserializeObject(json->print(), *market);
+    jsonnode::Deserialize(*json, *market);
     market->CharacterCard =
         JSONObjectExtension_ServiceData::ToJSONValue<ServiceStoreItemData>(json, "character_of_the_day");
     market->ObjectCard =

@@ -54,7 +54,7 @@ void ServiceChallengeData::MapSpeech(const JSONObjectPtr& json) {
     _speech.reset();
     if (!JSONUtils::Present(json, "speech")) return;
     ServiceSpeechData speech;
-    if (!JsonConvert::DeserializeObject(json->GetField("speech")->print(), speech)) return;
+    if (!jsonnode::Deserialize(*json->GetField("speech"), speech)) return;
     int number = 1;
     for (Quobbly::Data::SpeechLine& line : speech.Lines) {
         line.Text = LocalizationUtil::LocalizeString(

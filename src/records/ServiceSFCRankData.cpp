@@ -60,7 +60,7 @@ void ServiceSFCRankData::MapItems(const JSONObjectPtr& json) {
         JSONObjectExtension_ServiceData::DeserializeField(json, "item", Items);
     } else if (item->type() == JSONObject::Type::OBJECT) {
         ServiceUserItemData one;
-        if (JsonConvert::DeserializeObject(item->print(), one)) Items = {one};
+        if (jsonnode::Deserialize(*item, one)) Items = {one};
     }
 }
 

@@ -5,7 +5,7 @@
 void ServiceUserDeckTypeData::Map(const VyxCore::Data::JSONObjectPtr& json) {
     ServiceData::Map(json);
     DeckTypeDict.clear();
-    if (json) JsonConvert::DeserializeObject(json->print(), DeckTypeDict);
+    if (json) jsonnode::Deserialize(*json, DeckTypeDict);
 }
 
 int ServiceUserDeckTypeData::DeckFor(int deckType) const {

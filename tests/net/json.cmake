@@ -1,3 +1,3 @@
 list(APPEND FOLDER_SOURCES JSONObjectTest.cpp JSONUtilsTest.cpp ServiceDataTest.cpp JsonConverterTest.cpp
-  JSONFuzzTest.cpp)
+  JSONFuzzTest.cpp JSONTreeScanTest.cpp JsonNodeReadTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_net)

@@ -1,0 +1,81 @@
+#include "engine/ObjectMemory.h"
+
+#include <array>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace engine::detail {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kLargest = 512;
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+struct FreeSlot {
+    FreeSlot* next;
+};
+
+struct SizeClass {
+    FreeSlot* free = nullptr;
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+};
+
+// Chunks are kept for the life of the process: objects are made and destroyed again and again,
+// and a pool that never shuts down cannot be used after it is gone (nor by a block freed on
+// another thread).
+struct Pool {
+    std::array<SizeClass, kLargest / kGranule> classes;
+    std::vector<std::unique_ptr<std::byte[]>> chunks;
+};
+
+Pool& ThePool() {
+    thread_local Pool* pool = new Pool;
+    return *pool;
+}
+
+std::size_t ClassOf(std::size_t size) {
+    return (size + kGranule - 1) / kGranule - 1;
+}
+
+}  // namespace
+
+void* AllocateObjectMemory(std::size_t size) {
+    if (!kPooled || size == 0 || size > kLargest) return ::operator new(size);
+    Pool& pool = ThePool();
+    SizeClass& sc = pool.classes[ClassOf(size)];
+    if (FreeSlot* slot = sc.free) {
+        sc.free = slot->next;
+        return slot;
+    }
+    const std::size_t slotBytes = (ClassOf(size) + 1) * kGranule;
+    if (sc.next == nullptr || static_cast<std::size_t>(sc.end - sc.next) < slotBytes) {
+        pool.chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(kChunkBytes));
+        sc.next = pool.chunks.back().get();
+        sc.end = sc.next + kChunkBytes;
+    }
+    void* memory = sc.next;
+    sc.next += slotBytes;
+    return memory;
+}
+
+void FreeObjectMemory(void* memory, std::size_t size) noexcept {
+    if (!memory) return;
+    if (!kPooled || size == 0 || size > kLargest) {
+        ::operator delete(memory);
+        return;
+    }
+    SizeClass& sc = ThePool().classes[ClassOf(size)];
+    auto* slot = static_cast<FreeSlot*>(memory);
+    slot->next = sc.free;
+    sc.free = slot;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,197 @@
+// What the one scan of a reply records must read exactly as each value's own scan would: the
+// children, names and values of every nested value, the diagnostics at the value's own first
+// read, the first of duplicate names through the name index, large objects, and numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "net/JSONObject.h"
+
+using VyxCore::Data::JSONObject;
+using VyxCore::Data::JSONObjectPtr;
+using Type = JSONObject::Type;
+
+namespace {
+
+class JSONTreeScanTest : public ::testing::Test {
+  protected:
+    void SetUp() override { engine::Log::SetEcho(false); }
+    void TearDown() override { engine::Log::SetEcho(true); }
+    engine::LogCapture log;
+};
+
+// Every reading of a node and its descendants, one line per node, depth first. The node's own
+// name is left out: it is not part of its text.
+std::vector<std::string> Describe(const JSONObjectPtr& top) {
+    std::vector<std::string> lines;
+    std::vector<JSONObjectPtr> stack{top};
+    while (!stack.empty()) {
+        JSONObjectPtr node = std::move(stack.back());
+        stack.pop_back();
+        const std::string key = node == top ? "" : std::string(node->Key());
+        std::string line = std::to_string(static_cast<int>(node->type())) + "|" + key + "|" +
+                           std::string(node->str()) + "|" + std::to_string(node->n()) + "|" +
+                           std::to_string(node->b()) + "|" + std::string(node->baseString()) + "|";
+        for (std::string_view key : node->keys()) line += std::string(key) + ",";
+        lines.push_back(line + "|" + std::to_string(node->numChildren()));
+        for (const JSONObjectPtr& child : node->list()) stack.push_back(child);
+    }
+    return lines;
+}
+
+// Each node of the tree read from the root against the same text read on its own.
+void ExpectNestedReadsAsOwnText(const std::string& text) {
+    JSONObjectPtr root = JSONObject::FromText(text, false);
+    std::vector<JSONObjectPtr> stack{root};
+    while (!stack.empty()) {
+        JSONObjectPtr node = std::move(stack.back());
+        stack.pop_back();
+        const Type type = node->type();
+        if (type == Type::OBJECT || type == Type::ARRAY) {
+            JSONObjectPtr alone = JSONObject::FromText(std::string(node->baseString()), false);
+            ASSERT_EQ(Describe(node), Describe(alone)) << node->baseString();
+        }
+        for (const JSONObjectPtr& child : node->list()) stack.push_back(child);
+    }
+}
+
+TEST_F(JSONTreeScanTest, NestedValues_ReadAsTheirOwnTextWhateverTheText) {
+    const char* const texts[] = {
+        R"({"a":{"b":[1,{"c":"x\"}"},[]],"d":{}},"e":[[["deep"]]],"f":"{not[nested"})",
+        R"({"a":{"x":1}{"y":2},"b":[1]]2,"c":{"k":{"m":3}}x})",
+        R"({"a":{:1,"b":{"c":2}},"d":[{"e":}]})",
+        R"([{"":{"":[""]}},{"a":1,"a":{"b":2}}, {"sp": 1}])",
+        R"({"u":"caf\u00e9\\n","v":[true,FALSE,null,NULL,-0,1e400]})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        ExpectNestedReadsAsOwnText(text);
+    }
+    const std::string alphabet = "{}[]\",:\\ 0123456789.-truefalsn";
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        std::mt19937 rng(seed);
+        std::string text = texts[seed % 5];
+        for (int e = 0; e < 1 + static_cast<int>(rng() % 6); ++e) {
+            std::size_t at = rng() % (text.size() + 1);
+            if (rng() % 2)
+                text.insert(at, 1, alphabet[rng() % alphabet.size()]);
+            else if (at < text.size())
+                text.erase(at, 1);
+        }
+        SCOPED_TRACE(text);
+        ExpectNestedReadsAsOwnText(text);
+    }
+}
+
+TEST_F(JSONTreeScanTest, NestedNameThatCannotBeCut_IsReportedAtThatValuesFirstRead) {
+    JSONObjectPtr root = JSONObject::FromText(R"({"ok":1,"bad":{:1,"b":2}})", false);
+    EXPECT_EQ(root->GetField("ok")->IntValue(), 1);
+    EXPECT_EQ(log.CountContaining(" - "), 0u);
+    JSONObjectPtr bad = root->GetField("bad");
+    EXPECT_EQ(bad->GetField("b")->IntValue(), 2);
+    EXPECT_TRUE(log.Contains("1 - 10 - {:1,\"b\":2}"));
+    EXPECT_EQ(bad->ParseRuns(), 1);
+}
+
+TEST_F(JSONTreeScanTest, NameIndex_AnswersAsAScanFromTheFrontDuplicatesIncluded) {
+    std::string text = "{";
+    std::vector<std::string> names;
+    for (int i = 0; i < 60; ++i) {
+        // Repeats of earlier names, an empty name and names differing in one character.
+        std::string name = i % 7 == 6 ? names[static_cast<std::size_t>(i / 2)]
+                           : i == 5   ? ""
+                                      : "k" + std::to_string(i);
+        names.push_back(name);
+        if (i) text += ',';
+        text += "\"" + name + "\":" + std::to_string(i);
+    }
+    text += "}";
+    JSONObjectPtr root = JSONObject::FromText(text, false);
+    names.insert(names.end(), {"k", "k60", "k1 ", "missing"});
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        int expected = -1;
+        for (std::size_t i = 0; i < root->keys().size(); ++i) {
+            if (root->keys()[i] == name) {
+                expected = static_cast<int>(i);
+                break;
+            }
+        }
+        JSONObjectPtr found;
+        EXPECT_EQ(root->TryGetField(name, found), expected >= 0);
+        EXPECT_EQ(root->HasField(name), expected >= 0);
+        if (expected >= 0) {
+            EXPECT_EQ(root->GetField(name)->IntValue(), expected);
+            EXPECT_EQ(found, root->list()[static_cast<std::size_t>(expected)]);
+        } else {
+            EXPECT_FALSE(root->GetField(name));
+        }
+    }
+    // After a change the node answers from its full state, still the first of each name.
+    root->SetField("k1", JSONObject::FromInt(-1));
+    EXPECT_EQ(root->GetField("k1")->IntValue(), -1);
+    EXPECT_EQ(root->GetField(names[3])->IntValue(), 3);
+}
+
+TEST_F(JSONTreeScanTest, LargeObjectsAndArrays_ReadEveryChildInOrder) {
+    for (int count : {1023, 1024, 1025, 5000}) {
+        SCOPED_TRACE(count);
+        std::string object = "{";
+        std::string array = "[";
+        for (int i = 0; i < count; ++i) {
+            if (i) object += ',', array += ',';
+            object += "\"" + std::to_string(i) + "\":{\"v\":" + std::to_string(i) + "}";
+            array += std::to_string(i);
+        }
+        object += "}";
+        array += "]";
+        JSONObjectPtr root = JSONObject::FromText("{\"o\":" + object + ",\"a\":" + array + "}", false);
+        JSONObjectPtr o = root->GetField("o");
+        JSONObjectPtr a = root->GetField("a");
+        ASSERT_EQ(o->numChildren(), count);
+        ASSERT_EQ(a->numChildren(), count);
+        int i = 0;
+        for (const JSONObjectPtr& child : a->list()) EXPECT_EQ(child->IntValue(), i++);
+        EXPECT_EQ(o->GetField(std::to_string(count - 1))->GetField("v")->IntValue(), count - 1);
+        EXPECT_EQ((*o)[static_cast<std::size_t>(count / 2)]->Key(), std::to_string(count / 2));
+        EXPECT_EQ(o->keys().size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(a->print(0), array);
+    }
+}
+
+TEST_F(JSONTreeScanTest, Numbers_ReadOnceKeepTheirExactValue) {
+    struct Case {
+        const char* text;
+        double value;
+        const char* printed;  // print(0), from the value
+    };
+    const Case cases[] = {
+        {"7", 7, "7"},
+        {"-2147483648", -2147483648.0, "-2147483648"},
+        {"4294967295", 4294967295.0, "4294967295"},
+        {"123456789012", 123456789012.0, "123456789012"},
+        {"1.25", 1.25, "1.25"},
+        {"0.1", 0.1, "0.1"},
+        {"-0", -0.0, "-0"},
+        {"1,234.5", 1234.5, "1234.5"},
+        {" 5", 5, "5"},
+        {"9007199254740993", 9007199254740992.0, "9.00719925474099E+15"},
+        {"1e400", INFINITY, "Infinity"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        JSONObjectPtr node = JSONObject::FromText(c.text, false);
+        EXPECT_EQ(node->type(), Type::NUMBER);
+        EXPECT_EQ(node->n(), c.value);
+        EXPECT_EQ(std::signbit(node->n()), std::signbit(c.value));
+        EXPECT_EQ(node->n(), c.value) << "a second read gives the same";
+        EXPECT_EQ(node->print(0), c.printed);
+        EXPECT_EQ(node->print(), c.text);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The serializer reading from the JSON tree's nodes must give what its reading of the node's text
+// gives: the same value, the same success, the same log lines in the same order, whatever the
+// text (strict, spaced, repeated or escaped names, bad escapes, wrong kinds, cut off).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "net/JSONObject.h"
+#include "net/JsonConverter.h"
+
+using VyxCore::Data::JSONObject;
+using VyxCore::Data::JSONObjectPtr;
+
+namespace {
+
+struct Leaf {
+    int n = 7;
+    std::string s = "init";
+    std::optional<int> o;
+    std::vector<int> ints;
+    bool flag = false;
+    QUOBBLY_JSON_FIELDS(Leaf, (n, "n"), (s, "s"), (o, "o"), (ints, "ints"), (flag, "flag"))
+};
+
+struct Root {
+    std::uint64_t id = 0;
+    double ratio = 0.5;
+    Leaf leaf;
+    std::vector<Leaf> leaves;
+    std::map<std::string, Leaf> byName;
+    std::map<int, Leaf> byId;
+    std::optional<Leaf> maybe;
+    CardType type = CardType::None;
+    std::map<std::string, int> counts;
+    QUOBBLY_JSON_FIELDS(Root, (id, "id"), (ratio, "ratio"), (leaf, "leaf"), (leaves, "leaves"),
+                        (byName, "by_name"), (byId, "by_id"), (maybe, "maybe"), (type, "type"),
+                        (counts, "counts"))
+};
+
+struct Outcome {
+    bool ok;
+    std::string value;
+    std::vector<std::string> log;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+    out << (o.ok ? "ok " : "failed ") << o.value;
+    for (const std::string& line : o.log) out << "\n  " << line;
+    return out;
+}
+
+class JsonNodeReadTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        JsonConverterSetup::RegisterCustomConverters();
+    }
+    void TearDown() override { engine::Log::SetEcho(true); }
+
+    template <class T, class F>
+    Outcome Run(F read) {
+        engine::LogCapture capture;
+        T value{};
+        const bool ok = read(value);
+        Outcome outcome{ok, JsonConvert::SerializeObject(value), {}};
+        for (const engine::LogLine& line : capture.Lines()) outcome.log.push_back(line.text);
+        return outcome;
+    }
+
+    // The node read from the tree against its text read by the serializer, as the root of a tree
+    // (read first, so its children are there) and as a field of an enclosing object.
+    template <class T>
+    void ExpectSameAsText(const std::string& text) {
+        JSONObjectPtr root = JSONObject::FromText(text, false);
+        root->type();
+        JSONObjectPtr outer = JSONObject::FromText("{\"x\":" + text + ",\"y\":1}", false);
+        JSONObjectPtr field = outer->GetField("x");
+        for (const JSONObjectPtr& node : {root, field}) {
+            if (!node) continue;
+            const std::string print = node->print();
+            Outcome fromText = Run<T>([&](T& v) { return JsonConvert::DeserializeObject(print, v); });
+            Outcome fromTree = Run<T>([&](T& v) { return jsonnode::Deserialize(*node, v); });
+            ASSERT_EQ(fromTree, fromText) << print;
+        }
+    }
+};
+
+const char* const kTexts[] = {
+    R"({"id":18446744073709551615,"ratio":1e-3,"leaf":{"n":1,"s":"a\"b\u00e9\n","ints":[1,2],"flag":true},)"
+    R"("leaves":[{"n":2},{"s":"x"},null,{"o":5}],"by_name":{"b":{"n":2},"a":{"n":1},"c":null},)"
+    R"("by_id":{"10":{"n":10},"9":{"n":9},"010":{"n":8}},"maybe":{"o":null},"type":"combo","counts":{"z":1,"a":2}})",
+    R"({"id":-1,"leaf":{"n":"text","s":5,"ints":[1,"2"],"flag":1},"leaves":[1],"by_id":{"x":{}},"type":true})",
+    R"({"leaves":{"n":1},"by_name":[],"maybe":[1],"leaf":[],"counts":{"a":"b"}})",
+    R"({"leaf":{"n":1,"n":2},"id":1,"id":2,"by_name":{"k":{"n":1},"k":{"n":2}}})",
+    R"({"le\u0061f":{"n":3},"by_name":{"\u0061":{"n":1}}})",
+    R"({ "id":1, "leaf" : {"n":2}})",
+    R"({"id":1.5e400,"leaf":{"s":"bad \x"}})",
+    R"({"id":01,"leaf":{"n":1.0,"s":"\ud800"}})",
+    R"({"leaf":{"n":1}}trailing)",
+    R"([{"n":1},{"n":2}])",
+    R"(null)",
+    R"({"id":1,"leaf":{"n":2},"leaves":[{"n":1},)",
+};
+
+TEST_F(JsonNodeReadTest, Records_ReadAsTheirTextWhateverTheText) {
+    for (const char* text : kTexts) {
+        SCOPED_TRACE(text);
+        ExpectSameAsText<Root>(text);
+        ExpectSameAsText<std::vector<Leaf>>(text);
+        ExpectSameAsText<std::map<int, Leaf>>(text);
+    }
+}
+
+TEST_F(JsonNodeReadTest, MutatedTexts_ReadAsTheirText) {
+    const std::string alphabet = "{}[]\",:\\ 0123456789.-enul\x01\xc3";
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 rng(seed);
+        std::string text = kTexts[seed % 3];
+        for (int e = 0; e < 1 + static_cast<int>(rng() % 3); ++e) {
+            std::size_t at = rng() % (text.size() + 1);
+            switch (rng() % 3) {
+                case 0:
+                    text.insert(at, 1, alphabet[rng() % alphabet.size()]);
+                    break;
+                case 1:
+                    if (at < text.size()) text.erase(at, 1);
+                    break;
+                default:
+                    if (at < text.size()) text[at] = alphabet[rng() % alphabet.size()];
+                    break;
+            }
+        }
+        SCOPED_TRACE(text);
+        ExpectSameAsText<Root>(text);
+    }
+}
+
+TEST_F(JsonNodeReadTest, ChangedNodes_ReadAsTheirSourceText) {
+    JSONObjectPtr root = JSONObject::FromText(R"({"leaf":{"n":1},"id":4})", false);
+    root->GetField("leaf")->AddField("n", 9);
+    root->GetField("id")->SetKey("other");
+    Root fromTree;
+    ASSERT_TRUE(jsonnode::Deserialize(*root, fromTree));
+    EXPECT_EQ(fromTree.leaf.n, 1);
+    EXPECT_EQ(fromTree.id, 4u);
+}
+
+}  // namespace
