@@ -7,30 +7,43 @@
 #include "core/InterfaceSlots.h"
 #include "core/SLog.h"
 #include "engine/AssetBundle.h"
+#include "engine/Narrow.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "net/JsonNumber.h"
 
 namespace {
 
 HookSlot<double()> offsetHook("SplashScreenManager::SetDeveloperTimeOffset");
 
-std::int64_t Seconds(const nlohmann::json& entry, const char* key) {
+// A whole number of the stored schedule; one that does not fit is logged and gives `fallback`.
+template <class T>
+T Number(const nlohmann::json& entry, const char* key, T fallback) {
     const auto it = entry.find(key);
-    if (it == entry.end() || !it->is_number()) return 0;
-    return it->get<std::int64_t>();
+    if (it == entry.end() || !it->is_number()) return fallback;
+    const std::optional<T> value = jsonbinding::NumberOf<T>(*it);
+    if (!value)
+        SLog::Assets::Error(std::string("Splash schedule: ") + key + " " + it->dump() + " is out of range");
+    return value.value_or(fallback);
 }
 
 }  // namespace
 
 bool SplashScreenData::IsCurrentlyScheduled() const {
     using namespace std::chrono;
-    auto now = time_point_cast<seconds>(engine::Time::NowUtc());
+    std::int64_t at = time_point_cast<seconds>(engine::Time::NowUtc()).time_since_epoch().count();
     if (AppInfo::DevMode()) {
         const double offset = SplashScreenManager::DeveloperTimeOffset();
-        if (offset != 0) now += seconds(static_cast<std::int64_t>(offset));
+        const std::optional<std::int64_t> shift = engine::Narrow<std::int64_t>(offset);
+        std::int64_t shifted = 0;
+        if (shift && !__builtin_add_overflow(at, *shift, &shifted)) {
+            at = shifted;
+        } else {
+            SLog::Assets::Error("Splash schedule: the time offset " + std::to_string(offset) +
+                                " is out of range");
+        }
     }
-    const std::int64_t at = now.time_since_epoch().count();
     return _startTime <= at && at < _endTime;
 }
 
@@ -59,9 +72,9 @@ SplashScreenConfig SplashScreenManager::GetSplashScreenConfiguration() {
         if (auto asset = entry.find("asset"); asset != entry.end() && asset->is_string())
             data.AssetName = asset->get<std::string>();
         if (auto id = entry.find("bundle_id"); id != entry.end() && id->is_number_integer())
-            data.BundleId = id->get<int>();
-        data._startTime = Seconds(entry, "start_time");
-        data._endTime = Seconds(entry, "end_time");
+            data.BundleId = Number(entry, "bundle_id", data.BundleId);
+        data._startTime = Number<std::int64_t>(entry, "start_time", 0);
+        data._endTime = Number<std::int64_t>(entry, "end_time", 0);
         config.SplashScreens.push_back(std::move(data));
     }
     return config;

@@ -28,19 +28,17 @@ bool AccountPrefs::HasUserID() {
 }
 
 std::string AccountPrefs::UserID() {
-    return engine::PlayerPrefs::GetString(UserIdPref(), "");
-}
-
-void AccountPrefs::SetUserID(const std::string& userId) {
-    engine::PlayerPrefs::SetString(UserIdPref(), userId);
+    std::string userId = engine::PlayerPrefs::GetString(UserIdPref(), "");
+    if (userId.empty() || Password().empty()) return {};
+    return userId;
 }
 
 std::string AccountPrefs::Password() {
     return engine::PlayerPrefs::GetString(PasswordPref(), "");
 }
 
-void AccountPrefs::SetPassword(const std::string& password) {
-    engine::PlayerPrefs::SetString(PasswordPref(), password);
+bool AccountPrefs::SetCredentials(const std::string& userId, const std::string& password) {
+    return engine::PlayerPrefs::SetStrings({{UserIdPref(), userId}, {PasswordPref(), password}});
 }
 
 bool AccountPrefs::NoSync() {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/LocalizationUtil.h"
+#include "core/SLog.h"
 #include "core/StringFormat.h"
 #include "engine/Time.h"
 
@@ -20,6 +21,11 @@ std::int64_t WholeUnits(double seconds, std::int64_t unit) {
 }  // namespace
 
 std::string DateTimeUtils::DaysHoursAndMinutesInTimestamp(double seconds) {
+    // Kept well inside 64 bits, so the whole units below and their products stay there too.
+    if (!(std::fabs(seconds) <= 0x1p62)) {
+        SLog::Default::Error("DateTimeUtils: " + std::to_string(seconds) + " seconds are out of range");
+        seconds = 0;
+    }
     const std::int64_t days = WholeUnits(seconds, SECONDS_IN_A_DAY);
     seconds -= static_cast<double>(days * SECONDS_IN_A_DAY);
     const std::int64_t hours = WholeUnits(seconds, SECONDS_IN_AN_HOUR);

@@ -1,6 +1,7 @@
 #include "engine/AssetCodec.h"
 
 #include "engine/Audio.h"
+#include "engine/JsonNumber.h"
 #include "engine/TemplateDocument.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ std::shared_ptr<Asset> FromDocument(AssetType type, const nlohmann::json& doc, s
                      doc.at("sprites").get_ref<const nlohmann::json::array_t&>()) {
                     SpriteDefinition sprite;
                     sprite.name = item.at("name").get<std::string>();
-                    sprite.width = item.value("width", 0);
-                    sprite.height = item.value("height", 0);
+                    sprite.width = JsonValueOrThrow(item, "width", 0);
+                    sprite.height = JsonValueOrThrow(item, "height", 0);
                     asset->sprites.push_back(std::move(sprite));
                 }
                 return asset;
@@ -40,8 +41,8 @@ std::shared_ptr<Asset> FromDocument(AssetType type, const nlohmann::json& doc, s
             case AssetType::AudioClip: {
                 auto asset = std::make_shared<AudioClip>();
                 asset->length = doc.at("length").get<double>();
-                asset->frequency = doc.value("frequency", 44100);
-                asset->channels = doc.value("channels", 2);
+                asset->frequency = JsonValueOrThrow(doc, "frequency", 44100);
+                asset->channels = JsonValueOrThrow(doc, "channels", 2);
                 if (!(asset->length >= 0) || asset->frequency <= 0 || asset->channels <= 0) {
                     error = "the clip's length or format is out of range";
                     return nullptr;

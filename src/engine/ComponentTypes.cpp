@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/JsonNumber.h"
 #include "engine/Log.h"
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
@@ -20,9 +21,10 @@ struct Registry {
 
 void ReadWidgetFields(Widget& widget, const nlohmann::json& fields) {
     if (auto size = fields.find("size"); size != fields.end()) {
-        widget.SetSize({size->at(0).get<float>(), size->at(1).get<float>()});
+        widget.SetSize({JsonNumberOrThrow<float>(size->at(0)), JsonNumberOrThrow<float>(size->at(1))});
     }
-    if (auto depth = fields.find("depth"); depth != fields.end()) widget.SetDepth(depth->get<int>());
+    if (auto depth = fields.find("depth"); depth != fields.end())
+        widget.SetDepth(JsonNumberOrThrow<int>(*depth));
 }
 
 void RegisterEngineTypes(Registry& registry) {
@@ -33,7 +35,8 @@ void RegisterEngineTypes(Registry& registry) {
         Label& label = object.AddComponent<Label>();
         ReadWidgetFields(label, fields);
         if (auto text = fields.find("text"); text != fields.end()) label.SetText(text->get<std::string>());
-        if (auto size = fields.find("font_size"); size != fields.end()) label.SetFontSize(size->get<float>());
+        if (auto size = fields.find("font_size"); size != fields.end())
+            label.SetFontSize(JsonNumberOrThrow<float>(*size));
         return &label;
     });
     put("SpriteView", typeid(SpriteView), [](GameObject& object, const nlohmann::json& fields) -> Component* {

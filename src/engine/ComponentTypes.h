@@ -3,9 +3,11 @@
 // (engine/TemplateDocument.h) can name the components of its objects. A registration gives the
 // type's name and a reader of the fields the document gives it. The engine's own widgets are
 // registered from the start ("Label", "SpriteView", "Button"); the game registers its types once.
+// Documents come from downloaded bundles: numbers are read range-checked (engine/JsonNumber.h),
+// and a reader that throws leaves its component out.
 //
 //   ComponentTypes::Register<CardView>("CardView", [](CardView& view, const nlohmann::json& fields) {
-//       view.SetCardId(fields.value("card_id", 0));
+//       view.SetCardId(JsonValueOrThrow(fields, "card_id", 0));
 //   });
 #include <functional>
 #include <nlohmann/json.hpp>

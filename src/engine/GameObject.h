@@ -88,8 +88,10 @@ class GameObject {
     // The first component whose type is exactly T.
     template <class T>
     T* GetComponentExact() const {
-        for (auto& c : components_)
-            if (typeid(*c) == typeid(T) && !c->destroying_) return static_cast<T*>(c.get());
+        for (auto& c : components_) {
+            const Component& component = *c;
+            if (typeid(component) == typeid(T) && !c->destroying_) return static_cast<T*>(c.get());
+        }
         return nullptr;
     }
     template <class T>

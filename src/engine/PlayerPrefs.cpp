@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/Narrow.h"
 #include "engine/Paths.h"
 
 namespace engine {
@@ -28,15 +30,52 @@ struct StmtFinalize {
 using Db = std::unique_ptr<sqlite3, DbClose>;
 using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
 
-// The one store of the process; it follows the persistent data folder.
+enum Statement {
+    kSelect,
+    kExists,
+    kUpsert,
+    kDelete,
+    kDeleteAll,
+    kBegin,
+    kCommit,
+    kRollback,
+    kStatementCount
+};
+constexpr std::array<const char*, kStatementCount> kSql = {
+    "SELECT kind, value FROM prefs WHERE key = ?1",
+    "SELECT 1 FROM prefs WHERE key = ?1",
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+    "DELETE FROM prefs WHERE key = ?1",
+    "DELETE FROM prefs",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+};
+
+// The one store of the process; it follows the persistent data folder. The statements are
+// declared after the connection, so they are finalized before it closes.
 struct Store {
     std::filesystem::path dir;
     Db db;
+    std::array<Stmt, kStatementCount> statements;
+
+    sqlite3_stmt* operator[](Statement which) const { return statements[which].get(); }
+    void Reset() {
+        for (Stmt& s : statements) s.reset();
+        db.reset();
+        dir.clear();
+    }
 };
 
 Store& TheStore() {
     static Store store;
     return store;
+}
+
+bool IsDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
 }
 
 void EnsureDataDir(const std::filesystem::path& dir) {
@@ -61,10 +100,9 @@ int Exec(sqlite3* db, const char* sql) {
 }
 
 int Setup(sqlite3* db) {
-    Stmt mode;
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &raw, nullptr);
-    mode.reset(raw);
+    Stmt mode(raw);
     if (rc != SQLITE_OK) return rc;
     rc = sqlite3_step(mode.get());
     if (rc != SQLITE_ROW) return rc;
@@ -74,16 +112,23 @@ int Setup(sqlite3* db) {
         db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
 }
 
-Db OpenAt(const std::filesystem::path& file, int& rc) {
+// Opens the file into the store with every statement prepared; the SQLite result code.
+int OpenAt(const std::filesystem::path& file, Store& store) {
     EnsureFile(file);
     sqlite3* raw = nullptr;
-    rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Db db(raw);
-    if (rc != SQLITE_OK) return nullptr;
-    sqlite3_busy_timeout(db.get(), 2000);
-    rc = Setup(db.get());
-    if (rc != SQLITE_OK) return nullptr;
-    return db;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    store.db.reset(raw);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(store.db.get(), 2000);
+        rc = Setup(store.db.get());
+    }
+    for (int i = 0; rc == SQLITE_OK && i < kStatementCount; ++i) {
+        sqlite3_stmt* stmt = nullptr;
+        rc = sqlite3_prepare_v3(store.db.get(), kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+        store.statements[i].reset(stmt);
+    }
+    if (rc != SQLITE_OK) store.Reset();
+    return rc;
 }
 
 std::filesystem::path AsideName(const std::filesystem::path& file) {
@@ -104,47 +149,79 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
     }
 }
 
-sqlite3* Open() {
-    Store& store = TheStore();
-    const auto& dir = Paths::PersistentDataDir();
-    if (store.db && store.dir == dir) return store.db.get();
-    store.db.reset();
-    store.dir = dir;
-    EnsureDataDir(dir);
-    auto file = dir / kFileName;
-    int rc = SQLITE_OK;
-    store.db = OpenAt(file, rc);
-    if (store.db) return store.db.get();
-    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {
-        // Not a database: keep the bytes for inspection and start over.
-        auto aside = AsideName(file);
-        std::error_code ec;
-        std::filesystem::rename(file, aside, ec);
-        for (const char* suffix : {"-wal", "-shm"}) {
-            auto extra = file;
-            extra += suffix;
-            std::filesystem::remove(extra, ec);
-        }
-        Log::Error("PlayerPrefs: " + file.string() + " is not a database; moved it to " + aside.string() +
-                   " and started a fresh store");
-        store.db = OpenAt(file, rc);
-        if (store.db) return store.db.get();
-    }
-    Log::Error("PlayerPrefs: cannot open " + file.string() + ": " + sqlite3_errstr(rc));
-    return nullptr;
+// Keeps the damaged bytes (and their log) for inspection under another name, so a fresh store
+// can start under the file's own.
+void MoveAside(const std::filesystem::path& file, int rc) {
+    auto aside = AsideName(file);
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    auto wal = file;
+    wal += "-wal";
+    auto walAside = aside;
+    walAside += "-wal";
+    std::filesystem::rename(wal, walAside, ec);
+    auto shm = file;
+    shm += "-shm";
+    std::filesystem::remove(shm, ec);
+    Log::Error("PlayerPrefs: " + file.string() + " is damaged (" + sqlite3_errstr(rc) + "); moved it to " +
+               aside.string() + " and started a fresh store");
 }
 
-Stmt Prepare(const char* sql) {
-    sqlite3* db = Open();
-    if (!db) return nullptr;
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
-        Log::Error(std::string("PlayerPrefs: ") + sqlite3_errmsg(db));
-        sqlite3_finalize(raw);
+Store* Open() {
+    Store& store = TheStore();
+    const auto& dir = Paths::PersistentDataDir();
+    if (store.db && store.dir == dir) return &store;
+    store.Reset();
+    EnsureDataDir(dir);
+    auto file = dir / kFileName;
+    int rc = OpenAt(file, store);
+    if (rc != SQLITE_OK && IsDamage(rc)) {
+        MoveAside(file, rc);
+        rc = OpenAt(file, store);
+    }
+    if (rc != SQLITE_OK) {
+        Log::Error("PlayerPrefs: cannot open " + file.string() + ": " + sqlite3_errstr(rc));
         return nullptr;
     }
-    return Stmt(raw);
+    store.dir = dir;
+    return &store;
 }
+
+// Runs op(store) on the open store. A damaged store is moved aside (once per call) and a fresh
+// one opened; a write is then made again on it, a read is not (the fresh store holds nothing).
+template <class Op>
+int WithStore(bool isWrite, Op&& op) {
+    int rc = SQLITE_CANTOPEN;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Store* store = Open();
+        if (!store) return SQLITE_CANTOPEN;
+        rc = op(*store);
+        if (!IsDamage(rc)) return rc;
+        const auto file = store->dir / kFileName;
+        store->Reset();
+        if (attempt > 0) break;  // the fresh store fails too: leave it for the next call
+        MoveAside(file, rc);
+        if (!isWrite) break;
+    }
+    return rc;
+}
+
+// One use of a prepared statement: its bindings and state are cleared when the use ends.
+class Use {
+  public:
+    explicit Use(sqlite3_stmt* s) : s_(s) {}
+    ~Use() {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    sqlite3_stmt* get() const { return s_; }
+    int Step() const { return sqlite3_step(s_); }
+
+  private:
+    sqlite3_stmt* s_;
+};
 
 void BindText(sqlite3_stmt* s, int index, std::string_view text) {
     // A null pointer would bind NULL; an empty text must stay an empty text.
@@ -152,108 +229,152 @@ void BindText(sqlite3_stmt* s, int index, std::string_view text) {
                       SQLITE_TRANSIENT);
 }
 
-void Run(Stmt stmt) {
-    if (!stmt) return;
-    int rc = sqlite3_step(stmt.get());
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-        Log::Error(std::string("PlayerPrefs: write failed: ") + sqlite3_errstr(rc));
+int Done(int rc) {
+    return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
 }
 
-// The row of `key` when it holds a value of `kind`.
-template <class F>
-bool Read(std::string_view key, Kind kind, F&& read) {
-    auto s = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
-    if (!s) return false;
-    BindText(s.get(), 1, key);
-    if (sqlite3_step(s.get()) != SQLITE_ROW) return false;
-    if (sqlite3_column_int(s.get(), 0) != kind) return false;
-    read(s.get());
-    return true;
+int StepOnce(const Store& store, Statement which) {
+    Use use(store[which]);
+    return Done(use.Step());
 }
 
-Stmt Upsert(std::string_view key, Kind kind) {
-    auto s = Prepare(
-        "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-    if (!s) return nullptr;
-    BindText(s.get(), 1, key);
-    sqlite3_bind_int(s.get(), 2, kind);
-    return s;
+void ReportWrite(int rc) {
+    if (rc != SQLITE_OK) Log::Error(std::string("PlayerPrefs: write failed: ") + sqlite3_errstr(rc));
+}
+
+// Binds the value with bind(stmt) and writes the row of `key`.
+template <class Bind>
+int Upsert(const Store& store, std::string_view key, Kind kind, Bind&& bind) {
+    Use use(store[kUpsert]);
+    BindText(use.get(), 1, key);
+    sqlite3_bind_int(use.get(), 2, kind);
+    bind(use.get());
+    return Done(use.Step());
+}
+
+template <class Bind>
+void Write(std::string_view key, Kind kind, Bind&& bind) {
+    ReportWrite(WithStore(true, [&](const Store& store) { return Upsert(store, key, kind, bind); }));
+}
+
+// Reads the row of `key` when it holds a value of `kind`: read(stmt) takes the value out and says
+// whether it fits; one that does not is a logged read failure.
+template <class Read>
+void ReadRow(std::string_view key, Kind kind, const char* typeName, Read&& read) {
+    bool fits = true;
+    WithStore(false, [&](const Store& store) {
+        Use use(store[kSelect]);
+        BindText(use.get(), 1, key);
+        const int rc = use.Step();
+        if (rc != SQLITE_ROW) return Done(rc);
+        if (sqlite3_column_int64(use.get(), 0) == kind) fits = read(use.get());
+        return SQLITE_OK;
+    });
+    if (!fits)
+        Log::Error("PlayerPrefs: the stored value of '" + std::string(key) + "' is not a valid " + typeName);
 }
 
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     int value = defaultValue;
-    Read(key, kInt, [&](sqlite3_stmt* s) { value = sqlite3_column_int(s, 1); });
+    ReadRow(key, kInt, "int", [&](sqlite3_stmt* s) {
+        if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return false;
+        const std::optional<int> stored = Narrow<int>(sqlite3_column_int64(s, 1));
+        if (stored) value = *stored;
+        return stored.has_value();
+    });
     return value;
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
-    auto s = Upsert(key, kInt);
-    if (!s) return;
-    sqlite3_bind_int(s.get(), 3, value);
-    Run(std::move(s));
+    Write(key, kInt, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     float value = defaultValue;
-    Read(key, kFloat, [&](sqlite3_stmt* s) { value = static_cast<float>(sqlite3_column_double(s, 1)); });
+    ReadRow(key, kFloat, "float", [&](sqlite3_stmt* s) {
+        const int type = sqlite3_column_type(s, 1);
+        if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return false;
+        const std::optional<float> stored = Narrow<float>(sqlite3_column_double(s, 1));
+        if (stored) value = *stored;
+        return stored.has_value();
+    });
     return value;
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    auto s = Upsert(key, kFloat);
-    if (!s) return;
-    sqlite3_bind_double(s.get(), 3, value);
-    Run(std::move(s));
+    Write(key, kFloat, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     std::string value(defaultValue);
-    Read(key, kString, [&](sqlite3_stmt* s) {
+    ReadRow(key, kString, "text", [&](sqlite3_stmt* s) {
+        if (sqlite3_column_type(s, 1) != SQLITE_TEXT) return false;
         const unsigned char* text = sqlite3_column_text(s, 1);
         value.assign(text ? reinterpret_cast<const char*>(text) : "",
                      static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+        return true;
     });
     return value;
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    auto s = Upsert(key, kString);
-    if (!s) return;
-    BindText(s.get(), 3, value);
-    Run(std::move(s));
+    Write(key, kString, [value](sqlite3_stmt* s) { BindText(s, 3, value); });
+}
+
+bool PlayerPrefs::SetStrings(std::initializer_list<TextEntry> entries) {
+    const int rc = WithStore(true, [&](const Store& store) {
+        int result = StepOnce(store, kBegin);
+        if (result != SQLITE_OK) return result;
+        for (const TextEntry& entry : entries) {
+            const std::string_view value = entry.second;
+            result = Upsert(store, entry.first, kString, [value](sqlite3_stmt* s) { BindText(s, 3, value); });
+            if (result != SQLITE_OK) break;
+        }
+        if (result == SQLITE_OK) result = StepOnce(store, kCommit);
+        // A failed statement or commit leaves the transaction open: nothing of it may stay.
+        if (result != SQLITE_OK && !sqlite3_get_autocommit(store.db.get())) StepOnce(store, kRollback);
+        return result;
+    });
+    ReportWrite(rc);
+    return rc == SQLITE_OK;
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    auto s = Prepare("SELECT 1 FROM prefs WHERE key = ?1");
-    if (!s) return false;
-    BindText(s.get(), 1, key);
-    return sqlite3_step(s.get()) == SQLITE_ROW;
+    bool found = false;
+    WithStore(false, [&](const Store& store) {
+        Use use(store[kExists]);
+        BindText(use.get(), 1, key);
+        const int rc = use.Step();
+        found = rc == SQLITE_ROW;
+        return Done(rc);
+    });
+    return found;
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    auto s = Prepare("DELETE FROM prefs WHERE key = ?1");
-    if (!s) return;
-    BindText(s.get(), 1, key);
-    Run(std::move(s));
+    ReportWrite(WithStore(true, [&](const Store& store) {
+        Use use(store[kDelete]);
+        BindText(use.get(), 1, key);
+        return Done(use.Step());
+    }));
 }
 
 void PlayerPrefs::DeleteAll() {
-    Run(Prepare("DELETE FROM prefs"));
+    ReportWrite(WithStore(true, [](const Store& store) { return StepOnce(store, kDeleteAll); }));
 }
 
 void PlayerPrefs::Save() {
     // Every write is already durable (synchronous=FULL); folding the log into the file keeps it small.
-    if (sqlite3* db = Open())
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    WithStore(false, [](const Store& store) {
+        return sqlite3_wal_checkpoint_v2(store.db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                         nullptr);
+    });
 }
 
 void PlayerPrefs::Close() {
-    Store& store = TheStore();
-    store.db.reset();
-    store.dir.clear();
+    TheStore().Reset();
 }
 
 std::filesystem::path PlayerPrefs::StorePath() {

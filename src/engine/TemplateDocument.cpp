@@ -2,6 +2,7 @@
 
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
+#include "engine/JsonNumber.h"
 
 namespace engine {
 namespace {
@@ -24,10 +25,10 @@ bool ReadNode(const nlohmann::json& json, TemplateDocument& out, int depth, std:
     try {
         out.active = json.value("active", true);
         out.tag = json.value("tag", std::string());
-        out.layer = json.value("layer", 0);
+        out.layer = JsonValueOrThrow(json, "layer", 0);
         if (auto p = json.find("position"); p != json.end()) {
-            out.position = {p->at(0).get<float>(), p->at(1).get<float>(),
-                            p->size() > 2 ? p->at(2).get<float>() : 0.f};
+            out.position = {JsonNumberOrThrow<float>(p->at(0)), JsonNumberOrThrow<float>(p->at(1)),
+                            p->size() > 2 ? JsonNumberOrThrow<float>(p->at(2)) : 0.f};
         }
         if (auto list = json.find("components"); list != json.end()) {
             for (const nlohmann::json& item : list->get_ref<const nlohmann::json::array_t&>()) {

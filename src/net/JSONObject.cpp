@@ -4,9 +4,11 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Narrow.h"
 #include "net/JSONExtra.h"
 #include "net/JSONText.h"
 #include "net/JSONTree.h"
@@ -287,7 +289,9 @@ void JSONObject::StoreNumber(JSONTree& tree, double value) {
             return;
         }
     }
-    if (static_cast<double>(static_cast<float>(value)) == value) {
+    // Beyond the float range (or NaN) the cast itself would be undefined: kept in the table.
+    if (std::fabs(value) <= std::numeric_limits<float>::max() &&
+        static_cast<double>(static_cast<float>(value)) == value) {
         numberForm_ = static_cast<std::uint8_t>(NumberForm::FLOAT);
         payload_ = std::bit_cast<std::uint32_t>(static_cast<float>(value));
     } else {
@@ -441,11 +445,13 @@ std::int64_t JSONObject::LongValue() {
 
 float JSONObject::FloatValue() {
     double value = 0;
-    if (!jsontext::ParseNumber(parseString(), value)) {
+    const bool parsed = jsontext::ParseNumber(parseString(), value);
+    const std::optional<float> narrowed = parsed ? engine::Narrow<float>(value) : std::nullopt;
+    if (!narrowed) {
         engine::Log::Error("JSONObject '" + std::string(KeyView()) + "' is not of type float");
         return 0;
     }
-    return static_cast<float>(value);
+    return *narrowed;
 }
 
 std::string JSONObject::StringValue() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/SLog.h"
+#include "engine/Narrow.h"
 #include "net/JSONText.h"
 
 using VyxCore::Data::JSONObject;
@@ -105,13 +106,17 @@ float JSONUtils::ToJSONFloat(const JSONObjectPtr& json, std::string_view fieldNa
     JSONObjectPtr c = Child(json, fieldName);
     if (!c) return defaultValue;
     std::string_view text = StringOf(*c);
-    if (text.empty()) return static_cast<float>(c->n());
     double value = 0;
-    if (!jsontext::ParseNumber(text, value)) {
+    if (text.empty()) {
+        value = c->n();
+    } else if (!jsontext::ParseNumber(text, value)) {
         ReportUnconvertible("float", *c);
         return defaultValue;
     }
-    return static_cast<float>(value);
+    // Beyond the float range (1e300) is a read failure, not an infinity.
+    const std::optional<float> narrowed = engine::Narrow<float>(value);
+    if (!narrowed) ReportUnconvertible("float", *c);
+    return narrowed.value_or(defaultValue);
 }
 
 std::string JSONUtils::ToJSONString(const JSONObjectPtr& json, std::string_view fieldName,

@@ -32,6 +32,7 @@
 
 #include "net/CardType.h"
 #include "net/Hash128.h"
+#include "net/JsonNumber.h"
 
 class JsonConverterSetup {
   public:
@@ -118,7 +119,8 @@ class DictionaryKeyConverter {
         if (!j.is_object()) throw std::invalid_argument("Expected a JSON object for a dictionary");
         for (auto it = j.begin(); it != j.end(); ++it) {
             K key = ReadKey<K>(it.key());
-            V value = it.value().template get<V>();
+            V value{};
+            jsonbinding::Read(it.value(), value);
             if (!result.emplace(std::move(key), std::move(value)).second) {
                 throw std::invalid_argument("An item with the same key has already been added. Key: " +
                                             it.key());
@@ -138,13 +140,7 @@ namespace nlohmann {
 // Optional values: null reads as empty, empty writes as null.
 template <class T>
 struct adl_serializer<std::optional<T>> {
-    static void from_json(const json& j, std::optional<T>& value) {
-        if (j.is_null()) {
-            value.reset();
-        } else {
-            value = j.template get<T>();
-        }
-    }
+    static void from_json(const json& j, std::optional<T>& value) { jsonbinding::Read(j, value); }
     static void to_json(json& j, const std::optional<T>& value) {
         if (value) {
             j = *value;
@@ -185,7 +181,7 @@ void ReadMember(const nlohmann::json& j, const char* key, M& member) {
     if (it->is_null() && JsonConverterSetup::DefaultSettings().ignoreNullValues) return;
     try {
         M value = member;
-        it->get_to(value);
+        jsonbinding::Read(*it, value);
         member = std::move(value);
     } catch (const std::exception& error) {
         if (!JsonConverterSetup::HandleError(key, error)) throw;
@@ -260,7 +256,8 @@ void WriteMember(nlohmann::json& j, const char* key, const M& member) {
 #define QUOBBLY_JSON_READ_ONE(member, key) jsonbinding::ReadMember(j, key, v.member);
 #define QUOBBLY_JSON_WRITE_ONE(member, key) jsonbinding::WriteMember(j, key, v.member);
 
-// Inside the class: up to 40 (member, "json_key") pairs.
+// Inside the class: up to 40 (member, "json_key") pairs. A record that is only read leaves its
+// writer unused.
 #define QUOBBLY_JSON_FIELDS(Type, ...)                                                    \
     friend void from_node(const jsonnode::Node& j, Type& v) {                             \
         if (!jsonbinding::BeginRead(j, #Type)) return;                                    \
@@ -270,7 +267,7 @@ void WriteMember(nlohmann::json& j, const char* key, const M& member) {
         if (!jsonbinding::BeginRead(j, #Type)) return;                                    \
         QUOBBLY_JSON_FOR_EACH(QUOBBLY_JSON_READ_ONE, __VA_ARGS__)                         \
     }                                                                                     \
-    friend void to_json(nlohmann::json& j, const Type& v) {                               \
+    [[maybe_unused]] friend void to_json(nlohmann::json& j, const Type& v) {              \
         j = nlohmann::json::object();                                                     \
         QUOBBLY_JSON_FOR_EACH(QUOBBLY_JSON_WRITE_ONE, __VA_ARGS__)                        \
     }
@@ -314,7 +311,7 @@ class JsonConvert {
     static bool FromJson(const nlohmann::json& j, T& result) {
         try {
             T value{};
-            j.get_to(value);
+            jsonbinding::Read(j, value);
             result = std::move(value);
             return true;
         } catch (const std::exception& error) {

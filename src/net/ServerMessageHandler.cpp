@@ -3,11 +3,10 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <array>
 
 #include "core/AbstractManagers.h"
-#include "core/AppInfo.h"
 #include "core/AccountPrefs.h"
+#include "core/AppInfo.h"
 #include "core/ErrorReporting.h"
 #include "core/InterfaceSlots.h"
 #include "core/Messenger.h"
@@ -15,6 +14,7 @@
 #include "engine/CrashReports.h"
 #include "engine/HttpRequest.h"
 #include "engine/Log.h"
+#include "net/CredentialFields.h"
 #include "net/TimeManager.h"
 #include "platform/GameServices.h"
 
@@ -89,10 +89,7 @@ engine::RoutineHandle ServerMessageHandler::SendMessage(std::string apiName, std
 }
 
 bool ServerMessageHandler::IsCredentialField(std::string_view name) {
-    static constexpr std::array<std::string_view, 10> kCredentials = {
-        "password",       "dev_password", "qorv_token",   "qorv_auth_token", "steam_ticket",
-        "firebase_token", "receipt",      "receipt_data", "signature",       "epic_token"};
-    return std::find(kCredentials.begin(), kCredentials.end(), name) != kCredentials.end();
+    return credentials::IsCredentialField(name);
 }
 
 std::string ServerMessageHandler::GenerateHash(std::string_view text) {

@@ -28,8 +28,13 @@ void TimeManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
     VyxCore::Data::JSONObjectPtr time;
     if (!response.TryGetField("time", time) || !time) return;
     const double value = time->n();
-    // Outside the 64-bit range the conversion would be undefined.
-    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18) return;
+    // Outside the 64-bit range the conversion would be undefined; the bound leaves room for the
+    // device clock's seconds added to it.
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18) {
+        SLog::Network::Error("TimeManager: the server time " + std::string(time->parseString()) +
+                             " is out of range");
+        return;
+    }
     updateTime(static_cast<std::int64_t>(value));
 }
 

@@ -7,6 +7,7 @@
 #include "core/AssetUtils.h"
 #include "core/LocalizationUtil.h"
 #include "core/SLog.h"
+#include "engine/Narrow.h"
 #include "records/ICardCatalog.h"
 #include "records/IPlayerConfig.h"
 
@@ -43,7 +44,19 @@ CardLevelStats::CardLevelStats(const CardUpgrade& upgrade)
 int CardLevelStats::Health() const {
     // Single-precision product; nearbyint rounds halves to the even neighbour.
     const float scaled = static_cast<float>(_health) * PlayerConfig::CombatHealthMod();
-    return static_cast<int>(std::nearbyintf(scaled));
+    const std::optional<int> health = engine::Narrow<int>(std::nearbyintf(scaled));
+    if (!health)
+        _Log<SLog::Data>::Error(
+            "CardLevelStats: health {0} scaled by the combat health mod does not fit an int", _health);
+    return health.value_or(_health);
+}
+
+int Card::GetCardPower(int attack, int health) {
+    const std::optional<int> power = engine::Narrow<int>(std::int64_t{health} + 3 * std::int64_t{attack});
+    if (!power)
+        _Log<SLog::Data>::Error("Card: the power of attack {0} and health {1} does not fit an int", attack,
+                                health);
+    return power.value_or(0);
 }
 
 Card Card::CloneOf(const Card& source, std::optional<int> rarity, const std::vector<CardUpgrade>* upgrades,

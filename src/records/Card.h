@@ -155,7 +155,8 @@ class Card {
     std::string RarityDescription() const { return GetRarityDescription(Rarity); }
     static std::string GetRarityDescriptionCamelCase(int rarity);
     std::string RarityDescriptionCamelCase() const { return GetRarityDescriptionCamelCase(Rarity); }
-    static int GetCardPower(int attack, int health) { return health + 3 * attack; }
+    // health + 3 attack; a power beyond an int (stats from the server) is logged and gives 0.
+    static int GetCardPower(int attack, int health);
 
     // The stats at a level; a level above MaxLevel is lowered to it. The result's Level stays
     // that of the first step.

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "net/JsonNumber.h"
+
 namespace {
 std::size_t Mix(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
@@ -11,7 +13,9 @@ std::size_t Mix(std::size_t seed, std::size_t value) {
 
 void from_json(const nlohmann::json& j, UnitIndex& index) {
     if (j.is_number_integer()) {
-        index = UnitIndex(j.get<int>());
+        int value = 0;
+        jsonbinding::ReadNumber(j, value);  // throws out_of_range beyond an int
+        index = UnitIndex(value);
         return;
     }
     if (j.is_string()) {

@@ -1,6 +1,8 @@
 #include "records/ServiceMissionData.h"
 
 #include "core/LocalizationUtil.h"
+#include "core/SLog.h"
+#include "engine/Narrow.h"
 #include "net/JsonConverter.h"
 
 using Quobbly::Utils::LocalizationUtil;
@@ -47,7 +49,15 @@ void to_json(nlohmann::json& j, const ServiceCampaignData& v) {
 }
 
 int ServiceMissionData::BattleEnergyCost(int masteryLevel) const {
-    return BaseEnergyReq + static_cast<int>(EnergyPerLevel * static_cast<float>(masteryLevel));
+    const std::optional<int> extra = engine::Narrow<int>(EnergyPerLevel * static_cast<float>(masteryLevel));
+    const std::optional<int> cost =
+        extra ? engine::Narrow<int>(std::int64_t{BaseEnergyReq} + *extra) : std::optional<int>();
+    if (!cost) {
+        _Log<SLog::Data>::Error(
+            "ServiceMissionData: the energy cost of mission {0} at mastery {1} does not fit an int",
+            MissionID, masteryLevel);
+    }
+    return cost.value_or(BaseEnergyReq);
 }
 
 void from_json(const nlohmann::json& j, ServiceMissionData& v) {

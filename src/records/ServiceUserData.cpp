@@ -21,17 +21,31 @@ std::optional<int> ParseIntKey(std::string_view text) {
     return value;
 }
 
+// Seconds since `since`; a time ahead of the clock counts as none, as the player manager counts it.
+std::int64_t Elapsed(int since, std::int64_t now) {
+    return std::max<std::int64_t>(0, now - since);
+}
+
 // Current(value, since, period, cap) as the player manager computes energy and stamina.
 int CurrentPoints(int value, int since, int period, int cap, std::int64_t now) {
     if (value > cap) return value;
-    std::int64_t gained = period > 0 ? (now - since) / period : 0;
+    std::int64_t gained = period > 0 ? Elapsed(since, now) / period : 0;
     return static_cast<int>(std::min<std::int64_t>(value + gained, cap));
 }
 
 int SecondsToNextPoint(int value, int since, int period, int cap, std::int64_t now) {
     if (period <= 0) return 0;
     if (CurrentPoints(value, since, period, cap, now) >= cap) return 0;
-    return static_cast<int>(period - (now - since) % period);
+    return static_cast<int>(period - Elapsed(since, now) % period);
+}
+
+// Whether the clock holds that day with a day to spare either side (the time of day is added to it).
+bool ClockHolds(std::chrono::sys_days day) {
+    using namespace std::chrono;
+    using Clock = system_clock;
+    constexpr auto first = floor<days>(time_point_cast<seconds>(Clock::time_point::min())) + days{1};
+    constexpr auto last = floor<days>(time_point_cast<seconds>(Clock::time_point::max())) - days{1};
+    return day >= first && day <= last;
 }
 
 std::chrono::system_clock::time_point LocalToday() {
@@ -191,7 +205,8 @@ ServiceUserData::DateTime ServiceUserData::ParseInstallDate(const std::string& t
     if (ok && hasDate) {
         year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)},
                            std::chrono::day{static_cast<unsigned>(d)}};
-        ok = ymd.ok();
+        // A year the clock cannot hold (it spans some 584 years around 1970) is no date here.
+        ok = ymd.ok() && ClockHolds(sys_days{ymd});
         if (ok) day = sys_days{ymd};
     }
     if (!ok) {

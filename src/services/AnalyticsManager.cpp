@@ -12,8 +12,9 @@
 #include "engine/CrashReports.h"
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
-#include "responses/AccountMessages.h"
+#include "net/JsonNumber.h"
 #include "platform/QorvaneAPI.h"
+#include "responses/AccountMessages.h"
 #include "state/PlayerManager.h"
 #include "tutorial/TutorialManager.h"
 
@@ -132,14 +133,18 @@ AnalyticsManager::Fields AnalyticsManager::CommonProperties() const {
 int AnalyticsManager::PlayerAge() const {
     const auto found = commonFields_.find("player_age");
     if (found == commonFields_.end()) return 0;
-    if (found->is_number()) return static_cast<int>(found->get<double>());
-    if (found->is_string()) {
-        const std::string text = found->get<std::string>();
-        int age = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), age);
-        return error == std::errc() && end == text.data() + text.size() ? age : 0;
+    if (found->is_boolean()) return found->get<bool>() ? 1 : 0;
+    std::optional<int> age;
+    if (found->is_number()) {
+        age = jsonbinding::NumberOf<int>(*found);
+    } else if (found->is_string()) {
+        const std::string& text = found->get_ref<const std::string&>();
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size()) age = value;
     }
-    return found->is_boolean() && found->get<bool>() ? 1 : 0;
+    if (!age) SLog::Manager::Error("AnalyticsManager: player_age " + found->dump() + " is not a valid int");
+    return age.value_or(0);
 }
 
 void AnalyticsManager::SendBasicEvent(const std::string& eventName, const AnalyticsArgs& args) {

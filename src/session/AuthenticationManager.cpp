@@ -139,11 +139,11 @@ void AuthenticationManager::OnConfirmNo() {
 void AuthenticationManager::FinishAuthentication() {
     const bool newUser = !_response.NewUser.empty();
     if (newUser) {
-        SetUserID(_response.NewUser);
-        SetPassword(_response.NewPassword);
-        SLog::Network::Info("new user id: " + UserID());
+        if (!SetCredentials(_response.NewUser, _response.NewPassword))
+            SLog::Network::Error("the new account could not be stored");
+        SLog::Network::Info("new user id: " + _response.NewUser);
         if (AnalyticsManager* analytics = Managers::Analytics())
-            analytics->SetExceptionReportUserID(UserID());
+            analytics->SetExceptionReportUserID(_response.NewUser);
     }
     Messenger::Broadcast("CREDENTIALS_UPDATED");
     _status = TManagerStatus::Started;
@@ -156,8 +156,7 @@ void AuthenticationManager::FinishAuthentication() {
 }
 
 void AuthenticationManager::ResetCredentials() {
-    SetUserID("");
-    SetPassword("");
+    SetCredentials("", "");
     engine::PlayerPrefs::DeleteAll();
     Messenger::Broadcast("CREDENTIALS_UPDATED");
 }

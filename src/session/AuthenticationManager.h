@@ -36,9 +36,11 @@ class AuthenticationManager : public GameManager {
     static std::string PasswordPref() { return AccountPrefs::PasswordPref(); }
     static bool HasUserID() { return AccountPrefs::HasUserID(); }
     static std::string UserID() { return AccountPrefs::UserID(); }
-    static void SetUserID(const std::string& userId) { AccountPrefs::SetUserID(userId); }
     static std::string Password() { return AccountPrefs::Password(); }
-    static void SetPassword(const std::string& password) { AccountPrefs::SetPassword(password); }
+    // The user id and the password are only ever written together, in one transaction.
+    static bool SetCredentials(const std::string& userId, const std::string& password) {
+        return AccountPrefs::SetCredentials(userId, password);
+    }
     static bool HasCredentials() { return AccountPrefs::HasCredentials(); }
     static bool NoSync() { return AccountPrefs::NoSync(); }
     void StopSync() { AccountPrefs::StopSync(); }

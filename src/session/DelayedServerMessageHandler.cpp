@@ -15,6 +15,7 @@
 #include "engine/Handle.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
+#include "net/JsonNumber.h"
 #include "net/ServerMessageHandler.h"
 #include "net/TimeManager.h"
 
@@ -53,8 +54,9 @@ std::optional<DelayedServerMessageHandler::CallData> ReadCall(const Json& entry)
     for (auto it = args->begin(); it != args->end(); ++it) {
         if (it->is_string()) {
             call.Args.emplace_back(it.key(), it->get<std::string>());
-        } else if (it->is_number_integer()) {
-            call.Args.emplace_back(it.key(), it->get<std::int64_t>());
+        } else if (const auto number = it->is_number_integer() ? jsonbinding::NumberOf<std::int64_t>(*it)
+                                                               : std::optional<std::int64_t>()) {
+            call.Args.emplace_back(it.key(), *number);  // an integer beyond 64 bits reads as no call
         } else {
             return std::nullopt;
         }
@@ -230,9 +232,12 @@ std::string ResponseOverrides::SubstituteTime(std::string text) {
         const std::string digits = (*it)[2].str();
         std::int64_t seconds = 0;
         const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
-        // An offset beyond 64 bits is left as written.
+        // An offset beyond 64 bits, or one that takes the time beyond them, is left as written.
         if (parsed.ec == std::errc::result_out_of_range) continue;
-        const std::int64_t value = (*it)[1].str() == "+" ? now + seconds : now - seconds;
+        std::int64_t value = 0;
+        const bool beyond = (*it)[1].str() == "+" ? __builtin_add_overflow(now, seconds, &value)
+                                                  : __builtin_sub_overflow(now, seconds, &value);
+        if (beyond) continue;
         replacements.push_back({static_cast<std::size_t>(it->position(0)),
                                 static_cast<std::size_t>(it->length(0)), std::to_string(value)});
     }

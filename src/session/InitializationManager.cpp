@@ -1,6 +1,7 @@
 #include "session/InitializationManager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/AppInfo.h"
 #include "core/LocalizationUtil.h"
@@ -129,7 +130,9 @@ void InitializationManager::HandleNewSession() {
     if (_sessionTimestamp && now - *_sessionTimestamp < std::chrono::seconds(_sessionInterval)) return;
     _sessionTimestamp = now;
     Log::Info("New Session event");
-    engine::PlayerPrefs::SetInt(kSessionCountKey, engine::PlayerPrefs::GetInt(kSessionCountKey, 0) + 1);
+    // A stored count at the top of the range (another build, a damaged store) stays there.
+    const int count = engine::PlayerPrefs::GetInt(kSessionCountKey, 0);
+    engine::PlayerPrefs::SetInt(kSessionCountKey, count < std::numeric_limits<int>::max() ? count + 1 : count);
 }
 
 void InitializationManager::GetVersion() {

@@ -9,6 +9,7 @@
 #include "core/ResourceCache.h"
 #include "core/SLog.h"
 #include "core/VyxDebug.h"
+#include "engine/Narrow.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
 #include "records/ServiceCardData.h"
@@ -497,12 +498,16 @@ int CardManager::SumCosts(const std::optional<std::map<int, ServiceCardUpgradeCo
     const auto row = table->find(rarity);
     if (row == table->end()) return 0;
     if (targetLevel == 0) targetLevel = currentLevel + 1;
-    int sum = 0;
+    std::int64_t sum = 0;  // the server's costs may add up beyond an int
     const std::vector<int>& costs = row->second.Costs;
     for (int i = std::max(currentLevel, 0); i < targetLevel && i < static_cast<int>(costs.size()); ++i) {
         sum += costs[i];
     }
-    return sum;
+    const std::optional<int> total = engine::Narrow<int>(sum);
+    if (!total)
+        SLog::Manager::Error("CardManager: upgrade costs of rarity " + std::to_string(rarity) +
+                             " add up beyond an int");
+    return total.value_or(0);
 }
 
 int CardManager::GetCardUpgradeCost(int rarity, int currentLevel, int targetLevel) const {
@@ -517,7 +522,11 @@ int CardManager::GetInstantCardUpgradeCost(int rarity, int currentLevel, int tar
                                            float scPerWatt) const {
     const double price =
         static_cast<double>(scPerWatt) * GetCardUpgradeCost(rarity, currentLevel, targetLevel);
-    return static_cast<int>(std::ceil(price));
+    const std::optional<int> cost = engine::Narrow<int>(std::ceil(price));
+    if (!cost)
+        SLog::Manager::Error("CardManager: the instant upgrade cost " + std::to_string(price) +
+                             " does not fit an int");
+    return cost.value_or(0);
 }
 
 int CardManager::GetCardRecycleValue(int rarity, int level) const {

@@ -8,11 +8,33 @@
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/CrashReports.h"
+#include "engine/Narrow.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/TimeManager.h"
 #include "state/CardManager.h"
 #include "state/PlayerManager.h"
 #include "state/ReplyReads.h"
+
+namespace {
+
+// A number of the preview worked out from the server's stats and multipliers; one that does not fit
+// an int is logged and `fallback` stands for it.
+template <class From>
+int Fit(From value, int fallback, const std::string& what) {
+    const std::optional<int> fits = engine::Narrow<int>(value);
+    if (!fits)
+        SLog::Manager::Error("ComboManager: " + what + " does not fit an int; using " +
+                             std::to_string(fallback));
+    return fits.value_or(fallback);
+}
+
+// ceil(multiplier * base * (stat1 + stat2)), in float as the stats are scaled elsewhere.
+int ScaledStat(float multiplier, float base, int stat1, int stat2, const std::string& what) {
+    const float sum = static_cast<float>(std::int64_t{stat1} + stat2);
+    return Fit(std::ceil(multiplier * (base * sum)), std::max(stat1, stat2), what);
+}
+
+}  // namespace
 
 using Quobbly::Data::Card;
 using Quobbly::Data::CardLevelStats;
@@ -163,7 +185,8 @@ ComboManager::ComboCardPtr ComboManager::GetComboCardForCombat(const Combo& reci
 }
 
 int ComboManager::ComboRarity(int rarity1, int rarity2) {
-    return static_cast<int>(std::ceil(static_cast<float>(rarity1 + rarity2) * 0.5f));
+    const float sum = static_cast<float>(std::int64_t{rarity1} + rarity2);
+    return Fit(std::ceil(sum * 0.5f), std::max(rarity1, rarity2), "the combo rarity");
 }
 
 ComboManager::CardPtr ComboManager::CalculatePreviewComboStats(const Combo& recipe, int level1,
@@ -190,26 +213,29 @@ ComboManager::CardPtr ComboManager::CalculatePreviewComboStats(const Combo& reci
 
     const int a1 = s1.Attack, a2 = s2.Attack;
     const int h1 = s1.Health(), h2 = s2.Health();
+    const std::string name = recipe.ToString();
     const int attack = std::max(
-        static_cast<int>(std::ceil(shape.ComboAttackMultiplier * (base * static_cast<float>(a1 + a2)))),
-        std::max(a1, a2));
+        ScaledStat(shape.ComboAttackMultiplier, base, a1, a2, "the attack of " + name), std::max(a1, a2));
     const int health = std::max(
-        static_cast<int>(std::ceil(shape.ComboHealthMultiplier * (base * static_cast<float>(h1 + h2)))),
-        std::max(h1, h2));
+        ScaledStat(shape.ComboHealthMultiplier, base, h1, h2, "the health of " + name), std::max(h1, h2));
 
+    // Worked out in 64 bits: the server's stats may add up beyond an int.
     auto cardValue = [catalogue](const CardLevelStats& stats) {
-        int value = stats.Health() + 3 * stats.Attack;
+        std::int64_t value = std::int64_t{stats.Health()} + 3 * std::int64_t{stats.Attack};
         for (const ServiceSkillData& skill : stats.Skills)
-            value += catalogue->getSkillPower(skill.SkillID.value_or("")) * skill.X;
+            value += std::int64_t{catalogue->getSkillPower(skill.SkillID.value_or(""))} * skill.X;
         return value;
     };
-    const int cardValues = cardValue(s1) + cardValue(s2);
+    const int cardValues = Fit(cardValue(s1) + cardValue(s2), 0, "the card values of " + name);
 
     std::vector<ServiceSkillData> skills;
     for (const ServiceSkillData& skill : shape.getLevel(1).Skills) {
         ServiceSkillData copy = skill;
-        const int q = skill.P == 100 ? 0 : (cardValues - skill.P) / (100 - skill.P);
-        copy.X = 1 + (skill.V - 1) * q;
+        const std::int64_t q =
+            skill.P == 100 ? 0 : (std::int64_t{cardValues} - skill.P) / (100 - std::int64_t{skill.P});
+        // Exact in long double, where the product can pass the 64-bit range.
+        copy.X = Fit(1.0L + (static_cast<long double>(skill.V) - 1) * static_cast<long double>(q), skill.X,
+                     "a skill value of " + name);
         skills.push_back(std::move(copy));
     }
     const std::vector<CardUpgrade> levels{

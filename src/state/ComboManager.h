@@ -200,6 +200,6 @@ class ComboManager : public GameManager, public IComboCatalog {
     std::map<int, ServiceComboMasteryData> _comboMasteryLevelsData;
     int _maxComboMasteryLevel = 0;
 
-    const ComboList _noCombos;
-    const std::vector<ComboCardPtr> _noComboCards;
+    const ComboList _noCombos{};
+    const std::vector<ComboCardPtr> _noComboCards{};
 };

@@ -389,8 +389,9 @@ std::vector<InventoryCard> DeckManager::GetCardsNotInDeck(int deckID) const {
     if (!deck) return out;
     for (const auto& [index, card] : _inventory) {
         if (IsCommander(card) || IsUpgradeBoostCard(card.UnitId)) continue;
-        const bool inDeck = std::any_of(deck->cards.begin(), deck->cards.end(),
-                                        [&](const InventoryCard& held) { return held.UnitIndex == index; });
+        const bool inDeck =
+            std::any_of(deck->cards.begin(), deck->cards.end(),
+                        [&index = index](const InventoryCard& held) { return held.UnitIndex == index; });
         if (!inDeck) out.push_back(card);
     }
     return out;

@@ -5,11 +5,13 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/AbstractManagers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
 #include "engine/Engine.h"
+#include "engine/Narrow.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "net/JSONObject.h"
@@ -141,7 +143,12 @@ void PlayerManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
 void PlayerManager::ReadOfferwallRewards(const JSONObjectPtr& node) {
     const ServiceRewardData reward(node);
     const int held = engine::PlayerPrefs::GetInt(kOfferwallRewardsKey, 0);
-    engine::PlayerPrefs::SetInt(kOfferwallRewardsKey, held + reward.HardCurrency);
+    const std::optional<int> total = engine::Narrow<int>(std::int64_t{held} + reward.HardCurrency);
+    if (!total) {
+        SLog::Manager::Error("PlayerManager: offerwall rewards beyond an int; the held ones stay");
+        return;
+    }
+    engine::PlayerPrefs::SetInt(kOfferwallRewardsKey, *total);
 }
 
 void PlayerManager::UpdateUserData(std::shared_ptr<ServiceUserData> record) {

@@ -232,7 +232,8 @@ void PlayerManager::SendPlayerPrefsToServer(const PrefsMap& prefs) {
     // One entry per key, as a dictionary holds them: a repeated key keeps its place, last value wins.
     PrefsMap unique;
     for (const auto& [key, value] : prefs) {
-        auto it = std::find_if(unique.begin(), unique.end(), [&](const auto& p) { return p.first == key; });
+        auto it = std::find_if(unique.begin(), unique.end(),
+                               [&key = key](const auto& p) { return p.first == key; });
         if (it == unique.end()) {
             unique.emplace_back(key, value);
         } else {

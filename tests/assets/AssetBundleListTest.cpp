@@ -206,6 +206,32 @@ TEST_F(AssetBundleListTest, Lists_LeaveOutEntriesThatDoNotReadOrAreNotSafe) {
     EXPECT_FALSE(AssetBundleLists::ReadV3(reply));
 }
 
+TEST_F(AssetBundleListTest, NumbersOutOfRange_AreLoggedAndKeepTheirDefaults) {
+    const char* numbers[] = {"1e30", "-1e30", "12345678901234567890", "-12345678901234567890"};
+    for (const char* number : numbers) {
+        SCOPED_TRACE(number);
+        log.Clear();
+        const std::string n(number);
+        const auto v2 = AssetBundleLists::ReadV2(
+            nlohmann::json::parse(R"([{"id": )" + n + R"(, "version": )" + n + R"(, "persistent": true}])"));
+        ASSERT_EQ(v2.size(), 1u);
+        EXPECT_EQ(v2[0].Id(), 0);
+        EXPECT_EQ(v2[0].Version, 0);
+        EXPECT_TRUE(v2[0].IsPersistent());
+        EXPECT_TRUE(log.Contains("Error reading member 'id': the number"));
+        EXPECT_TRUE(log.Contains("Error reading member 'version': the number"));
+
+        const auto v3 = AssetBundleLists::ReadV3(nlohmann::json::parse(
+            R"([{"id": )" + n + R"(, "revision": )" + n +
+            R"(, "bundle": {"name": "core", "hashes": {"Android": "0123456789abcdef0123456789abcdef"}}}])"));
+        ASSERT_EQ(v3.size(), 1u);
+        EXPECT_EQ(v3[0].Id(), 0);
+        EXPECT_EQ(v3[0].Revision, 0);
+        EXPECT_EQ(v3[0].Name(), "core");
+        EXPECT_TRUE(log.Contains("Error reading member 'revision': the number"));
+    }
+}
+
 TEST_F(AssetBundleListTest, WriteThenRead_KeepsEveryRecord) {
     const ExtendedAssetBundleDescription v3 = V3(kUiV3);
     const ExtendedAssetBundleDescription v3Again = V3(JsonConvert::SerializeObject(v3));

@@ -94,4 +94,23 @@ TEST_F(SplashScreenTest, GetConfiguredSplashScreen_ErasesAFileWithoutThePicture)
     }
 }
 
+TEST_F(SplashScreenTest, ScheduleNumbersBeyondTheirType_AreLoggedAndReadAsNoTime) {
+    for (const char* number : {"1e30", "-1e30", "12345678901234567890", "-12345678901234567890"}) {
+        SCOPED_TRACE(number);
+        log.Clear();
+        Schedule(std::string(R"({"asset":"a","bundle_id":7,"start_time":)") + number +
+                 R"(,"end_time":1800000000},{"asset":"b","bundle_id":)" + number +
+                 R"(,"start_time":0,"end_time":)" + number + "}");
+        const SplashScreenConfig config = SplashScreenManager::GetSplashScreenConfiguration();
+        ASSERT_EQ(config.SplashScreens.size(), 2u);
+        EXPECT_EQ(config.SplashScreens[0]._startTime, 0);
+        EXPECT_EQ(config.SplashScreens[0]._endTime, 1800000000);
+        EXPECT_EQ(config.SplashScreens[1]._endTime, 0);
+        const bool integral = std::string(number).find('e') == std::string::npos && number[0] != '-';
+        EXPECT_EQ(config.SplashScreens[1].BundleId, 0);
+        EXPECT_EQ(log.CountContaining("out of range"), integral ? 3u : 2u)
+            << "a bundle id must be an integer";
+    }
+}
+
 }  // namespace

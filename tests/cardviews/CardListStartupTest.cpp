@@ -27,8 +27,7 @@ class CardListStartup : public RegistryFixture {
   protected:
     void SetUp() override {
         RegistryFixture::SetUp();
-        AccountPrefs::SetUserID("100001");
-        AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
+        AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
         CreateRegistry();
         ASSERT_TRUE(StepUntilReady());
         if (fixtureServer_->RequestsFor("init").empty()) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/DateTimeUtils.h"
 #include "core/FormatUtils.h"
 #include "core/LocalizationPackage.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Time.h"
 
@@ -111,6 +114,18 @@ TEST_F(LocalizedTimeTest, DaysHoursAndMinutes_LocalisedParts) {
         EXPECT_EQ(DateTimeUtils::DaysHoursAndMinutesInTimestamp(c.seconds), c.english);
         LocalizationPackage::Instance().SetCurrentLanguage("French");
         EXPECT_EQ(DateTimeUtils::DaysHoursAndMinutesInTimestamp(c.seconds), c.french);
+    }
+}
+
+TEST_F(LocalizedTimeTest, DaysHoursAndMinutes_SecondsBeyond64BitsAreLoggedAndReadAsNow) {
+    LocalizationPackage::Instance().SetCurrentLanguage("English");
+    engine::LogCapture log;
+    for (const double seconds : {1e30, -1e30, 1.2345678901234567e19, std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(seconds);
+        log.Clear();
+        EXPECT_EQ(DateTimeUtils::DaysHoursAndMinutesInTimestamp(seconds), "Now");
+        EXPECT_EQ(log.CountContaining("out of range"), 1u);
     }
 }
 

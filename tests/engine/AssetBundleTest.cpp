@@ -170,6 +170,31 @@ TEST_F(AssetBundleTest, AssetThatDoesNotDecode_GivesNoneWithALogLine) {
     EXPECT_TRUE(log.Contains("asset 'Silent' does not read as AudioClip"));
 }
 
+TEST_F(AssetBundleTest, NumbersOutOfRange_AreAssetsThatDoNotDecode) {
+    const struct {
+        AssetType type;
+        const char* data;
+    } cases[] = {
+        {AssetType::SpriteCollection, R"({"sprites": [{"name": "a", "width": 1e30}]})"},
+        {AssetType::SpriteCollection, R"({"sprites": [{"name": "a", "height": -1e30}]})"},
+        {AssetType::SpriteCollection, R"({"sprites": [{"name": "a", "width": 12345678901234567890}]})"},
+        {AssetType::AudioClip, R"({"length": 1, "frequency": 1e30})"},
+        {AssetType::AudioClip, R"({"length": 1, "channels": -12345678901234567890})"},
+        {AssetType::Template, R"({"name": "A", "layer": 1e30})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        log.Clear();
+        AssetBundleWriter writer;
+        writer.AddRaw("Odd", c.type, c.data);
+        auto bundle = AssetBundle::LoadFromMemory(writer.ToBytes(), "odd");
+        ASSERT_TRUE(bundle);
+        EXPECT_FALSE(bundle->LoadAsset("Odd", c.type));
+        EXPECT_TRUE(log.Contains("asset 'Odd' does not read as"));
+        EXPECT_TRUE(log.Contains("is out of the range of int"));
+    }
+}
+
 TEST_F(AssetBundleTest, AsyncOpenAndLoads_AreDoneOnTheNextFrame) {
     std::string error;
     const auto file = tempDir() / "full.bundle";

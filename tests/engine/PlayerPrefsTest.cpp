@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +16,37 @@ using engine::PlayerPrefs;
 
 namespace {
 
-class PlayerPrefsTest : public testsupport::EngineTest {};
+class PlayerPrefsTest : public testsupport::EngineTest {
+  protected:
+    int AsideFiles() {
+        int aside = 0;
+        for (auto& entry : std::filesystem::directory_iterator(dataDir()))
+            if (const std::string name = entry.path().filename().string();
+                name.find(".corrupt-") != std::string::npos && !name.ends_with("-wal"))
+                ++aside;
+        return aside;
+    }
+
+    // Runs SQL on a connection of its own, beside the store's.
+    void Direct(const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(PlayerPrefs::StorePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close_v2(db);
+    }
+
+    // Overwrites every page after the first (the table and its index) with garbage.
+    void DamagePages() {
+        PlayerPrefs::Save();
+        PlayerPrefs::Close();
+        const auto size = std::filesystem::file_size(PlayerPrefs::StorePath());
+        ASSERT_GT(size, 4096u);
+        std::fstream file(PlayerPrefs::StorePath(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096);
+        file << std::string(size - 4096, '\x5a');
+    }
+};
 
 TEST_F(PlayerPrefsTest, Values_ReadBackByKindWithDefaults) {
     PlayerPrefs::SetInt("session_count", 3);
@@ -113,6 +144,75 @@ TEST_F(PlayerPrefsTest, Store_FollowsTheDataFolderAndIsPrivate) {
     engine::Paths::SetPersistentDataDir(dataDir());
     EXPECT_EQ(PlayerPrefs::GetInt("here"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("there"));
+}
+
+TEST_F(PlayerPrefsTest, SetStrings_WritesEveryEntryTogether) {
+    PlayerPrefs::SetString("user_id", "old");
+    EXPECT_TRUE(PlayerPrefs::SetStrings({{"user_id", "100001"}, {"password", "pw"}, {"empty", ""}}));
+    EXPECT_EQ(PlayerPrefs::GetString("user_id"), "100001");
+    EXPECT_EQ(PlayerPrefs::GetString("password"), "pw");
+    EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetString("password"), "pw") << "committed, not only cached";
+}
+
+TEST_F(PlayerPrefsTest, DamagedPages_FoundByAReadOrAWrite_AreMovedAsideOnceAndAFreshStoreStarts) {
+    struct Case {
+        const char* what;
+        bool writeFirst;
+    };
+    for (const Case& c : {Case{"a read meets it", false}, Case{"a write meets it", true}}) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::Close();
+        std::filesystem::remove_all(dataDir());
+        log.Clear();
+        PlayerPrefs::SetString("user_id", "100001");
+        PlayerPrefs::SetInt("session_count", 4);
+        DamagePages();
+
+        if (c.writeFirst) {
+            PlayerPrefs::SetString("user_id", "200002");
+            EXPECT_EQ(PlayerPrefs::GetString("user_id"), "200002") << "the write was made on the fresh store";
+        } else {
+            EXPECT_EQ(PlayerPrefs::GetString("user_id", "none"), "none");
+            PlayerPrefs::SetString("user_id", "200002");
+        }
+        EXPECT_EQ(PlayerPrefs::GetInt("session_count", -1), -1);
+        EXPECT_EQ(log.CountContaining("is damaged"), 1u);
+        EXPECT_EQ(AsideFiles(), 1);
+        PlayerPrefs::Close();
+        EXPECT_EQ(PlayerPrefs::GetString("user_id"), "200002") << "later runs keep what was written";
+        EXPECT_EQ(AsideFiles(), 1);
+    }
+}
+
+TEST_F(PlayerPrefsTest, StoredValuesThatDoNotFit_AreLoggedReadFailuresGivingTheDefault) {
+    PlayerPrefs::SetInt("open", 1);
+    Direct(
+        "INSERT INTO prefs (key, kind, value) VALUES "
+        "('big', 0, 1099511627776), ('small', 0, -1099511627776), ('twenty', 0, 12345678901234567890), "
+        "('huge', 1, 1e300), ('tiny', 1, -1e300), ('word', 0, 'abc'), ('number', 2, 5), ('blob', 2, "
+        "x'00ff'), "
+        "('nothing', 1, NULL)");
+    for (const char* key : {"big", "small", "twenty", "word"}) {
+        SCOPED_TRACE(key);
+        log.Clear();
+        EXPECT_EQ(PlayerPrefs::GetInt(key, -7), -7);
+        EXPECT_EQ(log.CountContaining("is not a valid int"), 1u);
+    }
+    for (const char* key : {"huge", "tiny", "nothing"}) {
+        SCOPED_TRACE(key);
+        log.Clear();
+        EXPECT_EQ(PlayerPrefs::GetFloat(key, -7.0f), -7.0f);
+        EXPECT_EQ(log.CountContaining("is not a valid float"), 1u);
+    }
+    for (const char* key : {"number", "blob"}) {
+        SCOPED_TRACE(key);
+        log.Clear();
+        EXPECT_EQ(PlayerPrefs::GetString(key, "dflt"), "dflt");
+        EXPECT_EQ(log.CountContaining("is not a valid text"), 1u);
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("open"), 1) << "the store itself is sound";
 }
 
 }  // namespace

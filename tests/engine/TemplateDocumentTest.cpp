@@ -119,6 +119,12 @@ TEST_F(TemplateDocumentTest, FromJson_RefusesDocumentsThatDoNotRead) {
         {R"({"name": "A", "components": [{"fields": {}}]})", "object 'A'"},
         {R"({"name": "A", "components": [{"type": "Label", "fields": 3}]})", "object 'A'"},
         {R"({"name": "A", "layer": "top"})", "object 'A'"},
+        {R"({"name": "A", "layer": 1e30})", "out of the range of int"},
+        {R"({"name": "A", "layer": -1e30})", "out of the range of int"},
+        {R"({"name": "A", "layer": 12345678901234567890})", "out of the range of int"},
+        {R"({"name": "A", "layer": -1234567890123456789})", "out of the range of int"},
+        {R"({"name": "A", "position": [1e300, 0]})", "out of the range of float"},
+        {R"({"name": "A", "position": [0, 0, -1e39]})", "out of the range of float"},
         {deep, "deeper than 64"},
     };
     for (const auto& c : cases) {
@@ -126,6 +132,23 @@ TEST_F(TemplateDocumentTest, FromJson_RefusesDocumentsThatDoNotRead) {
         std::string error;
         EXPECT_FALSE(TemplateDocument::FromJson(nlohmann::json::parse(c.json), error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST_F(TemplateDocumentTest, ComponentFieldsOutOfRange_LeaveTheComponentOutWithALogLine) {
+    const char* fields[] = {R"({"depth": 1e30})", R"({"depth": 12345678901234567890})",
+                            R"({"size": [-1e39, 1]})", R"({"font_size": 1e300})"};
+    for (const char* field : fields) {
+        SCOPED_TRACE(field);
+        log.Clear();
+        const std::string json =
+            std::string(R"({"name": "Card", "components": [{"type": "Label", "fields": )") + field + "}]}";
+        const TemplateDocument document = Read(json.c_str());
+        engine::GameObject* card = document.Instantiate();
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(log.Contains("Component 'Label' of Card did not read its fields: the number"));
+        EXPECT_FALSE(card->GetComponent<engine::Label>());
+        engine::DestroyImmediate(card);
     }
 }
 

@@ -192,7 +192,7 @@ TEST_F(BattleEndToEnd, Popup_HoldsTheLoopBetweenPhasesUntilItCloses) {
     popups.Message("Hold on", {}, {}, 0, 0, 600, 208);
     ASSERT_TRUE(RunUntil([&popups] { return popups.popupIsOpen(); }));
     // The draw phase runs to its end; the prompt waits for the popup.
-    for (int i = 0; i < 120; ++i) engine_->Step();
+    for (int i = 0; i < 120; ++i) engine::Engine::Current().Step();
     EXPECT_EQ(Controller()->_currentPhase, Phase::Prompt);
     EXPECT_THAT(TurnLines(), ElementsAre("Turn: 1"));
     popups.HideTopPopup();

@@ -18,7 +18,9 @@
 #include "campaign/MissionManager.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Lifetime.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "records/ServiceCombatCardMapData.h"
@@ -39,6 +41,8 @@ class BattleFixture : public ClientFixture {
     }
 
     void Listen() {
+        // A new run's listeners only.
+        listeners_ = std::make_unique<engine::Lifetime>();
         engine::SceneManager::AddSceneLoaded([this](engine::Scene& scene, engine::LoadSceneMode) {
             scenes.push_back(scene.name());
             Note("scene " + scene.name());
@@ -46,16 +50,16 @@ class BattleFixture : public ClientFixture {
         for (const char* event : kEvents) {
             if (std::string(event) == "COMBAT_STARTED" || std::string(event) == "COMBAT_UPDATED") {
                 Messenger::AddListener<std::shared_ptr<ServiceCombatData>>(
-                    event, owner_->Watch(), [this, event](std::shared_ptr<ServiceCombatData> battle) {
+                    event, listeners_->Watch(), [this, event](std::shared_ptr<ServiceCombatData> battle) {
                         Note(std::string(event) + " " + std::to_string(battle->BattleID));
                         if (std::string(event) != "COMBAT_STARTED") return;
                         if (ScreenManager* screens = Managers::Screen()) screens->NavigateTo(TScreen::Combat);
                     });
             } else if (std::string(event) == "VIEW_READY") {
-                Messenger::AddListener<BoardView*>(event, owner_->Watch(),
+                Messenger::AddListener<BoardView*>(event, listeners_->Watch(),
                                                    [this](BoardView*) { Note("VIEW_READY"); });
             } else {
-                Messenger::AddListener<>(event, owner_->Watch(), [this, event]() { Note(event); });
+                Messenger::AddListener<>(event, listeners_->Watch(), [this, event]() { Note(event); });
             }
         }
     }
@@ -100,9 +104,10 @@ class BattleFixture : public ClientFixture {
     }
 
     void Note(const std::string& what) {
-        events.push_back(std::to_string(engine_->frameCount()) + " " + what);
+        events.push_back(std::to_string(engine::Engine::Current().frameCount()) + " " + what);
     }
 
+    std::unique_ptr<engine::Lifetime> listeners_ = std::make_unique<engine::Lifetime>();
     engine::LogCapture log;
     std::vector<std::string> scenes;
     // "<frame> <event or scene>".

@@ -33,7 +33,7 @@ class BattleReplay : public BattleFixture {
             http.WaitForActivity(std::chrono::milliseconds(10));
             http.Poll();
         }
-        engine_->Step();
+        engine::Engine::Current().Step();
     }
     bool SettledUntil(const std::function<bool()>& done, int maxFrames = 5000) {
         for (int i = 0; i < maxFrames && !done(); ++i) SettledStep();
@@ -51,11 +51,11 @@ class BattleReplay : public BattleFixture {
         Trace trace;
         StartProcess();
         const int sink = engine::Log::AddSink([this, &trace](engine::LogLevel level, std::string_view text) {
-            trace.log.push_back(std::to_string(engine_->frameCount()) + " " +
+            trace.log.push_back(std::to_string(engine::Engine::Current().frameCount()) + " " +
                                 std::to_string(static_cast<int>(level)) + " " + std::string(text));
         });
         Listen();
-        EXPECT_TRUE(SettledUntil([this] { return !firstScreen.empty(); }));
+        EXPECT_TRUE(SettledUntil([this] { return !FirstScreen().empty(); }));
         Managers::Player()->SetAutoPilotSetting(true);
         Managers::Mission()->StartMission(1);
         EXPECT_TRUE(SettledUntil([this] { return Controller() != nullptr; }));

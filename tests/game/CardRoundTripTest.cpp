@@ -30,8 +30,7 @@ class CardRoundTrip : public RegistryFixture {
   protected:
     void SetUp() override {
         RegistryFixture::SetUp();
-        AccountPrefs::SetUserID("100001");
-        AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
+        AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
         CreateRegistry();
         ASSERT_TRUE(StepUntilReady());
         ASSERT_NE(Managers::Deck(), nullptr);

@@ -1,10 +1,9 @@
 #pragma once
-// The running client against the fixture server, frame by frame, as the executable runs it: a fresh
-// engine with what the composition root installs, the boot scene, the publisher SDK arriving a few
-// frames after launch, and a record of which first screen loaded.
+// The running client against the fixture server, frame by frame, as the executable runs it
+// (testsupport::ClientRun): a fresh engine with what the composition root installs, the boot scene,
+// the publisher SDK arriving a few frames after launch, and a record of which first screen loaded.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,18 +13,10 @@
 #include <vector>
 
 #include "core/AppInfo.h"
-#include "core/Messenger.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"  // Scene.h needs it complete
-#include "engine/HttpClient.h"
-#include "engine/Lifetime.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/SceneManager.h"
 #include "fixture/FixtureServer.h"
-#include "game/ClientRoot.h"
-#include "game/Startup.h"
-#include "platform/QorvaneAPI.h"
+#include "support/ClientRun.h"
 #include "support/TempDir.h"
 
 class ClientFixture : public ::testing::Test {
@@ -52,46 +43,22 @@ class ClientFixture : public ::testing::Test {
         engine::Paths::SetResourcesDir(savedResourcesDir_);
     }
 
-    // A fresh process: a new engine with what the executable installs, the publisher SDK arriving a
-    // few frames after launch. The first of the screens it may reach first is recorded.
-    void StartProcess() {
-        engine_ = std::make_unique<engine::Engine>();
-        firstScreen.clear();
-        readyCount = 0;
-        platform::QorvaneAPI::SetCurrent(std::make_unique<platform::LocalQorvaneAPI>(), 3);
-        ClientRoot::Install();
-        engine::SceneManager::AddSceneLoaded([this](engine::Scene& scene, engine::LoadSceneMode) {
-            const std::string& name = scene.name();
-            if (firstScreen.empty() &&
-                (name == "HomeScreen" || name == "IntroScreen" || name == "CombatScreen"))
-                firstScreen = name;
-        });
-        Messenger::AddListener<>("MANAGERS_BECAME_READY", owner_->Watch(), [this]() { ++readyCount; });
-        engine::SceneManager::LoadScene(Startup::kSceneName);
-    }
-
+    // A fresh process: a new engine with what the executable installs (testsupport::ClientRun).
+    void StartProcess() { run_.Start(); }
     // Ends the process as the executable does: quit broadcast, preferences saved and closed.
-    void EndProcess() {
-        if (!engine_) return;
-        engine_->BroadcastQuit();
-        engine::PlayerPrefs::Save();
-        owner_ = std::make_unique<engine::Lifetime>();
-        engine_.reset();
-        engine::PlayerPrefs::Close();
-    }
-
+    void EndProcess() { run_.End(); }
     // Steps frames; while a request is in flight the next frame waits for the sockets, not a timer.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 5000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            engine_->Step();
-            if (!done() && engine::HttpClient::Shared().ActiveCount() > 0)
-                engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
-        }
-        return done();
+        return run_.RunUntil(done, maxFrames);
     }
-
-    bool BootToFirstScreen() {
-        return RunUntil([this] { return !firstScreen.empty(); });
+    bool BootToFirstScreen() { return run_.RunToFirstScreen(); }
+    // The first screen scene loaded ("HomeScreen", "IntroScreen" or "CombatScreen"), empty before.
+    const std::string& FirstScreen() const { return run_.FirstScreen(); }
+    int ReadyCount() const { return run_.ReadyCount(); }
+    // Empties the persistent data folder, as on a fresh installation.
+    void ClearDataDir() {
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir_.path()))
+            std::filesystem::remove_all(entry.path());
     }
 
     std::vector<std::string> Messages() const {
@@ -99,12 +66,6 @@ class ClientFixture : public ::testing::Test {
         for (const auto& request : server_->Requests())
             if (!request.message.empty()) out.push_back(request.message);
         return out;
-    }
-
-    // The data folder as a fresh installation finds it; only between processes.
-    void ClearDataDir() {
-        for (const auto& entry : std::filesystem::directory_iterator(dataDir_.path()))
-            std::filesystem::remove_all(entry.path());
     }
 
     static std::string ReplyFile(const std::string& name) {
@@ -115,13 +76,10 @@ class ClientFixture : public ::testing::Test {
     }
 
     std::unique_ptr<fixture::FixtureServer> server_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::Lifetime> owner_ = std::make_unique<engine::Lifetime>();
-    std::string firstScreen;
-    int readyCount = 0;
 
   private:
     testsupport::TempDir dataDir_;
+    testsupport::ClientRun run_;
     std::filesystem::path savedDataDir_;
     std::filesystem::path savedResourcesDir_;
 };

@@ -157,11 +157,11 @@ TEST_F(ClientWiring, InterruptedBattle_AsksToResumeAndEitherAnswerReachesAFirstS
                   "Would you like to resume your last battle?");
         EXPECT_EQ(engine::Ui::LabelText("/V2Container/ResumeBattlePopup/ActionButton"), "Resume");
         EXPECT_EQ(engine::Ui::LabelText("/V2Container/ResumeBattlePopup/CancelButton"), "Surrender");
-        EXPECT_TRUE(firstScreen.empty());
+        EXPECT_TRUE(FirstScreen().empty());
 
         ASSERT_TRUE(engine::Ui::Click(c.button));
         ASSERT_TRUE(BootToFirstScreen());
-        EXPECT_EQ(firstScreen, c.screen);
+        EXPECT_EQ(FirstScreen(), c.screen);
         EXPECT_TRUE(RunUntil([] { return !engine::Ui::IsShown("/V2Container/ResumeBattlePopup"); }));
         CombatManager& combat = *Managers::Combat();
         if (c.forfeits == 0) {

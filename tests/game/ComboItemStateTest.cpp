@@ -39,8 +39,7 @@ class ComboItemState : public RegistryFixture {
   protected:
     void SetUp() override {
         RegistryFixture::SetUp();
-        AccountPrefs::SetUserID("100001");
-        AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
+        AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
         engine::SceneManager::Register("HomeScreen", [](engine::Scene&) {});
         RegistryObject().AddComponent<ItemPopups>();
         RegistryObject().AddComponent<ComboPopups>();

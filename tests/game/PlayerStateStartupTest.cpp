@@ -39,8 +39,7 @@ class PlayerStateStartup : public RegistryFixture {
   protected:
     void SetUp() override {
         RegistryFixture::SetUp();
-        AccountPrefs::SetUserID("100001");
-        AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
+        AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
         for (const char* event :
              {"PLAYER_DATA_UPDATED", "PLAYER_CURRENCY_UPDATED", "PLAYER_SETTING_UPDATED", "NEW_DECK_ADDED"}) {
             Messenger::AddListener<>(event, owner_.Watch(), [this, event]() { events.push_back(event); });

@@ -70,11 +70,11 @@ TEST_F(StartupEndToEndTest, FirstStartup_SignsInLoadsInitStartsEveryManagerAndSh
     EXPECT_TRUE(initRequest.FormValue("qorv_vars").has_value());
 
     ASSERT_TRUE(Managers::IsReady());
-    EXPECT_EQ(readyCount, 1);
+    EXPECT_EQ(ReadyCount(), 1);
     for (IManager* manager : Managers::Instance()->AllManagers()) {
         EXPECT_EQ(manager->Status(), TManagerStatus::Started);
     }
-    EXPECT_EQ(firstScreen, "HomeScreen");
+    EXPECT_EQ(FirstScreen(), "HomeScreen");
     ASSERT_NE(Managers::Screen(), nullptr);
     EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::Home);
     // Every request was answered and accepted.
@@ -118,7 +118,7 @@ TEST_F(StartupEndToEndTest, SecondStartup_SignsInWithTheStoredAccountAndSendsThe
         return std::find(names.begin(), names.end(), name) - names.begin();
     };
     EXPECT_LT(at("resolution"), at("card_data_version"));
-    EXPECT_EQ(firstScreen, "HomeScreen");
+    EXPECT_EQ(FirstScreen(), "HomeScreen");
 }
 
 }  // namespace

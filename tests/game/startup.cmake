@@ -1,2 +1,2 @@
-list(APPEND FOLDER_SOURCES StartupInitReplyTest.cpp StartupEndToEndTest.cpp)
-list(APPEND FOLDER_LIBS quobbly_game quobbly_fixture)
+list(APPEND FOLDER_SOURCES StartupInitReplyTest.cpp StartupEndToEndTest.cpp StartupKillTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_game quobbly_fixture quobbly_clientrun)

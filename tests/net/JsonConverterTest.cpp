@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "net/ConverterFixture.h"
 #include "net/JsonConverter.h"
 
 namespace {
@@ -16,15 +17,7 @@ struct Holder {
                         (maybe, "maybe"), (names, "names"))
 };
 
-class JsonConverterTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        JsonConverterSetup::RegisterCustomConverters();
-    }
-    void TearDown() override { engine::Log::SetEcho(true); }
-    engine::LogCapture log;
-};
+using JsonConverterTest = ConverterTest;
 
 TEST_F(JsonConverterTest, Settings_ListTheConvertersInOrder) {
     const auto& settings = JsonConverterSetup::DefaultSettings();

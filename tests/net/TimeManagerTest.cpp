@@ -106,6 +106,18 @@ TEST_F(TimeManagerTest, Seconds_ZeroBeforeAnyReplyThenReplyTimePlusTruncatedElap
     EXPECT_EQ(clock.seconds(), 1002);
 }
 
+TEST_F(TimeManagerTest, ServerTimeBeyond64Bits_IsLoggedAndLeavesTheClock) {
+    TimeManager& clock = Clock();
+    Reply(R"({"time":1000})");
+    for (const char* time : {"1e30", "-1e30", "123456789012345678901", "9.3e18"}) {
+        SCOPED_TRACE(time);
+        log.Clear();
+        Reply(std::string(R"({"time":)") + time + "}");
+        EXPECT_EQ(clock.seconds(), 1000);
+        EXPECT_EQ(log.CountContaining("is out of range"), 1u);
+    }
+}
+
 TEST_F(TimeManagerTest, UpdateTime_OlderIgnoredEqualTaken) {
     TimeManager& clock = Clock();
     clock.updateTime(2000);

@@ -39,8 +39,7 @@ TEST(TransportHashTest, UnityVersion_CutsBeforeTheLastReleaseLetter) {
 }
 
 TEST_F(TransportTest, Request_CarriesUrlFieldsInOrderAndSignaturesTheServerAccepts) {
-    AccountPrefs::SetUserID("4711");
-    AccountPrefs::SetPassword("secret-pw");
+    AccountPrefs::SetCredentials("4711", "secret-pw");
     auto services = std::make_unique<platform::RecordingGameServices>();
     services->SetLocalUser({"g-77", "Player 77", true});
     platform::GameServices::SetCurrent(std::move(services));
@@ -98,6 +97,21 @@ TEST_F(TransportTest, ClientTime_IsTheClockOrAPresetValueAndNoUserLeavesTheIdEmp
               fixture::MessageSignature("", "42", "ping", AppInfo::MessageSalt()));
     EXPECT_FALSE(requests[0].FormValue("password"));
     EXPECT_THAT(broadcasts, IsEmpty());  // every signature was accepted
+}
+
+TEST_F(TransportTest, UserIdWithoutItsPassword_GoesOutAsNoUser) {
+    // What a process ended between two separate writes of the account would have left.
+    engine::PlayerPrefs::SetString(AccountPrefs::UserIdPref(), "4711");
+    StartRegistry();
+    MessageArgs preset;
+    preset.Set("client_time", std::int64_t{42});
+    Run(Transport().Send("ping", preset, {}, true));
+    const auto requests = server_->RequestsFor("ping");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].QueryValue("user_id"), "");
+    EXPECT_FALSE(requests[0].FormValue("password"));
+    EXPECT_EQ(requests[0].FormValue("msgsig"),
+              fixture::MessageSignature("", "42", "ping", AppInfo::MessageSalt()));
 }
 
 struct OutcomeCase {
@@ -273,8 +287,7 @@ TEST_F(TransportTest, Async_CompletesWithTheResponseAndAFailedOneWaitsForItsToke
 }
 
 TEST_F(TransportTest, Secrets_StayOutOfLogAndCrashKeysAndQueryValuesAreEncoded) {
-    AccountPrefs::SetUserID("4711");
-    AccountPrefs::SetPassword("secret-pw");
+    AccountPrefs::SetCredentials("4711", "secret-pw");
     StartRegistry();
     server_->SetCheckSignatures(false);
     MessageArgs args;

@@ -288,8 +288,8 @@ TEST_F(BattleRecordTest, CombatData_MissingOrMistypedSectionsReadWithDefaults) {
         R"({"battle_id":"soon","host_id":[1],"attack_deck":"x","defend_deck":7,"turn":5,"card_map":"none"})",
         R"({"kv_store":"x","winner":{"a":1},"results":7,"rewards":"oops","player_trophy_data":5})",
         R"({"available_combo_data":3,"battleground_effects":"fog","auto_play":"5,6"})",
-        R"({"state_data":{"attacker_state":3,"defender_state":{"hand":"x","drawn":7,"hidden_field_order":3,)"
-        R"("units":5,"field":"x"},"attacker_deck":{"units":"none"}}})",
+        (R"({"state_data":{"attacker_state":3,"defender_state":{"hand":"x","drawn":7,"hidden_field_order":3,)"
+         R"("units":5,"field":"x"},"attacker_deck":{"units":"none"}}})"),
         R"({"state_data":"broken"})",
         R"([1,2,3])",
     };

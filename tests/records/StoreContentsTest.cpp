@@ -144,7 +144,8 @@ TEST_F(StoreContentsTest, Bundle_ElementsTakeTheClassOfTheirType) {
     ASSERT_TRUE(generic);
     EXPECT_EQ(generic->IconBundleId, 3);
     // An unknown type survives as a base-class element.
-    EXPECT_EQ(typeid(*contents[12]), typeid(ServiceStoreBundleItemData));
+    const ServiceStoreBundleItemData& unknown = *contents[12];
+    EXPECT_EQ(typeid(unknown), typeid(ServiceStoreBundleItemData));
     EXPECT_EQ(contents[12]->IP, "mystery");
     EXPECT_EQ(contents[12]->Descriptor, "?");
 }

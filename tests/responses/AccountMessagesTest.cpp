@@ -161,7 +161,7 @@ namespace {
 class AccountMessagesSendTest : public TransportTest {
   protected:
     void TearDown() override {
-        AccountPrefs::SetUserID("");
+        AccountPrefs::SetCredentials("", "");
         platform::QorvaneAPI::SetCurrent(nullptr, platform::QorvaneAPI::kDefaultFrames);
         TransportTest::TearDown();
     }
@@ -207,7 +207,7 @@ TEST_F(AccountMessagesSendTest, GetUserAccount_WebBuildOfItsOwnSendsWithoutTheSd
 }
 
 TEST_F(AccountMessagesSendTest, Samples_ServerAcceptsTheSignaturesAndFields) {
-    AccountPrefs::SetUserID("4711");
+    AccountPrefs::SetCredentials("4711", "secret-pw");
     StartRegistry();
     for (const char* message : {"recordAdBoost", "setUserFlag", "setPlayerPrefs"})
         server_->SetReply(message, Reply::Text(R"({"result":true})"));
@@ -229,7 +229,7 @@ TEST_F(AccountMessagesSendTest, Samples_ServerAcceptsTheSignaturesAndFields) {
 }
 
 TEST_F(AccountMessagesSendTest, LogEvent_LostEventBroadcastsNoFailure) {
-    AccountPrefs::SetUserID("4711");
+    AccountPrefs::SetCredentials("4711", "secret-pw");
     StartRegistry();
     server_->SetReply("recordEvent", Reply::Status(500));
     server_->SetReply("recordPerformanceData", Reply::Status(500));

@@ -574,7 +574,7 @@ TEST(MessageTablesTest, StorePurchasesEventsAndHeroes) {
 
 // The five signed ad messages carry the game clock's time and the ad signature over it.
 TEST(MessageTablesTest, AdMessages_CarryClientTimeAndAdSignature) {
-    AccountPrefs::SetUserID("4711");
+    AccountPrefs::SetCredentials("4711", "secret-pw");
     const std::string adsig =
         ServerMessageHandler::GenerateHash("4711" + std::string("0") + AppInfo::AdSalt());
     const Fields signedFields = {{"client_time", "0"}, {"adsig", adsig}};
@@ -589,7 +589,7 @@ TEST(MessageTablesTest, AdMessages_CarryClientTimeAndAdSignature) {
         {CALL(StoreMessages::TriggerMysteryBoxAd()), "triggerMysteryBoxAd", signedFields,
          "SlotMachinePullResponse"},
     });
-    AccountPrefs::SetUserID("");
+    AccountPrefs::SetCredentials("", "");
 }
 
 #undef CALL
@@ -604,7 +604,7 @@ using ::testing::ElementsAre;
 // A sample sent through the transport: the server checks both signatures (and answers only then)
 // and records the message's own fields after the common ones.
 TEST_F(TransportTest, MessageSample_ServerAcceptsSignaturesAndGetsTheFields) {
-    AccountPrefs::SetUserID("4711");
+    AccountPrefs::SetCredentials("4711", "secret-pw");
     StartRegistry();
     server_->SetReply("playCard", Reply::Text(R"({"result":true})"));
     server_->SetReply("useAdLockedItem", Reply::Text(R"({"result":true,"request":{"item_id":30001}})"));
@@ -636,7 +636,7 @@ TEST_F(TransportTest, MessageSample_ServerAcceptsSignaturesAndGetsTheFields) {
     // The transport signed with the ad message's own time.
     EXPECT_THAT(ads[0].FormValues("client_time"), ElementsAre(ads[0].FormValue("client_time")));
     EXPECT_TRUE(broadcasts.empty());
-    AccountPrefs::SetUserID("");
+    AccountPrefs::SetCredentials("", "");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ class AnalyticsManagerTest : public testsupport::EngineTest {
 };
 
 TEST_F(AnalyticsManagerTest, CommonFields_MergeAcrossRepliesAndSurviveARestart) {
-    AccountPrefs::SetUserID("100001");
+    AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
     AnalyticsManager& first = Create();
     Respond(first, R"({"common_fields":{"a":"x","player_id":"server","n":3}})");
     Respond(first, R"({"common_fields":{"b":true,"n":4}})");
@@ -95,6 +95,19 @@ TEST_F(AnalyticsManagerTest, PlayerAge_ReadsTheCommonFieldAsAnInteger) {
         AnalyticsManager& analytics = Create();
         Respond(analytics, std::string(R"({"common_fields":)") + c.fields + "}");
         EXPECT_EQ(analytics.PlayerAge(), c.age);
+    }
+}
+
+TEST_F(AnalyticsManagerTest, PlayerAge_BeyondAnInt_IsALoggedReadFailureGivingZero) {
+    for (const char* age :
+         {"1e30", "-1e30", "12345678901234567890", "-12345678901234567890", R"("99999999999")", R"("old")"}) {
+        SCOPED_TRACE(age);
+        engine::PlayerPrefs::DeleteAll();
+        AnalyticsManager& analytics = Create();
+        Respond(analytics, std::string(R"({"common_fields":{"player_age":)") + age + "}}");
+        log.Clear();
+        EXPECT_EQ(analytics.PlayerAge(), 0);
+        EXPECT_EQ(log.CountContaining("is not a valid int"), 1u);
     }
 }
 
@@ -245,7 +258,7 @@ TEST_F(AnalyticsServerTest, CortexEvent_GoesToTheServerOnlyWithATransportAndAnAc
     Drain();
     EXPECT_THAT(fixture_->RequestsFor("recordEvent"), IsEmpty());
 
-    AccountPrefs::SetUserID("100001");
+    AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
     analytics.logCortexEvent("tutorial", "0", "10");
     ASSERT_TRUE(RunUntilEvents(1));  // one at a time: two requests in flight may arrive in either order
     analytics.logCortexEvent("app_event", MessageArgs{{"init", "1"}, {"startup", "1"}});
@@ -263,7 +276,7 @@ TEST_F(AnalyticsServerTest, CortexEvent_GoesToTheServerOnlyWithATransportAndAnAc
 }
 
 TEST_F(AnalyticsServerTest, CortexEvent_AFailedEventBroadcastsNothing) {
-    AccountPrefs::SetUserID("100001");
+    AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
     fixture_->SetReply("recordEvent", fixture::FixtureReply::Status(500));
     int failures = 0;
     engine::Lifetime listener;

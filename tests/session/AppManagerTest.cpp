@@ -267,7 +267,7 @@ class AppManagerServerTest : public AppManagerTest {
 };
 
 TEST_F(AppManagerServerTest, ManagersBecameReady_SendsTheLoadTimeToTheEventLog) {
-    AccountPrefs::SetUserID("100001");
+    AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
     AppManager& app = Create();
     app.Startup();
     engine().SetFixedDeltaTime(0.25);

@@ -113,8 +113,7 @@ class AuthenticationManagerTest : public testsupport::EngineTest {
     }
 
     void StoreAccount(const std::string& id, const std::string& password) {
-        AuthenticationManager::SetUserID(id);
-        AuthenticationManager::SetPassword(password);
+        AuthenticationManager::SetCredentials(id, password);
     }
 
     std::vector<fixture::RecordedRequest> AccountRequests() const {
@@ -189,6 +188,33 @@ TEST_F(AuthenticationManagerTest, FirstRun_WaitsForTheSdkThenStoresTheNewAccount
     // A new install keeps its tutorial.
     EXPECT_TRUE(server_->RequestsFor("setUserFlag").empty());
     ExpectNoSecretIn({kFirstPassword, "tok-3141592653"});
+}
+
+TEST_F(AuthenticationManagerTest, UserIdWithoutItsPassword_IsNoAccount) {
+    // As a process that ended between two separate writes would have left it.
+    for (const std::optional<std::string>& password :
+         {std::optional<std::string>(""), std::optional<std::string>()}) {
+        SCOPED_TRACE(password ? "empty password" : "no password");
+        engine::PlayerPrefs::DeleteAll();
+        server_->ClearRequests();
+        engine::PlayerPrefs::SetString(AuthenticationManager::UserIdPref(), "100007");
+        if (password) engine::PlayerPrefs::SetString(AuthenticationManager::PasswordPref(), *password);
+        EXPECT_FALSE(AuthenticationManager::HasCredentials());
+        EXPECT_EQ(AuthenticationManager::UserID(), "");
+
+        AuthenticationManager& auth = Start();
+        ASSERT_TRUE(RunUntilStarted(auth));
+        Drain();
+        const auto sent = AccountRequests();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].QueryValue("user_id").value_or(""), "") << "signed in as a first run";
+        EXPECT_TRUE(sent[0].FormValues("password").empty());
+        EXPECT_EQ(AuthenticationManager::UserID(), "100001");
+        EXPECT_EQ(AuthenticationManager::Password(), kFirstPassword);
+        auth.Shutdown();
+        engine::Destroy(&auth.gameObject());
+        Step();
+    }
 }
 
 TEST_F(AuthenticationManagerTest, NextRun_SignsInWithTheStoredAccountAndKeepsIt) {
@@ -343,7 +369,7 @@ TEST_F(AuthenticationManagerTest, ResetCredentials_EmptiesTheStoreSoTheNextStart
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("music"));
     EXPECT_EQ(credentialsUpdated, 1);
 
-    AuthenticationManager::SetUserID("");
+    AuthenticationManager::SetCredentials("", "");
     EXPECT_TRUE(AuthenticationManager::HasUserID());  // the key exists, even empty
     EXPECT_FALSE(AuthenticationManager::HasCredentials());
 }

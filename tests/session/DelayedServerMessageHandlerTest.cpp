@@ -106,6 +106,11 @@ TEST_F(DelayedCallsTest, SendDelayedCalls_EachStoredTextSendsWhatItHolds) {
          {},
          false,
          true},
+        {"an integer beyond 64 bits",
+         R"({"Calls":[{"Message":"a","Args":{"x":12345678901234567890}}]})",
+         {},
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

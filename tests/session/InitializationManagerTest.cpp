@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/AccountPrefs.h"
 #include "core/Restart.h"
 #include "engine/Engine.h"
@@ -29,7 +31,7 @@ int SessionCount() {
 }
 
 TEST_F(InitializationTest, Init_AcceptedReplyStartsCountsASessionAndSendsTheTutorialStep) {
-    AccountPrefs::SetUserID("100001");
+    AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
     server_->SetReply("recordEvent", Reply::Text(R"({"result":true})"));
     std::vector<std::string> loading;
     engine::Lifetime listener;
@@ -306,6 +308,16 @@ TEST_F(InitializationTest, HandleNewSession_CountsByTheLocalClockNotByThePauseLe
         engine().SetPaused(false);
         EXPECT_EQ(SessionCount() - before, c.counted);
     }
+}
+
+TEST_F(InitializationTest, HandleNewSession_ACountAtTheTopOfTheRangeStaysThere) {
+    server_->SetReply("init", Reply::Text(kInitReply));
+    CreateRegistry();
+    ASSERT_TRUE(RunUntilReady());
+    engine::PlayerPrefs::SetInt(InitializationManager::kSessionCountKey, std::numeric_limits<int>::max());
+    engine().SetNowLocal(engine().NowLocal() + std::chrono::hours(1));
+    Init().HandleNewSession();
+    EXPECT_EQ(SessionCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(InitializationTest, Quit_QueuesTheClosedEventWithTheSessionLength) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StateFixture.h"
+#include "engine/Log.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceStoreFeatureData.h"
 
@@ -113,6 +114,24 @@ TEST_F(CardManagerTest, Costs_SumTheStepsBetweenLevels) {
     EXPECT_EQ(cards.GetCardRecycleValue(2, 2), 7);
     EXPECT_EQ(cards.GetCardRecycleValue(2, 3), 0);
     EXPECT_EQ(cards.GetCardRecycleValue(ServiceCardData(101, 1)), 5);
+}
+
+TEST_F(CardManagerTest, CostsBeyondAnInt_AreLoggedAndCountAsNone) {
+    CardManager& cards = Catalogue();
+    engine::LogCapture log;
+    for (const float perWatt : {1e30f, -1e30f, 3e38f}) {
+        SCOPED_TRACE(perWatt);
+        log.Clear();
+        EXPECT_EQ(cards.GetInstantCardUpgradeCost(2, 3, 4, perWatt), 0);
+        EXPECT_EQ(log.CountContaining("does not fit an int"), 1u);
+    }
+    // Steps of two thousand million each add up beyond an int from the second one on.
+    cards.OnAPIResponse(
+        *Reply(R"({"card_upgrade_costs":{"2":{"1":2000000000,"2":2000000000,"3":2000000000}}})"));
+    log.Clear();
+    EXPECT_EQ(cards.GetCardUpgradeCost(2, 1, 2), 2000000000);
+    EXPECT_EQ(cards.GetCardUpgradeCost(2, 1, 4), 0);
+    EXPECT_EQ(log.CountContaining("add up beyond an int"), 1u);
 }
 
 TEST_F(CardManagerTest, Texts_RarityNamesAndSkillFallbacks) {

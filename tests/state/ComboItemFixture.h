@@ -126,8 +126,7 @@ class ComboItemFixture : public statetest::LoopbackRegistryFixture {
   protected:
     void SetUp() override {
         LoopbackRegistryFixture::SetUp();
-        AccountPrefs::SetUserID("100001");
-        AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
+        AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
         table_.entries = {
             {"Card", "CardManager", ManagerAttribute(5), &Acquire<CardManager, &Managers::SetCard>},
             {"Player", "PlayerManager", ManagerAttribute(6), &Acquire<PlayerManager, &Managers::SetPlayer>},

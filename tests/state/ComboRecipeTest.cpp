@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "ComboItemFixture.h"
 #include "engine/CrashReports.h"
+#include "engine/Log.h"
 
 namespace comboitemtest {
 namespace {
@@ -176,6 +178,34 @@ TEST_F(ComboPreviews, AttackAndHealth_AreTheScaledSumButNeverBelowTheStrongerIng
         EXPECT_EQ(preview->MaxLevel(), 1);
         EXPECT_FLOAT_EQ(preview->ComboAttackMultiplier, 1.0f);
     }
+}
+
+TEST_F(ComboPreviews, MultipliersBeyondAnInt_AreLoggedAndTheStrongerIngredientStands) {
+    for (const float multiplier : {1e30f, -1e30f, 3e38f}) {
+        SCOPED_TRACE(multiplier);
+        engine::LogCapture log;
+        SetComboMultiplier(multiplier);
+        const auto preview = Combos().CalculatePreviewComboStats(Main(), 1, 1);
+        ASSERT_NE(preview, nullptr);
+        const auto stats = preview->getLevel(1);
+        EXPECT_EQ(stats.Attack, 12);
+        EXPECT_EQ(stats.Health(), 40);
+        EXPECT_EQ(log.CountContaining("does not fit an int"), 2u);
+    }
+    // Rarities whose sum passes an int: half of it, rounded up, is 2^31, one beyond.
+    std::string catalogue = kCatalogue;
+    for (const char* rarity : {R"("rarity": 3, "health": 30)", R"("rarity": 4, "health": 40)"}) {
+        std::string wide = rarity;
+        wide.replace(wide.find(' ') + 1, 1, "2147483647");
+        catalogue.replace(catalogue.find(rarity), std::strlen(rarity), wide);
+    }
+    Dispatch(catalogue);
+    SetComboMultiplier(1.0f);
+    engine::LogCapture log;
+    const auto preview = Combos().CalculatePreviewComboStats(Main(), 1, 1);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Rarity, 2147483647) << "the rarer ingredient's";
+    EXPECT_EQ(log.CountContaining("the combo rarity does not fit an int"), 1u);
 }
 
 TEST_F(ComboPreviews, SkillValues_FollowTheIngredientsCardValues) {

@@ -80,8 +80,7 @@ class PlayerFixture : public statetest::LoopbackRegistryFixture {
 
     void SetUp() override {
         LoopbackRegistryFixture::SetUp();
-        AccountPrefs::SetUserID("100001");
-        AccountPrefs::SetPassword("fx7Kp2Qw9Lm3");
+        AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
         table_.entries = {{"Player", "PlayerManager", ManagerAttribute(6), &TakePlayer},
                           {"GameTime", "TimeManager", ManagerAttribute(), &TakeClock}};
         table_.createServer = &statetest::MakeServer;

@@ -9,6 +9,7 @@
 #include "PlayerFixture.h"
 #include "core/AppInfo.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "responses/AccountResponses.h"
 #include "responses/CardResponses.h"
 #include "responses/HeaderResponses.h"
@@ -216,6 +217,11 @@ TEST_F(PlayerRecord, OfferwallRewards_AccumulateInThePreference) {
     Reply(R"({"offerwall_rewards":{"hc":5}})");
     Reply(R"({"offerwall_rewards":{"hc":7}})");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("offerwall_rewards", -1), 12);
+    // A sum beyond an int is logged and the held rewards stay.
+    engine::LogCapture log;
+    Reply(R"({"offerwall_rewards":{"hc":2147483647}})");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("offerwall_rewards", -1), 12);
+    EXPECT_EQ(log.CountContaining("offerwall rewards beyond an int"), 1u);
 }
 
 TEST_F(PlayerRecord, HeldRecords_ReplacedWholeByTheirKeys) {
