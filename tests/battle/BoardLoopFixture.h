@@ -143,7 +143,7 @@ class BoardLoopTest : public testsupport::EngineTest {
         Managers::SetPlayer(player, player->Watch());
         cards = &managers.AddComponent<CardManager>();
         Managers::SetCard(cards, cards->Watch());
-        AccountPrefs::SetUserID("100001");
+        AccountPrefs::SetCredentials("100001", "fixture-password");
         // The catalogue names the cards on the board; the server sends its text compact.
         JsonConverterSetup::RegisterCustomConverters();
         std::ifstream part(std::string(QUOBBLY_REPLIES_DIR) + "/init.d/20-cards.json");
