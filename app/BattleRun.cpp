@@ -44,6 +44,9 @@ BattleRun::~BattleRun() {
 
 void BattleRun::Poll() {
     if (started_) return;
+    // As a player would: once the first screen is shown, since the navigator drops a screen change
+    // asked for while it loads one.
+    if (const ScreenManager* screens = Managers::Screen(); screens && screens->IsLoading()) return;
     started_ = true;
     PlayerManager* player = Managers::Player();
     MissionManager* missions = Managers::Mission();

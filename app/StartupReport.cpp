@@ -16,9 +16,9 @@ namespace {
 constexpr const char* kLostConnectionScene = "LostConnection";
 
 bool IsScreenScene(const std::string& name) {
-    for (int screen = 0; screen <= static_cast<int>(TScreen::MinigameThreeCardMonte); ++screen) {
-        const auto sceneName = TScreenNames::Get(static_cast<TScreen>(screen));
-        if (sceneName && *sceneName == name) return true;
+    for (int screen = 0; screen <= static_cast<int>(TScreen::None); ++screen) {
+        const auto value = static_cast<TScreen>(screen);
+        if (TScreenNames::Has(value) && *TScreenNames::Get(value) == name) return true;
     }
     return false;
 }

@@ -57,7 +57,7 @@ bool KeepV3(const ExtendedAssetBundleDescription& entry) {
 }
 
 template <class Entry>
-std::optional<std::vector<Entry>> ReadField(const VyxCore::Data::JSONObjectPtr& reply, std::string_view field,
+std::optional<std::vector<Entry>> ReadField(VyxCore::Data::JSONObject* reply, std::string_view field,
                                             std::vector<Entry> (*read)(const nlohmann::json&)) {
     VyxCore::Data::JSONObjectPtr node;
     if (!reply || !reply->TryGetField(field, node) || !node) return std::nullopt;
@@ -84,13 +84,25 @@ std::vector<ExtendedAssetBundleDescription> ReadV3(const nlohmann::json& list) {
 std::optional<std::vector<AssetBundleData>> ReadV2(const VyxCore::Data::JSONObjectPtr& reply,
                                                    std::string_view field) {
     return ReadField<AssetBundleData>(
-        reply, field, static_cast<std::vector<AssetBundleData> (*)(const nlohmann::json&)>(&ReadV2));
+        reply.get(), field, static_cast<std::vector<AssetBundleData> (*)(const nlohmann::json&)>(&ReadV2));
 }
 
 std::optional<std::vector<ExtendedAssetBundleDescription>> ReadV3(const VyxCore::Data::JSONObjectPtr& reply,
                                                                   std::string_view field) {
     return ReadField<ExtendedAssetBundleDescription>(
-        reply, field,
+        reply.get(), field,
+        static_cast<std::vector<ExtendedAssetBundleDescription> (*)(const nlohmann::json&)>(&ReadV3));
+}
+
+std::optional<std::vector<AssetBundleData>> ReadV2(VyxCore::Data::JSONObject& reply, std::string_view field) {
+    return ReadField<AssetBundleData>(
+        &reply, field, static_cast<std::vector<AssetBundleData> (*)(const nlohmann::json&)>(&ReadV2));
+}
+
+std::optional<std::vector<ExtendedAssetBundleDescription>> ReadV3(VyxCore::Data::JSONObject& reply,
+                                                                  std::string_view field) {
+    return ReadField<ExtendedAssetBundleDescription>(
+        &reply, field,
         static_cast<std::vector<ExtendedAssetBundleDescription> (*)(const nlohmann::json&)>(&ReadV3));
 }
 

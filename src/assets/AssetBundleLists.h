@@ -21,5 +21,9 @@ std::optional<std::vector<AssetBundleData>> ReadV2(const VyxCore::Data::JSONObje
                                                    std::string_view field = "asset_bundles_v2");
 std::optional<std::vector<ExtendedAssetBundleDescription>> ReadV3(
     const VyxCore::Data::JSONObjectPtr& reply, std::string_view field = "asset_bundles_v3");
+std::optional<std::vector<AssetBundleData>> ReadV2(VyxCore::Data::JSONObject& reply,
+                                                   std::string_view field = "asset_bundles_v2");
+std::optional<std::vector<ExtendedAssetBundleDescription>> ReadV3(
+    VyxCore::Data::JSONObject& reply, std::string_view field = "asset_bundles_v3");
 
 }  // namespace AssetBundleLists

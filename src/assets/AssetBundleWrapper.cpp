@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "core/AbstractManagers.h"
+#include "core/CrashReportKeys.h"
 #include "engine/Application.h"
 #include "engine/AssetBundleCache.h"
 #include "engine/AsyncWait.h"
-#include "engine/CrashReports.h"
 #include "engine/HttpRequest.h"
 #include "records/IPlayerState.h"
 #include "records/ServiceConfigData.h"
@@ -110,8 +110,7 @@ void AssetBundleWrapper::OnLoadCancelled(int attempt) {
 }
 
 void AssetBundleWrapper::ReportFailedAssetLoad(const std::string& name) const {
-    engine::CrashReports::SetCustomKey("last_failed_asset_load",
-                                       name + " (bundle " + std::to_string(Id()) + ")");
+    CrashReportKeys::Set("last_failed_asset_load", name + " (bundle " + std::to_string(Id()) + ")");
 }
 
 engine::Routine AssetBundleWrapper::CalculateFileSize() {

@@ -59,6 +59,13 @@ std::optional<LanguageSource> LanguageSource::Parse(std::string_view json, std::
     return source;
 }
 
+std::shared_ptr<const LanguageSource> LocalizationPackage::SourceFromAsset(const std::string& assetName,
+                                                                           std::string_view text) {
+    auto source = LanguageSource::Parse(text, "bundle asset " + assetName);
+    if (!source) return nullptr;
+    return std::make_shared<const LanguageSource>(std::move(*source));
+}
+
 LanguageSource LanguageSource::LoadFolder(const std::filesystem::path& dir) {
     LanguageSource source;
     std::error_code ec;

@@ -45,6 +45,13 @@ class LanguageSource {
 class LocalizationPackage {
   public:
     static constexpr std::string_view kDefaultLanguage = "English";
+    // The name under which a bundle holds a language source: a text asset with the source's JSON.
+    static constexpr std::string_view kSourceAssetName = "Languages";
+
+    // A source read from a bundle's asset, every language of it loaded; none (logged) when the
+    // text does not read as a source.
+    static std::shared_ptr<const LanguageSource> SourceFromAsset(const std::string& assetName,
+                                                                 std::string_view text);
 
     // The process-wide package; the built-in source is loaded on first use. The current language
     // starts as the device's system language (engine::Application) when a table has it, otherwise as
@@ -56,6 +63,8 @@ class LocalizationPackage {
     // Puts a source in front of the others (or behind them when `first` is false).
     void AddSource(std::shared_ptr<const LanguageSource> source, bool first = true);
     void RemoveSource(const std::shared_ptr<const LanguageSource>& source);
+    // The added sources in lookup order (the built-in one comes after them).
+    const std::vector<std::shared_ptr<const LanguageSource>>& AddedSources() const { return added_; }
     // Reads the built-in source again from the resources; added sources stay.
     void RefreshSources();
     // Built-in source only, start language, highlighting off.

@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Tween.h"
 #include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ namespace {
 constexpr std::string_view kAdEventReceiver = "AdMediationEvents";
 
 HookSlot<void()> restartHook("Restart::SetOnRestart");
+
+// Sprites left without a collection (their bundle's collection is gone) would outlive it.
+void DeactivateOrphanedSprites() {
+    for (engine::SpriteView* sprite : engine::GameObject::FindObjectsOfType<engine::SpriteView>()) {
+        if (!sprite->HasCollection()) sprite->gameObject().SetActive(false);
+    }
+}
 
 void BuildRestartScreen(engine::Scene&) {
     engine::GameObject& root = engine::GameObject::Create("RestartScreen");
@@ -64,6 +72,7 @@ engine::Routine Restart::RestartGameInternal() {
     } else {
         StartCoroutine(registry->DestroyAllManagers());
     }
+    DeactivateOrphanedSprites();
     if (engine::GameObject* receiver = engine::GameObject::FindByPath(kAdEventReceiver)) {
         engine::Destroy(receiver);
     } else {

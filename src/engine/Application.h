@@ -47,6 +47,8 @@ class ApplicationState {
     int screenWidth = 1920;
     int screenHeight = 1080;
     float screenDpi = 160;
+    // Seconds without input before the screen dims; Screen::kNeverSleep or Screen::kSystemSetting.
+    int sleepTimeout = -2;
 };
 
 class Application {

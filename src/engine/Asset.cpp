@@ -30,11 +30,4 @@ std::optional<AssetType> ParseAssetType(std::string_view name) {
     return std::nullopt;
 }
 
-const SpriteDefinition* SpriteCollection::Find(std::string_view spriteName) const {
-    for (const SpriteDefinition& sprite : sprites) {
-        if (sprite.name == spriteName) return &sprite;
-    }
-    return nullptr;
-}
-
 }  // namespace engine

@@ -44,21 +44,6 @@ struct TextAsset : Asset {
     std::string text;
 };
 
-// The sprites of one collection by name, with their sizes in pixels.
-struct SpriteDefinition {
-    std::string name;
-    int width = 0;
-    int height = 0;
-};
-
-struct SpriteCollection : Asset {
-    static constexpr AssetType kType = AssetType::SpriteCollection;
-    AssetType type() const override { return kType; }
-    // None when the collection has no sprite of that name.
-    const SpriteDefinition* Find(std::string_view spriteName) const;
-    std::vector<SpriteDefinition> sprites;
-};
-
 // The icons a text can show inline, by name.
 struct SpriteAsset : Asset {
     static constexpr AssetType kType = AssetType::SpriteAsset;

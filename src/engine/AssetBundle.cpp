@@ -139,7 +139,26 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std:
     bundle->name_ = std::move(name);
     bundle->bytes_ = std::move(bytes);
     bundle->entries_ = std::move(entries);
+    auto& open = OpenBundles();
+    std::erase_if(open, [](const std::weak_ptr<AssetBundle>& held) { return held.expired(); });
+    open.push_back(bundle);
     return bundle;
+}
+
+std::vector<std::weak_ptr<AssetBundle>>& AssetBundle::OpenBundles() {
+    static std::vector<std::weak_ptr<AssetBundle>> open;
+    return open;
+}
+
+std::vector<std::shared_ptr<AssetBundle>> AssetBundle::AllLoadedAssetBundles() {
+    std::vector<std::shared_ptr<AssetBundle>> out;
+    for (const auto& held : OpenBundles())
+        if (auto bundle = held.lock(); bundle && !bundle->unloaded_) out.push_back(std::move(bundle));
+    return out;
+}
+
+std::size_t AssetBundle::ReleaseUnreferencedAssets() {
+    return std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(std::filesystem::path file) {

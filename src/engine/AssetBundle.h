@@ -110,9 +110,17 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 
     // Loads asked of this bundle (single and all-of-a-type, synchronous or not): a diagnostic.
     int loadsRequested() const { return loadsRequested_; }
+    // Decoded assets the bundle keeps.
+    std::size_t loadedAssetCount() const { return loaded_.size(); }
+    // Lets go of the decoded assets that nothing outside the bundle holds (a later load decodes them
+    // again); returns how many.
+    std::size_t ReleaseUnreferencedAssets();
+    // The bundles open now, in the order they were opened.
+    static std::vector<std::shared_ptr<AssetBundle>> AllLoadedAssetBundles();
 
   private:
     AssetBundle() = default;
+    static std::vector<std::weak_ptr<AssetBundle>>& OpenBundles();
     std::shared_ptr<Asset> Decode(const Entry& entry);
     static Task<void> OpenLater(std::shared_ptr<AssetBundleCreateRequest> request,
                                 std::filesystem::path file);

@@ -1,7 +1,9 @@
 #include "engine/AssetCodec.h"
 
 #include "engine/Audio.h"
+#include "engine/Hash128.h"
 #include "engine/JsonNumber.h"
+#include "engine/SpriteCollection.h"
 #include "engine/TemplateDocument.h"
 
 namespace engine {
@@ -23,13 +25,35 @@ std::shared_ptr<Asset> FromDocument(AssetType type, const nlohmann::json& doc, s
             }
             case AssetType::SpriteCollection: {
                 auto asset = std::make_shared<SpriteCollection>();
+                asset->dataGuid = doc.value("guid", std::string());
                 for (const nlohmann::json& item :
                      doc.at("sprites").get_ref<const nlohmann::json::array_t&>()) {
                     SpriteDefinition sprite;
                     sprite.name = item.at("name").get<std::string>();
                     sprite.width = JsonValueOrThrow(item, "width", 0);
                     sprite.height = JsonValueOrThrow(item, "height", 0);
+                    sprite.texelWidth = JsonValueOrThrow(item, "texel_width", sprite.texelWidth);
+                    if (auto borders = item.find("borders"); borders != item.end()) {
+                        for (std::size_t i = 0; i < sprite.borders.size(); ++i)
+                            sprite.borders[i] = JsonNumberOrThrow<float>(borders->at(i));
+                    }
+                    if (sprite.width < 0 || sprite.height < 0 || !(sprite.texelWidth > 0)) {
+                        error = "sprite " + sprite.name + " has no size";
+                        return nullptr;
+                    }
                     asset->sprites.push_back(std::move(sprite));
+                }
+                if (auto textures = doc.find("textures"); textures != doc.end()) {
+                    for (const nlohmann::json& size : textures->get_ref<const nlohmann::json::array_t&>()) {
+                        const std::array<int, 2> wh{JsonNumberOrThrow<int>(size.at(0)),
+                                                    JsonNumberOrThrow<int>(size.at(1))};
+                        if (wh[0] <= 0 || wh[1] <= 0 || wh[0] > Texture2D::kMaxSide ||
+                            wh[1] > Texture2D::kMaxSide) {
+                            error = "a texture size is out of range";
+                            return nullptr;
+                        }
+                        asset->textureSizes.push_back(wh);
+                    }
                 }
                 return asset;
             }
@@ -66,9 +90,16 @@ nlohmann::json ToDocument(const Asset& asset) {
             return static_cast<const TemplateAsset&>(asset).document.ToJson();
         case AssetType::SpriteCollection: {
             nlohmann::json list = nlohmann::json::array();
-            for (const SpriteDefinition& s : static_cast<const SpriteCollection&>(asset).sprites)
-                list.push_back({{"name", s.name}, {"width", s.width}, {"height", s.height}});
-            return {{"sprites", std::move(list)}};
+            const auto& collection = static_cast<const SpriteCollection&>(asset);
+            for (const SpriteDefinition& s : collection.sprites)
+                list.push_back({{"name", s.name},
+                                {"width", s.width},
+                                {"height", s.height},
+                                {"texel_width", s.texelWidth},
+                                {"borders", s.borders}});
+            return {{"guid", collection.dataGuid},
+                    {"sprites", std::move(list)},
+                    {"textures", collection.textureSizes}};
         }
         case AssetType::SpriteAsset:
             return {{"sprites", static_cast<const SpriteAsset&>(asset).sprites}};
@@ -101,6 +132,10 @@ std::shared_ptr<Asset> DecodeAsset(AssetType type, std::string name, std::string
         if (!asset) return nullptr;
     }
     asset->name = std::move(name);
+    // A collection written without its GUID gets one that stays the same from build to build.
+    if (auto* collection = dynamic_cast<SpriteCollection*>(asset.get());
+        collection && collection->dataGuid.empty())
+        collection->dataGuid = Hash128::Compute(collection->name).ToString();
     return asset;
 }
 

@@ -2,7 +2,9 @@
 // How each kind of asset is written inside a bundle file: a text as its bytes, every other kind
 // as a JSON document:
 //   Template          a TemplateDocument (engine/TemplateDocument.h)
-//   SpriteCollection  {"sprites": [{"name": "icon", "width": 64, "height": 64}]}
+//   SpriteCollection  {"guid": "...", "sprites": [{"name": "icon", "width": 64, "height": 64,
+//                      "texel_width": 0.01, "borders": [0.1, 0.1, 0.2, 0.2]}], "textures": [[512, 512]]}
+//                     (everything but the sprites' names may be left out)
 //   SpriteAsset       {"sprites": ["coin", "gem"]}
 //   AudioClip         {"length": 1.5, "frequency": 44100, "channels": 2}
 #include <memory>
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "engine/Asset.h"
+#include "engine/SpriteCollection.h"
 
 namespace engine {
 

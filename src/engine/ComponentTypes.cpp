@@ -4,6 +4,7 @@
 
 #include "engine/JsonNumber.h"
 #include "engine/Log.h"
+#include "engine/SpriteKinds.h"
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
@@ -27,6 +28,13 @@ void ReadWidgetFields(Widget& widget, const nlohmann::json& fields) {
         widget.SetDepth(JsonNumberOrThrow<int>(*depth));
 }
 
+void ReadSpriteFields(SpriteView& sprite, const nlohmann::json& fields) {
+    ReadWidgetFields(sprite, fields);
+    if (auto name = fields.find("sprite"); name != fields.end())
+        sprite.SetSpriteName(name->get<std::string>());
+    if (auto flip = fields.find("flip_x"); flip != fields.end()) sprite.SetFlipX(flip->get<bool>());
+}
+
 void RegisterEngineTypes(Registry& registry) {
     auto put = [&registry](std::string name, std::type_index type, auto add) {
         registry.byName.insert_or_assign(std::move(name), Registry::Entry{type, std::move(add)});
@@ -41,13 +49,42 @@ void RegisterEngineTypes(Registry& registry) {
     });
     put("SpriteView", typeid(SpriteView), [](GameObject& object, const nlohmann::json& fields) -> Component* {
         SpriteView& sprite = object.AddComponent<SpriteView>();
-        ReadWidgetFields(sprite, fields);
-        if (auto name = fields.find("sprite"); name != fields.end())
-            sprite.SetSpriteName(name->get<std::string>());
+        ReadSpriteFields(sprite, fields);
         if (auto sliced = fields.find("sliced"); sliced != fields.end())
             sprite.SetSliced(sliced->get<bool>());
         return &sprite;
     });
+    put("SlicedSprite", typeid(SlicedSprite),
+        [](GameObject& object, const nlohmann::json& fields) -> Component* {
+            SlicedSprite& sprite = object.AddComponent<SlicedSprite>();
+            ReadSpriteFields(sprite, fields);
+            if (auto d = fields.find("dimensions"); d != fields.end())
+                sprite.SetDimensions(
+                    {JsonNumberOrThrow<float>(d->at(0)), JsonNumberOrThrow<float>(d->at(1))});
+            if (auto b = fields.find("borders"); b != fields.end()) {
+                sprite.SetBorders({JsonNumberOrThrow<float>(b->at(0)), JsonNumberOrThrow<float>(b->at(1)),
+                                   JsonNumberOrThrow<float>(b->at(2)), JsonNumberOrThrow<float>(b->at(3))});
+            }
+            return &sprite;
+        });
+    put("ClippedSprite", typeid(ClippedSprite),
+        [](GameObject& object, const nlohmann::json& fields) -> Component* {
+            ClippedSprite& sprite = object.AddComponent<ClippedSprite>();
+            ReadSpriteFields(sprite, fields);
+            if (auto c = fields.find("clip_top_right"); c != fields.end())
+                sprite.SetClipTopRight(
+                    {JsonNumberOrThrow<float>(c->at(0)), JsonNumberOrThrow<float>(c->at(1))});
+            return &sprite;
+        });
+    put("TiledSprite", typeid(TiledSprite),
+        [](GameObject& object, const nlohmann::json& fields) -> Component* {
+            TiledSprite& sprite = object.AddComponent<TiledSprite>();
+            ReadSpriteFields(sprite, fields);
+            if (auto d = fields.find("dimensions"); d != fields.end())
+                sprite.SetDimensions(
+                    {JsonNumberOrThrow<float>(d->at(0)), JsonNumberOrThrow<float>(d->at(1))});
+            return &sprite;
+        });
     put("Button", typeid(Button), [](GameObject& object, const nlohmann::json& fields) -> Component* {
         Button& button = object.AddComponent<Button>();
         ReadWidgetFields(button, fields);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/AssetBundle.h"
+#include "engine/AssetCodec.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -31,7 +33,16 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file) {
     return std::move(out).str();
 }
 
+Task<void> UnloadLater() {
+    co_await NextFrame{};
+    for (const auto& bundle : AssetBundle::AllLoadedAssetBundles()) bundle->ReleaseUnreferencedAssets();
+}
+
 }  // namespace
+
+AsyncOperation Resources::UnloadUnusedAssets() {
+    return AsyncOperation(UnloadLater());
+}
 
 bool Resources::Exists(std::string_view path) {
     return Resolve(path).has_value();
@@ -61,6 +72,17 @@ std::shared_ptr<const JsonAsset> Resources::Load<JsonAsset>(std::string_view pat
     auto asset = std::make_shared<JsonAsset>();
     asset->name = text->name;
     asset->document = std::move(doc);
+    return asset;
+}
+
+template <>
+std::shared_ptr<const SpriteAsset> Resources::Load<SpriteAsset>(std::string_view path) {
+    auto text = Load<TextAsset>(path);
+    if (!text) return nullptr;
+    std::string error;
+    auto asset = std::dynamic_pointer_cast<SpriteAsset>(
+        DecodeAsset(AssetType::SpriteAsset, text->name, text->text, error));
+    if (!asset) Log::Error("Resource '" + std::string(path) + "' is not a sprite asset: " + error);
     return asset;
 }
 

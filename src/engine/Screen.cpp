@@ -26,4 +26,12 @@ void Screen::SetDpi(float dpi) {
     if (dpi > 0) Application::State().screenDpi = dpi;
 }
 
+int Screen::sleepTimeout() {
+    return Application::State().sleepTimeout;
+}
+
+void Screen::SetSleepTimeout(int timeout) {
+    if (timeout >= kSystemSetting) Application::State().sleepTimeout = timeout;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/UiImage.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 
@@ -129,6 +130,10 @@ std::shared_ptr<ValueTween<Color>> TweenTo::Colour(SpriteView& sprite, Color to,
 
 std::shared_ptr<ValueTween<Color>> TweenTo::Colour(Label& label, Color to, double duration, Ease ease) {
     return ColourTween(label, to, duration, ease);
+}
+
+std::shared_ptr<ValueTween<Color>> TweenTo::Colour(Image& image, Color to, double duration, Ease ease) {
+    return ColourTween(image, to, duration, ease);
 }
 
 std::shared_ptr<ValueTween<float>> TweenTo::Property(Component& component, const std::string& name, float to,

@@ -1,6 +1,6 @@
 #pragma once
 // Tweens of a property: the local position (whole, or one axis), scale and rotation of a transform,
-// the colour of a sprite or a text, and a named number or colour property that a component offers
+// the colour of a sprite, an image or a text, and a named number or colour property that a component offers
 // through TweenProperties. The start value is read when the tween begins (for an item of a chain,
 // when its step begins); a relative tween ends at start + the given value. Each tween's target is
 // the object it changes, so Tween::StopAll and Tween::IsTweening find it, and it ends once that
@@ -18,6 +18,7 @@
 namespace engine {
 
 class Component;
+class Image;
 class Label;
 class SpriteView;
 class Transform;
@@ -114,6 +115,8 @@ class TweenTo {
     static std::shared_ptr<ValueTween<Color>> Colour(SpriteView& sprite, Color to, double duration,
                                                      Ease ease = Ease::Linear);
     static std::shared_ptr<ValueTween<Color>> Colour(Label& label, Color to, double duration,
+                                                     Ease ease = Ease::Linear);
+    static std::shared_ptr<ValueTween<Color>> Colour(Image& image, Color to, double duration,
                                                      Ease ease = Ease::Linear);
     // A property the component does not offer logs an error; the tween then only takes its time.
     static std::shared_ptr<ValueTween<float>> Property(Component& component, const std::string& name,

@@ -2,8 +2,19 @@
 // A sprite element: the sprite's name, a tint, a fill amount (0..1, for radial or bar fills), and
 // whether it is drawn nine-sliced to its rectangle or mirrored horizontally. A full-screen dimmer
 // is a SpriteView made a raycast target, so it swallows taps meant for what lies below.
+//
+// A sprite of the toolkit shows a definition of a sprite collection (engine/SpriteCollection.h):
+// SetSprite with a collection (or by name from its own collection) takes the collection's platform
+// instance, so the collection's data is initialised on first use. A sprite with no collection shows
+// its name only (a sheet sprite of the resources, or art that no collection describes).
+// The kinds: SpriteView is the plain sprite (with mirroring); SlicedSprite, ClippedSprite and
+// TiledSprite (engine/SpriteKinds.h) draw the same definition stretched by borders, cut to a corner,
+// or repeated.
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include "engine/SpriteCollection.h"
 #include "engine/UiColor.h"
 #include "engine/UiWidget.h"
 
@@ -15,7 +26,8 @@ class SpriteView : public Widget {
     explicit SpriteView(std::string spriteName) : spriteName_(std::move(spriteName)) {}
 
     const std::string& spriteName() const { return spriteName_; }
-    void SetSpriteName(std::string name) { spriteName_ = std::move(name); }
+    // A name with no collection (the collection, when any, is let go).
+    void SetSpriteName(std::string name);
     const Color& color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     float fillAmount() const { return fillAmount_; }
@@ -26,10 +38,32 @@ class SpriteView : public Widget {
     bool flipX() const { return flipX_; }
     void SetFlipX(bool flip) { flipX_ = flip; }
 
+    // Shows the named definition of the collection; false, and nothing changes, when the collection
+    // is none, destroyed or has no sprite of that name.
+    bool SetSprite(const SpriteCollectionPtr& collection, std::string_view name);
+    bool SetSprite(const SpriteCollectionPtr& collection, int spriteId);
+    // The named definition of the sprite's own collection.
+    bool SetSprite(std::string_view name);
+    // None when no collection is assigned or it was destroyed (its bundle closed).
+    const SpriteCollectionPtr& collection() const { return collection_; }
+    bool HasCollection() const { return collection_ && !collection_->IsDestroyed(); }
+    int spriteId() const { return spriteId_; }
+    // The definition shown; none without a collection.
+    const SpriteDefinition* CurrentSprite() const;
+    // The bounds of the shown definition in local units (scaled by the kind's own size); empty
+    // without one.
+    virtual Rect GetBounds() const;
+
     std::string Describe() const override;
+
+  protected:
+    // What a kind adds to Describe.
+    virtual std::string DescribeKind() const { return {}; }
 
   private:
     std::string spriteName_;
+    SpriteCollectionPtr collection_;
+    int spriteId_ = -1;
     Color color_;
     float fillAmount_ = 1;
     bool sliced_ = false;

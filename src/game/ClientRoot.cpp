@@ -6,6 +6,8 @@
 #include "core/Restart.h"
 #include "engine/SceneManager.h"
 #include "game/RegistryTable.h"
+#include "game/ScreenSetup.h"
+#include "game/SpriteLoadingTestSceneController.h"
 #include "game/Startup.h"
 #include "net/JsonConverter.h"
 #include "ui/TScreenNames.h"
@@ -13,10 +15,12 @@
 namespace {
 
 void RegisterMissingScreens() {
-    for (int screen = 0; screen <= static_cast<int>(TScreen::MinigameThreeCardMonte); ++screen) {
-        const auto name = TScreenNames::Get(static_cast<TScreen>(screen));
-        if (name && !engine::SceneManager::IsRegistered(*name))
-            engine::SceneManager::Register(*name, [](engine::Scene&) {});
+    for (int screen = 0; screen <= static_cast<int>(TScreen::None); ++screen) {
+        const auto value = static_cast<TScreen>(screen);
+        if (!TScreenNames::Has(value)) continue;
+        const std::string name = *TScreenNames::Get(value);
+        if (!engine::SceneManager::IsRegistered(name))
+            engine::SceneManager::Register(name, [](engine::Scene&) {});
     }
 }
 
@@ -28,7 +32,10 @@ void ClientRoot::Install() {
     Startup::RegisterScene();
     Restart::RegisterScenes();
     CombatScreen::RegisterScene();
+    SpriteLoadingTestSceneController::RegisterScene();
     RegisterMissingScreens();
+    // Before anything else hears of a scene load: the popup layer adjusts the main camera.
+    ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
     engine::SceneManager::AddSceneLoaded([installed](engine::Scene&, engine::LoadSceneMode) {
         if (*installed) return;

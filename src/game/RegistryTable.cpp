@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "events/LTEManager.h"
 #include "events/MinigameManager.h"
+#include "game/ScreenSetup.h"
 #include "guild/ChatManager.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildSiegeManager.h"
@@ -46,6 +47,7 @@
 #include "store/SlotMachineManager.h"
 #include "store/StoreManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/AssetBundleDownloadPopup.h"
 #include "ui/ClockNotice.h"
 #include "ui/ConfirmSyncPopup.h"
 #include "ui/ComboPopups.h"
@@ -127,6 +129,17 @@ void AskAccountChoice(AuthenticationManager& authentication, const GetUserAccoun
     popup->Show();
 }
 
+// The bundle manager's download prompt, loaded once and kept across its hides.
+Ostrolux::LoadedDownloadPrompt LoadDownloadPrompt() {
+    PopupManager* popups = Managers::Popup();
+    if (!popups) return {};
+    AssetBundleDownloadPopup::RegisterTemplate();
+    AssetBundleDownloadPopup* popup = popups->Load<AssetBundleDownloadPopup>();
+    if (!popup) return {};
+    popup->DontDestroyOnHide = true;
+    return {popup, popup->Watch()};
+}
+
 double DeveloperTimeOffset() {
     const PlayerManager* player = Managers::Player();
     return player ? player->TimeOffsetSetting() : 0.0;
@@ -152,6 +165,18 @@ IManager* AcquirePopups(VyxCore::AbstractManagers& registry) {
     return &popups;
 }
 
+// The navigator with the cloud transition the editor gives it.
+IManager* AcquireScreens(VyxCore::AbstractManagers& registry) {
+    ScreenManager& screens = registry.gameObject().GetOrAddComponent<ScreenManager>();
+    Managers::SetScreen(&screens, screens.Watch());
+    if (!screens.TransitionOverlay()) screens.SetTransitionOverlay(&ScreenSetup::BuildTransitionOverlay());
+    // The partitions follow the scene the navigator is about to load.
+    screens.OnAboutToLoadScene.AddListener(screens.Watch(), [](const std::string& sceneName) {
+        if (PartitionsManager::HasInstance()) PartitionsManager::Instance()->SetNextLocalPartition(sceneName);
+    });
+    return &screens;
+}
+
 ManagerTable MakeTable() {
     ManagerTable table;
 #define QUOBBLY_TABLE_ENTRY(Property, Type, Attribute) \
@@ -161,6 +186,8 @@ ManagerTable MakeTable() {
 #undef QUOBBLY_TABLE_ENTRY
     for (ManagerTableEntry& entry : table.entries)
         if (entry.property == "Popup") entry.acquire = &AcquirePopups;
+    for (ManagerTableEntry& entry : table.entries)
+        if (entry.property == "Screen") entry.acquire = &AcquireScreens;
     // Declared on the base, after every property of Managers: the clock hears each reply last.
     table.entries.push_back({"GameTime", "TimeManager", ManagerAttribute(), &AcquireClock});
     table.createServer = &CreateServer;
@@ -182,4 +209,5 @@ void RegistryTable::Install() {
     SplashScreenManager::SetDeveloperTimeOffset(&DeveloperTimeOffset);
     RestartQorvPopup::SetRemoveCredentials(&RemoveCredentials);
     AuthenticationManager::SetConfirmSyncPopup(&AskAccountChoice);
+    Ostrolux::AssetBundleDownloadPrompt::SetLoader(&LoadDownloadPrompt);
 }

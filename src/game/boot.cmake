@@ -1,1 +1,3 @@
-list(APPEND FOLDER_SOURCES ClientRoot.cpp Startup.cpp TestSceneController.cpp)
+list(APPEND FOLDER_SOURCES ClientRoot.cpp Startup.cpp TestSceneController.cpp
+  SpriteLoadingTestSceneController.cpp)
+list(APPEND FOLDER_SOURCES ScreenSetup.cpp)

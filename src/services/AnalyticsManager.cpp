@@ -4,12 +4,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/CrashReportKeys.h"
 #include "core/AccountPrefs.h"
 #include "core/AppInfo.h"
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "engine/Application.h"
-#include "engine/CrashReports.h"
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
 #include "net/JsonNumber.h"
@@ -227,9 +227,7 @@ void AnalyticsManager::TrackFirstClick(const std::string& /*clickTarget*/) {
 }
 
 void AnalyticsManager::SetExceptionReportCustomKey(const std::string& key, const std::string& value) {
-    if (key.empty()) return;
-    const std::string shownValue = value.empty() ? std::string(" ") : value;
-    engine::CrashReports::SetCustomKey(key.substr(0, 255), shownValue.substr(0, 1024));
+    CrashReportKeys::Set(key, value);
 }
 
 void AnalyticsManager::SetExceptionReportUserID(const std::string& userId) {

@@ -24,11 +24,13 @@ void PerformanceManager::Startup() {
         *this, popupSegment(&PerformanceManager::MarkSegmentActive));
     closeId_ = PopupManager::PerformanceTrackingOnClose().AddListener(
         *this, popupSegment(&PerformanceManager::MarkSegmentDormant));
+    IScreenSegments::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
 void PerformanceManager::Shutdown() {
     _status = TManagerStatus::Shutdown;
+    if (IScreenSegments::Current() == this) IScreenSegments::SetCurrent(nullptr, {});
     StopListening();
 }
 

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "ui/ScreenNeighbours.h"
 
-class PerformanceManager : public GameManager {
+class PerformanceManager : public GameManager, public IScreenSegments {
   public:
     enum class SegmentState { Loading = 0, Active = 1, Dormant = 2 };
 
@@ -33,9 +34,9 @@ class PerformanceManager : public GameManager {
     void Start() override;
     void OnDestroy() override;
 
-    void MarkSegmentLoading(const std::string& id);
-    void MarkSegmentActive(const std::string& id);
-    void MarkSegmentDormant(const std::string& id);
+    void MarkSegmentLoading(const std::string& id) override;
+    void MarkSegmentActive(const std::string& id) override;
+    void MarkSegmentDormant(const std::string& id) override;
     // The popup object's name with spaces as "_" and without "(clone)".
     static std::string GetPopupSegmentName(const std::string& popupName);
     // Every segment may be measured until the server's settings say otherwise.

@@ -47,6 +47,7 @@ void InitializationManager::PreInit(std::shared_ptr<ServerMessageHandler> server
 
 void InitializationManager::Startup() {
     DelayedServerMessageHandler::EnsureInstance();
+    ISceneRefresh::SetCurrent(this, Watch());
     engine::Forget(InitialFetch());
 }
 
@@ -56,6 +57,7 @@ void InitializationManager::Shutdown() {
 
 void InitializationManager::OnDestroy() {
     if (IVersionCheck::Current() == this) IVersionCheck::SetCurrent(nullptr, {});
+    if (ISceneRefresh::Current() == this) ISceneRefresh::SetCurrent(nullptr, {});
 }
 
 engine::Task<void> InitializationManager::InitialFetch() {

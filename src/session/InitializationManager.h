@@ -15,8 +15,9 @@
 #include "net/IVersionCheck.h"
 #include "responses/HeaderResponses.h"
 #include "responses/InitResponse.h"
+#include "ui/ScreenNeighbours.h"
 
-class InitializationManager : public GameManager, public IVersionCheck {
+class InitializationManager : public GameManager, public IVersionCheck, public ISceneRefresh {
   public:
     // Age in seconds after which Refresh sends "update".
     int UpdateSeconds = 3600;
@@ -30,7 +31,7 @@ class InitializationManager : public GameManager, public IVersionCheck {
     void OnDestroy() override;
 
     // Sends "update" when the last fetch of this manager is more than UpdateSeconds old.
-    engine::Task<void> Refresh();
+    engine::Task<void> Refresh() override;
     // "update" without arguments, failure broadcasts on. Never completes when the request fails.
     engine::Task<InitResponse> UpdateGame(
         engine::CancellationToken token = engine::CancellationToken::None());

@@ -10,6 +10,7 @@ using VyxCore::Data::JSONObjectPtr;
 
 void StoreManager::Startup() {
     IStoreCatalog::SetCurrent(this);
+    IStoreItemDisplay::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -24,6 +25,11 @@ void StoreManager::OnDestroy() {
 
 void StoreManager::Unregister() {
     if (IStoreCatalog::Current() == this) IStoreCatalog::SetCurrent(nullptr);
+    if (IStoreItemDisplay::Current() == this) IStoreItemDisplay::SetCurrent(nullptr, {});
+}
+
+void StoreManager::DisplayStoreItem(int storeItemId, const StoreNavigationData& navigation) {
+    if (OnDisplayStoreItem.listenerCount() > 0) OnDisplayStoreItem.Invoke(storeItemId, navigation);
 }
 
 void StoreManager::OnAPIResponse(JSONObject& response) {

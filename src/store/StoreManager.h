@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "engine/UiEvent.h"
 #include "records/IStoreCatalog.h"
+#include "ui/ScreenNeighbours.h"
+#include "ui/StoreNavigationData.h"
 
 class ServiceBlackMarketData;
 class ServiceStoreItemData;
 
-class StoreManager : public GameManager, public IStoreCatalog {
+class StoreManager : public GameManager, public IStoreCatalog, public IStoreItemDisplay {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -25,6 +28,11 @@ class StoreManager : public GameManager, public IStoreCatalog {
     // IStoreCatalog.
     std::shared_ptr<ServiceStoreItemData> GetStoreItemByID(int itemID) const override;
     std::optional<std::vector<int>> BlackMarketItemIDs() const override;
+
+    // Asks the current screen or the store popup that listens to show the store item's purchase prompt.
+    engine::UiEvent<int, const StoreNavigationData&> OnDisplayStoreItem;
+    // IStoreItemDisplay: raises OnDisplayStoreItem when it has listeners.
+    void DisplayStoreItem(int storeItemId, const StoreNavigationData& navigation) override;
 
   private:
     void Unregister();

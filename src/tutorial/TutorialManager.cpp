@@ -14,6 +14,7 @@ void TutorialManager::Awake() {
     // The queries answer in any status: replies read before the last stage already ask them.
     ITutorialEvents::SetCurrent(this, Watch());
     ITutorialProgress::SetCurrent(this, Watch());
+    ITutorialNavigation::SetCurrent(this, Watch());
     ICombatTutorial::SetCurrent(this, Watch());
 }
 
@@ -32,6 +33,7 @@ void TutorialManager::OnDestroy() {
 void TutorialManager::Unregister() {
     if (ITutorialEvents::Current() == this) ITutorialEvents::SetCurrent(nullptr, {});
     if (ITutorialProgress::Current() == this) ITutorialProgress::SetCurrent(nullptr, {});
+    if (ITutorialNavigation::Current() == this) ITutorialNavigation::SetCurrent(nullptr, {});
     if (ICombatTutorial::Current() == this) ICombatTutorial::SetCurrent(nullptr, {});
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Tutorials and their triggers. It holds no tutorial definitions yet, so no offered event starts
-// a step; completion is answered from the stored markers and what the player's state implies.
-// The step display's frame is here: a tutorial made active opens the display ("TUTORIAL_ACTIVATED"),
-// ending it closes it ("TUTORIAL_DEACTIVATED"), and a step's action the manager does not perform
-// itself goes to the screen that knows it ("TUTORIAL_ACTION").
+// a step and no step is visible; completion is answered from the stored markers and what the
+// player's state implies. The step display's frame is here: a tutorial made active opens the display
+// ("TUTORIAL_ACTIVATED"), ending it closes it ("TUTORIAL_DEACTIVATED"), and a step's action the
+// manager does not perform itself goes to the screen that knows it ("TUTORIAL_ACTION").
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "state/ItemNeighbours.h"
 #include "state/PlayerNeighbours.h"
+#include "ui/ScreenNeighbours.h"
 
 namespace Quobbly::Data {
 class TutorialAction;
@@ -20,6 +21,7 @@ class TutorialAction;
 class TutorialManager : public GameManager,
                         public ITutorialEvents,
                         public ITutorialProgress,
+                        public ITutorialNavigation,
                         public ICombatTutorial {
   public:
     static constexpr const char* kCompletePrefFormat = "TutorialComplete_";
@@ -29,8 +31,11 @@ class TutorialManager : public GameManager,
     void Shutdown() override;
     void OnDestroy() override;
 
+    // ITutorialNavigation and ICombatTutorial.
     bool IsActive() const override { return _activeTutorialID > 0; }
     int ActiveTutorialID() const { return _activeTutorialID; }
+    // No step shows anything while no tutorial is defined.
+    bool IsVisible() const override { return false; }
 
     // True when a tutorial consumed the event.
     bool EventTriggered(std::string_view eventName) override;

@@ -18,10 +18,10 @@ void ItemPopups::OnDisable() {
 }
 
 bool ItemPopups::RewardChoicesAllowedOnScreen() const {
-    // The start-up sits on the intro screen until the first navigation; the home screen shows
+    // The start-up sits on the boot scene until the first navigation; the home screen shows
     // pending choices itself.
     const ScreenManager* screens = Managers::Screen();
-    return screens && screens->CurrentScreen() != TScreen::Intro;
+    return screens && screens->CurrentScreen() != TScreen::Start && screens->CurrentScreen() != TScreen::Intro;
 }
 
 bool ItemPopups::PopupIsOpen() const {

@@ -9,6 +9,7 @@
 #include "assets/BundleWrapperFixture.h"
 #include "engine/CrashReports.h"
 #include "engine/Paths.h"
+#include "engine/SpriteCollection.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 

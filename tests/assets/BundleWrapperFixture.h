@@ -43,6 +43,7 @@ class BundleWrapperFixture : public BundleListFixture {
         RunUntil([&] { return request->isDone(); });
         ASSERT_EQ(request->responseCode(), 200);
         auto reply = VyxCore::Data::JSONObject::FromText(request->text());
+        initReply_ = reply;
         VyxCore::Data::JSONObjectPtr config;
         ASSERT_TRUE(reply->TryGetField("config_data", config));
         player.config = std::make_shared<const ServiceConfigData>(config);
@@ -98,6 +99,8 @@ class BundleWrapperFixture : public BundleListFixture {
     std::vector<AssetBundleData> v2_;
     std::vector<ExtendedAssetBundleDescription> v3_;
     std::vector<std::shared_ptr<AssetBundleWrapper>> wrappers_;
+    // The "init" reply as the server gave it, for managers that read their lists from replies.
+    VyxCore::Data::JSONObjectPtr initReply_;
     std::vector<std::string> statusChanges;
 
   private:

@@ -7,6 +7,7 @@
 
 #include "assets/SplashScreenManager.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SpriteCollection.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,2 +1,2 @@
-list(APPEND FOLDER_SOURCES PartitionsManagerTest.cpp SplashScreenTest.cpp)
+list(APPEND FOLDER_SOURCES PartitionsManagerTest.cpp PartitionsSweepTest.cpp SplashScreenTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_assets)

@@ -374,12 +374,9 @@ TEST_F(BoardLoop, End_KillsLeaveTheBoardAndTheLastTurnsOutcomeShowsTheLeaders) {
 }
 
 TEST_F(BoardLoop, Outcome_LeavesForTheMapOrHomeWhileTutorialsOrTheTutorialMissionsRun) {
+    // Without a ready registry the navigator only notes the screen asked for.
     ScreenManager& screens = managersObject->AddComponent<ScreenManager>();
     Managers::SetScreen(&screens, screens.Watch());
-    std::vector<std::string> loaded;
-    for (const char* scene : {"HomeScreen", "MapScreen"})
-        engine::SceneManager::Register(scene,
-                                       [&loaded, scene](engine::Scene&) { loaded.emplace_back(scene); });
     TutorialDouble tutorial;
     MissionsDouble missions;
     engine::Lifetime owner;
@@ -389,24 +386,23 @@ TEST_F(BoardLoop, Outcome_LeavesForTheMapOrHomeWhileTutorialsOrTheTutorialMissio
         bool tutorialActive;
         bool tutorialMissions;
         int mission;  // 0: none
-        std::string screen;
+        TScreen screen;
     };
-    const Case cases[] = {{false, false, 12, "MapScreen"},
-                          {false, false, 0, "MapScreen"},
-                          {true, false, 12, "HomeScreen"},
-                          {false, true, 12, "HomeScreen"},
-                          {false, false, 4, "HomeScreen"}};
+    const Case cases[] = {{false, false, 12, TScreen::Map},
+                          {false, false, 0, TScreen::Map},
+                          {true, false, 12, TScreen::Home},
+                          {false, true, 12, TScreen::Home},
+                          {false, false, 4, TScreen::Home}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen + " for mission " + std::to_string(c.mission));
+        SCOPED_TRACE(ToString(c.screen) + " for mission " + std::to_string(c.mission));
         tutorial.active = c.tutorialActive;
         missions.tutorialMissions = c.tutorialMissions;
-        loaded.clear();
         json record = Record({{"0", json::object()}, {"1", {{"draws", {1}}, {"plays", {Play(1, 0, 0)}}}}});
         record["winner"] = true;
         if (c.mission > 0) record["kv_store"] = {{"battle_type", 1}, {"extra_battle_id", c.mission}};
         StartBattle(record);
-        ASSERT_TRUE(StepUntil([&loaded] { return !loaded.empty(); }));
-        EXPECT_EQ(loaded, std::vector<std::string>{c.screen});
+        ASSERT_TRUE(StepUntil([this] { return Controller()->_currentPhase == Phase::Exit; }));
+        EXPECT_EQ(screens.NextScreen(), c.screen);
     }
     ICombatMissions::SetCurrent(nullptr, {});
 }

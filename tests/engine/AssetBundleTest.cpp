@@ -9,6 +9,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/AssetCodec.h"
 #include "engine/Audio.h"
+#include "engine/SpriteCollection.h"
 #include "engine/TemplateDocument.h"
 #include "support/EngineTest.h"
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 
 #include "engine/Application.h"
@@ -9,6 +11,7 @@
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/TextIcons.h"
 #include "engine/Time.h"
 #include "support/EngineTest.h"
 
@@ -113,6 +116,28 @@ TEST_F(ServicesTest, Resources_LoadTextAndJsonByPath) {
     EXPECT_EQ(engine::Resources::Load<engine::TextAsset>("Config/Missing"), nullptr);
     EXPECT_EQ(engine::Resources::Load<engine::JsonAsset>("Config/Broken"), nullptr);
     EXPECT_TRUE(log.Contains("not valid JSON"));
+}
+
+TEST_F(ServicesTest, TextIcons_BuiltInDefaultFromTheResourcesAndReplaceable) {
+    auto builtIn = engine::Resources::Load<engine::SpriteAsset>("Sprites/DefaultInlineTextIcons");
+    ASSERT_NE(builtIn, nullptr);
+    EXPECT_EQ(builtIn->name, "DefaultInlineTextIcons");
+    engine::TextIcons::SetDefaultSpriteAsset(builtIn);
+    EXPECT_TRUE(engine::TextIcons::HasIcon("coin"));
+    EXPECT_FALSE(engine::TextIcons::HasIcon("token"));
+    auto other = std::make_shared<engine::SpriteAsset>();
+    other->sprites = {"token"};
+    engine::TextIcons::SetDefaultSpriteAsset(other);
+    EXPECT_TRUE(engine::TextIcons::HasIcon("token"));
+    EXPECT_FALSE(engine::TextIcons::HasIcon("coin"));
+    engine::TextIcons::SetDefaultSpriteAsset(nullptr);
+    EXPECT_FALSE(engine::TextIcons::HasIcon("token"));
+
+    engine::Paths::SetResourcesDir(tempDir());
+    std::filesystem::create_directories(tempDir() / "Sprites");
+    std::ofstream(tempDir() / "Sprites" / "Odd.json") << R"({"sprites": "coin"})";
+    EXPECT_EQ(engine::Resources::Load<engine::SpriteAsset>("Sprites/Odd"), nullptr);
+    EXPECT_TRUE(log.Contains("is not a sprite asset"));
 }
 
 TEST_F(ServicesTest, Application_DefaultsAndQuitRequest) {

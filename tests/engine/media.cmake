@@ -1,2 +1,2 @@
-list(APPEND FOLDER_SOURCES AudioTest.cpp CameraTest.cpp)
+list(APPEND FOLDER_SOURCES AudioTest.cpp CameraTest.cpp SpriteToolkitTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_engine)

@@ -33,11 +33,17 @@ class BattleFixture : public ClientFixture {
                                               "SCREEN_LOADED",         "SCENE_READY",    "VIEW_READY",
                                               "PLAYER_SETTING_UPDATED"};
 
-    // The start-up to the first screen, then the battle's listeners.
+    // The start-up until the first screen is shown, then the battle's listeners.
     void Boot() {
         StartProcess();
         ASSERT_TRUE(BootToFirstScreen());
+        ASSERT_TRUE(RunUntil(&ScreenShown));
         Listen();
+    }
+    // The navigator takes a new screen change only once the last load has ended.
+    static bool ScreenShown() {
+        const ScreenManager* screens = Managers::Screen();
+        return screens && !screens->IsLoading();
     }
 
     void Listen() {

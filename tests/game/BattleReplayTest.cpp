@@ -56,6 +56,7 @@ class BattleReplay : public BattleFixture {
         });
         Listen();
         EXPECT_TRUE(SettledUntil([this] { return !FirstScreen().empty(); }));
+        EXPECT_TRUE(SettledUntil(&ScreenShown));
         Managers::Player()->SetAutoPilotSetting(true);
         Managers::Mission()->StartMission(1);
         EXPECT_TRUE(SettledUntil([this] { return Controller() != nullptr; }));

@@ -18,11 +18,14 @@
 #include "core/AppInfo.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "ui/ScreenManager.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/HttpClient.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteCollection.h"
 #include "engine/Time.h"
 #include "engine/UiCanvasGroup.h"
 #include "engine/UiSpriteView.h"
@@ -37,6 +40,7 @@
 #include "platform/RecordingGameServices.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
 #include "support/EngineTest.h"
+#include "ui/AssetBundleDownloadPopup.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -122,11 +126,15 @@ TEST_F(BootTest, Boot_ShowsLogoForOneSecondThenSplashWithProgress) {
     EXPECT_FLOAT_EQ(Driver().ProgressBar->value(), 0.35f);
     EXPECT_EQ(Driver().ProgressBarText->text(), "35%");
 
-    // The managers are ready long before 2.5 s; the first screen waits for the splash.
+    // The managers are ready long before 2.5 s; the first screen waits for the splash, then for
+    // the clouds to cover the boot scene (0.6 s).
     ASSERT_TRUE(VyxCore::AbstractManagers::IsReady());
     AdvanceSeconds(1.2);
-    EXPECT_THAT(loaded, IsEmpty());
+    EXPECT_FALSE(Managers::Screen()->IsLoading());
     AdvanceSeconds(0.4);
+    EXPECT_TRUE(Managers::Screen()->IsLoading());
+    EXPECT_THAT(loaded, IsEmpty());
+    AdvanceSeconds(0.7);
     EXPECT_THAT(loaded, ElementsAre("HomeScreen"));
 }
 
@@ -151,23 +159,31 @@ TEST_F(BootTest, Boot_StepsInOrderSplashPartitionsBundlePromptPopupsThenFirstScr
     EXPECT_EQ(Find("/MainScreen/Splash")->GetComponent<engine::SpriteView>()->spriteName(), "winter");
 
     ASSERT_TRUE(StepUntil([] { return VyxCore::AbstractManagers::IsReady(); }));
-    // The configuration asks for the prompt and one bundle needs a download.
-    Dispatch(R"({"config_data":{"show_download_prompt":1}})");
+    // The configuration asks for the prompt, and the fresh data folder has the listed bundles
+    // uncached.
+    Dispatch(R"({"config_data":{"show_download_prompt":1,"asset_bundles_v3_enabled":1}})");
     Ostrolux::AssetBundleManager& assets = *Managers::Assets();
-    assets.SetBundles({{"maps", false, false}});
     EXPECT_FALSE(PartitionsManager::Get().serverInitialized());
     AdvanceSeconds(1.5);
     EXPECT_TRUE(PartitionsManager::Get().serverInitialized());
-    EXPECT_TRUE(assets.PromptOpen());
-    // A message is up when the prompt ends: the first screen waits for it too.
+    auto* prompt = engine::GameObject::FindObjectOfType<AssetBundleDownloadPopup>(true);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->IsVisible());
+    AdvanceSeconds(1.0);
+    EXPECT_THAT(loaded, IsEmpty());
+    EXPECT_FALSE(assets.downloadPromptAccepted);
+    // A message displaces the prompt, which agrees; the prompt comes back after the message, and
+    // the first screen waits for both.
     engine::Handle<Popup> message(Managers::Popup()->Message("Welcome back", {}, {}, 0.0f));
     AdvanceSeconds(1.0);
+    EXPECT_FALSE(prompt->IsVisible());
+    EXPECT_TRUE(assets.downloadPromptAccepted);
     EXPECT_THAT(loaded, IsEmpty());
-    assets.OnPromptEnded(true);
-    AdvanceSeconds(1.0);
-    EXPECT_THAT(loaded, IsEmpty());
-    EXPECT_EQ(assets.DownloadStarts(), 1);
     message->Hide();
+    AdvanceSeconds(1.0);
+    EXPECT_TRUE(prompt->IsVisible());
+    EXPECT_THAT(loaded, IsEmpty());
+    prompt->Hide();
     ASSERT_TRUE(StepUntil([this] { return !loaded.empty(); }));
     EXPECT_THAT(loaded, ElementsAre("HomeScreen"));
 }
@@ -180,26 +196,36 @@ TEST_F(BootTest, FirstScreen_IntroHomeOrResumeQuestion) {
         std::vector<std::string> scenes;
         int resumeQuestions;
     };
+    // Each configuration keeps the fixture's "no download prompt", so that the boot does not wait
+    // for a tap.
     const std::vector<Case> cases = {
         // The fixture's player has the tutorial switched off; this one has it on.
         {"first run with the intro on",
          0,
-         R"({"config_data":{"show_intro":1},"user_data":{"flags":{"tutorial":0}}})",
+         R"({"config_data":{"show_intro":1,"show_download_prompt":0},"user_data":{"flags":{"tutorial":0}}})",
          {"IntroScreen"},
          0},
         {"first run with the intro on, tutorial switched off",
          0,
-         R"({"config_data":{"show_intro":1},"user_data":{"flags":{"tutorial":1}}})",
+         R"({"config_data":{"show_intro":1,"show_download_prompt":0},"user_data":{"flags":{"tutorial":1}}})",
          {"HomeScreen"},
          0},
-        {"first run with the intro off", 0, R"({"config_data":{"show_intro":0}})", {"HomeScreen"}, 0},
+        {"first run with the intro off",
+         0,
+         R"({"config_data":{"show_intro":0,"show_download_prompt":0}})",
+         {"HomeScreen"},
+         0},
         {"first run with the intro on, interrupted battle",
          0,
-         R"({"config_data":{"show_intro":1},"user_data":{"flags":{"tutorial":0}},)"
+         R"({"config_data":{"show_intro":1,"show_download_prompt":0},"user_data":{"flags":{"tutorial":0}},)"
          R"("active_battle_data":{"battle_id":9}})",
          {"IntroScreen"},
          0},
-        {"intro seen, no battle", 1, R"({"config_data":{"show_intro":1}})", {"HomeScreen"}, 0},
+        {"intro seen, no battle",
+         1,
+         R"({"config_data":{"show_intro":1,"show_download_prompt":0}})",
+         {"HomeScreen"},
+         0},
         {"intro seen, interrupted battle", 1, R"({"active_battle_data":{"battle_id":9}})", {}, 1},
     };
     for (const Case& c : cases) {
@@ -214,7 +240,8 @@ TEST_F(BootTest, FirstScreen_IntroHomeOrResumeQuestion) {
         Dispatch(c.reply);
         // The fixture's "init" restores the player's own preferences, "intro_viewed" among them.
         engine::PlayerPrefs::SetInt("intro_viewed", c.introViewed);
-        AdvanceSeconds(1.5);
+        // The home screen comes after the clouds' 0.6 s; the intro at once.
+        AdvanceSeconds(2.5);
         EXPECT_EQ(loaded, c.scenes);
         EXPECT_EQ(resumeQuestions, c.resumeQuestions);
         // Next case: a fresh boot over a fresh registry.
@@ -298,7 +325,7 @@ TEST_F(BootTest, TestSceneController_SwitchesTheCanvasAndGoesHomeOnBack) {
 
     loaded.clear();
     engine::Input::State().PressBack();
-    StepFrames(2);
+    ASSERT_TRUE(StepUntil([this] { return !loaded.empty(); }, 120));
     EXPECT_THAT(loaded, ElementsAre("HomeScreen"));
 }
 

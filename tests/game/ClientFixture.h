@@ -55,6 +55,7 @@ class ClientFixture : public ::testing::Test {
     // The first screen scene loaded ("HomeScreen", "IntroScreen" or "CombatScreen"), empty before.
     const std::string& FirstScreen() const { return run_.FirstScreen(); }
     int ReadyCount() const { return run_.ReadyCount(); }
+    engine::Engine& Engine() { return run_.Engine(); }
     // Empties the persistent data folder, as on a fresh installation.
     void ClearDataDir() {
         for (const auto& entry : std::filesystem::directory_iterator(dataDir_.path()))

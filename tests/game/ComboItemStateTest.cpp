@@ -99,7 +99,7 @@ TEST_F(ComboItemState, Init_FillsTheCombosResearchMasteryAndItems) {
 
 TEST_F(ComboItemState, RewardChoice_ShowsOnHomeAndTheHomeRoutineWaitsForIt) {
     Managers::Screen()->NavigateTo(TScreen::Home);
-    engine_->StepFrames(2);
+    ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading(); }));
     RoutineHost& host = engine::GameObject::Create("Host").AddComponent<RoutineHost>();
     engine::RoutineHandle routine = host.StartCoroutine(Items().ShowRewardChoices());
     ASSERT_TRUE(RunUntil([] { return Visible<RewardChoicePopup>() != nullptr; }));

@@ -61,14 +61,16 @@ TEST_F(ManagerLeastForms, AnalyticsManager_CrashReportKeysAreCutAndNeverEmpty) {
     engine::CrashReports::Reset();
 }
 
-TEST_F(ManagerLeastForms, ScreenManager_NavigatesToTheScreensScene) {
+TEST_F(ManagerLeastForms, ScreenManager_WaitsForTheRegistryBeforeLoadingAScreen) {
     ScreenManager& screens = RegistryObject().AddComponent<ScreenManager>();
 
-    EXPECT_TRUE(screens.NavigateTo(TScreen::LostConnection, false));
-    EXPECT_EQ(screens.CurrentScreen(), TScreen::LostConnection);
-    engine_->Step();
+    // No registry is ready here: the request is refused and remembered as the next screen.
+    EXPECT_FALSE(screens.NavigateTo(TScreen::LostConnection, false));
+    EXPECT_EQ(screens.CurrentScreen(), TScreen::Start);
+    EXPECT_EQ(screens.NextScreen(), TScreen::LostConnection);
+    engine_->StepFrames(3);
 
-    EXPECT_EQ(loadedScenes, (std::vector<std::string>{"LostConnection"}));
+    EXPECT_TRUE(loadedScenes.empty());
     EXPECT_EQ(TScreenNames::Get(TScreen::Transition), "TransferScreen");
     EXPECT_EQ(TScreenNames::Get(TScreen::MinigameThreeCardMonte), "Minigame_ThreeCardMonte");
 }

@@ -12,11 +12,13 @@
 #include "core/LostConnectionScene.h"
 #include "core/Restart.h"
 #include "engine/Application.h"
+#include "engine/AssetCodec.h"
 #include "engine/HttpClient.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
 #include "fixture/FixtureServer.h"
 #include "net/JSONObject.h"
 #include "net/TimeManager.h"
@@ -139,6 +141,31 @@ TEST_F(RestartFixture, Restart_WithoutRegistryLogsAndStillBoots) {
     ASSERT_TRUE(StepUntilReady());
     EXPECT_EQ(log.CountContaining("Managers object not found"), 1u);
     EXPECT_EQ(boots, 1);
+}
+
+TEST_F(RestartFixture, Restart_DeactivatesSpritesLeftWithoutTheirCollection) {
+    std::string error;
+    auto collection = std::dynamic_pointer_cast<engine::SpriteCollection>(engine::DecodeAsset(
+        engine::AssetType::SpriteCollection, "Art", R"({"sprites": [{"name": "a"}]})", error));
+    auto make = [](const char* name) -> engine::SpriteView& {
+        engine::GameObject& object = engine::GameObject::Create(name);
+        engine::DontDestroyOnLoad(&object);
+        return object.AddComponent<engine::SpriteView>();
+    };
+    engine::SpriteView& kept = make("Kept");
+    ASSERT_TRUE(kept.SetSprite(collection, "a"));
+    engine::SpriteView& orphan = make("Orphan");
+    auto closed = std::dynamic_pointer_cast<engine::SpriteCollection>(engine::DecodeAsset(
+        engine::AssetType::SpriteCollection, "Closed", R"({"sprites": [{"name": "b"}]})", error));
+    ASSERT_TRUE(orphan.SetSprite(closed, "b"));
+    closed->MarkDestroyed();
+    engine::SpriteView& unassigned = make("Unassigned");
+
+    Restart::RestartGame();
+    ASSERT_TRUE(StepUntil([] { return !Restart::IsRestarting(); }));
+    EXPECT_TRUE(kept.gameObject().activeSelf());
+    EXPECT_FALSE(orphan.gameObject().activeSelf());
+    EXPECT_FALSE(unassigned.gameObject().activeSelf());
 }
 
 TEST_F(RestartFixture, ClockJump_BeyondTheThresholdTellsThePlayerAndRestartsOnce) {

@@ -43,6 +43,9 @@ TEST_F(ScreenInputStartup, Navigator_StepsTheKeyboardAndForgetsMaterialCopiesOnA
     ScreenUtil::SetGreyShader(&card);
     ASSERT_FALSE(ScreenUtil::customMaterials().empty());
     ASSERT_TRUE(screens->NavigateTo(TScreen::Home));
+    // Emptied once the old screen is left, after the transition has covered it.
+    for (int i = 0; i < 600 && screens->IsLoading(); ++i) StepFrame();
+    EXPECT_FALSE(screens->IsLoading());
     EXPECT_TRUE(ScreenUtil::customMaterials().empty());
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/AccountPrefs.h"
 #include "core/AppInfo.h"
+#include "core/ManagerTable.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Application.h"
@@ -204,11 +205,20 @@ class AppManagerQuitTest : public AppManagerTest {
         engine::GameObject& registry = engine::GameObject::Create("Managers");
         // The quit screen's scene load would take the managers with it otherwise.
         engine::DontDestroyOnLoad(&registry);
+        // An empty registry, ready a few frames in: the navigator loads screens only then.
+        VyxCore::AbstractManagers::SetManagerTable(&table_);
+        registry.AddComponent<Managers>();
         player = &registry.AddComponent<PlayerManager>();
         screens = &registry.AddComponent<ScreenManager>();
         Managers::SetPlayer(player, player->Watch());
         Managers::SetScreen(screens, screens->Watch());
         engine::SceneManager::Register("QuitScreen", [this](engine::Scene&) { quitSceneLoaded = true; });
+        StepUntil([] { return VyxCore::AbstractManagers::IsReady(); });
+    }
+
+    void TearDown() override {
+        AppManagerTest::TearDown();
+        VyxCore::AbstractManagers::SetManagerTable(nullptr);
     }
 
     void SetOptimization(bool on) {
@@ -217,6 +227,7 @@ class AppManagerQuitTest : public AppManagerTest {
         player->OnAPIResponse(*reply);
     }
 
+    ManagerTable table_;
     PlayerManager* player = nullptr;
     ScreenManager* screens = nullptr;
     bool quitSceneLoaded = false;

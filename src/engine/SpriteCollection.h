@@ -1,0 +1,69 @@
+#pragma once
+// The 2D sprite toolkit's collections: a named set of sprite definitions cut from the collection's
+// textures, identified across builds by a data GUID. A collection read from a bundle or from the
+// resources holds only its description; its data (the definitions a sprite draws from, and the
+// textures) is initialised by the first use of its platform instance, which tells every listener of
+// OnDataInitialised. Unloading drops the textures and the data: the next use initialises them again.
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/Texture.h"
+#include "engine/UiEvent.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+struct SpriteDefinition {
+    std::string name;
+    // Size in texels.
+    int width = 0;
+    int height = 0;
+    // World units per texel.
+    float texelWidth = 0.01f;
+    // Left, right, top, bottom, as fractions of the sprite (what a sliced sprite keeps unstretched).
+    std::array<float, 4> borders{0, 0, 0, 0};
+
+    // The definition's bounds in world units, centred on its origin.
+    Rect bounds() const;
+};
+
+class SpriteCollection : public Asset, public std::enable_shared_from_this<SpriteCollection> {
+  public:
+    static constexpr AssetType kType = AssetType::SpriteCollection;
+    AssetType type() const override { return kType; }
+
+    // Raised each time a collection's data is initialised for use.
+    static UiEvent<const std::shared_ptr<SpriteCollection>&>& OnDataInitialised();
+
+    // None when the collection has no sprite of that name.
+    const SpriteDefinition* Find(std::string_view spriteName) const;
+    // -1 when the collection has no sprite of that name.
+    int GetSpriteIdByName(std::string_view spriteName) const;
+    const SpriteDefinition* Definition(int id) const;
+
+    // The runtime instance, initialising its data when needed. Only for collections held in a
+    // shared pointer (every loaded collection is).
+    SpriteCollection& PlatformInstance();
+    bool IsDataInitialised() const { return dataInitialised_; }
+    // Drops the textures and the data.
+    void UnloadTexturesAndData();
+    int unloadCount() const { return unloadCount_; }
+
+    std::string dataGuid;
+    std::vector<SpriteDefinition> sprites;
+    // The textures the definitions are cut from, while the data is initialised.
+    std::vector<TexturePtr> textures;
+    // Texel sizes of the textures the data initialisation makes.
+    std::vector<std::array<int, 2>> textureSizes;
+
+  private:
+    bool dataInitialised_ = false;
+    int unloadCount_ = 0;
+};
+using SpriteCollectionPtr = std::shared_ptr<SpriteCollection>;
+
+}  // namespace engine

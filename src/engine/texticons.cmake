@@ -1,0 +1,2 @@
+# The text renderer's replaceable default for inline icons.
+list(APPEND FOLDER_SOURCES TextIcons.cpp)

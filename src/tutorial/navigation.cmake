@@ -1,0 +1,2 @@
+# The tutorial answers the screen navigator through its slots.
+list(APPEND FOLDER_LIBS quobbly_ui)
