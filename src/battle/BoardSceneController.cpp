@@ -1,5 +1,6 @@
 #include "battle/BoardSceneController.h"
 
+#include "assets/SpriteManager.h"
 #include "battle/BoardView.h"
 #include "battle/CombatManager.h"
 #include "battle/CombatNeighbours.h"
@@ -112,6 +113,9 @@ void BoardSceneController::InitializeBoard() {
 void BoardSceneController::OnDestroy() {
     if (boardView) boardView->skipActions = false;
     if (PlayerManager* player = Managers::Player()) player->SkipCombatActions = false;
+    if (SpriteManager* sprites = Managers::Sprite()) {
+        for (const char* sheet : kSpriteSheets) sprites->UnloadSpriteSheet(sheet);
+    }
 }
 
 void BoardSceneController::OnScreenLoaded() {

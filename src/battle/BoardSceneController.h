@@ -6,6 +6,7 @@
 // goes to the server through the battle manager and the extended record of the reply resumes the
 // loop on the same turn. No phase runs while a popup is open, the loop is paused or the board is
 // busy. The outcome phase leaves for the map, or home while the tutorial missions run.
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +39,8 @@ class BoardSceneController : public engine::Component {
 
     // The scene object whose view the controller drives.
     static constexpr const char* kBoardObject = "board";
+    // The built-in sprite sheets of the battle, unloaded when the scene goes.
+    static constexpr std::array<const char*, 2> kSpriteSheets = {"UI_Battle1", "Characters1"};
 
     engine::Handle<BoardView> boardView;
     // Scene references: the opponent's profile button with its icon (only against a player), and

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "assets/SpriteManager.h"
 #include "core/AbstractManagers.h"
 #include "engine/HttpClient.h"
 #include "engine/Ui.h"
@@ -36,6 +37,11 @@ std::vector<std::string> BattleMessages(const std::vector<std::string>& messages
 TEST_F(BattleEndToEnd, MissionBattle_PlaysToThePlayersTurnSendsThePlaysAndLeavesAtTheOutcome) {
     Boot();
     server_->ClearRequests();
+    // The battle's sheets, as the board's preload takes them.
+    SpriteManager& sprites = *Managers::Sprite();
+    for (const char* sheet : BoardSceneController::kSpriteSheets) sprites.LoadSpriteSheet(sheet);
+    ASSERT_TRUE(sprites.isValidImage("battle_defend"));
+    ASSERT_TRUE(sprites.isValidImage("hero_idle"));
     Managers::Mission()->StartMission(1);
     EXPECT_EQ(Managers::Mission()->LastMissionID(), 1);
     ASSERT_TRUE(RunUntil([this] { return PausedOnTurn(5); }));
@@ -92,6 +98,8 @@ TEST_F(BattleEndToEnd, MissionBattle_PlaysToThePlayersTurnSendsThePlaysAndLeaves
     EXPECT_TRUE(combat.CombatData->IsWinner);
     EXPECT_FALSE(combat.IsInCombat());
     EXPECT_THAT(scenes, ElementsAre("CombatScreen", "HomeScreen")) << "home while the tutorial missions run";
+    EXPECT_FALSE(sprites.isValidImage("battle_defend")) << "the sheets go with the combat screen";
+    EXPECT_FALSE(sprites.isValidImage("hero_idle"));
 }
 
 TEST_F(BattleEndToEnd, RefusedPlay_KeepsTheRecordAndEnablesTheHandAgain) {
