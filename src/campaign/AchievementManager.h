@@ -9,11 +9,13 @@
 #include "battle/CombatNeighbours.h"
 #include "core/GameManager.h"
 #include "engine/Routine.h"
+#include "responses/ServerCall.h"
 #include "records/IMegaQuestSource.h"
 #include "records/ServiceDeepLinkData.h"
 #include "records/ServiceMegaQuestData.h"
 #include "responses/IQuestState.h"
 
+class CompleteAchievementResponse;
 class ServiceAchievementData;
 
 class AchievementManager : public GameManager,
@@ -43,10 +45,18 @@ class AchievementManager : public GameManager,
     int GetPreviousProgressForAchievement(int questID) const;
 
     bool AutoShowCompleted() const { return _autoShowCompleted; }
-    // Switching it on shows the completed quests that waited.
+    // Switching it on starts showing the completed quests.
     void SetAutoShowCompleted(bool show) override;
-    // Shows the completed quests one at a time; none are shown yet, so it ends at once.
+
+    // The quests with Status 1 (finished, reward not claimed), in display order.
+    std::vector<QuestPtr> GetFinishedAchievements() const;
+    // Claims a finished quest ("completeAchievement"); the reply's quest list is read before the
+    // callback runs.
+    void CompleteAchievement(int questID, ServerCall<CompleteAchievementResponse>::Callback callback);
+    // Shows the completion popup of each finished quest in turn, waiting for each; ends when none
+    // is left. Nothing in the boot scene, nor while a run is under way.
     engine::Routine ShowCompletedAchievements();
+    bool IsShowingCompleted() const { return _showing; }
 
     // IMegaQuestSource.
     std::optional<int> MegaQuestPointsItemId() const override;
@@ -55,9 +65,19 @@ class AchievementManager : public GameManager,
 
   private:
     void Unregister();
+    void OnTutorialActivated() { _paused = true; }
+    void OnTutorialDeactivated() { _paused = false; }
+    // A scene load ends a running completed-quest run (its routine lived on the old scene).
+    void OnSceneLoaded();
 
     std::vector<QuestPtr> _achievements;
     std::map<int, QuestPtr> _dict;
     std::optional<std::vector<ServiceMegaQuestData>> _megaQuests;
+    // A tutorial is running: the completed-quest run waits before it starts showing.
+    bool _paused = false;
     bool _autoShowCompleted = true;
+    bool _showing = false;
+    int sceneLoadedId_ = 0;
+    // Counts scene loads: a run from before the last load stops at its next step.
+    int _runGeneration = 0;
 };
