@@ -102,10 +102,9 @@ void UIProgressBar::DrawBar(float fraction) {
     } else if (slicedSpriteBar) {
         engine::SlicedSprite& sprite = *slicedSpriteBar;
         if (_initializedSlicedSpriteDimensions.get() != &sprite) MeasureSlicedSprite(sprite);
-        _currentDimensions = {
-            _emptySlicedSpriteDimensions.x +
-                (_fullSlicedSpriteDimensions.x - _emptySlicedSpriteDimensions.x) * clamped,
-            _fullSlicedSpriteDimensions.y};
+        _currentDimensions = {_emptySlicedSpriteDimensions.x +
+                                  (_fullSlicedSpriteDimensions.x - _emptySlicedSpriteDimensions.x) * clamped,
+                              _fullSlicedSpriteDimensions.y};
         sprite.SetDimensions(_currentDimensions);
         sprite.gameObject().SetActive(clamped > 0);
     }
@@ -128,8 +127,7 @@ void UIProgressBar::CheckCompletion(float fraction) {
         _isProgressComplete = true;
         OnProgressComplete.Invoke();
         if (sendMessageTarget && !SendMessageOnProgressCompleteMethodName.empty())
-            sendMessageTarget->SendMessage(SendMessageOnProgressCompleteMethodName,
-                                           engine::MessageArg(this));
+            sendMessageTarget->SendMessage(SendMessageOnProgressCompleteMethodName, engine::MessageArg(this));
     } else if (_isProgressComplete && !EmptyRange() && fraction < 1) {
         _isProgressComplete = false;
     }

@@ -50,7 +50,8 @@ class UIProgressBar : public engine::Widget, public engine::TweenProperties {
     bool isProgressComplete() const { return _isProgressComplete; }
 
     // Eases the value there (quadratic in and out) over max(minDuration, speed * |change| / range).
-    engine::Routine ValueTo(float newValue, float speed, float minDuration, std::function<void()> callback = {});
+    engine::Routine ValueTo(float newValue, float speed, float minDuration,
+                            std::function<void()> callback = {});
     // Eases the percent there over max(minDuration, speed * |change|).
     engine::Routine PercentTo(float newPercent, float speed, float minDuration,
                               std::function<void()> callback = {});

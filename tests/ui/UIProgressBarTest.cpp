@@ -140,7 +140,8 @@ TEST_F(UIProgressBarTest, SlicedBar_SizesFromTheEndCapsAndHiddenAtZero) {
         float width;
         bool shown;
     };
-    for (const Case c : {Case{0, 16, false}, Case{1, 16.84f, true}, Case{50, 58, true}, Case{100, 100, true}}) {
+    for (const Case c :
+         {Case{0, 16, false}, Case{1, 16.84f, true}, Case{50, 58, true}, Case{100, 100, true}}) {
         SCOPED_TRACE(c.value);
         Set(0, 100, c.value);
         EXPECT_NEAR(sliced.dimensions().x, c.width, 1e-3);
