@@ -59,6 +59,15 @@ std::shared_ptr<const ServiceCombatBattlegroundEffectData> CombatManager::GetBat
     return nullptr;
 }
 
+std::vector<std::shared_ptr<const ServiceCombatBattlegroundEffectData>> CombatManager::BattleEffectsInForce()
+    const {
+    std::vector<std::shared_ptr<const ServiceCombatBattlegroundEffectData>> effects;
+    if (!CombatData) return effects;
+    for (const auto& effect : CombatData->BattlegroundEffects)
+        if (effect) effects.push_back(effect);
+    return effects;
+}
+
 void CombatManager::ParsePreviousBattleData() {
     if (PrevBattleJSON.empty()) {
         SLog::Combat::Warn("CombatManager | ParsePreviousBattleData | no interrupted battle");

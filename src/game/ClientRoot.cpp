@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cardviews/CardView.h"
 #include "core/Restart.h"
 #include "engine/SceneManager.h"
 #include "game/RegistryTable.h"
@@ -32,6 +33,7 @@ void ClientRoot::Install() {
     Restart::RegisterScenes();
     SpriteLoadingTestSceneController::RegisterScene();
     RegisterMissingScreens();
+    CardView::RegisterTemplates();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
