@@ -324,6 +324,10 @@ class CardView : public engine::Component,
     void DrawFoilShimmers();
     void ChooseTokensOrStones();
     void DrawNumber(engine::Label* text, int value, int base, CardField field);
+    // The text showing the field (skills through the index map); none for mastery or a missing slot.
+    engine::Label* FieldText(CardField field) const;
+    // The skill slot showing a skill field; -1 when the map has no entry for it.
+    int SkillSlotOf(CardField field) const;
     void AddTextPulse(engine::TweenFlow& flow, engine::GameObject& target, float delay, float downAfter);
 
     engine::Task<void> LoadArt(SpriteData sprite, engine::CancellationToken token);

@@ -4,6 +4,7 @@
 #include "assets/SpriteManager.h"
 #include "cardviews/CardView.h"
 #include "cardviews/FoilEffect.h"
+#include "cardviews/ViewToggles.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/ScreenUtil.h"
@@ -19,21 +20,13 @@
 #include "state/PlayerManager.h"
 #include "ui/ScreenManager.h"
 
+using cardviews::SetShown;
 using Quobbly::Utils::SpriteUtils;
 
 namespace {
 
 std::string RaritySprite(int rarity, std::string_view suffix) {
     return "card_00" + std::to_string(rarity) + std::string(suffix);
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class C>
-void SetActive(const engine::Handle<C>& component, bool active) {
-    if (component) component->gameObject().SetActive(active);
 }
 
 // A sprite load that fails (an unlisted bundle ends its task faulted) still ends the wait: the
@@ -49,23 +42,23 @@ engine::WaitUntil UntilEnded(const engine::Task<void>& loading, const engine::Ca
 
 void CardView::DrawCardFace(const CardStats& stats, bool forceHideStats, bool forceDisplaySkills,
                             bool loadSprite) {
-    SetActive(DustFrame, false);
-    SetActive(Frame.get(), true);
-    SetActive(BaseFrame, true);
+    SetShown(DustFrame, false);
+    SetShown(Frame.get(), true);
+    SetShown(BaseFrame, true);
     if (loadSprite) {
-        SetActive(Picture, false);
-        SetActive(_placeholderArt.get(), true);
+        SetShown(Picture, false);
+        SetShown(_placeholderArt.get(), true);
         engine::Forget(LoadArt(_model->Picture(), _cancelationSource.Token()));
     }
     if (forceHideStats || IsFoil()) {
-        SetActive(StatsFrame, false);
+        SetShown(StatsFrame, false);
     } else {
-        SetActive(StatsFrame, true);
+        SetShown(StatsFrame, true);
         updateHealthDisplay();
         updateAttackDisplay();
     }
-    SetActive(NameFrame, !IsFoil());
-    SetActive(LevelFrame, !IsFoil());
+    SetShown(NameFrame, !IsFoil());
+    SetShown(LevelFrame, !IsFoil());
     SetFrameSprites();
     if (MythicSheen)
         MythicSheen->SetActive(_cardRarity == 5 && !_notOwnedFXOn && _cardData->FoilID <= 0 && !IsFoil());
@@ -76,7 +69,7 @@ void CardView::DrawCardFace(const CardStats& stats, bool forceHideStats, bool fo
         const std::size_t known = _model->Traits.size();
         for (std::size_t i = 0; i < Traits.size(); ++i) {
             if (i >= known) {
-                SetActive(Traits[i], false);
+                SetShown(Traits[i], false);
                 RegisterImageAndCheckShaderChange(1);
             } else {
                 engine::Forget(LoadTrait(static_cast<int>(i), _cancelationSource.Token()));
@@ -98,10 +91,10 @@ void CardView::DrawCardFace(const CardStats& stats, bool forceHideStats, bool fo
         foil->gameObject().SetActive(false);
     }
 
-    SetActive(ComboIcon, (_isCombo || _isFinalForm) && !IsFoil());
+    SetShown(ComboIcon, (_isCombo || _isFinalForm) && !IsFoil());
     if (_comboIconRenderer) _comboIconRenderer->SetEnabled(_isCombo);
-    SetActive(FinalFormIcon, _isFinalForm && !IsFoil());
-    SetActive(LevelFrame, !_isCombo && !IsFoil());
+    SetShown(FinalFormIcon, _isFinalForm && !IsFoil());
+    SetShown(LevelFrame, !_isCombo && !IsFoil());
 }
 
 void CardView::SetFrameSprites() {
@@ -168,8 +161,8 @@ std::vector<std::string> CardView::GetSkillsIDs() const {
 
 void CardView::updateLevelDisplay() {
     if (IsFoil()) {
-        SetActive(FusionFrame, false);
-        SetActive(FusionFrame2, false);
+        SetShown(FusionFrame, false);
+        SetShown(FusionFrame2, false);
         return;
     }
     if (_cardRarity == 6) return;
@@ -178,7 +171,7 @@ void CardView::updateLevelDisplay() {
     const int d = cards->GetDisplayLevel(_cardRarity, _level);
     const int m = cards->GetDisplayMaxLevel(_cardRarity, _level, _maxLevel);
     const int f = cards->GetFusionLevel(_cardRarity, _level);
-    for (const auto& pip : LevelPips) SetActive(pip, false);
+    for (const auto& pip : LevelPips) SetShown(pip, false);
     const int pipCount = static_cast<int>(LevelPips.size());
     const int offset = pipCount - m;
     const bool highlighted = cardFieldIsHighlighted(CardField::level);
@@ -224,7 +217,7 @@ void CardView::updateMasteryDisplay() {
 
 void CardView::UpdateSkillsDisplay(bool shouldForceDisplaySkills) {
     if (IsFoil()) {
-        for (const auto& frame : SkillFrames) SetActive(frame, false);
+        for (const auto& frame : SkillFrames) SetShown(frame, false);
         return;
     }
     std::vector<std::string> ids = GetCombatSkillIDs();
@@ -239,7 +232,7 @@ void CardView::UpdateSkillsDisplay(bool shouldForceDisplaySkills) {
         const std::string& id = ids[position];
         const int value = GetCombatSkillValue(id);
         const bool drawn = !(shouldForceDisplaySkills && value == 0);
-        SetActive(SkillFrames[k], true);
+        SetShown(SkillFrames[k], true);
         if (k < static_cast<int>(_skillFrameRenderers.size()) && _skillFrameRenderers[k])
             _skillFrameRenderers[k]->SetEnabled(drawn);
         bool buffed = false;
@@ -259,9 +252,9 @@ void CardView::UpdateSkillsDisplay(bool shouldForceDisplaySkills) {
         const ServiceSkillData* own =
             position < static_cast<int>(_skills.size()) ? &_skills[position] : nullptr;
         if (k < static_cast<int>(SkillModifierIcons.size()))
-            SetActive(SkillModifierIcons[k], !imbued && own && own->HasTraitModifier());
+            SetShown(SkillModifierIcons[k], !imbued && own && own->HasTraitModifier());
         if (k < static_cast<int>(SkillIPModifierIcons.size()))
-            SetActive(SkillIPModifierIcons[k], !imbued && own && own->HasIPModifier());
+            SetShown(SkillIPModifierIcons[k], !imbued && own && own->HasIPModifier());
         if (SkillFrames[k]) {
             const std::string number = std::to_string(k + 1);
             if (imbued)
@@ -272,7 +265,7 @@ void CardView::UpdateSkillsDisplay(bool shouldForceDisplaySkills) {
                                        FALLBACK_SKILL_FRAME_NAMES[k % 4]);
         }
     }
-    for (int k = n; k < slots; ++k) SetActive(SkillFrames[k], false);
+    for (int k = n; k < slots; ++k) SetShown(SkillFrames[k], false);
     // The hidden slots' icons will not load: counted as arrived.
     _imagesLoaded += slots - n;
     RefreshOwnedFX();
@@ -336,7 +329,7 @@ void CardView::updateMasteryTokensDisplay() {
 
 void CardView::ChooseTokensOrStones() {
     if (CanShowMasteryStonesInsteadOfTokens()) {
-        SetActive(MasteryTokensProgress, false);
+        SetShown(MasteryTokensProgress, false);
         if (_stonesProgressBar) {
             _stonesProgressBar->SetActive(true);
             engine::Vector3 position = _stonesProgressBar->transform().localPosition();
@@ -349,7 +342,7 @@ void CardView::ChooseTokensOrStones() {
         enable();
         return;
     }
-    SetActive(_stonesProgressBar.get(), false);
+    SetShown(_stonesProgressBar.get(), false);
     if (MasteryTokensProgress && MasteryTokensProgress->Percent() >= 1)
         enable();
     else
@@ -405,8 +398,8 @@ engine::Task<void> CardView::LoadArt(SpriteData sprite, engine::CancellationToke
         }
     }
     const bool loaded = !name.empty() && Picture && Picture->spriteName() == name;
-    SetActive(Picture, loaded);
-    SetActive(_placeholderArt.get(), !loaded);
+    SetShown(Picture, loaded);
+    SetShown(_placeholderArt.get(), !loaded);
     if (loaded) {
         engine::Handle<engine::SpriteView> picture = Picture;
         std::function<bool()> shown = [picture] {
@@ -443,7 +436,7 @@ engine::Task<void> CardView::LoadTrait(int slot, engine::CancellationToken token
         co_await ended;
         if (!alive.Alive() || token.IsCancellationRequested()) co_return;
     }
-    SetActive(background, true);
+    SetShown(background, true);
     RegisterImageAndCheckShaderChange(1);
 }
 

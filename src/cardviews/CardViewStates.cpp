@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cardviews/CardView.h"
+#include "cardviews/ViewToggles.h"
 #include "core/Managers.h"
 #include "core/ResourceCache.h"
 #include "engine/GameObject.h"
@@ -10,18 +11,11 @@
 #include "net/TimeManager.h"
 #include "state/PlayerManager.h"
 
+using cardviews::SetShown;
+
 namespace {
 
 constexpr engine::Color kDimmedBanner{0.5f, 0.5f, 0.5f, 1};
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class C>
-void Show(const engine::Handle<C>& component, bool shown) {
-    if (component) component->gameObject().SetActive(shown);
-}
 
 void Tint(const engine::Handle<engine::SpriteView>& sprite, engine::Color color) {
     if (sprite) sprite->SetColor(color);
@@ -50,12 +44,12 @@ void CardView::updateCardStatusDisplay() {
         case CardStatus::attackingOnBoard:
         case CardStatus::activatingEffectOnBoard:
         case CardStatus::dead:
-            Show(NameFrame, false);
-            Show(NameText, false);
+            SetShown(NameFrame, false);
+            SetShown(NameText, false);
             break;
         default:
-            Show(NameText, true);
-            Show(NameFrame, !IsFoil());
+            SetShown(NameText, true);
+            SetShown(NameFrame, !IsFoil());
             break;
     }
     if (_status == CardStatus::dead) SetRarityGlowActive(false);
@@ -67,36 +61,16 @@ void CardView::BannerType(Banner banner) {
 }
 
 void CardView::updateBannerDisplay() {
-    struct Row {
-        bool needsResearch, learnedCombo, noCombo, comboPass;
-    };
-    Row row{};
-    switch (_bannerType) {
-        case Banner::none:
-            row = {false, false, false, false};
-            break;
-        case Banner::needsResearch:
-            row = {true, false, false, false};
-            break;
-        case Banner::learnedCombo:
-            row = {true, true, false, false};
-            break;
-        case Banner::noCombo:
-            row = {false, false, true, false};
-            break;
-        case Banner::checkmark:
-            row = {false, true, false, false};
-            break;
-        case Banner::comboPass:
-            row = {false, false, false, true};
-            break;
-        default:
-            return;
-    }
-    Show(_needsResearchBanner, row.needsResearch);
-    Show(_learnedComboBanner, row.learnedCombo);
-    Show(_noComboBanner, row.noCombo);
-    Show(_comboPassBanner, row.comboPass);
+    // Needs research, learned combo, no combo, combo pass, by banner value.
+    static constexpr bool kTable[6][4] = {{false, false, false, false}, {true, false, false, false},
+                                          {true, true, false, false},   {false, false, true, false},
+                                          {false, true, false, false},  {false, false, false, true}};
+    const int banner = static_cast<int>(_bannerType);
+    if (banner < 0 || banner >= 6) return;
+    SetShown(_needsResearchBanner, kTable[banner][0]);
+    SetShown(_learnedComboBanner, kTable[banner][1]);
+    SetShown(_noComboBanner, kTable[banner][2]);
+    SetShown(_comboPassBanner, kTable[banner][3]);
 }
 
 void CardView::IsActivated(bool activated) {
@@ -131,7 +105,7 @@ void CardView::updateColor() {
 }
 
 void CardView::SetAsNoComboAvailable() {
-    Show(_stackAmountObject.get(), false);
+    SetShown(_stackAmountObject.get(), false);
     BannerType(Banner::noCombo);
     Color({0, 0, 0, 1});
 }
@@ -178,15 +152,15 @@ void CardView::SetRarityGlowActive(bool newState) {
 }
 
 void CardView::ShowTraits() {
-    Show(TraitsPanel.get(), true);
+    SetShown(TraitsPanel.get(), true);
 }
 
 void CardView::HideTraits() {
-    Show(TraitsPanel.get(), _traitIsActive);
+    SetShown(TraitsPanel.get(), _traitIsActive);
 }
 
 void CardView::ToggleStack(bool value) {
-    Show(_stackAmountObject.get(), value);
+    SetShown(_stackAmountObject.get(), value);
     _isStack = value;
 }
 
@@ -201,7 +175,7 @@ bool CardView::IsNew() const {
 }
 
 void CardView::ShowNewTagIfNewRelease(bool showIfNeeded) {
-    Show(_newTag.get(), showIfNeeded && IsNew());
+    SetShown(_newTag.get(), showIfNeeded && IsNew());
 }
 
 bool CardView::IsFacingUp() const {
@@ -228,63 +202,42 @@ void CardView::twirlCard(float speed) {
     CardFlipAnimator->Play("Twirl");
 }
 
-void CardView::highlightCardField(CardField field) {
+engine::Label* CardView::FieldText(CardField field) const {
     switch (field) {
         case CardField::level:
-            if (LevelText) LevelText->SetColor(_highlightColor);
-            updateLevelDisplay();
-            break;
+            return LevelText.get();
         case CardField::attack:
-            if (AttackText) AttackText->SetColor(_highlightColor);
-            break;
+            return AttackText.get();
         case CardField::health:
-            if (DefenseText) DefenseText->SetColor(_highlightColor);
-            break;
+            return DefenseText.get();
         case CardField::skill1:
         case CardField::skill2:
         case CardField::skill3:
         case CardField::skill4: {
-            const int j = static_cast<int>(field) - static_cast<int>(CardField::skill1);
-            if (j < static_cast<int>(_skillIndexMap.size())) {
-                const int slot = _skillIndexMap[j];
-                if (slot < static_cast<int>(SkillTexts.size()) && SkillTexts[slot])
-                    SkillTexts[slot]->SetColor(_highlightColor);
-            }
-            break;
+            const int slot = SkillSlotOf(field);
+            return slot >= 0 && slot < static_cast<int>(SkillTexts.size()) ? SkillTexts[slot].get() : nullptr;
         }
         default:
-            break;
+            return nullptr;
     }
 }
 
+int CardView::SkillSlotOf(CardField field) const {
+    const int j = static_cast<int>(field) - static_cast<int>(CardField::skill1);
+    return j >= 0 && j < static_cast<int>(_skillIndexMap.size()) ? _skillIndexMap[j] : -1;
+}
+
+void CardView::highlightCardField(CardField field) {
+    if (field == CardField::mastery) return;
+    if (engine::Label* text = FieldText(field)) text->SetColor(_highlightColor);
+    if (field == CardField::level) updateLevelDisplay();
+}
+
 void CardView::unhighlightCardField(CardField field) {
-    switch (field) {
-        case CardField::level:
-            if (LevelText) LevelText->SetColor(engine::Color::white());
-            updateLevelDisplay();
-            break;
-        case CardField::attack:
-            if (AttackText) AttackText->SetColor(engine::Color::white());
-            break;
-        case CardField::health:
-            if (DefenseText) DefenseText->SetColor(engine::Color::white());
-            break;
-        case CardField::skill1:
-        case CardField::skill2:
-        case CardField::skill3:
-        case CardField::skill4: {
-            const int j = static_cast<int>(field) - static_cast<int>(CardField::skill1);
-            if (j < static_cast<int>(_skillIndexMap.size())) {
-                const int slot = _skillIndexMap[j];
-                if (slot < static_cast<int>(SkillTexts.size()) && SkillTexts[slot])
-                    SkillTexts[slot]->SetColor(engine::Color::white());
-            }
-            UpdateSkillsDisplay(false);
-            break;
-        }
-        default:
-            break;
-    }
+    if (field == CardField::mastery) return;
+    if (engine::Label* text = FieldText(field)) text->SetColor(engine::Color::white());
+    if (field == CardField::level) updateLevelDisplay();
+    if (field >= CardField::skill1 && field <= CardField::skill4) UpdateSkillsDisplay(false);
 }
 
 void CardView::unhighlightAllCardFields() {
@@ -294,30 +247,8 @@ void CardView::unhighlightAllCardFields() {
 }
 
 bool CardView::cardFieldIsHighlighted(CardField field) const {
-    const engine::Label* text = nullptr;
-    switch (field) {
-        case CardField::level:
-            text = LevelText.get();
-            break;
-        case CardField::attack:
-            text = AttackText.get();
-            break;
-        case CardField::health:
-            text = DefenseText.get();
-            break;
-        case CardField::skill1:
-        case CardField::skill2:
-        case CardField::skill3:
-        case CardField::skill4: {
-            const int j = static_cast<int>(field) - static_cast<int>(CardField::skill1);
-            if (j >= static_cast<int>(_skillIndexMap.size())) return false;
-            const int slot = _skillIndexMap[j];
-            if (slot < static_cast<int>(SkillTexts.size())) text = SkillTexts[slot].get();
-            break;
-        }
-        default:
-            return false;
-    }
+    if (field == CardField::mastery) return false;
+    const engine::Label* text = FieldText(field);
     return text && SameColour(text->color(), _highlightColor);
 }
 
@@ -338,22 +269,16 @@ std::shared_ptr<engine::TweenFlow> CardView::pulseCardField(CardField field, flo
     switch (field) {
         case CardField::level:
         case CardField::attack:
-        case CardField::health: {
-            engine::Label* text = field == CardField::level    ? LevelText.get()
-                                  : field == CardField::attack ? AttackText.get()
-                                                               : DefenseText.get();
-            if (text) AddTextPulse(*flow, text->gameObject(), delay, 0.2f);
+        case CardField::health:
+            if (engine::Label* text = FieldText(field)) AddTextPulse(*flow, text->gameObject(), delay, 0.2f);
             break;
-        }
         case CardField::skill1:
         case CardField::skill2:
         case CardField::skill3:
         case CardField::skill4: {
-            const int j = static_cast<int>(field) - static_cast<int>(CardField::skill1);
-            if (j >= static_cast<int>(_skillIndexMap.size())) break;
-            const int slot = _skillIndexMap[j];
-            if (slot < static_cast<int>(SkillTexts.size()) && SkillTexts[slot])
-                AddTextPulse(*flow, SkillTexts[slot]->gameObject(), delay, 0.2f);
+            const int slot = SkillSlotOf(field);
+            if (slot < 0) break;
+            if (engine::Label* text = FieldText(field)) AddTextPulse(*flow, text->gameObject(), delay, 0.2f);
             if (slot < static_cast<int>(SkillIcons.size()) && SkillIcons[slot])
                 AddTextPulse(*flow, SkillIcons[slot]->gameObject(), delay, 0.2f);
             break;

@@ -2,22 +2,16 @@
 
 #include <string>
 
+#include "cardviews/ViewToggles.h"
 #include "core/SLog.h"
 #include "engine/GameObject.h"
+
+using cardviews::SetShown;
 
 namespace {
 
 FoilEffect::SpritePtr At(const std::vector<FoilEffect::SpritePtr>& sprites, int index) {
     return index >= 0 && index < static_cast<int>(sprites.size()) ? sprites[index] : nullptr;
-}
-
-template <class C>
-void Show(const engine::Handle<C>& component, bool shown) {
-    if (component) component->gameObject().SetActive(shown);
-}
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 }  // namespace
@@ -27,13 +21,13 @@ void FoilEffect::Init(FoilEffectRarity rarity, int fusionLevel, bool isCombo, in
     const std::vector<SpritePtr>* masks = nullptr;
     if (rarity == FoilEffectRarity::Legendary) {
         if (_gradientSprite) _gradientSprite->SetSprite(_gradientLegendary);
-        Show(_strokeLegendary, !isCombo);
-        Show(_strokeMythic, false);
+        SetShown(_strokeLegendary, !isCombo);
+        SetShown(_strokeMythic, false);
         masks = &_legendaryMasks;
     } else if (rarity == FoilEffectRarity::Mythic) {
         if (_gradientSprite) _gradientSprite->SetSprite(_gradientMythic);
-        Show(_strokeMythic, !isCombo);
-        Show(_strokeLegendary, false);
+        SetShown(_strokeMythic, !isCombo);
+        SetShown(_strokeLegendary, false);
         masks = &_mythicMasks;
     } else {
         SLog::Default::Error("No foil of that rarity is implemented");
@@ -51,22 +45,22 @@ void FoilEffect::Init(FoilEffectRarity rarity, int fusionLevel, bool isCombo, in
     }
 
     if (foilDisplay) {
-        Show(_nameMaskDisplay, true);
-        Show(_nameMaskDefault, false);
-        Show(_nameMaskCombo, false);
-        Show(_spriteMask, false);
+        SetShown(_nameMaskDisplay, true);
+        SetShown(_nameMaskDefault, false);
+        SetShown(_nameMaskCombo, false);
+        SetShown(_spriteMask, false);
         if (_highlights) _highlights->SetSprite(nullptr);
         if (_shadows) _shadows->SetSprite(nullptr);
-        Show(_strokeLegendary, false);
-        Show(_strokeMythic, false);
-        for (const auto& mask : _skillMasks) Show(mask, false);
+        SetShown(_strokeLegendary, false);
+        SetShown(_strokeMythic, false);
+        for (const auto& mask : _skillMasks) SetShown(mask, false);
     } else {
-        Show(_spriteMask, true);
-        Show(_nameMaskDefault, !isCombo);
-        Show(_nameMaskCombo, isCombo);
-        Show(_nameMaskDisplay, false);
+        SetShown(_spriteMask, true);
+        SetShown(_nameMaskDefault, !isCombo);
+        SetShown(_nameMaskCombo, isCombo);
+        SetShown(_nameMaskDisplay, false);
         for (std::size_t i = 0; i < _skillMasks.size(); ++i)
-            Show(_skillMasks[i], static_cast<int>(i) < numberOfSkills);
+            SetShown(_skillMasks[i], static_cast<int>(i) < numberOfSkills);
     }
 
     if (engine::GameObject* parent = gameObject().parent(); parent && parent->layer() != gameObject().layer())

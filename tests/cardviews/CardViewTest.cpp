@@ -66,7 +66,9 @@ TEST_F(CardViewTest, RecordForm_UidStackAndValues) {
         EXPECT_EQ(card.Index(), 4);
         EXPECT_EQ(card.IsStack(), c.stackShown);
         EXPECT_EQ(Shown(card._stackAmountObject), c.stackShown);
-        if (c.stackShown) EXPECT_EQ(card._stackAmountText->text(), c.stackText);
+        if (c.stackShown) {
+            EXPECT_EQ(card._stackAmountText->text(), c.stackText);
+        }
         EXPECT_EQ(card.NameText->text(), "bo");
         EXPECT_EQ(card.AttackText->text(), std::to_string(card.Attack()));
         EXPECT_EQ(card.DefenseText->text(), std::to_string(card.Health()));
@@ -248,7 +250,9 @@ TEST_F(CardViewTest, Skills_SlotOrderAndIndexMap) {
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(Shown(card.SkillFrames[k]), k < n) << k;
             // The first skill sits in the highest used slot.
-            if (k < n) EXPECT_EQ(card.SkillTexts[k]->text(), std::to_string(n - k)) << k;
+            if (k < n) {
+                EXPECT_EQ(card.SkillTexts[k]->text(), std::to_string(n - k)) << k;
+            }
         }
     }
     // A skill worth 0 is left out unless the display is forced; forced, its number is hidden.
@@ -342,7 +346,9 @@ TEST_F(CardViewTest, RarityGlowAndMythicSheen) {
                                        : c.glowIndex == -2 ? card._foiledGlow.get()
                                                            : card._rarityGlows[c.glowIndex].get();
         EXPECT_EQ(card.rarityGlow(), expected);
-        if (expected) EXPECT_FALSE(expected->activeSelf());
+        if (expected) {
+            EXPECT_FALSE(expected->activeSelf());
+        }
         EXPECT_EQ(Shown(card.MythicSheen), c.sheen);
     }
 }
