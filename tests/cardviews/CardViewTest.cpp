@@ -1,6 +1,7 @@
 // The card widget's initialisation forms and what it draws from the card's data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -421,6 +422,67 @@ TEST_F(CardViewTest, Foil_MasksByKindFusionAndSkills) {
 
     card.Initialize(Managers::Card()->GetCardByID(304), 1, false, false, false, false, 0, 1, false);
     EXPECT_EQ(card.GetFoilEffect(), foil);
+}
+
+TEST_F(CardViewTest, FragmentsBar_RangeFromTheMythicCostsThenEased) {
+    CardView& card = CardOf({.unit = 1, .cardID = 301, .fragments = 7});
+    EXPECT_FALSE(Shown(card.FragmentsProgress));
+    card.FragmentsVisible(true);
+    ASSERT_TRUE(Shown(card.FragmentsProgress));
+    const int target = std::min(2, card.MaxLevel());
+    EXPECT_FLOAT_EQ(card.FragmentsProgress->MaxValue(),
+                    static_cast<float>(Managers::Card()->GetCardUpgradeCost(5, 1, target)));
+    EXPECT_FLOAT_EQ(card.FragmentsProgress->Value(), 7);
+    card.Fragments(9);
+    EXPECT_FLOAT_EQ(card.FragmentsProgress->Value(), 7);  // eased there, not set
+    AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(card.FragmentsProgress->Value(), 9);
+
+    // An uncrafted card counts from level 0 to 1; a new card draws its bar afresh.
+    card.Initialize(MakeCard({.unit = 1, .cardID = 301, .fragments = 3, .uncrafted = true}), Status::ui, 0);
+    EXPECT_TRUE(card.IsUncrafted());
+    EXPECT_TRUE(card._uncraftedCardShimmer->shown());
+    EXPECT_FLOAT_EQ(card.FragmentsProgress->MaxValue(),
+                    static_cast<float>(Managers::Card()->GetCardUpgradeCost(5, 0, 1)));
+    EXPECT_FLOAT_EQ(card.FragmentsProgress->Value(), 3);
+    card.FragmentsVisible(false);
+    EXPECT_FALSE(Shown(card.FragmentsProgress));
+}
+
+TEST_F(CardViewTest, MasteryTokensBar_CostTextMaxAndStones) {
+    CardView& card = CardOf({.unit = 1, .cardID = 301, .masteryLevel = 1, .masteryTokens = 5});
+    card.MasteryTokensVisible(true);
+    UIProgressBar& bar = *card.MasteryTokensProgress;
+    EXPECT_FLOAT_EQ(bar.transform().localPosition().y, -3.15f);
+    const int cost = Managers::Combo()->GetMasteryCost(2);
+    ASSERT_GT(cost, 5);
+    EXPECT_FLOAT_EQ(bar.MaxValue(), static_cast<float>(cost));
+    EXPECT_EQ(bar.progressCompleteText, "5/" + std::to_string(cost));
+    EXPECT_FLOAT_EQ(bar.Value(), 5);
+    EXPECT_EQ(card.Color(), engine::Color(0, 0, 0, 0.5f));  // below full: dimmed
+    EXPECT_FALSE(Shown(card._stonesProgressBar));
+
+    CardView& max = CardOf({.unit = 1, .cardID = 301, .masteryLevel = Managers::Combo()->MaxComboMasteryLevel(),
+                            .masteryTokens = 4});
+    max.MasteryTokensVisible(true);
+    EXPECT_FLOAT_EQ(max.MasteryTokensProgress->MaxValue(), 4);
+    EXPECT_EQ(max.MasteryTokensProgress->progressCompleteText, "MAX");
+    EXPECT_EQ(max.Color(), engine::Color(0, 0, 0, 0));
+
+    // Stones instead of tokens: the next level takes the mastery currency and the player holds it.
+    SetMasteryCurrency(100);
+    CardView& stones = CardOf({.unit = 1, .cardID = 301, .masteryLevel = 3, .masteryTokens = 5});
+    EXPECT_FALSE(stones.CanShowMasteryStonesInsteadOfTokens());  // the flag is off
+    stones.CanShowMasteryStonesInsteadOfTokens(true);
+    EXPECT_TRUE(stones.CanShowMasteryStonesInsteadOfTokens());
+    stones.MasteryTokensVisible(true);
+    EXPECT_FALSE(Shown(stones.MasteryTokensProgress));
+    EXPECT_TRUE(Shown(stones._stonesProgressBar));
+    EXPECT_EQ(stones._stonesProgressText->text(),
+              std::to_string(Managers::Combo()->GetItemCostToUpgradeLevel(4)));
+    EXPECT_EQ(stones.Color(), engine::Color(0, 0, 0, 0));
+    SetMasteryCurrency(1);
+    EXPECT_FALSE(stones.CanShowMasteryStonesInsteadOfTokens());
 }
 
 }  // namespace
