@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/CombatScreen.h"
 #include "cardviews/CardView.h"
 #include "core/Restart.h"
 #include "engine/SceneManager.h"
@@ -31,6 +32,7 @@ void ClientRoot::Install() {
     RegistryTable::Install();
     Startup::RegisterScene();
     Restart::RegisterScenes();
+    CombatScreen::RegisterScene();
     SpriteLoadingTestSceneController::RegisterScene();
     RegisterMissingScreens();
     CardView::RegisterTemplates();
