@@ -18,6 +18,8 @@ const char* AppUsage() {
            "  --frames N        step N frames, then exit\n"
            "  --tap PATH        tap the object at PATH once it is shown (repeatable, in order;\n"
            "                    without one an interrupted battle is resumed)\n"
+           "  --screenshots DIR write DIR/NNN-<scene or popup>.png once each scene is ready\n"
+           "                    and each popup is shown\n"
            "  --help            show this text\n";
 }
 
@@ -29,13 +31,16 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             options.help = true;
             continue;
         }
-        if (arg == "--server" || arg == "--data-dir" || arg == "--frames" || arg == "--tap") {
+        if (arg == "--server" || arg == "--data-dir" || arg == "--frames" || arg == "--tap" ||
+            arg == "--screenshots") {
             if (i + 1 >= args.size()) return {std::nullopt, "option '" + arg + "' needs a value"};
             const std::string& value = args[++i];
             if (arg == "--server") {
                 options.server = value;
             } else if (arg == "--data-dir") {
                 options.dataDir = value;
+            } else if (arg == "--screenshots") {
+                options.screenshotsDir = value;
             } else if (arg == "--tap") {
                 options.taps.push_back(value);
             } else if (!ParseCount(value, options.frames)) {

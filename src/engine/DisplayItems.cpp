@@ -53,16 +53,19 @@ constexpr float kBoxFill = 0.4f;
 
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+// The name in small type at the box's upper left corner, out of the way of a label at its centre.
 void DrawName(Painter& painter, const Rect& rect, Color color, const std::string& name) {
     if (name.empty()) return;
+    const float pad = std::min(0.04f, rect.height * 0.1f);
     TextStyle style;
-    style.size = std::clamp(rect.height * 0.3f, 0.02f, 0.16f);
-    style.wrapWidth = rect.width;
+    style.size = std::clamp(rect.height * 0.25f, 0.02f, 0.14f);
+    style.wrapWidth = std::max(0.0f, rect.width - 2 * pad);
+    style.alignment = TextAlignment::Left;
     TextBlockPtr block = TextLayout::Layout(name, style);
     if (!block) return;
     painter.Save();
     painter.Clip(rect);
-    DrawTextAt(painter, *block, rect, color.WithAlpha(color.a * 0.8f));
+    painter.DrawText(*block, {rect.x + pad, rect.y + rect.height - pad}, color.WithAlpha(color.a * 0.8f));
     painter.Restore();
 }
 

@@ -17,6 +17,7 @@ TEST(AppOptions_Parse, ReadsEveryOptionAndRefusesBadOnes) {
         {{"--frames", "0"}, false, "positive whole number"},
         {{"--frames", "3x"}, false, "positive whole number"},
         {{"--tap"}, false, "needs a value"},
+        {{"--screenshots"}, false, "needs a value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args.front());
@@ -27,10 +28,12 @@ TEST(AppOptions_Parse, ReadsEveryOptionAndRefusesBadOnes) {
         }
     }
     auto full = ParseAppOptions(
-        {"--server", "http://h/", "--data-dir", "/d", "--frames", "7", "--tap", "/A/B", "--tap", "/C"});
+        {"--server", "http://h/", "--data-dir", "/d", "--frames", "7", "--tap", "/A/B", "--tap", "/C", "--screenshots", "/s"});
     ASSERT_TRUE(full.options);
     EXPECT_EQ(full.options->server, "http://h/");
     EXPECT_EQ(full.options->dataDir, "/d");
     EXPECT_EQ(full.options->frames, 7);
     EXPECT_EQ(full.options->taps, (std::vector<std::string>{"/A/B", "/C"}));
+    EXPECT_EQ(full.options->screenshotsDir, "/s");
+    EXPECT_TRUE(ParseAppOptions({}).options->screenshotsDir.empty());
 }
