@@ -36,15 +36,17 @@ bool HasPixels(const TexturePtr& texture) {
     return false;
 }
 
-void DrawTextAt(Painter& painter, const TextBlock& block, const Rect& rect, Color color) {
+// The text's logical box placed in the rectangle by the style's alignment and the vertical one.
+void DrawTextAt(Painter& painter, const TextBlock& block, const Rect& rect, Color color,
+                TextVerticalAlignment vertical = TextVerticalAlignment::Middle) {
     const Vector2 size = block.size();
-    const float cx = rect.x + rect.width / 2, cy = rect.y + rect.height / 2;
-    float left = cx - size.x / 2;
-    if (block.style().wrapWidth > 0) {
-        if (block.style().alignment == TextAlignment::Left) left = rect.x;
-        if (block.style().alignment == TextAlignment::Right) left = rect.x + rect.width - size.x;
-    }
-    painter.DrawText(block, {left, cy + size.y / 2}, color);
+    float left = rect.x + (rect.width - size.x) / 2;
+    if (block.style().alignment == TextAlignment::Left) left = rect.x;
+    if (block.style().alignment == TextAlignment::Right) left = rect.x + rect.width - size.x;
+    float top = rect.y + (rect.height + size.y) / 2;
+    if (vertical == TextVerticalAlignment::Top) top = rect.y + rect.height;
+    if (vertical == TextVerticalAlignment::Bottom) top = rect.y + size.y;
+    painter.DrawText(block, {left, top}, color);
 }
 
 // The box that stands for a picture: a dark fill of its colour, an outline in its colour and its
@@ -200,7 +202,7 @@ void PaintLabel(Painter& painter, const Label& label, float alpha) {
         DrawBox(painter, {cx - size.x / 2, cy - size.y / 2, size.x, size.y}, color.WithAlpha(color.a * 0.3f), {});
         return;
     }
-    DrawTextAt(painter, *block, rect, color);
+    DrawTextAt(painter, *block, rect, color, label.verticalAlignment());
 }
 
 void PaintPlainText(Painter& painter, const std::string& text, const Rect& rect, Color color) {

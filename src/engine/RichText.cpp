@@ -3,15 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "engine/HexDigit.h"
+
 namespace engine {
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<Color> ParseHex(std::string_view hex) {
     std::array<float, 4> channels{1, 1, 1, 1};

@@ -20,6 +20,8 @@ typedef struct _PangoLayout PangoLayout;
 namespace engine {
 
 enum class TextAlignment { Left, Center, Right };
+// Where a text's lines sit in a box taller than they are.
+enum class TextVerticalAlignment { Top, Middle, Bottom };
 
 struct TextStyle {
     // A font name; empty for the default font.

@@ -17,6 +17,7 @@ TextStyle Label::textStyle() const {
     style.font = font_;
     style.size = fontSize_ * kUnitsPerFontSize;
     style.wrapWidth = std::max(0.0f, rect().width);
+    style.alignment = alignment_;
     return style;
 }
 

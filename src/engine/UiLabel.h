@@ -30,6 +30,11 @@ class Label : public Widget {
     // Empty for the default font.
     const std::string& font() const { return font_; }
     void SetFont(std::string font) { font_ = std::move(font); }
+    // Where the text sits in the rectangle: centred both ways unless set.
+    TextAlignment alignment() const { return alignment_; }
+    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    TextVerticalAlignment verticalAlignment() const { return verticalAlignment_; }
+    void SetVerticalAlignment(TextVerticalAlignment alignment) { verticalAlignment_ = alignment; }
     int sortingLayerID() const { return sortingLayerID_; }
     // An id the sorting-layer table does not hold puts the text on the default layer.
     void SetSortingLayerID(int id);
@@ -52,6 +57,8 @@ class Label : public Widget {
   private:
     std::string text_;
     std::string font_;
+    TextAlignment alignment_ = TextAlignment::Center;
+    TextVerticalAlignment verticalAlignment_ = TextVerticalAlignment::Middle;
     Color color_;
     bool visible_ = true;
     float fontSize_ = 3;

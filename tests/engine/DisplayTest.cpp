@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -258,6 +259,47 @@ TEST_F(DisplayTest, Label_InkStaysInsideItsRectangleAndWrapsWhereMeasured) {
         inBand = ink;
     }
     EXPECT_EQ(bands, static_cast<int>(block->lines().size()));
+}
+
+TEST_F(DisplayTest, Label_SitsInItsRectangleByItsAlignment) {
+    using engine::TextAlignment;
+    using engine::TextVerticalAlignment;
+    // The rectangle spans pixels 10..90 across and 20..80 down; a short word leaves room all round.
+    const struct {
+        const char* name;
+        TextAlignment horizontal;
+        TextVerticalAlignment vertical;
+        bool nearLeft, nearRight, nearTop, nearBottom;
+    } cases[] = {
+        {"left, top", TextAlignment::Left, TextVerticalAlignment::Top, true, false, true, false},
+        {"right, bottom", TextAlignment::Right, TextVerticalAlignment::Bottom, false, true, false, true},
+        {"centred", TextAlignment::Center, TextVerticalAlignment::Middle, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& label = GameObject::Create("Text").AddComponent<engine::Label>("ab");
+        label.SetRect({-0.4f, -0.3f, 0.8f, 0.6f});
+        label.SetAlignment(c.horizontal);
+        label.SetVerticalAlignment(c.vertical);
+        CairoPainter& p = Draw();
+        int left = kSize, right = -1, top = kSize, bottom = -1;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (!IsBlack(p.Pixel(x, y))) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, 0);
+        EXPECT_EQ(left < 15, c.nearLeft) << left;
+        EXPECT_EQ(right > 85, c.nearRight) << right;
+        EXPECT_EQ(top < 30, c.nearTop) << top;
+        EXPECT_EQ(bottom > 68, c.nearBottom) << bottom;
+        EXPECT_GE(left, 10);
+        EXPECT_LT(right, 90);
+        engine::DestroyImmediate(&label.gameObject());
+    }
 }
 
 TEST_F(DisplayTest, ScrollArea_ClipsWhatIsBelowIt) {
