@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "campaign/QuestCompletePopup.h"
+#include "core/Managers.h"
 #include "core/Messenger.h"
+#include "core/SLog.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "responses/BattleMessages.h"
+#include "responses/BattleResponses.h"
+#include "ui/PopupManager.h"
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "records/ServiceAchievementData.h"
@@ -14,6 +22,13 @@ using VyxCore::Data::JSONObjectPtr;
 void AchievementManager::Startup() {
     IMegaQuestSource::SetCurrent(this);
     IQuestState::SetCurrent(this);
+    QuestCompletePopup::RegisterTemplate();
+    if (sceneLoadedId_ == 0) {
+        sceneLoadedId_ = engine::SceneManager::AddSceneLoaded(
+            [this](engine::Scene&, engine::LoadSceneMode) { OnSceneLoaded(); });
+    }
+    Messenger::AddListener("TUTORIAL_ACTIVATED", this, &AchievementManager::OnTutorialActivated);
+    Messenger::AddListener("TUTORIAL_DEACTIVATED", this, &AchievementManager::OnTutorialDeactivated);
     _status = TManagerStatus::Started;
 }
 
@@ -27,6 +42,10 @@ void AchievementManager::OnDestroy() {
 }
 
 void AchievementManager::Unregister() {
+    if (sceneLoadedId_ != 0) engine::SceneManager::RemoveSceneLoaded(sceneLoadedId_);
+    sceneLoadedId_ = 0;
+    Messenger::RemoveListener("TUTORIAL_ACTIVATED", this, &AchievementManager::OnTutorialActivated);
+    Messenger::RemoveListener("TUTORIAL_DEACTIVATED", this, &AchievementManager::OnTutorialDeactivated);
     if (IMegaQuestSource::Current() == this) IMegaQuestSource::SetCurrent(nullptr);
     if (IQuestState::Current() == this) IQuestState::SetCurrent(nullptr);
 }
@@ -76,4 +95,59 @@ std::optional<int> AchievementManager::MegaQuestPointsItemId() const {
 
 bool AchievementManager::HasQuestOfType(ServiceDeepLinkData::QuestType type) const {
     return !GetAchievements(type).empty();
+}
+
+void AchievementManager::OnSceneLoaded() {
+    _paused = false;
+    _showing = false;
+    ++_runGeneration;
+}
+
+int AchievementManager::GetPreviousProgressForAchievement(int questID) const {
+    const int checkpoint = engine::PlayerPrefs::GetInt("ach_progress_" + std::to_string(questID), -1);
+    if (checkpoint != -1) return checkpoint;
+    const QuestPtr quest = GetAchievement(questID);
+    return quest ? quest->Progress : 0;
+}
+
+std::vector<AchievementManager::QuestPtr> AchievementManager::GetFinishedAchievements() const {
+    std::vector<QuestPtr> quests;
+    for (const QuestPtr& quest : _achievements) {
+        if (quest->Status == ServiceAchievementData::STATUS_READY) quests.push_back(quest);
+    }
+    return quests;
+}
+
+void AchievementManager::CompleteAchievement(int questID,
+                                             ServerCall<CompleteAchievementResponse>::Callback callback) {
+    if (!Server) {
+        SLog::Manager::Error("AchievementManager: no transport for completeAchievement");
+        return;
+    }
+    StartCoroutine(BattleMessages::CompleteAchievement(questID).Send(*Server, std::move(callback)));
+}
+
+engine::Routine AchievementManager::ShowCompletedAchievements() {
+    if (engine::SceneManager::GetActiveScene().name() == "BootLoader" || _showing) co_return;
+    _showing = true;
+    const int generation = _runGeneration;
+    while (_paused && generation == _runGeneration) co_yield nullptr;
+    const bool autoClaim = engine::PlayerPrefs::GetInt("autoCompleteQuests", 0) > 0 ||
+                           engine::PlayerPrefs::GetInt("autoCompleteQuestsOverride", 0) > 0;
+    while (generation == _runGeneration) {
+        const std::vector<QuestPtr> finished = GetFinishedAchievements();
+        if (finished.empty()) break;
+        PopupManager* popups = Managers::Popup();
+        QuestCompletePopup* popup = popups ? popups->Load<QuestCompletePopup>() : nullptr;
+        if (!popup) break;
+        auto done = std::make_shared<bool>(false);
+        popup->Init(finished.front(), autoClaim);
+        popup->setOnAfterRewards([done] { *done = true; });
+        popup->ShowOrQueue();
+        engine::WaitUntil turnOver([this, done, generation] { return *done || generation != _runGeneration; });
+        co_yield turnOver;
+    }
+    if (generation != _runGeneration) co_return;
+    _showing = false;
+    engine::PlayerPrefs::SetInt("autoCompleteQuests", 0);
 }

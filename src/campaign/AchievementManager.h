@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "engine/Routine.h"
+#include "responses/ServerCall.h"
 #include "records/IMegaQuestSource.h"
 #include "records/ServiceDeepLinkData.h"
 #include "records/ServiceMegaQuestData.h"
 #include "responses/IQuestState.h"
 
+class CompleteAchievementResponse;
 class ServiceAchievementData;
 
 class AchievementManager : public GameManager, public IMegaQuestSource, public IQuestState {
@@ -31,6 +34,19 @@ class AchievementManager : public GameManager, public IMegaQuestSource, public I
     // The first of the player's mega quests; none when the list is absent or empty.
     const ServiceMegaQuestData* MegaQuest() const;
 
+    // The checkpoint when there is one, else the quest's progress, else 0.
+    int GetPreviousProgressForAchievement(int questID) const;
+
+    // The quests with Status 1 (finished, reward not claimed), in display order.
+    std::vector<QuestPtr> GetFinishedAchievements() const;
+    // Claims a finished quest ("completeAchievement"); the reply's quest list is read before the
+    // callback runs.
+    void CompleteAchievement(int questID, ServerCall<CompleteAchievementResponse>::Callback callback);
+    // Shows the completion popup of each finished quest in turn, waiting for each; ends when none
+    // is left. Nothing in the boot scene, nor while a run is under way.
+    engine::Routine ShowCompletedAchievements();
+    bool IsShowingCompleted() const { return _showing; }
+
     // IMegaQuestSource.
     std::optional<int> MegaQuestPointsItemId() const override;
     // IQuestState.
@@ -38,8 +54,18 @@ class AchievementManager : public GameManager, public IMegaQuestSource, public I
 
   private:
     void Unregister();
+    void OnTutorialActivated() { _paused = true; }
+    void OnTutorialDeactivated() { _paused = false; }
+    // A scene load ends a running completed-quest run (its routine lived on the old scene).
+    void OnSceneLoaded();
 
     std::vector<QuestPtr> _achievements;
     std::map<int, QuestPtr> _dict;
     std::optional<std::vector<ServiceMegaQuestData>> _megaQuests;
+    // A tutorial is running: the completed-quest run waits before it starts showing.
+    bool _paused = false;
+    bool _showing = false;
+    int sceneLoadedId_ = 0;
+    // Counts scene loads: a run from before the last load stops at its next step.
+    int _runGeneration = 0;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "assets/SpriteManager.h"
+#include "campaign/AchievementManager.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
@@ -82,6 +83,10 @@ void SpriteLoadingTestSceneController::OnBackButtonPressed() {
 
 engine::Routine SpriteLoadingTestSceneController::ScreenRoutine() {
     SetTouch(false);
+    if (AchievementManager* quests = Managers::Achievement()) {
+        engine::Routine completed = quests->ShowCompletedAchievements();
+        co_yield completed;
+    }
     engine::Routine loading = LoadingRoutine();
     co_yield loading;
     SetTouch(true);

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
 #include "engine/Physics.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Templates.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
@@ -78,6 +79,8 @@ TEST_F(SpriteClient, OwnArt_LoadsFromTheApplicationsCollections) {
 }
 
 TEST_F(SpriteClient, TestScreen_TimesItsFiveLoads) {
+    // The fixture player's finished quest is claimed without a presentation to wait on.
+    engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
     ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading(); }));

@@ -1,0 +1,130 @@
+// Finished quests in the running client: the sprite loading test screen first shows the
+// completion popup of each finished quest (the fixture's quest 1201), claims it, and only then
+// times its loads.
+#include <gtest/gtest.h>
+
+#include "ClientFixture.h"
+#include "campaign/AchievementManager.h"
+#include "campaign/QuestCompletePopup.h"
+#include "core/Managers.h"
+#include "core/Messenger.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Lifetime.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "records/ServiceAchievementData.h"
+#include "records/ServiceRewardData.h"
+#include "ui/PopupManager.h"
+#include "ui/RewardPopup.h"
+#include "ui/ScreenManager.h"
+
+namespace {
+
+class QuestCompleteClient : public ClientFixture {
+  protected:
+    // Boots, then opens the test screen, counting its "SCENE_READY".
+    void OpenTestScreen() {
+        StartProcess();
+        ASSERT_TRUE(BootToFirstScreen());
+        ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading(); }));
+        Messenger::AddListener<>("SCENE_READY", owner_.Watch(), [this]() { ++ready_; });
+        ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::SpriteLoadingTest));
+    }
+
+    // The completion popup once its claim has answered (it then takes the closing tap).
+    QuestCompletePopup* AnsweredPopup() {
+        QuestCompletePopup* popup = nullptr;
+        const bool found = RunUntil([&] {
+            popup = engine::GameObject::FindObjectOfType<QuestCompletePopup>();
+            return popup && popup->ClaimAnswered();
+        });
+        return found ? popup : nullptr;
+    }
+
+    int ClaimsOf(int questID) const {
+        int claims = 0;
+        for (const auto& request : server_->RequestsFor("completeAchievement"))
+            if (request.FormValue("achievement_id") == std::to_string(questID)) ++claims;
+        return claims;
+    }
+
+    engine::Lifetime owner_;
+    int ready_ = 0;
+};
+
+TEST_F(QuestCompleteClient, FinishedQuest_IsClaimedAndItsRewardsShownBeforeTheScreenGoesOn) {
+    OpenTestScreen();
+    QuestCompletePopup* popup = AnsweredPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsVisible() && popup->CanClose && popup->IsTouchEnabled());
+    EXPECT_EQ(popup->questData()->ID, 1201);
+    EXPECT_EQ(ClaimsOf(1201), 1);
+    ASSERT_NE(popup->Rewards(), nullptr);
+    EXPECT_EQ(popup->Rewards()->SoftCurrency, 500);
+    EXPECT_TRUE(popup->RewardBox->activeSelf());
+    // The screen waits on the player.
+    for (int i = 0; i < 30; ++i) Engine().Step();
+    EXPECT_EQ(ready_, 0);
+
+    Managers::Popup()->HideTopPopup();
+    RewardPopup* reward = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        reward = engine::GameObject::FindObjectOfType<RewardPopup>();
+        return reward && reward->IsVisible();
+    }));
+    EXPECT_EQ(reward->Title->text(), "Quest Rewards");
+    EXPECT_EQ(reward->Reward()->SoftCurrency, 500);
+    EXPECT_EQ(ready_, 0);
+
+    reward->OnContinue();
+    ASSERT_TRUE(RunUntil([&] { return ready_ == 1; }));
+    // The claim's reply carried the quest list: nothing is left to show.
+    EXPECT_TRUE(Managers::Achievement()->GetFinishedAchievements().empty());
+    EXPECT_FALSE(Managers::Achievement()->IsShowingCompleted());
+    EXPECT_EQ(ClaimsOf(1201), 1);
+}
+
+TEST_F(QuestCompleteClient, AutoClaim_HidesEachPopupOnItsReplyWithoutRewards) {
+    engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
+    OpenTestScreen();
+    ASSERT_TRUE(RunUntil([&] { return ready_ == 1; }));
+    EXPECT_EQ(ClaimsOf(1201), 1);
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<RewardPopup>(), nullptr);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("autoCompleteQuests", -1), 0);
+}
+
+TEST_F(QuestCompleteClient, FailedClaim_EndsTheTurnAndTheQuestComesBack) {
+    server_->ScriptReplies("completeAchievement",
+                           {fixture::FixtureReply::Text(R"({"result":false,"message":"completeAchievement"})"),
+                            fixture::FixtureReply::Text(ReplyFile("completeAchievement.json"))});
+    OpenTestScreen();
+    QuestCompletePopup* failed = AnsweredPopup();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->Rewards(), nullptr);
+    EXPECT_FALSE(failed->RewardBox->activeSelf());
+    engine::LifetimeWatch gone = failed->Watch();
+    Managers::Popup()->HideTopPopup();
+    // No rewards: the same quest is claimed again by a new popup.
+    ASSERT_TRUE(RunUntil([&] { return !gone.Alive() && ClaimsOf(1201) == 2; }));
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<RewardPopup>(), nullptr);
+    QuestCompletePopup* again = AnsweredPopup();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->Rewards(), nullptr);
+}
+
+TEST_F(QuestCompleteClient, BootScene_ShowsNothing) {
+    StartProcess();
+    AchievementManager* quests = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        quests = Managers::Achievement();
+        return quests && !quests->GetFinishedAchievements().empty();
+    }));
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "BootLoader");
+    engine::Routine run = quests->ShowCompletedAchievements();
+    EXPECT_FALSE(run.MoveNext());
+    EXPECT_FALSE(quests->IsShowingCompleted());
+    EXPECT_EQ(ClaimsOf(1201), 0);
+}
+
+}  // namespace
