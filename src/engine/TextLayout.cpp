@@ -85,10 +85,16 @@ struct FontEngine {
     }
 };
 
-std::unique_ptr<FontEngine>& Engine() {
-    static std::unique_ptr<FontEngine> engine;
-    if (!engine) engine = std::make_unique<FontEngine>();
-    return engine;
+std::unique_ptr<FontEngine>& FontSlot() {
+    static std::unique_ptr<FontEngine> fonts;
+    return fonts;
+}
+
+// The fonts, read on first use.
+FontEngine& Fonts() {
+    std::unique_ptr<FontEngine>& fonts = FontSlot();
+    if (!fonts) fonts = std::make_unique<FontEngine>();
+    return *fonts;
 }
 
 struct CacheEntry {
@@ -138,7 +144,7 @@ TextBlock::TextBlock(PangoLayout* layout, RichText text, TextStyle style)
 
 TextBlock::~TextBlock() { g_object_unref(layout_); }
 
-bool TextLayout::Available() { return Engine()->available; }
+bool TextLayout::Available() { return Fonts().available; }
 
 std::string TextLayout::FaceFor(std::string_view font) {
     std::string face = Contains(font, "Mono") ? "DejaVu Sans Mono" : Contains(font, "Serif") ? "DejaVu Serif" : "DejaVu Sans";
@@ -147,7 +153,7 @@ std::string TextLayout::FaceFor(std::string_view font) {
 }
 
 TextBlockPtr TextLayout::Layout(std::string_view text, const TextStyle& style) {
-    FontEngine& fonts = *Engine();
+    FontEngine& fonts = Fonts();
     if (!fonts.available) return nullptr;
     Cache& cache = LayoutCache();
     std::string key = style.font;
@@ -203,7 +209,7 @@ TextBlockPtr TextLayout::Layout(std::string_view text, const TextStyle& style) {
 
 std::u32string TextLayout::MissingCharacters(std::string_view font, std::string_view text) {
     std::u32string missing;
-    FontEngine& fonts = *Engine();
+    FontEngine& fonts = Fonts();
     std::unique_ptr<PangoFont, GObjectUnref> loaded;
     if (fonts.available) {
         FontDescriptionPtr desc = Describe(font, 1);
@@ -228,7 +234,7 @@ std::u32string TextLayout::MissingCharacters(std::string_view font, std::string_
 
 void TextLayout::Reload() {
     LayoutCache().entries.clear();
-    Engine().reset();
+    FontSlot().reset();
 }
 
 std::size_t TextLayout::cachedLayouts() { return LayoutCache().entries.size(); }
