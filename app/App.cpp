@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/BattleRun.h"
 #include "app/StartupReport.h"
 #include "app/TapScript.h"
 #include "core/AppInfo.h"
@@ -39,13 +40,16 @@ void InstallSignals() {
 constexpr int kDefaultFrameRate = 60;
 // A start-up that holds (a refused reply, a forced upgrade) would otherwise never end the run.
 constexpr std::chrono::seconds kStartupLimit(60);
+// The same for a battle that never leaves its screen.
+constexpr std::chrono::seconds kBattleLimit(300);
 // How long a run may go on past its end for the pictures still waiting (a screen's transition).
 constexpr std::chrono::seconds kScreenshotLimit(10);
 
 // The messages the transport has sent since the last call.
 StartupReport::RequestSource RequestsSent() {
     auto sent = std::make_shared<std::vector<std::string>>();
-    ServerMessageHandler::SetRequestObserver([sent](const std::string& message) { sent->push_back(message); });
+    ServerMessageHandler::SetRequestObserver(
+        [sent](const std::string& message) { sent->push_back(message); });
     return [sent]() { return std::exchange(*sent, {}); };
 }
 
@@ -92,6 +96,10 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
     }
     report->SetRequestSource(RequestsSent());
     TapScript taps(options_.taps, [&report](const std::string& line) { report->Line(line); });
+    std::unique_ptr<BattleRun> battle;
+    if (options_.battleMission > 0)
+        battle = std::make_unique<BattleRun>(options_.battleMission,
+                                             [&report](const std::string& line) { report->Line(line); });
     if (setup) setup(engine);
     std::unique_ptr<Screenshots> screenshots;
     if (!options_.screenshotsDir.empty()) {
@@ -120,13 +128,26 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         engine.Step();
         ++frames;
         if (untilFirstScreen) {
-            if (report->ReachedFirstScreen()) break;
             if (report->ConnectionLost()) {
                 std::fprintf(stderr, "quobbly-client: the start-up lost its connection to the game server\n");
                 exitCode = 1;
                 break;
             }
-            if (std::chrono::steady_clock::now() - started > kStartupLimit) {
+            if (report->ReachedFirstScreen()) {
+                if (!battle || battle->Done()) break;
+                battle->Poll();
+                if (battle->Failed()) {
+                    std::fprintf(stderr, "quobbly-client: the battle did not start\n");
+                    exitCode = 1;
+                    break;
+                }
+                if (std::chrono::steady_clock::now() - started > kBattleLimit) {
+                    std::fprintf(stderr, "quobbly-client: the battle did not end within %lld s\n",
+                                 static_cast<long long>(kBattleLimit.count()));
+                    exitCode = 1;
+                    break;
+                }
+            } else if (std::chrono::steady_clock::now() - started > kStartupLimit) {
                 std::fprintf(stderr, "quobbly-client: the start-up reached no first screen within %lld s\n",
                              static_cast<long long>(kStartupLimit.count()));
                 exitCode = 1;
@@ -153,6 +174,7 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         std::printf("screenshots: %zu in %s\n", screenshots->written().size(), options_.screenshotsDir.c_str());
     screenshots.reset();
     report->Poll();
+    battle.reset();
     engine.BroadcastQuit();
     engine::PlayerPrefs::Save();
     report.reset();

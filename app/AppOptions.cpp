@@ -18,6 +18,8 @@ const char* AppUsage() {
            "  --frames N        step N frames, then exit\n"
            "  --tap PATH        tap the object at PATH once it is shown (repeatable, in order;\n"
            "                    without one an interrupted battle is resumed)\n"
+           "  --battle ID       after the first screen, fight mission ID with the autopilot on\n"
+           "                    until the battle screen is left\n"
            "  --screenshots DIR write DIR/NNN-<scene or popup>.png once each scene is ready\n"
            "                    and each popup is shown\n"
            "  --help            show this text\n";
@@ -32,7 +34,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (arg == "--server" || arg == "--data-dir" || arg == "--frames" || arg == "--tap" ||
-            arg == "--screenshots") {
+            arg == "--battle" || arg == "--screenshots") {
             if (i + 1 >= args.size()) return {std::nullopt, "option '" + arg + "' needs a value"};
             const std::string& value = args[++i];
             if (arg == "--server") {
@@ -43,6 +45,11 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
                 options.screenshotsDir = value;
             } else if (arg == "--tap") {
                 options.taps.push_back(value);
+            } else if (arg == "--battle") {
+                long mission = 0;
+                if (!ParseCount(value, mission) || mission > 1'000'000'000)
+                    return {std::nullopt, "option '--battle' needs a mission id, not '" + value + "'"};
+                options.battleMission = static_cast<int>(mission);
             } else if (!ParseCount(value, options.frames)) {
                 return {std::nullopt, "option '--frames' needs a positive whole number, not '" + value + "'"};
             }

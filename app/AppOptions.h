@@ -11,6 +11,8 @@ struct AppOptions {
     long frames = -1;     // > 0: step that many frames, then exit
     // Objects to tap for the player, in order, each once it is shown.
     std::vector<std::string> taps;
+    // > 0: after the first screen, fight this mission with the autopilot until the battle is left.
+    int battleMission = 0;
     bool help = false;
 };
 

@@ -1,14 +1,36 @@
 #include "battle/CombatManager.h"
 
+#include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
 #include "net/JSONObject.h"
+#include "net/JSONObjectExtension_ServiceData.h"
+#include "records/ServiceCombatAnimationData.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
+#include "records/ServiceCombatCardMapData.h"
 #include "records/ServiceCombatData.h"
+#include "records/ServiceComboCardData.h"
 #include "responses/DrovakMobileService.h"
+#include "state/PlayerManager.h"
 
 using VyxCore::Data::JSONObject;
+using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;
+
+namespace {
+
+bool MakesCombo(const ServiceComboCardData& combo, int uid1, int uid2) {
+    return (combo.ComboCard1UID == uid1 && combo.ComboCard2UID == uid2) ||
+           (combo.ComboCard1UID == uid2 && combo.ComboCard2UID == uid1);
+}
+
+CombatManager::ComboPtr FindCombo(const std::vector<CombatManager::ComboPtr>& combos, int uid1, int uid2) {
+    for (const auto& combo : combos)
+        if (combo && MakesCombo(*combo, uid1, uid2)) return combo;
+    return nullptr;
+}
+
+}  // namespace
 
 void CombatManager::Startup() {
     IBattlegroundEffectCatalog::SetCurrent(this);
@@ -49,6 +71,17 @@ void CombatManager::OnAPIResponse(JSONObject& response) {
         }
         battlegroundEffects_ = std::move(effects);
     }
+    if (response.TryGetField("skill_animation_data", field) && field) ReadAnimationConfigs(field);
+}
+
+void CombatManager::ReadAnimationConfigs(const JSONObjectPtr& node) {
+    std::map<std::string, std::shared_ptr<const ServiceCombatAnimationData>> configs;
+    for (auto& entry : JSONObjectExtension_ServiceData::DeserializeList<ServiceCombatAnimationData>(node)) {
+        auto shared = std::make_shared<const ServiceCombatAnimationData>(std::move(entry));
+        // The server lists each skill once; a repeated name keeps its last entry.
+        for (const std::string& skill : shared->Skills) configs.insert_or_assign(skill, shared);
+    }
+    AnimationConfigs = std::move(configs);
 }
 
 std::shared_ptr<const ServiceCombatBattlegroundEffectData> CombatManager::GetBattlegroundEffect(
@@ -57,6 +90,37 @@ std::shared_ptr<const ServiceCombatBattlegroundEffectData> CombatManager::GetBat
         if (effect->EffectID == effectId) return effect;
     }
     return nullptr;
+}
+
+std::shared_ptr<ServiceCombatCardMapData> CombatManager::GetCombatCardData(int cardUID) const {
+    if (!CombatData) return nullptr;
+    for (const auto& card : CombatData->CardMap)
+        if (card && card->CardUID == cardUID) return card;
+    return nullptr;
+}
+
+CombatManager::ComboPtr CombatManager::GetComboResult(int uid1, int uid2) const {
+    if (!CombatData) return nullptr;
+    if (ComboPtr combo = FindCombo(CombatData->AvailableCombos, uid1, uid2)) return combo;
+    return FindCombo(CombatData->AvailableHandCombos, uid1, uid2);
+}
+
+CombatManager::ComboPtr CombatManager::GetBestComboResultForCard(int cardUID) const {
+    return CombatData ? BestComboFor(CombatData->AvailableCombos, cardUID) : nullptr;
+}
+
+CombatManager::ComboPtr CombatManager::BestComboFor(const std::vector<ComboPtr>& combos, int cardUID) {
+    ComboPtr best;
+    int bestPower = 0;
+    for (const auto& combo : combos) {
+        if (!combo || (combo->ComboCard1UID != cardUID && combo->ComboCard2UID != cardUID)) continue;
+        const int power = combo->Stats().Power;
+        if (power > bestPower) {
+            best = combo;
+            bestPower = power;
+        }
+    }
+    return best;
 }
 
 void CombatManager::ParsePreviousBattleData() {
@@ -73,11 +137,45 @@ void CombatManager::ResumePreviousBattle() {
     PrevBattleData = nullptr;
 }
 
-void CombatManager::ForfeitBattle(std::function<void(PlayCardResponse&)> callback) {
+bool CombatManager::CanSend(const char* operation) const {
     if (!Server) {
-        SLog::Combat::Error("CombatManager | ForfeitBattle | no server to tell");
+        SLog::Combat::Error(std::string("CombatManager | ") + operation + " | no server to tell");
+        return false;
+    }
+    return true;
+}
+
+void CombatManager::PlayCard(int uid1, int uid2, ReplyCallback callback) {
+    if (!CanSend("PlayCard")) return;
+    if (!CombatData) {
+        SLog::Combat::Error("CombatManager | PlayCard | no battle to play in");
         return;
     }
+    const int first = uid1 == 0 ? uid2 : uid1;
+    const int second = uid1 == 0 ? 0 : uid2;
+    const PlayerManager* player = Managers::Player();
+    // The mode is the player's setting at the moment of sending.
+    if (player && player->UsingBattlefieldCombos()) {
+        StartCoroutine(DrovakMobileService::PlayCard_BattlefieldCombos(
+            *Server, CombatData->HostID, CombatData->BattleID, first, second, std::move(callback)));
+    } else {
+        StartCoroutine(DrovakMobileService::PlayCard(*Server, CombatData->HostID, CombatData->BattleID, first,
+                                                     second, std::move(callback)));
+    }
+}
+
+void CombatManager::SkipPlayCard(ReplyCallback callback) {
+    if (!CanSend("SkipPlayCard")) return;
+    if (!CombatData) {
+        SLog::Combat::Error("CombatManager | SkipPlayCard | no battle to skip");
+        return;
+    }
+    StartCoroutine(DrovakMobileService::SkipPlayCard(*Server, CombatData->HostID, CombatData->BattleID,
+                                                     std::move(callback)));
+}
+
+void CombatManager::ForfeitBattle(ReplyCallback callback) {
+    if (!CanSend("ForfeitBattle")) return;
     StartCoroutine(DrovakMobileService::ForfeitBattle(*Server, std::move(callback)));
 }
 

@@ -1,8 +1,11 @@
 #include "battle/ResumeBattlePopup.h"
 
+#include <memory>
+
 #include "battle/CombatManager.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
+#include "core/Messenger.h"
 #include "engine/Templates.h"
 #include "records/ServiceCombatData.h"
 #include "records/ServiceRewardData.h"
@@ -47,18 +50,35 @@ void ResumeBattlePopup::OnCancel() {
     Hide();
 }
 
-// The popup is gone by now: the reply answers through the popup manager alone.
+// The popup is gone by now: the reply answers through the popup manager alone. A reply that comes
+// while the home screen loads waits for it: the screen change would take the reward popup away.
 void ResumeBattlePopup::OnForfeitReply(PlayCardResponse& response) {
     const auto& battle = response.BattleData;
     if (!battle || !battle->HasRewards || battle->Rewards.empty()) return;
     PopupManager* popups = Managers::Popup();
     if (!popups) return;
+    std::shared_ptr<ServiceRewardData> reward = battle->Rewards.front();
+    const ScreenManager* screens = Managers::Screen();
+    if (!screens || !screens->IsLoading()) {
+        ShowRewards(std::move(reward));
+        return;
+    }
+    auto id = std::make_shared<ListenerId>();
+    *id = Messenger::AddListener<>("SCREEN_LOADED", popups->Watch(), [id, reward]() {
+        Messenger::RemoveListener("SCREEN_LOADED", *id);
+        ShowRewards(reward);
+    });
+}
+
+void ResumeBattlePopup::ShowRewards(std::shared_ptr<ServiceRewardData> reward) {
+    PopupManager* popups = Managers::Popup();
+    if (!popups) return;
     RewardPopup::RegisterTemplate();
-    RewardPopup* reward = popups->Load<RewardPopup>();
-    if (!reward) return;
-    reward->Init(battle->Rewards.front(), true, "UI/quobbly_crate_open",
-                 LocalizationUtil::LocalizeUI("Battle Rewards"), true, true);
-    reward->ShowOrQueue();
+    RewardPopup* popup = popups->Load<RewardPopup>();
+    if (!popup) return;
+    popup->Init(std::move(reward), true, "UI/quobbly_crate_open",
+                LocalizationUtil::LocalizeUI("Battle Rewards"), true, true);
+    popup->ShowOrQueue();
 }
 
 void ResumeBattlePopup::RegisterTemplate() {

@@ -1,6 +1,7 @@
 #pragma once
 // The question of the start-up after a restart interrupted a battle: resume it on the board or
 // surrender it. Either answer leaves the boot scene for a first screen.
+#include <memory>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -10,6 +11,7 @@
 #include "ui/Popup.h"
 
 class PlayCardResponse;
+class ServiceRewardData;
 
 class ResumeBattlePopup : public Popup {
   public:
@@ -27,7 +29,7 @@ class ResumeBattlePopup : public Popup {
     // Resume: the battle manager parses the interrupted battle and the combat screen loads.
     void OnAction();
     // Surrender: the battle is forfeited on the server and the home screen loads at once; the
-    // battle's rewards show when the reply brings them.
+    // battle's rewards show when the reply brings them, on the home screen once it has loaded.
     void OnCancel();
 
     // Registers the template (title, text, resume and surrender buttons) unless one is registered.
@@ -35,4 +37,5 @@ class ResumeBattlePopup : public Popup {
 
   private:
     static void OnForfeitReply(PlayCardResponse& response);
+    static void ShowRewards(std::shared_ptr<ServiceRewardData> reward);
 };

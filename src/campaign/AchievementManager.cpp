@@ -22,6 +22,7 @@ using VyxCore::Data::JSONObjectPtr;
 void AchievementManager::Startup() {
     IMegaQuestSource::SetCurrent(this);
     IQuestState::SetCurrent(this);
+    ICombatQuests::SetCurrent(this, Watch());
     QuestCompletePopup::RegisterTemplate();
     if (sceneLoadedId_ == 0) {
         sceneLoadedId_ = engine::SceneManager::AddSceneLoaded(
@@ -48,6 +49,7 @@ void AchievementManager::Unregister() {
     Messenger::RemoveListener("TUTORIAL_DEACTIVATED", this, &AchievementManager::OnTutorialDeactivated);
     if (IMegaQuestSource::Current() == this) IMegaQuestSource::SetCurrent(nullptr);
     if (IQuestState::Current() == this) IQuestState::SetCurrent(nullptr);
+    if (ICombatQuests::Current() == this) ICombatQuests::SetCurrent(nullptr, {});
 }
 
 void AchievementManager::OnAPIResponse(JSONObject& response) {
@@ -103,8 +105,24 @@ void AchievementManager::OnSceneLoaded() {
     ++_runGeneration;
 }
 
+namespace {
+std::string ProgressKey(int questID) {
+    return "ach_progress_" + std::to_string(questID);
+}
+}  // namespace
+
+void AchievementManager::SetProgressCheckpointForAchievements(const std::vector<QuestPtr>& quests) {
+    for (const QuestPtr& quest : quests)
+        if (quest) engine::PlayerPrefs::SetInt(ProgressKey(quest->ID), quest->Progress);
+    Messenger::Broadcast("ACHIEVEMENTS_UPDATED");
+}
+
+void AchievementManager::SetProgressCheckpointForAllAchievements() {
+    SetProgressCheckpointForAchievements(_achievements);
+}
+
 int AchievementManager::GetPreviousProgressForAchievement(int questID) const {
-    const int checkpoint = engine::PlayerPrefs::GetInt("ach_progress_" + std::to_string(questID), -1);
+    const int checkpoint = engine::PlayerPrefs::GetInt(ProgressKey(questID), -1);
     if (checkpoint != -1) return checkpoint;
     const QuestPtr quest = GetAchievement(questID);
     return quest ? quest->Progress : 0;
@@ -125,6 +143,11 @@ void AchievementManager::CompleteAchievement(int questID,
         return;
     }
     StartCoroutine(BattleMessages::CompleteAchievement(questID).Send(*Server, std::move(callback)));
+}
+
+void AchievementManager::SetAutoShowCompleted(bool show) {
+    _autoShowCompleted = show;
+    if (show) StartCoroutine(ShowCompletedAchievements());
 }
 
 engine::Routine AchievementManager::ShowCompletedAchievements() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/CombatNeighbours.h"
 #include "core/GameManager.h"
 #include "engine/Routine.h"
 #include "responses/ServerCall.h"
@@ -17,7 +18,10 @@
 class CompleteAchievementResponse;
 class ServiceAchievementData;
 
-class AchievementManager : public GameManager, public IMegaQuestSource, public IQuestState {
+class AchievementManager : public GameManager,
+                           public IMegaQuestSource,
+                           public IQuestState,
+                           public ICombatQuests {
   public:
     using QuestPtr = std::shared_ptr<ServiceAchievementData>;
 
@@ -34,8 +38,15 @@ class AchievementManager : public GameManager, public IMegaQuestSource, public I
     // The first of the player's mega quests; none when the list is absent or empty.
     const ServiceMegaQuestData* MegaQuest() const;
 
+    // Stores each quest's progress as its checkpoint ("ach_progress_" + id).
+    void SetProgressCheckpointForAchievements(const std::vector<QuestPtr>& quests);
+    void SetProgressCheckpointForAllAchievements() override;
     // The checkpoint when there is one, else the quest's progress, else 0.
     int GetPreviousProgressForAchievement(int questID) const;
+
+    bool AutoShowCompleted() const { return _autoShowCompleted; }
+    // Switching it on starts showing the completed quests.
+    void SetAutoShowCompleted(bool show) override;
 
     // The quests with Status 1 (finished, reward not claimed), in display order.
     std::vector<QuestPtr> GetFinishedAchievements() const;
@@ -64,6 +75,7 @@ class AchievementManager : public GameManager, public IMegaQuestSource, public I
     std::optional<std::vector<ServiceMegaQuestData>> _megaQuests;
     // A tutorial is running: the completed-quest run waits before it starts showing.
     bool _paused = false;
+    bool _autoShowCompleted = true;
     bool _showing = false;
     int sceneLoadedId_ = 0;
     // Counts scene loads: a run from before the last load stops at its next step.

@@ -1,6 +1,11 @@
 #include "campaign/MissionManager.h"
 
+#include "core/Managers.h"
+#include "core/SLog.h"
 #include "net/JSONObject.h"
+#include "records/ServiceConfigData.h"
+#include "responses/DrovakMobileService.h"
+#include "state/PlayerManager.h"
 #include "state/ReplyReads.h"
 
 using Quobbly::Data::Campaign;
@@ -10,6 +15,7 @@ using VyxCore::Data::JSONObjectPtr;
 
 void MissionManager::Startup() {
     ICampaignCatalog::SetCurrent(this);
+    ICombatMissions::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -24,6 +30,7 @@ void MissionManager::OnDestroy() {
 
 void MissionManager::Unregister() {
     if (ICampaignCatalog::Current() == this) ICampaignCatalog::SetCurrent(nullptr);
+    if (ICombatMissions::Current() == this) ICombatMissions::SetCurrent(nullptr, {});
 }
 
 void MissionManager::OnAPIResponse(JSONObject& response) {
@@ -37,6 +44,14 @@ void MissionManager::OnAPIResponse(JSONObject& response) {
     }
     if (response.TryGetField("mission_data", node) && node) {
         if (auto missions = ReplyReads::Read<std::map<int, Mission>>(node)) _missions = std::move(*missions);
+    }
+    if (response.TryGetField("current_missions", node) && node) {
+        if (auto missions = ReplyReads::Read<std::map<int, ServiceMissionData>>(node))
+            _currentMissions = std::move(*missions);
+    }
+    if (response.TryGetField("mission_completions", node) && node) {
+        if (auto completions = ReplyReads::Read<std::map<int, ServiceMissionCompleteData>>(node))
+            _completions = std::move(*completions);
     }
 }
 
@@ -57,6 +72,39 @@ MissionManager::CampaignPtr MissionManager::GetCampaign(int campaignID) const {
 const Mission* MissionManager::GetMission(int missionID) const {
     const auto it = _missions.find(missionID);
     return it != _missions.end() ? &it->second : nullptr;
+}
+
+const ServiceMissionData* MissionManager::GetUnlockedMissionData(int missionID) const {
+    const auto it = _currentMissions.find(missionID);
+    return it != _currentMissions.end() ? &it->second : nullptr;
+}
+
+int MissionManager::LastTutorialMissionID() const {
+    const PlayerManager* player = Managers::Player();
+    const auto config = player ? player->ConfigData() : nullptr;
+    return config ? config->LastTutorialMissionID : ServiceConfigData().LastTutorialMissionID;
+}
+
+bool MissionManager::IsTutorialMission(int missionID) const {
+    return missionID > 0 && missionID <= LastTutorialMissionID();
+}
+
+bool MissionManager::TutorialMissionsActive() const {
+    return !CheckMissionCompletion(LastTutorialMissionID());
+}
+
+MissionManager::CampaignPtr MissionManager::UnlockedMissionCampaign(int missionID) const {
+    const ServiceMissionData* mission = GetUnlockedMissionData(missionID);
+    return mission ? GetCampaign(mission->CampaignID) : nullptr;
+}
+
+void MissionManager::StartMission(int missionID, std::function<void(StartMissionResponse&)> callback) {
+    _lastMissionID = missionID;
+    if (!Server) {
+        SLog::Manager::Error("MissionManager | StartMission | no server to tell");
+        return;
+    }
+    StartCoroutine(DrovakMobileService::StartMission(*Server, missionID, std::move(callback)));
 }
 
 std::vector<MissionManager::CampaignPtr> MissionManager::Campaigns() const {

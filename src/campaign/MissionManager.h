@@ -1,18 +1,24 @@
 #pragma once
-// Campaigns and missions. Starts at once; what it holds so far are the static definitions of the
-// replies it reads ("campaign_data" and "mission_data").
+// Campaigns and missions: the static definitions ("campaign_data", "mission_data"), the player's
+// unlocked missions ("current_missions") and completions ("mission_completions"), and the mission
+// battle start ("startMission"). Starts at once.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/CombatNeighbours.h"
 #include "core/GameManager.h"
 #include "records/Campaign.h"
 #include "records/ICampaignCatalog.h"
 #include "records/Mission.h"
+#include "records/ServiceMissionData.h"
 
-class MissionManager : public GameManager, public ICampaignCatalog {
+class StartMissionResponse;
+
+class MissionManager : public GameManager, public ICampaignCatalog, public ICombatMissions {
   public:
     using CampaignPtr = std::shared_ptr<const Quobbly::Data::Campaign>;
 
@@ -26,6 +32,22 @@ class MissionManager : public GameManager, public ICampaignCatalog {
     std::vector<CampaignPtr> GetCampaigns(const std::optional<std::string>& track) const;
     CampaignPtr GetCampaign(int campaignID) const;
     const Quobbly::Data::Mission* GetMission(int missionID) const;
+    // The player's record of the mission; none while it is locked.
+    const ServiceMissionData* GetUnlockedMissionData(int missionID) const;
+    bool CheckMissionCompletion(int missionID) const { return _completions.contains(missionID); }
+
+    // The configuration's last tutorial mission (6 by default).
+    int LastTutorialMissionID() const;
+    bool IsTutorialMission(int missionID) const override;
+    // The last tutorial mission has no completion.
+    bool TutorialMissionsActive() const override;
+    int LastMissionID() const override { return _lastMissionID; }
+    void SetLastMissionID(int missionID) { _lastMissionID = missionID; }
+    CampaignPtr UnlockedMissionCampaign(int missionID) const override;
+
+    // Remembers the mission as the last one and sends "startMission"; the reply's battle record
+    // goes to the battle manager, the callback gets the reply whatever its result.
+    void StartMission(int missionID, std::function<void(StartMissionResponse&)> callback = {});
 
     // ICampaignCatalog.
     std::vector<CampaignPtr> Campaigns() const override;
@@ -35,4 +57,7 @@ class MissionManager : public GameManager, public ICampaignCatalog {
 
     std::map<int, CampaignPtr> _campaigns;
     std::map<int, Quobbly::Data::Mission> _missions;
+    std::map<int, ServiceMissionData> _currentMissions;
+    std::map<int, ServiceMissionCompleteData> _completions;
+    int _lastMissionID = 0;
 };

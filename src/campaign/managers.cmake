@@ -1,2 +1,2 @@
 list(APPEND FOLDER_SOURCES AchievementManager.cpp MissionManager.cpp ChallengeManager.cpp QuestCompletePopup.cpp)
-list(APPEND FOLDER_LIBS quobbly_ui quobbly_assets quobbly_state quobbly_responses quobbly_records quobbly_net quobbly_core quobbly_engine)
+list(APPEND FOLDER_LIBS quobbly_battle quobbly_ui quobbly_assets quobbly_state quobbly_responses quobbly_records quobbly_net quobbly_core quobbly_engine)

@@ -36,6 +36,7 @@ std::int64_t Now() {
 void LTEManager::Startup() {
     ILimitedTimeEvents::SetCurrent(this);
     IChallengeEffects::SetCurrent(this, Watch());
+    IHeroSquadEvents::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -51,6 +52,7 @@ void LTEManager::OnDestroy() {
 void LTEManager::Unregister() {
     if (ILimitedTimeEvents::Current() == this) ILimitedTimeEvents::SetCurrent(nullptr);
     if (IChallengeEffects::Current() == this) IChallengeEffects::SetCurrent(nullptr, {});
+    if (IHeroSquadEvents::Current() == this) IHeroSquadEvents::SetCurrent(nullptr, {});
 }
 
 void LTEManager::OnAPIResponse(JSONObject& response) {
@@ -104,6 +106,17 @@ void LTEManager::ReadUpcomingEvents(const JSONObjectPtr& node) {
 LTEManager::EventPtr LTEManager::GetEvent(int eventID) const {
     for (const EventPtr& event : _activeEvents) {
         if (event->EventID == eventID) return event;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const ServiceEventData> LTEManager::CurrentHeroSquadEvent() const {
+    constexpr int kChallengeEvent = 6;
+    constexpr int kHeroSquadChallenge = 3;
+    for (const EventPtr& event : _activeEvents) {
+        if (event->Type == kChallengeEvent && event->ChallengeData &&
+            event->ChallengeData->Type == kHeroSquadChallenge)
+            return event;
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/CombatNeighbours.h"
 #include "core/GameManager.h"
 #include "net/JSONObject.h"
 #include "records/ILimitedTimeEvents.h"
@@ -15,7 +16,10 @@
 class ServiceEventData;
 class ServiceCombatBattlegroundEffectData;
 
-class LTEManager : public GameManager, public ILimitedTimeEvents, public IChallengeEffects {
+class LTEManager : public GameManager,
+                   public ILimitedTimeEvents,
+                   public IChallengeEffects,
+                   public IHeroSquadEvents {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
@@ -34,6 +38,8 @@ class LTEManager : public GameManager, public ILimitedTimeEvents, public IChalle
 
     // The first active event of that id; none when no active event has it.
     EventPtr GetEvent(int eventID) const;
+    // IHeroSquadEvents: the first active challenge event whose challenge is a hero-squad one.
+    std::shared_ptr<const ServiceEventData> CurrentHeroSquadEvent() const override;
 
     // ILimitedTimeEvents.
     std::vector<int> WatchedAnnouncements() const override { return _watchedAnnouncements; }

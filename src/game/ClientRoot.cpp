@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/CombatScreen.h"
 #include "core/Restart.h"
 #include "engine/SceneManager.h"
 #include "game/RegistryTable.h"
@@ -30,6 +31,7 @@ void ClientRoot::Install() {
     RegistryTable::Install();
     Startup::RegisterScene();
     Restart::RegisterScenes();
+    CombatScreen::RegisterScene();
     SpriteLoadingTestSceneController::RegisterScene();
     RegisterMissingScreens();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.

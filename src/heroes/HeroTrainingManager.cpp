@@ -1,9 +1,32 @@
 #include "heroes/HeroTrainingManager.h"
 
+#include "core/Managers.h"
+#include "records/ServiceConfigData.h"
+#include "state/CardNeighbours.h"
+#include "state/PlayerManager.h"
+
 void HeroTrainingManager::Startup() {
+    IHeroSquadUnlock::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
 void HeroTrainingManager::Shutdown() {
+    Unregister();
     _status = TManagerStatus::Shutdown;
+}
+
+void HeroTrainingManager::OnDestroy() {
+    Unregister();
+}
+
+void HeroTrainingManager::Unregister() {
+    if (IHeroSquadUnlock::Current() == this) IHeroSquadUnlock::SetCurrent(nullptr, {});
+}
+
+bool HeroTrainingManager::IsSquadUnlocked() const {
+    const IArenaStanding* arena = IArenaStanding::Current();
+    const PlayerManager* player = Managers::Player();
+    const auto config = player ? player->ConfigData() : nullptr;
+    const int unlockRank = config ? config->SquadUnlockRank : ServiceConfigData().SquadUnlockRank;
+    return (arena ? arena->PlayerArenaLevel() : 0) >= unlockRank;
 }

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/Managers.h"
+#include "core/Messenger.h"
 #include "core/SLog.h"
 #include "engine/PlayerPrefs.h"
+#include "records/TutorialStepData.h"
 #include "state/DeckManager.h"
 #include "state/PlayerManager.h"
 
@@ -13,6 +15,7 @@ void TutorialManager::Awake() {
     ITutorialEvents::SetCurrent(this, Watch());
     ITutorialProgress::SetCurrent(this, Watch());
     ITutorialNavigation::SetCurrent(this, Watch());
+    ICombatTutorial::SetCurrent(this, Watch());
 }
 
 void TutorialManager::Startup() {
@@ -24,15 +27,43 @@ void TutorialManager::Shutdown() {
 }
 
 void TutorialManager::OnDestroy() {
+    Unregister();
+}
+
+void TutorialManager::Unregister() {
     if (ITutorialEvents::Current() == this) ITutorialEvents::SetCurrent(nullptr, {});
     if (ITutorialProgress::Current() == this) ITutorialProgress::SetCurrent(nullptr, {});
     if (ITutorialNavigation::Current() == this) ITutorialNavigation::SetCurrent(nullptr, {});
+    if (ICombatTutorial::Current() == this) ICombatTutorial::SetCurrent(nullptr, {});
 }
 
 bool TutorialManager::EventTriggered(std::string_view eventName) {
-    SLog::Manager::Info("Tutorial Event: " + std::string(eventName) + " ");
+    return EventTriggered(eventName, std::nullopt);
+}
+
+bool TutorialManager::EventTriggered(std::string_view eventName, std::optional<std::string> value) {
+    SLog::Manager::Info("Tutorial Event: " + std::string(eventName) + " " + value.value_or(""));
     // Without tutorial definitions no step waits for any event.
     return false;
+}
+
+void TutorialManager::Activate(int tutorialID) {
+    _activeTutorialID = tutorialID;
+    if (_displayOpen) return;
+    _displayOpen = true;
+    Messenger::Broadcast("TUTORIAL_ACTIVATED");
+}
+
+void TutorialManager::Deactivate(int tutorialID) {
+    if (tutorialID > 0 && tutorialID != _activeTutorialID) return;
+    _activeTutorialID = 0;
+    if (!_displayOpen) return;
+    _displayOpen = false;
+    Messenger::Broadcast("TUTORIAL_DEACTIVATED");
+}
+
+void TutorialManager::PerformAction(const Quobbly::Data::TutorialAction& action) {
+    Messenger::Broadcast<Quobbly::Data::TutorialAction>("TUTORIAL_ACTION", action);
 }
 
 bool TutorialManager::IsTutorialComplete(int tutorialID) const {

@@ -1,18 +1,28 @@
 #pragma once
 // Tutorials and their triggers. It holds no tutorial definitions yet, so no offered event starts
 // a step and no step is visible; completion is answered from the stored markers and what the
-// player's state implies.
+// player's state implies. The step display's frame is here: a tutorial made active opens the display
+// ("TUTORIAL_ACTIVATED"), ending it closes it ("TUTORIAL_DEACTIVATED"), and a step's action the
+// manager does not perform itself goes to the screen that knows it ("TUTORIAL_ACTION").
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "battle/CombatNeighbours.h"
 #include "core/GameManager.h"
 #include "state/ItemNeighbours.h"
 #include "state/PlayerNeighbours.h"
 #include "ui/ScreenNeighbours.h"
 
+namespace Quobbly::Data {
+class TutorialAction;
+}
+
 class TutorialManager : public GameManager,
                         public ITutorialEvents,
                         public ITutorialProgress,
-                        public ITutorialNavigation {
+                        public ITutorialNavigation,
+                        public ICombatTutorial {
   public:
     static constexpr const char* kCompletePrefFormat = "TutorialComplete_";
 
@@ -21,18 +31,29 @@ class TutorialManager : public GameManager,
     void Shutdown() override;
     void OnDestroy() override;
 
-    // ITutorialNavigation.
+    // ITutorialNavigation and ICombatTutorial.
     bool IsActive() const override { return _activeTutorialID > 0; }
+    int ActiveTutorialID() const { return _activeTutorialID; }
     // No step shows anything while no tutorial is defined.
     bool IsVisible() const override { return false; }
 
-    // ITutorialEvents: true when a tutorial consumed the event.
+    // True when a tutorial consumed the event.
     bool EventTriggered(std::string_view eventName) override;
+    bool EventTriggered(std::string_view eventName, std::optional<std::string> value) override;
     // ITutorialProgress: the stored completion marker, else what the player's state implies.
     bool IsTutorialComplete(int tutorialID) const override;
 
+    // Makes the tutorial active; the display opens when none is open.
+    void Activate(int tutorialID);
+    // Ends the display of that tutorial, or of any with 0; nothing for another tutorial's id.
+    void Deactivate(int tutorialID);
+    // A step's action that the manager does not perform itself.
+    void PerformAction(const Quobbly::Data::TutorialAction& action);
+
   private:
     static bool CheckBreakingTutorials(int tutorialID);
+    void Unregister();
 
     int _activeTutorialID = 0;
+    bool _displayOpen = false;
 };

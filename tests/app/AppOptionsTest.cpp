@@ -17,6 +17,10 @@ TEST(AppOptions_Parse, ReadsEveryOptionAndRefusesBadOnes) {
         {{"--frames", "0"}, false, "positive whole number"},
         {{"--frames", "3x"}, false, "positive whole number"},
         {{"--tap"}, false, "needs a value"},
+        {{"--battle"}, false, "needs a value"},
+        {{"--battle", "0"}, false, "needs a mission id"},
+        {{"--battle", "one"}, false, "needs a mission id"},
+        {{"--battle", "99999999999"}, false, "needs a mission id"},
         {{"--screenshots"}, false, "needs a value"},
     };
     for (const auto& c : cases) {
@@ -27,13 +31,15 @@ TEST(AppOptions_Parse, ReadsEveryOptionAndRefusesBadOnes) {
             EXPECT_NE(result.error.find(c.errorFragment), std::string::npos) << result.error;
         }
     }
-    auto full = ParseAppOptions(
-        {"--server", "http://h/", "--data-dir", "/d", "--frames", "7", "--tap", "/A/B", "--tap", "/C", "--screenshots", "/s"});
+    auto full = ParseAppOptions({"--server", "http://h/", "--data-dir", "/d", "--frames", "7", "--tap",
+                                 "/A/B", "--tap", "/C", "--battle", "12", "--screenshots", "/s"});
     ASSERT_TRUE(full.options);
     EXPECT_EQ(full.options->server, "http://h/");
     EXPECT_EQ(full.options->dataDir, "/d");
     EXPECT_EQ(full.options->frames, 7);
     EXPECT_EQ(full.options->taps, (std::vector<std::string>{"/A/B", "/C"}));
+    EXPECT_EQ(full.options->battleMission, 12);
+    EXPECT_EQ(ParseAppOptions({}).options->battleMission, 0);
     EXPECT_EQ(full.options->screenshotsDir, "/s");
     EXPECT_TRUE(ParseAppOptions({}).options->screenshotsDir.empty());
 }

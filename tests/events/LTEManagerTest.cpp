@@ -120,17 +120,31 @@ TEST_F(LTEManagerTest, Announcements_ByPriorityAndTheWatchedListFromTheReplies) 
     EXPECT_EQ(events->WatchedAnnouncements(), (std::vector<int>{2, 3}));
 }
 
+TEST_F(LTEManagerTest, CurrentHeroSquadEvent_TheFirstActiveChallengeOfTheHeroSquadKind) {
+    EXPECT_EQ(events->CurrentHeroSquadEvent(), nullptr);
+    Send(R"({"active_events":[{"id":1,"type":2,"challenge_data":{"id":5,"type":3}},)"
+         R"({"id":2,"type":6,"challenge_data":{"id":6,"type":1}},{"id":3,"type":6},)"
+         R"({"id":4,"type":6,"challenge_data":{"id":7,"type":3}},)"
+         R"({"id":5,"type":6,"challenge_data":{"id":8,"type":3}}]})");
+    ASSERT_NE(events->CurrentHeroSquadEvent(), nullptr);
+    EXPECT_EQ(events->CurrentHeroSquadEvent()->EventID, 4);
+    Send(R"({"active_events":[]})");
+    EXPECT_EQ(events->CurrentHeroSquadEvent(), nullptr);
+}
+
 TEST_F(LTEManagerTest, Slots_FilledWhileStarted) {
     MinigameManager& minigames = engine::GameObject::Create("More").AddComponent<MinigameManager>();
     events->Startup();
     minigames.Startup();
     EXPECT_EQ(ILimitedTimeEvents::Current(), events);
     EXPECT_EQ(IChallengeEffects::Current(), events);
+    EXPECT_EQ(IHeroSquadEvents::Current(), events);
     EXPECT_EQ(IMinigameCatalog::Current(), &minigames);
     events->Shutdown();
     minigames.Shutdown();
     EXPECT_EQ(ILimitedTimeEvents::Current(), nullptr);
     EXPECT_EQ(IChallengeEffects::Current(), nullptr);
+    EXPECT_EQ(IHeroSquadEvents::Current(), nullptr);
     EXPECT_EQ(IMinigameCatalog::Current(), nullptr);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The running client against the fixture server, frame by frame, as the executable runs it
 // (testsupport::ClientRun): a fresh engine with what the composition root installs, the boot scene,
-// the publisher SDK arriving a few frames after launch, and stand-ins for the first screens that
-// record which one loaded.
+// the publisher SDK arriving a few frames after launch, and a record of which first screen loaded.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,6 +56,11 @@ class ClientFixture : public ::testing::Test {
     const std::string& FirstScreen() const { return run_.FirstScreen(); }
     int ReadyCount() const { return run_.ReadyCount(); }
     engine::Engine& Engine() { return run_.Engine(); }
+    // Empties the persistent data folder, as on a fresh installation.
+    void ClearDataDir() {
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir_.path()))
+            std::filesystem::remove_all(entry.path());
+    }
 
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;

@@ -30,6 +30,7 @@
 #include "state/CardManager.h"
 #include "state/DeckManager.h"
 #include "store/StoreManager.h"
+#include "ui/ScreenManager.h"
 
 namespace {
 
@@ -160,19 +161,21 @@ TEST_F(ClientWiring, InterruptedBattle_AsksToResumeAndEitherAnswerReachesAFirstS
         EXPECT_TRUE(FirstScreen().empty());
 
         ASSERT_TRUE(engine::Ui::Click(c.button));
-        // The surrendered battle's rewards show once the reply is there, while the clouds cover the
-        // screen; leaving the boot scene releases them with the other popups.
-        if (c.forfeits > 0) {
-            EXPECT_TRUE(RunUntil([] { return engine::Ui::IsShown("/V2Container/RewardPopup"); }));
-        }
         ASSERT_TRUE(BootToFirstScreen());
         EXPECT_EQ(FirstScreen(), c.screen);
         EXPECT_TRUE(RunUntil([] { return !engine::Ui::IsShown("/V2Container/ResumeBattlePopup"); }));
         CombatManager& combat = *Managers::Combat();
         if (c.forfeits == 0) {
-            ASSERT_NE(combat.PrevBattleData, nullptr);
-            EXPECT_EQ(combat.PrevBattleData->BattleID, 9);
+            // The combat screen took the interrupted battle as the current one.
+            EXPECT_TRUE(RunUntil([&combat] { return combat.CombatData != nullptr; }));
+            ASSERT_NE(combat.CombatData, nullptr);
+            EXPECT_EQ(combat.CombatData->BattleID, 9);
+            EXPECT_EQ(combat.PrevBattleData, nullptr);
         } else {
+            // The surrendered battle's rewards show on the home screen, once it has loaded.
+            EXPECT_TRUE(RunUntil([] { return engine::Ui::IsShown("/V2Container/RewardPopup"); }));
+            EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::Home);
+            EXPECT_FALSE(Managers::Screen()->IsLoading());
             ASSERT_NE(combat.CombatData, nullptr);
             EXPECT_TRUE(combat.CombatData->HasRewards);
         }

@@ -113,6 +113,22 @@ TEST_F(QuestCompleteClient, FailedClaim_EndsTheTurnAndTheQuestComesBack) {
     EXPECT_NE(again->Rewards(), nullptr);
 }
 
+// The combat screen switches the automatic showing off for the battle; switching it on again shows
+// what finished meanwhile.
+TEST_F(QuestCompleteClient, AutoShowSwitchedOn_ShowsTheFinishedQuests) {
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading(); }));
+    AchievementManager& quests = *Managers::Achievement();
+    quests.SetAutoShowCompleted(false);
+    EXPECT_FALSE(quests.IsShowingCompleted());
+    quests.SetAutoShowCompleted(true);
+    QuestCompletePopup* popup = AnsweredPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->questData()->ID, 1201);
+    EXPECT_TRUE(quests.IsShowingCompleted());
+}
+
 TEST_F(QuestCompleteClient, BootScene_ShowsNothing) {
     StartProcess();
     AchievementManager* quests = nullptr;

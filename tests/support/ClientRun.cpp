@@ -4,6 +4,7 @@
 
 #include "core/Messenger.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"  // Scene.h needs it complete
 #include "engine/HttpClient.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
@@ -27,11 +28,12 @@ void ClientRun::Start() {
     readyCount_ = 0;
     platform::QorvaneAPI::SetCurrent(std::make_unique<platform::LocalQorvaneAPI>(), 3);
     ClientRoot::Install();
-    for (const char* screen : {"HomeScreen", "IntroScreen", "CombatScreen"}) {
-        engine::SceneManager::Register(screen, [this, screen](engine::Scene&) {
-            if (firstScreen_.empty()) firstScreen_ = screen;
-        });
-    }
+    // The screens' own scenes stay: the first of them to load is recorded.
+    engine::SceneManager::AddSceneLoaded([this](engine::Scene& scene, engine::LoadSceneMode) {
+        const std::string& name = scene.name();
+        if (firstScreen_.empty() && (name == "HomeScreen" || name == "IntroScreen" || name == "CombatScreen"))
+            firstScreen_ = name;
+    });
     Messenger::AddListener<>("MANAGERS_BECAME_READY", owner_->Watch(), [this]() { ++readyCount_; });
     engine::SceneManager::LoadScene(Startup::kSceneName);
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/Managers.h"
+#include "core/Messenger.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "records/TutorialStepData.h"
 #include "state/DeckManager.h"
 #include "state/ItemNeighbours.h"
 #include "state/PlayerManager.h"
@@ -29,6 +32,7 @@ TEST_F(TutorialManagerTest, Registration_AnswersFromCreationUntilDestroyed) {
     TutorialManager& tutorials = Create();
     EXPECT_EQ(ITutorialEvents::Current(), &tutorials);
     EXPECT_EQ(ITutorialProgress::Current(), &tutorials);
+    EXPECT_EQ(ICombatTutorial::Current(), &tutorials);
     tutorials.Startup();
     tutorials.Shutdown();
     EXPECT_EQ(ITutorialProgress::Current(), &tutorials);  // queries answer in any status
@@ -36,6 +40,7 @@ TEST_F(TutorialManagerTest, Registration_AnswersFromCreationUntilDestroyed) {
     engine::DestroyImmediate(&tutorials.gameObject());
     EXPECT_EQ(ITutorialEvents::Current(), nullptr);
     EXPECT_EQ(ITutorialProgress::Current(), nullptr);
+    EXPECT_EQ(ICombatTutorial::Current(), nullptr);
 }
 
 TEST_F(TutorialManagerTest, EventTriggered_NoTutorialReactsWithoutDefinitions) {
@@ -46,6 +51,34 @@ TEST_F(TutorialManagerTest, EventTriggered_NoTutorialReactsWithoutDefinitions) {
     }
     EXPECT_FALSE(tutorials.IsActive());
     EXPECT_TRUE(log.Contains("Tutorial Event: coppaComplianceCheck"));
+    EXPECT_FALSE(tutorials.EventTriggered("missionStarted", "12"));
+    EXPECT_TRUE(log.Contains("Tutorial Event: missionStarted 12"));
+}
+
+TEST_F(TutorialManagerTest, Display_OpensOnceForTheActiveTutorialAndPassesOnTheActionsItDoesNotPerform) {
+    TutorialManager& tutorials = Create();
+    std::vector<std::string> heard;
+    engine::Lifetime owner;
+    for (const char* event : {"TUTORIAL_ACTIVATED", "TUTORIAL_DEACTIVATED"})
+        Messenger::AddListener<>(event, owner.Watch(), [&heard, event] { heard.emplace_back(event); });
+    Messenger::AddListener<Quobbly::Data::TutorialAction>(
+        "TUTORIAL_ACTION", owner.Watch(), [&heard](const Quobbly::Data::TutorialAction& action) {
+            heard.push_back("action " + action.Name());
+        });
+    tutorials.Activate(3);
+    tutorials.Activate(4);
+    EXPECT_EQ(tutorials.ActiveTutorialID(), 4);
+    EXPECT_TRUE(tutorials.IsActive());
+    tutorials.Deactivate(3);
+    EXPECT_TRUE(tutorials.IsActive()) << "another tutorial's end";
+    Quobbly::Data::TutorialAction action;
+    action.Entries["name"] = "resumeCombat";
+    tutorials.PerformAction(action);
+    tutorials.Deactivate(0);
+    EXPECT_FALSE(tutorials.IsActive());
+    tutorials.Deactivate(0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"TUTORIAL_ACTIVATED", "action resumeCombat",
+                                               "TUTORIAL_DEACTIVATED"}));
 }
 
 TEST_F(TutorialManagerTest, IsTutorialComplete_FromTheMarkerOrWhatThePlayerStateImplies) {

@@ -1,0 +1,84 @@
+#include "app/BattleRun.h"
+
+#include <memory>
+
+#include "battle/CombatManager.h"
+#include "battle/CombatScreen.h"
+#include "campaign/MissionManager.h"
+#include "core/Managers.h"
+#include "core/Messenger.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"  // Scene.h needs it complete
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/UiTree.h"
+#include "net/ServiceBasicData.h"
+#include "records/ServiceCombatData.h"
+#include "responses/HeaderResponses.h"
+#include "state/PlayerManager.h"
+#include "ui/ScreenManager.h"
+
+BattleRun::BattleRun(int missionID, Writer writer) : missionID_(missionID), writer_(std::move(writer)) {
+    sceneLoadedId_ = engine::SceneManager::AddSceneLoaded(
+        [this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene.name()); });
+    logSinkId_ = engine::Log::AddSink([this](engine::LogLevel, std::string_view text) {
+        if (inCombat_ && text.starts_with("Turn: ")) writer_(std::string(text));
+    });
+    Messenger::AddListener<std::shared_ptr<ServiceCombatData>>(
+        "COMBAT_STARTED", owner_.Watch(), [this](std::shared_ptr<ServiceCombatData> battle) {
+            writer_("battle started: " + std::to_string(battle ? battle->BattleID : 0));
+            if (ScreenManager* screens = Managers::Screen()) screens->NavigateTo(TScreen::Combat);
+        });
+    Messenger::AddListener<>("SCENE_READY", owner_.Watch(), [this]() {
+        engine::GameObject* board = engine::GameObject::FindByPath("/board");
+        if (inCombat_ && board) writer_(engine::UiTree::Print(*board));
+    });
+}
+
+BattleRun::~BattleRun() {
+    owner_.End();
+    engine::Log::RemoveSink(logSinkId_);
+    if (sceneLoadedId_ != 0 && engine::Engine::HasCurrent())
+        engine::SceneManager::RemoveSceneLoaded(sceneLoadedId_);
+}
+
+void BattleRun::Poll() {
+    if (started_) return;
+    // As a player would: once the first screen is shown, since the navigator drops a screen change
+    // asked for while it loads one.
+    if (const ScreenManager* screens = Managers::Screen(); screens && screens->IsLoading()) return;
+    started_ = true;
+    PlayerManager* player = Managers::Player();
+    MissionManager* missions = Managers::Mission();
+    if (!player || !missions) {
+        writer_("battle: the managers are not running");
+        failed_ = true;
+        return;
+    }
+    player->SetAutoPilotSetting(true);
+    writer_("battle: mission " + std::to_string(missionID_) + ", autopilot on");
+    const engine::LifetimeWatch alive = owner_.Watch();
+    missions->StartMission(missionID_, [this, alive](StartMissionResponse& response) {
+        if (!alive.Alive() || (response.Response && response.Response->Result)) return;
+        writer_("battle: the server refused the mission");
+        failed_ = true;
+    });
+}
+
+void BattleRun::OnSceneLoaded(const std::string& name) {
+    if (name == CombatScreen::kSceneName) {
+        inCombat_ = true;
+        return;
+    }
+    if (!inCombat_ || !returnedTo_.empty()) return;
+    inCombat_ = false;
+    returnedTo_ = name;
+    const CombatManager* combat = Managers::Combat();
+    const auto record = combat ? combat->CombatData : nullptr;
+    if (!record || !record->HasOutcome) {
+        writer_("battle over: no outcome");
+    } else {
+        writer_(record->IsWinner ? "battle over: won" : "battle over: lost");
+    }
+    writer_("returned to: " + name);
+}

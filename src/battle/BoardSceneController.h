@@ -1,0 +1,149 @@
+#pragma once
+// The combat screen's controller. It turns the battle manager's record into the battle's entities
+// and runs the phase loop, a frame-stepped routine that plays the record back turn by turn, phase
+// by phase, through the board view. When the record stops on the player's turn the loop pauses in
+// the play phase with the hand enabled (or the autopilot plays the server's suggestion); the play
+// goes to the server through the battle manager and the extended record of the reply resumes the
+// loop on the same turn. No phase runs while a popup is open, the loop is paused or the board is
+// busy. The outcome phase leaves for the map, or home while the tutorial missions run.
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/UiButton.h"
+
+namespace Quobbly::Data {
+class TutorialAction;
+}
+namespace engine {
+class CameraAnchor;
+}
+class BoardView;
+class PlayCardResponse;
+class ServiceCombatCardMapData;
+class ServiceCombatData;
+class ServiceCombatTurnData;
+
+class BoardSceneController : public engine::Component {
+  public:
+    enum class TCombatPhase { Init = 0, Begin, Draw, Prompt, Play, Action, End, Outcome, Exit };
+    using EntityPtr = std::shared_ptr<ServiceCombatCardMapData>;
+    using TurnPtr = std::shared_ptr<const ServiceCombatTurnData>;
+
+    // The scene object whose view the controller drives.
+    static constexpr const char* kBoardObject = "board";
+    // The built-in sprite sheets of the battle, unloaded when the scene goes.
+    static constexpr std::array<const char*, 2> kSpriteSheets = {"UI_Battle1", "Characters1"};
+
+    engine::Handle<BoardView> boardView;
+    // Scene references: the opponent's profile button with its icon (only against a player), and
+    // the left edge's anchor.
+    engine::Handle<engine::Button> OpponentInfoButton;
+    engine::Handle<engine::GameObject> OpponentInfoIcon;
+    engine::Handle<engine::CameraAnchor> LeftCameraAnchor;
+    std::shared_ptr<ServiceCombatData> _combatData;
+    int _currentTurn = 0;
+    TCombatPhase _currentPhase = TCombatPhase::Init;
+    // In the action phase, the next action of the turn.
+    int _currentPhaseIndex = 0;
+    bool _paused = false;
+    EntityPtr PlayerEntity;
+    EntityPtr OpponentEntity;
+    // Every card dealt to the player in this battle; it only grows.
+    std::vector<EntityPtr> PlayerHand;
+    std::vector<EntityPtr> PlayerBoard;
+    std::vector<EntityPtr> OpponentBoard;
+    // The partner chosen by the auto-combo; 0 for none.
+    int AutoPlayCardUID = 0;
+    bool isResumeBattle = false;
+    bool surrendered = false;
+
+    // The leaders, the cards seen so far and the pseudo-entities 0 and -100, by uid.
+    const std::map<int, EntityPtr>& Entities() const { return _entities; }
+
+    // The record's host, written in decimal, is the signed-in user.
+    bool PlayerIsHost() const;
+    bool PlayerIsAttacker() const;
+    int PlayerUID() const { return PlayerIsAttacker() ? -1 : -2; }
+    int OpponentUID() const { return PlayerIsAttacker() ? -2 : -1; }
+    // The attacker plays the odd-numbered turns.
+    bool IsPlayerTurn() const;
+    std::vector<EntityPtr>& CurrentPlayerBoard() { return IsPlayerTurn() ? PlayerBoard : OpponentBoard; }
+    // The record's turn numbered _currentTurn, counted from the first turn's number; none (asserted)
+    // outside the record.
+    TurnPtr CurrentTurn() const;
+    TurnPtr LastTurn() const;
+    bool touchEnabled() const;
+    void setTouchEnabled(bool enabled);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnScreenLoaded();
+    void StartRoutine();
+    void StartCombat();
+    engine::Routine RunPhaseLoop();
+    engine::Routine DoCurrentPhase();
+    void NextPhase();
+    void StartPhaseLoop() { _paused = false; }
+    void PausePhaseLoop() { _paused = true; }
+
+    engine::Routine DoPhaseInit();
+    engine::Routine DoPhaseBegin();
+    engine::Routine DoPhaseDraw();
+    engine::Routine DoPhasePrompt();
+    engine::Routine DoPhasePlay();
+    engine::Routine DoPhaseAction();
+    engine::Routine DoPhaseEnd();
+    engine::Routine DoPhaseOutcome();
+    // Leaves the battle scene for the screen it returns to.
+    void LoadNextScreenScene();
+
+    void OnCardSelected(int cardUID);
+    void OnComboReset() { AutoPlayCardUID = 0; }
+    void OnCardPicked(int cardUID);
+    void OnComboSelected(int uid1, int uid2);
+    void OnCardPlay(int uid1, int uid2, bool autoplay);
+    // The server's suggestion ("auto_play"): its first two entries, a missing second as 0.
+    void AutoPlay();
+    // A reply to a play, a skip or a surrender.
+    void OnPlayCardResponse(PlayCardResponse& response);
+    // An extended record: the entities already held keep their objects and take the new stats.
+    void OnUpdateCombat(std::shared_ptr<ServiceCombatData> combatData);
+
+    void OnTutorialAction(const Quobbly::Data::TutorialAction& action);
+
+  private:
+    struct Selection {
+        std::vector<int> combinable;
+        std::vector<int> unlearned;
+        std::vector<int> invalid;
+    };
+
+    void BuildEntities();
+    void InitializeBoard();
+    EntityPtr Entity(int uid) const;
+    void AddEntity(const EntityPtr& entity);
+    // The entity held under the uid, else the record's card entered as a new one; none (logged)
+    // when the card map lacks it.
+    EntityPtr HeldOrNewEntity(int uid, const char* phase);
+    bool IsLastTurn(const TurnPtr& turn) const;
+    // The current turn; without it the battle is left.
+    TurnPtr TurnOrLeave();
+    Selection ClassifyHand(int cardUID) const;
+    void EnableHandForPlay();
+    // A record that cannot go on: the battle is left at once.
+    void LeaveBattle();
+    void Subscribe();
+
+    std::map<int, EntityPtr> _entities;
+    bool started_ = false;
+};

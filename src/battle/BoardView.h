@@ -1,0 +1,153 @@
+#pragma once
+// The battle board as the scene controller drives it: the two leaders, the player's hand, the two
+// rows of cards on the board, the deck counters and the battle buttons. It holds no battle rules:
+// the controller tells it what to show and the view reports the player's choices on the event
+// bus. The uid registry names the object that stands for every uid a battle action can name
+// (cards, both leaders, 0 for the battleground effects, -100 for the hero squad). Board routines
+// that the phase loop must wait for raise the animation counter while they run; "VIEW_READY" is
+// broadcast when it drops from 1 to 0. The presentations themselves end at once for now: a card
+// object appears, moves between hand and rows and goes, without animation.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/UiButton.h"
+#include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
+#include "engine/UiToggle.h"
+
+namespace Quobbly::Data {
+class Campaign;
+}
+class BoardSceneController;
+class ServiceCardData;
+class ServiceCombatActionData;
+class ServiceCombatBattlegroundEffectData;
+class ServiceCombatCardMapData;
+class ServiceCombatData;
+class ServiceCombatStatusData;
+class ServiceComboCardData;
+
+class BoardView : public engine::Component {
+  public:
+    using EntityPtr = std::shared_ptr<ServiceCombatCardMapData>;
+    using ObjectHandle = engine::Handle<engine::GameObject>;
+
+    static constexpr int kBattlegroundUID = 0;
+    static constexpr int kHeroSquadUID = -100;
+
+    // Scene references.
+    ObjectHandle PlayerPortrait;
+    ObjectHandle OpponentPortrait;
+    ObjectHandle BgeStrip;
+    ObjectHandle HeroSquadButton;
+    ObjectHandle CardsInHandContainer;
+    ObjectHandle CardsOnBoardContainer;
+    engine::Handle<engine::Button> SkipButton;
+    engine::Handle<engine::Button> SpeedButton;
+    engine::Handle<engine::Button> SurrenderButton;
+    engine::Handle<engine::Toggle> AutoPlayButton;
+    engine::Handle<engine::Toggle> TurboBattleButton;
+    engine::Handle<engine::Label> PlayerDeckCount;
+    engine::Handle<engine::Label> OpponentDeckCount;
+    engine::Handle<engine::SpriteView> PlayerTurnPromt;
+    engine::Handle<engine::SpriteView> OpponentTurnPrompt;
+    engine::Handle<BoardSceneController> Controller;
+
+    // Cards left in each deck as the counters show them.
+    int playerNumCardsRemaining = 0;
+    int opponentNumCardsRemaining = 0;
+    // The player's hand, left to right.
+    std::vector<ObjectHandle> hand;
+    // Each side's cards on the board by board position (from 0).
+    std::map<int, ObjectHandle> playerBoard;
+    std::map<int, ObjectHandle> oppBoard;
+    // The uid registry.
+    std::map<int, ObjectHandle> allCards;
+    int PlayerUID = -1;
+    int OpponentUID = -2;
+    // The player skipped: presentations skip their animations.
+    bool skipActions = false;
+    bool comboUIActive = false;
+    // The campaign of the battle's mission, whose island and backdrop the board stands on; none
+    // outside missions.
+    std::shared_ptr<const Quobbly::Data::Campaign> campaign;
+
+    void Initialize(EntityPtr playerModel, EntityPtr opponentModel, int playerDeckSize,
+                    std::shared_ptr<const Quobbly::Data::Campaign> campaign,
+                    std::shared_ptr<ServiceCombatData> combatData);
+
+    // The player may act on the hand; enabling it disables the skip button and the reverse.
+    bool HandEnabled() const { return handEnabled_; }
+    void SetHandEnabled(bool enabled);
+
+    void onAnimationStarted();
+    void onAnimationComplete();
+    bool isReady() const { return _animationCount == 0; }
+    int animationCount() const { return _animationCount; }
+
+    engine::GameObject* GetObjectByUID(int uid) const;
+    bool IsOpponent(const engine::GameObject& object) const;
+    bool IsLeader(const engine::GameObject& object) const;
+
+    // Board routines and the calls of the phase loop; a test's view records them.
+    virtual engine::Routine BoardDrop();
+    virtual engine::Routine DealCards(std::vector<EntityPtr> cards);
+    virtual engine::Routine ShiftCardsInHand(int totalCount);
+    virtual engine::Routine ShowPlayerTurnPrompt();
+    virtual engine::Routine ShowOpponentTurnPrompt();
+    // Position -1: the first free slot of the side.
+    virtual engine::Routine ShowCardPlay(EntityPtr card, bool isOpponent, int position);
+    virtual engine::Routine PlayComboResultCard(std::shared_ptr<ServiceCardData> card, int uid1, int uid2,
+                                                bool autoplay);
+    virtual engine::Routine CardAction(std::shared_ptr<const ServiceCombatActionData> action,
+                                       std::shared_ptr<const ServiceCombatActionData> previous);
+    virtual engine::Routine ArrangeBoard(bool slideOver);
+    virtual engine::Routine HeroDeath(int uid);
+    virtual engine::Routine HeroVictory(int uid);
+    virtual engine::Routine SelectCard(int cardUID, int slot);
+    virtual engine::Routine EndGame(bool won);
+
+    virtual void activateCards(const std::vector<int>& uids);
+    virtual void UpdateCardStatus(const std::vector<ServiceCombatStatusData>& statuses, int uid);
+    // Takes the card off the board, the hand and the registry.
+    virtual void RemoveCard(int uid);
+
+    // The hand and its combos.
+    virtual void ExpandHand();
+    virtual void EnableCardsInHand(const std::vector<int>& uids);
+    virtual void ShowComboStatusBannerForCardsInHand(int cardUID, const std::vector<int>& learned,
+                                                     const std::vector<int>& unlearned,
+                                                     const std::vector<int>& invalid);
+    virtual void DisplayComboResult(std::shared_ptr<ServiceCardData> card);
+    virtual void updateBGEffects(
+        const std::vector<std::shared_ptr<ServiceCombatBattlegroundEffectData>>& effects);
+
+    // Battle buttons.
+    void DisableSkipButton(bool isDisabled);
+    void DisableSpeedButton(bool isDisabled);
+    void DisableSurrenderButton(bool isDisabled);
+    void DisableAutoPlayButton(bool isDisabled);
+    void DisableTurboBattleButton(bool isDisabled);
+    void DisableHeroSquadButton(bool isDisabled);
+    // While the slot combos are open or a popup is.
+    bool SurrenderDisabled() const;
+
+    // Builds the board's objects under the view's own (portraits, containers, buttons, counters).
+    static void Build(BoardView& view);
+
+  private:
+    engine::GameObject& CardObject(const ServiceCombatCardMapData& card);
+    void ForgetCardObject(const engine::GameObject& object);
+    static void SetButtonDisabled(engine::Button* button, bool isDisabled);
+    static void ShowTurnArrows(engine::SpriteView* on, engine::SpriteView* off);
+
+    bool handEnabled_ = false;
+    int _animationCount = 0;
+};
