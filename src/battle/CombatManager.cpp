@@ -92,6 +92,15 @@ std::shared_ptr<const ServiceCombatBattlegroundEffectData> CombatManager::GetBat
     return nullptr;
 }
 
+std::vector<std::shared_ptr<const ServiceCombatBattlegroundEffectData>> CombatManager::BattleEffectsInForce()
+    const {
+    std::vector<std::shared_ptr<const ServiceCombatBattlegroundEffectData>> effects;
+    if (!CombatData) return effects;
+    for (const auto& effect : CombatData->BattlegroundEffects)
+        if (effect) effects.push_back(effect);
+    return effects;
+}
+
 std::shared_ptr<ServiceCombatCardMapData> CombatManager::GetCombatCardData(int cardUID) const {
     if (!CombatData) return nullptr;
     for (const auto& card : CombatData->CardMap)

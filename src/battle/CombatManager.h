@@ -42,6 +42,8 @@ class CombatManager : public GameManager, public IBattlegroundEffectCatalog {
     // The first effect of the catalogue with that id; null when there is none.
     std::shared_ptr<const ServiceCombatBattlegroundEffectData> GetBattlegroundEffect(
         int effectId) const override;
+    std::vector<std::shared_ptr<const ServiceCombatBattlegroundEffectData>> BattleEffectsInForce()
+        const override;
     const std::vector<std::shared_ptr<const ServiceCombatBattlegroundEffectData>>& BattlegroundEffects()
         const {
         return battlegroundEffects_;

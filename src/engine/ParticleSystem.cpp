@@ -73,4 +73,18 @@ void ParticleSystem::OnDisable() {
     playing_ = false;
 }
 
+void ParticleSystem::Show() {
+    gameObject().SetActive(true);
+    Play();
+}
+
+void ParticleSystem::Hide() {
+    Stop(true, true);
+    gameObject().SetActive(false);
+}
+
+bool ParticleSystem::shown() const {
+    return gameObject().activeSelf();
+}
+
 }  // namespace engine

@@ -34,6 +34,13 @@ class ParticleSystem : public Component {
     // Takes the particles away; a playing system goes on playing.
     void Clear(bool withChildren = true);
 
+    // Shown: the object is active and the effect plays from its start. Hidden: stopped, cleared
+    // and the object inactive.
+    void Show();
+    void Hide();
+    void SetShown(bool shown) { shown ? Show() : Hide(); }
+    bool shown() const;
+
     bool isPlaying() const { return playing_; }
     // Seconds of effect time since the last play.
     double time() const { return time_; }

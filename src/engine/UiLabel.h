@@ -40,6 +40,13 @@ class Label : public Widget {
     void SetSortingLayerID(int id);
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // Space kept free inside the text's box, in world units.
+    struct Margin {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        constexpr bool operator==(const Margin&) const = default;
+    };
+    const Margin& margin() const { return margin_; }
+    void SetMargin(Margin margin) { margin_ = margin; }
 
     static constexpr float kUnitsPerFontSize = 0.1f;
     // How the text is laid out now.
@@ -64,6 +71,7 @@ class Label : public Widget {
     float fontSize_ = 3;
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
+    Margin margin_;
 };
 
 }  // namespace engine

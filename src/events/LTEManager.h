@@ -32,7 +32,9 @@ class LTEManager : public GameManager,
     const std::vector<EventPtr>& ActiveEvents() const { return _activeEvents; }
     const std::vector<EventPtr>& UpcomingEvents() const { return _upcomingEvents; }
     // The events' own effects, resolved to the battle manager's definitions, of active challenges.
-    const std::vector<EffectPtr>& ActiveBattlegroundEffects() const { return _activeBattlegroundEffects; }
+    const std::vector<EffectPtr>& ActiveBattlegroundEffects() const override {
+        return _activeBattlegroundEffects;
+    }
     // By Priority ascending; equal priorities in the server's order.
     const std::vector<ServiceAnnouncementData>& Announcements() const { return _announcements; }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/CombatScreen.h"
+#include "cardviews/CardView.h"
 #include "core/Restart.h"
 #include "engine/SceneManager.h"
 #include "game/RegistryTable.h"
@@ -34,6 +35,7 @@ void ClientRoot::Install() {
     CombatScreen::RegisterScene();
     SpriteLoadingTestSceneController::RegisterScene();
     RegisterMissingScreens();
+    CardView::RegisterTemplates();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

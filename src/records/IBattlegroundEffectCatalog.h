@@ -3,6 +3,7 @@
 // manager implements it and registers itself when it starts; records never include the state
 // folder.
 #include <memory>
+#include <vector>
 
 class ServiceCombatBattlegroundEffectData;
 
@@ -13,6 +14,9 @@ class IBattlegroundEffectCatalog {
     // The catalogue's effect of that id; none when it has none.
     virtual std::shared_ptr<const ServiceCombatBattlegroundEffectData> GetBattlegroundEffect(
         int effectID) const = 0;
+    // The effects of the current battle (none outside a battle), as its record lists them.
+    virtual std::vector<std::shared_ptr<const ServiceCombatBattlegroundEffectData>> BattleEffectsInForce()
+        const = 0;
 
     // The registered catalogue, or none before the battle manager has started.
     static IBattlegroundEffectCatalog* Current();

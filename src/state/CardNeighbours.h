@@ -28,6 +28,8 @@ class IChallengeEffects {
     // The effects named by the challenge data of the active, and of the upcoming, events.
     virtual Effects ActiveChallengeBGE() const = 0;
     virtual Effects UpcomingChallengeBGE() const = 0;
+    // The events' own effects in force now (what card widgets check traits against off battle).
+    virtual const Effects& ActiveBattlegroundEffects() const = 0;
 
     static IChallengeEffects* Current();
     static void SetCurrent(IChallengeEffects* events, engine::LifetimeWatch owner);

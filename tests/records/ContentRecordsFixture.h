@@ -96,6 +96,10 @@ class Effects : public IBattlegroundEffectCatalog {
         auto it = byID.find(effectID);
         return it != byID.end() ? it->second : nullptr;
     }
+    std::vector<std::shared_ptr<const ServiceCombatBattlegroundEffectData>> BattleEffectsInForce()
+        const override {
+        return {};
+    }
 };
 
 class Minigames : public IMinigameCatalog {

@@ -36,6 +36,7 @@ class StandInChallenges : public IChallengeEffects {
     Effects upcoming;
     Effects ActiveChallengeBGE() const override { return active; }
     Effects UpcomingChallengeBGE() const override { return upcoming; }
+    const Effects& ActiveBattlegroundEffects() const override { return active; }
 };
 
 std::shared_ptr<const ServiceCombatBattlegroundEffectData> Effect(std::optional<std::vector<int>> cards) {
