@@ -11,6 +11,7 @@
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "engine/SortingLayer.h"
+#include "engine/SpriteMask.h"
 #include "engine/TextMesh.h"
 #include "engine/UiCanvasGroup.h"
 #include "engine/UiImage.h"
@@ -54,6 +55,14 @@ class Collector {
         if (alpha < kInvisibleAlpha) return;
         if (auto* area = object.GetComponent<ScrollArea>(); area && area->enabled())
             clip = std::make_shared<const ClipNode>(ClipNode{transform, area->rect(), clip});
+        // A sprite mask shows what is below it inside its sprite's bounds (a rectangle, not the
+        // sprite's own alpha), stretched along x by its width.
+        if (auto* mask = object.GetComponent<SpriteMask>(); mask && mask->enabled() && mask->sprite()) {
+            const Vector2 size = mask->sprite()->size();
+            const Vector2 pivot = mask->sprite()->pivot();
+            const float w = size.x * mask->width();
+            clip = std::make_shared<const ClipNode>(ClipNode{transform, {-pivot.x * w, -pivot.y * size.y, w, size.y}, clip});
+        }
         if (!camera_ || camera_->Draws(object.layer())) Add(object, transform, alpha, clip);
         for (const GameObject* child : object.Children()) Visit(*child, transform, alpha, clip);
     }

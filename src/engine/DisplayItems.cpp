@@ -192,7 +192,9 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
 
 void PaintLabel(Painter& painter, const Label& label, float alpha) {
     const Color color = Faded(label.color(), alpha);
-    const Rect& rect = label.rect();
+    const Label::Margin& m = label.margin();
+    const Rect& outer = label.rect();
+    const Rect rect{outer.x + m.left, outer.y + m.bottom, outer.width - m.left - m.right, outer.height - m.top - m.bottom};
     TextBlockPtr block = label.Layout();
     if (!block) {
         if (label.text().empty()) return;

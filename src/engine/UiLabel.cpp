@@ -16,7 +16,8 @@ TextStyle Label::textStyle() const {
     TextStyle style;
     style.font = font_;
     style.size = fontSize_ * kUnitsPerFontSize;
-    style.wrapWidth = std::max(0.0f, rect().width);
+    // The margins are kept free: the text wraps inside them.
+    style.wrapWidth = rect().width > 0 ? std::max(0.0f, rect().width - margin_.left - margin_.right) : 0.0f;
     style.alignment = alignment_;
     return style;
 }
@@ -28,7 +29,8 @@ TextBlockPtr Label::Layout() const {
 
 Vector2 Label::PreferredSize() const {
     if (text_.empty()) return {};
-    if (TextBlockPtr block = Layout()) return block->size();
+    const Vector2 margins{margin_.left + margin_.right, margin_.top + margin_.bottom};
+    if (TextBlockPtr block = Layout()) return block->size() + margins;
     // No fonts: lines of 1.2 em, characters of 0.6 em.
     const TextStyle style = textStyle();
     const std::string plain = RichText::Parse(text_).plain;
@@ -41,7 +43,8 @@ Vector2 Label::PreferredSize() const {
             longest = std::max(longest, ++current);
         }
     }
-    return {static_cast<float>(longest) * 0.6f * style.size, static_cast<float>(lines) * 1.2f * style.size};
+    return Vector2{static_cast<float>(longest) * 0.6f * style.size, static_cast<float>(lines) * 1.2f * style.size} +
+           margins;
 }
 
 std::string Label::Describe() const {

@@ -53,8 +53,8 @@ class Label : public Widget {
     TextStyle textStyle() const;
     // The laid-out text; null without fonts.
     TextBlockPtr Layout() const;
-    // The size the text takes at the rectangle's width, world units. Without fonts, an estimate
-    // from line and character counts.
+    // The size the text takes at the rectangle's width, margins included, world units. Without
+    // fonts, an estimate from line and character counts.
     Vector2 PreferredSize() const;
     float preferredWidth() const { return PreferredSize().x; }
     float preferredHeight() const { return PreferredSize().y; }

@@ -23,6 +23,7 @@
 #include "engine/SortingLayer.h"
 #include "engine/SpriteCollection.h"
 #include "engine/SpriteKinds.h"
+#include "engine/SpriteMask.h"
 #include "engine/Texture.h"
 #include "engine/UiCanvasGroup.h"
 #include "engine/UiLabel.h"
@@ -300,6 +301,36 @@ TEST_F(DisplayTest, Label_SitsInItsRectangleByItsAlignment) {
         EXPECT_LT(right, 90);
         engine::DestroyImmediate(&label.gameObject());
     }
+}
+
+TEST_F(DisplayTest, Label_KeepsItsMarginsFree) {
+    auto& label = GameObject::Create("Text").AddComponent<engine::Label>("ab");
+    label.SetRect({-0.4f, -0.3f, 0.8f, 0.6f});
+    label.SetAlignment(engine::TextAlignment::Left);
+    const float plainWidth = label.preferredWidth();
+    label.SetMargin({0.3f, 0, 0, 0});
+    EXPECT_NEAR(label.preferredWidth(), plainWidth + 0.3f, 0.001f);
+    CairoPainter& p = Draw();
+    // The rectangle starts at pixel 10; nothing is drawn in its 30-pixel left margin.
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_TRUE(IsBlack(p.Pixel(x, y))) << x << "," << y;
+    bool ink = false;
+    for (int y = 0; y < kSize && !ink; ++y)
+        for (int x = 40; x < 50 && !ink; ++x) ink = !IsBlack(p.Pixel(x, y));
+    EXPECT_TRUE(ink);
+}
+
+TEST_F(DisplayTest, SpriteMask_ClipsWhatIsBelowItToItsSpritesBounds) {
+    GameObject& maskObject = GameObject::Create("Mask");
+    auto& mask = maskObject.AddComponent<engine::SpriteMask>();
+    mask.SetSprite(engine::Sprite::Create(Solid(20, 20, Color::white()), {0, 0, 20, 20}, {0.5f, 0.5f}));
+    Box("Content", {-0.4f, -0.4f, 0.8f, 0.8f}, Color::white(), &maskObject);
+    CairoPainter& p = Draw();
+    EXPECT_TRUE(Near(p.Pixel(50, 50), Color::white()));
+    EXPECT_TRUE(IsBlack(p.Pixel(35, 50)));
+    mask.SetWidth(2);
+    EXPECT_TRUE(Near(Draw().Pixel(35, 50), Color::white()));
+    EXPECT_TRUE(IsBlack(Draw().Pixel(50, 35)));
 }
 
 TEST_F(DisplayTest, ScrollArea_ClipsWhatIsBelowIt) {
