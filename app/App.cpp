@@ -17,6 +17,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "fixture/FixtureServer.h"
+#include "game/Screenshots.h"
 #include "net/ServerMessageHandler.h"
 #include "ui/PopupManager.h"
 
@@ -41,6 +42,8 @@ constexpr int kDefaultFrameRate = 60;
 constexpr std::chrono::seconds kStartupLimit(60);
 // The same for a battle that never leaves its screen.
 constexpr std::chrono::seconds kBattleLimit(300);
+// How long a run may go on past its end for the pictures still waiting (a screen's transition).
+constexpr std::chrono::seconds kScreenshotLimit(10);
 
 // The messages the transport has sent since the last call.
 StartupReport::RequestSource RequestsSent() {
@@ -98,6 +101,14 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         battle = std::make_unique<BattleRun>(options_.battleMission,
                                              [&report](const std::string& line) { report->Line(line); });
     if (setup) setup(engine);
+    std::unique_ptr<Screenshots> screenshots;
+    if (!options_.screenshotsDir.empty()) {
+        screenshots = std::make_unique<Screenshots>(engine, options_.screenshotsDir);
+        if (!screenshots->ok()) {
+            std::fprintf(stderr, "quobbly-client: cannot write pictures to '%s'\n", options_.screenshotsDir.c_str());
+            return 1;
+        }
+    }
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         std::fprintf(stderr, "quobbly-client: no scene named '%s'\n", firstScene.c_str());
         return 1;
@@ -152,6 +163,16 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         else
             next = now;  // running late: do not try to catch up
     }
+    const auto ending = std::chrono::steady_clock::now();
+    while (screenshots && !screenshots->idle() && !g_stop &&
+           std::chrono::steady_clock::now() - ending < kScreenshotLimit) {
+        engine.Step();
+        engine::HttpClient::Shared().IdleUntil(std::chrono::steady_clock::now() +
+                                               std::chrono::nanoseconds(1'000'000'000LL / kDefaultFrameRate));
+    }
+    if (screenshots)
+        std::printf("screenshots: %zu in %s\n", screenshots->written().size(), options_.screenshotsDir.c_str());
+    screenshots.reset();
     report->Poll();
     battle.reset();
     engine.BroadcastQuit();

@@ -20,6 +20,8 @@ const char* AppUsage() {
            "                    without one an interrupted battle is resumed)\n"
            "  --battle ID       after the first screen, fight mission ID with the autopilot on\n"
            "                    until the battle screen is left\n"
+           "  --screenshots DIR write DIR/NNN-<scene or popup>.png once each scene is ready\n"
+           "                    and each popup is shown\n"
            "  --help            show this text\n";
 }
 
@@ -32,13 +34,15 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (arg == "--server" || arg == "--data-dir" || arg == "--frames" || arg == "--tap" ||
-            arg == "--battle") {
+            arg == "--battle" || arg == "--screenshots") {
             if (i + 1 >= args.size()) return {std::nullopt, "option '" + arg + "' needs a value"};
             const std::string& value = args[++i];
             if (arg == "--server") {
                 options.server = value;
             } else if (arg == "--data-dir") {
                 options.dataDir = value;
+            } else if (arg == "--screenshots") {
+                options.screenshotsDir = value;
             } else if (arg == "--tap") {
                 options.taps.push_back(value);
             } else if (arg == "--battle") {

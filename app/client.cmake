@@ -12,4 +12,5 @@ add_custom_command(TARGET quobbly-client POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_REPLIES_DIR} $<TARGET_FILE_DIR:quobbly-client>/replies
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_STREAMING_DIR} $<TARGET_FILE_DIR:quobbly-client>/streaming
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_CONTENT_DIR} $<TARGET_FILE_DIR:quobbly-client>/www
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_FONTS_DIR} $<TARGET_FILE_DIR:quobbly-client>/fonts
   VERBATIM)

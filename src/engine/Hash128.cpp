@@ -2,19 +2,10 @@
 
 #include <openssl/evp.h>
 
+#include "engine/HexDigit.h"
 #include "engine/Log.h"
 
 namespace engine {
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 bool Hash128::isValid() const {
     for (std::uint8_t b : bytes) {

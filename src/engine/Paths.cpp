@@ -33,6 +33,14 @@ std::filesystem::path DefaultStreaming() {
 #endif
 }
 
+std::filesystem::path DefaultFonts() {
+#ifdef QUOBBLY_FONTS_DIR
+    return BesideBinary("fonts", QUOBBLY_FONTS_DIR);
+#else
+    return BesideBinary("fonts", nullptr);
+#endif
+}
+
 std::filesystem::path DefaultData() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "quobbly";
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -50,6 +58,11 @@ std::filesystem::path& Streaming() {
     return dir;
 }
 
+std::filesystem::path& Fonts() {
+    static std::filesystem::path dir = DefaultFonts();
+    return dir;
+}
+
 std::filesystem::path& Data() {
     static std::filesystem::path dir = DefaultData();
     return dir;
@@ -63,6 +76,8 @@ const std::filesystem::path& StreamingAssetsDir() { return Streaming(); }
 void SetStreamingAssetsDir(const std::filesystem::path& dir) { Streaming() = dir; }
 const std::filesystem::path& PersistentDataDir() { return Data(); }
 void SetPersistentDataDir(const std::filesystem::path& dir) { Data() = dir; }
+const std::filesystem::path& FontsDir() { return Fonts(); }
+void SetFontsDir(const std::filesystem::path& dir) { Fonts() = dir; }
 
 bool IsSafeFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;

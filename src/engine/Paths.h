@@ -17,6 +17,11 @@ void SetStreamingAssetsDir(const std::filesystem::path& dir);
 const std::filesystem::path& PersistentDataDir();
 void SetPersistentDataDir(const std::filesystem::path& dir);
 
+// The client's own fonts (the text layout reads no others): the fonts folder beside the binary, or
+// the build tree's copy.
+const std::filesystem::path& FontsDir();
+void SetFontsDir(const std::filesystem::path& dir);
+
 // A name that can stand as one path component and stay in its folder: letters, digits, "_", "-"
 // and ".", and neither "." nor "..".
 bool IsSafeFileName(std::string_view name);

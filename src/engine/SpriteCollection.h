@@ -26,6 +26,10 @@ struct SpriteDefinition {
     float texelWidth = 0.01f;
     // Left, right, top, bottom, as fractions of the sprite (what a sliced sprite keeps unstretched).
     std::array<float, 4> borders{0, 0, 0, 0};
+    // Where the sprite's texels are: the collection's texture of that index (-1: none) and the
+    // region in it (texels, x from the left, y from the top). Without them a display draws a box.
+    int textureId = -1;
+    Rect region;
 
     // The definition's bounds in world units, centred on its origin.
     Rect bounds() const;

@@ -47,12 +47,7 @@ void MessagePopup::SizeFrame(float width, float height) {
     if (auto* close = Frame->gameObject().GetComponent<engine::Button>()) close->SetSize(size);
 }
 
-float MessagePopup::PreferredHeight(const engine::Label& label) {
-    const std::string& text = label.text();
-    if (text.empty()) return 0;
-    const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
-    return static_cast<float>(lines) * kLineHeight * label.fontSize();
-}
+float MessagePopup::PreferredHeight(const engine::Label& label) { return label.preferredHeight(); }
 
 void MessagePopup::RegisterTemplate() {
     if (engine::Templates::IsRegistered(kTemplate)) return;

@@ -21,6 +21,7 @@ TEST(AppOptions_Parse, ReadsEveryOptionAndRefusesBadOnes) {
         {{"--battle", "0"}, false, "needs a mission id"},
         {{"--battle", "one"}, false, "needs a mission id"},
         {{"--battle", "99999999999"}, false, "needs a mission id"},
+        {{"--screenshots"}, false, "needs a value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args.front());
@@ -31,7 +32,7 @@ TEST(AppOptions_Parse, ReadsEveryOptionAndRefusesBadOnes) {
         }
     }
     auto full = ParseAppOptions({"--server", "http://h/", "--data-dir", "/d", "--frames", "7", "--tap",
-                                 "/A/B", "--tap", "/C", "--battle", "12"});
+                                 "/A/B", "--tap", "/C", "--battle", "12", "--screenshots", "/s"});
     ASSERT_TRUE(full.options);
     EXPECT_EQ(full.options->server, "http://h/");
     EXPECT_EQ(full.options->dataDir, "/d");
@@ -39,4 +40,6 @@ TEST(AppOptions_Parse, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_EQ(full.options->taps, (std::vector<std::string>{"/A/B", "/C"}));
     EXPECT_EQ(full.options->battleMission, 12);
     EXPECT_EQ(ParseAppOptions({}).options->battleMission, 0);
+    EXPECT_EQ(full.options->screenshotsDir, "/s");
+    EXPECT_TRUE(ParseAppOptions({}).options->screenshotsDir.empty());
 }

@@ -79,17 +79,19 @@ TEST_F(PopupManagerTest, Message_WithDurationZeroStaysUntilTappedAway) {
 }
 
 TEST_F(PopupManagerTest, Message_SizesItsFrameToTheTextAndScrollsPastSixUnits) {
+    // The text's height is what the font engine measures for it.
+    enum class Expect { KeepsHeight, Grows, Scrolls };
     const struct {
         const char* name;
         int lines;
-        float frameHeight;  // world units
-        bool scrolls;
+        Expect expect;
     } cases[] = {
-        {"fits the given height", 2, 2.08f, false},
-        {"taller than given, grows", 5, 2.5f, false},
-        {"exactly six units, grows", 12, 6.0f, false},
-        {"taller than six, scrolls", 20, 6.0f, true},
+        {"fits the given height", 2, Expect::KeepsHeight},
+        {"taller than given, grows", 8, Expect::Grows},
+        {"just under six units, grows", 17, Expect::Grows},
+        {"taller than six, scrolls", 30, Expect::Scrolls},
     };
+    const float givenHeight = 2.08f;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string text = "line";
@@ -98,12 +100,27 @@ TEST_F(PopupManagerTest, Message_SizesItsFrameToTheTextAndScrollsPastSixUnits) {
         ASSERT_NE(message, nullptr);
         // Settled at full scale, so that world positions read as laid out.
         ASSERT_TRUE(StepUntilState(message, State::Visible));
-        EXPECT_FLOAT_EQ(message->Frame->size().y, c.frameHeight);
+        const float h = message->Message->preferredHeight();
+        EXPECT_FLOAT_EQ(message->Message->size().y, h);
+        switch (c.expect) {
+            case Expect::KeepsHeight:
+                EXPECT_LT(h, givenHeight);
+                EXPECT_FLOAT_EQ(message->Frame->size().y, givenHeight);
+                break;
+            case Expect::Grows:
+                EXPECT_GT(h, givenHeight);
+                EXPECT_LE(h, MessagePopup::MAX_FRAME_HEIGHT);
+                EXPECT_FLOAT_EQ(message->Frame->size().y, h);
+                break;
+            case Expect::Scrolls:
+                EXPECT_GT(h, MessagePopup::MAX_FRAME_HEIGHT);
+                EXPECT_FLOAT_EQ(message->Frame->size().y, 6.0f);
+                break;
+        }
         EXPECT_FLOAT_EQ(message->Frame->size().x, 6.0f);
         EXPECT_FLOAT_EQ(message->Frame->transform().localPosition().y, 1.5f);
-        EXPECT_EQ(message->scroll->enabled(), c.scrolls);
-        if (c.scrolls) {
-            const float h = c.lines * MessagePopup::kLineHeight;
+        EXPECT_EQ(message->scroll->enabled(), c.expect == Expect::Scrolls);
+        if (c.expect == Expect::Scrolls) {
             EXPECT_FLOAT_EQ(message->scroll->contentLength(), h);
             EXPECT_FLOAT_EQ(message->scroll->visibleLength(), 6.0f);
             EXPECT_FLOAT_EQ(message->TopMask->transform().localPosition().y, 2.85f);

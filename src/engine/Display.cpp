@@ -1,0 +1,174 @@
+#include "engine/Display.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/CairoPainter.h"
+#include "engine/DisplayItems.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
+#include "engine/Screen.h"
+#include "engine/SortingLayer.h"
+#include "engine/SpriteMask.h"
+#include "engine/TextMesh.h"
+#include "engine/UiCanvasGroup.h"
+#include "engine/UiImage.h"
+#include "engine/UiLabel.h"
+#include "engine/UiScrollArea.h"
+#include "engine/UiSpriteView.h"
+
+namespace engine {
+namespace {
+
+// Below this a group's alpha draws nothing one could see.
+constexpr float kInvisibleAlpha = 0.004f;
+constexpr float kDefaultOrthographicSize = 5.4f;
+
+struct View {
+    const Camera* camera = nullptr;
+    Affine worldToPixels;
+};
+
+Affine LocalTransform(const Transform& t) {
+    const Vector3& p = t.localPosition();
+    const Vector3& s = t.localScale();
+    return Affine::Translate(p.x, p.y) * Affine::RotateDegrees(t.localEulerAngles().z) * Affine::Scale(s.x, s.y);
+}
+
+Affine ViewTransform(Vector2 eye, float pixelsPerUnit, int width, int height) {
+    return Affine::Translate(width / 2.0, height / 2.0) * Affine::Scale(pixelsPerUnit, -pixelsPerUnit) *
+           Affine::Translate(-eye.x, -eye.y);
+}
+
+class Collector {
+  public:
+    Collector(const Camera* camera, std::vector<DrawItem>& out) : camera_(camera), out_(out) {}
+
+    void Visit(const GameObject& object, const Affine& parent, float alpha, std::shared_ptr<const ClipNode> clip) {
+        if (!object.activeInHierarchy() || object.IsDestroying()) return;
+        const Affine transform = parent * LocalTransform(object.transform());
+        for (Component* c : object.AllComponents()) {
+            if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->enabled()) alpha *= group->alpha();
+        }
+        if (alpha < kInvisibleAlpha) return;
+        if (auto* area = object.GetComponent<ScrollArea>(); area && area->enabled())
+            clip = std::make_shared<const ClipNode>(ClipNode{transform, area->rect(), clip});
+        // A sprite mask shows what is below it inside its sprite's bounds (a rectangle, not the
+        // sprite's own alpha), stretched along x by its width.
+        if (auto* mask = object.GetComponent<SpriteMask>(); mask && mask->enabled() && mask->sprite()) {
+            const Vector2 size = mask->sprite()->size();
+            const Vector2 pivot = mask->sprite()->pivot();
+            const float w = size.x * mask->width();
+            clip = std::make_shared<const ClipNode>(ClipNode{transform, {-pivot.x * w, -pivot.y * size.y, w, size.y}, clip});
+        }
+        if (!camera_ || camera_->Draws(object.layer())) Add(object, transform, alpha, clip);
+        for (const GameObject* child : object.Children()) Visit(*child, transform, alpha, clip);
+    }
+
+  private:
+    void Add(const GameObject& object, const Affine& transform, float alpha, const std::shared_ptr<const ClipNode>& clip) {
+        const float z = object.transform().position().z;
+        for (Component* c : object.AllComponents()) {
+            if (!c->enabled() || c->IsDestroying()) continue;
+            DrawItem item;
+            item.component = c;
+            item.transform = transform;
+            item.alpha = alpha;
+            item.clip = clip;
+            item.z = z;
+            if (auto* sprite = dynamic_cast<SpriteView*>(c)) {
+                item.kind = DrawItem::Kind::Sprite;
+                item.depth = sprite->depth();
+            } else if (auto* label = dynamic_cast<Label*>(c)) {
+                if (!label->visible()) continue;
+                item.kind = DrawItem::Kind::Label;
+                item.depth = label->depth();
+                item.layer = SortingLayer::GetLayerValueFromID(label->sortingLayerID());
+                item.order = label->sortingOrder();
+            } else if (auto* image = dynamic_cast<Image*>(c)) {
+                item.kind = DrawItem::Kind::Image;
+                item.depth = image->depth();
+            } else if (auto* text = dynamic_cast<Text*>(c)) {
+                item.kind = DrawItem::Kind::Text;
+                item.depth = text->depth();
+            } else if (auto* renderer = dynamic_cast<SpriteRenderer*>(c)) {
+                if (!renderer->sprite()) continue;
+                item.kind = DrawItem::Kind::SpriteRenderer;
+                item.layer = SortingLayer::GetLayerValueFromID(renderer->sortingLayerID());
+                item.order = renderer->sortingOrder();
+            } else if (auto* mesh = dynamic_cast<TextMesh*>(c)) {
+                const auto* meshRenderer = object.GetComponent<MeshRenderer>();
+                if (!meshRenderer || !meshRenderer->enabled() || mesh->text().empty()) continue;
+                item.kind = DrawItem::Kind::TextMesh;
+                item.layer = SortingLayer::GetLayerValueFromID(meshRenderer->sortingLayerID());
+                item.order = meshRenderer->sortingOrder();
+            } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
+                if (!particles->isPlaying()) continue;
+                item.kind = DrawItem::Kind::Particles;
+            } else {
+                continue;
+            }
+            item.index = out_.size();
+            out_.push_back(std::move(item));
+        }
+    }
+
+    const Camera* camera_;
+    std::vector<DrawItem>& out_;
+};
+
+void ApplyClips(Painter& painter, const ClipNode* node) {
+    if (!node) return;
+    ApplyClips(painter, node->parent.get());
+    painter.SetTransform(node->transform);
+    painter.Clip(node->rect);
+}
+
+void DrawView(Painter& painter, const View& view) {
+    std::vector<DrawItem> items;
+    Collector collector(view.camera, items);
+    for (const GameObject* root : GameObject::AllRoots()) collector.Visit(*root, view.worldToPixels, 1, nullptr);
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        // Smaller z is nearer the camera: drawn later.
+        if (a.z != b.z) return a.z > b.z;
+        return a.index < b.index;
+    });
+    for (const DrawItem& item : items) {
+        painter.Save();
+        ApplyClips(painter, item.clip.get());
+        painter.SetTransform(item.transform);
+        PaintItem(painter, item);
+        painter.Restore();
+    }
+}
+
+}  // namespace
+
+void Display::Draw(Painter& painter) {
+    painter.Clear(Color::black());
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    if (cameras.empty()) {
+        const float ppu = static_cast<float>(painter.height()) / (2 * kDefaultOrthographicSize);
+        DrawView(painter, {nullptr, ViewTransform({0, 0}, ppu, painter.width(), painter.height())});
+        return;
+    }
+    for (const Camera* camera : cameras) {
+        const Vector3 eye = camera->transform().position();
+        // The camera's view spread over the picture: its height fills the picture's height.
+        const float ppu = static_cast<float>(painter.height()) / (2 * camera->orthographicSize());
+        DrawView(painter, {camera, ViewTransform({eye.x, eye.y}, ppu, painter.width(), painter.height())});
+    }
+}
+
+bool Display::Capture(const std::filesystem::path& path) {
+    CairoPainter painter(Screen::width(), Screen::height());
+    Draw(painter);
+    return painter.SavePng(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The display: what the active cameras see of the live scenes, drawn through a Painter in the
+// engine's order. Cameras by depth; within a camera by sorting layer, order in layer, widget depth,
+// then z (smaller z in front), then hierarchy order (children over parents, later siblings over
+// earlier ones). Inactive objects, disabled components, layers a camera culls and hidden labels
+// draw nothing; a canvas group's alpha multiplies what is below it; a scroll area clips what is
+// below it. A scene without cameras is seen through a default camera at the origin.
+// Nothing is drawn unless asked: a run that captures no picture pays nothing for the display.
+#include <filesystem>
+
+#include "engine/Painter.h"
+
+namespace engine {
+
+class Display {
+  public:
+    // Draws the live scenes into the painter over black.
+    static void Draw(Painter& painter);
+    // A picture of the live scenes at the screen's size, written as PNG; false (logged) when the
+    // file cannot be written.
+    static bool Capture(const std::filesystem::path& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The display's draw list (internal to Display): one item per component drawn, with the transform,
+// alpha and clips its place in the tree gives it, and how each kind is painted.
+#include <cstddef>
+#include <memory>
+
+#include "engine/Painter.h"
+
+namespace engine {
+
+class Component;
+
+struct ClipNode {
+    Affine transform;
+    Rect rect;
+    std::shared_ptr<const ClipNode> parent;
+};
+
+struct DrawItem {
+    enum class Kind { Sprite, Label, Image, Text, SpriteRenderer, TextMesh, Particles };
+    Kind kind = Kind::Sprite;
+    const Component* component = nullptr;
+    Affine transform;
+    float alpha = 1;
+    std::shared_ptr<const ClipNode> clip;
+    int layer = 0;
+    int order = 0;
+    int depth = 0;
+    float z = 0;
+    std::size_t index = 0;
+};
+
+// Paints one item in its own space (the painter's transform and clips are set).
+void PaintItem(Painter& painter, const DrawItem& item);
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "game/Screenshots.h"
+
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+#include "core/Managers.h"
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+
+namespace {
+
+// A name as a file name: what is not a letter, digit, "-", "_" or "." becomes "_".
+std::string FilePart(const std::string& name) {
+    std::string out = name.empty() ? "unnamed" : name;
+    for (char& c : out) {
+        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '_' || c == '.';
+        if (!keep) c = '_';
+    }
+    if (out.front() == '.') out.front() = '_';
+    return out;
+}
+
+}  // namespace
+
+Screenshots::Screenshots(engine::Engine& engine, std::filesystem::path dir) : engine_(engine), dir_(std::move(dir)) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+    ok_ = std::filesystem::is_directory(dir_, ec);
+    if (!ok_) {
+        engine::Log::Error("Screenshots: cannot make the folder \"" + dir_.string() + "\"");
+        return;
+    }
+    sceneLoadedId_ = engine::SceneManager::AddSceneLoaded(
+        [this](engine::Scene& scene, engine::LoadSceneMode) {
+            const ScreenManager* screens = Managers::Screen();
+            Queue(scene.name(), screens && screens->IsLoading());
+        });
+    PopupManager::PerformanceTrackingOnEndLoad().AddListener(
+        owner_.Watch(), [this](const std::string& popup) { Queue(popup, false); });
+    // Frame services run at the start of a frame: what the last frame left is what is drawn.
+    serviceId_ = engine_.AddFrameService([this] { TakeDue(); });
+}
+
+Screenshots::~Screenshots() {
+    if (sceneLoadedId_ != 0 && engine::Engine::HasCurrent()) engine::SceneManager::RemoveSceneLoaded(sceneLoadedId_);
+    if (serviceId_ != 0) engine_.RemoveFrameService(serviceId_);
+}
+
+void Screenshots::Queue(const std::string& name, bool screen) {
+    // A scene gets one whole frame (its objects start and update) before it is drawn.
+    pending_.push_back({name, engine::Time::frameCount(), screen});
+}
+
+void Screenshots::TakeDue() {
+    const std::int64_t now = engine::Time::frameCount();
+    const ScreenManager* screens = Managers::Screen();
+    const bool screenLoading = screens && screens->IsLoading();
+    std::vector<Pending> due;
+    std::erase_if(pending_, [&due, now, screenLoading](Pending& p) {
+        if (p.frame + 1 >= now || (p.screen && screenLoading)) return false;
+        due.push_back(std::move(p));
+        return true;
+    });
+    for (const Pending& p : due) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%03zu", written_.size() + 1);
+        const std::filesystem::path file = dir_ / (std::string(number) + "-" + FilePart(p.name) + ".png");
+        if (engine::Display::Capture(file)) written_.push_back(file);
+    }
+}

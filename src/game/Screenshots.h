@@ -1,0 +1,52 @@
+#pragma once
+// Pictures of what the player sees, for people who read a run: once a scene has loaded and had a
+// frame to start (a screen: once the screen manager has also ended its transition in), and once a
+// popup has ended its show sequence, the display is drawn into
+// DIR/NNN-<scene or popup name>.png (NNN counting up from 001). Made only when asked for
+// (quobbly-client --screenshots DIR): without one nothing is drawn.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Lifetime.h"
+
+namespace engine {
+class Engine;
+}
+
+class Screenshots {
+  public:
+    // Listens from now on to the running engine's scene loads and popups; the folder is made when
+    // missing.
+    Screenshots(engine::Engine& engine, std::filesystem::path dir);
+    ~Screenshots();
+    Screenshots(const Screenshots&) = delete;
+    Screenshots& operator=(const Screenshots&) = delete;
+
+    // Whether the folder could be made.
+    bool ok() const { return ok_; }
+    // No picture is waiting for its frame.
+    bool idle() const { return pending_.empty(); }
+    // The pictures written so far, in order.
+    const std::vector<std::filesystem::path>& written() const { return written_; }
+
+  private:
+    struct Pending {
+        std::string name;
+        std::int64_t frame = 0;
+        // A screen scene, drawn once the screen manager is done loading it.
+        bool screen = false;
+    };
+    void Queue(const std::string& name, bool screen);
+    void TakeDue();
+
+    engine::Engine& engine_;
+    std::filesystem::path dir_;
+    bool ok_ = false;
+    int sceneLoadedId_ = 0;
+    int serviceId_ = 0;
+    engine::Lifetime owner_;
+    std::vector<Pending> pending_;
+    std::vector<std::filesystem::path> written_;
+};

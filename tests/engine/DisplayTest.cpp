@@ -1,0 +1,440 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/CairoPainter.h"
+#include "engine/Camera.h"
+#include "engine/Display.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Paths.h"
+#include "engine/Renderer.h"
+#include "engine/Screen.h"
+#include "engine/Layers.h"
+#include "engine/SortingLayer.h"
+#include "engine/SpriteCollection.h"
+#include "engine/SpriteKinds.h"
+#include "engine/SpriteMask.h"
+#include "engine/Texture.h"
+#include "engine/UiCanvasGroup.h"
+#include "engine/UiLabel.h"
+#include "engine/UiScrollArea.h"
+#include "engine/UiSpriteView.h"
+#include "support/EngineTest.h"
+
+using engine::CairoPainter;
+using engine::Color;
+using engine::GameObject;
+using engine::Rect;
+
+namespace {
+
+constexpr int kSize = 100;
+
+// A 100 × 100 picture of the world from (-0.5, -0.5) to (0.5, 0.5): a world unit is 100 pixels,
+// the origin at pixel (50, 50), y up.
+class DisplayTest : public testsupport::EngineTest {
+  protected:
+    DisplayTest() {
+        engine::Camera& camera = GameObject::Create("Camera").AddComponent<engine::Camera>();
+        camera.SetOrthographicSize(0.5f);
+    }
+
+    CairoPainter& Draw() {
+        painter_ = std::make_unique<CairoPainter>(kSize, kSize);
+        engine::Display::Draw(*painter_);
+        return *painter_;
+    }
+
+    static engine::TexturePtr Solid(int w, int h, Color c) {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < w * h; ++i)
+            for (float v : {c.r, c.g, c.b, c.a}) rgba.push_back(static_cast<std::uint8_t>(v * 255));
+        return std::make_shared<engine::Texture2D>(w, h, std::move(rgba));
+    }
+
+    // A box drawn by a sprite renderer: a solid texture at 100 texels a unit, centred.
+    static engine::SpriteRenderer& Box(const char* name, Rect rect, Color color, GameObject* parent = nullptr) {
+        GameObject& object = GameObject::Create(name, parent);
+        object.transform().SetLocalPosition({rect.x + rect.width / 2, rect.y + rect.height / 2, 0});
+        auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+        const int w = static_cast<int>(rect.width * 100), h = static_cast<int>(rect.height * 100);
+        renderer.SetSprite(engine::Sprite::Create(Solid(w, h, color), {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}));
+        return renderer;
+    }
+
+    static engine::SpriteView& ViewBox(const char* name, Rect rect, Color color, GameObject* parent = nullptr) {
+        auto& view = GameObject::Create(name, parent).AddComponent<engine::SpriteView>();
+        view.SetRect(rect);
+        view.SetColor(color);
+        return view;
+    }
+
+    // A collection of one 20 × 20 sprite with 5-texel borders: blue borders around a white centre.
+    static engine::SpriteCollectionPtr FramedCollection() {
+        auto collection = std::make_shared<engine::SpriteCollection>();
+        collection->name = "Frames";
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool border = x < 5 || x >= 15 || y < 5 || y >= 15;
+                for (std::uint8_t v : {std::uint8_t(border ? 0 : 255), std::uint8_t(border ? 0 : 255), std::uint8_t(255),
+                                       std::uint8_t(255)})
+                    rgba.push_back(v);
+            }
+        collection->textures.push_back(std::make_shared<engine::Texture2D>(20, 20, std::move(rgba)));
+        engine::SpriteDefinition frame;
+        frame.name = "frame";
+        frame.width = 20;
+        frame.height = 20;
+        frame.borders = {0.25f, 0.25f, 0.25f, 0.25f};
+        frame.textureId = 0;
+        frame.region = {0, 0, 20, 20};
+        collection->sprites.push_back(frame);
+        return collection;
+    }
+
+    // The strongest of the three channels.
+    static char Dominant(Color c) { return c.r >= c.g && c.r >= c.b ? 'r' : c.g >= c.b ? 'g' : 'b'; }
+    static bool IsBlack(Color c) { return c.r < 0.02f && c.g < 0.02f && c.b < 0.02f; }
+    static bool Near(Color a, Color b, float tolerance = 0.02f) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+
+    std::unique_ptr<CairoPainter> painter_;
+};
+
+TEST_F(DisplayTest, SpriteBox_LandsOnItsRectangle) {
+    engine::SpriteView& box = ViewBox("Box", {-0.2f, -0.1f, 0.4f, 0.2f}, Color::red());
+    box.transform().SetLocalPosition({0.1f, 0, 0});
+    CairoPainter& p = Draw();
+    // Pixels 40..80 across and 40..60 down: a red outline around a dark red fill.
+    EXPECT_TRUE(Near(p.Pixel(40, 50), Color::red()));
+    EXPECT_TRUE(Near(p.Pixel(79, 59), Color::red()));
+    EXPECT_EQ(Dominant(p.Pixel(45, 45)), 'r');
+    EXPECT_FALSE(IsBlack(p.Pixel(45, 45)));
+    for (auto [x, y] : {std::pair{38, 50}, {82, 50}, {60, 38}, {60, 62}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_TRUE(IsBlack(p.Pixel(x, y)));
+    }
+}
+
+TEST_F(DisplayTest, Overlap_FrontWinsByLayerThenOrderThenDepthThenZThenHierarchy) {
+    const int top = engine::SortingLayer::Add("DisplayTestTop");
+    const struct {
+        const char* name;
+        int firstLayer, firstOrder, firstDepth;
+        float firstZ;
+        bool firstWins;
+    } cases[] = {
+        {"a higher sorting layer wins", top, 0, 0, 0, true},
+        {"a higher order in the layer wins", 0, 1, 0, 0, true},
+        {"a greater depth wins", 0, 0, 1, 0, true},
+        {"a smaller z wins", 0, 0, 0, -1, true},
+        {"otherwise the later one wins", 0, 0, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& root = GameObject::Create("Root");
+        engine::SpriteRenderer& first = Box("First", {-0.2f, -0.2f, 0.3f, 0.3f}, Color::red(), &root);
+        first.SetSortingLayerID(c.firstLayer);
+        first.SetSortingOrder(c.firstOrder);
+        first.transform().SetLocalPosition({-0.05f, -0.05f, c.firstZ});
+        Box("Second", {-0.1f, -0.1f, 0.3f, 0.3f}, Color::green(), &root);
+        if (c.firstDepth) {
+            // Depth is the widgets' order: the same overlap between two sprite views.
+            engine::DestroyImmediate(&root);
+            GameObject& views = GameObject::Create("Views");
+            ViewBox("First", {-0.2f, -0.2f, 0.3f, 0.3f}, Color::red(), &views).SetDepth(c.firstDepth);
+            ViewBox("Second", {-0.1f, -0.1f, 0.3f, 0.3f}, Color::green(), &views);
+            EXPECT_EQ(Dominant(Draw().Pixel(50, 50)), c.firstWins ? 'r' : 'g');
+            engine::DestroyImmediate(&views);
+            continue;
+        }
+        EXPECT_TRUE(Near(Draw().Pixel(50, 50), c.firstWins ? Color::red() : Color::green()));
+        engine::DestroyImmediate(&root);
+    }
+}
+
+TEST_F(DisplayTest, SlicedSprite_KeepsItsBordersWhenStretched) {
+    auto collection = FramedCollection();
+    for (float width : {60.0f, 90.0f}) {
+        SCOPED_TRACE(width);
+        auto& sliced = GameObject::Create("Frame").AddComponent<engine::SlicedSprite>();
+        ASSERT_TRUE(sliced.SetSprite(collection, "frame"));
+        sliced.SetDimensions({width, 40});
+        CairoPainter& p = Draw();
+        const int left = 50 - static_cast<int>(width / 2);
+        // Five pixels of blue border, then white, on the left and on the right; the same down.
+        EXPECT_TRUE(Near(p.Pixel(left + 2, 50), {0, 0, 1, 1}, 0.05f));
+        EXPECT_TRUE(Near(p.Pixel(left + 7, 50), Color::white(), 0.05f));
+        EXPECT_TRUE(Near(p.Pixel(left + static_cast<int>(width) - 3, 50), {0, 0, 1, 1}, 0.05f));
+        EXPECT_TRUE(Near(p.Pixel(left + static_cast<int>(width) - 8, 50), Color::white(), 0.05f));
+        EXPECT_TRUE(Near(p.Pixel(50, 32), {0, 0, 1, 1}, 0.05f));
+        EXPECT_TRUE(Near(p.Pixel(50, 37), Color::white(), 0.05f));
+        engine::DestroyImmediate(&sliced.gameObject());
+    }
+}
+
+TEST_F(DisplayTest, SpriteForms_MirroredTiledClippedAndTinted) {
+    // A 10 × 10 texture, red on the left half and green on the right.
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            for (std::uint8_t v : {std::uint8_t(x < 5 ? 255 : 0), std::uint8_t(x < 5 ? 0 : 255), std::uint8_t(0), std::uint8_t(255)})
+                rgba.push_back(v);
+    auto collection = std::make_shared<engine::SpriteCollection>();
+    collection->textures.push_back(std::make_shared<engine::Texture2D>(10, 10, std::move(rgba)));
+    engine::SpriteDefinition half;
+    half.name = "half";
+    half.width = 10;
+    half.height = 10;
+    half.textureId = 0;
+    half.region = {0, 0, 10, 10};
+    collection->sprites.push_back(half);
+
+    auto& plain = GameObject::Create("Plain").AddComponent<engine::SpriteView>();
+    ASSERT_TRUE(plain.SetSprite(collection, "half"));
+    plain.SetRect({-0.2f, -0.2f, 0.4f, 0.4f});
+    EXPECT_TRUE(Near(Draw().Pixel(35, 50), Color::red()));
+    plain.SetFlipX(true);
+    EXPECT_TRUE(Near(Draw().Pixel(35, 50), Color::green()));
+    plain.SetFlipX(false);
+    plain.SetColor({1, 1, 0, 1});
+    EXPECT_TRUE(Near(Draw().Pixel(65, 50), Color::green()));
+    plain.SetColor({0, 0, 1, 1});
+    EXPECT_TRUE(IsBlack(Draw().Pixel(65, 50)));
+    engine::DestroyImmediate(&plain.gameObject());
+
+    // Tiled over 40 pixels, the 10-pixel tile repeats from the lower left corner.
+    auto& tiled = GameObject::Create("Tiled").AddComponent<engine::TiledSprite>();
+    ASSERT_TRUE(tiled.SetSprite(collection, "half"));
+    tiled.SetDimensions({40, 10});
+    CairoPainter& t = Draw();
+    for (int tile = 0; tile < 4; ++tile) {
+        SCOPED_TRACE(tile);
+        EXPECT_TRUE(Near(t.Pixel(30 + tile * 10 + 2, 50), Color::red()));
+        EXPECT_TRUE(Near(t.Pixel(30 + tile * 10 + 7, 50), Color::green()));
+    }
+    engine::DestroyImmediate(&tiled.gameObject());
+
+    // Clipped to its left half: only red is left, over the left half of its place.
+    auto& clipped = GameObject::Create("Clipped").AddComponent<engine::ClippedSprite>();
+    ASSERT_TRUE(clipped.SetSprite(collection, "half"));
+    clipped.SetRect({-0.2f, -0.2f, 0.4f, 0.4f});
+    clipped.SetClipTopRight({0.5f, 1});
+    CairoPainter& c = Draw();
+    EXPECT_TRUE(Near(c.Pixel(35, 50), Color::red()));
+    EXPECT_TRUE(IsBlack(c.Pixel(60, 50)));
+}
+
+TEST_F(DisplayTest, Label_InkStaysInsideItsRectangleAndWrapsWhereMeasured) {
+    auto& label = GameObject::Create("Text").AddComponent<engine::Label>("one two three four five six seven");
+    label.SetRect({-0.4f, -0.35f, 0.8f, 0.7f});
+    label.SetFontSize(1.2f);
+    const engine::TextBlockPtr block = label.Layout();
+    ASSERT_NE(block, nullptr);
+    ASSERT_GE(block->lines().size(), 3u);
+    CairoPainter& p = Draw();
+    // Ink rows, and the bands of them separated by empty rows.
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < kSize; ++y) {
+        bool ink = false;
+        for (int x = 0; x < kSize; ++x) {
+            if (IsBlack(p.Pixel(x, y))) continue;
+            ink = true;
+            const bool inside = x >= 10 && x < 90 && y >= 15 && y < 85;
+            EXPECT_TRUE(inside) << x << "," << y;
+        }
+        if (ink && !inBand) ++bands;
+        inBand = ink;
+    }
+    EXPECT_EQ(bands, static_cast<int>(block->lines().size()));
+}
+
+TEST_F(DisplayTest, Label_SitsInItsRectangleByItsAlignment) {
+    using engine::TextAlignment;
+    using engine::TextVerticalAlignment;
+    // The rectangle spans pixels 10..90 across and 20..80 down; a short word leaves room all round.
+    const struct {
+        const char* name;
+        TextAlignment horizontal;
+        TextVerticalAlignment vertical;
+        bool nearLeft, nearRight, nearTop, nearBottom;
+    } cases[] = {
+        {"left, top", TextAlignment::Left, TextVerticalAlignment::Top, true, false, true, false},
+        {"right, bottom", TextAlignment::Right, TextVerticalAlignment::Bottom, false, true, false, true},
+        {"centred", TextAlignment::Center, TextVerticalAlignment::Middle, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& label = GameObject::Create("Text").AddComponent<engine::Label>("ab");
+        label.SetRect({-0.4f, -0.3f, 0.8f, 0.6f});
+        label.SetAlignment(c.horizontal);
+        label.SetVerticalAlignment(c.vertical);
+        CairoPainter& p = Draw();
+        int left = kSize, right = -1, top = kSize, bottom = -1;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (!IsBlack(p.Pixel(x, y))) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, 0);
+        EXPECT_EQ(left < 15, c.nearLeft) << left;
+        EXPECT_EQ(right > 85, c.nearRight) << right;
+        EXPECT_EQ(top < 30, c.nearTop) << top;
+        EXPECT_EQ(bottom > 68, c.nearBottom) << bottom;
+        EXPECT_GE(left, 10);
+        EXPECT_LT(right, 90);
+        engine::DestroyImmediate(&label.gameObject());
+    }
+}
+
+TEST_F(DisplayTest, Label_KeepsItsMarginsFree) {
+    auto& label = GameObject::Create("Text").AddComponent<engine::Label>("ab");
+    label.SetRect({-0.4f, -0.3f, 0.8f, 0.6f});
+    label.SetAlignment(engine::TextAlignment::Left);
+    const float plainWidth = label.preferredWidth();
+    label.SetMargin({0.3f, 0, 0, 0});
+    EXPECT_NEAR(label.preferredWidth(), plainWidth + 0.3f, 0.001f);
+    CairoPainter& p = Draw();
+    // The rectangle starts at pixel 10; nothing is drawn in its 30-pixel left margin.
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_TRUE(IsBlack(p.Pixel(x, y))) << x << "," << y;
+    bool ink = false;
+    for (int y = 0; y < kSize && !ink; ++y)
+        for (int x = 40; x < 50 && !ink; ++x) ink = !IsBlack(p.Pixel(x, y));
+    EXPECT_TRUE(ink);
+}
+
+TEST_F(DisplayTest, SpriteMask_ClipsWhatIsBelowItToItsSpritesBounds) {
+    GameObject& maskObject = GameObject::Create("Mask");
+    auto& mask = maskObject.AddComponent<engine::SpriteMask>();
+    mask.SetSprite(engine::Sprite::Create(Solid(20, 20, Color::white()), {0, 0, 20, 20}, {0.5f, 0.5f}));
+    Box("Content", {-0.4f, -0.4f, 0.8f, 0.8f}, Color::white(), &maskObject);
+    CairoPainter& p = Draw();
+    EXPECT_TRUE(Near(p.Pixel(50, 50), Color::white()));
+    EXPECT_TRUE(IsBlack(p.Pixel(35, 50)));
+    mask.SetWidth(2);
+    EXPECT_TRUE(Near(Draw().Pixel(35, 50), Color::white()));
+    EXPECT_TRUE(IsBlack(Draw().Pixel(50, 35)));
+}
+
+TEST_F(DisplayTest, ScrollArea_ClipsWhatIsBelowIt) {
+    GameObject& areaObject = GameObject::Create("Area");
+    auto& area = areaObject.AddComponent<engine::ScrollArea>();
+    area.SetRect({-0.1f, -0.1f, 0.2f, 0.2f});
+    Box("Content", {-0.4f, -0.4f, 0.8f, 0.8f}, Color::white(), &areaObject);
+    CairoPainter& p = Draw();
+    EXPECT_TRUE(Near(p.Pixel(50, 50), Color::white()));
+    EXPECT_TRUE(IsBlack(p.Pixel(30, 50)));
+    EXPECT_TRUE(IsBlack(p.Pixel(50, 70)));
+}
+
+TEST_F(DisplayTest, CanvasGroup_HalfAlphaHalvesAWhiteBoxOverBlack) {
+    GameObject& group = GameObject::Create("Group");
+    auto& canvasGroup = group.AddComponent<engine::CanvasGroup>();
+    Box("Box", {-0.3f, -0.3f, 0.6f, 0.6f}, Color::white(), &group);
+    EXPECT_TRUE(Near(Draw().Pixel(50, 50), Color::white()));
+    canvasGroup.SetAlpha(0.5f);
+    const Color half = Draw().Pixel(50, 50);
+    EXPECT_NEAR(half.r, 0.5f, 0.01f);
+    EXPECT_NEAR(half.b, 0.5f, 0.01f);
+    // Groups below groups multiply.
+    GameObject& inner = GameObject::Create("Inner", &group);
+    inner.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    Box("Inner box", {-0.1f, -0.1f, 0.2f, 0.2f}, Color::white(), &inner).transform().SetLocalPosition({0.3f, 0, 0});
+    EXPECT_NEAR(Draw().Pixel(85, 50).r, 0.25f, 0.01f);
+}
+
+TEST_F(DisplayTest, NotDrawn_InactiveDisabledCulledOrHidden) {
+    engine::LayerMask::SetLayerName(9, "DisplayTestHidden");
+    const char* cases[] = {"inactive child", "disabled renderer", "culled layer", "hidden label", "stopped particles"};
+    for (const char* name : cases) {
+        SCOPED_TRACE(name);
+        GameObject& parent = GameObject::Create("Parent");
+        GameObject& child = GameObject::Create("Child", &parent);
+        const std::string what = name;
+        if (what == "inactive child") {
+            child.AddComponent<engine::SpriteView>().SetRect({-0.3f, -0.3f, 0.6f, 0.6f});
+            child.SetActive(false);
+        } else if (what == "disabled renderer") {
+            Box("Box", {-0.3f, -0.3f, 0.6f, 0.6f}, Color::white(), &child).SetEnabled(false);
+        } else if (what == "culled layer") {
+            child.AddComponent<engine::SpriteView>().SetRect({-0.3f, -0.3f, 0.6f, 0.6f});
+            child.SetLayer(9);
+            for (engine::Camera* camera : engine::Camera::allCameras())
+                camera->SetCullingMask(~engine::LayerMask::Bit(9));
+        } else if (what == "hidden label") {
+            auto& label = child.AddComponent<engine::Label>("Hidden");
+            label.SetVisible(false);
+        } else {
+            auto& particles = child.AddComponent<engine::ParticleSystem>();
+            particles.Play();
+            particles.Stop();
+        }
+        CairoPainter& p = Draw();
+        for (int y = 0; y < kSize; y += 3)
+            for (int x = 0; x < kSize; x += 3) ASSERT_TRUE(IsBlack(p.Pixel(x, y))) << x << "," << y;
+        engine::DestroyImmediate(&parent);
+    }
+}
+
+TEST_F(DisplayTest, Particles_DrawAMarkerWhilePlaying) {
+    auto& particles = GameObject::Create("Sparks").AddComponent<engine::ParticleSystem>();
+    particles.loop = true;
+    particles.Play();
+    EXPECT_FALSE(IsBlack(Draw().Pixel(50, 50)));
+}
+
+TEST_F(DisplayTest, MissingTexture_LogsOnceAndDrawsABox) {
+    GameObject& object = GameObject::Create("Blank");
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    auto blank = std::make_shared<engine::Texture2D>(40, 40, std::vector<std::uint8_t>(40 * 40 * 4, 0));
+    auto sprite = engine::Sprite::Create(blank, {0, 0, 40, 40}, {0.5f, 0.5f});
+    sprite->SetName("blank_sprite");
+    renderer.SetSprite(sprite);
+    EXPECT_FALSE(IsBlack(Draw().Pixel(50, 50)));
+    Draw();
+    EXPECT_EQ(log.CountContaining("blank_sprite"), 1u);
+}
+
+TEST_F(DisplayTest, MissingFonts_LabelsDrawAsBoxes) {
+    const std::filesystem::path saved = engine::Paths::FontsDir();
+    engine::Paths::SetFontsDir(tempDir() / "no-fonts");
+    engine::TextLayout::Reload();
+    GameObject::Create("Text").AddComponent<engine::Label>("Hello").SetRect({-0.3f, -0.2f, 0.6f, 0.4f});
+    EXPECT_FALSE(IsBlack(Draw().Pixel(50, 50)));
+    EXPECT_EQ(log.CountContaining("no fonts"), 1u);
+    engine::Paths::SetFontsDir(saved);
+    engine::TextLayout::Reload();
+}
+
+TEST_F(DisplayTest, Capture_WritesAPictureOfTheScreensSize) {
+    ViewBox("Box", {-1, -1, 2, 2}, Color::white());
+    const std::filesystem::path file = tempDir() / "shot.png";
+    ASSERT_TRUE(engine::Display::Capture(file));
+    std::string error;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto texture = engine::Texture2D::Decode(std::as_bytes(std::span(bytes.data(), bytes.size())), &error);
+    ASSERT_NE(texture, nullptr) << error;
+    EXPECT_EQ(texture->width(), engine::Screen::width());
+    EXPECT_EQ(texture->height(), engine::Screen::height());
+    EXPECT_FALSE(engine::Display::Capture(tempDir() / "no" / "such" / "folder" / "shot.png"));
+}
+
+}  // namespace
