@@ -16,6 +16,7 @@
 #include "engine/UiCanvasGroup.h"
 #include "engine/UiImage.h"
 #include "engine/UiLabel.h"
+#include "engine/UiMask.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
 
@@ -55,6 +56,8 @@ class Collector {
         if (alpha < kInvisibleAlpha) return;
         if (auto* area = object.GetComponent<ScrollArea>(); area && area->enabled())
             clip = std::make_shared<const ClipNode>(ClipNode{transform, area->rect(), clip});
+        if (auto* mask = object.GetComponent<UiMask>(); mask && mask->enabled())
+            clip = std::make_shared<const ClipNode>(ClipNode{transform, mask->rect(), clip});
         // A sprite mask shows what is below it inside its sprite's bounds (a rectangle, not the
         // sprite's own alpha), stretched along x by its width.
         if (auto* mask = object.GetComponent<SpriteMask>(); mask && mask->enabled() && mask->sprite()) {

@@ -37,7 +37,11 @@ class SplashScreenTest : public testsupport::EngineTest {
     static void SaveBundle(int bundle, const char* picture) {
         engine::SpriteCollection sprite;
         sprite.name = picture;
-        sprite.sprites = {{picture, 1024, 768}};
+        engine::SpriteDefinition definition;
+        definition.name = picture;
+        definition.width = 1024;
+        definition.height = 768;
+        sprite.sprites = {definition};
         engine::AssetBundleWriter writer;
         writer.Add(sprite);
         SaveFile(bundle, writer.ToBytes());

@@ -24,6 +24,7 @@
 #include "engine/SpriteCollection.h"
 #include "engine/SpriteKinds.h"
 #include "engine/SpriteMask.h"
+#include "engine/UiMask.h"
 #include "engine/Texture.h"
 #include "engine/UiCanvasGroup.h"
 #include "engine/UiLabel.h"
@@ -331,6 +332,20 @@ TEST_F(DisplayTest, SpriteMask_ClipsWhatIsBelowItToItsSpritesBounds) {
     mask.SetWidth(2);
     EXPECT_TRUE(Near(Draw().Pixel(35, 50), Color::white()));
     EXPECT_TRUE(IsBlack(Draw().Pixel(50, 35)));
+}
+
+TEST_F(DisplayTest, UiMask_ClipsWhatIsBelowItToItsBuiltSize) {
+    GameObject& maskObject = GameObject::Create("Mask");
+    auto& mask = maskObject.AddComponent<engine::UiMask>();
+    mask.SetMaskSize({0.2f, 0.2f});
+    mask.Build();
+    Box("Content", {-0.4f, -0.4f, 0.8f, 0.8f}, Color::white(), &maskObject);
+    CairoPainter& p = Draw();
+    EXPECT_TRUE(Near(p.Pixel(50, 50), Color::white()));
+    EXPECT_TRUE(IsBlack(p.Pixel(30, 50)));
+    EXPECT_TRUE(IsBlack(p.Pixel(50, 70)));
+    mask.SetEnabled(false);
+    EXPECT_TRUE(Near(Draw().Pixel(30, 50), Color::white()));
 }
 
 TEST_F(DisplayTest, ScrollArea_ClipsWhatIsBelowIt) {
