@@ -18,6 +18,8 @@ MessagePopup& MessagePopup::Init(const std::string& text, float verticalOffset, 
     SizeFrame(width, height);
     if (scroll) scroll->SetEnabled(false);
 
+    // Measured at the frame's width, so that a long line wraps in the measurement as it is drawn.
+    Message->SetSize({width / kPixelsPerMeter, 0});
     const float h = PreferredHeight(*Message);
     Message->SetSize({width / kPixelsPerMeter, h});
     if (h > MAX_FRAME_HEIGHT) {

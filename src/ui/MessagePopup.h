@@ -20,8 +20,6 @@ class MessagePopup : public Popup {
     static constexpr float TEXT_OFFSET_X = -0.1f;
     // The popup camera's pixels per world unit.
     static constexpr float kPixelsPerMeter = 100.0f;
-    // The engine lays out no text: a line of text is this many world units per point of font size.
-    static constexpr float kLineHeight = 0.5f;
     static constexpr const char* kTemplate = "Prefabs/Popups/MessagePopup";
 
     engine::Handle<engine::SpriteView> Frame;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -129,6 +131,18 @@ TEST_F(PopupManagerTest, Message_SizesItsFrameToTheTextAndScrollsPastSixUnits) {
         }
         engine::DestroyImmediate(&message->gameObject());
     }
+}
+
+TEST_F(PopupManagerTest, Message_OneLongLineWrapsAtTheFramesWidthAndGrowsIt) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "word ";
+    MessagePopup* message = popups->Message(text, {}, {}, 0.0f, 0.0f);
+    ASSERT_NE(message, nullptr);
+    ASSERT_TRUE(StepUntilState(message, State::Visible));
+    const float h = message->Message->preferredHeight();
+    EXPECT_GT(h, 2.08f);
+    EXPECT_FLOAT_EQ(message->Frame->size().y, std::min(h, MessagePopup::MAX_FRAME_HEIGHT));
+    EXPECT_FLOAT_EQ(message->Message->size().y, h);
 }
 
 TEST_F(PopupManagerTest, Show_OverAVisibleDialogHidesItAndBringsItBackAfterwards) {
