@@ -22,14 +22,20 @@ float Unit(float v) {
 
 void ScrollArea::SetContentLength(float length) {
     float offset = contentOffset();
+    // The offset stays: a new length moves nothing.
+    const int direction = direction_;
     contentLength_ = NonNegative(length);
     ScrollTo(offset, false);
+    direction_ = direction;
 }
 
 void ScrollArea::SetVisibleLength(float length) {
     float offset = contentOffset();
+    // The offset stays: a new length moves nothing.
+    const int direction = direction_;
     visibleLength_ = NonNegative(length);
     ScrollTo(offset, false);
+    direction_ = direction;
 }
 
 float ScrollArea::scrollableLength() const {
@@ -39,9 +45,14 @@ float ScrollArea::scrollableLength() const {
 void ScrollArea::SetValue(float value, bool notify) {
     float v = scrollableLength() > 0 ? Unit(value) : 0;
     bool changed = v != value_;
-    value_ = v;
+    TakeValue(v);
     PlaceContent();
     if (changed && notify) onScroll.Invoke(value_);
+}
+
+void ScrollArea::TakeValue(float value) {
+    if (value != value_) direction_ = value > value_ ? 1 : -1;
+    value_ = value;
 }
 
 void ScrollArea::ScrollTo(float offset, bool notify) {
@@ -78,7 +89,7 @@ void ScrollArea::ReadContent() {
     const float scrollable = scrollableLength();
     const float v = scrollable > 0 ? Unit(NonNegative(offset) / scrollable) : 0;
     if (v == value_) return;
-    value_ = v;
+    TakeValue(v);
     onScroll.Invoke(value_);
 }
 

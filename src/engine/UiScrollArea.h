@@ -45,6 +45,10 @@ class ScrollArea : public Widget {
     void SetValue(float value, bool notify = true);
     void ScrollTo(float offset, bool notify = true);
     void ScrollToStart(bool notify = true) { SetValue(0, notify); }
+    // The direction of the latest change of the offset, by whatever moved it: toward the content's
+    // end (right, or down) or its start (left, or up). Neither before the first change.
+    bool isMovingRight() const { return direction_ > 0; }
+    bool isMovingLeft() const { return direction_ < 0; }
 
     GameObject* content() const { return content_.get(); }
     // The content's local position now is its position at offset 0.
@@ -76,12 +80,14 @@ class ScrollArea : public Widget {
     // Moves the content by a change of its position along the axis; returns the change made and
     // tells whether an end stopped it.
     float MoveContent(float positionChange, bool* clamped = nullptr);
+    void TakeValue(float value);
     void Glide();
 
     ScrollAxis axis_;
     float contentLength_ = 0;
     float visibleLength_ = 0;
     float value_ = 0;
+    int direction_ = 0;
     Handle<GameObject> content_;
     Vector3 contentOrigin_;
     Vector3 placed_;
