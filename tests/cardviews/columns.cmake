@@ -1,2 +1,3 @@
 list(APPEND FOLDER_SOURCES RecycleCardScrollerTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_cardviews quobbly_game quobbly_fixture)
+list(APPEND FOLDER_SOURCES CardFilterPopupTest.cpp)
