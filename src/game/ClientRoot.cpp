@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "battle/CombatScreen.h"
+#include "cardviews/CardFilterPopup.h"
 #include "cardviews/CardView.h"
+#include "cardviews/DeckEntry.h"
+#include "cardviews/RecycleCardScroller.h"
 #include "core/Restart.h"
 #include "engine/SceneManager.h"
 #include "game/RegistryTable.h"
@@ -11,6 +14,7 @@
 #include "game/SpriteLoadingTestSceneController.h"
 #include "game/Startup.h"
 #include "net/JsonConverter.h"
+#include "ui/EditDeckPopup.h"
 #include "ui/TScreenNames.h"
 
 namespace {
@@ -36,6 +40,10 @@ void ClientRoot::Install() {
     SpriteLoadingTestSceneController::RegisterScene();
     RegisterMissingScreens();
     CardView::RegisterTemplates();
+    RecycleCardScroller::RegisterTemplate();
+    CardFilterPopup::RegisterTemplate();
+    DeckEntry::RegisterTemplate();
+    EditDeckPopup::RegisterTemplate();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
