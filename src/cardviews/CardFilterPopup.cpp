@@ -43,7 +43,8 @@ std::optional<T> ByName(const std::array<std::pair<std::string_view, T>, N>& nam
 std::optional<TSortOrder> SortOrderIgnoringCase(std::string_view name) {
     const auto same = [](std::string_view a, std::string_view b) {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
                });
     };
     for (int k = static_cast<int>(TSortOrder::None); k <= static_cast<int>(TSortOrder::Foiled); ++k) {
@@ -172,8 +173,8 @@ void CardFilterPopup::BuildShows() {
     for (int id : cards->GetAllTypeIDs()) {
         const Quobbly::Data::UnitIP* show = cards->GetUnitIPByID(id);
         if (show && show->Name && *show->Name == kGenericShowName) continue;
-        engine::Toggle* toggle = MakeToggle(CardFilterToggleShowButtonPrefab, std::to_string(id), *ShowsRow,
-                                            std::any(show));
+        engine::Toggle* toggle =
+            MakeToggle(CardFilterToggleShowButtonPrefab, std::to_string(id), *ShowsRow, std::any(show));
         if (toggle) _shows.emplace_back(toggle);
     }
     ShowsRow->Refresh();
@@ -198,7 +199,8 @@ void CardFilterPopup::BuildSkills() {
     if (!cards) return;
     int position = 0;
     for (const std::string& id : cards->getAllSkillIDs(false)) {
-        engine::LayoutContainer* row = position++ % 2 == 0 || !SkillsRow2 ? SkillsRow1.get() : SkillsRow2.get();
+        engine::LayoutContainer* row =
+            position++ % 2 == 0 || !SkillsRow2 ? SkillsRow1.get() : SkillsRow2.get();
         engine::Toggle* toggle =
             MakeToggle(CardFilterToggleButtonPrefab, id, *row, std::any(cards->GetSkillTypeByID(id)));
         if (toggle) _skills.emplace_back(toggle);
@@ -209,7 +211,8 @@ void CardFilterPopup::BuildSkills() {
     if (SkillsScrollPane) SkillsScrollPane->SetContentLength(width);
 }
 
-void CardFilterPopup::ShowPanel(const engine::Handle<engine::GameObject>& panel, std::optional<std::size_t> at) {
+void CardFilterPopup::ShowPanel(const engine::Handle<engine::GameObject>& panel,
+                                std::optional<std::size_t> at) {
     engine::GameObject* object = panel.get();
     if (!object || !_container || object->activeSelf()) return;
     if (at) {
@@ -228,9 +231,9 @@ void CardFilterPopup::HidePanel(const engine::Handle<engine::GameObject>& panel)
 }
 
 void CardFilterPopup::ShowViewSorts(bool foiled, bool comboMastery, bool clash) {
-    for (const auto& [toggle, shown] : {std::pair{&_foiledSortButton, foiled},
-                                        std::pair{&_comboMasterySortButton, comboMastery},
-                                        std::pair{&_clashSortButton, clash}})
+    for (const auto& [toggle, shown] :
+         {std::pair{&_foiledSortButton, foiled}, std::pair{&_comboMasterySortButton, comboMastery},
+          std::pair{&_clashSortButton, clash}})
         if (*toggle) (*toggle)->gameObject().SetActive(shown);
 }
 
@@ -239,7 +242,8 @@ void CardFilterPopup::RestoreTypes(const ToggleList& toggles) {
         if (!toggle) continue;
         const std::optional<::CardType> type = ByName(kCardTypeNames, NameOf(*toggle));
         if (type && *type != ::CardType::None) {
-            const bool held = std::find(_filter.Types.begin(), _filter.Types.end(), *type) != _filter.Types.end();
+            const bool held =
+                std::find(_filter.Types.begin(), _filter.Types.end(), *type) != _filter.Types.end();
             toggle->SetIsOn(held, false);
         } else {
             toggle->SetInteractable(false);
@@ -295,7 +299,8 @@ void CardFilterPopup::SetViewType(FilterViewType viewType) {
             break;
     }
     if (SortTypesScrollPane && SortTypesScrollPane->content())
-        if (auto* sorts = SortTypesScrollPane->content()->GetComponent<engine::LayoutContainer>()) sorts->Refresh();
+        if (auto* sorts = SortTypesScrollPane->content()->GetComponent<engine::LayoutContainer>())
+            sorts->Refresh();
     _viewType = viewType;
 }
 
@@ -354,7 +359,8 @@ void CardFilterPopup::ApplyFilter() {
     } else if (_viewType == FilterViewType::Combos) {
         for (const auto& toggle : _researchStates)
             if (toggle && toggle->isOn())
-                if (const auto state = ByName(kResearchNames, NameOf(*toggle))) next.ResearchStates.push_back(*state);
+                if (const auto state = ByName(kResearchNames, NameOf(*toggle)))
+                    next.ResearchStates.push_back(*state);
     }
     next.ReverseOrder = _reverseOrderToggleButton && _reverseOrderToggleButton->isOn();
     _filter = std::move(next);

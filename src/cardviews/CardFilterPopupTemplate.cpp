@@ -25,7 +25,8 @@ engine::Toggle& AddToggle(GameObject& parent, const std::string& name, CardFilte
     return toggle;
 }
 
-GameObject& AddPanel(GameObject& parent, const std::string& name, engine::LayoutContainer* stack, float height) {
+GameObject& AddPanel(GameObject& parent, const std::string& name, engine::LayoutContainer* stack,
+                     float height) {
     GameObject& panel = GameObject::Create(name, &parent);
     auto& row = panel.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
     row.SetSize({kPaneWidth, height});
@@ -79,19 +80,22 @@ void BuildPopup(GameObject& root) {
 
     GameObject& typeOnly = AddPanel(stackObject, "TypeOnlyPanel", nullptr, kToggleSize.y);
     popup._typeOnlyPanel = &typeOnly;
-    for (const char* type : {"Character", "Object", "Power"}) AddToggle(typeOnly, type, popup._cardTypesForFuseCards);
+    for (const char* type : {"Character", "Object", "Power"})
+        AddToggle(typeOnly, type, popup._cardTypesForFuseCards);
     typeOnly.SetActive(false);
 
     GameObject& research = AddPanel(stackObject, "ResearchPanel", nullptr, kToggleSize.y);
     popup._researchPanel = &research;
-    for (const char* state : {"Completed", "Ready", "NotReady"}) AddToggle(research, state, popup._researchStates);
+    for (const char* state : {"Completed", "Ready", "NotReady"})
+        AddToggle(research, state, popup._researchStates);
     research.SetActive(false);
 
     GameObject& shows = AddPanel(stackObject, "ShowsPanel", &stack, kToggleSize.y + 40);
     GameObject& showsTitle = GameObject::Create("Title", &shows);
     showsTitle.AddComponent<engine::Label>().SetText("Shows");
     popup._showsTexts.emplace_back(showsTitle.GetComponent<engine::Label>());
-    popup._showsRenderers.emplace_back(&GameObject::Create("Divider", &shows).AddComponent<engine::SpriteRenderer>());
+    popup._showsRenderers.emplace_back(
+        &GameObject::Create("Divider", &shows).AddComponent<engine::SpriteRenderer>());
     std::vector<engine::LayoutContainer*> rows;
     popup.ShowsScrollPane = &AddPane(shows, "ShowsScrollPane", 1, rows);
     popup.ShowsRow = rows.back();
@@ -110,7 +114,8 @@ void BuildPopup(GameObject& root) {
     std::vector<engine::LayoutContainer*> sortRows;
     popup.SortTypesScrollPane = &AddPane(sortsPanel, "SortTypesScrollPane", 1, sortRows);
     GameObject& sorts = sortRows.back()->gameObject();
-    for (const char* order : {"Alpha", "Attack", "Defense", "Power", "New"}) AddToggle(sorts, order, popup.SortTypes);
+    for (const char* order : {"Alpha", "Attack", "Defense", "Power", "New"})
+        AddToggle(sorts, order, popup.SortTypes);
     popup._clashSortButton = &AddToggle(sorts, "Clash", popup.SortTypes);
     popup._comboMasterySortButton = &AddToggle(sorts, "ComboMastery", popup.SortTypes);
     popup._foiledSortButton = &AddToggle(sorts, "Foiled", popup.SortTypes);

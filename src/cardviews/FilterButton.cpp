@@ -31,5 +31,6 @@ void FilterButton::Init(const std::any& objectType) {
         return;
     }
     SpriteManager* sprites = Managers::Sprite();
-    if (sprites && _icon) engine::Forget(sprites->LoadSprite(_icon.get(), *icon, engine::CancellationToken{}));
+    if (sprites && _icon)
+        engine::Forget(sprites->LoadSprite(_icon.get(), *icon, engine::CancellationToken{}));
 }

@@ -29,7 +29,8 @@ void RecycleCardScroller::Create() {
     _resetPositionLeft = ResetPositionLeft * _halfCardLength;
     if (_scrollBar) {
         _scrollBar->onScroll.AddListener(*this, [this](float p) { SetPosition(p); });
-        if (CardsScroller) CardsScroller->onScroll.AddListener(*this, [this](float v) { RefreshScrollbar(v); });
+        if (CardsScroller)
+            CardsScroller->onScroll.AddListener(*this, [this](float v) { RefreshScrollbar(v); });
     }
     for (const auto& object : _cardsColumnObjects)
         if (object) object->SetActive(false);
@@ -86,7 +87,8 @@ void RecycleCardScroller::UpdateCards(CardList cards, bool reset) {
 
 bool RecycleCardScroller::Unlocked(const CardPtr& card) const {
     if (!_discoveredCards) return true;
-    return card && std::find(_discoveredCards->begin(), _discoveredCards->end(), card->ID) != _discoveredCards->end();
+    return card &&
+           std::find(_discoveredCards->begin(), _discoveredCards->end(), card->ID) != _discoveredCards->end();
 }
 
 void RecycleCardScroller::SetColumn(int cardIndex, int column) {

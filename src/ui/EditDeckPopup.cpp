@@ -30,13 +30,15 @@ void EditDeckPopup::Subscribe(bool on) {
     }
     if (!on || !deck) return;
     refreshListener_ = deck->AddRefreshCardInventory(
-        Watch(), [this](const ServiceCardData& card, std::function<void()> done) { RefreshCard(card, done); });
+        Watch(),
+        [this](const ServiceCardData& card, std::function<void()> done) { RefreshCard(card, done); });
 }
 
 void EditDeckPopup::RefreshCard(const ServiceCardData& card, const std::function<void()>& done) {
     refreshed_.push_back(card.UnitIndex.RawValue());
     if (RefreshedCardText)
-        RefreshedCardText->SetText("Card " + std::to_string(card.CardID) + " level " + std::to_string(card.Level));
+        RefreshedCardText->SetText("Card " + std::to_string(card.CardID) + " level " +
+                                   std::to_string(card.Level));
     if (done) done();
 }
 
@@ -44,6 +46,7 @@ void EditDeckPopup::RegisterTemplate() {
     if (engine::Templates::IsRegistered(kTemplate)) return;
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         EditDeckPopup& popup = root.AddComponent<EditDeckPopup>();
-        popup.RefreshedCardText = &engine::GameObject::Create("RefreshedCard", &root).AddComponent<engine::Label>();
+        popup.RefreshedCardText =
+            &engine::GameObject::Create("RefreshedCard", &root).AddComponent<engine::Label>();
     });
 }

@@ -12,6 +12,7 @@ void LeaderCardSmall::Init(std::shared_ptr<const Quobbly::Data::Card> card, int 
     if (!card_) return;
     SpriteManager* sprites = Managers::Sprite();
     if (sprites && Portrait)
-        engine::Forget(sprites->LoadSprite(Portrait.get(), card_->LeaderPictureHUD(), engine::CancellationToken{}));
+        engine::Forget(
+            sprites->LoadSprite(Portrait.get(), card_->LeaderPictureHUD(), engine::CancellationToken{}));
     if (NameText) NameText->SetText(card_->Name());
 }

@@ -20,7 +20,8 @@ class CardFilterPopupTest : public CardListFixture {
   protected:
     void SetUp() override {
         CardListFixture::SetUp();
-        Dispatch(R"({"card_type_data": {"1": {"id": 1, "name": "Brindle Tales"}, "2": {"id": 2, "name": "Cobble Nights"},
+        Dispatch(
+            R"({"card_type_data": {"1": {"id": 1, "name": "Brindle Tales"}, "2": {"id": 2, "name": "Cobble Nights"},
                                         "3": {"id": 3, "name": "Generic"}},
                      "card_trait_data": {"brave": {"id": "brave", "name": "Brave"}, "sly": {"id": "sly", "name": "Sly"},
                                          "secret": {"id": "secret", "name": "Secret", "hidden": 1}}})");
@@ -102,18 +103,34 @@ TEST_F(CardFilterPopupTest, ViewTypes_OfferTheirGroupsAndRestoreTheirToggles) {
         bool foiled, comboMastery, clash;
     };
     const std::vector<std::string> none;
-    const std::vector<std::string> all{"RarityPanel", "FusionTypePanel", "ShowsPanel", "TraitsPanel", "SkillsPanel",
-                                       "SortPanel"};
-    const std::vector<std::string> withoutFusion{"RarityPanel", "ShowsPanel", "TraitsPanel", "SkillsPanel", "SortPanel"};
+    const std::vector<std::string> all{"RarityPanel", "FusionTypePanel", "ShowsPanel",
+                                       "TraitsPanel", "SkillsPanel",     "SortPanel"};
+    const std::vector<std::string> withoutFusion{"RarityPanel", "ShowsPanel", "TraitsPanel", "SkillsPanel",
+                                                 "SortPanel"};
     auto with = [](std::vector<std::string> panels, const std::string& panel) {
         panels.push_back(panel);
         return panels;
     };
     const Case cases[] = {
         {FilterViewType::Inventory, all, {"1", "3"}, {"Object", "Power"}, none, none, true, true, true},
-        {FilterViewType::FuseCards, with(withoutFusion, "TypeOnlyPanel"), none, none, {"Object", "Power"}, none,
-         false, false, false},
-        {FilterViewType::Combos, with(withoutFusion, "ResearchPanel"), none, none, none, {"Ready"}, false, true, true},
+        {FilterViewType::FuseCards,
+         with(withoutFusion, "TypeOnlyPanel"),
+         none,
+         none,
+         {"Object", "Power"},
+         none,
+         false,
+         false,
+         false},
+        {FilterViewType::Combos,
+         with(withoutFusion, "ResearchPanel"),
+         none,
+         none,
+         none,
+         {"Ready"},
+         false,
+         true,
+         true},
         {FilterViewType::Archive, all, {"1", "3"}, {"Object", "Power"}, none, none, false, false, false},
         {FilterViewType::Inventory, all, {"1", "3"}, {"Object", "Power"}, none, none, true, true, true},
     };
@@ -159,7 +176,8 @@ TEST_F(CardFilterPopupTest, WithoutFilterShows_ShowTogglesAreGreyedOffAndNeverAp
         SCOPED_TRACE(show->gameObject().name());
         EXPECT_FALSE(show->interactable());
         EXPECT_FALSE(show->isOn());
-        EXPECT_EQ(show->gameObject().GetComponent<FilterButton>()->_icon->color(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+        EXPECT_EQ(show->gameObject().GetComponent<FilterButton>()->_icon->color(),
+                  (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     }
     EXPECT_EQ(popup->_showsTexts[0]->color(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_FALSE(popup->_showsRenderers[0]->enabled());
@@ -245,7 +263,9 @@ TEST_F(CardFilterPopupTest, FilterButton_LogsAnUnsupportedType) {
     FilterButton& button = engine::GameObject::Create("Button").AddComponent<FilterButton>();
     button.Init(std::any(42));
     button.Init(std::any());
-    EXPECT_EQ(log.CountContaining("The type is not supported, only supports [UnitIP], [UnitTrait] or [SkillType]"), 2u);
+    EXPECT_EQ(
+        log.CountContaining("The type is not supported, only supports [UnitIP], [UnitTrait] or [SkillType]"),
+        2u);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ class DeckViewsTest : public CardListFixture {
         return row;
     }
     static void SetSalvage(int points) {
-        Dispatch(R"({"user_data": {"user_id": 100001, "level": 5, "salvage": )" + std::to_string(points) + "}}");
+        Dispatch(R"({"user_data": {"user_id": 100001, "level": 5, "salvage": )" + std::to_string(points) +
+                 "}}");
     }
 };
 

@@ -28,10 +28,11 @@ class RecycleCardScrollerTest : public CardViewFixture {
         for (int k = 0; k < kCount; ++k) {
             const std::string id = std::to_string(501 + k);
             if (!cards.empty()) cards += ",";
-            cards += "\"" + id + "\": {\"id\": " + id + ", \"name\": \"C" + id +
-                     "\", \"rarity\": 2, \"type\": 1, \"card_type\": 1, \"health\": " + std::to_string(10 + k) +
-                     ", \"attack\": 1, \"upgrade\": [{\"level\": 2, \"health\": " + std::to_string(100 + k) +
-                     ", \"attack\": 2}]}";
+            cards +=
+                "\"" + id + "\": {\"id\": " + id + ", \"name\": \"C" + id +
+                "\", \"rarity\": 2, \"type\": 1, \"card_type\": 1, \"health\": " + std::to_string(10 + k) +
+                ", \"attack\": 1, \"upgrade\": [{\"level\": 2, \"health\": " + std::to_string(100 + k) +
+                ", \"attack\": 2}]}";
         }
         // Beside the list fixture's catalogue, whose rarity 2 has two levels.
         std::string catalogue = cardviewstest::kCatalogue;
@@ -123,8 +124,7 @@ TEST_F(RecycleCardScrollerTest, DraggingRight_RecyclesTheLeftColumnToTheEndAndBa
     EXPECT_EQ(scroller->LeftColumnIndex(), 1);
     EXPECT_FLOAT_EQ(Area().contentOffset(), 100);
     EXPECT_EQ(Window(), Expected(2, 6, kCount));
-    EXPECT_EQ(scroller->CardsContainer->items().back().object.get(),
-              scroller->_cardsColumnObjects[0].get());
+    EXPECT_EQ(scroller->CardsContainer->items().back().object.get(), scroller->_cardsColumnObjects[0].get());
 
     // Back below half a column: the column before the left-most comes to the front.
     Area().ScrollTo(40);
@@ -217,7 +217,8 @@ TEST_F(RecycleCardScrollerTest, LockedCards_TakeTheNotOwnedLook) {
     StepFrames(3);
     const auto grey = [](const CardView* view) {
         const auto& material = view->_renderersToApplyNowOwnedFX.at(0)->sharedMaterial();
-        return material && material->shader() && material->shader()->name() == engine::Shader::kSpriteGreyscale;
+        return material && material->shader() &&
+               material->shader()->name() == engine::Shader::kSpriteGreyscale;
     };
     struct Case {
         const CardView* view;
@@ -257,14 +258,15 @@ TEST_F(RecycleCardScrollerTest, ComboModes_BannerByWhatThePlayerKnowsOfEachRecip
     const std::vector<int> discovered{301, 302, 303, 4300, 4302};
 
     // Partners of 301 over their combos; 301 + 303 is learned, 301 + 302 is not, 304 is locked.
-    scroller->Init(CardsOf({303, 4300, 302, 4302, 304, 4301}), discovered, false, true, true, false, 301, true,
-                   false);
+    scroller->Init(CardsOf({303, 4300, 302, 4302, 304, 4301}), discovered, false, true, true, false, 301,
+                   true, false);
     EXPECT_TRUE(same(cells(3), {{Banner::none, Banner::checkmark, false, false},
                                 {Banner::none, Banner::needsResearch, false, false},
                                 {Banner::none, Banner::none, false, true}}));
 
     // Recipes as pairs: learned, both known, one locked.
-    scroller->Init(CardsOf({301, 303, 301, 302, 302, 304}), discovered, false, true, false, true, 0, false, false);
+    scroller->Init(CardsOf({301, 303, 301, 302, 302, 304}), discovered, false, true, false, true, 0, false,
+                   false);
     EXPECT_TRUE(same(cells(3), {{Banner::checkmark, Banner::checkmark, false, false},
                                 {Banner::needsResearch, Banner::needsResearch, false, false},
                                 {Banner::none, Banner::none, true, true}}));
