@@ -4,6 +4,7 @@
 
 #include "battle/CombatScreen.h"
 #include "cardviews/CardFilterPopup.h"
+#include "cardviews/CardInfoPopup.h"
 #include "cardviews/CardView.h"
 #include "cardviews/DeckEntry.h"
 #include "cardviews/RecycleCardScroller.h"
@@ -40,6 +41,7 @@ void ClientRoot::Install() {
     SpriteLoadingTestSceneController::RegisterScene();
     RegisterMissingScreens();
     CardView::RegisterTemplates();
+    CardInfoPopup::RegisterTemplate();
     RecycleCardScroller::RegisterTemplate();
     CardFilterPopup::RegisterTemplate();
     DeckEntry::RegisterTemplate();
