@@ -7,6 +7,7 @@
 #include "cardviews/CardInfoPopup.h"
 #include "cardviews/CardView.h"
 #include "cardviews/DeckEntry.h"
+#include "cardviews/MaxFusionPreviewPopup.h"
 #include "cardviews/RecycleCardScroller.h"
 #include "core/Restart.h"
 #include "engine/SceneManager.h"
@@ -46,6 +47,7 @@ void ClientRoot::Install() {
     CardFilterPopup::RegisterTemplate();
     DeckEntry::RegisterTemplate();
     EditDeckPopup::RegisterTemplate();
+    MaxFusionPreviewPopup::RegisterTemplate();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
