@@ -2,6 +2,7 @@
 // A card flown from where it was tapped to the middle of the screen, beside the same card at its
 // highest level; a tap on either opens its details. Closing flies the card back to its source.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cardviews/CardView.h"

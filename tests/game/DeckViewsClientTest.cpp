@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "cardviews/CardFilterPopup.h"
 #include "cardviews/DeckEntry.h"
+#include "cardviews/RecycleCardScroller.h"
 #include "cardviews/SwapDeckButton.h"
 #include "core/Managers.h"
 #include "engine/Engine.h"
@@ -42,6 +44,9 @@ TEST_F(DeckViewsClient, OneRowPerDeckWithItsLeaderAndValidity_AndTheEditorOpens)
         rows.push_back(row);
     }
     ASSERT_EQ(rows.size(), 2u) << "the two decks of the reply";
+    // The card list owners find their views' templates in the client.
+    EXPECT_TRUE(engine::Templates::IsRegistered(RecycleCardScroller::kTemplate));
+    EXPECT_TRUE(engine::Templates::IsRegistered(CardFilterPopup::kTemplate));
     for (DeckEntry* row : rows) {
         const ServiceDeckData& model = *row->Model();
         SCOPED_TRACE(model.DeckID);
