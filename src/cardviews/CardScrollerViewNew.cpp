@@ -84,12 +84,7 @@ void CardScrollerViewNew::Create() {
         _uiItem->onPress.AddListener(*this, [this](engine::Vector2) { OnPress(); });
         _uiItem->onRelease.AddListener(*this, [this](engine::Vector2) { OnRelease(); });
     } else {
-        // The ray from the finger meets a card's collider before the strip's, so the cards pass
-        // their gestures on to the strip.
-        std::vector<engine::GameObject*> targets{&gameObject()};
-        for (const auto& view : _cardViews)
-            if (view) targets.push_back(&view->gameObject());
-        for (engine::GameObject* target : targets) {
+        for (engine::GameObject* target : GestureTargets()) {
             FingerGesturesHelper::OnObjectTap(target, [this](engine::Vector2 at) { OnTap(at); });
             FingerGesturesHelper::OnObjectDrag(
                 target, [this](engine::Vector2 finger, engine::Vector2 start) { OnDragBegin(start, finger); },
@@ -140,6 +135,15 @@ void CardScrollerViewNew::Pool(CardView& view) {
     _cardViews.push_back(&view);
 }
 
+// The ray from the finger meets a card's collider before the strip's, so the cards pass their
+// gestures on to the strip.
+std::vector<engine::GameObject*> CardScrollerViewNew::GestureTargets() {
+    std::vector<engine::GameObject*> targets{&gameObject()};
+    for (const auto& view : _cardViews)
+        if (view) targets.push_back(&view->gameObject());
+    return targets;
+}
+
 void CardScrollerViewNew::StartTutorial() {
     for (const auto& view : _cardViews)
         if (view) view->gameObject().SetTag(kHighlightTag);
@@ -148,10 +152,7 @@ void CardScrollerViewNew::StartTutorial() {
 void CardScrollerViewNew::OnDestroy() {
     Messenger::RemoveListener("TUTORIAL_ACTIVATED", this, &CardScrollerViewNew::StartTutorial);
     Messenger::RemoveListener("REFRESH_CARD_SCROLLER_DISPLAY", this, &CardScrollerViewNew::ForceRefresh);
-    std::vector<engine::GameObject*> targets{&gameObject()};
-    for (const auto& view : _cardViews)
-        if (view) targets.push_back(&view->gameObject());
-    for (engine::GameObject* target : targets) {
+    for (engine::GameObject* target : GestureTargets()) {
         FingerGesturesHelper::OnObjectTap(target, nullptr);
         FingerGesturesHelper::OnObjectDrag(target, nullptr, nullptr, nullptr);
         FingerGesturesHelper::OnObjectSwipe(target, nullptr);
@@ -286,8 +287,9 @@ void CardScrollerViewNew::RefreshUpagradedCardPositionIfNecessary(const ServiceC
             position = view->transform().position();
     }
     if (!position) position = GetCardPositionAt(static_cast<int>(_cardStacks.size()) - 1);
-    if (CardInfoPopup* popup = InfoPopup())
-        if (UpgradeCardPopup* upgrade = popup->UpgradeCardPopup())
+    // A strip whose details popup never opened has no upgrade to place.
+    if (_InfoPopup)
+        if (UpgradeCardPopup* upgrade = _InfoPopup->UpgradeCardPopup())
             upgrade->SetSourceCardPosition(position->x, position->y, position->z);
     _needsSortFilter = true;
     Refresh();

@@ -8,6 +8,7 @@
 //
 // Settings are read at the first frame (Start), once the layout that holds the strip has set them;
 // the strip's rectangle is `Size`, centred on its object.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -142,6 +143,7 @@ class CardScrollerViewNew : public engine::Component {
     void SetUpPooledWidget(CardView& view);
     // Set up and added to the pool; the first fixes the geometry.
     void Pool(CardView& view);
+    std::vector<engine::GameObject*> GestureTargets();
     void RunOrderingPass();
     void Lay(int index, int first, int end, CardView& view);
     CardView::Banner ComboBannerFor(const CardView& view, std::vector<ServiceCardData>& researchCards,

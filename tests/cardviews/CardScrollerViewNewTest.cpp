@@ -11,6 +11,7 @@
 #include "CardViewFixture.h"
 #include "cardviews/CardScrollerViewNew.h"
 #include "core/Managers.h"
+#include "core/Messenger.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -96,6 +97,7 @@ TEST_F(CardScrollerViewNewTest, Pool_HoldsTheChildWidgetsOrOneMoreThanFitsInTheS
             for (int k = 0; k < c.children; ++k) children.push_back(&NewCard());
             for (CardView* child : children) child->gameObject().SetParent(&s.gameObject());
         });
+        Messenger::Broadcast("TUTORIAL_ACTIVATED");
         const std::vector<CardView*> pool = strip.CardViews();
         ASSERT_EQ(pool.size(), c.pool);
         for (std::size_t k = 0; k < children.size(); ++k) EXPECT_EQ(pool[k], children[k]);
@@ -105,6 +107,7 @@ TEST_F(CardScrollerViewNewTest, Pool_HoldsTheChildWidgetsOrOneMoreThanFitsInTheS
             EXPECT_FALSE(view->gameObject().activeSelf());
             EXPECT_EQ(view->gameObject().parent(), &strip.gameObject());
             EXPECT_TRUE(view->ScaleCardOnPress);
+            EXPECT_EQ(view->gameObject().tag(), "Highlight");
             EXPECT_TRUE(view->FragmentsVisible());
             EXPECT_FALSE(view->gameObject().GetComponent<engine::DragItem>()->enabled());
         }
@@ -352,6 +355,48 @@ TEST_F(CardScrollerViewNewTest, Drop_RefusedFliesBackWithItsCounters_AcceptedTak
     Step();
     EXPECT_EQ(strip.CardStacks()[0].Count, 3);
     EXPECT_EQ(card->_stackAmountText->text(), "x3");
+}
+
+TEST_F(CardScrollerViewNewTest, ComboBanners_MarkTheCardsWithNoResearchLeft) {
+    // 301 + 303 is learned; 301 + 302, 302 + 304 and 304 + 306 are not.
+    CardScrollerViewNew& strip = StripOf(10,
+                                         {{.unit = 1, .cardID = 301},
+                                          {.unit = 2, .cardID = 302},
+                                          {.unit = 3, .cardID = 303},
+                                          {.unit = 4, .cardID = 304}},
+                                         [](CardScrollerViewNew& s) { s.ShowComboBanner = true; });
+    const auto bannerOf = [&strip](int unit) {
+        for (CardView* view : strip.CardViews())
+            if (view->gameObject().activeSelf() && view->CardData()->UnitIndex.RawValue() == unit)
+                return view->BannerType();
+        ADD_FAILURE() << "unit " << unit << " not shown";
+        return CardView::Banner::comboPass;
+    };
+    using B = CardView::Banner;
+    struct Case {
+        int unit;
+        B banner;
+    };
+    const auto expect = [&bannerOf](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.unit);
+            EXPECT_EQ(bannerOf(c.unit), c.banner);
+        }
+    };
+    // A card with a research left among the strip's cards shows no banner.
+    expect({{1, B::none}, {2, B::none}, {3, B::learnedCombo}, {4, B::none}});
+    strip.Remove(UnitIndex::FromRaw(2));
+    Step();
+    expect({{1, B::learnedCombo}, {3, B::learnedCombo}, {4, B::learnedCombo}});
+
+    // Partners of a slot card: the combo with it decides.
+    strip.Add(MakeCard({.unit = 2, .cardID = 302}), true);
+    CardView& slot = CardOf({.unit = 1, .cardID = 301});
+    strip.SortCardsByComboAvailability(&slot, nullptr);
+    Step();
+    EXPECT_EQ(strip.ComboableCardID, 301);
+    EXPECT_EQ(strip.CardStacks().size(), 2u);
+    expect({{2, B::none}, {3, B::learnedCombo}});
 }
 
 TEST_F(CardScrollerViewNewTest, AddAndRemove_RefuseDuplicatesAndReportRemovedUnitIndexDuplicates) {

@@ -1,10 +1,14 @@
-// The card strip in the running client, fed the fixture server's inventory after a real start-up:
-// it binds only the widgets of its pool, a tap on a card opens the card details popup on that card
-// (and while the strip coasts only stops it), and the deck-scroll sound plays only once the player
-// has touched the strip.
+// The card details popup and the card strip in the running client, over the fixture server's
+// inventory after a real start-up. The popup, opened at an index, draws that card with the source
+// widget's mastery, swipes within the list, keeps one upgrade popup, and tells the card lists to
+// redraw once it has closed. The strip binds only the widgets of its pool, a tap on a card opens
+// the popup on that card (and while the strip coasts only stops it), an upgraded card's place
+// becomes the upgrade popup's source position, and the deck-scroll sound plays only once the
+// player has touched the strip.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +16,15 @@
 #include "cardviews/CardInfoPopup.h"
 #include "cardviews/CardScrollerViewNew.h"
 #include "cardviews/CardView.h"
+#include "cardviews/UpgradeCardPopup.h"
 #include "core/Managers.h"
+#include "core/Messenger.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Lifetime.h"
 #include "engine/Transform.h"
 #include "state/DeckManager.h"
 #include "ui/PopupManager.h"
@@ -25,13 +32,99 @@
 
 namespace {
 
-class CardScrollerClient : public ClientFixture {
+// The running client at its first screen, once it has loaded.
+class CardListClient : public ClientFixture {
   protected:
     void SetUp() override {
         ClientFixture::SetUp();
         StartProcess();
         ASSERT_TRUE(BootToFirstScreen());
         ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading(); }));
+    }
+};
+
+class CardInfoPopupClient : public CardListClient {
+  protected:
+    void SetUp() override {
+        CardListClient::SetUp();
+        if (HasFatalFailure()) return;
+        for (const auto& [index, owned] : Managers::Deck()->Inventory())
+            cards_.push_back(std::make_shared<ServiceCardData>(owned));
+        ASSERT_GE(cards_.size(), 3u);
+        popup_ = Managers::Popup()->Load<CardInfoPopup>();
+        ASSERT_NE(popup_, nullptr);
+    }
+
+    std::vector<CardView::RecordPtr> cards_;
+    CardInfoPopup* popup_ = nullptr;
+};
+
+TEST_F(CardInfoPopupClient, Init_DrawsTheCardAtTheIndexWithTheSourcesMasteryAndSwipesWithinTheList) {
+    CardView* source = CardView::instantiateCard()->GetComponent<CardView>();
+    source->Initialize(cards_[1], CardView::CardStatus::inHand, 0);
+    source->Mastery(2);
+    popup_->Init(cards_, 1, source, std::nullopt, std::nullopt, false).Show();
+    ASSERT_TRUE(RunUntil([&] { return popup_->IsVisible(); }));
+
+    CardView* card = popup_->Card();
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card, source);
+    EXPECT_EQ(card->CardData(), cards_[1]);
+    EXPECT_EQ(card->CardID(), cards_[1]->CardID);
+    EXPECT_EQ(cards_[1]->MasteryLevel, 2);
+    EXPECT_FALSE(card->TouchEnabled());
+    EXPECT_EQ(popup_->SourceCard(), source);
+    EXPECT_EQ(popup_->ComboMessage(), "");
+
+    const int last = static_cast<int>(cards_.size()) - 1;
+    struct Step {
+        bool next;
+        int expected;
+    };
+    popup_->Init(cards_, last - 1, nullptr, "Combo!", "banner", false);
+    EXPECT_EQ(popup_->ComboMessage(), "Combo!");
+    for (const Step& step : {Step{true, last}, Step{true, last}, Step{false, last - 1}}) {
+        step.next ? popup_->NextCard() : popup_->PrevCard();
+        EXPECT_EQ(popup_->SelectedIndex(), step.expected);
+        EXPECT_EQ(popup_->Card()->CardData(), cards_[static_cast<std::size_t>(step.expected)]);
+    }
+    // One card alone: no list to swipe through.
+    popup_->Init(cards_[0], nullptr, std::nullopt, std::nullopt, false);
+    popup_->NextCard();
+    EXPECT_TRUE(popup_->CardList().empty());
+    EXPECT_EQ(popup_->Card()->CardData(), cards_[0]);
+}
+
+TEST_F(CardInfoPopupClient, UpgradePopup_IsLoadedOnceAndKept_AndClosingAsksTheListsToRedraw) {
+    UpgradeCardPopup* upgrade = popup_->UpgradeCardPopup();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_TRUE(upgrade->DontDestroyOnHide);
+    EXPECT_EQ(popup_->UpgradeCardPopup(), upgrade);
+    upgrade->SetSourceCardPosition(1, 2, 3);
+    EXPECT_EQ(upgrade->CardSourcePos(), (engine::Vector3{1, 2, 3}));
+
+    engine::Lifetime owner;
+    int refreshes = 0;
+    Messenger::AddListener<>("REFRESH_CARD_SCROLLER_DISPLAY", owner.Watch(), [&refreshes]() { ++refreshes; });
+    popup_->DontDestroyOnHide = true;
+    popup_->Init(cards_, 0, nullptr, std::nullopt, std::nullopt, false).Show();
+    ASSERT_TRUE(RunUntil([&] { return popup_->IsVisible(); }));
+    EXPECT_EQ(refreshes, 0);
+    popup_->Hide();
+    ASSERT_TRUE(RunUntil([&] { return popup_->State == Popup::TState::Hidden; }));
+    EXPECT_EQ(refreshes, 1);
+
+    engine::Handle<UpgradeCardPopup> kept = upgrade;
+    engine::Destroy(&popup_->gameObject());
+    Engine().Step();
+    EXPECT_FALSE(kept);
+}
+
+class CardScrollerClient : public CardListClient {
+  protected:
+    void SetUp() override {
+        CardListClient::SetUp();
+        if (HasFatalFailure()) return;
         camera_ = engine::Camera::main();
         ASSERT_NE(camera_, nullptr);
         // In front of the main camera, three slots wide.
@@ -115,6 +208,29 @@ TEST_F(CardScrollerClient, Tap_OpensTheCardDetailsPopupOnTheTappedCard_WhileCoas
     for (int i = 0; i < 10; ++i) Engine().Step();
     EXPECT_EQ(strip_->ScrollSpeed(), 0);
     EXPECT_FALSE(popup->IsVisible());
+}
+
+TEST_F(CardScrollerClient, UpgradedCard_ItsPlaceOnScreenBecomesTheUpgradePopupsSourcePosition) {
+    CardInfoPopup* popup = strip_->InfoPopup();
+    ASSERT_NE(popup, nullptr);
+    UpgradeCardPopup* upgrade = popup->UpgradeCardPopup();
+    ASSERT_NE(upgrade, nullptr);
+    // A new record of the second card: it replaces the listed one, which is shown at once.
+    const CardView::RecordPtr shown = strip_->CardStacks()[1].CardData;
+    auto upgraded = std::make_shared<ServiceCardData>(*shown);
+    upgraded->Level = shown->Level + 1;
+    strip_->UpdateCardData(upgraded);
+    const std::vector<CardView::RecordPtr> all = strip_->GetAllCardsData();
+    EXPECT_EQ(std::count(all.begin(), all.end(), upgraded), 1);
+    EXPECT_EQ(std::count(all.begin(), all.end(), shown), 0);
+    CardView* widget = nullptr;
+    for (CardView* view : strip_->CardViews())
+        if (view->CardData() && view->CardData()->UnitIndex == upgraded->UnitIndex) widget = view;
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->CardData(), upgraded);
+    EXPECT_EQ(upgrade->CardSourcePos(), widget->transform().position());
+    // Without stacking a card's stack is the strip itself.
+    EXPECT_EQ(strip_->GetCardStackPosition(*upgraded), strip_->transform().position());
 }
 
 TEST_F(CardScrollerClient, DeckScrollSound_OnlyOnceThePlayerHasTouchedTheStrip) {
