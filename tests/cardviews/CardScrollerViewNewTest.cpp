@@ -432,6 +432,65 @@ TEST_F(CardScrollerViewNewTest, AddAndRemove_RefuseDuplicatesAndReportRemovedUni
     EXPECT_EQ(strip.Count(), 0);
 }
 
+TEST_F(CardScrollerViewNewTest, Settings_ResetTheStripOnlyWhenTheyChangeWhatIsShown) {
+    CardScrollerViewNew& strip = StripOf(3, SevenCards());
+    struct Case {
+        const char* name;
+        std::function<void(CardScrollerViewNew&)> change;
+        bool reset;
+    };
+    const std::vector<Case> cases = {
+        {"the same order",
+         [](CardScrollerViewNew& s) { s.SortBy(CardScrollerViewNew::SortOrder::Alphabetically); }, false},
+        {"another order", [](CardScrollerViewNew& s) { s.SortBy(CardScrollerViewNew::SortOrder::Attack); },
+         true},
+        {"cards in front only", [](CardScrollerViewNew& s) { s.CleanCardsInFront(); }, false},
+        {"a filter", [](CardScrollerViewNew& s) { s.CardFilter(std::make_shared<CardFilter>()); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        strip.ScrollX(2);
+        Step();
+        c.change(strip);
+        Step();
+        EXPECT_FLOAT_EQ(strip.ScrollX(), c.reset ? 0 : 2);
+    }
+}
+
+TEST_F(CardScrollerViewNewTest, InitFromInventory_TakesTheCurrentMasteryValuesThatAreSet) {
+    InventoryCard plain;
+    plain.UnitId = 301;
+    plain.UnitIndex = UnitIndex::FromRaw(1);
+    InventoryCard mastered = plain;
+    mastered.UnitIndex = UnitIndex::FromRaw(2);
+    mastered.MasteryCurrentAttack = 9;
+    ServiceSkillData heal;
+    heal.SkillID = "heal";
+    heal.X = 4;
+    mastered.MasteryCurrentSkills = std::vector<ServiceSkillData>{heal};
+    InventoryCard healthier = plain;
+    healthier.UnitIndex = UnitIndex::FromRaw(3);
+    healthier.MasteryCurrentHealth = 30;
+    CardScrollerViewNew& strip = MakeStrip(5);
+    strip.Init({plain, mastered, healthier}, true);
+    const CardScrollerViewNew::CardList cards = strip.GetAllCardsData();
+    ASSERT_EQ(cards.size(), 3u);
+    struct Expected {
+        int attack, health;
+        std::size_t skills;
+    };
+    const std::vector<Expected> expected = {{5, 10, 1}, {9, 10, 1}, {5, 30, 1}};
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(cards[k]->Stats().Attack, expected[k].attack);
+        EXPECT_EQ(cards[k]->Stats().Health, expected[k].health);
+        ASSERT_EQ(cards[k]->Stats().Skills.size(), expected[k].skills);
+    }
+    EXPECT_EQ(cards[0]->Stats().Skills[0].SkillID, "strike");
+    EXPECT_EQ(cards[1]->Stats().Skills[0].SkillID, "heal");
+    EXPECT_EQ(cards[1]->Stats().Skills[0].X, 4);
+}
+
 TEST_F(CardScrollerViewNewTest, InactiveStrip_WarnsAndKeepsItsOrderingForLater_EventsOncePerPass) {
     CardScrollerViewNew& strip = MakeStrip(5);
     int updates = 0;
