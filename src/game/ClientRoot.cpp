@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/CombatScreen.h"
+#include "cardviews/CardInfoPopup.h"
 #include "cardviews/CardView.h"
 #include "core/Restart.h"
 #include "engine/SceneManager.h"
@@ -38,6 +39,7 @@ void ClientRoot::Install() {
     SpriteLoadingTestSceneController::RegisterScene();
     RegisterMissingScreens();
     CardView::RegisterTemplates();
+    CardInfoPopup::RegisterTemplate();
     HudTemplates::Register();
     HomeTemplates::Register();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
