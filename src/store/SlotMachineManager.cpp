@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/SLog.h"
 #include "engine/PlayerPrefs.h"
 #include "net/GameServiceResponse.h"
 #include "net/ServerMessageHandler.h"
@@ -43,12 +42,8 @@ bool SlotMachineManager::HasSeenJackpot() const {
 }
 
 void SlotMachineManager::UpdateSlotMachineData(std::function<void()> callback) {
-    const auto call = StoreMessages::UpdateSlotMachineData();
-    if (!Server) {
-        SLog::Manager::Error("SlotMachineManager: no transport for " + call.message);
-        return;
-    }
-    StartCoroutine(call.Send(*Server, [callback = std::move(callback)](GameServiceResponse&) {
-        if (callback) callback();
-    }));
+    SendOn(*this, Server.get(), StoreMessages::UpdateSlotMachineData(),
+           [callback = std::move(callback)](GameServiceResponse&) {
+               if (callback) callback();
+           });
 }

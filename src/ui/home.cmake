@@ -4,6 +4,6 @@ list(APPEND FOLDER_SOURCES home/XPProgressBar.cpp home/PlayerHUD.cpp home/PvEBar
      home/MetaCurrencyBar.cpp home/EnergyTimerView.cpp home/VIPRankBarPlayer.cpp home/HudTemplates.cpp
      home/HomeNeighbours.cpp home/SlidingMenu.cpp home/LTEButton.cpp home/LimitedAdventureButton.cpp
      home/MysteryBoxButton.cpp home/SocialButton.cpp home/GuildButton.cpp RechargePopup.cpp
-     home/HomeTemplates.cpp home/MainMenuIslandView.cpp home/MainMenuCharacter.cpp home/HomeScreenBackground.cpp
+     home/HomeTemplates.cpp home/TemplateParts.cpp home/MainMenuIslandView.cpp home/MainMenuCharacter.cpp home/HomeScreenBackground.cpp
      PlayerProfilePopup.cpp)
 list(APPEND FOLDER_LIBS quobbly_assets quobbly_state quobbly_records quobbly_core quobbly_platform quobbly_engine)

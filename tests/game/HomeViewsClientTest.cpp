@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
+#include "net/TimeManager.h"
 #include "records/ServiceConfigData.h"
 #include "state/PlayerManager.h"
 #include "ui/home/HomeTemplates.h"
@@ -30,9 +31,13 @@ class HomeViewsClient : public ClientFixture {
         int frames = 0;
         ASSERT_TRUE(RunUntil([&frames, count] { return ++frames > count; }));
     }
-    // A "getUserData" reply carrying this slot machine record, fetched and read.
-    void ServeSlotMachine(std::int64_t jackpotReset) {
+    // A "getUserData" reply carrying a slot machine record whose jackpot resets that many seconds
+    // from now, fetched and read; the reply's time is the client's, so the clock does not jump.
+    void ServeSlotMachine(std::int64_t resetFromNow) {
+        const std::int64_t now = Managers::GameTime()->seconds();
+        const std::int64_t jackpotReset = now + resetFromNow;
         nlohmann::json reply = nlohmann::json::parse(ReplyFile("getUserData.json"));
+        reply["time"] = now;
         reply["slot_machine_data"] =
             nlohmann::json::parse(ReplyFile("recordSlotMachineData.json"))["slot_machine_data"];
         reply["slot_machine_data"]["mythic_end_time"] = jackpotReset;
@@ -41,19 +46,18 @@ class HomeViewsClient : public ClientFixture {
         Managers::Player()->Refresh([&read](const VyxCore::Data::JSONObjectPtr&) { read = true; });
         ASSERT_TRUE(RunUntil([&read] { return read; }));
     }
-    std::int64_t ReplyTime() { return nlohmann::json::parse(ReplyFile("getUserData.json"))["time"]; }
 };
 
 TEST_F(HomeViewsClient, JackpotTimer_AsksForFreshDataOnceWhenAPositiveTimeRunsOut) {
     Boot();
     auto* button =
         engine::Templates::Instantiate(HomeTemplates::kMysteryBoxButton)->GetComponent<MysteryBoxButton>();
-    ServeSlotMachine(ReplyTime() - 10);
+    ServeSlotMachine(-10);
     EXPECT_FALSE(button->hasJackpotRefreshTime);
     Frames(200);
     EXPECT_TRUE(server_->RequestsFor("recordSlotMachineData").empty()) << "no positive time was seen";
 
-    ServeSlotMachine(ReplyTime() + 2);
+    ServeSlotMachine(2);
     EXPECT_TRUE(button->hasJackpotRefreshTime);
     EXPECT_GT(button->nextJackpotTimeRemaining, 0);
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("recordSlotMachineData").empty(); }));
@@ -81,8 +85,9 @@ TEST_F(HomeViewsClient, Island_LoadsItsArtFromTheHomeBundle_AndSendsItsUnlockMar
     EXPECT_EQ(art->name(), "Island_Arena");
     EXPECT_EQ(art->GetComponent<engine::SpriteView>()->color().a, 0.0f) << "the new art is tinted locked";
 
+    const std::size_t before = server_->RequestsFor("setPlayerPrefs").size();
     island->PlayUnlockAnimation();
-    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("setPlayerPrefs").empty(); }));
+    ASSERT_TRUE(RunUntil([this, before] { return server_->RequestsFor("setPlayerPrefs").size() > before; }));
     bool sent = false;
     for (const auto& request : server_->RequestsFor("setPlayerPrefs"))
         if (request.FormValue("player_prefs_data").value_or("").find("feature_unlocked_arena") !=
@@ -107,7 +112,8 @@ TEST_F(HomeViewsClient, MenuCharacters_TheSeededChoiceTakesOnlyArtAtHand_TheFlip
         MainMenuCharacter* first = make();
         MainMenuCharacter* second = make();
         MainMenuCharacter::LoadCharacters(*first, *second);
-        ASSERT_TRUE(RunUntil([second] { return second->Portrait->spriteName() == "ada_small_flipped"; }));
+        ASSERT_TRUE(RunUntil([second] { return second->Portrait->spriteName() == "ada_small_flipped"; }))
+            << second->Portrait->spriteName() << " / " << first->Portrait->spriteName();
         EXPECT_FALSE(second->Portrait->flipX()) << "the mirrored drawing exists";
         EXPECT_EQ(first->Portrait->spriteName(), "orrin_small");
         EXPECT_FALSE(first->Portrait->flipX());

@@ -145,7 +145,7 @@ TEST_F(HomeIsland, MenuCharacters_AnEmptyListOrNothingAtHand_KeepWhatTheyShow) {
     HomeTemplates::Register();
     const char* lists[] = {
         "[]",
-        R"([{"Character1":"bram","Character1_BundleID":99,"Character2":"ada","Character2_BundleID":0}])",
+        R"([{"c1":"bram","c1_bundle":99,"c2":"ada","c2_bundle":0}])",
     };
     for (const char* list : lists) {
         SCOPED_TRACE(list);

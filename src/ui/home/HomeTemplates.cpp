@@ -27,25 +27,17 @@
 #include "ui/home/MysteryBoxButton.h"
 #include "ui/home/SlidingMenu.h"
 #include "ui/home/SocialButton.h"
+#include "ui/home/TemplateParts.h"
 
 namespace HomeTemplates {
 namespace {
 
 using engine::GameObject;
+using templateparts::RegisterOnce;
+using templateparts::Tappable;
+using templateparts::Text;
 
 constexpr float kButtonSize = 0.8f;
-
-engine::Label& Text(GameObject& parent, const char* name, std::string text = {}, engine::Vector3 at = {}) {
-    GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    return object.AddComponent<engine::Label>(std::move(text));
-}
-
-engine::Button& Tappable(GameObject& object, engine::Vector2 size) {
-    auto& button = object.AddComponent<engine::Button>();
-    button.SetSize(size);
-    return button;
-}
 
 void BuildMenuButton(GameObject& frame, const char* name, float x) {
     GameObject& button = GameObject::Create(name, &frame);
@@ -131,7 +123,6 @@ void BuildSocialButton(GameObject& root, bool leaderboard) {
     social.signedOutObjects.push_back(&off);
 }
 
-// The views wake once their references are set, as a template's components do when it is placed.
 void BuildIsland(GameObject& root) {
     auto& island = root.AddComponent<MainMenuIslandView>();
     island._button = &Tappable(root, {4.0f, 3.0f});
@@ -188,27 +179,17 @@ void RegisterComponentTypes() {
         });
 }
 
-void Once(const char* name, engine::TemplateBuilder builder) {
-    if (engine::Templates::IsRegistered(name)) return;
-    engine::Templates::Register(name, [builder = std::move(builder)](GameObject& root) {
-        const bool active = root.activeSelf();
-        root.SetActive(false);
-        builder(root);
-        root.SetActive(active);
-    });
-}
-
 }  // namespace
 
 void Register() {
-    Once(kSlidingMenu, &BuildSlidingMenu);
-    Once(kLTEButton, &BuildLTEButton);
-    Once(kLimitedAdventureButton, &BuildLimitedAdventureButton);
-    Once(kMysteryBoxButton, &BuildMysteryBoxButton);
-    Once(kLeaderboardButton, [](GameObject& root) { BuildSocialButton(root, true); });
-    Once(kAchievementsButton, [](GameObject& root) { BuildSocialButton(root, false); });
-    Once(kMainMenuIsland, &BuildIsland);
-    Once(kMainMenuCharacter, &BuildCharacter);
+    RegisterOnce(kSlidingMenu, &BuildSlidingMenu);
+    RegisterOnce(kLTEButton, &BuildLTEButton);
+    RegisterOnce(kLimitedAdventureButton, &BuildLimitedAdventureButton);
+    RegisterOnce(kMysteryBoxButton, &BuildMysteryBoxButton);
+    RegisterOnce(kLeaderboardButton, [](GameObject& root) { BuildSocialButton(root, true); });
+    RegisterOnce(kAchievementsButton, [](GameObject& root) { BuildSocialButton(root, false); });
+    RegisterOnce(kMainMenuIsland, &BuildIsland);
+    RegisterOnce(kMainMenuCharacter, &BuildCharacter);
     RegisterComponentTypes();
 }
 

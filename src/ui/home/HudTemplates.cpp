@@ -14,25 +14,20 @@
 #include "ui/home/PlayerHUD.h"
 #include "ui/home/PvEBar.h"
 #include "ui/home/SoftCurrencyBar.h"
+#include "ui/home/TemplateParts.h"
 #include "ui/home/XPProgressBar.h"
 
 namespace HudTemplates {
 namespace {
 
 using engine::GameObject;
-
-engine::Label& Text(GameObject& parent, const char* name, engine::Vector3 at = {}) {
-    GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    return object.AddComponent<engine::Label>();
-}
+using templateparts::RegisterOnce;
+using templateparts::Text;
 
 // The tap area of a HUD view, on the view's own object.
 template <class View>
 void Tappable(GameObject& root, View& view, engine::Vector2 size) {
-    auto& button = root.AddComponent<engine::Button>();
-    button.SetSize(size);
-    button.onClick.AddListener(view, [&view](engine::Vector2) { view.OnTap(); });
+    templateparts::Tappable(root, size).onClick.AddListener(view, [&view](engine::Vector2) { view.OnTap(); });
 }
 
 UIProgressBar& Bar(GameObject& parent, UIProgressBar& bar) {
@@ -47,7 +42,7 @@ void BuildXPBar(GameObject& root) {
     auto& xp = root.AddComponent<XPProgressBar>();
     GameObject& progress = GameObject::Create("Progress", &root);
     xp.Progress = &Bar(progress, progress.AddComponent<UIProgressBar>());
-    xp.LevelText = &Text(root, "LevelText", {-1.2f, 0, 0});
+    xp.LevelText = &Text(root, "LevelText", {}, {-1.2f, 0, 0});
 }
 
 template <class Bar_>
@@ -67,7 +62,7 @@ template <class Bar_>
 Bar_& BuildCurrencyBar(GameObject& root, const char* icon) {
     auto& bar = root.AddComponent<Bar_>();
     GameObject::Create("Icon", &root).AddComponent<engine::SpriteView>(icon);
-    bar.QuantityText = &Text(root, "QuantityText", {0.4f, 0, 0});
+    bar.QuantityText = &Text(root, "QuantityText", {}, {0.4f, 0, 0});
     Tappable(root, bar, {2.0f, 0.6f});
     return bar;
 }
@@ -77,13 +72,13 @@ void BuildMetaCurrencyBar(GameObject& root) {
     GameObject& contents = GameObject::Create("Contents", &root);
     bar.Contents = &contents;
     GameObject::Create("Icon", &contents).AddComponent<engine::SpriteView>("metacurrency");
-    bar.QuantityText = &Text(contents, "QuantityText", {0.4f, 0, 0});
+    bar.QuantityText = &Text(contents, "QuantityText", {}, {0.4f, 0, 0});
     Tappable(root, bar, {2.0f, 0.6f});
 }
 
 void BuildPlayerHUD(GameObject& root) {
     auto& hud = root.AddComponent<PlayerHUD>();
-    hud.NameText = &Text(root, "NameText", {0.8f, 0.3f, 0});
+    hud.NameText = &Text(root, "NameText", {}, {0.8f, 0.3f, 0});
     GameObject& portrait = GameObject::Create("Portrait", &root);
     portrait.transform().SetLocalPosition({-0.8f, 0, 0});
     hud.Portrait = &portrait.AddComponent<engine::SpriteView>();
@@ -122,34 +117,23 @@ void BuildTopBar(GameObject& root) {
     }
 }
 
-// The views wake once their references are set, as a template's components do when it is placed.
-void Once(const char* name, engine::TemplateBuilder builder) {
-    if (engine::Templates::IsRegistered(name)) return;
-    engine::Templates::Register(name, [builder = std::move(builder)](GameObject& root) {
-        const bool active = root.activeSelf();
-        root.SetActive(false);
-        builder(root);
-        root.SetActive(active);
-    });
-}
-
 }  // namespace
 
 void Register() {
-    Once(PlayerHUD::kTemplate, &BuildPlayerHUD);
-    Once(kXPProgressBar, &BuildXPBar);
-    Once(kPvEBar, [](GameObject& o) { BuildResourceBar<PvEBar>(o, "energy"); });
-    Once(kPvPBar, [](GameObject& o) { BuildResourceBar<PvPBar>(o, "stamina"); });
-    Once(kHardCurrencyBar, [](GameObject& o) { BuildCurrencyBar<HardCurrencyBar>(o, "gem"); });
-    Once(kSoftCurrencyBar, [](GameObject& o) { BuildCurrencyBar<SoftCurrencyBar>(o, "coin"); });
-    Once(kMetaCurrencyBar, &BuildMetaCurrencyBar);
-    Once(kEnergyTimerView, [](GameObject& root) {
+    RegisterOnce(PlayerHUD::kTemplate, &BuildPlayerHUD);
+    RegisterOnce(kXPProgressBar, &BuildXPBar);
+    RegisterOnce(kPvEBar, [](GameObject& o) { BuildResourceBar<PvEBar>(o, "energy"); });
+    RegisterOnce(kPvPBar, [](GameObject& o) { BuildResourceBar<PvPBar>(o, "stamina"); });
+    RegisterOnce(kHardCurrencyBar, [](GameObject& o) { BuildCurrencyBar<HardCurrencyBar>(o, "gem"); });
+    RegisterOnce(kSoftCurrencyBar, [](GameObject& o) { BuildCurrencyBar<SoftCurrencyBar>(o, "coin"); });
+    RegisterOnce(kMetaCurrencyBar, &BuildMetaCurrencyBar);
+    RegisterOnce(kEnergyTimerView, [](GameObject& root) {
         auto& view = root.AddComponent<EnergyTimerView>();
         GameObject& bar = GameObject::Create("EnergyProgressBar", &root);
         view.EnergyProgressBar = &Bar(bar, bar.AddComponent<UIProgressBar>());
-        view.EnergyTimerText = &Text(root, "EnergyTimerText", {0, -0.4f, 0});
+        view.EnergyTimerText = &Text(root, "EnergyTimerText", {}, {0, -0.4f, 0});
     });
-    Once(kTopBar, &BuildTopBar);
+    RegisterOnce(kTopBar, &BuildTopBar);
     RechargePopup::RegisterTemplate();
     PlayerProfilePopup::RegisterTemplate();
 }
