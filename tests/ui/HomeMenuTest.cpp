@@ -395,7 +395,6 @@ TEST_F(HomeMenu, GameServicesButton_PerPlatformAndSignInState_KeepsGPGStartup) {
         GameObject* object = engine::Templates::Instantiate(
             c.leaderboard ? HomeTemplates::kLeaderboardButton : HomeTemplates::kAchievementsButton);
         Step();
-        SocialButton& button = *object->GetComponent<SocialButton>();
         EXPECT_EQ(object->activeSelf(), c.shown);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(SocialButton::kStartupKey, -1), c.marker);
         if (c.shown) {
@@ -404,7 +403,6 @@ TEST_F(HomeMenu, GameServicesButton_PerPlatformAndSignInState_KeepsGPGStartup) {
         }
         engine::Destroy(object);
         Step();
-        (void)button;
     }
     engine::Application::State().identifier = savedIdentifier;
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
