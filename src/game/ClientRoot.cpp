@@ -18,6 +18,8 @@
 #include "net/JsonConverter.h"
 #include "ui/EditDeckPopup.h"
 #include "ui/TScreenNames.h"
+#include "ui/home/HomeTemplates.h"
+#include "ui/home/HudTemplates.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ void ClientRoot::Install() {
     DeckEntry::RegisterTemplate();
     EditDeckPopup::RegisterTemplate();
     MaxFusionPreviewPopup::RegisterTemplate();
+    HudTemplates::Register();
+    HomeTemplates::Register();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
