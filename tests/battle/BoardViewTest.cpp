@@ -12,6 +12,7 @@
 #include "battle/LeaderPortrait.h"
 #include "cardviews/CardView.h"
 #include "cardviews/DeckDisplay.h"
+#include "engine/Tween.h"
 #include "records/ServiceSkillData.h"
 
 namespace boardtest {
@@ -168,6 +169,19 @@ TEST_F(BoardViewTest, AnimationCounter_ViewReadyOnceWhenOverlappingAnimationsEnd
     view.onAnimationStarted(nullptr);
     view.onAnimationComplete();
     EXPECT_EQ(ready.size(), 2u);
+}
+
+TEST_F(BoardViewTest, SpeedChange_RetimesTheRunningCombatTweensOnly) {
+    StandaloneView();
+    auto combatTween = engine::Tween::Create(5, [](double) {});
+    combatTween->SetId(8888);
+    combatTween->Play();
+    auto plainTween = engine::Tween::Create(5, [](double) {});
+    plainTween->Play();
+    player->SetCombatSpeedSetting(4);
+    Messenger::Broadcast("PLAYER_SETTING_UPDATED");
+    EXPECT_DOUBLE_EQ(combatTween->timeScale(), 4);
+    EXPECT_DOUBLE_EQ(plainTween->timeScale(), 1);
 }
 
 TEST_F(BoardViewTest, DestroyCard_LeavesHandRowsAndRegistryAndTheObjectIsHandedOutAgain) {
