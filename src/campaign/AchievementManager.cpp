@@ -138,11 +138,7 @@ std::vector<AchievementManager::QuestPtr> AchievementManager::GetFinishedAchieve
 
 void AchievementManager::CompleteAchievement(int questID,
                                              ServerCall<CompleteAchievementResponse>::Callback callback) {
-    if (!Server) {
-        SLog::Manager::Error("AchievementManager: no transport for completeAchievement");
-        return;
-    }
-    StartCoroutine(BattleMessages::CompleteAchievement(questID).Send(*Server, std::move(callback)));
+    SendOn(*this, Server.get(), BattleMessages::CompleteAchievement(questID), std::move(callback));
 }
 
 void AchievementManager::SetAutoShowCompleted(bool show) {

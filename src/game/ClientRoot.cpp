@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/CombatScreen.h"
+#include "cardviews/CardInfoPopup.h"
 #include "cardviews/CardView.h"
 #include "core/Restart.h"
 #include "engine/SceneManager.h"
@@ -36,6 +37,7 @@ void ClientRoot::Install() {
     SpriteLoadingTestSceneController::RegisterScene();
     RegisterMissingScreens();
     CardView::RegisterTemplates();
+    CardInfoPopup::RegisterTemplate();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

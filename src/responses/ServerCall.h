@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/SLog.h"
+#include "engine/Component.h"
+#include "engine/Task.h"
 #include "net/ServerMessageHandler.h"
 #include "records/InventoryCard.h"
 
@@ -39,6 +42,31 @@ struct ServerCall<NoReply> {
         return server.SendMessage(message, args, true);
     }
 };
+
+// Starts a call as a routine of the component that makes it (a manager), so the reply dies with it.
+// Without a transport (never pre-initialised) the call is logged and dropped.
+template <class T>
+engine::RoutineHandle SendOn(engine::Component& owner, ServerMessageHandler* server, const ServerCall<T>& call,
+                             typename ServerCall<T>::Callback callback = {}) {
+    if (!server) {
+        SLog::Manager::Error("{0} not sent: no transport", call.message);
+        return {};
+    }
+    return owner.StartCoroutine(call.Send(*server, std::move(callback)));
+}
+
+// The awaited form: without a transport the task has already failed.
+template <class T>
+engine::Task<T> SendAsyncOn(ServerMessageHandler* server, std::string message, MessageArgs args,
+                            engine::CancellationToken token) {
+    if (!server) {
+        SLog::Manager::Error("{0} not sent: no transport", message);
+        engine::TaskCompletionSource<T> failed;
+        failed.TrySetException("no transport");
+        return failed.task();
+    }
+    return server->SendMessageAsync<T>(std::move(message), std::move(args), true, token);
+}
 
 namespace server_args {
 

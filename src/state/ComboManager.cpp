@@ -262,13 +262,7 @@ engine::Task<GameServiceResponse> ComboManager::FetchUserCombosForCard(int cardI
                                                                        engine::CancellationToken token) {
     MessageArgs args;
     args.Set("combo_card_id", cardID);
-    if (!Server) {
-        SLog::Manager::Error("ComboManager: no transport for getCombosForCard");
-        engine::TaskCompletionSource<GameServiceResponse> failed;
-        failed.TrySetException("no transport");
-        return failed.task();
-    }
-    return Server->SendMessageAsync<GameServiceResponse>("getCombosForCard", std::move(args), true, token);
+    return SendAsyncOn<GameServiceResponse>(Server.get(), "getCombosForCard", std::move(args), token);
 }
 
 std::int64_t ComboManager::Now() {

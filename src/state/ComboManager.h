@@ -176,11 +176,7 @@ class ComboManager : public GameManager, public IComboCatalog {
     // Starts the call's routine on this manager; without a transport it is logged and dropped.
     template <class T>
     void Send(const ServerCall<T>& call, Callback<T> callback) {
-        if (!Server) {
-            SLog::Manager::Error("ComboManager: no transport for " + call.message);
-            return;
-        }
-        StartCoroutine(call.Send(*Server, std::move(callback)));
+        SendOn(*this, Server.get(), call, std::move(callback));
     }
 
     ComboList _Combos;

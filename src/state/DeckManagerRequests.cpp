@@ -35,14 +35,10 @@ std::vector<int> UnitIndexes(const std::vector<InventoryCard>& cards) {
 
 template <class T>
 engine::RoutineHandle DeckManager::Start(const ServerCall<T>& call, Callback<T> callback) {
-    if (!Server) {
-        SLog::Manager::Error("{0} not sent: no transport", call.message);
-        return {};
-    }
     // Always a reply handler: a refusal's message is shown even when the caller wants no reply.
-    return StartCoroutine(call.Send(*Server, [callback = std::move(callback)](T& response) {
+    return SendOn(*this, Server.get(), call, [callback = std::move(callback)](T& response) {
         if (callback) callback(response);
-    }));
+    });
 }
 
 void DeckManager::SaveDeck(int deckID, DeckCallback callback) {

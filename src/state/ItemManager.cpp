@@ -218,13 +218,7 @@ void ItemManager::SelectRewardChoice(const ServiceRewardChoiceData& choice, int 
 }
 
 engine::Task<RewardOptionsResponse> ItemManager::RerollRewardChoice(engine::CancellationToken token) {
-    if (!Server) {
-        SLog::Manager::Error("ItemManager: no transport for rerollUserChoice");
-        engine::TaskCompletionSource<RewardOptionsResponse> failed;
-        failed.TrySetException("no transport");
-        return failed.task();
-    }
-    return Server->SendMessageAsync<RewardOptionsResponse>("rerollUserChoice", MessageArgs{}, true, token);
+    return SendAsyncOn<RewardOptionsResponse>(Server.get(), "rerollUserChoice", MessageArgs{}, token);
 }
 
 std::string ItemManager::UseTitle(const ServiceItemData* item) const {

@@ -114,11 +114,7 @@ class ItemManager : public GameManager, public IItemCatalog, public IItemInvento
 
     template <class T>
     void Send(const ServerCall<T>& call, Callback<T> callback) {
-        if (!Server) {
-            SLog::Manager::Error("ItemManager: no transport for " + call.message);
-            return;
-        }
-        StartCoroutine(call.Send(*Server, std::move(callback)));
+        SendOn(*this, Server.get(), call, std::move(callback));
     }
 
     std::vector<ItemPtr> _items;

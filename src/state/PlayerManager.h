@@ -277,11 +277,7 @@ class PlayerManager : public GameManager,
     // Starts the call's routine on this manager; without a transport it is logged and dropped.
     template <class T>
     void Send(const ServerCall<T>& call, typename ServerCall<T>::Callback callback) {
-        if (!Server) {
-            SLog::Manager::Error("PlayerManager: no transport for " + call.message);
-            return;
-        }
-        StartCoroutine(call.Send(*Server, std::move(callback)));
+        SendOn(*this, Server.get(), call, std::move(callback));
     }
 
     std::shared_ptr<const ServiceConfigData> configData_;

@@ -1,0 +1,3 @@
+# The card details popup in the running client.
+list(APPEND FOLDER_SOURCES CardInfoPopupClientTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_game quobbly_fixture)
