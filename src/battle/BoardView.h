@@ -31,6 +31,7 @@ class Campaign;
 }
 class BattlegroundEffectStripView;
 class BoardSceneController;
+class CardInfoPopup;
 class CardObjectPool;
 class DeckDisplay;
 class LeaderIsland;
@@ -98,6 +99,7 @@ class BoardView : public engine::Component {
     engine::Handle<CardObjectPool> CardPool;
     engine::Handle<engine::Label> SpeedButtonUpIcon;
     engine::Handle<engine::Label> SpeedButtonDownIcon;
+    std::string CardInfoPopupPrefab;
     engine::Handle<engine::Button> SkipButton;
     engine::Handle<engine::Button> SpeedButton;
     engine::Handle<engine::Button> SurrenderButton;
@@ -121,6 +123,8 @@ class BoardView : public engine::Component {
     std::map<int, ObjectHandle> allCards;
     int PlayerUID = -1;
     int OpponentUID = -2;
+    // The card detail popup, loaded once and kept while hidden; it goes with the board.
+    engine::Handle<CardInfoPopup> cardInfoPopup;
     // The cards in the combo slots, and the one slotted first.
     ObjectHandle card1;
     ObjectHandle card2;

@@ -11,6 +11,7 @@
 #include "battle/BoardView.h"
 #include "battle/CombatNeighbours.h"
 #include "battle/LeaderPortrait.h"
+#include "cardviews/CardInfoPopup.h"
 #include "cardviews/DeckDisplay.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -24,6 +25,7 @@
 #include "records/ServiceGuildIconData.h"
 #include "state/CardManager.h"
 #include "state/PlayerManager.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -86,6 +88,11 @@ void BoardView::SetUp() {
     scrollSpeed = 0;
     isTouching = false;
     touchStartTime = 0;
+    if (PopupManager* popups = Managers::Popup()) {
+        cardInfoPopup = popups->Load<CardInfoPopup>(CardInfoPopupPrefab.empty() ? CardInfoPopup::kTemplate
+                                                                                : CardInfoPopupPrefab);
+        if (cardInfoPopup) cardInfoPopup->DontDestroyOnHide = true;
+    }
     Messenger::AddListener("PLAYER_SETTING_UPDATED", this, &BoardView::OnPlayerSettingsUpdated);
     SetUpOptions();
     SetActive(PlayerCommanderMessage.get(), false);
@@ -124,6 +131,7 @@ void BoardView::SetUpOptions() {
 
 void BoardView::OnDestroy() {
     Messenger::RemoveListener("PLAYER_SETTING_UPDATED", this, &BoardView::OnPlayerSettingsUpdated);
+    if (cardInfoPopup) engine::Destroy(&cardInfoPopup->gameObject());
     // The backdrop may be the campaign map's, adopted from the scene root.
     if (mapIsland) engine::Destroy(&mapIsland->gameObject());
     if (mapBackground) engine::Destroy(&mapBackground->gameObject());
