@@ -9,6 +9,7 @@
 #include "BoardLoopFixture.h"
 #include "battle/BoardBadges.h"
 #include "battle/CardObjectPool.h"
+#include "battle/CombatNeighbours.h"
 #include "battle/LeaderPortrait.h"
 #include "cardviews/CardView.h"
 #include "cardviews/DeckDisplay.h"
@@ -169,6 +170,57 @@ TEST_F(BoardViewTest, AnimationCounter_ViewReadyOnceWhenOverlappingAnimationsEnd
     view.onAnimationStarted(nullptr);
     view.onAnimationComplete();
     EXPECT_EQ(ready.size(), 2u);
+}
+
+class TutorialDouble : public ICombatTutorial, public ICombatMissions {
+  public:
+    bool IsActive() const override { return active; }
+    bool EventTriggered(std::string_view, std::optional<std::string>) override { return false; }
+    int LastMissionID() const override { return 0; }
+    std::shared_ptr<const Quobbly::Data::Campaign> UnlockedMissionCampaign(int) const override {
+        return nullptr;
+    }
+    bool TutorialMissionsActive() const override { return tutorialMissions; }
+    bool IsTutorialMission(int) const override { return false; }
+    bool active = false;
+    bool tutorialMissions = false;
+};
+
+TEST_F(BoardViewTest, SetUp_PanelsStartOffTheirPlacesAndTheOptionsFollowTheTutorial) {
+    TutorialDouble tutorial;
+    engine::Lifetime slots;
+    ICombatTutorial::SetCurrent(&tutorial, slots.Watch());
+    ICombatMissions::SetCurrent(&tutorial, slots.Watch());
+    const struct {
+        const char* name;
+        bool tutorialActive, tutorialMissions;
+        int level;
+        bool optionsShown, autoCombo;
+    } cases[] = {
+        {"a tutorial runs", true, true, 5, false, true},
+        {"tutorial missions below the unlock level", false, true, 1, false, false},
+        {"tutorial missions at the unlock level", false, true, 2, true, false},
+        {"after the tutorial missions", false, false, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tutorial.active = c.tutorialActive;
+        tutorial.tutorialMissions = c.tutorialMissions;
+        player->SetAutoComboSetting(false);
+        player->OnAPIResponse(
+            *VyxCore::Data::JSONObject::FromText(json{{"user_data", {{"level", c.level}}}}.dump(), false));
+        ASSERT_EQ(player->Level(), c.level);
+        BoardView& view = StandaloneView();
+        EXPECT_EQ(view.OptionsUI->activeSelf(), c.optionsShown);
+        EXPECT_EQ(player->AutoComboSetting(), c.autoCombo);
+        EXPECT_FLOAT_EQ(view.RightButtonsPanel->transform().localPosition().x, 7.5f + 2);
+        EXPECT_FLOAT_EQ(view.TopButtonPanels[0]->transform().localPosition().y, 4.8f + 1.5f);
+        EXPECT_FLOAT_EQ(view.StarsPanel->transform().localPosition().x, -4);
+        EXPECT_FALSE(view.PlayerCommanderMessage->activeSelf());
+        engine::Destroy(&view.gameObject());
+        StepFrames(1);
+    }
+    slots.End();
 }
 
 TEST_F(BoardViewTest, SpeedChange_RetimesTheRunningCombatTweensOnly) {
