@@ -14,6 +14,7 @@
 #include "cardviews/CardView.h"
 #include "cardviews/DeckDisplay.h"
 #include "engine/Tween.h"
+#include "records/ServiceCombatBattlegroundEffectData.h"
 #include "records/ServiceSkillData.h"
 
 namespace boardtest {
@@ -221,6 +222,31 @@ TEST_F(BoardViewTest, SetUp_PanelsStartOffTheirPlacesAndTheOptionsFollowTheTutor
         StepFrames(1);
     }
     slots.End();
+}
+
+TEST_F(BoardViewTest, EffectStrip_OneIconPerEffectCentredAndATapRaisesItsEffect) {
+    BoardView& view = StandaloneView();
+    std::vector<std::shared_ptr<ServiceCombatBattlegroundEffectData>> effects;
+    for (const char* icon : {"bge_fire", "bge_ice", "bge_wind"}) {
+        effects.push_back(std::make_shared<ServiceCombatBattlegroundEffectData>());
+        effects.back()->Icon = icon;
+    }
+    view.updateBGEffects(effects);
+    BattlegroundEffectStripView& strip = *view.BgeStrip;
+    ASSERT_EQ(strip.gameObject().childCount(), 3u);
+    const float spacing = BattlegroundEffectStripView::kSpacing;
+    EXPECT_FLOAT_EQ(strip.gameObject().GetChild(0)->transform().localPosition().x, -spacing);
+    EXPECT_FLOAT_EQ(strip.gameObject().GetChild(1)->transform().localPosition().x, 0);
+    std::vector<std::shared_ptr<ServiceCombatBattlegroundEffectData>> tapped;
+    strip.BgeClicked.AddListener(strip, [&tapped](auto effect) { tapped.push_back(std::move(effect)); });
+    strip.gameObject().GetChild(2)->GetComponent<engine::Button>()->onClick.Invoke({0, 0});
+    EXPECT_EQ(tapped, (std::vector<std::shared_ptr<ServiceCombatBattlegroundEffectData>>{effects[2]}));
+
+    // The strip is laid out again for the next effects, the earlier icons gone.
+    view.updateBGEffects({effects[0]});
+    StepFrames(1);
+    EXPECT_EQ(strip.gameObject().childCount(), 1u);
+    EXPECT_EQ(strip.BgeClicked.listenerCount(), 2u) << "the board's own listener is not doubled";
 }
 
 TEST_F(BoardViewTest, SpeedChange_RetimesTheRunningCombatTweensOnly) {
