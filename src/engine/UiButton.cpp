@@ -23,7 +23,9 @@ void Button::OnPointerDown(Vector2 world) {
 }
 
 void Button::OnPointerHeld(Vector2 world) {
+    LifetimeWatch alive = Watch();
     onHold.Invoke(world);
+    if (alive.Alive() && isPressed()) onInputUpdate.Invoke(touchPosition(), touchMovement());
 }
 
 void Button::OnPointerUp(Vector2 world) {

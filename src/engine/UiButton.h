@@ -20,6 +20,9 @@ class Button : public Widget {
     // Every frame after the press while the finger stays down.
     UiEvent<Vector2> onHold;
     UiEvent<Vector2> onRelease;
+    // The per-input update of a press: every frame after the press while the finger stays down,
+    // with the finger's screen point and its movement since the frame before.
+    UiEvent<Vector2, Vector2> onInputUpdate;
     // The tints of the button's states.
     ColorBlock colors;
 

@@ -110,7 +110,7 @@ void Widget::Update() {
             else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
                 PointerUp(t.fingerId, t.position, t.phase == TouchPhase::Canceled);
             else if (pressed_ && t.fingerId == pressFinger_)
-                OnPointerHeld(TouchToWorld(t.position));
+                PointerHeld(t.position);
         }
         return;
     }
@@ -118,7 +118,7 @@ void Widget::Update() {
     if (input.GetMouseButtonDown(0))
         PointerDown(0, input.mousePosition());
     else if (pressed_ && input.GetMouseButton(0))
-        OnPointerHeld(TouchToWorld(input.mousePosition()));
+        PointerHeld(input.mousePosition());
     if (alive.Alive() && input.GetMouseButtonUp(0)) PointerUp(0, input.mousePosition(), false);
 }
 
@@ -130,9 +130,12 @@ void Widget::PointerDown(int finger, Vector2 screen) {
     // The own rectangle first: only the few widgets under the finger pay for the scene-wide scan.
     if (pressed_) return;
     const Vector2 world = TouchToWorld(screen);
-    if (!ContainsWorldPoint(world) || !CanReceiveTap() || TopmostAt(screen) != this) return;
+    if (!pressesFromChildren_ && !ContainsWorldPoint(world)) return;
+    if (!CanReceiveTap() || !IsTargetAt(screen)) return;
     pressed_ = true;
     pressFinger_ = finger;
+    touchPosition_ = screen;
+    touchMovement_ = {};
     OnPointerDown(world);
 }
 
@@ -140,12 +143,24 @@ void Widget::PointerUp(int finger, Vector2 screen, bool canceled) {
     if (!pressed_ || finger != pressFinger_) return;
     const Vector2 world = TouchToWorld(screen);
     pressed_ = false;
+    touchMovement_ = screen - touchPosition_;
+    touchPosition_ = screen;
     LifetimeWatch alive = Watch();
     OnPointerUp(world);
-    if (canceled || !alive.Alive() || !ContainsWorldPoint(world) || !CanReceiveTap() ||
-        TopmostAt(screen) != this)
-        return;
+    if (canceled || !alive.Alive() || !CanReceiveTap() || !IsTargetAt(screen)) return;
     OnPointerClick(world);
+}
+
+void Widget::PointerHeld(Vector2 screen) {
+    touchMovement_ = screen - touchPosition_;
+    touchPosition_ = screen;
+    OnPointerHeld(TouchToWorld(screen));
+}
+
+bool Widget::IsTargetAt(Vector2 screen) const {
+    const Widget* top = TopmostAt(screen);
+    if (top == this) return true;
+    return pressesFromChildren_ && top && top->gameObject().IsChildOf(gameObject());
 }
 
 }  // namespace engine

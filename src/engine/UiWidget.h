@@ -36,6 +36,14 @@ class Widget : public Component {
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
     bool isPressed() const { return pressed_; }
+    // While pressed: the finger's last screen point and its movement since the frame before (zero
+    // in the frame of the press); after the release, where it was lifted.
+    Vector2 touchPosition() const { return touchPosition_; }
+    Vector2 touchMovement() const { return touchMovement_; }
+    // A container that also takes the presses and clicks of the widgets below it: a tap on a child
+    // presses both.
+    bool pressesFromChildren() const { return pressesFromChildren_; }
+    void SetPressesFromChildren(bool take) { pressesFromChildren_ = take; }
 
     bool ContainsWorldPoint(Vector2 world) const;
     // A touch's screen point as this widget's world point, and whether it is inside the widget.
@@ -74,6 +82,10 @@ class Widget : public Component {
   private:
     void PointerDown(int finger, Vector2 screen);
     void PointerUp(int finger, Vector2 screen, bool canceled);
+    void PointerHeld(Vector2 screen);
+    // Whether the topmost widget under the point is this one, or one below it when this takes its
+    // children's presses.
+    bool IsTargetAt(Vector2 screen) const;
 
     Rect rect_;
     int depth_ = 0;
@@ -81,6 +93,9 @@ class Widget : public Component {
     bool interactable_ = true;
     bool pressed_ = false;
     int pressFinger_ = 0;
+    bool pressesFromChildren_ = false;
+    Vector2 touchPosition_;
+    Vector2 touchMovement_;
 };
 
 }  // namespace engine

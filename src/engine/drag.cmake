@@ -1,0 +1,2 @@
+# The drag item: an object that follows the finger.
+list(APPEND FOLDER_SOURCES UiDragItem.cpp)
