@@ -9,6 +9,7 @@
 #include "cardviews/CardView.h"
 #include "core/Managers.h"
 #include "engine/Log.h"
+#include "engine/UiDragItem.h"
 #include "records/ServiceCombatCardMapData.h"
 #include "state/PlayerManager.h"
 #include "ui/Fader.h"
@@ -50,6 +51,7 @@ void BoardView::DestroyCard(int uid) {
     if (!card) return;
     ForgetCardObject(*card);
     if (auto* fader = card->GetComponent<Fader>()) fader->SetAlpha(1);
+    if (auto* drag = card->GetComponent<engine::DragItem>()) drag->SetEnabled(false);
     if (CardView* view = card->GetComponent<CardView>(); view && view->_uiItem) {
         view->_uiItem->onPress.RemoveListeners(*this);
         view->_uiItem->onRelease.RemoveListeners(*this);

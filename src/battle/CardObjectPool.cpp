@@ -3,6 +3,7 @@
 #include "cardviews/CardView.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
+#include "engine/UiDragItem.h"
 #include "ui/Fader.h"
 
 void CardObjectPool::Start() {
@@ -24,6 +25,8 @@ engine::GameObject& CardObjectPool::Instantiate() {
         card->AddComponent<CardView>();
     }
     if (!card->GetComponent<Fader>()) card->AddComponent<Fader>();
+    // The hand enables dragging while the player holds a card.
+    if (!card->GetComponent<engine::DragItem>()) card->AddComponent<engine::DragItem>().SetEnabled(false);
     return *card;
 }
 

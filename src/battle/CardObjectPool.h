@@ -13,7 +13,7 @@ class CardObjectPool : public engine::Component {
     using ObjectHandle = engine::Handle<engine::GameObject>;
 
     // The card object template: a card widget with its touch item and collider; the pool gives
-    // each new object a fader when the template has none.
+    // each new object a fader and a drag item (off) when the template has none.
     std::string cardPrefab = "Prefabs/Card";
 
     // Takes the pool's own children in as idle objects.

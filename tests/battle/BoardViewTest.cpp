@@ -14,6 +14,7 @@
 #include "cardviews/CardView.h"
 #include "cardviews/DeckDisplay.h"
 #include "engine/Tween.h"
+#include "engine/UiDragItem.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
 #include "records/ServiceSkillData.h"
 
@@ -283,8 +284,13 @@ TEST_F(BoardViewTest, DestroyCard_LeavesHandRowsAndRegistryAndTheObjectIsHandedO
     view.oppBoard[2] = opposing;
     view.allCards[9] = opposing;
     EXPECT_EQ(view.CardPool->availableCount(), 0u);
+    auto* drag = inHand->GetComponent<engine::DragItem>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_FALSE(drag->enabled());
+    drag->SetEnabled(true);
 
     view.DestroyCard(7);
+    EXPECT_FALSE(drag->enabled()) << "its drag item is off once it is back in the pool";
     view.DestroyCard(*onBoard);
     view.RemoveCard(9);
     EXPECT_TRUE(view.hand.empty());
