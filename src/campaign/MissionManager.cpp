@@ -3,6 +3,7 @@
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "net/JSONObject.h"
+#include "net/JSONUtils.h"
 #include "records/ServiceConfigData.h"
 #include "responses/DrovakMobileService.h"
 #include "state/PlayerManager.h"
@@ -16,6 +17,7 @@ using VyxCore::Data::JSONObjectPtr;
 void MissionManager::Startup() {
     ICampaignCatalog::SetCurrent(this);
     ICombatMissions::SetCurrent(this, Watch());
+    IHomeAdventures::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -31,6 +33,7 @@ void MissionManager::OnDestroy() {
 void MissionManager::Unregister() {
     if (ICampaignCatalog::Current() == this) ICampaignCatalog::SetCurrent(nullptr);
     if (ICombatMissions::Current() == this) ICombatMissions::SetCurrent(nullptr, {});
+    if (IHomeAdventures::Current() == this) IHomeAdventures::SetCurrent(nullptr, {});
 }
 
 void MissionManager::OnAPIResponse(JSONObject& response) {
@@ -45,6 +48,10 @@ void MissionManager::OnAPIResponse(JSONObject& response) {
     if (response.TryGetField("mission_data", node) && node) {
         if (auto missions = ReplyReads::Read<std::map<int, Mission>>(node)) _missions = std::move(*missions);
     }
+    if (response.TryGetField("limited_adventure_island_unlock", node) && node)
+        _limitedAdventureIslandUnlocked = JSONUtils::OwnToJSONBool(node, _limitedAdventureIslandUnlocked);
+    if (response.TryGetField("config_data", node) && node)
+        _limitedAdventureTrackEndTime = JSONUtils::ToJSONLong(node, "limited_adventure_end_time", kNoEnd);
     if (response.TryGetField("current_missions", node) && node) {
         if (auto missions = ReplyReads::Read<std::map<int, ServiceMissionData>>(node))
             _currentMissions = std::move(*missions);

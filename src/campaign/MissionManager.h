@@ -2,7 +2,9 @@
 // Campaigns and missions: the static definitions ("campaign_data", "mission_data"), the player's
 // unlocked missions ("current_missions") and completions ("mission_completions"), and the mission
 // battle start ("startMission"). Starts at once.
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,10 +17,14 @@
 #include "records/ICampaignCatalog.h"
 #include "records/Mission.h"
 #include "records/ServiceMissionData.h"
+#include "ui/home/HomeNeighbours.h"
 
 class StartMissionResponse;
 
-class MissionManager : public GameManager, public ICampaignCatalog, public ICombatMissions {
+class MissionManager : public GameManager,
+                       public ICampaignCatalog,
+                       public ICombatMissions,
+                       public IHomeAdventures {
   public:
     using CampaignPtr = std::shared_ptr<const Quobbly::Data::Campaign>;
 
@@ -30,7 +36,7 @@ class MissionManager : public GameManager, public ICampaignCatalog, public IComb
     // The campaigns whose Track equals the track exactly (none: the classic track, campaigns
     // without one), in ascending id order.
     std::vector<CampaignPtr> GetCampaigns(const std::optional<std::string>& track) const;
-    CampaignPtr GetCampaign(int campaignID) const;
+    CampaignPtr GetCampaign(int campaignID) const override;
     const Quobbly::Data::Mission* GetMission(int missionID) const;
     // The player's record of the mission; none while it is locked.
     const ServiceMissionData* GetUnlockedMissionData(int missionID) const;
@@ -52,6 +58,12 @@ class MissionManager : public GameManager, public ICampaignCatalog, public IComb
     // ICampaignCatalog.
     std::vector<CampaignPtr> Campaigns() const override;
 
+    // The limited adventure: its end from "config_data" ("limited_adventure_end_time"), and the home
+    // island's unlock from "limited_adventure_island_unlock".
+    static constexpr std::int64_t kNoEnd = std::numeric_limits<std::int64_t>::max();
+    std::int64_t LimitedAdventureTrackEndTime() const override { return _limitedAdventureTrackEndTime; }
+    bool LimitedAdventureIslandUnlocked() const override { return _limitedAdventureIslandUnlocked; }
+
   private:
     void Unregister();
 
@@ -60,4 +72,6 @@ class MissionManager : public GameManager, public ICampaignCatalog, public IComb
     std::map<int, ServiceMissionData> _currentMissions;
     std::map<int, ServiceMissionCompleteData> _completions;
     int _lastMissionID = 0;
+    std::int64_t _limitedAdventureTrackEndTime = kNoEnd;
+    bool _limitedAdventureIslandUnlocked = false;
 };

@@ -37,6 +37,7 @@ void LTEManager::Startup() {
     ILimitedTimeEvents::SetCurrent(this);
     IChallengeEffects::SetCurrent(this, Watch());
     IHeroSquadEvents::SetCurrent(this, Watch());
+    IHomeEvents::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -53,6 +54,7 @@ void LTEManager::Unregister() {
     if (ILimitedTimeEvents::Current() == this) ILimitedTimeEvents::SetCurrent(nullptr);
     if (IChallengeEffects::Current() == this) IChallengeEffects::SetCurrent(nullptr, {});
     if (IHeroSquadEvents::Current() == this) IHeroSquadEvents::SetCurrent(nullptr, {});
+    if (IHomeEvents::Current() == this) IHomeEvents::SetCurrent(nullptr, {});
 }
 
 void LTEManager::OnAPIResponse(JSONObject& response) {
@@ -101,6 +103,12 @@ void LTEManager::ReadUpcomingEvents(const JSONObjectPtr& node) {
         if (EffectPtr effect = KnownEffect(event->ChallengeData->BattlegroundEffectID))
             _upcomingChallengeBGE.push_back(std::move(effect));
     }
+}
+
+LTEManager::EventPtr LTEManager::FirstWithAction(int action) const {
+    for (const EventPtr& event : _activeEvents)
+        if (event->Action == action) return event;
+    return nullptr;
 }
 
 LTEManager::EventPtr LTEManager::GetEvent(int eventID) const {

@@ -12,6 +12,7 @@
 #include "records/ILimitedTimeEvents.h"
 #include "records/ServiceAnnouncementData.h"
 #include "state/CardNeighbours.h"
+#include "ui/home/HomeNeighbours.h"
 
 class ServiceEventData;
 class ServiceCombatBattlegroundEffectData;
@@ -19,7 +20,8 @@ class ServiceCombatBattlegroundEffectData;
 class LTEManager : public GameManager,
                    public ILimitedTimeEvents,
                    public IChallengeEffects,
-                   public IHeroSquadEvents {
+                   public IHeroSquadEvents,
+                   public IHomeEvents {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
@@ -49,6 +51,10 @@ class LTEManager : public GameManager,
     std::optional<int> ActiveEventForMegaQuest(int megaQuestID) const override;
     int EventTimeLeft(int eventID) const override;
 
+    // IHomeEvents: the first active event whose action is the event map (2), respectively the arena (1).
+    std::shared_ptr<const ServiceEventData> CurrentPVEEvent() const override { return FirstWithAction(2); }
+    std::shared_ptr<const ServiceEventData> CurrentPVPEvent() const override { return FirstWithAction(1); }
+
     // IChallengeEffects.
     Effects ActiveChallengeBGE() const override { return _activeChallengeBGE; }
     Effects UpcomingChallengeBGE() const override { return _upcomingChallengeBGE; }
@@ -57,6 +63,7 @@ class LTEManager : public GameManager,
     void ReadActiveEvents(const VyxCore::Data::JSONObjectPtr& node);
     void ReadUpcomingEvents(const VyxCore::Data::JSONObjectPtr& node);
     void Unregister();
+    EventPtr FirstWithAction(int action) const;
 
     std::vector<EventPtr> _activeEvents;
     std::vector<EventPtr> _upcomingEvents;

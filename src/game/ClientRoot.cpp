@@ -13,6 +13,8 @@
 #include "game/Startup.h"
 #include "net/JsonConverter.h"
 #include "ui/TScreenNames.h"
+#include "ui/home/HomeTemplates.h"
+#include "ui/home/HudTemplates.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ void ClientRoot::Install() {
     RegisterMissingScreens();
     CardView::RegisterTemplates();
     CardInfoPopup::RegisterTemplate();
+    HudTemplates::Register();
+    HomeTemplates::Register();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

@@ -9,6 +9,7 @@ using VyxCore::Data::JSONObjectPtr;
 
 void GuildManager::Startup() {
     IGuildIconCatalog::SetCurrent(this);
+    IHomeGuild::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -23,6 +24,7 @@ void GuildManager::OnDestroy() {
 
 void GuildManager::Unregister() {
     if (IGuildIconCatalog::Current() == this) IGuildIconCatalog::SetCurrent(nullptr);
+    if (IHomeGuild::Current() == this) IHomeGuild::SetCurrent(nullptr, {});
 }
 
 void GuildManager::OnAPIResponse(JSONObject& response) {
@@ -30,5 +32,10 @@ void GuildManager::OnAPIResponse(JSONObject& response) {
         const auto icons =
             VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceGuildIconData>(node);
         _guildIcons.assign(icons.begin(), icons.end());
+    }
+    // A guild id of 0 is the server's way of saying the player has none.
+    if (JSONObjectPtr node; response.TryGetField("faction", node) && node) {
+        auto guild = std::make_shared<const ServiceGuildData>(node);
+        Guild = guild->GuildID != 0 ? std::move(guild) : nullptr;
     }
 }

@@ -6,10 +6,12 @@
 
 #include "core/GameManager.h"
 #include "records/IGuildIconCatalog.h"
+#include "records/ServiceGuildData.h"
+#include "ui/home/HomeNeighbours.h"
 
 class ServiceGuildIconData;
 
-class GuildManager : public GameManager, public IGuildIconCatalog {
+class GuildManager : public GameManager, public IGuildIconCatalog, public IHomeGuild {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -20,6 +22,11 @@ class GuildManager : public GameManager, public IGuildIconCatalog {
     std::vector<std::shared_ptr<const ServiceGuildIconData>> GuildIcons() const override {
         return _guildIcons;
     }
+
+    // The player's guild from the latest reply that carried "faction"; none without a guild.
+    std::shared_ptr<const ServiceGuildData> Guild;
+    // IHomeGuild.
+    bool PlayerHasGuild() const override { return Guild != nullptr; }
 
   private:
     void Unregister();

@@ -11,6 +11,7 @@ bool RecordingGameServices::CompleteAuthentication(bool success, GameServicesUse
     if (pending_.empty()) return false;
     auto callback = std::move(pending_.front());
     pending_.erase(pending_.begin());
+    outcomes_.push_back(success);
     if (success) {
         user.authenticated = true;
         user_ = std::move(user);

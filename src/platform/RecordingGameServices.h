@@ -2,6 +2,7 @@
 // Game services that record the calls made of them. A sign-in stays pending until the owner
 // answers it (CompleteAuthentication), as a real sign-in answers later.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/GameServices.h"
@@ -18,6 +19,8 @@ class RecordingGameServices : public GameServices {
         activated_ = true;
     }
     void Authenticate(std::function<void(bool)> callback) override;
+    void ShowLeaderboardUI() override { screens_.push_back("leaderboard"); }
+    void ShowAchievementsUI() override { screens_.push_back("achievements"); }
 
     // Answers the oldest pending sign-in; on success the local user becomes `user`.
     bool CompleteAuthentication(bool success, GameServicesUser user = {});
@@ -28,6 +31,10 @@ class RecordingGameServices : public GameServices {
     int Activations() const { return activations_; }
     int AuthenticationRequests() const { return authenticationRequests_; }
     std::size_t PendingAuthentications() const { return pending_.size(); }
+    // The outcomes of the sign-ins answered so far, in order.
+    const std::vector<bool>& AuthenticationOutcomes() const { return outcomes_; }
+    // The platform screens shown ("leaderboard", "achievements"), in order.
+    const std::vector<std::string>& ScreensShown() const { return screens_; }
 
   private:
     GameServicesUser user_;
@@ -36,6 +43,8 @@ class RecordingGameServices : public GameServices {
     int activations_ = 0;
     int authenticationRequests_ = 0;
     std::vector<std::function<void(bool)>> pending_;
+    std::vector<bool> outcomes_;
+    std::vector<std::string> screens_;
 };
 
 }  // namespace platform

@@ -25,7 +25,7 @@ TEST_F(BundlePrompt, PromptOff_NoPopupEveryBundleApprovedAndPrecachedOnceInListO
     ServeInit(nlohmann::ordered_json::object());
     ASSERT_TRUE(Start());
     AssetBundleManager& assets = Assets();
-    ASSERT_EQ(assets.Bundles().size(), 5u);
+    ASSERT_EQ(assets.Bundles().size(), 6u);
     const engine::RoutineHandle routine = assets.StartCoroutine(assets.PromptAndDownloadBundles());
     EXPECT_FALSE(routine.IsRunning());
     EXPECT_TRUE(assets.downloadPromptAccepted);
@@ -35,11 +35,12 @@ TEST_F(BundlePrompt, PromptOff_NoPopupEveryBundleApprovedAndPrecachedOnceInListO
     EXPECT_EQ(Prompt(), nullptr);
     // Bundle 1 ships inside the application; the others come one each, in list order.
     const std::vector<std::string> fetched = ContentFetches();
-    ASSERT_EQ(fetched.size(), 4u);
+    ASSERT_EQ(fetched.size(), 5u);
     EXPECT_NE(fetched[0].find("ui_"), std::string::npos);
     EXPECT_NE(fetched[1].find("cards_"), std::string::npos);
     EXPECT_NE(fetched[2].find("localization_"), std::string::npos);
     EXPECT_NE(fetched[3].find("megaquest_"), std::string::npos);
+    EXPECT_NE(fetched[4].find("home_"), std::string::npos);
     // Persistent bundles (the embedded one and the localisation bundle) stay loaded; the others
     // were let go after precaching.
     EXPECT_TRUE(assets.IsBundleLoaded(1));

@@ -44,10 +44,10 @@ TEST_F(BundleStartup, EveryListedBundlePrecachedOnce_LocalisationKept_SecondRunF
     ASSERT_TRUE(BootToFirstScreen());
     ASSERT_TRUE(RunUntil([this] { return Precached(); }));
     Ostrolux::AssetBundleManager& assets = *Managers::Assets();
-    EXPECT_EQ(assets.Bundles().size(), 5u);
+    EXPECT_EQ(assets.Bundles().size(), 6u);
     const std::map<std::string, int> fetched = Fetches();
     // Bundle 1 ships inside the application; each other bundle is fetched once.
-    EXPECT_EQ(fetched.size(), 4u);
+    EXPECT_EQ(fetched.size(), 5u);
     for (const auto& [path, count] : fetched) EXPECT_EQ(count, 1) << path;
     EXPECT_TRUE(assets.IsBundleLoaded(7));
     EXPECT_EQ(Quobbly::Utils::LocalizationUtil::LocalizeUI("download_title"), "Download new content?");

@@ -185,7 +185,7 @@ TEST_F(ClientWiring, InterruptedBattle_AsksToResumeAndEitherAnswerReachesAFirstS
     }
 }
 
-// A manager that starts without filling its slot leaves that slot, and only that one, empty.
+// A manager that starts without filling its slots leaves those slots, and only those, empty.
 class SilentGuildManager : public GuildManager {
   public:
     void Startup() override { _status = TManagerStatus::Started; }
@@ -197,7 +197,7 @@ TEST_F(RegistrySlots, AManagerThatDoesNotRegisterLeavesItsSlotEmptyByName) {
     RegistryObject().AddComponent<SilentGuildManager>();
     CreateRegistry();
     ASSERT_TRUE(StepUntilReady());
-    EXPECT_THAT(InterfaceSlots::Empty(), ElementsAre("IGuildIconCatalog"));
+    EXPECT_THAT(InterfaceSlots::Empty(), ElementsAre("IGuildIconCatalog", "IHomeGuild"));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
+#include "PopupFixture.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Application.h"
@@ -14,10 +14,9 @@
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiTree.h"
-#include "responses/AccountResponses.h"
 #include "records/ServiceUserData.h"
+#include "responses/AccountResponses.h"
 #include "support/EngineTest.h"
-#include "PopupFixture.h"
 #include "ui/ClockNotice.h"
 #include "ui/ConfirmSyncPopup.h"
 #include "ui/MessagePopup.h"

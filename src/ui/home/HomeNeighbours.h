@@ -1,0 +1,75 @@
+#pragma once
+// What the home views ask of managers above their folder: the mailbox, the slot machine, the
+// running events, the limited adventure and the player's guild. Each manager registers itself when
+// it starts; one that is not registered, or whose owner is gone, reads as absent and the views
+// treat its feature as off.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/Lifetime.h"
+#include "engine/UiEvent.h"
+
+class ServiceEventData;
+class ServiceSlotMachineData;
+namespace Quobbly::Data {
+class Campaign;
+}
+
+class IHomeMailbox {
+  public:
+    virtual ~IHomeMailbox() = default;
+    virtual bool IsMailEnabled() const = 0;
+    virtual bool HasNewMail() const = 0;
+    // Raised when the mail list changes.
+    virtual engine::UiEvent<>& Updated() = 0;
+
+    static IHomeMailbox* Current();
+    static void SetCurrent(IHomeMailbox* mailbox, engine::LifetimeWatch owner);
+};
+
+class IHomeSlotMachine {
+  public:
+    virtual ~IHomeSlotMachine() = default;
+    // None before a reply carried the slot machine's record.
+    virtual std::shared_ptr<const ServiceSlotMachineData> SlotInfo() const = 0;
+    virtual bool HasSeenJackpot() const = 0;
+    virtual engine::UiEvent<>& SlotMachineDataUpdated() = 0;
+    // Asks for a fresh record; the callback runs on the reply.
+    virtual void UpdateSlotMachineData(std::function<void()> callback) = 0;
+
+    static IHomeSlotMachine* Current();
+    static void SetCurrent(IHomeSlotMachine* slotMachine, engine::LifetimeWatch owner);
+};
+
+class IHomeEvents {
+  public:
+    virtual ~IHomeEvents() = default;
+    virtual std::shared_ptr<const ServiceEventData> CurrentPVEEvent() const = 0;
+    virtual std::shared_ptr<const ServiceEventData> CurrentPVPEvent() const = 0;
+    virtual int EventTimeLeft(int eventID) const = 0;
+
+    static IHomeEvents* Current();
+    static void SetCurrent(IHomeEvents* events, engine::LifetimeWatch owner);
+};
+
+class IHomeAdventures {
+  public:
+    virtual ~IHomeAdventures() = default;
+    virtual std::shared_ptr<const Quobbly::Data::Campaign> GetCampaign(int campaignID) const = 0;
+    // Server seconds; the largest 64-bit value means no end.
+    virtual std::int64_t LimitedAdventureTrackEndTime() const = 0;
+    virtual bool LimitedAdventureIslandUnlocked() const = 0;
+
+    static IHomeAdventures* Current();
+    static void SetCurrent(IHomeAdventures* adventures, engine::LifetimeWatch owner);
+};
+
+class IHomeGuild {
+  public:
+    virtual ~IHomeGuild() = default;
+    virtual bool PlayerHasGuild() const = 0;
+
+    static IHomeGuild* Current();
+    static void SetCurrent(IHomeGuild* guild, engine::LifetimeWatch owner);
+};

@@ -1,0 +1,196 @@
+#include "ui/home/HomeTemplates.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "assets/AssetPrefab.h"
+#include "engine/Animator.h"
+#include "engine/CameraAnchor.h"
+#include "engine/ComponentTypes.h"
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/SpriteKinds.h"
+#include "engine/Templates.h"
+#include "engine/UiButton.h"
+#include "engine/UiLabel.h"
+#include "engine/UiToggle.h"
+#include "ui/TimeTicker.h"
+#include "ui/home/GuildButton.h"
+#include "ui/home/HomeScreenBackground.h"
+#include "ui/home/LTEButton.h"
+#include "ui/home/LimitedAdventureButton.h"
+#include "ui/home/MainMenuCharacter.h"
+#include "ui/home/MainMenuIslandView.h"
+#include "ui/home/MysteryBoxButton.h"
+#include "ui/home/SlidingMenu.h"
+#include "ui/home/SocialButton.h"
+#include "ui/home/TemplateParts.h"
+
+namespace HomeTemplates {
+namespace {
+
+using engine::GameObject;
+using templateparts::RegisterOnce;
+using templateparts::Tappable;
+using templateparts::Text;
+
+constexpr float kButtonSize = 0.8f;
+
+void BuildMenuButton(GameObject& frame, const char* name, float x) {
+    GameObject& button = GameObject::Create(name, &frame);
+    button.transform().SetLocalPosition({x, 0, 0});
+    button.AddComponent<engine::BoxCollider>().SetSize({kButtonSize, kButtonSize, 1});
+    Tappable(button, {kButtonSize, kButtonSize});
+    Text(button, "Label", name, {0, -0.5f, 0});
+    if (std::string_view(name) == "GuildButton") {
+        auto& guild = button.AddComponent<GuildButton>();
+        GameObject& locked = GameObject::Create("Locked", &button);
+        locked.SetActive(false);
+        guild.LockedState = &locked;
+        button.GetComponent<engine::Button>()->onClick.AddListener(
+            guild, [&guild](engine::Vector2) { guild.OnTap(); });
+    }
+    // Shown in the scene only where ads cannot be watched.
+    if (std::string_view(name) == "LootBoosterButton") button.SetActive(false);
+}
+
+void BuildSlidingMenu(GameObject& root) {
+    GameObject& container = GameObject::Create("Container", &root);
+    GameObject& frameObject = GameObject::Create("InnerFrame", &container);
+    auto& frame = frameObject.AddComponent<engine::SlicedSprite>();
+    frame.SetSpriteName("menu_frame");
+    frame.SetDimensions({400, 110});
+    float x = -0.5f;
+    for (const char* name : kMenuButtons) {
+        BuildMenuButton(frameObject, name, x);
+        x -= 0.9f;
+    }
+    GameObject& tabObject = GameObject::Create("Tab", &root);
+    tabObject.transform().SetLocalPosition({0.3f, 0, 0});
+    auto& tab = tabObject.AddComponent<engine::Toggle>(true);
+    tab.SetSize({0.5f, 1.0f});
+    GameObject& dot = GameObject::Create("Notification", &tabObject);
+    dot.transform().SetLocalPosition({0.2f, 0.4f, 0});
+    dot.AddComponent<engine::SpriteView>("notification_dot");
+    GameObject& blocker = GameObject::Create("Blocker", &root);
+    blocker.AddComponent<engine::BoxCollider>().SetSize({20, 12, 1});
+    auto& menu = root.AddComponent<SlidingMenu>();
+    menu.Container = &container;
+    menu.InnerFrame = &frame;
+    menu.Tab = &tab;
+    menu.Notification = &dot;
+    menu.Blocker = blocker.GetComponent<engine::BoxCollider>();
+}
+
+void BuildLTEButton(GameObject& root) {
+    auto& button = root.AddComponent<LTEButton>();
+    button.EventNameText = &Text(root, "EventNameText");
+    button.TimeRemainingText = &Text(root, "TimeRemainingText", {}, {0, -0.4f, 0});
+    Tappable(root, {2.0f, 1.0f}).onClick.AddListener(button, [&button](engine::Vector2) { button.OnTap(); });
+}
+
+void BuildLimitedAdventureButton(GameObject& root) {
+    auto& button = root.AddComponent<LimitedAdventureButton>();
+    GameObject& frame = GameObject::Create("TimerFrame", &root);
+    auto& ticker = frame.AddComponent<TimeTicker>();
+    ticker.TimeRemainingText = &Text(frame, "TimeRemainingText");
+    button.TimerFrame = &frame;
+    button._timeTicker = &ticker;
+    Tappable(root, {2.0f, 1.0f});
+}
+
+void BuildMysteryBoxButton(GameObject& root) {
+    auto& button = root.AddComponent<MysteryBoxButton>();
+    GameObject& marker = GameObject::Create("NewJackpotNotification", &root);
+    marker.AddComponent<engine::SpriteView>("notification_dot");
+    button.NewJackpotNotification = &marker;
+    Tappable(root, {kButtonSize, kButtonSize});
+}
+
+void BuildSocialButton(GameObject& root, bool leaderboard) {
+    auto& item = Tappable(root, {kButtonSize, kButtonSize});
+    GameObject& on = GameObject::Create("SignedIn", &root);
+    on.AddComponent<engine::SpriteView>(leaderboard ? "leaderboard_on" : "achievements_on");
+    GameObject& off = GameObject::Create("SignedOut", &root);
+    off.AddComponent<engine::SpriteView>(leaderboard ? "leaderboard_off" : "achievements_off");
+    auto& social = root.AddComponent<SocialButton>();
+    social._uiItem = &item;
+    social._isLeaderboardButton = leaderboard;
+    social.signedInObjects.push_back(&on);
+    social.signedOutObjects.push_back(&off);
+}
+
+void BuildIsland(GameObject& root) {
+    auto& island = root.AddComponent<MainMenuIslandView>();
+    island._button = &Tappable(root, {4.0f, 3.0f});
+    GameObject& main = GameObject::Create("MainContainer", &root);
+    island._mainContainer = &main;
+    GameObject& fallback = GameObject::Create("DefaultSprite", &main);
+    fallback.AddComponent<engine::SpriteView>("island_default");
+    island._defaultSpriteTransform = &fallback;
+    GameObject& art = GameObject::Create("Art", &main);
+    island._assetPrefab = &art.AddComponent<AssetPrefab>();
+    island._nameLabel = &Text(main, "NameLabel", {}, {0, -1.8f, 0});
+    GameObject& clouds = GameObject::Create("Clouds", &root);
+    clouds.AddComponent<engine::SpriteView>("island_clouds");
+    clouds.AddComponent<engine::Animator>().AddState(MainMenuIslandView::kCloudsClearState, 1.5);
+    island._cloudContainer = &clouds;
+    // An island starts open; its first lock refresh brings the clouds.
+    clouds.SetActive(false);
+    island._ftueSlot = &GameObject::Create("FTUESlot", &root);
+    island.Reset();
+}
+
+void BuildCharacter(GameObject& root) {
+    auto& character = root.AddComponent<MainMenuCharacter>();
+    GameObject& portrait = GameObject::Create("Portrait", &root);
+    character.Portrait = &portrait.AddComponent<engine::SpriteView>();
+    Tappable(root, {1.5f, 2.5f}).onClick.AddListener(character, [&character](engine::Vector2) {
+        character.OnClick();
+    });
+}
+
+engine::CameraAnchor::Anchor AnchorNamed(const std::string& name) {
+    using A = engine::CameraAnchor::Anchor;
+    static const std::pair<const char*, A> names[] = {
+        {"UpperLeft", A::UpperLeft},   {"UpperCenter", A::UpperCenter},   {"UpperRight", A::UpperRight},
+        {"MiddleLeft", A::MiddleLeft}, {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
+        {"LowerLeft", A::LowerLeft},   {"LowerCenter", A::LowerCenter},   {"LowerRight", A::LowerRight}};
+    for (const auto& [text, anchor] : names)
+        if (name == text) return anchor;
+    throw std::invalid_argument("unknown anchor " + name);
+}
+
+void RegisterComponentTypes() {
+    engine::ComponentTypes::Register<HomeScreenBackground>("HomeScreenBackground");
+    engine::ComponentTypes::Register<engine::CameraAnchor>(
+        "CameraAnchor", [](engine::CameraAnchor& anchor, const nlohmann::json& fields) {
+            if (auto name = fields.find("anchor"); name != fields.end())
+                anchor.anchor = AnchorNamed(name->get<std::string>());
+        });
+    engine::ComponentTypes::Register<engine::Animator>(
+        "Animator", [](engine::Animator& animator, const nlohmann::json& fields) {
+            if (auto states = fields.find("states"); states != fields.end())
+                for (const auto& [name, seconds] : states->items())
+                    animator.AddState(name, seconds.get<double>());
+        });
+}
+
+}  // namespace
+
+void Register() {
+    RegisterOnce(kSlidingMenu, &BuildSlidingMenu);
+    RegisterOnce(kLTEButton, &BuildLTEButton);
+    RegisterOnce(kLimitedAdventureButton, &BuildLimitedAdventureButton);
+    RegisterOnce(kMysteryBoxButton, &BuildMysteryBoxButton);
+    RegisterOnce(kLeaderboardButton, [](GameObject& root) { BuildSocialButton(root, true); });
+    RegisterOnce(kAchievementsButton, [](GameObject& root) { BuildSocialButton(root, false); });
+    RegisterOnce(kMainMenuIsland, &BuildIsland);
+    RegisterOnce(kMainMenuCharacter, &BuildCharacter);
+    RegisterComponentTypes();
+}
+
+}  // namespace HomeTemplates

@@ -1,0 +1,3 @@
+# The HUD in the running client.
+list(APPEND FOLDER_SOURCES HudClientTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_game quobbly_fixture)
