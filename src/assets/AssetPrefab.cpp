@@ -1,5 +1,8 @@
 #include "assets/AssetPrefab.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "assets/AssetBundleManager.h"
 #include "core/AbstractManagers.h"
 #include "core/Managers.h"
@@ -19,6 +22,19 @@ namespace {
 
 bool IsSet(const std::shared_ptr<bool>* flag) {
     return **flag;
+}
+
+// A name the server chose stays under the built-in resources: no parent step, no absolute path,
+// no backslash separator.
+bool IsSafeResourceName(std::string_view name) {
+    if (name.starts_with('/') || name.find('\\') != std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 }  // namespace
@@ -127,6 +143,13 @@ void AssetPrefab::Load() {
     if (assets) _bundleID = assets->GetMovedPrefabBundleId(_assetName, _bundleID);
     if (_bundleID > 0) {
         engine::Forget(LoadFromBundle(_assetName, _bundleID));
+        return;
+    }
+    if (!IsSafeResourceName(_assetName)) {
+        engine::Log::Warning("Refused the template name (" + _assetName +
+                             ") outside the local resources, loading fallback prefab instead");
+        ShowError();
+        if (_callback) _callback(nullptr);
         return;
     }
     const std::string path = _localPrefix + _assetName;

@@ -27,6 +27,7 @@ class CameraAnchor;
 }
 class BoardView;
 class PlayCardResponse;
+class ServiceCombatBattlegroundEffectData;
 class ServiceCombatCardMapData;
 class ServiceCombatData;
 class ServiceCombatTurnData;
@@ -120,6 +121,8 @@ class BoardSceneController : public engine::Component {
     void OnUpdateCombat(std::shared_ptr<ServiceCombatData> combatData);
 
     void OnTutorialAction(const Quobbly::Data::TutorialAction& action);
+    // A tap on an icon of the battleground-effect strip: the effect's description as a notice.
+    void touchBattlegroundEffect(std::shared_ptr<ServiceCombatBattlegroundEffectData> effect);
 
   private:
     struct Selection {

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/BoardBadges.h"
+#include "battle/BoardSceneController.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
 #include "records/ServiceCombatCardMapData.h"
-#include "records/ServiceCombatData.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
 
@@ -28,10 +29,6 @@ class AnimationScope {
     engine::Handle<BoardView> view_;
 };
 
-engine::Vector3 CardOnBoardPosition(int position, bool isOpponent) {
-    return {2.15f * static_cast<float>(position), isOpponent ? 1.65f : -1.35f, 0};
-}
-
 int FirstFreeSlot(const std::map<int, BoardView::ObjectHandle>& row) {
     int slot = 0;
     while (row.contains(slot) && row.at(slot)) ++slot;
@@ -39,34 +36,6 @@ int FirstFreeSlot(const std::map<int, BoardView::ObjectHandle>& row) {
 }
 
 }  // namespace
-
-void BoardView::Initialize(EntityPtr playerModel, EntityPtr opponentModel, int playerDeckSize,
-                           std::shared_ptr<const Quobbly::Data::Campaign> missionCampaign,
-                           std::shared_ptr<ServiceCombatData> combatData) {
-    campaign = std::move(missionCampaign);
-    const int enemySize = combatData ? combatData->EnemySize : 0;
-    playerNumCardsRemaining = playerDeckSize;
-    opponentNumCardsRemaining = enemySize;
-    if (PlayerDeckCount) PlayerDeckCount->SetText(std::to_string(playerDeckSize));
-    if (OpponentDeckCount) OpponentDeckCount->SetText(std::to_string(enemySize));
-    ShowTurnArrows(nullptr, PlayerTurnPromt.get());
-    ShowTurnArrows(nullptr, OpponentTurnPrompt.get());
-
-    if (playerModel) PlayerUID = playerModel->CardUID;
-    if (opponentModel) OpponentUID = opponentModel->CardUID;
-    allCards.erase(PlayerUID);
-    allCards.erase(OpponentUID);
-    allCards[OpponentUID] = OpponentPortrait;
-    allCards[PlayerUID] = PlayerPortrait;
-    allCards[kBattlegroundUID] = BgeStrip;
-    allCards[kHeroSquadUID] = HeroSquadButton;
-    for (auto [portrait, model] : {std::pair{PlayerPortrait.get(), playerModel.get()},
-                                   std::pair{OpponentPortrait.get(), opponentModel.get()}}) {
-        if (!portrait || !model) continue;
-        if (auto* label = portrait->GetComponent<engine::Label>())
-            label->SetText(model->Name() + " " + std::to_string(model->Stats().Health));
-    }
-}
 
 void BoardView::SetHandEnabled(bool enabled) {
     handEnabled_ = enabled;
@@ -107,7 +76,7 @@ engine::Routine BoardView::DealCards(std::vector<EntityPtr> cards) {
     AnimationScope scope(*this);
     for (const EntityPtr& card : cards) {
         if (!card || GetObjectByUID(card->CardUID)) continue;
-        engine::GameObject& object = CardObject(*card);
+        engine::GameObject& object = CardObject(card);
         if (CardsInHandContainer) object.SetParent(CardsInHandContainer.get(), false);
         hand.push_back(object.handle());
     }
@@ -133,7 +102,7 @@ engine::Routine BoardView::ShowOpponentTurnPrompt() {
 engine::Routine BoardView::ShowCardPlay(EntityPtr card, bool isOpponent, int position) {
     if (!card) co_return;
     engine::GameObject* object = GetObjectByUID(card->CardUID);
-    if (!object) object = &CardObject(*card);
+    if (!object) object = &CardObject(card);
     ForgetCardObject(*object);
     std::map<int, ObjectHandle>& row = isOpponent ? oppBoard : playerBoard;
     const int slot = position >= 0 ? position : FirstFreeSlot(row);
@@ -179,14 +148,6 @@ void BoardView::activateCards(const std::vector<int>&) {}
 
 void BoardView::UpdateCardStatus(const std::vector<ServiceCombatStatusData>&, int) {}
 
-void BoardView::RemoveCard(int uid) {
-    engine::GameObject* object = GetObjectByUID(uid);
-    if (!object) return;
-    ForgetCardObject(*object);
-    allCards.erase(uid);
-    engine::Destroy(object);
-}
-
 void BoardView::ExpandHand() {
     comboUIActive = true;
 }
@@ -198,7 +159,17 @@ void BoardView::ShowComboStatusBannerForCardsInHand(int, const std::vector<int>&
 
 void BoardView::DisplayComboResult(std::shared_ptr<ServiceCardData>) {}
 
-void BoardView::updateBGEffects(const std::vector<std::shared_ptr<ServiceCombatBattlegroundEffectData>>&) {}
+void BoardView::updateBGEffects(
+    const std::vector<std::shared_ptr<ServiceCombatBattlegroundEffectData>>& effects) {
+    if (!BgeStrip) return;
+    BgeStrip->BgeClicked.RemoveListeners(*this);
+    BgeStrip->BgeClicked.AddListener(*this,
+                                     [this](std::shared_ptr<ServiceCombatBattlegroundEffectData> effect) {
+                                         if (Controller)
+                                             Controller->touchBattlegroundEffect(std::move(effect));
+                                     });
+    BgeStrip->Init(effects, BattlegroundEffectStripView::Anchor::Center, false);
+}
 
 void BoardView::SetButtonDisabled(engine::Button* button, bool isDisabled) {
     if (button) button->SetInteractable(!isDisabled);
@@ -240,40 +211,8 @@ void BoardView::ShowTurnArrows(engine::SpriteView* on, engine::SpriteView* off) 
     if (off) off->SetSpriteName("turn_arrow_off");
 }
 
-engine::GameObject& BoardView::CardObject(const ServiceCombatCardMapData& card) {
-    engine::GameObject& object =
-        engine::GameObject::Create("Card " + std::to_string(card.CardUID), &gameObject());
-    object.AddComponent<engine::Label>(card.Name());
-    allCards[card.CardUID] = object.handle();
-    return object;
-}
-
 void BoardView::ForgetCardObject(const engine::GameObject& object) {
     std::erase_if(hand, [&object](const ObjectHandle& held) { return !held || held.get() == &object; });
     for (auto* row : {&playerBoard, &oppBoard})
         std::erase_if(*row, [&object](const auto& slot) { return slot.second.get() == &object; });
-}
-
-void BoardView::Build(BoardView& view) {
-    engine::GameObject& board = view.gameObject();
-    const auto child = [&board](const char* name) { return &engine::GameObject::Create(name, &board); };
-    const auto label = [&child](const char* name) { return &child(name)->AddComponent<engine::Label>(); };
-    view.PlayerPortrait = child("PlayerPortrait")->handle();
-    view.PlayerPortrait->AddComponent<engine::Label>();
-    view.OpponentPortrait = child("OpponentPortrait")->handle();
-    view.OpponentPortrait->AddComponent<engine::Label>();
-    view.BgeStrip = child("BgeStrip")->handle();
-    view.HeroSquadButton = child("HeroSquadButton")->handle();
-    view.HeroSquadButton->AddComponent<engine::Button>();
-    view.CardsInHandContainer = child("CardsInHandContainer")->handle();
-    view.CardsOnBoardContainer = child("CardsOnBoardContainer")->handle();
-    view.PlayerDeckCount = label("PlayerDeckCount");
-    view.OpponentDeckCount = label("OpponentDeckCount");
-    view.PlayerTurnPromt = &child("PlayerTurnPromt")->AddComponent<engine::SpriteView>();
-    view.OpponentTurnPrompt = &child("OpponentTurnPrompt")->AddComponent<engine::SpriteView>();
-    view.SkipButton = &child("SkipButton")->AddComponent<engine::Button>();
-    view.SpeedButton = &child("SpeedButton")->AddComponent<engine::Button>();
-    view.SurrenderButton = &child("SurrenderButton")->AddComponent<engine::Button>();
-    view.AutoPlayButton = &child("AutoPlayButton")->AddComponent<engine::Toggle>();
-    view.TurboBattleButton = &child("TurboBattleButton")->AddComponent<engine::Toggle>();
 }

@@ -5,8 +5,9 @@
 // bus. The uid registry names the object that stands for every uid a battle action can name
 // (cards, both leaders, 0 for the battleground effects, -100 for the hero squad). Board routines
 // that the phase loop must wait for raise the animation counter while they run; "VIEW_READY" is
-// broadcast when it drops from 1 to 0. The presentations themselves end at once for now: a card
-// object appears, moves between hand and rows and goes, without animation.
+// broadcast when it drops from 1 to 0. Card objects come from the board's pool and go back to it.
+// The presentations themselves end at once for now: a card object appears, moves between hand and
+// rows and goes, without animation.
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,15 +18,27 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/SpriteKinds.h"
+#include "engine/Tween.h"
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
+#include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiToggle.h"
 
 namespace Quobbly::Data {
 class Campaign;
 }
+class BattlegroundEffectStripView;
 class BoardSceneController;
+class CardInfoPopup;
+class CardObjectPool;
+class DeckDisplay;
+class LeaderIsland;
+class MapBackground;
+class MapCampaignView;
+class ServiceSkillData;
+class Trophy;
 class ServiceCardData;
 class ServiceCombatActionData;
 class ServiceCombatBattlegroundEffectData;
@@ -42,13 +55,51 @@ class BoardView : public engine::Component {
     static constexpr int kBattlegroundUID = 0;
     static constexpr int kHeroSquadUID = -100;
 
+    // Board slots: x per position, y of each row.
+    static constexpr float kSlotWidth = 2.15f;
+    static constexpr float kOpponentRowY = 1.65f;
+    static constexpr float kPlayerRowY = -1.35f;
+    // Drag scrolling, in board units per frame.
+    static constexpr float kScrollStep = 0.02f;
+    static constexpr float kMaxScrollSpeed = 0.3f;
+
     // Scene references.
+    ObjectHandle Background;
+    engine::Handle<MapBackground> mapBackground;
+    engine::Handle<MapCampaignView> mapIsland;
+    engine::Handle<engine::SlicedSprite> mapSky;
+    engine::Handle<engine::ScrollArea> Scroller;
     ObjectHandle PlayerPortrait;
     ObjectHandle OpponentPortrait;
-    ObjectHandle BgeStrip;
+    engine::Handle<BattlegroundEffectStripView> BgeStrip;
     ObjectHandle HeroSquadButton;
     ObjectHandle CardsInHandContainer;
     ObjectHandle CardsOnBoardContainer;
+    ObjectHandle RightButtonsPanel;
+    std::vector<ObjectHandle> TopButtonPanels;
+    ObjectHandle StarsPanel;
+    ObjectHandle OptionsUI;
+    ObjectHandle PlayerSkillsPanel;
+    ObjectHandle OpponentSkillsPanel;
+    engine::Handle<LeaderIsland> PlayerIslandGuide;
+    engine::Handle<LeaderIsland> OpponentIslandGuide;
+    engine::Handle<DeckDisplay> PlayerDeckDisplay;
+    engine::Handle<DeckDisplay> OpponentDeckDisplay;
+    ObjectHandle PlayerCommanderMessage;
+    ObjectHandle OpponentCommanderMessage;
+    ObjectHandle OpponentNameFrame;
+    engine::Handle<engine::Label> OpponentNameText;
+    ObjectHandle OpponentGuildFrame;
+    engine::Handle<engine::SpriteView> OpponentGuildIcon;
+    engine::Handle<engine::Label> OpponentGuildNameText;
+    engine::Handle<Trophy> PlayerTrophy;
+    engine::Handle<Trophy> OpponentTrophy;
+    ObjectHandle LeftScrollHoverArea;
+    ObjectHandle RightScrollHoverArea;
+    engine::Handle<CardObjectPool> CardPool;
+    engine::Handle<engine::Label> SpeedButtonUpIcon;
+    engine::Handle<engine::Label> SpeedButtonDownIcon;
+    std::string CardInfoPopupPrefab;
     engine::Handle<engine::Button> SkipButton;
     engine::Handle<engine::Button> SpeedButton;
     engine::Handle<engine::Button> SurrenderButton;
@@ -72,9 +123,26 @@ class BoardView : public engine::Component {
     std::map<int, ObjectHandle> allCards;
     int PlayerUID = -1;
     int OpponentUID = -2;
+    // The card detail popup, loaded once and kept while hidden; it goes with the board.
+    engine::Handle<CardInfoPopup> cardInfoPopup;
+    // The cards in the combo slots, and the one slotted first.
+    ObjectHandle card1;
+    ObjectHandle card2;
+    ObjectHandle firstSelectedCard;
+    ObjectHandle selectedCard;
+    // The hand container's local position after set-up: the raised hand.
+    engine::Vector3 startHandPosition;
+    bool isHandLowered = false;
+    // Positive scrolls towards the left end.
+    float scrollSpeed = 0;
+    bool isTouching = false;
+    float touchStartTime = 0;
     // The player skipped: presentations skip their animations.
     bool skipActions = false;
     bool comboUIActive = false;
+    int tutorialSkillIndex = -1;
+    bool simulatingTouchForTutorial = false;
+    bool _isCardBeingPlayed = false;
     // The campaign of the battle's mission, whose island and backdrop the board stands on; none
     // outside missions.
     std::shared_ptr<const Quobbly::Data::Campaign> campaign;
@@ -87,12 +155,37 @@ class BoardView : public engine::Component {
     bool HandEnabled() const { return handEnabled_; }
     void SetHandEnabled(bool enabled);
 
+    // The set-up of a board just built: panels at their start places, switches from the settings.
+    void SetUp();
+    void OnDestroy() override;
+
     void onAnimationStarted();
     void onAnimationComplete();
+    // As tween callbacks.
+    void onAnimationStarted(const std::shared_ptr<engine::Tween>&) { onAnimationStarted(); }
+    void onAnimationComplete(const std::shared_ptr<engine::Tween>&) { onAnimationComplete(); }
     bool isReady() const { return _animationCount == 0; }
     int animationCount() const { return _animationCount; }
 
     engine::GameObject* GetObjectByUID(int uid) const;
+    // A pooled card object showing the card in the hand state, named "Card <uid>"; neither in the
+    // registry nor in the hand.
+    engine::GameObject* CreateCard(std::shared_ptr<ServiceCardData> card);
+    // Off the board, the hand and the registry, and back to the pool.
+    void DestroyCard(int uid);
+    void DestroyCard(engine::GameObject& card);
+
+    // The local position of a slot in the board container.
+    static engine::Vector3 CardOnBoardPosition(int position, bool isOpponent);
+    // The scroll area's content length from the rows' rightmost positions.
+    void UpdateBoardSize();
+    // One frame of drag scrolling in an edge zone, and of its deceleration after.
+    void ScrollBoard(bool scrollLeft);
+    void EndScroll();
+    // Shows the last skills first, three at most.
+    void updateSkillsDisplay(engine::GameObject* panel, const std::vector<ServiceSkillData>& skills);
+    // Re-times the running combat tweens to the new battle speed.
+    void OnPlayerSettingsUpdated();
     bool IsOpponent(const engine::GameObject& object) const;
     bool IsLeader(const engine::GameObject& object) const;
 
@@ -143,7 +236,13 @@ class BoardView : public engine::Component {
     static void Build(BoardView& view);
 
   private:
-    engine::GameObject& CardObject(const ServiceCombatCardMapData& card);
+    engine::GameObject& CardObject(const EntityPtr& card);
+    void ShowOpponentName(const ServiceCombatData& record);
+    void ShowTrophies(const ServiceCombatData& record);
+    void SetUpBackdrop(const Quobbly::Data::Campaign* campaign, const ServiceCombatData* record);
+    void SetUpOptions();
+    float ScrollLimit(bool towardsLeftEnd) const;
+    void MoveBoardTo(float x, bool apply);
     void ForgetCardObject(const engine::GameObject& object);
     static void SetButtonDisabled(engine::Button* button, bool isDisabled);
     static void ShowTurnArrows(engine::SpriteView* on, engine::SpriteView* off);

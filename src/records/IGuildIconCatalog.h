@@ -13,6 +13,10 @@ class IGuildIconCatalog {
 
     // Empty until a reply has carried "guild_icons".
     virtual std::vector<std::shared_ptr<const ServiceGuildIconData>> GuildIcons() const = 0;
+    // The icon of the catalogue with the id; an unknown id gives NoIcon.
+    virtual std::shared_ptr<const ServiceGuildIconData> GetIcon(int iconId) const;
+    // The record named "guildNone".
+    static std::shared_ptr<const ServiceGuildIconData> NoIcon();
 
     static IGuildIconCatalog* Current();
     static void SetCurrent(IGuildIconCatalog* catalog);

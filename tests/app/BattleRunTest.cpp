@@ -49,7 +49,16 @@ TEST_F(BattleRunTest, FightsTheMissionWithTheAutopilotAndEndsWhenTheBattleScreen
                 ElementsAre("Turn: 1", "Turn: 2", "Turn: 3", "Turn: 4", "Turn: 5", "Turn: 6", "Turn: 7"));
     EXPECT_EQ(lines.front(), "battle: mission 1, autopilot on");
     EXPECT_THAT(lines, Contains("battle started: 900000000001"));
-    EXPECT_THAT(lines, Contains(HasSubstr("PlayerPortrait [Label \"Player100001 30\"]")));
+    // The combat screen's tree: both leaders with their health, and the deck counters.
+    std::string board;
+    for (const std::string& line : lines)
+        if (line.starts_with("board\n")) board = line;
+    for (const char* shown :
+         {"  PlayerPortrait [", "  OpponentPortrait [", "    HealthBar [UIProgressBar 30.00 of 0.00..30.00",
+          "      Text [Label \"30/30\"]", "  PlayerIslandGuide\n", "    Name [Label \"Captain Loam\"]",
+          "    Name [Label \"Captain Fen\"]", "  PlayerDeckCount [Label \"10\"]",
+          "  OpponentDeckCount [Label \"10\"]", "  OpponentNameFrame (inactive)"})
+        EXPECT_THAT(board, HasSubstr(shown));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "battle over: won");
     EXPECT_EQ(lines.back(), "returned to: HomeScreen");

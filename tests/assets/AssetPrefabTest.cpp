@@ -175,3 +175,37 @@ TEST_F(AssetPrefabTest, MeshPool_ReusesReleasedInstances) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AssetPrefabTest, UnsafeResourceName_LoadsNothingAndShowsTheErrorMarker) {
+    engine::Templates::Register("Secret", [](engine::GameObject& root) {
+        engine::GameObject::Create("Leaked", &root);
+    });
+    engine::Templates::Register("Prefabs/Trophies/Gold..Cup", [](engine::GameObject& root) {
+        engine::GameObject::Create("Cup", &root);
+    });
+    const struct {
+        const char* name;
+        bool safe;
+    } cases[] = {{"../Secret", false},        {"Trophies/../../Secret", false}, {"..", false},
+                 {"/Prefabs/LocalBanner", false}, {"Trophies\\Gold", false}, {"Trophies/Gold..Cup", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        called.clear();
+        const std::size_t lines = log.Lines().size();
+        loader->LoadAsset(Ref(c.name, 0), "Prefabs/", "");
+        ASSERT_EQ(called.size(), 1u);
+        if (c.safe) {
+            EXPECT_NE(called[0], nullptr);
+            continue;
+        }
+        EXPECT_EQ(called[0], nullptr);
+        EXPECT_EQ(ChildNames(), (std::vector<std::string>{std::string(c.name) + " (LoadError)"}));
+        EXPECT_EQ(log.Lines().size(), lines + 1) << "one line";
+        EXPECT_TRUE(log.Contains(std::string("Refused the template name (") + c.name + ")"));
+        StepFrames(1);
+    }
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "battle/BoardSceneController.h"
 #include "battle/BoardView.h"
 #include "battle/CombatManager.h"
+#include "cardviews/CardView.h"
 #include "core/AccountPrefs.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -144,6 +145,8 @@ class BoardLoopTest : public testsupport::EngineTest {
         cards = &managers.AddComponent<CardManager>();
         Managers::SetCard(cards, cards->Watch());
         AccountPrefs::SetCredentials("100001", "fixture-password");
+        // The board's card objects, as the client root registers them.
+        CardView::RegisterTemplates();
         // The catalogue names the cards on the board; the server sends its text compact.
         JsonConverterSetup::RegisterCustomConverters();
         std::ifstream part(std::string(QUOBBLY_REPLIES_DIR) + "/init.d/20-cards.json");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BoardLoopFixture.h"
+#include "battle/BoardBadges.h"
 #include "battle/CombatNeighbours.h"
 #include "engine/Log.h"
 #include "records/ServiceCombatCardMapData.h"
@@ -136,7 +137,7 @@ TEST_F(BoardLoop, Start_EntitiesAreTheLeadersAndThePseudoEntities) {
     const RecordingBoardView& view = View();
     EXPECT_EQ(view.GetObjectByUID(-2), view.PlayerPortrait.get());
     EXPECT_EQ(view.GetObjectByUID(-1), view.OpponentPortrait.get());
-    EXPECT_EQ(view.GetObjectByUID(0), view.BgeStrip.get());
+    EXPECT_EQ(view.GetObjectByUID(0), &view.BgeStrip->gameObject());
     EXPECT_EQ(view.GetObjectByUID(-100), view.HeroSquadButton.get());
     EXPECT_FALSE(view.HeroSquadButton->activeSelf()) << "no hero-squad bonus without its event";
 }

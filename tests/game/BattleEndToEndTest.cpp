@@ -11,6 +11,7 @@
 
 #include "BattleFixture.h"
 #include "assets/SpriteManager.h"
+#include "cardviews/CardInfoPopup.h"
 #include "core/AbstractManagers.h"
 #include "engine/HttpClient.h"
 #include "engine/Ui.h"
@@ -52,6 +53,8 @@ TEST_F(BattleEndToEnd, MissionBattle_PlaysToThePlayersTurnSendsThePlaysAndLeaves
     BoardSceneController& controller = *Controller();
     BoardView& view = *View();
     EXPECT_TRUE(view.HandEnabled());
+    ASSERT_NE(view.cardInfoPopup.get(), nullptr) << "the board keeps one card detail popup";
+    EXPECT_TRUE(view.cardInfoPopup->DontDestroyOnHide);
     EXPECT_EQ(controller.PlayerUID(), -1);
     EXPECT_THAT(Uids(controller.PlayerHand), ElementsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(Uids(controller.PlayerBoard), ElementsAre(1, 2));

@@ -1,0 +1,61 @@
+#include "battle/BoardBadges.h"
+
+#include <optional>
+
+#include "assets/SpriteManager.h"
+#include "core/Managers.h"
+#include "engine/UiButton.h"
+#include "records/Card.h"
+#include "records/ServiceCombatBattlegroundEffectData.h"
+
+void LeaderIsland::Init(std::shared_ptr<const Quobbly::Data::Card> card, int level, bool island) {
+    card_ = std::move(card);
+    level_ = level;
+    if (Island) Island->SetActive(island);
+    if (!card_) return;
+    if (NameText) NameText->SetText(card_->Name());
+    if (LevelText) LevelText->SetText(std::to_string(level));
+    SpriteManager* sprites = Managers::Sprite();
+    if (Figure && sprites)
+        engine::Forget(
+            sprites->LoadSprite(Figure.get(), std::optional<SpriteData>(card_->LeaderPictureNode())));
+}
+
+void Trophy::Init(const TrophyData& trophy) {
+    if (Asset)
+        Asset->LoadAsset(trophy.Prefab, std::string(AssetPrefab::DefaultPrefix),
+                         std::string(AssetPrefab::DefaultLoadingPath));
+    if (Text) Text->SetText(trophy.Label.value_or(""));
+}
+
+void BattlegroundEffectStripView::Init(const std::vector<EffectPtr>& effects, Anchor anchor,
+                                       bool scaleToFit) {
+    effects_.clear();
+    for (const EffectPtr& effect : effects)
+        if (effect) effects_.push_back(effect);
+    engine::GameObject& strip = gameObject();
+    for (engine::GameObject* old : strip.Children()) engine::Destroy(old);
+    const float width = kSpacing * static_cast<float>(effects_.size());
+    // The left edge of the first icon, from the anchor.
+    const float left = anchor == Anchor::Left ? 0 : anchor == Anchor::Center ? -width / 2 : -width;
+    SpriteManager* sprites = Managers::Sprite();
+    for (std::size_t i = 0; i < effects_.size(); ++i) {
+        const EffectPtr& effect = effects_[i];
+        engine::GameObject& icon = engine::GameObject::Create("Effect " + std::to_string(i + 1), &strip);
+        icon.transform().SetLocalPosition({left + kSpacing * (static_cast<float>(i) + 0.5f), 0, 0});
+        auto& frame = icon.AddComponent<engine::SpriteView>();
+        auto& picture =
+            engine::GameObject::Create("Icon", &icon).AddComponent<engine::SpriteView>(effect->Icon);
+        if (sprites) {
+            engine::Forget(sprites->LoadSprite(&frame, std::optional<SpriteData>(effect->BGEBackground)));
+            if (!effect->Icon.empty())
+                engine::Forget(
+                    sprites->LoadSprite(&picture, std::optional<SpriteData>(SpriteData(effect->Icon, 0))));
+        }
+        auto& button = icon.AddComponent<engine::Button>();
+        button.SetSize({kSpacing, kSpacing});
+        button.onClick.AddListener(*this, [this, effect](engine::Vector2) { BgeClicked.Invoke(effect); });
+    }
+    const float scale = scaleToFit && width > maxWidth && width > 0 ? maxWidth / width : 1;
+    strip.transform().SetLocalScale({scale, scale, 1});
+}

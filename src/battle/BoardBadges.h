@@ -1,0 +1,63 @@
+#pragma once
+// Small views beside the battle board: a leader's figure on its island, the trophy shown beside a
+// player, and the strip of battleground effects with one pressable icon per effect.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/AssetPrefab.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/UiEvent.h"
+#include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
+#include "records/ServiceAssetPrefabData.h"
+
+namespace Quobbly::Data {
+class Card;
+}
+class ServiceCombatBattlegroundEffectData;
+
+class LeaderIsland : public engine::Component {
+  public:
+    engine::Handle<engine::SpriteView> Figure;
+    engine::Handle<engine::Label> NameText;
+    engine::Handle<engine::Label> LevelText;
+    engine::Handle<engine::GameObject> Island;
+
+    void Init(std::shared_ptr<const Quobbly::Data::Card> card, int level, bool island);
+    const std::shared_ptr<const Quobbly::Data::Card>& card() const { return card_; }
+    int level() const { return level_; }
+
+  private:
+    std::shared_ptr<const Quobbly::Data::Card> card_;
+    int level_ = 0;
+};
+
+class Trophy : public engine::Component {
+  public:
+    engine::Handle<AssetPrefab> Asset;
+    engine::Handle<engine::Label> Text;
+
+    void Init(const TrophyData& trophy);
+};
+
+class BattlegroundEffectStripView : public engine::Component {
+  public:
+    using EffectPtr = std::shared_ptr<ServiceCombatBattlegroundEffectData>;
+    enum class Anchor { Right = 0, Center = 1, Left = 2 };
+    // Distance between the icons' centres.
+    static constexpr float kSpacing = 1.1f;
+
+    // Raised with the effect of the tapped icon.
+    engine::UiEvent<EffectPtr> BgeClicked;
+    // The widest the strip may be when it scales to fit.
+    float maxWidth = 6;
+
+    void Init(const std::vector<EffectPtr>& effects, Anchor anchor, bool scaleToFit);
+    const std::vector<EffectPtr>& effects() const { return effects_; }
+
+  private:
+    std::vector<EffectPtr> effects_;
+};

@@ -1,0 +1,152 @@
+// The board's scene objects: what the view's references point at, laid out in board units.
+#include <string>
+
+#include "battle/BoardBackdrop.h"
+#include "battle/BoardBadges.h"
+#include "battle/BoardView.h"
+#include "battle/CardObjectPool.h"
+#include "battle/LeaderPortrait.h"
+#include "cardviews/DeckDisplay.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "ui/UIProgressBar.h"
+
+using engine::GameObject;
+
+namespace {
+
+GameObject& Child(GameObject& parent, const std::string& name, engine::Vector3 position = {}) {
+    GameObject& child = GameObject::Create(name, &parent);
+    child.transform().SetLocalPosition(position);
+    return child;
+}
+
+engine::Label& Text(GameObject& parent, const std::string& name, engine::Vector3 position = {}) {
+    return Child(parent, name, position).AddComponent<engine::Label>();
+}
+
+GameObject& Portrait(GameObject& board, const std::string& name, engine::Vector3 position) {
+    GameObject& object = Child(board, name, position);
+    object.AddComponent<engine::SpriteView>("hero_idle");
+    object.AddComponent<engine::MeshRenderer>(engine::Material::SpritesDefault());
+    LeaderPortrait& portrait = object.AddComponent<LeaderPortrait>();
+    GameObject& bar = Child(object, "HealthBar", {0, -1.2f, 0});
+    UIProgressBar& health = bar.AddComponent<UIProgressBar>();
+    health.progressText = &Text(bar, "Text");
+    portrait.healthBar = &health;
+    return object;
+}
+
+GameObject& SkillsPanel(GameObject& board, const std::string& name, engine::Vector3 position) {
+    GameObject& panel = Child(board, name, position);
+    for (int i = 1; i <= 3; ++i) {
+        GameObject& skill =
+            Child(panel, "Skill" + std::to_string(i), {0.8f * static_cast<float>(i - 1), 0, 0});
+        Child(skill, "Image").AddComponent<engine::SpriteView>();
+        Child(skill, "Modifier").AddComponent<engine::SpriteView>("skill_modifier");
+        Child(skill, "IPModifier").AddComponent<engine::SpriteView>("skill_ip_modifier");
+        skill.SetActive(false);
+    }
+    return panel;
+}
+
+LeaderIsland& IslandGuide(GameObject& board, const std::string& name, engine::Vector3 position) {
+    GameObject& object = Child(board, name, position);
+    LeaderIsland& guide = object.AddComponent<LeaderIsland>();
+    guide.Figure = &Child(object, "Figure").AddComponent<engine::SpriteView>();
+    guide.NameText = &Text(object, "Name", {0, -1, 0});
+    guide.LevelText = &Text(object, "Level", {0, -1.4f, 0});
+    guide.Island = &Child(object, "Island");
+    return guide;
+}
+
+Trophy& TrophyView(GameObject& board, const std::string& name, engine::Vector3 position) {
+    GameObject& object = Child(board, name, position);
+    Trophy& trophy = object.AddComponent<Trophy>();
+    trophy.Asset = &Child(object, "Asset").AddComponent<AssetPrefab>();
+    trophy.Text = &Text(object, "Label", {0, -0.5f, 0});
+    return trophy;
+}
+
+DeckDisplay& Pile(GameObject& board, const std::string& name, engine::Vector3 position) {
+    DeckDisplay& pile = Child(board, name, position).AddComponent<DeckDisplay>();
+    DeckDisplay::Build(pile, 5, 3);
+    return pile;
+}
+
+}  // namespace
+
+void BoardView::Build(BoardView& view) {
+    GameObject& board = view.gameObject();
+    GameObject& background = Child(board, "Background", {0, 0, 10});
+    Child(background, "Overlay").AddComponent<engine::SlicedSprite>().SetColor({0, 0, 0, 0});
+    view.Background = &background;
+    GameObject& mapBackground = Child(board, "MapBackground", {0, 0, 9});
+    view.mapBackground = &mapBackground.AddComponent<MapBackground>();
+    view.mapBackground->Background = &mapBackground.AddComponent<engine::SpriteView>();
+    GameObject& island = Child(board, "MapIsland", {0, -2, 8});
+    view.mapIsland = &island.AddComponent<MapCampaignView>();
+    view.mapIsland->Terrain = &island.AddComponent<engine::SpriteView>();
+    view.mapIsland->Nodes = &Child(island, "Nodes");
+    view.mapSky = &Child(board, "MapSky", {0, 3, 11}).AddComponent<engine::SlicedSprite>();
+
+    GameObject& scroller = Child(board, "Scroller", {-5.5f, 0, 0});
+    view.Scroller = &scroller.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
+    GameObject& content = Child(scroller, "Content");
+    view.Scroller->SetContent(&content);
+    view.CardsOnBoardContainer = &Child(content, "CardsOnBoardContainer");
+    view.CardsInHandContainer = &Child(board, "CardsInHandContainer", {0, -4, -1});
+    view.CardPool = &Child(board, "CardPool").AddComponent<CardObjectPool>();
+
+    view.PlayerPortrait = &Portrait(board, "PlayerPortrait", {-7.5f, -1.35f, 0});
+    view.OpponentPortrait = &Portrait(board, "OpponentPortrait", {-7.5f, 1.65f, 0});
+    view.PlayerSkillsPanel = &SkillsPanel(board, "PlayerSkillsPanel", {-8.5f, -3, 0});
+    view.OpponentSkillsPanel = &SkillsPanel(board, "OpponentSkillsPanel", {-8.5f, 3.4f, 0});
+    view.PlayerIslandGuide = &IslandGuide(board, "PlayerIslandGuide", {-7.5f, -1.35f, -0.5f});
+    view.OpponentIslandGuide = &IslandGuide(board, "OpponentIslandGuide", {-7.5f, 1.65f, -0.5f});
+    view.PlayerDeckDisplay = &Pile(board, "PlayerDeckDisplay", {8.5f, -2.5f, 0});
+    view.OpponentDeckDisplay = &Pile(board, "OpponentDeckDisplay", {8.5f, 2.5f, 0});
+    view.PlayerDeckCount = &Text(board, "PlayerDeckCount", {8.5f, -3.5f, 0});
+    view.OpponentDeckCount = &Text(board, "OpponentDeckCount", {8.5f, 3.5f, 0});
+    view.PlayerTurnPromt = &Child(board, "PlayerTurnPromt").AddComponent<engine::SpriteView>();
+    view.OpponentTurnPrompt = &Child(board, "OpponentTurnPrompt").AddComponent<engine::SpriteView>();
+    view.PlayerCommanderMessage = &Text(board, "PlayerCommanderMessage").gameObject();
+    view.OpponentCommanderMessage = &Text(board, "OpponentCommanderMessage").gameObject();
+
+    GameObject& nameFrame = Child(board, "OpponentNameFrame", {0, 4.2f, 0});
+    nameFrame.SetActive(false);
+    view.OpponentNameFrame = &nameFrame;
+    view.OpponentNameText = &Text(nameFrame, "Name");
+    GameObject& guildFrame = Child(nameFrame, "OpponentGuildFrame", {0, -0.4f, 0});
+    guildFrame.SetActive(false);
+    view.OpponentGuildFrame = &guildFrame;
+    view.OpponentGuildIcon = &Child(guildFrame, "Icon").AddComponent<engine::SpriteView>();
+    view.OpponentGuildNameText = &Text(guildFrame, "Name");
+    view.PlayerTrophy = &TrophyView(board, "PlayerTrophy", {-6, -3.5f, 0});
+    view.OpponentTrophy = &TrophyView(board, "OpponentTrophy", {-6, 3.8f, 0});
+
+    view.BgeStrip = &Child(board, "BgeStrip", {0, 4.6f, 0}).AddComponent<BattlegroundEffectStripView>();
+    view.HeroSquadButton = &Child(board, "HeroSquadButton");
+    view.HeroSquadButton->AddComponent<engine::Button>();
+
+    GameObject& right = Child(board, "RightButtonsPanel", {7.5f, 0, 0});
+    view.RightButtonsPanel = &right;
+    view.SkipButton = &Child(right, "SkipButton", {0, -1, 0}).AddComponent<engine::Button>();
+    view.SurrenderButton = &Child(right, "SurrenderButton", {0, 1, 0}).AddComponent<engine::Button>();
+    GameObject& top = Child(board, "TopButtonPanel", {0, 4.8f, 0});
+    view.TopButtonPanels.push_back(&top);
+    GameObject& options = Child(top, "OptionsUI");
+    view.OptionsUI = &options;
+    GameObject& speed = Child(options, "SpeedButton");
+    view.SpeedButton = &speed.AddComponent<engine::Button>();
+    view.SpeedButtonUpIcon = &Text(speed, "Up");
+    view.SpeedButtonDownIcon = &Text(speed, "Down");
+    view.AutoPlayButton = &Child(options, "AutoPlayButton").AddComponent<engine::Toggle>();
+    view.TurboBattleButton = &Child(options, "TurboBattleButton").AddComponent<engine::Toggle>();
+    view.StarsPanel = &Child(board, "StarsPanel", {-4, 4.5f, 0});
+    // Drag-scroll zones at the screen's edges; the view reads the visible width from the right one.
+    GameObject& edges = Child(board, "ScrollHoverAreas", {3.5f, 0, 0});
+    view.LeftScrollHoverArea = &Child(edges, "LeftScrollHoverArea", {-9, 0, 0});
+    view.RightScrollHoverArea = &Child(edges, "RightScrollHoverArea");
+    view.SetUp();
+}
