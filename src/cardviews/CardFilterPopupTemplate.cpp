@@ -6,6 +6,7 @@
 #include "cardviews/FilterButton.h"
 #include "engine/Templates.h"
 #include "engine/UiLabel.h"
+#include "engine/UiPressFeedback.h"
 #include "engine/UiSpriteView.h"
 
 namespace {
@@ -60,7 +61,10 @@ void BuildToggle(GameObject& root, bool show) {
     GameObject& icon = GameObject::Create("Icon", &root);
     FilterButton& button = root.AddComponent<FilterButton>();
     button._icon = &icon.AddComponent<engine::SpriteView>();
-    if (show) GameObject::Create("Frame", &root).AddComponent<engine::SpriteView>();
+    if (!show) return;
+    GameObject::Create("Frame", &root).AddComponent<engine::SpriteView>();
+    // Greyed shows do not answer a press, so their feedback is switched with them.
+    button._pressTween = &root.AddComponent<engine::PressFeedback>();
 }
 
 void BuildPopup(GameObject& root) {

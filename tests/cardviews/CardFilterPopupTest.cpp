@@ -178,6 +178,8 @@ TEST_F(CardFilterPopupTest, WithoutFilterShows_ShowTogglesAreGreyedOffAndNeverAp
         EXPECT_FALSE(show->isOn());
         EXPECT_EQ(show->gameObject().GetComponent<FilterButton>()->_icon->color(),
                   (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+        ASSERT_TRUE(show->gameObject().GetComponent<FilterButton>()->_pressTween);
+        EXPECT_FALSE(show->gameObject().GetComponent<FilterButton>()->_pressTween->enabled());
     }
     EXPECT_EQ(popup->_showsTexts[0]->color(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_FALSE(popup->_showsRenderers[0]->enabled());
@@ -191,6 +193,7 @@ TEST_F(CardFilterPopupTest, WithoutFilterShows_ShowTogglesAreGreyedOffAndNeverAp
     EXPECT_TRUE(popup->Shows()[1]->isOn());
     EXPECT_EQ(popup->_showsTexts[0]->color(), (engine::Color{1, 1, 1, 1}));
     EXPECT_TRUE(popup->_showsRenderers[0]->enabled());
+    EXPECT_TRUE(popup->Shows()[1]->gameObject().GetComponent<FilterButton>()->_pressTween->enabled());
 }
 
 TEST_F(CardFilterPopupTest, Apply_BuildsANewFilterFromTheToggles) {
