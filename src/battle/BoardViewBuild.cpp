@@ -30,7 +30,7 @@ GameObject& Portrait(GameObject& board, const std::string& name, engine::Vector3
     object.AddComponent<engine::SpriteView>("hero_idle");
     object.AddComponent<engine::MeshRenderer>(engine::Material::SpritesDefault());
     LeaderPortrait& portrait = object.AddComponent<LeaderPortrait>();
-    GameObject& bar = Child(object, "HealthBar", {0, -1.2f, 0});
+    GameObject& bar = Child(object, "HealthBar", {0, -1.0f, 0});
     UIProgressBar& health = bar.AddComponent<UIProgressBar>();
     health.progressText = &Text(bar, "Text");
     portrait.healthBar = &health;
@@ -54,8 +54,8 @@ LeaderIsland& IslandGuide(GameObject& board, const std::string& name, engine::Ve
     GameObject& object = Child(board, name, position);
     LeaderIsland& guide = object.AddComponent<LeaderIsland>();
     guide.Figure = &Child(object, "Figure").AddComponent<engine::SpriteView>();
-    guide.NameText = &Text(object, "Name", {0, -1, 0});
-    guide.LevelText = &Text(object, "Level", {0, -1.4f, 0});
+    guide.NameText = &Text(object, "Name", {0, -1.45f, 0});
+    guide.LevelText = &Text(object, "Level", {0, -1.85f, 0});
     guide.Island = &Child(object, "Island");
     return guide;
 }
