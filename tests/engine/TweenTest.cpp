@@ -337,4 +337,43 @@ TEST_F(TweenTest, SetTimeScaleById_ReachesRunningAndPausedTweensAndAFlowsScaleRu
     Tween::KillAll();
 }
 
+TEST_F(TweenTest, Path_PassesThroughItsThreePointsInWorldOrLocalSpaceFacingAlongIt) {
+    const engine::PathThrough3 bow{{0, 0, -2.5f}, {2, 1, -2.5f}, {4, 0, -2.5f}};
+    EXPECT_EQ(bow.At(0), bow.start);
+    EXPECT_EQ(bow.At(0.5), bow.middle);
+    EXPECT_EQ(bow.At(1), bow.end);
+    EXPECT_GT(bow.At(0.25).y, 0.5f) << "the curve bows out to the middle point";
+
+    engine().SetFixedDeltaTime(0.05);
+    for (const auto space : {engine::PathSpace::World, engine::PathSpace::Local}) {
+        const bool world = space == engine::PathSpace::World;
+        SCOPED_TRACE(world ? "world" : "local");
+        GameObject& board = GameObject::Create("Board");
+        board.transform().SetLocalPosition({10, 0, 0});
+        GameObject& shot = GameObject::Create("Shot", &board);
+        auto tween = TweenTo::Path(shot.transform(), bow, space, 0.4, Ease::InQuad, true);
+        tween->Play();
+        const auto where = [&] {
+            return world ? shot.transform().position() : shot.transform().localPosition();
+        };
+        StepFrames(4);  // half the time: a quarter of the way at ease-in
+        EXPECT_NEAR(where().x, bow.At(0.25).x, 1e-5);
+        EXPECT_NEAR(where().y, bow.At(0.25).y, 1e-5);
+        EXPECT_GT(shot.transform().localEulerAngles().z, 0) << "climbing";
+        StepFrames(4);
+        EXPECT_EQ(tween->state(), TweenState::Complete);
+        EXPECT_NEAR(where().x, 4, 1e-5);
+        EXPECT_NEAR(where().y, 0, 1e-5);
+        EXPECT_LT(shot.transform().localEulerAngles().z, 0) << "coming down at the end";
+        engine::DestroyImmediate(&board);
+    }
+
+    GameObject& rising = GameObject::Create("Rising");
+    auto up = TweenTo::Path(rising.transform(), {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, engine::PathSpace::Local,
+                            0.1, Ease::Linear, true);
+    up->Play();
+    Step();
+    EXPECT_NEAR(rising.transform().localEulerAngles().z, 90, 1e-3);
+}
+
 }  // namespace
