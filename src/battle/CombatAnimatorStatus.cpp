@@ -111,6 +111,9 @@ engine::Routine CombatAnimator::StatusChange(ActionPtr action, int uid) {
         }
         popUp->SetParent(target->parent(), false);
         popUp->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+        // Hidden until all of this change's pop-ups are placed, so that none shows at the parent's
+        // origin while a later entry's effect plays.
+        popUp->SetActive(false);
         popUps.push_back(popUp);
     }
     if (dead) {
@@ -128,6 +131,7 @@ engine::Routine CombatAnimator::StatusChange(ActionPtr action, int uid) {
         if (!popUp) continue;
         popUp->transform().SetPosition(
             {at.x + (static_cast<float>(i) - middle) * 0.8f, at.y, at.z + CARD_EFFECT_STATUS_Z});
+        popUp->SetActive(true);
         auto move =
             engine::TweenTo::LocalPosition(popUp->transform(), {0, rise, 0}, 0.4, engine::Ease::InOutQuad);
         move->SetRelative(true);

@@ -553,5 +553,220 @@ TEST_F(CombatAnimatorTest, Block_ArmoredBeforeBarrierBeforeBodyguardAndGoneAfter
     EXPECT_TRUE(log.Contains("No block found in action"));
 }
 
+// The shown children of an object whose names begin with the text.
+std::vector<GameObject*> ChildrenNamed(const GameObject& parent, const std::string& prefix) {
+    std::vector<GameObject*> found;
+    for (std::size_t i = 0; i < parent.childCount(); ++i) {
+        GameObject* child = parent.GetChild(i);
+        if (child && !child->IsDestroying() && child->activeSelf() && child->name().starts_with(prefix))
+            found.push_back(child);
+    }
+    return found;
+}
+
+json Entry(int uid, const char* flag, int value, const char* text = "") {
+    json entry = {{"card_uid", uid}, {"status_flag", flag}, {"value", value}};
+    if (*text) entry["status_string"] = text;
+    return entry;
+}
+
+struct ShownPopUp {
+    std::string name;
+    std::string text;
+    engine::Color colour;
+    Vector3 start;
+};
+
+TEST_F(CombatAnimatorTest, StatusChange_EffectsByFlagAndSignOnCardsThenPopUpsSideBySide) {
+    const struct {
+        const char* name;
+        int uid;
+        bool opponent;
+        std::map<std::string, int> before;
+        json entries;
+        std::vector<std::string> effects;
+        std::vector<std::string> texts;
+        std::map<std::string, int> after;
+    } cases[] = {
+        {"the player's card loses health",
+         1,
+         false,
+         {{"health", 5}},
+         {Entry(1, "health", 2)},
+         {"Debuff_HP"},
+         {"-3"},
+         {{"health", 2}}},
+        {"the opponent's card gains attack and loses health",
+         101,
+         true,
+         {{"health", 5}, {"attack", 1}},
+         {Entry(101, "attack", 3), Entry(101, "health", 4)},
+         {"Buff_Attack", "Debuff_HP"},
+         {"+2", "-1"},
+         {{"health", 4}, {"attack", 3}}},
+        {"a value that stands shows nothing",
+         101,
+         true,
+         {{"attack", 3}},
+         {Entry(101, "attack", 3)},
+         {},
+         {},
+         {{"attack", 3}}},
+        {"flags shown their own way",
+         101,
+         true,
+         {{"wait", 1}},
+         {Entry(101, "barrier", 2), Entry(101, "wait", 0), Entry(101, "skill_boost", 1, "strike"),
+          Entry(101, "base_health", 9)},
+         {},
+         {},
+         {{"barrier", 2}, {"wait", 0}, {"skill_booststrike", 1}, {"base_health", 9}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        animator->loads.clear();
+        GameObject& card = Card(c.uid, c.opponent, 0);
+        Entity(card).values = c.before;
+        const auto action = Action({{"card_uid", 7}, {"targets", {c.uid}}, {"status", c.entries}});
+        const engine::RoutineHandle running = animator->StartCoroutine(animator->StatusChange(action, c.uid));
+        std::vector<ShownPopUp> shown;
+        std::int64_t popUpFrames = 0;
+        while (running.IsRunning() && popUpFrames < 400) {
+            Step();
+            const auto popUps = ChildrenNamed(*card.parent(), "StatusDisplay (");
+            if (popUps.empty()) continue;
+            if (shown.empty())
+                for (GameObject* popUp : popUps) {
+                    const auto* label = popUp->Find("Text")->GetComponent<engine::Label>();
+                    shown.push_back(
+                        {popUp->name(), label->text(), label->color(), popUp->transform().position()});
+                }
+            ++popUpFrames;
+        }
+        EXPECT_EQ(animator->loads, c.effects);
+        for (const auto& [flag, value] : c.after) EXPECT_EQ(Entity(card).values[flag], value) << flag;
+        ASSERT_EQ(shown.size(), c.texts.size());
+        const Vector3 at = card.transform().position();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(shown[i].text, c.texts[i]);
+            const bool gain = c.texts[i][0] == '+';
+            EXPECT_EQ(shown[i].colour, gain ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1));
+            EXPECT_THAT(shown[i].name,
+                        testing::StartsWith("StatusDisplay (Card " + std::to_string(c.uid) + ") "));
+            EXPECT_THAT(shown[i].name, testing::EndsWith(" " + c.texts[i]));
+            const float offset = (static_cast<float>(i) - (static_cast<float>(shown.size()) - 1) / 2) * 0.8f;
+            ExpectNear(shown[i].start, {at.x + offset, at.y, at.z - 2.5f});
+        }
+        if (!shown.empty()) {
+            // Up 0.8 for the opponent's cards, down for the player's, then a hold and a fade: 1.4
+            // seconds at speed 1.
+            EXPECT_NEAR(popUpFrames, 84, 2);
+        }
+        EXPECT_TRUE(ChildrenNamed(*card.parent(), "StatusDisplay (").empty()) << "the pop-ups go";
+        engine::DestroyImmediate(&card);
+    }
+}
+
+TEST_F(CombatAnimatorTest, StatusChange_PopUpsRiseForTheOpponentAndDropForThePlayer) {
+    for (const bool opponent : {true, false}) {
+        SCOPED_TRACE(opponent);
+        GameObject& leader = opponent ? *view->OpponentPortrait : *view->PlayerPortrait;
+        const int uid = opponent ? -2 : -1;
+        leader.GetComponent<LeaderPortrait>()->SetCombatStatus("health", 20, "");
+        animator->loads.clear();
+        const auto action =
+            Action({{"card_uid", 7}, {"targets", {uid}}, {"status", {Entry(uid, "health", 17)}}});
+        const engine::RoutineHandle running = animator->StartCoroutine(animator->StatusChange(action, uid));
+        const auto popUps = ChildrenNamed(*leader.parent(), "StatusDisplay (");
+        ASSERT_EQ(popUps.size(), 1u);
+        const float start = popUps[0]->transform().position().y;
+        StepFrames(24);
+        EXPECT_NEAR(popUps[0]->transform().position().y - start, opponent ? 0.8f : -0.8f, 1e-3f);
+        StepUntil([&running] { return !running.IsRunning(); });
+        EXPECT_TRUE(animator->loads.empty()) << "no buff or debuff on a leader";
+        EXPECT_EQ(leader.GetComponent<LeaderPortrait>()->GetCombatStatus("health", ""), 17);
+    }
+}
+
+TEST_F(CombatAnimatorTest, StatusChange_HealthOfZeroEndsTheWalkAndTheCardFadesOut) {
+    GameObject& card = Card(101, true, 0);
+    Entity(card).values = {{"health", 5}, {"attack", 3}};
+    animator->loads.clear();
+    const auto action =
+        Action({{"card_uid", 7},
+                {"targets", {101}},
+                {"status", {Entry(101, "attack", 2), Entry(101, "health", 0), Entry(101, "wait", 4)}}});
+    const engine::RoutineHandle running = animator->StartCoroutine(animator->StatusChange(action, 101));
+    bool popUpSeen = false;
+    bool deathSeen = false;
+    for (int i = 0; i < 300 && running.IsRunning(); ++i) {
+        Step();
+        popUpSeen = popUpSeen || !ChildrenNamed(*card.parent(), "StatusDisplay (").empty();
+        deathSeen = deathSeen || !ChildrenNamed(*card.parent(), "CardDeath").empty();
+    }
+    EXPECT_FALSE(running.IsRunning());
+    EXPECT_EQ(animator->loads, std::vector<std::string>{"Debuff_Attack"});
+    EXPECT_FALSE(popUpSeen);
+    EXPECT_TRUE(deathSeen);
+    EXPECT_EQ(Entity(card).values["attack"], 2);
+    EXPECT_EQ(Entity(card).values["health"], 5) << "the face's health is not changed";
+    EXPECT_FALSE(Entity(card).values.contains("wait")) << "later entries are not applied";
+}
+
+TEST_F(CombatAnimatorTest, BadInput_IsReportedAndTheRoutineEnds) {
+    Config({{"skill_id", {"zap"}}, {"target_effect", {{"asset", "NoSuchEffect"}, {"bundle", 1}}}});
+    Card(1, false, 0);
+    GameObject& bare = GameObject::Create("Bare", view->CardsOnBoardContainer.get());
+    view->allCards[55] = &bare;
+    const struct {
+        const char* name;
+        engine::Routine routine;
+        const char* report;
+    } cases[] = {
+        {"attack without actor",
+         animator->CardAttackTween(Action({{"card_uid", 9}, {"skill_id", "0"}, {"targets", {101}}})),
+         "Unable to find attack animation actor with UID 9"},
+        {"attack without target",
+         animator->CardAttackTween(Action({{"card_uid", 1}, {"skill_id", "0"}, {"targets", {404}}})),
+         "Unable to find target for attack animation 404"},
+        {"attack of a skill",
+         animator->CardAttackTween(Action({{"card_uid", 1}, {"skill_id", "zap"}, {"targets", {404}}})),
+         "Cannot animate card attack for action with skill ID zap"},
+        {"skill without actor",
+         animator->PlaySkillEffect(Action({{"card_uid", 9}, {"skill_id", "zap"}, {"targets", {1}}})),
+         "Unable to find combat animation actor with UID 9"},
+        {"skill without targets",
+         animator->PlaySkillEffect(Action({{"card_uid", 1}, {"skill_id", "nothing"}})),
+         "Cannot animate combat action, action has no targets"},
+        {"skill without config",
+         animator->PlaySkillEffect(Action({{"card_uid", 1}, {"skill_id", "nothing"}, {"targets", {1}}})),
+         "Unable to find skill animation for skill ID: nothing, changing status without animation"},
+        {"target without object",
+         animator->PlaySkillEffect(Action({{"card_uid", 1},
+                                           {"skill_id", "zap"},
+                                           {"targets", {404}},
+                                           {"status", {Entry(404, "health", 3)}}})),
+         "Unable to find target object 404 for status change of action zap"},
+        {"target without combat entity",
+         animator->StatusChange(
+             Action({{"card_uid", 1}, {"skill_id", "zap"}, {"status", {Entry(55, "health", 3)}}}), 55),
+         "Unable to find target combat entity 55 on object Bare for status change of action zap"},
+        {"effect without template",
+         animator->PlaySkillEffect(Action({{"card_uid", 1}, {"skill_id", "zap"}, {"targets", {1}}})),
+         "Could not find asset for card effect: zap"},
+        {"entries of other cards",
+         animator->PlaySkillEffect(Action(
+             {{"card_uid", 1}, {"skill_id", "zap"}, {"targets", {1}}, {"status", {Entry(77, "wait", 1)}}})),
+         "specifies status changes that target invalid cards, status changes will not animate"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        EXPECT_LT(Run(std::move(c.routine)), 200);
+        EXPECT_TRUE(log.Contains(c.report));
+    }
+}
+
 }  // namespace
 }  // namespace boardtest
