@@ -5,8 +5,8 @@
 #include <string>
 
 #include "battle/BoardView.h"
-#include "battle/CombatAnimator.h"
 #include "battle/CardObjectPool.h"
+#include "battle/CombatAnimator.h"
 #include "cardviews/CardView.h"
 #include "core/Managers.h"
 #include "engine/Log.h"

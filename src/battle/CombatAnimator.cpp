@@ -292,9 +292,12 @@ std::shared_ptr<engine::Tween> CombatAnimator::LeaderHit(const ServiceCombatActi
     const int newHealth = entry ? entry->StatusValue : portrait->health();
     auto chain = Shake(*portraitObject, opponent ? -0.3f : 0.3f);
     const engine::Handle<LeaderPortrait> held = portrait;
-    chain->OnBegin([held, newHealth] {
+    chain->OnBegin([held, newHealth, opponent] {
         ICombatTutorial* tutorial = ICombatTutorial::Current();
-        if (tutorial && tutorial->IsActive()) tutorial->EventTriggered("heroHit", std::nullopt);
+        if (tutorial && tutorial->IsActive()) {
+            tutorial->EventTriggered("heroHit", std::nullopt);
+            if (opponent && newHealth <= 0) tutorial->SetFirstCombatTutorialComplete();
+        }
         if (!held) return;
         const int d = newHealth - held->health();
         const float duration = d < -5 ? 0.6f : d < -3 ? 0.3f : 0.1f;

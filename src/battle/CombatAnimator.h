@@ -135,6 +135,10 @@ class CombatAnimator : public engine::Component {
                                ServiceCombatEffectData effect, bool rotate);
     engine::Routine Effect(ActionPtr action, ObjectHandle object, ServiceCombatEffectData effect);
     engine::Routine Block(ActionPtr action, int uid);
+    // Renames the controller's object (so that a loop knows when the end has begun), plays the
+    // state when there is one and waits for its clip.
+    static engine::Routine PlayEffectState(engine::Handle<engine::Animator> animator, std::string name,
+                                           std::string state);
     // Shakes the leader's portrait and the camera; returns the chain (not played).
     std::shared_ptr<engine::Tween> LeaderHit(const ServiceCombatActionData& action, int uid,
                                              engine::GameObject& object);

@@ -303,8 +303,13 @@ double CombatAnimator::CurrentAnimationDuration(const engine::Animator& animator
 
 engine::Routine CombatAnimator::StartEffectAnimation(engine::Handle<engine::Animator> animator,
                                                      std::string state) {
+    return PlayEffectState(std::move(animator), "StartEffect", std::move(state));
+}
+
+engine::Routine CombatAnimator::PlayEffectState(engine::Handle<engine::Animator> animator, std::string name,
+                                                std::string state) {
     if (!animator) co_return;
-    animator->gameObject().SetName("StartEffect");
+    animator->gameObject().SetName(name);
     if (!animator->HasState(state)) co_return;
     animator->Play(state);
     co_yield engine::WaitForSeconds(CurrentAnimationDuration(*animator));
@@ -322,11 +327,7 @@ engine::Routine CombatAnimator::LoopEffectAnimation(engine::Handle<engine::Anima
 
 engine::Routine CombatAnimator::EndEffectAnimation(engine::Handle<engine::Animator> animator,
                                                    std::string state) {
-    if (!animator) co_return;
-    animator->gameObject().SetName("EndEffect");
-    if (!animator->HasState(state)) co_return;
-    animator->Play(state);
-    co_yield engine::WaitForSeconds(CurrentAnimationDuration(*animator));
+    return PlayEffectState(std::move(animator), "EndEffect", std::move(state));
 }
 
 void CombatAnimator::ApplySkillIcon(const ServiceCombatActionData& action, engine::GameObject& effect) {

@@ -74,6 +74,7 @@ class TutorialDouble : public ICombatTutorial {
         events.emplace_back(name);
         return false;
     }
+    void SetFirstCombatTutorialComplete() override { events.emplace_back("first combat complete"); }
 };
 
 class CombatAnimatorTest : public BoardLoopTest {
@@ -494,6 +495,9 @@ TEST_F(CombatAnimatorTest, LeaderHit_ShakesTheCameraByTheHealthLostAndShowsNoLes
     cameraObject.AddComponent<engine::Camera>();
     CameraShake& shake = cameraObject.AddComponent<CameraShake>();
     auto* portrait = view->OpponentPortrait->GetComponent<LeaderPortrait>();
+    TutorialDouble tutorial;
+    engine::Lifetime alive;
+    ICombatTutorial::SetCurrent(&tutorial, alive.Watch());
     const struct {
         int shown, next;
         float duration, amount;
@@ -518,7 +522,13 @@ TEST_F(CombatAnimatorTest, LeaderHit_ShakesTheCameraByTheHealthLostAndShowsNoLes
         EXPECT_NEAR(shake.shakeDuration, h.duration, 0.02f);
         EXPECT_EQ(portrait->health(), h.health);
         StepUntil([&running] { return !running.IsRunning(); });
+        const std::vector<std::string> events =
+            h.next <= 0 ? std::vector<std::string>{"heroHit", "first combat complete"}
+                        : std::vector<std::string>{"heroHit"};
+        EXPECT_EQ(tutorial.events, events);
+        tutorial.events.clear();
     }
+    ICombatTutorial::SetCurrent(nullptr, {});
 }
 
 TEST_F(CombatAnimatorTest, Block_ArmoredBeforeBarrierBeforeBodyguardAndGoneAfterTwoCombatSeconds) {
