@@ -16,6 +16,7 @@
 #include "battle/CombatAnimator.h"
 #include "battle/CombatNeighbours.h"
 #include "battle/LeaderPortrait.h"
+#include "cardviews/CardView.h"
 #include "cardviews/ICombatEntity.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -24,6 +25,7 @@
 #include "engine/UiLabel.h"
 #include "records/ServiceCombatAnimationData.h"
 #include "ui/CameraShake.h"
+#include "ui/Fader.h"
 #include "ui/home/HomeTemplates.h"
 
 namespace boardtest {
@@ -776,6 +778,166 @@ TEST_F(CombatAnimatorTest, BadInput_IsReportedAndTheRoutineEnds) {
         EXPECT_LT(Run(std::move(c.routine)), 200);
         EXPECT_TRUE(log.Contains(c.report));
     }
+}
+
+// The names the routines of one object's animator were asked to play, in order.
+std::vector<std::string> Plays(const engine::Animator& animator) {
+    std::vector<std::string> plays;
+    for (const std::string& request : animator.requests())
+        if (request.starts_with("play ")) plays.push_back(request.substr(5));
+    return plays;
+}
+
+TEST_F(CombatAnimatorTest, CardEffect_WaitsItsDelayPlaysStartAndLoopForItsDurationAndGoesAfterItsEnd) {
+    Speed(2);
+    GameObject& card = Card(1, false, 0);
+    const auto action = Action({{"card_uid", 1}, {"skill_id", "zap"}, {"targets", {1}}});
+    const engine::RoutineHandle effect =
+        animator->CardEffect(action, &card, ServiceCombatEffectData("Debuff_HP"));
+    StepFrames(5);
+    EXPECT_TRUE(ChildrenNamed(*card.parent(), "Debuff_HP").empty())
+        << "0.2 combat seconds of delay: 6 frames";
+    int frames = 5;
+    while (effect.IsRunning() && frames < 100) {
+        Step();
+        ++frames;
+    }
+    // Delay 0.2, start 0.2, loop 0.4 (filling the duration of 0.6): 0.8 combat seconds, 24 frames,
+    // a frame for the loop's wait of 0, and one for each of the config's single-precision seconds
+    // that lands just past a frame.
+    EXPECT_GE(frames, 24);
+    EXPECT_LE(frames, 27);
+    const auto shown = ChildrenNamed(*card.parent(), "Debuff_HP");
+    ASSERT_EQ(shown.size(), 1u);
+    ExpectNear(shown[0]->transform().position(), card.transform().position() + Vector3{0, 0, -2});
+    const auto* clip = shown[0]->GetComponentInChildren<engine::Animator>(true);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(Plays(*clip), (std::vector<std::string>{"start", "loop", "end"}));
+    EXPECT_EQ(clip->gameObject().name(), "EndEffect");
+    EXPECT_FLOAT_EQ(clip->speed(), 2);
+    StepFrames(15);
+    EXPECT_FLOAT_EQ(shown[0]->GetComponent<Fader>()->alpha(), 0) << "faded out in 0.2 seconds";
+    StepFrames(240);
+    EXPECT_TRUE(ChildrenNamed(*card.parent(), "Debuff_HP").empty()) << "destroyed 4 seconds after its end";
+}
+
+TEST_F(CombatAnimatorTest, Projectile_FliesFromTheSourceToTheTargetAndLeavesNoCarrier) {
+    Speed(1);
+    GameObject& source = Card(1, false, 0);
+    GameObject& target = Card(101, true, 0);
+    const auto action = Action({{"card_uid", 1}, {"skill_id", "strike"}, {"targets", {101}}});
+    ServiceCombatEffectData bolt("Bolt");
+    const engine::RoutineHandle flight = animator->ProjectileTween(action, &source, &target, bolt, true);
+    GameObject* carrier = view->CardsOnBoardContainer->Find("Projectile Card 1 -> Card 101");
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_FALSE(carrier->activeSelf()) << "hidden until it flies";
+    GameObject* shown = carrier->Find("Bolt");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FLOAT_EQ(shown->transform().localEulerAngles().y, -90);
+    Step();
+    EXPECT_TRUE(carrier->activeSelf());
+    EXPECT_LT(shown->GetComponent<Fader>()->alpha(), 1) << "fading in";
+    int frames = 1;
+    while (flight.IsRunning() && frames < 100) {
+        Step();
+        ++frames;
+    }
+    // Straight up from the player's row to the opponent's: D = 3, a flight of 0.6 s.
+    EXPECT_EQ(frames, 36);
+    ExpectNear(carrier->transform().position(),
+               {target.transform().position().x, target.transform().position().y, -2.5f});
+    const auto* clip = shown->GetComponentInChildren<engine::Animator>(true);
+    EXPECT_EQ(Plays(*clip), (std::vector<std::string>{"start", "loop", "end"}));
+    const engine::Handle<GameObject> left = carrier;
+    StepFrames(241);
+    EXPECT_FALSE(left) << "destroyed 4 seconds after the flight";
+}
+
+TEST_F(CombatAnimatorTest, SkillIcon_TheFirstEntrysSkillOrThePlaceholderWithItsReport) {
+    const auto document = [](bool icon, bool sprite) {
+        json root = {{"name", "Orb"}, {"components", {{{"type", "SkillDisplayMarker"}}}}};
+        if (icon) {
+            json child = {{"name", "Skill Icon"}};
+            if (sprite)
+                child["components"] = {
+                    {{"type", "SpriteView"}, {"fields", {{"sprite", "skill_icon_frame"}}}}};
+            root["children"] = {child};
+        }
+        std::string error;
+        return *engine::TemplateDocument::FromJson(root, error);
+    };
+    const struct {
+        const char* name;
+        bool icon, sprite;
+        json status;
+        const char* report;
+    } cases[] = {
+        {"no entries", true, true, json::array(),
+         "Projectile effect had SkillDisplayMarker, but combat action did not have a status specifying which "
+         "skill"},
+        {"no icon child",
+         false,
+         false,
+         {Entry(101, "skill_boost", 1, "strike")},
+         "didn't have a child object named \"Skill Icon\""},
+        {"no sprite", true, false, {Entry(101, "skill_boost", 1, "strike")}, "has no SpriteView"},
+        {"an unknown skill",
+         true,
+         true,
+         {Entry(101, "skill_boost", 1, "nothing")},
+         "Using the placeholder skill icon to display the skill"},
+        {"the second entry's skill",
+         true,
+         true,
+         {Entry(101, "health", 3), Entry(101, "skill_boost", 1, "strike")},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        GameObject* orb = document(c.icon, c.sprite).Instantiate();
+        animator->ApplySkillIcon(*Action({{"card_uid", 1}, {"targets", {101}}, {"status", c.status}}), *orb);
+        if (c.report) {
+            EXPECT_TRUE(log.Contains(c.report));
+        } else {
+            EXPECT_FALSE(log.Contains("placeholder")) << "the skill of the second entry is found";
+        }
+        engine::DestroyImmediate(orb);
+    }
+}
+
+TEST_F(CombatAnimatorTest, CardFace_HitOfTheShownHealthDoesNotShakeAndADeathFadesTheFace) {
+    Step();
+    auto data = std::make_shared<ServiceCombatCardMapData>(101, 101, 1);
+    GameObject& card = *view->CreateCard(data);
+    card.SetParent(view->CardsOnBoardContainer.get(), false);
+    card.transform().SetLocalPosition(BoardView::CardOnBoardPosition(0, true));
+    view->oppBoard[0] = &card;
+    view->allCards[101] = &card;
+    CardView& face = *card.GetComponent<CardView>();
+    face.Health(4);
+    const Vector3 rest = card.transform().localPosition();
+    const auto hit = Action({{"card_uid", 1},
+                             {"targets", {101}},
+                             {"value", 2},
+                             {"status", {Entry(101, "health", 4)}},
+                             {"block", {{{"card_uid", 101}, {"skill", "barrier"}, {"value", 2}}}}});
+    const engine::RoutineHandle hitting = animator->StartCoroutine(animator->CardHitTween(hit, 101));
+    EXPECT_FALSE(ChildrenNamed(*card.parent(), "CardHit").empty()) << "the hit effect shows";
+    EXPECT_FALSE(ChildrenNamed(*card.parent(), "Shield_Blocking").empty()) << "and the block";
+    StepFrames(3);
+    EXPECT_FALSE(hitting.IsRunning());
+    EXPECT_EQ(card.transform().localPosition().y, rest.y) << "no shake";
+
+    const auto death = Action({{"card_uid", 1}, {"targets", {101}}, {"status", {Entry(101, "health", 0)}}});
+    Run(animator->StatusChange(death, 101));
+    EXPECT_EQ(face.Status(), CardView::CardStatus::dead);
+    EXPECT_FLOAT_EQ(card.GetComponent<Fader>()->alpha(), 0);
+    EXPECT_FLOAT_EQ(face.Color().a, 0);
+    const auto left = ChildrenNamed(*card.parent(), "CardDeath");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NEAR(left[0]->transform().localPosition().z, rest.z - 0.1f, 1e-4f);
+    EXPECT_EQ(view->GetObjectByUID(101), &card) << "the faded card stays until the end of the turn";
 }
 
 }  // namespace
