@@ -20,6 +20,7 @@
 #include "cardviews/ICombatEntity.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/ParticleSystem.h"
 #include "engine/TemplateDocument.h"
 #include "engine/Tween.h"
 #include "engine/UiLabel.h"
@@ -819,6 +820,25 @@ TEST_F(CombatAnimatorTest, CardEffect_WaitsItsDelayPlaysStartAndLoopForItsDurati
     EXPECT_FLOAT_EQ(shown[0]->GetComponent<Fader>()->alpha(), 0) << "faded out in 0.2 seconds";
     StepFrames(240);
     EXPECT_TRUE(ChildrenNamed(*card.parent(), "Debuff_HP").empty()) << "destroyed 4 seconds after its end";
+}
+
+TEST_F(CombatAnimatorTest, CardEffect_ParticleSystemsSimulateAtTheSpeedAndStopAtTheEnd) {
+    Speed(4);
+    GameObject& card = Card(1, false, 0);
+    ServiceCombatEffectData spark("BoltHit");
+    spark.Delay = 0;
+    const engine::RoutineHandle effect =
+        animator->CardEffect(Action({{"card_uid", 1}, {"skill_id", "zap"}}), &card, spark);
+    Step();
+    const auto shown = ChildrenNamed(*card.parent(), "BoltHit");
+    ASSERT_EQ(shown.size(), 1u);
+    const auto systems = shown[0]->GetComponentsInChildren<engine::ParticleSystem>(true);
+    ASSERT_FALSE(systems.empty());
+    EXPECT_FLOAT_EQ(systems[0]->simulationSpeed(), 4);
+    StepUntil([&effect] { return !effect.IsRunning(); });
+    const auto& events = systems[0]->events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().kind, engine::ParticleEvent::Kind::Stop);
 }
 
 TEST_F(CombatAnimatorTest, Projectile_FliesFromTheSourceToTheTargetAndLeavesNoCarrier) {
