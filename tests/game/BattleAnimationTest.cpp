@@ -16,6 +16,7 @@
 #include "engine/Camera.h"
 #include "engine/Tween.h"
 #include "state/PlayerManager.h"
+#include "support/AudioHeard.h"
 #include "ui/CameraShake.h"
 
 namespace {
@@ -91,6 +92,12 @@ TEST_F(BattleAnimation, FixtureBattle_ShowsTheEffectsOfEveryAction) {
         EXPECT_TRUE(shown.contains(name)) << name;
     }
     ExpectLifetimes(1);
+    const std::vector<std::string> heard = testsupport::ClipsHeard("");
+    // The clips by their names, without their folder "Combat/".
+    for (const char* sound : {"quobbly_card_take_damage", "quobbly_leader_take_damage", "sfx_shield_card_hit",
+                              "sfx_vexmoor_sturdy_appear", "sfx_vexmoor_destroy-card", "quobbly_skill"})
+        EXPECT_THAT(heard, testing::Contains(sound)) << sound;
+    EXPECT_FALSE(log.Contains("Missing sound: Combat/")) << "every combat sound is built in";
     for (const char* report : {"Could not find asset for card effect", "Failed to load projectile asset",
                                "Unable to find", "No block found", "status changes will not animate"})
         EXPECT_FALSE(log.Contains(report)) << report;
