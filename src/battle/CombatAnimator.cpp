@@ -259,7 +259,11 @@ engine::Routine CombatAnimator::CardHitTween(ActionPtr action, int uid) {
         CardBlockTween(action, uid);
 
     const ServiceCombatStatusData* health = action->CardStatus(uid, ServiceCombatStatusData::STATUS_HEALTH);
-    const bool shakes = health && face ? face->Health() != health->StatusValue : action->Value != 0;
+    // The health the face shows: its combat status, else its own.
+    const bool shakes = health && face
+                            ? face->GetCombatStatus(std::string(ServiceCombatStatusData::STATUS_HEALTH),
+                                                    "") != health->StatusValue
+                            : action->Value != 0;
     if (!shakes) co_return;
 
     std::shared_ptr<engine::Tween> chain;

@@ -345,7 +345,8 @@ TEST_F(CombatAnimatorTest, CardFace_HitOfTheShownHealthDoesNotShakeAndADeathFade
     view->oppBoard[0] = &card;
     view->allCards[101] = &card;
     CardView& face = *card.GetComponent<CardView>();
-    face.Health(4);
+    face.Health(9);
+    face.SetCombatStatus("health", 4, "");
     const Vector3 rest = card.transform().localPosition();
     const auto hit = Action({{"card_uid", 1},
                              {"targets", {101}},
