@@ -7,10 +7,20 @@ target_link_libraries(quobbly_app PUBLIC quobbly_game quobbly_fixture quobbly_en
 
 add_executable(quobbly-client main.cpp)
 target_link_libraries(quobbly-client PRIVATE quobbly_game quobbly_app)
-add_custom_command(TARGET quobbly-client POST_BUILD
+# Copied again whenever one of the files changes, not only when the client relinks; the bundles are
+# written from the fixture's content sources before they are copied.
+file(GLOB_RECURSE client_data_files CONFIGURE_DEPENDS ${QUOBBLY_RESOURCES_DIR}/* ${QUOBBLY_REPLIES_DIR}/*
+  ${CMAKE_SOURCE_DIR}/fixture/content/* ${QUOBBLY_FONTS_DIR}/*)
+set(client_data_stamp ${CMAKE_CURRENT_BINARY_DIR}/client-data.stamp)
+add_custom_command(OUTPUT ${client_data_stamp}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_RESOURCES_DIR} $<TARGET_FILE_DIR:quobbly-client>/resources
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_REPLIES_DIR} $<TARGET_FILE_DIR:quobbly-client>/replies
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_STREAMING_DIR} $<TARGET_FILE_DIR:quobbly-client>/streaming
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_CONTENT_DIR} $<TARGET_FILE_DIR:quobbly-client>/www
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_FONTS_DIR} $<TARGET_FILE_DIR:quobbly-client>/fonts
+  COMMAND ${CMAKE_COMMAND} -E touch ${client_data_stamp}
+  DEPENDS ${client_data_files}
   VERBATIM)
+add_custom_target(quobbly-client-data ALL DEPENDS ${client_data_stamp})
+add_dependencies(quobbly-client-data quobbly_fixture_content)
+add_dependencies(quobbly-client quobbly-client-data)

@@ -112,6 +112,7 @@ engine::Routine BoardView::ShowCardPlay(EntityPtr card, bool isOpponent, int pos
     allCards[card->CardUID] = object->handle();
     if (CardsOnBoardContainer) object->SetParent(CardsOnBoardContainer.get(), false);
     object->transform().SetLocalPosition(CardOnBoardPosition(slot, isOpponent));
+    object->transform().SetLocalScale({kCardOnBoardScale, kCardOnBoardScale, kCardOnBoardScale});
     co_return;
 }
 

@@ -60,6 +60,7 @@ class BoardView : public engine::Component {
     static constexpr float kSlotWidth = 2.15f;
     static constexpr float kOpponentRowY = 1.65f;
     static constexpr float kPlayerRowY = -1.35f;
+    static constexpr float kCardOnBoardScale = 0.5f;
     // Drag scrolling, in board units per frame.
     static constexpr float kScrollStep = 0.02f;
     static constexpr float kMaxScrollSpeed = 0.3f;

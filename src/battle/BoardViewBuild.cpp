@@ -95,6 +95,8 @@ void BoardView::Build(BoardView& view) {
     view.Scroller = &scroller.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
     GameObject& content = Child(scroller, "Content");
     view.Scroller->SetContent(&content);
+    // Attacking cards lunge out of the rows at the leaders, so the rows are not clipped.
+    view.Scroller->SetClipsContent(false);
     view.CardsOnBoardContainer = &Child(content, "CardsOnBoardContainer");
     view.CardsInHandContainer = &Child(board, "CardsInHandContainer", {0, -4, -1});
     view.CardPool = &Child(board, "CardPool").AddComponent<CardObjectPool>();

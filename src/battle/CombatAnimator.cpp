@@ -321,7 +321,7 @@ std::shared_ptr<engine::Tween> CombatAnimator::LeaderHit(const ServiceCombatActi
 
 engine::Routine CombatAnimator::PulseCard(ObjectHandle object) {
     if (!object) co_return;
-    const float scale = object->GetComponent<CardView>() ? 0.5f : 1.0f;
+    const float scale = object->GetComponent<CardView>() ? BoardView::kCardOnBoardScale : 1.0f;
     const Vector3 rest{scale, scale, scale};
     engine::Transform& transform = object->transform();
     transform.SetLocalScale(rest);

@@ -54,7 +54,7 @@ class Collector {
             if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->enabled()) alpha *= group->alpha();
         }
         if (alpha < kInvisibleAlpha) return;
-        if (auto* area = object.GetComponent<ScrollArea>(); area && area->enabled())
+        if (auto* area = object.GetComponent<ScrollArea>(); area && area->enabled() && area->clipsContent())
             clip = std::make_shared<const ClipNode>(ClipNode{transform, area->rect(), clip});
         if (auto* mask = object.GetComponent<UiMask>(); mask && mask->enabled())
             clip = std::make_shared<const ClipNode>(ClipNode{transform, mask->rect(), clip});

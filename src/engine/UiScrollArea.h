@@ -61,6 +61,10 @@ class ScrollArea : public Widget {
     void SetVelocity(float velocity) { velocity_ = velocity; }
     bool inertia() const { return inertia_; }
     void SetInertia(bool inertia) { inertia_ = inertia; }
+    // Drawn, the content is clipped to the area's rectangle unless this is off (an area whose
+    // content moves over its neighbours, like a board whose cards lunge at the leaders).
+    bool clipsContent() const { return clipsContent_; }
+    void SetClipsContent(bool clips) { clipsContent_ = clips; }
     float decelerationRate = 0.135f;
     float dragThreshold = 0.1f;
 
@@ -92,6 +96,7 @@ class ScrollArea : public Widget {
     Vector3 contentOrigin_;
     Vector3 placed_;
     bool draggable_ = true;
+    bool clipsContent_ = true;
     bool inertia_ = true;
     bool pressing_ = false;
     bool dragging_ = false;

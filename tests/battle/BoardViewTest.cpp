@@ -263,6 +263,24 @@ TEST_F(BoardViewTest, SpeedChange_RetimesTheRunningCombatTweensOnly) {
     EXPECT_DOUBLE_EQ(plainTween->timeScale(), 1);
 }
 
+TEST_F(BoardViewTest, CardPlay_LaysTheCardInItsRowSlotAtRestScaleAndTheRowsAreNotClipped) {
+    BoardView& view = StandaloneView();
+    StepFrames(1);
+    EXPECT_FALSE(view.Scroller->clipsContent()) << "attacking cards lunge out of the rows";
+    const auto card = std::make_shared<ServiceCombatCardMapData>(8, 101, 1);
+    view.StartCoroutine(view.ShowCardPlay(card, true, 2));
+    StepFrames(1);
+    engine::GameObject* object = view.GetObjectByUID(8);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->parent(), view.CardsOnBoardContainer.get());
+    EXPECT_EQ(view.oppBoard.at(2).get(), object);
+    const engine::Vector3 at = object->transform().localPosition();
+    EXPECT_FLOAT_EQ(at.x, 2 * BoardView::kSlotWidth);
+    EXPECT_FLOAT_EQ(at.y, BoardView::kOpponentRowY);
+    EXPECT_FLOAT_EQ(object->transform().localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(object->transform().localScale().y, 0.5f);
+}
+
 TEST_F(BoardViewTest, DestroyCard_LeavesHandRowsAndRegistryAndTheObjectIsHandedOutAgain) {
     BoardView& view = StandaloneView();
     StepFrames(1);

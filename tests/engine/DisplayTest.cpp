@@ -357,6 +357,11 @@ TEST_F(DisplayTest, ScrollArea_ClipsWhatIsBelowIt) {
     EXPECT_TRUE(Near(p.Pixel(50, 50), Color::white()));
     EXPECT_TRUE(IsBlack(p.Pixel(30, 50)));
     EXPECT_TRUE(IsBlack(p.Pixel(50, 70)));
+    // Told not to clip, its content draws whole, also when the area's rectangle is empty.
+    area.SetClipsContent(false);
+    EXPECT_TRUE(Near(Draw().Pixel(30, 50), Color::white()));
+    area.SetRect({});
+    EXPECT_TRUE(Near(Draw().Pixel(50, 50), Color::white()));
 }
 
 TEST_F(DisplayTest, CanvasGroup_HalfAlphaHalvesAWhiteBoxOverBlack) {
