@@ -15,7 +15,7 @@
 #include "records/ServiceRewardData.h"
 #include "responses/BattleResponses.h"
 #include "ui/PopupManager.h"
-#include "ui/RewardPopup.h"
+#include "rewards/RewardPopup.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -133,7 +133,7 @@ void QuestCompletePopup::OpenRewards() {
         AfterRewards();
         return;
     }
-    reward->Init(_rewards, false, "UI/quobbly_crate_open", LocalizationUtil::LocalizeUI("Quest Rewards"), true,
+    reward->Init(_rewards, nullptr, false, "UI/quobbly_crate_open", LocalizationUtil::LocalizeUI("Quest Rewards"), true,
                  true);
     // The quest's turn outlives this popup: the action and the quest go with the reward popup.
     // This popup is gone by the time the rewards close: the action travels with the reward popup.

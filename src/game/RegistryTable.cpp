@@ -52,7 +52,7 @@
 #include "ui/ConfirmSyncPopup.h"
 #include "ui/ComboPopups.h"
 #include "ui/DeckPopups.h"
-#include "ui/ItemPopups.h"
+#include "rewards/ItemPopups.h"
 #include "ui/PopupManager.h"
 #include "ui/UserMessages.h"
 #include "ui/RestartQorvPopup.h"
