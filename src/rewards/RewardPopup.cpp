@@ -194,14 +194,18 @@ void RewardPopup::OnHide() {
         return;
     }
     // The leader announcement comes before the caller's on-hide handling; the popup waits for it
-    // instead of going with the end of the frame.
+    // instead of going with the end of the frame, and goes afterwards unless it was queued to come
+    // back (a popup shown over it).
     const bool destroyAfter = !DontDestroyOnHide;
     DontDestroyOnHide = true;
     const engine::LifetimeWatch alive = Watch();
     decks->ShowLeaderUnlockAndWait([this, alive, destroyAfter]() {
         if (!alive.Alive()) return;
+        DontDestroyOnHide = !destroyAfter;
         Popup::OnHide();
-        if (alive.Alive() && destroyAfter && State == TState::Hidden) engine::Destroy(&gameObject());
+        if (!alive.Alive() || !destroyAfter || State != TState::Hidden) return;
+        const PopupManager* popups = Managers::Popup();
+        if (!popups || !popups->IsQueued(this)) engine::Destroy(&gameObject());
     });
 }
 

@@ -18,6 +18,7 @@
 #include "rewards/RewardPopup.h"
 #include "state/ItemManager.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class RewardPopupClient : public ClientFixture {
         engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
         StartProcess();
         EXPECT_TRUE(BootToFirstScreen());
-        EXPECT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
+        EXPECT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
         Managers::Items()->UseItem(30010, 1);
         RewardPopup* popup = nullptr;
         EXPECT_TRUE(RunUntil([&] {
