@@ -83,10 +83,10 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         engine::LifetimeWatch(), [weak = std::weak_ptr<StartupReport>(report)](const std::string& popup) {
             if (auto shown = weak.lock()) shown->Line("popup: " + popup);
         });
-    auto rewardTiles = std::make_unique<RewardTilesReport>([weak = std::weak_ptr<StartupReport>(report)](
-                                                               const std::string& line) {
-        if (auto shown = weak.lock()) shown->Line(line);
-    });
+    auto rewardTiles = std::make_unique<RewardTilesReport>(
+        [weak = std::weak_ptr<StartupReport>(report)](const std::string& line) {
+            if (auto shown = weak.lock()) shown->Line(line);
+        });
     rewardTiles->Attach();
     if (!server_.Prepare(options_.server)) {
         std::fprintf(stderr, "quobbly-client: %s\n", server_.error().c_str());

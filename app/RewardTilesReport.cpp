@@ -9,7 +9,8 @@
 RewardTilesReport::RewardTilesReport(LineSink line) : line_(std::move(line)) {}
 
 void RewardTilesReport::Attach() {
-    PopupManager::PerformanceTrackingOnEndLoad().AddListener(owner_.Watch(), [this](const std::string&) { Poll(); });
+    PopupManager::PerformanceTrackingOnEndLoad().AddListener(owner_.Watch(),
+                                                             [this](const std::string&) { Poll(); });
 }
 
 void RewardTilesReport::Poll() {
@@ -17,7 +18,8 @@ void RewardTilesReport::Poll() {
     for (RewardPopup* popup : engine::GameObject::FindObjectsOfType<RewardPopup>()) {
         if (!popup->IsVisible()) continue;
         const engine::LifetimeWatch watch = popup->Watch();
-        if (std::any_of(printed_.begin(), printed_.end(), [&](const auto& seen) { return seen.SameOwner(watch); }))
+        if (std::any_of(printed_.begin(), printed_.end(),
+                        [&](const auto& seen) { return seen.SameOwner(watch); }))
             continue;
         printed_.push_back(watch);
         const std::vector<std::string> tiles = popup->DescribeTiles();

@@ -11,10 +11,10 @@
 #include "engine/Routine.h"
 #include "responses/ServerCall.h"
 #include "records/IMegaQuestSource.h"
-#include "rewards/RewardNeighbours.h"
 #include "records/ServiceDeepLinkData.h"
 #include "records/ServiceMegaQuestData.h"
 #include "responses/IQuestState.h"
+#include "rewards/RewardNeighbours.h"
 
 class CompleteAchievementResponse;
 class ServiceAchievementData;

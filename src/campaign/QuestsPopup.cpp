@@ -17,12 +17,18 @@ void QuestsPopup::SelectTab(QuestTab tab) {
 
 const char* QuestsPopup::TabName(QuestTab tab) {
     switch (tab) {
-        case QuestTab::Rewards: return "Rewards";
-        case QuestTab::MegaQuests: return "Mega Quests";
-        case QuestTab::Daily: return "Daily";
-        case QuestTab::Gameplay: return "Gameplay";
-        case QuestTab::All: return "All";
-        case QuestTab::Unset: break;
+        case QuestTab::Rewards:
+            return "Rewards";
+        case QuestTab::MegaQuests:
+            return "Mega Quests";
+        case QuestTab::Daily:
+            return "Daily";
+        case QuestTab::Gameplay:
+            return "Gameplay";
+        case QuestTab::All:
+            return "All";
+        case QuestTab::Unset:
+            break;
     }
     return "";
 }

@@ -47,7 +47,9 @@ class LTEManager : public GameManager,
     // Type 6 with challenge data, among the active events.
     bool IsChallengeEvent(int eventID) const override;
     // IRewardEvents.
-    std::shared_ptr<const ServiceEventData> GetActiveEvent(int eventID) const override { return GetEvent(eventID); }
+    std::shared_ptr<const ServiceEventData> GetActiveEvent(int eventID) const override {
+        return GetEvent(eventID);
+    }
     // IHeroSquadEvents: the first active challenge event whose challenge is a hero-squad one.
     std::shared_ptr<const ServiceEventData> CurrentHeroSquadEvent() const override;
 

@@ -21,7 +21,8 @@ bool ItemPopups::RewardChoicesAllowedOnScreen() const {
     // The start-up sits on the boot scene until the first navigation; the home screen shows
     // pending choices itself.
     const ScreenManager* screens = Managers::Screen();
-    return screens && screens->CurrentScreen() != TScreen::Start && screens->CurrentScreen() != TScreen::Intro;
+    return screens && screens->CurrentScreen() != TScreen::Start &&
+           screens->CurrentScreen() != TScreen::Intro;
 }
 
 bool ItemPopups::PopupIsOpen() const {

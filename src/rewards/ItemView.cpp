@@ -94,7 +94,8 @@ void ItemView::ShowEmpty() {
     }
     if (RestrictionText) RestrictionText->gameObject().SetActive(false);
     SetText(TitleText, LocalizationUtil::LocalizeUI("No Items"));
-    SetText(DescriptionText, LocalizationUtil::LocalizeMessage("Play the game to earn new items.", "No Item Message"));
+    SetText(DescriptionText,
+            LocalizationUtil::LocalizeMessage("Play the game to earn new items.", "No Item Message"));
 }
 
 void ItemView::LoadIcon(const ServiceItemData& item) {
@@ -149,8 +150,8 @@ void ItemView::Update() {
 
 void ItemView::WriteCountdown() {
     if (!TimerText) return;
-    Quobbly::Utils::ScreenUtil::ShowCountdown(TimerText.get(), _timeRemaining, LocalizationUtil::LocalizeUI("Expired"),
-                                              {}, false, true);
+    Quobbly::Utils::ScreenUtil::ShowCountdown(TimerText.get(), _timeRemaining,
+                                              LocalizationUtil::LocalizeUI("Expired"), {}, false, true);
 }
 
 std::int64_t ItemView::Now() {
@@ -161,5 +162,6 @@ std::int64_t ItemView::Now() {
 void ItemView::RegisterTemplates() {
     const std::string path = std::string(AssetPrefab::DefaultPrefix) + kGenericIcon;
     if (engine::Templates::IsRegistered(path)) return;
-    engine::Templates::Register(path, [](engine::GameObject& root) { root.AddComponent<engine::SpriteView>(); });
+    engine::Templates::Register(path,
+                                [](engine::GameObject& root) { root.AddComponent<engine::SpriteView>(); });
 }

@@ -41,5 +41,6 @@ void LeaderTokenReward::Show() {
 
 engine::Routine LeaderTokenReward::AnimateRoutine() {
     if (!Progress || !_leaderData) co_return;
-    co_yield Progress->ValueTo(static_cast<float>(std::max(0, _leaderData->XP - _leaderData->BaseXP)), 1, 0.1f);
+    co_yield Progress->ValueTo(static_cast<float>(std::max(0, _leaderData->XP - _leaderData->BaseXP)), 1,
+                               0.1f);
 }

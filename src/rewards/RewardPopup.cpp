@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Managers.h"
-#include "core/ScreenUtil.h"
 #include "core/SLog.h"
+#include "core/ScreenUtil.h"
 #include "records/ServiceAnimatedPrefabData.h"
 #include "records/ServiceItemData.h"
 #include "rewards/RewardNeighbours.h"
@@ -22,13 +22,13 @@ ITutorialNavigation* ActiveTutorial() {
 
 }  // namespace
 
-RewardPopup& RewardPopup::Init(RewardPtr rewardData, StoreItemPtr StoreItem, bool SpawnBox, std::string BoxOpenSound,
-                               std::string TitleText, bool CloseOnContinue, bool ShowOpenEffect,
-                               std::optional<StoreNavigationData> navigationData) {
+RewardPopup& RewardPopup::Init(RewardPtr rewardData, StoreItemPtr StoreItem, bool SpawnBox,
+                               std::string BoxOpenSound, std::string TitleText, bool CloseOnContinue,
+                               bool ShowOpenEffect, std::optional<StoreNavigationData> navigationData) {
     RewardList list;
     list.push_back(std::move(rewardData));
-    return Init(std::move(list), std::move(StoreItem), SpawnBox, std::move(BoxOpenSound), std::move(TitleText),
-                CloseOnContinue, ShowOpenEffect, std::move(navigationData));
+    return Init(std::move(list), std::move(StoreItem), SpawnBox, std::move(BoxOpenSound),
+                std::move(TitleText), CloseOnContinue, ShowOpenEffect, std::move(navigationData));
 }
 
 RewardPopup& RewardPopup::Init(const std::vector<int>& CardIDs, StoreItemPtr StoreItem, bool SpawnBox,
@@ -41,8 +41,8 @@ RewardPopup& RewardPopup::Init(const std::vector<int>& CardIDs, StoreItemPtr Sto
         unit->Level = 1;
         record->Cards.push_back(std::move(unit));
     }
-    return Init(std::move(record), std::move(StoreItem), SpawnBox, std::move(BoxOpenSound), std::move(TitleText),
-                CloseOnContinue, ShowOpenEffect, std::move(navigationData));
+    return Init(std::move(record), std::move(StoreItem), SpawnBox, std::move(BoxOpenSound),
+                std::move(TitleText), CloseOnContinue, ShowOpenEffect, std::move(navigationData));
 }
 
 RewardPopup& RewardPopup::Init(RewardList rewardDataList, StoreItemPtr StoreItem, bool SpawnBox,
@@ -109,7 +109,8 @@ RewardPopup& RewardPopup::Init(RewardList rewardDataList, StoreItemPtr StoreItem
           _openAnimationContainer ? &_openAnimationContainer->gameObject() : nullptr})
         if (hidden) hidden->SetActive(false);
     if (_openAnimationContainer)
-        Quobbly::Utils::ScreenUtil::SetLayer(&_openAnimationContainer->gameObject(), gameObject().layer(), true);
+        Quobbly::Utils::ScreenUtil::SetLayer(&_openAnimationContainer->gameObject(), gameObject().layer(),
+                                             true);
     IsTouchEnabled(false);
     return *this;
 }
@@ -157,13 +158,10 @@ void RewardPopup::OnShow() {
 void RewardPopup::OnAfterShow() {
     Popup::OnAfterShow();
     PopAnimation = TPopAnimation::PopSettle;
+    if (!_isFirstShow) return;
+    _isFirstShow = false;
     // Touch stays off until the reveal has ended.
     IsTouchEnabled(false);
-    if (!_isFirstShow) {
-        IsTouchEnabled(true);
-        return;
-    }
-    _isFirstShow = false;
     ShowRewards();
 }
 
@@ -244,7 +242,8 @@ void RewardPopup::OnBuyMoreClick() {
     IsTouchEnabled(false);
     BuyMoreClicked = true;
     if (IRewardStore* store = IRewardStore::Current(); store && _storeItem)
-        store->BuyItem(_storeItem, _navigationData.value_or(StoreNavigationData{}), {}, 1, -1, nullptr, true, false);
+        store->BuyItem(_storeItem, _navigationData.value_or(StoreNavigationData{}), {}, 1, -1, nullptr, true,
+                       false);
     Hide();
 }
 

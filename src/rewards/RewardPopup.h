@@ -14,11 +14,11 @@
 #include "assets/AssetPrefab.h"
 #include "cardviews/CardInfoPopup.h"
 #include "cardviews/CardView.h"
-#include "engine/UiButton.h"
 #include "engine/CameraAnchor.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Task.h"
+#include "engine/UiButton.h"
 #include "engine/UiEvent.h"
 #include "engine/UiLabel.h"
 #include "engine/UiScrollArea.h"
@@ -42,8 +42,20 @@ class RewardPopup : public Popup {
     using StoreItemPtr = std::shared_ptr<ServiceStoreItemData>;
 
     // What a tile shows, for the tile list that tests and the client's print read.
-    enum class TileKind { XP, Energy, Coins, Gems, Salvage, EventPoints, LeaderTokens, MythicFragments,
-                          MasteryTokens, Item, Foil, Card };
+    enum class TileKind {
+        XP,
+        Energy,
+        Coins,
+        Gems,
+        Salvage,
+        EventPoints,
+        LeaderTokens,
+        MythicFragments,
+        MasteryTokens,
+        Item,
+        Foil,
+        Card
+    };
     struct Tile {
         TileKind kind;
         // The item, card, leader or event id; 0 for the amounts.
@@ -69,7 +81,8 @@ class RewardPopup : public Popup {
     std::string _openBoxPrefab;
     std::string _itemDropPrefab;
     std::string _cardPrefab, _itemPrefab, _XPPrefab, _salvagePrefab, _softCurrencyPrefab, _hardCurrencyPrefab,
-        _energyPrefab, _eventPointsPrefab, _leaderTokenPrefab, _mythicFragmentPrefab, _comboMasteryTokenPrefab;
+        _energyPrefab, _eventPointsPrefab, _leaderTokenPrefab, _mythicFragmentPrefab,
+        _comboMasteryTokenPrefab;
     std::string _cardInfoPopupPrefab = CardInfoPopup::kTemplate;
     // Empty entries put no glow behind a card of that rarity.
     std::array<std::string, kRarities> _cardRarityPrefabs;
@@ -90,12 +103,12 @@ class RewardPopup : public Popup {
                       std::optional<StoreNavigationData> navigationData = std::nullopt);
     // One level-1 card per id, in the given order.
     RewardPopup& Init(const std::vector<int>& CardIDs, StoreItemPtr StoreItem, bool SpawnBox,
-                      std::string BoxOpenSound, std::string TitleText, bool CloseOnContinue, bool ShowOpenEffect,
-                      std::optional<StoreNavigationData> navigationData = std::nullopt);
+                      std::string BoxOpenSound, std::string TitleText, bool CloseOnContinue,
+                      bool ShowOpenEffect, std::optional<StoreNavigationData> navigationData = std::nullopt);
     // The list is changed in place: a record is appended and items move between records.
-    RewardPopup& Init(RewardList rewardDataList, StoreItemPtr StoreItem, bool SpawnBox, std::string BoxOpenSound,
-                      std::string TitleText, bool CloseOnContinue, bool ShowOpenEffect,
-                      std::optional<StoreNavigationData> navigationData = std::nullopt);
+    RewardPopup& Init(RewardList rewardDataList, StoreItemPtr StoreItem, bool SpawnBox,
+                      std::string BoxOpenSound, std::string TitleText, bool CloseOnContinue,
+                      bool ShowOpenEffect, std::optional<StoreNavigationData> navigationData = std::nullopt);
 
     // Completes the next time the reveal finishes; take it right after showing the popup.
     engine::Task<void> WaitForFinishShowingReward();
@@ -196,7 +209,6 @@ class RewardPopup : public Popup {
     std::vector<Tile> _tiles;
     std::string _defaultTitle;
     bool _openBoxPrefabLoaded = false;
-    bool _skipAnimation = false;
     int _megaQuestPoints = 0;
     std::optional<StoreNavigationData> _navigationData;
     engine::Handle<CardInfoPopup> _InfoPopup;

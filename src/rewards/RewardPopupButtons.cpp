@@ -32,7 +32,8 @@ void RewardPopup::ShowButtons() {
         _storeItem = current;
         if (current->ItemCostID >= 1 && !store->CanBuyItem(*current)) return false;
         const auto& contents = current->Contents;
-        return !current->IsAdWatch && !(contents && contents->IsTieredIAP) && !(contents && contents->IsChoiceBundle);
+        return !current->IsAdWatch && !(contents && contents->IsTieredIAP) &&
+               !(contents && contents->IsChoiceBundle);
     };
     Activate(buyMoreOffered() ? _buyContinueContainer : _closeContainer);
 }

@@ -67,7 +67,9 @@ GameObject& Button(GameObject& parent, const char* name, const char* label, floa
                    void (RewardPopup::*action)()) {
     GameObject& object = GameObject::Create(name, &parent);
     object.transform().SetLocalPosition({x, -3.2f, 0});
-    Tappable(object, kButtonSize).onClick.AddListener(popup, [&popup, action](engine::Vector2) { (popup.*action)(); });
+    Tappable(object, kButtonSize).onClick.AddListener(popup, [&popup, action](engine::Vector2) {
+        (popup.*action)();
+    });
     Text(object, "Label", Quobbly::Utils::LocalizationUtil::LocalizeUI(label));
     return object;
 }
@@ -130,7 +132,8 @@ void MakePopup(GameObject& root) {
     popup._comboMasteryTokenPrefab = kMasteryTile;
     popup._cardInfoPopupPrefab = CardInfoPopup::kTemplate;
     // Commons get no glow.
-    for (int rarity = 2; rarity < RewardPopup::kRarities; ++rarity) popup._cardRarityPrefabs[rarity] = GlowName(rarity);
+    for (int rarity = 2; rarity < RewardPopup::kRarities; ++rarity)
+        popup._cardRarityPrefabs[rarity] = GlowName(rarity);
 }
 
 void MakeDrop(GameObject& root) {

@@ -5,8 +5,8 @@
 #include "cardviews/ComboMasteryToken.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
-#include "core/ScreenUtil.h"
 #include "core/SLog.h"
+#include "core/ScreenUtil.h"
 #include "engine/Templates.h"
 #include "records/IPlayerState.h"
 #include "records/ServiceConfigData.h"
@@ -32,7 +32,8 @@ namespace {
 constexpr const char* kRarityEffect = "RarityEffect";
 
 void SetAmountText(engine::GameObject& tile, int amount) {
-    if (auto* text = tile.GetComponentInChildren<engine::Label>(true)) text->SetText("+" + std::to_string(amount));
+    if (auto* text = tile.GetComponentInChildren<engine::Label>(true))
+        text->SetText("+" + std::to_string(amount));
 }
 
 engine::Button* TouchOf(engine::GameObject& tile) {
@@ -47,18 +48,30 @@ void LogUnknownItem(int itemID) {
 
 const char* RewardPopup::KindName(TileKind kind) {
     switch (kind) {
-        case TileKind::XP: return "XP";
-        case TileKind::Energy: return "Energy";
-        case TileKind::Coins: return "Coins";
-        case TileKind::Gems: return "Gems";
-        case TileKind::Salvage: return "Salvage";
-        case TileKind::EventPoints: return "Event points";
-        case TileKind::LeaderTokens: return "Leader tokens";
-        case TileKind::MythicFragments: return "Mythic fragments";
-        case TileKind::MasteryTokens: return "Mastery tokens";
-        case TileKind::Item: return "Item";
-        case TileKind::Foil: return "Foil card";
-        case TileKind::Card: return "Card";
+        case TileKind::XP:
+            return "XP";
+        case TileKind::Energy:
+            return "Energy";
+        case TileKind::Coins:
+            return "Coins";
+        case TileKind::Gems:
+            return "Gems";
+        case TileKind::Salvage:
+            return "Salvage";
+        case TileKind::EventPoints:
+            return "Event points";
+        case TileKind::LeaderTokens:
+            return "Leader tokens";
+        case TileKind::MythicFragments:
+            return "Mythic fragments";
+        case TileKind::MasteryTokens:
+            return "Mastery tokens";
+        case TileKind::Item:
+            return "Item";
+        case TileKind::Foil:
+            return "Foil card";
+        case TileKind::Card:
+            return "Card";
     }
     return "";
 }
@@ -83,15 +96,16 @@ void RewardPopup::BuildTiles(ServiceRewardData& record, bool callerRecord) {
                 const PlayerManager* player = Managers::Player();
                 xp->init(record.XP, player ? player->UserData() : nullptr);
             }
-            if (engine::Button* touch = TouchOf(*tile)) touch->onClick.AddListener(*this, [this](engine::Vector2) {
-                OnXPClick();
-            });
+            if (engine::Button* touch = TouchOf(*tile))
+                touch->onClick.AddListener(*this, [this](engine::Vector2) { OnXPClick(); });
             AddItem(*tile, title, {TileKind::XP, 0, record.XP, {}});
         }
     }
     BuildAmountTile(_energyPrefab, TileKind::Energy, record.Energy, title, &RewardPopup::OnEnergyClick);
-    BuildAmountTile(_softCurrencyPrefab, TileKind::Coins, record.SoftCurrency, title, &RewardPopup::OnCoinClick);
-    BuildAmountTile(_hardCurrencyPrefab, TileKind::Gems, record.HardCurrency, title, &RewardPopup::OnGemClick);
+    BuildAmountTile(_softCurrencyPrefab, TileKind::Coins, record.SoftCurrency, title,
+                    &RewardPopup::OnCoinClick);
+    BuildAmountTile(_hardCurrencyPrefab, TileKind::Gems, record.HardCurrency, title,
+                    &RewardPopup::OnGemClick);
     BuildAmountTile(_salvagePrefab, TileKind::Salvage, record.SalvagePoints, title,
                     &RewardPopup::OnSalvagePointsClick);
     BuildEventPointsTile(record);
@@ -102,8 +116,8 @@ void RewardPopup::BuildTiles(ServiceRewardData& record, bool callerRecord) {
     BuildCardTiles(record.Cards, false, title);
 }
 
-void RewardPopup::BuildAmountTile(const std::string& prefab, TileKind kind, int amount, const std::string& title,
-                                  void (RewardPopup::*onClick)()) {
+void RewardPopup::BuildAmountTile(const std::string& prefab, TileKind kind, int amount,
+                                  const std::string& title, void (RewardPopup::*onClick)()) {
     if (amount <= 0) return;
     engine::GameObject* tile = InstantiateTile(prefab);
     if (!tile) return;
@@ -117,7 +131,8 @@ void RewardPopup::BuildEventPointsTile(const ServiceRewardData& record) {
     const auto& points = record.EventPoints;
     if (!points || points->Number <= 0) return;
     const IRewardEvents* events = IRewardEvents::Current();
-    const auto event = events && !events->IsChallengeEvent(points->ID) ? events->GetActiveEvent(points->ID) : nullptr;
+    const auto event =
+        events && !events->IsChallengeEvent(points->ID) ? events->GetActiveEvent(points->ID) : nullptr;
     if (!event) return;
     engine::GameObject* tile = InstantiateTile(_eventPointsPrefab);
     if (!tile) return;
@@ -152,7 +167,8 @@ void RewardPopup::BuildLeaderTokenTiles(const ServiceRewardData& record) {
 void RewardPopup::BuildItemTiles(const ServiceRewardData& record) {
     const ItemManager* items = Managers::Items();
     const auto config = PlayerState::ConfigData();
-    const bool hideEmptyTokens = config ? config->HideEmptyMasteryTokenRewards : ServiceConfigData().HideEmptyMasteryTokenRewards;
+    const bool hideEmptyTokens =
+        config ? config->HideEmptyMasteryTokenRewards : ServiceConfigData().HideEmptyMasteryTokenRewards;
     for (const ServiceUserItemData& entry : record.Items) {
         const auto item = items ? items->GetItem(entry.ItemID) : nullptr;
         if (!item) {
@@ -174,13 +190,14 @@ void RewardPopup::BuildItemTiles(const ServiceRewardData& record) {
         if (_megaQuestProgressBar && megaQuest) {
             const auto* milestone = megaQuest->CurrentMilestone();
             const int held = items ? items->GetNumItem(megaQuest->QuestPointsItemId) : 0;
-            _megaQuestProgressBar->Init(std::max(0, held - _megaQuestPoints), milestone ? milestone->PointsReq : 0);
+            _megaQuestProgressBar->Init(std::max(0, held - _megaQuestPoints),
+                                        milestone ? milestone->PointsReq : 0);
         }
     }
 }
 
-void RewardPopup::BuildItemTile(const ServiceUserItemData& entry, const std::shared_ptr<ServiceItemData>& item,
-                                const std::string& title) {
+void RewardPopup::BuildItemTile(const ServiceUserItemData& entry,
+                                const std::shared_ptr<ServiceItemData>& item, const std::string& title) {
     engine::GameObject* tile = InstantiateTile(_itemPrefab);
     if (!tile) return;
     if (auto* view = tile->GetComponentInChildren<ItemView>(true)) view->initialize(item);
@@ -216,7 +233,8 @@ void RewardPopup::BuildMasteryTile(const ServiceUserItemData& entry, const std::
     if (!card) return;
     engine::GameObject* tile = InstantiateTile(_comboMasteryTokenPrefab);
     if (!tile) return;
-    if (auto* token = tile->GetComponentInChildren<ComboMasteryToken>(true)) engine::Forget(token->initialize(card));
+    if (auto* token = tile->GetComponentInChildren<ComboMasteryToken>(true))
+        engine::Forget(token->initialize(card));
     SetAmountText(*tile, entry.Number);
     if (engine::Button* touch = TouchOf(*tile))
         touch->onClick.AddListener(*this, [this, tile = tile->handle()](engine::Vector2) {
@@ -225,7 +243,8 @@ void RewardPopup::BuildMasteryTile(const ServiceUserItemData& entry, const std::
     AddItem(*tile, title, {TileKind::MasteryTokens, cardID, entry.Number, {}});
 }
 
-void RewardPopup::BuildCardTiles(const ServiceRewardData::UnitList& units, bool foils, const std::string& title) {
+void RewardPopup::BuildCardTiles(const ServiceRewardData::UnitList& units, bool foils,
+                                 const std::string& title) {
     // Each definition is looked up once: a card the catalogue lacks gets no tile (the lookup logs it),
     // and the sorts read only known rarities.
     struct Entry {
@@ -250,7 +269,8 @@ void RewardPopup::BuildCardTiles(const ServiceRewardData::UnitList& units, bool 
     for (const Entry& entry : entries) BuildCardTile(*entry.unit, entry.rarity, foils, title);
 }
 
-void RewardPopup::BuildCardTile(const ServiceRewardUnitData& unit, int rarity, bool foil, const std::string& title) {
+void RewardPopup::BuildCardTile(const ServiceRewardUnitData& unit, int rarity, bool foil,
+                                const std::string& title) {
     engine::GameObject* tile = InstantiateTile(_cardPrefab);
     if (!tile) return;
     auto* proxy = tile->GetComponentInChildren<PrefabProxy>(true);
@@ -283,7 +303,8 @@ void RewardPopup::AttachCardHandlers(CardView& card) {
     });
 }
 
-void RewardPopup::AddRarityGlow(engine::GameObject& tile, const CardView& card, int rarity, bool atCardPosition) {
+void RewardPopup::AddRarityGlow(engine::GameObject& tile, const CardView& card, int rarity,
+                                bool atCardPosition) {
     if (rarity < 0 || rarity >= kRarities || _cardRarityPrefabs[rarity].empty()) return;
     engine::GameObject* glow = engine::Templates::Instantiate(_cardRarityPrefabs[rarity], &tile);
     if (!glow) return;
@@ -300,7 +321,8 @@ void RewardPopup::SetBanner(const std::optional<ServiceAssetPrefabData>& banner)
     if (!_bannerAsset) return;
     if (banner) {
         _bannerAsset->LoadAsset(banner->assetName.value_or(""), banner->assetBundleID,
-                                std::string(AssetPrefab::DefaultPrefix), std::string(AssetPrefab::DefaultLoadingPath));
+                                std::string(AssetPrefab::DefaultPrefix),
+                                std::string(AssetPrefab::DefaultLoadingPath));
         _bannerAsset->gameObject().SetActive(true);
         if (_title) _title->gameObject().SetActive(false);
     } else {
@@ -389,7 +411,8 @@ void RewardPopup::OnMasteryClick(const engine::GameObject& tile) {
 void RewardPopup::OnLeaderTokenClick(const engine::GameObject& tile) {
     const auto* view = tile.GetComponentInChildren<LeaderTokenReward>(true);
     if (!view || !view->LeaderData()) return;
-    Message(CardCatalog::getCardName(view->LeaderData()->CardID) + " " + LocalizationUtil::LocalizeUI("Hero Tokens"));
+    Message(CardCatalog::getCardName(view->LeaderData()->CardID) + " " +
+            LocalizationUtil::LocalizeUI("Hero Tokens"));
 }
 
 void RewardPopup::OnCardDown(engine::Button& touch) {
@@ -419,7 +442,8 @@ void RewardPopup::ShowCardDetails(engine::Button& touch, bool hideGlowOnShow) {
     if (parent)
         for (engine::GameObject* child : parent->Children())
             if (child->name() == kRarityEffect) found = child;
-    const engine::Handle<engine::GameObject> glow = found ? found->handle() : engine::Handle<engine::GameObject>();
+    const engine::Handle<engine::GameObject> glow =
+        found ? found->handle() : engine::Handle<engine::GameObject>();
     if (glow && !hideGlowOnShow) glow->SetActive(false);
     CardInfoPopup* info = InfoPopup();
     if (!info) return;
@@ -431,7 +455,8 @@ void RewardPopup::ShowCardDetails(engine::Button& touch, bool hideGlowOnShow) {
     info->setOnHide([glow](Popup&) {
         if (!glow) return;
         glow->SetActive(true);
-        for (engine::GameObject* child : glow->Children()) child->SetActive(child->name().ends_with("_cardGlow"));
+        for (engine::GameObject* child : glow->Children())
+            child->SetActive(child->name().ends_with("_cardGlow"));
     });
     info->Show();
 }

@@ -15,8 +15,12 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui.h"
 #include "engine/UiButton.h"
+#include "net/JSONObject.h"
+#include "records/ServiceStoreItemData.h"
+#include "rewards/RewardNeighbours.h"
 #include "rewards/RewardPopup.h"
 #include "state/ItemManager.h"
+#include "store/StoreManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -49,7 +53,8 @@ class RewardPopupClient : public ClientFixture {
         engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
         StartProcess();
         EXPECT_TRUE(BootToFirstScreen());
-        EXPECT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
+        EXPECT_TRUE(
+            RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
         Managers::Items()->UseItem(30010, 1);
         RewardPopup* popup = nullptr;
         EXPECT_TRUE(RunUntil([&] {
@@ -66,7 +71,8 @@ class RewardPopupClient : public ClientFixture {
         if (!touch) return "<no touch>";
         touch->onClick.Invoke({});
         if (!RunUntil([] { return engine::Ui::IsShown("/V2Container/MessagePopup"); }, 300)) return "<none>";
-        const std::string text = engine::Ui::LabelText("/V2Container/MessagePopup/Frame/Scroll/Message").value_or("");
+        const std::string text =
+            engine::Ui::LabelText("/V2Container/MessagePopup/Frame/Scroll/Message").value_or("");
         Managers::Popup()->HideTopPopup();
         RunUntil([] { return !engine::Ui::IsShown("/V2Container/MessagePopup"); });
         return text;
@@ -141,6 +147,38 @@ TEST_F(RewardPopupClient, CardDetails_HideTheGlowAndShowItAgainAfterwards) {
     for (engine::GameObject* child : glow->Children())
         EXPECT_EQ(child->activeSelf(), child->name().ends_with("_cardGlow")) << child->name();
     EXPECT_EQ(popup->InfoPopup(), info) << "kept for the popup's life";
+}
+
+// The store's side of buy-more after a real start-up: the player holds 250 gems, 12000 coins and
+// two small energy refills (item 1001).
+TEST_F(RewardPopupClient, Store_CanBuyItemAgainstWhatThePlayerHolds_AndRecordsThePurchaseAsked) {
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    StoreManager* store = Managers::Store();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(IRewardStore::Current(), store);
+    struct Case {
+        const char* item;
+        bool canBuy;
+    };
+    for (const Case& c : {
+             Case{R"({"id":1,"hc_cost":250})", true},
+             Case{R"({"id":1,"hc_cost":251})", false},
+             Case{R"({"id":1,"sc_cost":12001})", false},
+             Case{R"({"id":1,"cost":{"item":1001,"num":2}})", true},
+             Case{R"({"id":1,"cost":{"item":1001,"num":3}})", false},
+         }) {
+        SCOPED_TRACE(c.item);
+        auto tree = VyxCore::Data::JSONObject::FromText(c.item, false);
+        EXPECT_EQ(store->CanBuyItem(ServiceStoreItemData(tree)), c.canBuy);
+    }
+    auto item = std::make_shared<ServiceStoreItemData>();
+    item->ItemID = 55;
+    store->BuyItem(item, StoreNavigationData{"reward_popup", "", -1}, {}, 1, -1, nullptr, true, false);
+    ASSERT_EQ(store->PurchaseRequests().size(), 1u);
+    EXPECT_EQ(store->PurchaseRequests()[0].item, item);
+    EXPECT_TRUE(store->PurchaseRequests()[0].buyMore);
+    EXPECT_EQ(store->PurchaseRequests()[0].navigation.navigationElement, "reward_popup");
 }
 
 }  // namespace

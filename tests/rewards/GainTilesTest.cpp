@@ -51,10 +51,9 @@ TEST_F(GainTilesTest, XPReward_OldLevelAndXP) {
         int oldLevel, oldXP;
     };
     for (const Case& c : {
-             Case{5, 420, 400, 20, 5, 400},  // the gain fits in the level
-             Case{5, 420, 400, 15, 5, 405},
-             Case{5, 420, 400, 21, 4, 399},  // one level-up
-             Case{1, 10, 0, 30, 1, 0},       // never below level 1 nor XP 0
+             Case{5, 420, 400, 20, 5, 400},                                 // the gain fits in the level
+             Case{5, 420, 400, 15, 5, 405}, Case{5, 420, 400, 21, 4, 399},  // one level-up
+             Case{1, 10, 0, 30, 1, 0},                                      // never below level 1 nor XP 0
          }) {
         SCOPED_TRACE(::testing::Message() << c.level << "/" << c.xp << "/" << c.baseXP << " +" << c.gain);
         XPReward& tile = NewXPTile();

@@ -35,8 +35,8 @@ class ItemViewTest : public rewardtest::RewardFixture {
         // Icon art of three sizes: a template each for the large and normal icon, and the
         // generic icon's sprites.
         collection = std::make_shared<engine::SpriteCollection>();
-        for (const auto& [name, w, h] : {std::tuple{"gem", 200, 100}, std::tuple{"gem_large", 400, 800},
-                                         std::tuple{"bolt", 50, 50}}) {
+        for (const auto& [name, w, h] :
+             {std::tuple{"gem", 200, 100}, std::tuple{"gem_large", 400, 800}, std::tuple{"bolt", 50, 50}}) {
             engine::SpriteDefinition definition;
             definition.name = name;
             definition.width = w;
@@ -44,7 +44,9 @@ class ItemViewTest : public rewardtest::RewardFixture {
             collection->sprites.push_back(definition);
         }
         const auto sprite = [this](const char* name) {
-            return [this, name](GameObject& icon) { icon.AddComponent<engine::SpriteView>().SetSprite(collection, name); };
+            return [this, name](GameObject& icon) {
+                icon.AddComponent<engine::SpriteView>().SetSprite(collection, name);
+            };
         };
         engine::Templates::Register("Prefabs/ItemIcon", sprite("bolt"));
         engine::Templates::Register("Prefabs/GemIcon", sprite("gem"));
@@ -84,7 +86,8 @@ class ItemViewTest : public rewardtest::RewardFixture {
 TEST_F(ItemViewTest, EmptyState_ForNoRecordAndForAnIdTheCatalogueLacks) {
     for (const bool byID : {false, true}) {
         SCOPED_TRACE(byID ? "unknown id" : "no record");
-        view->initialize(Item(R"({"id":1001,"name":"Refill","icon":"bolt","decay_time":5000,"level_req":3})"));
+        view->initialize(
+            Item(R"({"id":1001,"name":"Refill","icon":"bolt","decay_time":5000,"level_req":3})"));
         ASSERT_EQ(ShownIcon().sprite, "bolt");
         if (byID)
             view->initialize(424242);
@@ -112,7 +115,8 @@ TEST_F(ItemViewTest, CountBarBadgeAndRestriction) {
         const char* restriction;
     };
     for (const Case& c : {
-             Case{R"({"id":7,"name":"Key","number":3,"quantity_cap":10})", "3/10", true, false, false, nullptr},
+             Case{R"({"id":7,"name":"Key","number":3,"quantity_cap":10})", "3/10", true, false, false,
+                  nullptr},
              Case{R"({"id":7,"name":"Key","number":3})", "3", true, false, false, nullptr},
              Case{R"({"id":7,"name":"Key","number":5,"consume":5})", "5", false, true, true, nullptr},
              Case{R"({"id":7,"name":"Key","number":4,"consume":5})", "4", false, true, false, nullptr},

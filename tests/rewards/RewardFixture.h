@@ -23,8 +23,12 @@
 
 namespace rewardtest {
 
-class Above : public IRewardStore, public IRewardQuests, public IRewardEvents, public ITutorialNavigation,
-              public IMegaQuestSource, public IStoreCatalog {
+class Above : public IRewardStore,
+              public IRewardQuests,
+              public IRewardEvents,
+              public ITutorialNavigation,
+              public IMegaQuestSource,
+              public IStoreCatalog {
   public:
     // IRewardStore.
     std::shared_ptr<ServiceStoreItemData> GetStoreItemByID(int itemID) const override {

@@ -13,6 +13,7 @@
 #include "rewards/LeaderTokenReward.h"
 #include "rewards/MythicFragmentReward.h"
 #include "rewards/XPReward.h"
+#include "state/IDeckPopups.h"
 
 namespace {
 
@@ -34,10 +35,12 @@ class RewardPopupTest : public rewardtest::RewardFixture {
         event->EventID = 17;
         event->SetName("New Year Brawl");
         above.events.push_back(event);
-        Dispatch(R"({"user_heroes":[{"unit_id":4200,"level":3,"xp":40,"base_xp":30,"next_level_xp":60,"unlocked":1}]})");
+        Dispatch(
+            R"({"user_heroes":[{"unit_id":4200,"level":3,"xp":40,"base_xp":30,"next_level_xp":60,"unlocked":1}]})");
     }
 
-    RewardPopup& Open(std::vector<std::shared_ptr<ServiceRewardData>> records, const std::string& title = "Rewards",
+    RewardPopup& Open(std::vector<std::shared_ptr<ServiceRewardData>> records,
+                      const std::string& title = "Rewards",
                       std::shared_ptr<ServiceStoreItemData> store = nullptr) {
         RewardPopup& popup = NewPopup();
         popup.Init(std::move(records), std::move(store), true, "UI/quobbly_crate_open", title, true, true);
@@ -54,12 +57,13 @@ TEST_F(RewardPopupTest, TileOrder_WithinAndAcrossRecords) {
         R"("event":{"event_id":17,"points":40},"sp":25,"hc":10,"gold":800,"energy":5,"xp":15})");
     auto second = Reward(R"({"gold":50,"card":[{"unit_id":103}],"title":"Bonus"})");
     RewardPopup& popup = Open({first, second});
-    EXPECT_THAT(Lines(popup), ElementsAre("XP +15 (Rewards)", "Energy +5 (Rewards)", "Coins +800 (Rewards)",
-                                          "Gems +10 (Rewards)", "Salvage +25 (Rewards)", "Event points 17 +40 (Rewards)",
-                                          "Leader tokens 4200 +5 (Rewards)", "Item 1001 +2 (Rewards)",
-                                          "Mythic fragments 5501 +4 (Rewards)", "Mastery tokens 4100 +3 (Rewards)",
-                                          "Foil card 102 +1 (Rewards)", "Card 101 +2 (Rewards)", "Coins +50 (Bonus)",
-                                          "Card 103 +1 (Bonus)", "Item 900 +30 (Rewards)"));
+    EXPECT_THAT(Lines(popup),
+                ElementsAre("XP +15 (Rewards)", "Energy +5 (Rewards)", "Coins +800 (Rewards)",
+                            "Gems +10 (Rewards)", "Salvage +25 (Rewards)", "Event points 17 +40 (Rewards)",
+                            "Leader tokens 4200 +5 (Rewards)", "Item 1001 +2 (Rewards)",
+                            "Mythic fragments 5501 +4 (Rewards)", "Mastery tokens 4100 +3 (Rewards)",
+                            "Foil card 102 +1 (Rewards)", "Card 101 +2 (Rewards)", "Coins +50 (Bonus)",
+                            "Card 103 +1 (Bonus)", "Item 900 +30 (Rewards)"));
     // The mega quest points moved into the record appended last; the caller's list is kept whole.
     ASSERT_EQ(popup.Rewards().size(), 3u);
     EXPECT_EQ(popup.Rewards()[0], first);
@@ -99,8 +103,11 @@ TEST_F(RewardPopupTest, EachKindsConditionAndContent) {
     none->EventPoints->Number = 0;
     EXPECT_THAT(Lines(Open({none})), IsEmpty());
     // The contents, each tile's first text being its amount.
-    RewardPopup& popup = Open({Reward(R"({"gold":800,"xp":15,"item":[{"id":1001,"number":2}],"hero_xp":[{"hero_id":4101,"xp":1},{"hero_id":4200,"xp":3}]})")});
-    const auto tile = [&popup](std::size_t i) { return popup.Items()[i]->GetComponentInChildren<engine::Label>(true); };
+    RewardPopup& popup = Open({Reward(
+        R"({"gold":800,"xp":15,"item":[{"id":1001,"number":2}],"hero_xp":[{"hero_id":4101,"xp":1},{"hero_id":4200,"xp":3}]})")});
+    const auto tile = [&popup](std::size_t i) {
+        return popup.Items()[i]->GetComponentInChildren<engine::Label>(true);
+    };
     ASSERT_EQ(popup.Items().size(), 5u);
     const auto* xp = popup.Items()[0]->GetComponentInChildren<XPReward>(true);
     ASSERT_NE(xp, nullptr);
@@ -132,14 +139,14 @@ TEST_F(RewardPopupTest, FoilSplit_AndTheStableSortsOfFoilsAndCards) {
         return u;
     };
     // Rarities: 101 epic (3), 102 legendary (4), 103 common (1), 104 rare (2), 105 common (1).
-    record->Cards = {unit(102, 0, false), unit(101, 4, true), unit(103, 2, false), unit(105, 0, false, 2),
-                     unit(103, 0, false, 3), unit(104, 1, true)};
+    record->Cards = {unit(102, 0, false),    unit(101, 4, true),     unit(103, 2, false),
+                     unit(105, 0, false, 2), unit(103, 0, false, 3), unit(104, 1, true)};
     record->Foils = {unit(102, 5, true)};
     RewardPopup& popup = Open({record});
     EXPECT_THAT(Lines(popup),
-                ElementsAre("Foil card 104 +1 (Rewards)", "Foil card 101 +1 (Rewards)", "Foil card 102 +1 (Rewards)",
-                            "Card 105 +2 (Rewards)", "Card 103 +3 (Rewards)", "Card 102 +1 (Rewards)",
-                            "Card 103 +1 (Rewards)"));
+                ElementsAre("Foil card 104 +1 (Rewards)", "Foil card 101 +1 (Rewards)",
+                            "Foil card 102 +1 (Rewards)", "Card 105 +2 (Rewards)", "Card 103 +3 (Rewards)",
+                            "Card 102 +1 (Rewards)", "Card 103 +1 (Rewards)"));
     ASSERT_EQ(record->Foils.size(), 3u);
     EXPECT_EQ(record->Foils[1]->ID, 101) << "the server's foils first, then the ones set apart, in order";
     EXPECT_EQ(record->Cards.size(), 4u);
@@ -148,7 +155,8 @@ TEST_F(RewardPopupTest, FoilSplit_AndTheStableSortsOfFoilsAndCards) {
 TEST_F(RewardPopupTest, CardIDOverload_LevelOneCardsCommonFirst) {
     RewardPopup& popup = NewPopup();
     popup.Init(std::vector<int>{102, 101, 103, 104, 105}, nullptr, false, "", "", true, true);
-    EXPECT_THAT(Lines(popup), ElementsAre("Card 103 +1", "Card 105 +1", "Card 104 +1", "Card 101 +1", "Card 102 +1"));
+    EXPECT_THAT(Lines(popup),
+                ElementsAre("Card 103 +1", "Card 105 +1", "Card 104 +1", "Card 101 +1", "Card 102 +1"));
 }
 
 TEST_F(RewardPopupTest, MegaQuestPoints_AloneComeUnderTheDefaultTitle_AndAnEmptyListStillGetsTheRecord) {
@@ -164,9 +172,11 @@ TEST_F(RewardPopupTest, MegaQuestPoints_AloneComeUnderTheDefaultTitle_AndAnEmpty
 }
 
 TEST_F(RewardPopupTest, Banner_ShowsInPlaceOfTheTitle_TheLastCallerRecordDecides) {
-    RewardPopup& later = Open({Reward(R"({"gold":5,"banner_prefab":{"asset":"Banner"}})"), Reward(R"({"gold":6})")});
+    RewardPopup& later =
+        Open({Reward(R"({"gold":5,"banner_prefab":{"asset":"Banner"}})"), Reward(R"({"gold":6})")});
     EXPECT_FALSE(later._bannerAsset->gameObject().activeSelf());
-    RewardPopup& banner = Open({Reward(R"({"gold":5,"banner_prefab":{"asset":"Banner"},"item":[{"id":900,"number":3}]})")});
+    RewardPopup& banner =
+        Open({Reward(R"({"gold":5,"banner_prefab":{"asset":"Banner"},"item":[{"id":900,"number":3}]})")});
     EXPECT_TRUE(banner._bannerAsset->gameObject().activeSelf()) << "mega quest points do not clear it";
     EXPECT_EQ(banner._bannerAsset->assetName(), "Banner");
     EXPECT_FALSE(banner._title->gameObject().activeSelf());
@@ -178,12 +188,14 @@ TEST_F(RewardPopupTest, Banner_ShowsInPlaceOfTheTitle_TheLastCallerRecordDecides
 TEST_F(RewardPopupTest, EmptyMasteryTokens_HiddenByTheSwitch) {
     for (const bool hide : {true, false}) {
         SCOPED_TRACE(hide);
-        Dispatch(std::string(R"({"config_data":{"hide_empty_mastery_token_rewards":)") + (hide ? "true" : "false") + "}}");
+        Dispatch(std::string(R"({"config_data":{"hide_empty_mastery_token_rewards":)") +
+                 (hide ? "true" : "false") + "}}");
         RewardPopup& popup = Open({Reward(R"({"item":[{"id":2004100,"number":0},{"id":1001,"number":0}]})")});
         if (hide)
             EXPECT_THAT(Lines(popup), ElementsAre("Item 1001 +0 (Rewards)"));
         else
-            EXPECT_THAT(Lines(popup), ElementsAre("Mastery tokens 4100 +0 (Rewards)", "Item 1001 +0 (Rewards)"));
+            EXPECT_THAT(Lines(popup),
+                        ElementsAre("Mastery tokens 4100 +0 (Rewards)", "Item 1001 +0 (Rewards)"));
     }
 }
 
@@ -201,8 +213,8 @@ TEST_F(RewardPopupTest, Init_HidesButtonsTitleAndOpening_AndTakesTheOpeningEffec
     auto record = Reward(R"({"gold":5})");
     RewardPopup& popup = Open({record}, "Shop", store);
     EXPECT_FALSE(popup._title->gameObject().activeSelf());
-    for (const auto& hidden : {popup._continueButton, popup._buyContinueContainer, popup._closeContainer,
-                               popup._claimButton})
+    for (const auto& hidden :
+         {popup._continueButton, popup._buyContinueContainer, popup._closeContainer, popup._claimButton})
         EXPECT_FALSE(hidden->activeSelf());
     EXPECT_FALSE(popup._openAnimationContainer->gameObject().activeSelf());
     EXPECT_FALSE(popup.IsTouchEnabled());
@@ -220,8 +232,8 @@ TEST_F(RewardPopupTest, ShowButtons_ClaimContinueOrBuyMoreAgainstEachTestInOrder
     enum Shown { Claim, Continue, BuyMore, CloseGroup };
     struct Case {
         const char* name;
-        const char* bought;     // none: no store item
-        const char* current;    // the store's record now; none: no longer sold
+        const char* bought;   // none: no store item
+        const char* current;  // the store's record now; none: no longer sold
         bool tutorial, canBuy;
         std::optional<std::vector<int>> blackMarket;
         Shown shown;
@@ -232,18 +244,42 @@ TEST_F(RewardPopupTest, ShowButtons_ClaimContinueOrBuyMoreAgainstEachTestInOrder
              Case{"no store item", nullptr, nullptr, false, true, {}, Continue, true},
              Case{"every test passes", item, item, false, true, {}, BuyMore, true},
              Case{"tutorial purchase", item, item, true, true, {}, CloseGroup, false},
-             Case{"box discount", R"({"id":55,"hc_cost":100,"box_discount_id":3})", item, false, true, {}, CloseGroup,
+             Case{"box discount",
+                  R"({"id":55,"hc_cost":100,"box_discount_id":3})",
+                  item,
+                  false,
+                  true,
+                  {},
+                  CloseGroup,
                   false},
              Case{"no longer sold", item, nullptr, false, true, {}, CloseGroup, false},
              Case{"price risen", item, R"({"id":55,"hc_cost":120})", false, true, {}, CloseGroup, false},
              Case{"price fallen", item, R"({"id":55,"hc_cost":80})", false, true, {}, BuyMore, true},
              Case{"black market", item, item, false, true, std::vector<int>{55}, CloseGroup, true},
-             Case{"item currency unaffordable", R"({"id":55,"cost":{"item":1001,"num":2}})",
-                  R"({"id":55,"cost":{"item":1001,"num":2}})", false, false, {}, CloseGroup, true},
-             Case{"coin price unaffordable is not asked", item, item, false, false, {}, BuyMore, true},
-             Case{"ad watch", item, R"({"id":55,"hc_cost":100,"tier_cost_item_data":{}})", false, true, {}, CloseGroup,
+             Case{"item currency unaffordable",
+                  R"({"id":55,"cost":{"item":1001,"num":2}})",
+                  R"({"id":55,"cost":{"item":1001,"num":2}})",
+                  false,
+                  false,
+                  {},
+                  CloseGroup,
                   true},
-             Case{"tiered purchase", item, R"({"id":55,"hc_cost":100,"tiered_iap":true})", false, true, {}, CloseGroup,
+             Case{"coin price unaffordable is not asked", item, item, false, false, {}, BuyMore, true},
+             Case{"ad watch",
+                  item,
+                  R"({"id":55,"hc_cost":100,"tier_cost_item_data":{}})",
+                  false,
+                  true,
+                  {},
+                  CloseGroup,
+                  true},
+             Case{"tiered purchase",
+                  item,
+                  R"({"id":55,"hc_cost":100,"tiered_iap":true})",
+                  false,
+                  true,
+                  {},
+                  CloseGroup,
                   true},
          }) {
         SCOPED_TRACE(c.name);
@@ -270,7 +306,8 @@ TEST_F(RewardPopupTest, ShowButtons_ClaimWhenTheMilestoneBarFills) {
     for (const auto& [points, claim] : {std::pair{20, false}, std::pair{40, true}}) {
         SCOPED_TRACE(points);
         Dispatch(R"({"user_items":[{"id":900,"number":)" + std::to_string(110 + points) + "}]}");
-        RewardPopup& popup = Open({Reward(R"({"item":[{"id":900,"number":)" + std::to_string(points) + "}]}")});
+        RewardPopup& popup =
+            Open({Reward(R"({"item":[{"id":900,"number":)" + std::to_string(points) + "}]}")});
         popup._megaQuestProgressBar->SetPoints(points);
         popup.ShowButtons();
         EXPECT_EQ(popup._claimButton->activeSelf(), claim);
@@ -307,11 +344,13 @@ TEST_F(RewardPopupTest, Closing_ContinueRaisesDismiss_NextBattleItsEvent_ClaimNe
 TEST_F(RewardPopupTest, BuyMore_BuysTheSameItemAgainAndHides) {
     auto store = StoreItem(R"({"id":55,"hc_cost":100})");
     RewardPopup& popup = NewPopup();
-    popup.Init(Reward(R"({"gold":5})"), store, true, "", "", true, true, StoreNavigationData{"shop_box", "", 2});
+    popup.Init(Reward(R"({"gold":5})"), store, true, "", "", true, true,
+               StoreNavigationData{"shop_box", "", 2});
     popup.OnBuyMoreClick();
     EXPECT_TRUE(popup.BuyMoreClicked);
     EXPECT_FALSE(popup.IsTouchEnabled());
-    EXPECT_THAT(above.purchases, ElementsAre(rewardtest::Above::Purchase{55, "shop_box", 1, -1, true, true, false}));
+    EXPECT_THAT(above.purchases,
+                ElementsAre(rewardtest::Above::Purchase{55, "shop_box", 1, -1, true, true, false}));
 }
 
 // The caller's on-hide handling waits for the leader announcements, except after buy-more, under a
@@ -345,9 +384,53 @@ TEST_F(RewardPopupTest, OnHide_LeaderAnnouncementsFirstExceptAfterBuyMoreUnderAT
         EXPECT_EQ(hidden, c.waits ? 0 : 1);
         StepFrames(2);
         EXPECT_EQ(hidden, 1);
-        EXPECT_EQ(above.tutorialEvents, c.tutorial ? std::vector<std::string>{"rewardsScreenClosed"}
-                                                   : std::vector<std::string>{});
+        EXPECT_EQ(above.tutorialEvents,
+                  c.tutorial ? std::vector<std::string>{"rewardsScreenClosed"} : std::vector<std::string>{});
     }
+}
+
+class RecordingDeckPopups : public IDeckPopups {
+  public:
+    void HideTopmost() override {}
+    bool ShowLeaderUnlock(const Quobbly::Data::Card& card, int level,
+                          std::function<void()> onHidden) override {
+        shown.push_back(card.ID * 100 + level);
+        hide = std::move(onHidden);
+        return true;
+    }
+    std::vector<int> shown;
+    std::function<void()> hide;
+};
+
+TEST_F(RewardPopupTest, OnHide_AnUnlockedLeaderIsAnnouncedBeforeTheCallerGoesOn) {
+    RecordingDeckPopups deckPopups;
+    engine::Lifetime owner;
+    IDeckPopups::SetCurrent(&deckPopups, owner.Watch());
+    Dispatch(R"({"hero_store":[{"id":4200,"card_id":4200,"rank_req":3}]})");
+    for (const bool buyMore : {false, true}) {
+        SCOPED_TRACE(buyMore ? "after buy-more" : "ordinary");
+        deckPopups.shown.clear();
+        Dispatch(R"({"user_heroes":[{"unit_id":4200,"level":3,"unlocked":0}]})");
+        Dispatch(R"({"user_heroes":[{"unit_id":4200,"level":3,"unlocked":1}]})");
+        ASSERT_EQ(Managers::Deck()->UnlockedCommanderID, 4200);
+        RewardPopup& popup = Open({Reward(R"({"hero_xp":[{"hero_id":4200,"xp":9}]})")});
+        int hidden = 0;
+        popup.setOnHide([&hidden](Popup&) { ++hidden; });
+        popup.BuyMoreClicked = buyMore;
+        popup.OnHide();
+        StepFrames(3);
+        if (buyMore) {
+            EXPECT_EQ(hidden, 1);
+            EXPECT_THAT(deckPopups.shown, IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(deckPopups.shown, ElementsAre(420003));
+        EXPECT_EQ(hidden, 0) << "the caller waits for the announcement";
+        deckPopups.hide();
+        StepFrames(2);
+        EXPECT_EQ(hidden, 1);
+    }
+    IDeckPopups::SetCurrent(nullptr, {});
 }
 
 TEST_F(RewardPopupTest, WaitForFinishShowingReward_CompletesWhenTheRevealEnds) {
