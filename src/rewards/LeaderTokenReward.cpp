@@ -33,14 +33,18 @@ void LeaderTokenReward::Show() {
     if (NameText) NameText->SetText(CardCatalog::getCardName(_leaderData->CardID));
     if (Lock) Lock->SetActive(!_leaderData->IsUnlocked);
     if (Progress) {
+        // The tokens are the leader's XP gain: the bar starts where the leader stood before it.
         Progress->MinValue(0);
         Progress->MaxValue(static_cast<float>(std::max(1, _leaderData->NextXP - _leaderData->BaseXP)));
-        Progress->Value(0);
+        Progress->Value(static_cast<float>(std::max(0, WithinLevel() - _tokens)));
     }
+}
+
+int LeaderTokenReward::WithinLevel() const {
+    return std::max(0, _leaderData->XP - _leaderData->BaseXP);
 }
 
 engine::Routine LeaderTokenReward::AnimateRoutine() {
     if (!Progress || !_leaderData) co_return;
-    co_yield Progress->ValueTo(static_cast<float>(std::max(0, _leaderData->XP - _leaderData->BaseXP)), 1,
-                               0.1f);
+    co_yield Progress->ValueTo(static_cast<float>(WithinLevel()), 1, 0.1f);
 }

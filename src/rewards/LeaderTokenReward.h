@@ -23,7 +23,7 @@ class LeaderTokenReward : public engine::Component {
     void init(const Quobbly::Data::Card& card, int tokens);
     // An owned leader.
     void init(const ServiceDeckCommanderData& leader, int tokens);
-    // Fills the bar to the leader's XP within its level.
+    // Fills the bar from before the tokens to the leader's XP within its level.
     engine::Routine AnimateRoutine();
 
     const std::shared_ptr<ServiceDeckCommanderData>& LeaderData() const { return _leaderData; }
@@ -31,6 +31,7 @@ class LeaderTokenReward : public engine::Component {
 
   private:
     void Show();
+    int WithinLevel() const;
 
     std::shared_ptr<ServiceDeckCommanderData> _leaderData;
     int _tokens = 0;

@@ -36,7 +36,7 @@ class RewardPopupTest : public rewardtest::RewardFixture {
         event->SetName("New Year Brawl");
         above.events.push_back(event);
         Dispatch(
-            R"({"user_heroes":[{"unit_id":4200,"level":3,"xp":40,"base_xp":30,"next_level_xp":60,"unlocked":1}]})");
+            R"({"user_heroes":[{"unit_id":4200,"level":3,"xp":40,"base_level_xp":30,"next_level_xp":60,"unlocked":1}]})");
     }
 
     RewardPopup& Open(std::vector<std::shared_ptr<ServiceRewardData>> records,
@@ -118,6 +118,9 @@ TEST_F(RewardPopupTest, EachKindsConditionAndContent) {
     const auto* owned = popup.Items()[3]->GetComponentInChildren<LeaderTokenReward>(true);
     EXPECT_EQ(owned->LeaderData()->Level, 3);
     EXPECT_FALSE(owned->Lock->activeSelf());
+    // 40 XP in a level from 30 to 60, 3 of them just gained.
+    EXPECT_FLOAT_EQ(owned->Progress->MaxValue(), 30);
+    EXPECT_FLOAT_EQ(owned->Progress->Value(), 7);
     EXPECT_TRUE(owned->Text->gameObject().activeSelf());
     // The item tile's view holds the catalogue record.
     RewardPopup& items = Open({Reward(R"({"item":[{"id":1001,"number":2}]})")});
