@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/AudioManager.h"
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "core/ScreenUtil.h"
@@ -166,6 +167,9 @@ void RewardPopup::OnAfterShow() {
 }
 
 void RewardPopup::ShowRewards() {
+    // The crate or the opening effect opens with its sound.
+    if (_showOpenEffect && !_boxOpenSound.empty())
+        if (AudioManager* audio = Managers::Audio()) audio->PlaySound(_boxOpenSound, false);
     for (const auto& item : _items)
         if (item) item->SetActive(true);
     if (_megaQuest && _megaQuestPoints >= 1) {

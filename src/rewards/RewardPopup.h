@@ -170,7 +170,7 @@ class RewardPopup : public Popup {
     // Set by the battle reward popups: the popup belongs to the post-battle flow.
     bool _isPostBattleFlow = false;
 
-    // The reveal in its least form: the tiles appear at once, then the buttons.
+    // The reveal in its least form: the opening sound, the tiles at once, then the buttons.
     void ShowRewards();
 
   private:
