@@ -147,6 +147,12 @@ TEST_F(RewardPopupClient, CardDetails_HideTheGlowAndShowItAgainAfterwards) {
     for (engine::GameObject* child : glow->Children())
         EXPECT_EQ(child->activeSelf(), child->name().ends_with("_cardGlow")) << child->name();
     EXPECT_EQ(popup->InfoPopup(), info) << "kept for the popup's life";
+
+    // The other details handler hides the glow once the details show.
+    popup->OnCardTap(*card->_uiItem);
+    EXPECT_TRUE(glow->activeSelf());
+    ASSERT_TRUE(RunUntil([info] { return info->IsVisible(); }));
+    EXPECT_FALSE(glow->activeSelf());
 }
 
 // The store's side of buy-more after a real start-up: the player holds 250 gems, 12000 coins and
