@@ -60,6 +60,7 @@ class RewardPopup : public Popup {
         TileKind kind;
         // The item, card, leader or event id; 0 for the amounts.
         int id = 0;
+        // The count, points or tokens; a card's level.
         int amount = 0;
         std::string title;
     };
@@ -150,7 +151,7 @@ class RewardPopup : public Popup {
     const std::vector<engine::Handle<engine::GameObject>>& Items() const { return _items; }
     const std::vector<std::string>& ItemTitles() const { return _itemTitles; }
     const std::vector<Tile>& Tiles() const { return _tiles; }
-    // One line per tile in reveal order: its kind, id and amount.
+    // One line per tile in reveal order: its kind, id, amount (a card's level) and title.
     std::vector<std::string> DescribeTiles() const;
     const StoreItemPtr& StoreItem() const { return _storeItem; }
     const std::shared_ptr<ServiceAnimatedPrefabData>& OpenEffect() const { return _openEffect; }

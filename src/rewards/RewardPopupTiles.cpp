@@ -81,7 +81,8 @@ std::vector<std::string> RewardPopup::DescribeTiles() const {
     for (const Tile& tile : _tiles) {
         std::string line = KindName(tile.kind);
         if (tile.id != 0) line += " " + std::to_string(tile.id);
-        line += " +" + std::to_string(tile.amount);
+        const bool card = tile.kind == TileKind::Foil || tile.kind == TileKind::Card;
+        line += (card ? " level " : " +") + std::to_string(tile.amount);
         if (!tile.title.empty()) line += " (" + tile.title + ")";
         lines.push_back(std::move(line));
     }

@@ -40,9 +40,9 @@ const std::vector<std::string> kUseItemTiles{
     "Item 1001 +2 (Crafted an Epic Card!)",
     "Mythic fragments 5501 +5 (Crafted an Epic Card!)",
     "Mastery tokens 4100 +3 (Crafted an Epic Card!)",
-    "Foil card 102 +1 (Crafted an Epic Card!)",
-    "Card 101 +2 (Crafted an Epic Card!)",
-    "Card 103 +1 (Crafted an Epic Card!)",
+    "Foil card 102 level 1 (Crafted an Epic Card!)",
+    "Card 101 level 2 (Crafted an Epic Card!)",
+    "Card 103 level 1 (Crafted an Epic Card!)",
     "Item 200010 +30 (Crafted an Epic Card!)",
 };
 

@@ -62,8 +62,8 @@ TEST_F(RewardPopupTest, TileOrder_WithinAndAcrossRecords) {
                             "Gems +10 (Rewards)", "Salvage +25 (Rewards)", "Event points 17 +40 (Rewards)",
                             "Leader tokens 4200 +5 (Rewards)", "Item 1001 +2 (Rewards)",
                             "Mythic fragments 5501 +4 (Rewards)", "Mastery tokens 4100 +3 (Rewards)",
-                            "Foil card 102 +1 (Rewards)", "Card 101 +2 (Rewards)", "Coins +50 (Bonus)",
-                            "Card 103 +1 (Bonus)", "Item 900 +30 (Rewards)"));
+                            "Foil card 102 level 1 (Rewards)", "Card 101 level 2 (Rewards)",
+                            "Coins +50 (Bonus)", "Card 103 level 1 (Bonus)", "Item 900 +30 (Rewards)"));
     // The mega quest points moved into the record appended last; the caller's list is kept whole.
     ASSERT_EQ(popup.Rewards().size(), 3u);
     EXPECT_EQ(popup.Rewards()[0], first);
@@ -147,9 +147,10 @@ TEST_F(RewardPopupTest, FoilSplit_AndTheStableSortsOfFoilsAndCards) {
     record->Foils = {unit(102, 5, true)};
     RewardPopup& popup = Open({record});
     EXPECT_THAT(Lines(popup),
-                ElementsAre("Foil card 104 +1 (Rewards)", "Foil card 101 +1 (Rewards)",
-                            "Foil card 102 +1 (Rewards)", "Card 105 +2 (Rewards)", "Card 103 +3 (Rewards)",
-                            "Card 102 +1 (Rewards)", "Card 103 +1 (Rewards)"));
+                ElementsAre("Foil card 104 level 1 (Rewards)", "Foil card 101 level 1 (Rewards)",
+                            "Foil card 102 level 1 (Rewards)", "Card 105 level 2 (Rewards)",
+                            "Card 103 level 3 (Rewards)", "Card 102 level 1 (Rewards)",
+                            "Card 103 level 1 (Rewards)"));
     ASSERT_EQ(record->Foils.size(), 3u);
     EXPECT_EQ(record->Foils[1]->ID, 101) << "the server's foils first, then the ones set apart, in order";
     EXPECT_EQ(record->Cards.size(), 4u);
@@ -158,8 +159,8 @@ TEST_F(RewardPopupTest, FoilSplit_AndTheStableSortsOfFoilsAndCards) {
 TEST_F(RewardPopupTest, CardIDOverload_LevelOneCardsCommonFirst) {
     RewardPopup& popup = NewPopup();
     popup.Init(std::vector<int>{102, 101, 103, 104, 105}, nullptr, false, "", "", true, true);
-    EXPECT_THAT(Lines(popup),
-                ElementsAre("Card 103 +1", "Card 105 +1", "Card 104 +1", "Card 101 +1", "Card 102 +1"));
+    EXPECT_THAT(Lines(popup), ElementsAre("Card 103 level 1", "Card 105 level 1", "Card 104 level 1",
+                                          "Card 101 level 1", "Card 102 level 1"));
 }
 
 TEST_F(RewardPopupTest, MegaQuestPoints_AloneComeUnderTheDefaultTitle_AndAnEmptyListStillGetsTheRecord) {
@@ -206,7 +207,7 @@ TEST_F(RewardPopupTest, UnknownItemOrCard_GetsNoTileAndOneLoggedInconsistency) {
     log.Clear();
     RewardPopup& popup = Open({Reward(
         R"({"item":[{"id":424242,"number":1},{"id":1001,"number":1}],"card":[{"unit_id":777,"level":1},{"unit_id":101}]})")});
-    EXPECT_THAT(Lines(popup), ElementsAre("Item 1001 +1 (Rewards)", "Card 101 +1 (Rewards)"));
+    EXPECT_THAT(Lines(popup), ElementsAre("Item 1001 +1 (Rewards)", "Card 101 level 1 (Rewards)"));
     EXPECT_EQ(log.CountContaining("424242"), 1u);
     EXPECT_EQ(log.CountContaining("777"), 1u);
 }
