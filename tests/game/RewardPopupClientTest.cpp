@@ -9,6 +9,8 @@
 
 #include "ClientFixture.h"
 #include "app/RewardTilesReport.h"
+#include "campaign/AchievementManager.h"
+#include "campaign/QuestsPopup.h"
 #include "cardviews/CardInfoPopup.h"
 #include "core/Managers.h"
 #include "engine/GameObject.h"
@@ -185,6 +187,27 @@ TEST_F(RewardPopupClient, Store_CanBuyItemAgainstWhatThePlayerHolds_AndRecordsTh
     EXPECT_EQ(store->PurchaseRequests()[0].item, item);
     EXPECT_TRUE(store->PurchaseRequests()[0].buyMore);
     EXPECT_EQ(store->PurchaseRequests()[0].navigation.navigationElement, "reward_popup");
+}
+
+// Claim opens the quests popup on its Rewards tab; asked again, the open popup changes tab.
+TEST_F(RewardPopupClient, ShowQuestsPopup_OpensOnTheTabOrSelectsItWhenOpen) {
+    engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    ASSERT_TRUE(
+        RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
+    ASSERT_EQ(IRewardQuests::Current(), Managers::Achievement());
+    IRewardQuests::Current()->ShowQuestsPopup(0);
+    QuestsPopup* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&popup] {
+        popup = engine::GameObject::FindObjectOfType<QuestsPopup>();
+        return popup && popup->IsVisible();
+    }));
+    EXPECT_EQ(popup->Tab(), QuestsPopup::QuestTab::Rewards);
+    EXPECT_EQ(engine::Ui::LabelText("/V2Container/QuestsPopup/Tab"), "Rewards");
+    IRewardQuests::Current()->ShowQuestsPopup(1);
+    EXPECT_EQ(popup->Tab(), QuestsPopup::QuestTab::MegaQuests);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<QuestsPopup>().size(), 1u);
 }
 
 }  // namespace
