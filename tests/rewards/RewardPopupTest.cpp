@@ -9,6 +9,7 @@
 
 #include "RewardFixture.h"
 #include "cardviews/ComboMasteryToken.h"
+#include "rewards/EventPointsView.h"
 #include "rewards/ItemView.h"
 #include "rewards/LeaderTokenReward.h"
 #include "rewards/MythicFragmentReward.h"
@@ -72,6 +73,10 @@ TEST_F(RewardPopupTest, TileOrder_WithinAndAcrossRecords) {
     EXPECT_EQ(popup.Rewards()[2]->Items[0].ItemID, 900);
     EXPECT_EQ(popup.MegaQuestPoints(), 30);
     EXPECT_EQ(popup.Items().size(), popup.Tiles().size());
+    const auto* points = popup.Items()[5]->GetComponentInChildren<EventPointsView>(true);
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->model()->EventID, 17);
+    EXPECT_EQ(points->Text->text(), "+40");
     for (const auto& container : popup.Items()) {
         ASSERT_TRUE(container);
         EXPECT_FALSE(container->activeSelf()) << "revealed only when shown";
