@@ -10,8 +10,8 @@
 #include "records/ServiceCombatData.h"
 #include "records/ServiceRewardData.h"
 #include "responses/BattleResponses.h"
-#include "ui/PopupManager.h"
 #include "rewards/RewardPopup.h"
+#include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
 using Quobbly::Utils::LocalizationUtil;

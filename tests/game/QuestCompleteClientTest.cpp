@@ -15,8 +15,8 @@
 #include "engine/SceneManager.h"
 #include "records/ServiceAchievementData.h"
 #include "records/ServiceRewardData.h"
-#include "ui/PopupManager.h"
 #include "rewards/RewardPopup.h"
+#include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
 namespace {
