@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/BattleRun.h"
+#include "app/RewardTilesReport.h"
 #include "app/StartupReport.h"
 #include "app/TapScript.h"
 #include "core/AppInfo.h"
@@ -82,6 +83,11 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         engine::LifetimeWatch(), [weak = std::weak_ptr<StartupReport>(report)](const std::string& popup) {
             if (auto shown = weak.lock()) shown->Line("popup: " + popup);
         });
+    auto rewardTiles = std::make_unique<RewardTilesReport>(
+        [weak = std::weak_ptr<StartupReport>(report)](const std::string& line) {
+            if (auto shown = weak.lock()) shown->Line(line);
+        });
+    rewardTiles->Attach();
     if (!server_.Prepare(options_.server)) {
         std::fprintf(stderr, "quobbly-client: %s\n", server_.error().c_str());
         return 1;
@@ -177,6 +183,7 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
     battle.reset();
     engine.BroadcastQuit();
     engine::PlayerPrefs::Save();
+    rewardTiles.reset();
     report.reset();
     engine_.reset();
     engine::PlayerPrefs::Close();

@@ -10,8 +10,8 @@
 #include "records/ServiceCombatData.h"
 #include "records/ServiceRewardData.h"
 #include "responses/BattleResponses.h"
+#include "rewards/RewardPopup.h"
 #include "ui/PopupManager.h"
-#include "ui/RewardPopup.h"
 #include "ui/ScreenManager.h"
 
 using Quobbly::Utils::LocalizationUtil;
@@ -76,7 +76,7 @@ void ResumeBattlePopup::ShowRewards(std::shared_ptr<ServiceRewardData> reward) {
     RewardPopup::RegisterTemplate();
     RewardPopup* popup = popups->Load<RewardPopup>();
     if (!popup) return;
-    popup->Init(std::move(reward), true, "UI/quobbly_crate_open",
+    popup->Init(std::move(reward), nullptr, true, "UI/quobbly_crate_open",
                 LocalizationUtil::LocalizeUI("Battle Rewards"), true, true);
     popup->ShowOrQueue();
 }

@@ -14,6 +14,7 @@
 #include "records/ServiceDeepLinkData.h"
 #include "records/ServiceMegaQuestData.h"
 #include "responses/IQuestState.h"
+#include "rewards/RewardNeighbours.h"
 
 class CompleteAchievementResponse;
 class ServiceAchievementData;
@@ -21,7 +22,8 @@ class ServiceAchievementData;
 class AchievementManager : public GameManager,
                            public IMegaQuestSource,
                            public IQuestState,
-                           public ICombatQuests {
+                           public ICombatQuests,
+                           public IRewardQuests {
   public:
     using QuestPtr = std::shared_ptr<ServiceAchievementData>;
 
@@ -36,7 +38,9 @@ class AchievementManager : public GameManager,
     std::vector<QuestPtr> GetAchievements(ServiceDeepLinkData::QuestType type) const;
     QuestPtr GetAchievement(int questID) const;
     // The first of the player's mega quests; none when the list is absent or empty.
-    const ServiceMegaQuestData* MegaQuest() const;
+    const ServiceMegaQuestData* MegaQuest() const override;
+    // Opens the quests popup on the tab (QuestsPopup::QuestTab), or selects the tab when it is open.
+    void ShowQuestsPopup(int tab) override;
 
     // Stores each quest's progress as its checkpoint ("ach_progress_" + id).
     void SetProgressCheckpointForAchievements(const std::vector<QuestPtr>& quests);

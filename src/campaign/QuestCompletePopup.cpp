@@ -14,8 +14,8 @@
 #include "records/ServiceCardData.h"
 #include "records/ServiceRewardData.h"
 #include "responses/BattleResponses.h"
+#include "rewards/RewardPopup.h"
 #include "ui/PopupManager.h"
-#include "ui/RewardPopup.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -133,8 +133,8 @@ void QuestCompletePopup::OpenRewards() {
         AfterRewards();
         return;
     }
-    reward->Init(_rewards, false, "UI/quobbly_crate_open", LocalizationUtil::LocalizeUI("Quest Rewards"), true,
-                 true);
+    reward->Init(_rewards, nullptr, false, "UI/quobbly_crate_open", LocalizationUtil::LocalizeUI("Quest Rewards"),
+                 true, true);
     // The quest's turn outlives this popup: the action and the quest go with the reward popup.
     // This popup is gone by the time the rewards close: the action travels with the reward popup.
     reward->setOnHide([action = _onAfterRewards](Popup&) {

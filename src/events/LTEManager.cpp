@@ -38,6 +38,7 @@ void LTEManager::Startup() {
     IChallengeEffects::SetCurrent(this, Watch());
     IHeroSquadEvents::SetCurrent(this, Watch());
     IHomeEvents::SetCurrent(this, Watch());
+    IRewardEvents::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -55,6 +56,7 @@ void LTEManager::Unregister() {
     if (IChallengeEffects::Current() == this) IChallengeEffects::SetCurrent(nullptr, {});
     if (IHeroSquadEvents::Current() == this) IHeroSquadEvents::SetCurrent(nullptr, {});
     if (IHomeEvents::Current() == this) IHomeEvents::SetCurrent(nullptr, {});
+    if (IRewardEvents::Current() == this) IRewardEvents::SetCurrent(nullptr, {});
 }
 
 void LTEManager::OnAPIResponse(JSONObject& response) {

@@ -11,6 +11,7 @@
 #include "net/JSONObject.h"
 #include "records/ILimitedTimeEvents.h"
 #include "records/ServiceAnnouncementData.h"
+#include "rewards/RewardNeighbours.h"
 #include "state/CardNeighbours.h"
 #include "ui/home/HomeNeighbours.h"
 
@@ -21,7 +22,8 @@ class LTEManager : public GameManager,
                    public ILimitedTimeEvents,
                    public IChallengeEffects,
                    public IHeroSquadEvents,
-                   public IHomeEvents {
+                   public IHomeEvents,
+                   public IRewardEvents {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
@@ -42,6 +44,12 @@ class LTEManager : public GameManager,
 
     // The first active event of that id; none when no active event has it.
     EventPtr GetEvent(int eventID) const;
+    // Type 6 with challenge data, among the active events.
+    bool IsChallengeEvent(int eventID) const override;
+    // IRewardEvents.
+    std::shared_ptr<const ServiceEventData> GetActiveEvent(int eventID) const override {
+        return GetEvent(eventID);
+    }
     // IHeroSquadEvents: the first active challenge event whose challenge is a hero-squad one.
     std::shared_ptr<const ServiceEventData> CurrentHeroSquadEvent() const override;
 

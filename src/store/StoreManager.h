@@ -2,19 +2,22 @@
 // The store catalogue and the black market. Starts at once; the catalogue is the latest reply's
 // "store_items", the black market its "black_market".
 #include <memory>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "engine/UiEvent.h"
 #include "records/IStoreCatalog.h"
+#include "rewards/RewardNeighbours.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/StoreNavigationData.h"
 
 class ServiceBlackMarketData;
 class ServiceStoreItemData;
 
-class StoreManager : public GameManager, public IStoreCatalog, public IStoreItemDisplay {
+class StoreManager : public GameManager, public IStoreCatalog, public IStoreItemDisplay, public IRewardStore {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -29,6 +32,25 @@ class StoreManager : public GameManager, public IStoreCatalog, public IStoreItem
     std::shared_ptr<ServiceStoreItemData> GetStoreItemByID(int itemID) const override;
     std::optional<std::vector<int>> BlackMarketItemIDs() const override;
 
+    // The player holds the item-currency amount (if any), enough gems and enough coins.
+    bool CanBuyItem(const ServiceStoreItemData& item) const override;
+    // A purchase asked of the store: the item, where it was asked from, how many, the chosen option
+    // and whether it was a buy-more or buy-multiple.
+    struct PurchaseRequest {
+        std::shared_ptr<ServiceStoreItemData> item;
+        StoreNavigationData navigation;
+        int quantity = 1;
+        int choiceID = -1;
+        bool buyMore = false;
+        bool buyMultiple = false;
+    };
+    // Runs the purchase of the item by its kind. Until the purchase flows are built, the request is
+    // recorded and logged, and the callback is not called.
+    void BuyItem(std::shared_ptr<ServiceStoreItemData> item, const StoreNavigationData& navigation,
+                 std::function<void()> callback, int quantity, int choiceID, Popup* originPopup, bool buyMore,
+                 bool buyMultiple) override;
+    const std::vector<PurchaseRequest>& PurchaseRequests() const { return _purchaseRequests; }
+
     // Asks the current screen or the store popup that listens to show the store item's purchase prompt.
     engine::UiEvent<int, const StoreNavigationData&> OnDisplayStoreItem;
     // IStoreItemDisplay: raises OnDisplayStoreItem when it has listeners.
@@ -39,4 +61,5 @@ class StoreManager : public GameManager, public IStoreCatalog, public IStoreItem
 
     std::vector<std::shared_ptr<ServiceStoreItemData>> _storeItems;
     std::shared_ptr<ServiceBlackMarketData> _blackMarketData;
+    std::vector<PurchaseRequest> _purchaseRequests;
 };

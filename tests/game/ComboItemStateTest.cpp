@@ -15,18 +15,18 @@
 #include "fixture/FixtureServer.h"
 #include "net/ServerMessageHandler.h"
 #include "net/TimeManager.h"
+#include "records/ServiceRewardData.h"
 #include "responses/CardResponses.h"
 #include "responses/InitResponse.h"
-#include "records/ServiceRewardData.h"
+#include "rewards/ItemPopups.h"
+#include "rewards/RewardPopup.h"
 #include "state/ComboManager.h"
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"
 #include "ui/ComboGridPopup.h"
 #include "ui/ComboPopups.h"
-#include "ui/ItemPopups.h"
 #include "ui/PopupManager.h"
 #include "ui/RewardChoicePopup.h"
-#include "ui/RewardPopup.h"
 #include "ui/ScreenManager.h"
 
 namespace {
@@ -134,10 +134,10 @@ TEST_F(ComboItemState, UsedStones_PresentTheCraftedCardWithTheItemsSound) {
     ASSERT_TRUE(RunUntil([&replied] { return replied; }));
     ASSERT_TRUE(RunUntil([] { return Visible<RewardPopup>() != nullptr; }));
     RewardPopup* popup = Visible<RewardPopup>();
-    EXPECT_EQ(popup->Title->text(), "Crafted an Epic Card!");
-    EXPECT_EQ(popup->OpenSound(), "UI/stones_open");
-    ASSERT_TRUE(popup->Reward());
-    EXPECT_EQ(popup->Reward()->HardCurrency, 10);
+    EXPECT_EQ(popup->_title->text(), "Crafted an Epic Card!");
+    EXPECT_EQ(popup->BoxOpenSound(), "UI/stones_open");
+    ASSERT_FALSE(popup->Rewards().empty());
+    EXPECT_EQ(popup->Rewards().front()->HardCurrency, 10);
     popup->OnContinue();
     EXPECT_TRUE(RunUntil([] { return Visible<RewardPopup>() == nullptr; }));
 }

@@ -15,8 +15,8 @@
 #include "engine/SceneManager.h"
 #include "records/ServiceAchievementData.h"
 #include "records/ServiceRewardData.h"
+#include "rewards/RewardPopup.h"
 #include "ui/PopupManager.h"
-#include "ui/RewardPopup.h"
 #include "ui/ScreenManager.h"
 
 namespace {
@@ -73,8 +73,8 @@ TEST_F(QuestCompleteClient, FinishedQuest_IsClaimedAndItsRewardsShownBeforeTheSc
         reward = engine::GameObject::FindObjectOfType<RewardPopup>();
         return reward && reward->IsVisible();
     }));
-    EXPECT_EQ(reward->Title->text(), "Quest Rewards");
-    EXPECT_EQ(reward->Reward()->SoftCurrency, 500);
+    EXPECT_EQ(reward->_title->text(), "Quest Rewards");
+    EXPECT_EQ(reward->Rewards().front()->SoftCurrency, 500);
     EXPECT_EQ(ready_, 0);
 
     reward->OnContinue();

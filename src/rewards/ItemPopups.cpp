@@ -1,10 +1,10 @@
-#include "ui/ItemPopups.h"
+#include "rewards/ItemPopups.h"
 
 #include "core/Managers.h"
 #include "core/SLog.h"
+#include "rewards/RewardPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/RewardChoicePopup.h"
-#include "ui/RewardPopup.h"
 #include "ui/ScreenManager.h"
 
 void ItemPopups::OnEnable() {
@@ -21,7 +21,8 @@ bool ItemPopups::RewardChoicesAllowedOnScreen() const {
     // The start-up sits on the boot scene until the first navigation; the home screen shows
     // pending choices itself.
     const ScreenManager* screens = Managers::Screen();
-    return screens && screens->CurrentScreen() != TScreen::Start && screens->CurrentScreen() != TScreen::Intro;
+    return screens && screens->CurrentScreen() != TScreen::Start &&
+           screens->CurrentScreen() != TScreen::Intro;
 }
 
 bool ItemPopups::PopupIsOpen() const {
@@ -51,7 +52,7 @@ bool ItemPopups::ShowReward(std::shared_ptr<ServiceRewardData> reward, const std
     }
     RewardPopup* popup = popups->Load<RewardPopup>();
     if (!popup) return false;
-    popup->Init(std::move(reward), true, sound, title, true, true);
+    popup->Init(std::move(reward), nullptr, true, sound, title, true, true);
     if (onHide) {
         popup->setOnHide([onHide = std::move(onHide)](Popup&) { onHide(); });
     }

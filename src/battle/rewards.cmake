@@ -1,0 +1,2 @@
+# The resume popup and its reward presentation.
+list(APPEND FOLDER_LIBS quobbly_rewards)

@@ -1,0 +1,55 @@
+#pragma once
+// What the reward presentation asks of managers above its folder: the store (the catalogue's
+// current record of a bought item, whether the player can pay for it, buying it again), the quests
+// (the player's mega quest, the quests popup) and the events (an active event, whether it is a
+// challenge). Each manager fills its slot while it is started; an empty slot reads as absent and
+// the popup goes on without it (no buy-more, no mega quest view, no event-points tile).
+#include <functional>
+#include <memory>
+
+#include "engine/Lifetime.h"
+#include "ui/StoreNavigationData.h"
+
+class Popup;
+class ServiceEventData;
+class ServiceMegaQuestData;
+class ServiceStoreItemData;
+
+class IRewardStore {
+  public:
+    virtual ~IRewardStore() = default;
+    // The first catalogue item with that id; none when none has it.
+    virtual std::shared_ptr<ServiceStoreItemData> GetStoreItemByID(int itemID) const = 0;
+    // The player holds the item-currency amount (if any), enough gems and enough coins.
+    virtual bool CanBuyItem(const ServiceStoreItemData& item) const = 0;
+    virtual void BuyItem(std::shared_ptr<ServiceStoreItemData> item, const StoreNavigationData& navigation,
+                         std::function<void()> callback, int quantity, int choiceID, Popup* originPopup,
+                         bool buyMore, bool buyMultiple) = 0;
+
+    static IRewardStore* Current();
+    static void SetCurrent(IRewardStore* store, engine::LifetimeWatch owner);
+};
+
+class IRewardQuests {
+  public:
+    virtual ~IRewardQuests() = default;
+    // The player's current mega quest; none when there is none.
+    virtual const ServiceMegaQuestData* MegaQuest() const = 0;
+    // Opens the quests popup on the tab (Rewards 0), or selects the tab when it is open.
+    virtual void ShowQuestsPopup(int tab) = 0;
+
+    static IRewardQuests* Current();
+    static void SetCurrent(IRewardQuests* quests, engine::LifetimeWatch owner);
+};
+
+class IRewardEvents {
+  public:
+    virtual ~IRewardEvents() = default;
+    // The active event of that id; none when no active event has it.
+    virtual std::shared_ptr<const ServiceEventData> GetActiveEvent(int eventID) const = 0;
+    // A challenge event (type 6 with challenge data).
+    virtual bool IsChallengeEvent(int eventID) const = 0;
+
+    static IRewardEvents* Current();
+    static void SetCurrent(IRewardEvents* events, engine::LifetimeWatch owner);
+};

@@ -1,0 +1,241 @@
+// The built-in templates of the reward popup: the popup with its buttons and carousel, the crate,
+// the drop container, one tile per kind and the rarity glows.
+#include "assets/AssetPrefab.h"
+#include "cardviews/CardFragment.h"
+#include "cardviews/CardInfoPopup.h"
+#include "cardviews/CardView.h"
+#include "cardviews/ComboMasteryToken.h"
+#include "core/LocalizationUtil.h"
+#include "engine/UiSpriteView.h"
+#include "rewards/EventPointsView.h"
+#include "rewards/ItemView.h"
+#include "rewards/LeaderTokenReward.h"
+#include "rewards/MythicFragmentReward.h"
+#include "rewards/RewardPopup.h"
+#include "rewards/XPReward.h"
+#include "ui/PrefabProxy.h"
+#include "ui/WidgetMarkers.h"
+#include "ui/home/TemplateParts.h"
+#include "ui/home/XPProgressBar.h"
+
+using engine::GameObject;
+using templateparts::RegisterOnce;
+using templateparts::Tappable;
+using templateparts::Text;
+
+namespace {
+
+constexpr const char* kCrate = "Prefabs/Rewards/RewardCrate";
+constexpr const char* kDrop = "Prefabs/Rewards/RewardDrop";
+constexpr const char* kCardTile = "Prefabs/Rewards/CardReward";
+constexpr const char* kItemTile = "Prefabs/Rewards/ItemReward";
+constexpr const char* kXPTile = "Prefabs/Rewards/XPReward";
+constexpr const char* kSalvageTile = "Prefabs/Rewards/SalvageReward";
+constexpr const char* kCoinsTile = "Prefabs/Rewards/SoftCurrencyReward";
+constexpr const char* kGemsTile = "Prefabs/Rewards/HardCurrencyReward";
+constexpr const char* kEnergyTile = "Prefabs/Rewards/EnergyReward";
+constexpr const char* kEventPointsTile = "Prefabs/Rewards/EventPointsReward";
+constexpr const char* kLeaderTokenTile = "Prefabs/Rewards/LeaderTokenReward";
+constexpr const char* kFragmentTile = "Prefabs/Rewards/MythicFragmentReward";
+constexpr const char* kMasteryTile = "Prefabs/Rewards/ComboMasteryTokenReward";
+constexpr const char* kGlowPrefix = "Prefabs/Rewards/RarityGlow";
+constexpr engine::Vector2 kTileSize{2.6f, 3.4f};
+constexpr engine::Vector2 kButtonSize{2.5f, 0.8f};
+
+std::string GlowName(int rarity) {
+    return std::string(kGlowPrefix) + std::to_string(rarity);
+}
+
+UIProgressBar& Bar(GameObject& parent, const char* name) {
+    GameObject& object = GameObject::Create(name, &parent);
+    auto& bar = object.AddComponent<UIProgressBar>();
+    GameObject& fill = GameObject::Create("Fill", &object);
+    fill.AddComponent<engine::SpriteView>("reward_bar_fill");
+    bar.scalableBar = &fill;
+    return bar;
+}
+
+void AmountTile(const char* name, const char* icon) {
+    RegisterOnce(name, [icon](GameObject& root) {
+        GameObject::Create("Icon", &root).AddComponent<engine::SpriteView>(icon);
+        Text(root, "Amount", {}, {0, -1.2f, 0});
+        Tappable(root, kTileSize);
+    });
+}
+
+GameObject& Button(GameObject& parent, const char* name, const char* label, float x, RewardPopup& popup,
+                   void (RewardPopup::*action)()) {
+    GameObject& object = GameObject::Create(name, &parent);
+    object.transform().SetLocalPosition({x, -3.2f, 0});
+    Tappable(object, kButtonSize).onClick.AddListener(popup, [&popup, action](engine::Vector2) {
+        (popup.*action)();
+    });
+    Text(object, "Label", Quobbly::Utils::LocalizationUtil::LocalizeUI(label));
+    return object;
+}
+
+void MakePopup(GameObject& root) {
+    auto& popup = root.AddComponent<RewardPopup>();
+    popup._title = &Text(root, "Title", {}, {0, 3.2f, 0});
+    GameObject& banner = GameObject::Create("Banner", &root);
+    banner.transform().SetLocalPosition({0, 3.2f, 0});
+    popup._bannerAsset = &banner.AddComponent<AssetPrefab>();
+    banner.SetActive(false);
+    GameObject& carousel = GameObject::Create("Carousel", &root);
+    auto& scroll = carousel.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
+    scroll.SetSize({10, 4});
+    scroll.SetVisibleLength(10);
+    scroll.SetContent(&GameObject::Create("Content", &carousel));
+    popup._scrollArea = &scroll;
+    GameObject& opening = GameObject::Create("OpenAnimation", &root);
+    popup._openAnimationContainer = &opening.AddComponent<AssetPrefab>();
+    GameObject& anchor = GameObject::Create("RightAnchor", &root);
+    auto& rightAnchor = anchor.AddComponent<engine::CameraAnchor>();
+    rightAnchor.anchor = engine::CameraAnchor::Anchor::MiddleRight;
+    popup._rightAnchor = &rightAnchor;
+    GameObject& skip = GameObject::Create("SkipButton", &anchor);
+    Tappable(skip, kButtonSize);
+    popup._skipButton = &skip;
+    popup._continueButton = &Button(root, "ContinueButton", "Continue", 0, popup, &RewardPopup::OnContinue);
+    popup._claimButton = &Button(root, "ClaimButton", "Claim", 0, popup, &RewardPopup::OnClaim);
+    GameObject& buyMore = GameObject::Create("BuyContinueContainer", &root);
+    Button(buyMore, "BuyMoreButton", "Buy More", -1.5f, popup, &RewardPopup::OnBuyMoreClick);
+    Button(buyMore, "ContinueButton", "Continue", 1.5f, popup, &RewardPopup::OnContinue);
+    popup._buyContinueContainer = &buyMore;
+    GameObject& close = GameObject::Create("CloseContainer", &root);
+    Button(close, "CloseButton", "Close", 0, popup, &RewardPopup::OnContinue);
+    popup._closeContainer = &close;
+    GameObject& megaQuest = GameObject::Create("MegaQuest", &root);
+    megaQuest.transform().SetLocalPosition({0, -2.2f, 0});
+    auto& milestone = megaQuest.AddComponent<MegaQuestMilestone>();
+    milestone.TitleText = &Text(megaQuest, "Name");
+    milestone.MilestoneText = &Text(megaQuest, "Milestone", {}, {-3, 0, 0});
+    milestone.RewardText = &Text(megaQuest, "Reward", {}, {3, 0, 0});
+    auto& points = megaQuest.AddComponent<MegaQuestMilestoneProgressBar>();
+    points.Progress = &Bar(megaQuest, "Points");
+    popup._megaQuest = &milestone;
+    popup._megaQuestProgressBar = &points;
+    megaQuest.SetActive(false);
+
+    popup._openBoxPrefab = kCrate;
+    popup._itemDropPrefab = kDrop;
+    popup._cardPrefab = kCardTile;
+    popup._itemPrefab = kItemTile;
+    popup._XPPrefab = kXPTile;
+    popup._salvagePrefab = kSalvageTile;
+    popup._softCurrencyPrefab = kCoinsTile;
+    popup._hardCurrencyPrefab = kGemsTile;
+    popup._energyPrefab = kEnergyTile;
+    popup._eventPointsPrefab = kEventPointsTile;
+    popup._leaderTokenPrefab = kLeaderTokenTile;
+    popup._mythicFragmentPrefab = kFragmentTile;
+    popup._comboMasteryTokenPrefab = kMasteryTile;
+    popup._cardInfoPopupPrefab = CardInfoPopup::kTemplate;
+    // Commons get no glow.
+    for (int rarity = 2; rarity < RewardPopup::kRarities; ++rarity)
+        popup._cardRarityPrefabs[rarity] = GlowName(rarity);
+}
+
+void MakeDrop(GameObject& root) {
+    auto& container = root.AddComponent<SkeletonObjectContainer>();
+    container.Objects.push_back(&GameObject::Create("Slot", &root));
+}
+
+void MakeCardTile(GameObject& root) {
+    auto& proxy = GameObject::Create("Card", &root).AddComponent<PrefabProxy>();
+    proxy.Prefab = std::string(CardView::kTemplate);
+}
+
+void MakeItemTile(GameObject& root) {
+    GameObject& viewObject = GameObject::Create("Item", &root);
+    auto& view = viewObject.AddComponent<ItemView>();
+    view.IconAsset = &GameObject::Create("Icon", &viewObject).AddComponent<AssetPrefab>();
+    Text(root, "Amount", {}, {0, -1.2f, 0});
+    Tappable(root, kTileSize);
+}
+
+void MakeXPTile(GameObject& root) {
+    auto& xp = root.AddComponent<XPReward>();
+    xp.Text = &Text(root, "Amount", {}, {0, -1.2f, 0});
+    GameObject& barObject = GameObject::Create("XPProgressBar", &root);
+    auto& bar = barObject.AddComponent<XPProgressBar>();
+    bar.Progress = &Bar(barObject, "Progress");
+    bar.LevelText = &Text(barObject, "LevelText", {}, {-1.2f, 0, 0});
+    xp.Progress = &bar;
+    Tappable(root, kTileSize);
+}
+
+void MakeEventPointsTile(GameObject& root) {
+    auto& view = root.AddComponent<EventPointsView>();
+    view.Text = &Text(root, "Amount", {}, {0, -1.2f, 0});
+    view.Icon = &GameObject::Create("Icon", &root).AddComponent<AssetPrefab>();
+    Tappable(root, kTileSize);
+}
+
+void MakeLeaderTokenTile(GameObject& root) {
+    auto& view = root.AddComponent<LeaderTokenReward>();
+    view.Text = &Text(root, "Amount", {}, {0, -1.2f, 0});
+    view.NameText = &Text(root, "Name", {}, {0, 1.2f, 0});
+    view.Progress = &Bar(root, "Progress");
+    GameObject& lock = GameObject::Create("Lock", &root);
+    lock.AddComponent<engine::SpriteView>("leader_lock");
+    view.Lock = &lock;
+}
+
+void MakeFragmentTile(GameObject& root) {
+    auto& view = root.AddComponent<MythicFragmentReward>();
+    auto& proxy = GameObject::Create("Card", &root).AddComponent<PrefabProxy>();
+    proxy.Prefab = std::string(CardView::kTemplate);
+    view.CardProxy = &proxy;
+    GameObject& fragment = GameObject::Create("Fragment", &root);
+    auto& icon = fragment.AddComponent<CardFragment>();
+    icon.Picture = &GameObject::Create("Picture", &fragment).AddComponent<engine::SpriteView>();
+    view.Fragment = &icon;
+    UIProgressBar& bar = Bar(root, "Progress");
+    bar.transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    bar.transform().SetLocalPosition({0, -1.6f, 0});
+    bar.progressText = &Text(bar.gameObject(), "ProgressText");
+    view.Progress = &bar;
+    view.Text = &Text(root, "Amount", {}, {0, -2.2f, 0});
+}
+
+void MakeMasteryTile(GameObject& root) {
+    GameObject& tokenObject = GameObject::Create("Token", &root);
+    auto& token = tokenObject.AddComponent<ComboMasteryToken>();
+    token.Picture = &GameObject::Create("Picture", &tokenObject).AddComponent<engine::SpriteView>();
+    Text(root, "Amount", {}, {0, -1.2f, 0});
+    Tappable(root, kTileSize);
+}
+
+void MakeGlow(GameObject& root) {
+    GameObject::Create("Rays_cardGlow", &root).AddComponent<engine::SpriteView>("reward_glow");
+    // Played once by the reveal, not shown again after the card details.
+    GameObject::Create("Burst", &root).AddComponent<engine::SpriteView>("reward_burst");
+}
+
+}  // namespace
+
+void RewardPopup::RegisterTemplate() {
+    CardView::RegisterTemplates();
+    CardInfoPopup::RegisterTemplate();
+    ItemView::RegisterTemplates();
+    AssetPrefab::RegisterTemplates();
+    RegisterOnce(kTemplate, &MakePopup);
+    RegisterOnce(kCrate, [](GameObject& root) { root.AddComponent<engine::SpriteView>("reward_crate"); });
+    RegisterOnce(kDrop, &MakeDrop);
+    RegisterOnce(kCardTile, &MakeCardTile);
+    RegisterOnce(kItemTile, &MakeItemTile);
+    RegisterOnce(kXPTile, &MakeXPTile);
+    AmountTile(kSalvageTile, "reward_salvage");
+    AmountTile(kCoinsTile, "reward_coins");
+    AmountTile(kGemsTile, "reward_gems");
+    AmountTile(kEnergyTile, "reward_energy");
+    RegisterOnce(kEventPointsTile, &MakeEventPointsTile);
+    RegisterOnce(kLeaderTokenTile, &MakeLeaderTokenTile);
+    RegisterOnce(kFragmentTile, &MakeFragmentTile);
+    RegisterOnce(kMasteryTile, &MakeMasteryTile);
+    for (int rarity = 2; rarity < kRarities; ++rarity) {
+        const std::string name = GlowName(rarity);
+        RegisterOnce(name.c_str(), &MakeGlow);
+    }
+}
