@@ -23,6 +23,7 @@ void AchievementManager::Startup() {
     IMegaQuestSource::SetCurrent(this);
     IQuestState::SetCurrent(this);
     ICombatQuests::SetCurrent(this, Watch());
+    IHomeQuests::SetCurrent(this, Watch());
     QuestCompletePopup::RegisterTemplate();
     if (sceneLoadedId_ == 0) {
         sceneLoadedId_ = engine::SceneManager::AddSceneLoaded(
@@ -50,6 +51,7 @@ void AchievementManager::Unregister() {
     if (IMegaQuestSource::Current() == this) IMegaQuestSource::SetCurrent(nullptr);
     if (IQuestState::Current() == this) IQuestState::SetCurrent(nullptr);
     if (ICombatQuests::Current() == this) ICombatQuests::SetCurrent(nullptr, {});
+    if (IHomeQuests::Current() == this) IHomeQuests::SetCurrent(nullptr, {});
 }
 
 void AchievementManager::OnAPIResponse(JSONObject& response) {

@@ -14,6 +14,7 @@
 #include "records/ServiceDeepLinkData.h"
 #include "records/ServiceMegaQuestData.h"
 #include "responses/IQuestState.h"
+#include "ui/home/HomeSceneNeighbours.h"
 
 class CompleteAchievementResponse;
 class ServiceAchievementData;
@@ -21,7 +22,8 @@ class ServiceAchievementData;
 class AchievementManager : public GameManager,
                            public IMegaQuestSource,
                            public IQuestState,
-                           public ICombatQuests {
+                           public ICombatQuests,
+                           public IHomeQuests {
   public:
     using QuestPtr = std::shared_ptr<ServiceAchievementData>;
 
@@ -55,7 +57,9 @@ class AchievementManager : public GameManager,
     void CompleteAchievement(int questID, ServerCall<CompleteAchievementResponse>::Callback callback);
     // Shows the completion popup of each finished quest in turn, waiting for each; ends when none
     // is left. Nothing in the boot scene, nor while a run is under way.
-    engine::Routine ShowCompletedAchievements();
+    engine::Routine ShowCompletedAchievements() override;
+    // IHomeQuests: opens the quests popup, or highlights the quest (-1: none) when it is open.
+    void ShowQuestsPopup(int questID) override;
     bool IsShowingCompleted() const { return _showing; }
 
     // IMegaQuestSource.

@@ -38,6 +38,7 @@ void LTEManager::Startup() {
     IChallengeEffects::SetCurrent(this, Watch());
     IHeroSquadEvents::SetCurrent(this, Watch());
     IHomeEvents::SetCurrent(this, Watch());
+    IHomeEventNews::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -55,6 +56,7 @@ void LTEManager::Unregister() {
     if (IChallengeEffects::Current() == this) IChallengeEffects::SetCurrent(nullptr, {});
     if (IHeroSquadEvents::Current() == this) IHeroSquadEvents::SetCurrent(nullptr, {});
     if (IHomeEvents::Current() == this) IHomeEvents::SetCurrent(nullptr, {});
+    if (IHomeEventNews::Current() == this) IHomeEventNews::SetCurrent(nullptr, {});
 }
 
 void LTEManager::OnAPIResponse(JSONObject& response) {

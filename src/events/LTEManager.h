@@ -13,6 +13,7 @@
 #include "records/ServiceAnnouncementData.h"
 #include "state/CardNeighbours.h"
 #include "ui/home/HomeNeighbours.h"
+#include "ui/home/HomeSceneNeighbours.h"
 
 class ServiceEventData;
 class ServiceCombatBattlegroundEffectData;
@@ -21,7 +22,8 @@ class LTEManager : public GameManager,
                    public ILimitedTimeEvents,
                    public IChallengeEffects,
                    public IHeroSquadEvents,
-                   public IHomeEvents {
+                   public IHomeEvents,
+                   public IHomeEventNews {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
@@ -41,7 +43,7 @@ class LTEManager : public GameManager,
     const std::vector<ServiceAnnouncementData>& Announcements() const { return _announcements; }
 
     // The first active event of that id; none when no active event has it.
-    EventPtr GetEvent(int eventID) const;
+    EventPtr GetEvent(int eventID) const override;
     // IHeroSquadEvents: the first active challenge event whose challenge is a hero-squad one.
     std::shared_ptr<const ServiceEventData> CurrentHeroSquadEvent() const override;
 
@@ -54,6 +56,23 @@ class LTEManager : public GameManager,
     // IHomeEvents: the first active event whose action is the event map (2), respectively the arena (1).
     std::shared_ptr<const ServiceEventData> CurrentPVEEvent() const override { return FirstWithAction(2); }
     std::shared_ptr<const ServiceEventData> CurrentPVPEvent() const override { return FirstWithAction(1); }
+
+    // IHomeEventNews. The start-up routines end at once while there is nothing of theirs to show.
+    engine::Routine ShowCompleteMilestoneRewards(int eventTypeFilter, bool instant) override;
+    engine::Routine ShowCompleteEventRewards() override;
+    engine::Routine ShowFullScreenEventPopup() override;
+    engine::Routine CheckAnnouncements() override;
+    engine::Routine CheckBGEAnnouncement() override;
+    engine::Routine CheckMegaQuestAnnouncement() override;
+    // The active challenge events (type 6).
+    std::vector<EventPtr> GetChallenges() const override;
+    std::vector<EventPtr> GetEventIslandEvents() const override;
+    bool HasAnUnseenEvent() const override;
+    bool IsFrippleBossChallengeEvent(const EventPtr& event) const override;
+    bool ShouldDisplayEvents() const override;
+    void SetDisplayedEvents() override;
+    Popup* LoadEventNewsPopup(std::function<void(EventPtr)> onChallengeSelected) override;
+    Popup* LoadEventInfoPopup(EventPtr event) override;
 
     // IChallengeEffects.
     Effects ActiveChallengeBGE() const override { return _activeChallengeBGE; }
@@ -72,4 +91,6 @@ class LTEManager : public GameManager,
     std::vector<EffectPtr> _upcomingChallengeBGE;
     std::vector<ServiceAnnouncementData> _announcements;
     std::vector<int> _watchedAnnouncements;
+    // The event news popup was shown in this run.
+    bool _displayedEvents = false;
 };

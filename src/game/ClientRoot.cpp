@@ -19,6 +19,16 @@
 #include "ui/EditDeckPopup.h"
 #include "ui/TScreenNames.h"
 #include "ui/home/HomeTemplates.h"
+#include "ui/home/HomeScene.h"
+#include "ui/home/HomeSceneController.h"
+#include "ui/ItemsPopup.h"
+#include "campaign/AdventurePopup.h"
+#include "campaign/QuestsPopup.h"
+#include "events/EventPopups.h"
+#include "guild/GuildPopups.h"
+#include "session/AppManager.h"
+#include "store/VIPPassPopup.h"
+#include "core/Managers.h"
 #include "ui/home/HudTemplates.h"
 
 namespace {
@@ -42,6 +52,7 @@ void ClientRoot::Install() {
     Restart::RegisterScenes();
     CombatScreen::RegisterScene();
     SpriteLoadingTestSceneController::RegisterScene();
+    HomeScene::RegisterScene();
     RegisterMissingScreens();
     CardView::RegisterTemplates();
     CardInfoPopup::RegisterTemplate();
@@ -52,6 +63,16 @@ void ClientRoot::Install() {
     MaxFusionPreviewPopup::RegisterTemplate();
     HudTemplates::Register();
     HomeTemplates::Register();
+    EventNewsPopup::RegisterTemplate();
+    EventInfoPopup::RegisterTemplate();
+    VIPPassPopup::RegisterTemplate();
+    QuestsPopup::RegisterTemplate();
+    AdventurePopup::RegisterTemplate();
+    ItemsPopup::RegisterTemplate();
+    GuildPopups::RegisterTemplates();
+    HomeSceneController::SetDelayedQuit([] {
+        if (AppManager* app = Managers::App()) app->DelayedQuit();
+    });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

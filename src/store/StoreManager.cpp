@@ -11,6 +11,7 @@ using VyxCore::Data::JSONObjectPtr;
 void StoreManager::Startup() {
     IStoreCatalog::SetCurrent(this);
     IStoreItemDisplay::SetCurrent(this, Watch());
+    IHomeStore::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -26,6 +27,7 @@ void StoreManager::OnDestroy() {
 void StoreManager::Unregister() {
     if (IStoreCatalog::Current() == this) IStoreCatalog::SetCurrent(nullptr);
     if (IStoreItemDisplay::Current() == this) IStoreItemDisplay::SetCurrent(nullptr, {});
+    if (IHomeStore::Current() == this) IHomeStore::SetCurrent(nullptr, {});
 }
 
 void StoreManager::DisplayStoreItem(int storeItemId, const StoreNavigationData& navigation) {

@@ -18,6 +18,7 @@
 #include "engine/UiLabel.h"
 #include "engine/UiToggle.h"
 #include "ui/TimeTicker.h"
+#include "ui/home/EventIslandButton.h"
 #include "ui/home/GuildButton.h"
 #include "ui/home/HomeScreenBackground.h"
 #include "ui/home/LTEButton.h"
@@ -123,8 +124,9 @@ void BuildSocialButton(GameObject& root, bool leaderboard) {
     social.signedOutObjects.push_back(&off);
 }
 
-void BuildIsland(GameObject& root) {
-    auto& island = root.AddComponent<MainMenuIslandView>();
+template <class Island>
+Island& BuildIsland(GameObject& root) {
+    auto& island = root.AddComponent<Island>();
     island._button = &Tappable(root, {4.0f, 3.0f});
     GameObject& main = GameObject::Create("MainContainer", &root);
     island._mainContainer = &main;
@@ -142,6 +144,16 @@ void BuildIsland(GameObject& root) {
     clouds.SetActive(false);
     island._ftueSlot = &GameObject::Create("FTUESlot", &root);
     island.Reset();
+    return island;
+}
+
+void BuildEventIsland(GameObject& root) {
+    auto& island = BuildIsland<EventIslandButton>(root);
+    GameObject& badge = GameObject::Create("NotificationBadge", &root);
+    badge.transform().SetLocalPosition({1.5f, 1.2f, 0});
+    badge.AddComponent<engine::SpriteView>("notification_dot");
+    badge.SetActive(false);
+    island.NotificationBadge = &badge;
 }
 
 void BuildCharacter(GameObject& root) {
@@ -188,7 +200,8 @@ void Register() {
     RegisterOnce(kMysteryBoxButton, &BuildMysteryBoxButton);
     RegisterOnce(kLeaderboardButton, [](GameObject& root) { BuildSocialButton(root, true); });
     RegisterOnce(kAchievementsButton, [](GameObject& root) { BuildSocialButton(root, false); });
-    RegisterOnce(kMainMenuIsland, &BuildIsland);
+    RegisterOnce(kMainMenuIsland, [](GameObject& root) { BuildIsland<MainMenuIslandView>(root); });
+    RegisterOnce(kEventIslandButton, &BuildEventIsland);
     RegisterOnce(kMainMenuCharacter, &BuildCharacter);
     RegisterComponentTypes();
 }
