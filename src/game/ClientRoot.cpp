@@ -22,6 +22,9 @@
 #include "ui/home/HomeScene.h"
 #include "ui/home/HomeSceneController.h"
 #include "ui/ItemsPopup.h"
+#include "ui/HomePopups.h"
+#include "rewards/DailyRewardsPopup.h"
+#include "store/SlotMachinePopup.h"
 #include "campaign/AdventurePopup.h"
 #include "campaign/QuestsPopup.h"
 #include "events/EventPopups.h"
@@ -69,6 +72,10 @@ void ClientRoot::Install() {
     QuestsPopup::RegisterTemplate();
     AdventurePopup::RegisterTemplate();
     ItemsPopup::RegisterTemplate();
+    OptionsPopup::RegisterTemplate();
+    AutoBattleListPopup::RegisterTemplate();
+    DailyRewardsPopup::RegisterTemplate();
+    SlotMachinePopup::RegisterTemplate();
     GuildPopups::RegisterTemplates();
     HomeSceneController::SetDelayedQuit([] {
         if (AppManager* app = Managers::App()) app->DelayedQuit();

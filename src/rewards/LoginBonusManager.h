@@ -30,4 +30,5 @@ class LoginBonusManager : public GameManager, public IWeeklyLoginBonus, public I
     // the routine ends at once.
     engine::Routine ShowLoginBonus() override;
     bool HasEventLoginBonus() const override { return EventLoginBonus != nullptr; }
+    Popup* LoadDailyRewardsPopup(int tab) override;
 };

@@ -48,6 +48,7 @@ class StoreManager : public GameManager, public IStoreCatalog, public IStoreItem
     engine::UiEvent<int, const StoreNavigationData&>& DisplayStoreItemEvent() override { return OnDisplayStoreItem; }
     Popup* LoadVIPPassPopup(const std::shared_ptr<ServiceStoreItemData>& item,
                             const StoreNavigationData& navigation) override;
+    Popup* LoadSlotMachinePopup() override;
 
   private:
     void Unregister();

@@ -4,6 +4,8 @@
 // for the store data, and the event news only when arriving from the boot scene.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ClientFixture.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -12,7 +14,9 @@
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "engine/UiTree.h"
+#include "net/TimeManager.h"
 #include "state/ItemManager.h"
+#include "state/PlayerManager.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
 #include "ui/RewardPopup.h"
@@ -29,6 +33,8 @@ class HomeSceneClient : public ClientFixture {
     // waits on; the names of those popups, in order.
     std::vector<std::string> BootAndCloseStartupPopups() {
         std::vector<std::string> closed;
+        // The finished quest is claimed without its popup.
+        engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
         StartProcess();
         EXPECT_TRUE(BootToFirstScreen());
         EXPECT_EQ(FirstScreen(), "HomeScreen");
@@ -46,6 +52,11 @@ class HomeSceneClient : public ClientFixture {
             });
             EXPECT_TRUE(settled);
             if (!settled || Home()->SceneReady()) return;
+            if (waiting == "QuestCompletePopup") {
+                // It claims the quest and closes itself on the reply.
+                EXPECT_TRUE(RunUntil([this] { return Home()->StartupWaitingPopup() != "QuestCompletePopup"; }));
+                continue;
+            }
             closed.push_back(waiting);
             Managers::Popup()->HideTopPopup();
         }
@@ -59,7 +70,7 @@ class HomeSceneClient : public ClientFixture {
     void NavigateAndBack(TScreen away) {
         ASSERT_TRUE(Managers::Screen()->NavigateTo(away));
         ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && Managers::Screen()->CurrentScreen() != TScreen::Home; }));
-        ASSERT_TRUE(RunUntil([] { return Managers::Screen()->NavigateTo(TScreen::Home); }, 200));
+        ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::Home));
         ASSERT_TRUE(RunUntil([this] {
             HomeSceneController* home = Home();
             return home && home->SceneStarted() && !Managers::Screen()->IsLoading();
@@ -73,14 +84,16 @@ TEST_F(HomeSceneClient, Startup_ShowsTheStoredRewardFirst_ThenPlacesTheIslandsAn
     EXPECT_EQ(closed.front(), "RewardPopup") << "the reward stored at login comes first";
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(HomeSceneController::kInitRewardsKey)) << "shown once";
     HomeSceneController* home = Home();
-    ASSERT_TRUE(home && home->SceneReady());
+    ASSERT_TRUE(home && home->SceneReady()) << ::testing::PrintToString(closed);
     EXPECT_TRUE(home->UIContainer->activeSelf()) << "the first-time layout is complete for this player";
     EXPECT_TRUE(home->BackgroundScroller->gameObject().activeInHierarchy());
     const std::string tree = engine::UiTree::Print(false);
     for (const char* part : {"ResearchIsland", "AdventureIsland", "ArenaIsland", "ShopIsland", "TopBar", "PlayerHUD",
                              "SlidingMenu", "Island_Arena"})
         EXPECT_NE(tree.find(part), std::string::npos) << part;
-    EXPECT_FALSE(home->_arenaIsland->IsLocked && !home->_arenaIsland->ShouldUnlock);
+    // The arena's level is reached but its unlock was never shown: it opens with its animation.
+    ASSERT_TRUE(RunUntil([home] { return !home->_arenaIsland->IsLocked; }));
+    EXPECT_FALSE(home->_arenaIsland->ShouldUnlock);
 }
 
 TEST_F(HomeSceneClient, AdventureIsland_StartsTheTutorialMissionOverTheServer_AndOpensTheBattle) {
@@ -110,6 +123,20 @@ TEST_F(HomeSceneClient, AdventureIsland_ARefusedTutorialMissionStaysHomeWithTheS
 
 TEST_F(HomeSceneClient, VIPPassExpired_AsksForTheStoreData_AndOffersThePassOnTheNextVisit) {
     BootAndCloseStartupPopups();
+    // The player's pass has gone from the inventory.
+    ASSERT_TRUE(Managers::Items()->HasVIPPass());
+    nlohmann::json reply = nlohmann::json::parse(ReplyFile("getUserData.json"));
+    reply["time"] = Managers::GameTime()->seconds();
+    nlohmann::json items = nlohmann::json::array();
+    const nlohmann::json held = nlohmann::json::parse(ReplyFile("init.d/30-combos-items.json"));
+    for (const auto& item : held["user_items"])
+        if (item.value("id", 0) != ItemManager::VIP_PASS_ID) items.push_back(item);
+    reply["user_items"] = items;
+    server_->SetReply("getUserData", fixture::FixtureReply::Text(reply.dump()));
+    bool read = false;
+    Managers::Player()->Refresh([&read](const VyxCore::Data::JSONObjectPtr&) { read = true; });
+    ASSERT_TRUE(RunUntil([&read] { return read; }));
+    ASSERT_FALSE(Managers::Items()->HasVIPPass());
     ItemManager::SetHadVIPPass(true);
     NavigateAndBack(TScreen::Research);
     std::vector<std::string> closed;

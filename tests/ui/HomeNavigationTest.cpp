@@ -8,6 +8,8 @@
 #include "engine/Screen.h"
 #include "records/TutorialStepData.h"
 #include "engine/UiLabel.h"
+#include "platform/QorvaneAPI.h"
+#include "ui/COPPACompliancePopup.h"
 #include "ui/CallToActionPopup.h"
 #include "ui/MessagePopup.h"
 #include "ui/home/LimitedAdventureButton.h"
@@ -263,6 +265,64 @@ TEST_F(HomeNavigation, TutorialActions_LeadToTheirFeatures) {
     }
     EXPECT_EQ(scene.calls, (std::vector<std::string>{"quests -1", "guildPopup", "joinTab 0", "joinTab 2"}));
     (void)home;
+}
+
+TEST_F(HomeNavigation, PublisherPanel_OpensWithAKnownAge_ElseTheAgeGate_AndTheSceneHidesItsFloatingButton) {
+    auto sdk = std::make_unique<platform::LocalQorvaneAPI>();
+    platform::LocalQorvaneAPI* local = sdk.get();
+    platform::QorvaneAPI::SetCurrent(std::move(sdk));
+    User();
+    HomeSceneController* home = Ready();
+    EXPECT_NE(std::find(local->Calls().begin(), local->Calls().end(), "HideFloatingButton"), local->Calls().end());
+    Messenger::Broadcast("DISPLAY_QORV_PANEL");
+    ASSERT_TRUE(StepUntil([local] { return local->Calls().back() == "OpenQorvaneWindow()"; }, 30));
+    EXPECT_EQ(scene.firstClicks.back(), "qorv_panel");
+
+    scene.age = 0;
+    home->ShowQorvPopup();
+    ASSERT_TRUE(StepUntil([] {
+        auto* gate = engine::GameObject::FindObjectOfType<COPPACompliancePopup>();
+        return gate && gate->IsVisible();
+    }, 60));
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<COPPACompliancePopup>()->trackOrigin, "game_load");
+    platform::QorvaneAPI::SetCurrent(nullptr);
+}
+
+TEST_F(HomeNavigation, AgeGate_DuringTheFirstTutorialsHidesItsOverlayUntilItCloses) {
+    User();
+    HomeSceneController* home = Ready();
+    scene.tutorialActive = true;
+    scene.incompleteTutorials = {2};
+    scene.calls.clear();
+    home->ShowCOPPACompliancePopup();
+    EXPECT_EQ(scene.calls, std::vector<std::string>{"disableContainer"});
+    auto* gate = engine::GameObject::FindObjectOfType<COPPACompliancePopup>();
+    ASSERT_TRUE(StepUntil([gate] { return gate->State == Popup::TState::Visible; }, 60));
+    gate->Hide();
+    ASSERT_TRUE(StepUntil([this] { return scene.calls.size() == 3; }, 60));
+    EXPECT_EQ(scene.calls[1], "tutorialEvent coppaComplianceComplete");
+    EXPECT_EQ(scene.calls[2], "enableContainer");
+}
+
+TEST_F(HomeNavigation, StoreItemRequest_OpensThatItemsPurchasePrompt) {
+    User();
+    Ready();
+    scene.storeItem = std::make_shared<ServiceStoreItemData>();
+    scene.storeItem->ItemID = 44;
+    scene.displayItem.Invoke(44, StoreNavigationData{"mail", "", -1});
+    scene.displayItem.Invoke(45, StoreNavigationData{"mail", "", -1});
+    EXPECT_EQ(scene.calls.back(), "purchasePrompt 44 mail");
+    EXPECT_EQ(std::count(scene.calls.begin(), scene.calls.end(), "purchasePrompt 44 mail"), 1);
+}
+
+TEST_F(HomeNavigation, DailyRewards_OpenOnTheEventTabWhileAnEventCalendarRuns_ElseMonthly) {
+    User();
+    HomeSceneController* home = Ready();
+    home->ShowDailyRewardsPopup();
+    EXPECT_EQ(scene.calls.back(), "dailyRewards 1");
+    scene.eventLoginBonus = true;
+    home->ShowDailyRewardsPopup();
+    EXPECT_EQ(scene.calls.back(), "dailyRewards 0");
 }
 
 }  // namespace

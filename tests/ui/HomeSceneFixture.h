@@ -46,7 +46,15 @@ class FakeHomeScene : public IHomeQuests,
     engine::Routine ShowCompletedAchievements() override { return Step("achievements"); }
     void ShowQuestsPopup(int questID) override { calls.push_back("quests " + std::to_string(questID)); }
     engine::Routine ShowLoginBonus() override { return Step("loginBonus"); }
-    bool HasEventLoginBonus() const override { return false; }
+    bool HasEventLoginBonus() const override { return eventLoginBonus; }
+    Popup* LoadDailyRewardsPopup(int tab) override {
+        calls.push_back("dailyRewards " + std::to_string(tab));
+        return popups->Load<popuptest::TestDialogPopup>();
+    }
+    Popup* LoadSlotMachinePopup() override {
+        calls.push_back("slotMachine");
+        return popups->Load<popuptest::TestDialogPopup>();
+    }
 
     engine::Routine ShowCompleteMilestoneRewards(int filter, bool instant) override {
         return Step("milestones " + std::to_string(filter) + (instant ? " instant" : ""));
@@ -168,6 +176,7 @@ class FakeHomeScene : public IHomeQuests,
     std::vector<EventPtr> islandEvents;
     std::shared_ptr<const ServiceEventData> squadEvent;
     std::function<void(EventPtr)> onChallengeSelected;
+    bool eventLoginBonus = false;
     bool unseen = false;
     bool displayEvents = true;
     ItemPtr storeItem;

@@ -366,3 +366,50 @@ void HomeSceneController::ShowItemsPopup() {
     itemsPopup_->Init();
     itemsPopup_->Show();
 }
+
+void HomeSceneController::ShowDailyRewardsPopup() {
+    IHomeLoginBonus* loginBonus = IHomeLoginBonus::Current();
+    if (!loginBonus) return;
+    const PlayerManager* player = Managers::Player();
+    // Event 0, Monthly 1, Weekly 2.
+    const int tab = loginBonus->HasEventLoginBonus()                                      ? 0
+                    : player && player->BonusWeeklyCalendarActiveAndEnabled() ? 2
+                                                                                          : 1;
+    if (Popup* popup = loginBonus->LoadDailyRewardsPopup(tab)) popup->Show();
+}
+
+void HomeSceneController::ShowOptionsPopup() {
+    FirstClick("options");
+    if (!optionsPopup_) {
+        PopupManager* popups = Managers::Popup();
+        OptionsPopup* popup = popups ? popups->Load<OptionsPopup>() : nullptr;
+        if (!popup) return;
+        popup->Init(false);
+        popup->DontDestroyOnHide = true;
+        optionsPopup_ = popup;
+    }
+    optionsPopup_->Show();
+}
+
+void HomeSceneController::ShowSlotMachinePopup() {
+    if (!slotMachinePopup_) {
+        IHomeStore* store = IHomeStore::Current();
+        Popup* popup = store ? store->LoadSlotMachinePopup() : nullptr;
+        if (!popup) return;
+        popup->DontDestroyOnHide = true;
+        slotMachinePopup_ = popup;
+    }
+    slotMachinePopup_->Show();
+}
+
+void HomeSceneController::ShowAutoBattleListPopup() {
+    if (!autoBattleListPopup_) {
+        PopupManager* popups = Managers::Popup();
+        AutoBattleListPopup* popup = popups ? popups->Load<AutoBattleListPopup>() : nullptr;
+        if (!popup) return;
+        popup->DontDestroyOnHide = true;
+        autoBattleListPopup_ = popup;
+    }
+    autoBattleListPopup_->Init();
+    autoBattleListPopup_->Show();
+}

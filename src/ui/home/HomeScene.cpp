@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "engine/Physics.h"
 #include "engine/UiButton.h"
 #include "engine/UiLayout.h"
 #include "engine/UiScrollArea.h"
@@ -48,6 +49,12 @@ T* Island(engine::LayoutContainer& row, const char* name, const char* templateNa
 
 GameObject* FindIn(GameObject& root, const char* path) {
     return root.Find(path);
+}
+
+void Bind(GameObject* object, HomeSceneController& home, void (HomeSceneController::*operation)()) {
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.AddListener(home, [&home, operation](engine::Vector2) { (home.*operation)(); });
 }
 
 void BuildScene(engine::Scene&) {
@@ -105,9 +112,24 @@ void BuildScene(engine::Scene&) {
     if (home._adventureIsland) home._adventureIsland->_ftueSlot = &Child("AdventureSlot", &ftue, {-2.5f, -0.5f, 0});
     if (home._editDeckIsland) home._editDeckIsland->_ftueSlot = &Child("EditDeckSlot", &ftue, {2.5f, -0.5f, 0});
 
-    // The HUD and menus.
+    // The HUD and menus, with the scene's own buttons down the left side.
     GameObject& ui = Child("UIContainer", nullptr);
     home.UIContainer = &ui;
+    const std::pair<const char*, void (HomeSceneController::*)()> sceneButtons[] = {
+        {"OptionsButton", &HomeSceneController::ShowOptionsPopup},
+        {"QuestsButton", &HomeSceneController::ShowQuestsPopup},
+        {"EventsButton", &HomeSceneController::ShowChallengesPopup0},
+        {"QorvButton", &HomeSceneController::ShowQorvPopup},
+    };
+    float y = 1.5f;
+    for (const auto& [name, operation] : sceneButtons) {
+        GameObject& button = Child(name, &ui, {-8.8f, y, 0});
+        button.AddComponent<engine::SpriteView>(name);
+        button.AddComponent<engine::BoxCollider>().SetSize({0.8f, 0.8f, 1});
+        button.AddComponent<engine::Button>();
+        Bind(&button, home, operation);
+        y -= 1.0f;
+    }
     if (GameObject* top = engine::Templates::Instantiate(HudTemplates::kTopBar, &ui))
         top->transform().SetLocalPosition({0, 4.6f, 0});
     if (GameObject* lte = engine::Templates::Instantiate(HomeTemplates::kLTEButton, &ui))
@@ -129,6 +151,14 @@ void BuildScene(engine::Scene&) {
                                                                      : home._slotMachineFreePullButton) = &pull;
             }
         }
+        // The side menu's buttons and their operations.
+        const std::pair<const char*, void (HomeSceneController::*)()> bindings[] = {
+            {"Container/InnerFrame/DailyRewardsButton", &HomeSceneController::ShowDailyRewardsPopup},
+            {"Container/InnerFrame/Inventory Button", &HomeSceneController::ShowItemsPopup},
+            {"Container/InnerFrame/SlotMachineButton", &HomeSceneController::ShowSlotMachinePopup},
+            {"Container/InnerFrame/AutoBattleButton", &HomeSceneController::ShowAutoBattleListPopup},
+        };
+        for (const auto& [path, operation] : bindings) Bind(FindIn(*menu, path), home, operation);
         auto& ads = menu->AddComponent<WatchAdsLootBoosterController>();
         if (GameObject* watch = FindIn(*menu, "Container/InnerFrame/WatchAdsButton")) ads.WatchAdsButton = watch;
         if (GameObject* booster = FindIn(*menu, "Container/InnerFrame/LootBoosterButton"))

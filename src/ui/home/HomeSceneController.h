@@ -17,6 +17,7 @@
 #include "engine/Task.h"
 #include "engine/UiLayout.h"
 #include "engine/UiScrollArea.h"
+#include "ui/HomePopups.h"
 #include "ui/ItemsPopup.h"
 #include "ui/home/EventIslandButton.h"
 #include "ui/home/GuildButton.h"
@@ -106,7 +107,13 @@ class HomeSceneController : public engine::Component {
     void GoToGuildWar();
     void GoToStoreItem(int storeItemID, const StoreNavigationData& navigation);
     void ShowChallengesPopup(int eventID = 0);
+    // The events button: the event news without an event of its own.
+    void ShowChallengesPopup0() { ShowChallengesPopup(0); }
+    void ShowDailyRewardsPopup();
+    void ShowOptionsPopup();
     void ShowItemsPopup();
+    void ShowSlotMachinePopup();
+    void ShowAutoBattleListPopup();
     void ShowEventInfoPopup(std::shared_ptr<ServiceEventData> event);
     void ShowEventPopup();
     void ShowComingSoonPopup();
@@ -158,6 +165,9 @@ class HomeSceneController : public engine::Component {
     bool sceneReady_ = false;
     engine::Handle<Popup> eventNewsPopup_;
     engine::Handle<ItemsPopup> itemsPopup_;
+    engine::Handle<OptionsPopup> optionsPopup_;
+    engine::Handle<Popup> slotMachinePopup_;
+    engine::Handle<AutoBattleListPopup> autoBattleListPopup_;
     engine::Handle<Popup> waitedPopup_;
     std::unique_ptr<engine::CancellationTokenSource> cancellation_;
     std::vector<int> storeListeners_;

@@ -40,6 +40,8 @@ class IHomeLoginBonus {
     virtual engine::Routine ShowLoginBonus() = 0;
     // An event calendar runs.
     virtual bool HasEventLoginBonus() const = 0;
+    // The login-bonus calendar on its tab (Event 0, Monthly 1, Weekly 2), nothing claimed; unshown.
+    virtual Popup* LoadDailyRewardsPopup(int tab) = 0;
 
     static IHomeLoginBonus* Current();
     static void SetCurrent(IHomeLoginBonus* loginBonus, engine::LifetimeWatch owner);
@@ -99,6 +101,8 @@ class IHomeStore {
     virtual engine::UiEvent<int, const StoreNavigationData&>& DisplayStoreItemEvent() = 0;
     // The VIP pass offer, prepared and unshown.
     virtual Popup* LoadVIPPassPopup(const ItemPtr& item, const StoreNavigationData& navigation) = 0;
+    // The slot machine, prepared and unshown.
+    virtual Popup* LoadSlotMachinePopup() = 0;
 
     static IHomeStore* Current();
     static void SetCurrent(IHomeStore* store, engine::LifetimeWatch owner);
