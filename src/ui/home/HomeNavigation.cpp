@@ -70,6 +70,25 @@ bool TutorialActive() {
     return tutorial && tutorial->IsActive();
 }
 
+// A popup loaded the first time it is asked for and kept when hidden; `first` prepares it then.
+template <class T>
+T* Cached(engine::Handle<T>& slot, const std::function<T*()>& load, const std::function<void(T&)>& first = {}) {
+    if (!slot) {
+        T* popup = load();
+        if (!popup) return nullptr;
+        popup->DontDestroyOnHide = true;
+        if (first) first(*popup);
+        slot = popup;
+    }
+    return slot.get();
+}
+
+template <class T>
+T* LoadPopup() {
+    PopupManager* popups = Managers::Popup();
+    return popups ? popups->Load<T>() : nullptr;
+}
+
 }  // namespace
 
 void HomeSceneController::SetDelayedQuit(std::function<void()> quit) {
@@ -356,15 +375,10 @@ void HomeSceneController::EndTutorial() {
 }
 
 void HomeSceneController::ShowItemsPopup() {
-    if (!itemsPopup_) {
-        PopupManager* popups = Managers::Popup();
-        ItemsPopup* popup = popups ? popups->Load<ItemsPopup>() : nullptr;
-        if (!popup) return;
-        popup->DontDestroyOnHide = true;
-        itemsPopup_ = popup;
-    }
-    itemsPopup_->Init();
-    itemsPopup_->Show();
+    ItemsPopup* popup = Cached<ItemsPopup>(itemsPopup_, &LoadPopup<ItemsPopup>);
+    if (!popup) return;
+    popup->Init();
+    popup->Show();
 }
 
 void HomeSceneController::ShowDailyRewardsPopup() {
@@ -380,36 +394,22 @@ void HomeSceneController::ShowDailyRewardsPopup() {
 
 void HomeSceneController::ShowOptionsPopup() {
     FirstClick("options");
-    if (!optionsPopup_) {
-        PopupManager* popups = Managers::Popup();
-        OptionsPopup* popup = popups ? popups->Load<OptionsPopup>() : nullptr;
-        if (!popup) return;
-        popup->Init(false);
-        popup->DontDestroyOnHide = true;
-        optionsPopup_ = popup;
-    }
-    optionsPopup_->Show();
+    OptionsPopup* popup = Cached<OptionsPopup>(optionsPopup_, &LoadPopup<OptionsPopup>,
+                                               [](OptionsPopup& options) { options.Init(false); });
+    if (popup) popup->Show();
 }
 
 void HomeSceneController::ShowSlotMachinePopup() {
-    if (!slotMachinePopup_) {
+    Popup* popup = Cached<Popup>(slotMachinePopup_, [] {
         IHomeStore* store = IHomeStore::Current();
-        Popup* popup = store ? store->LoadSlotMachinePopup() : nullptr;
-        if (!popup) return;
-        popup->DontDestroyOnHide = true;
-        slotMachinePopup_ = popup;
-    }
-    slotMachinePopup_->Show();
+        return store ? store->LoadSlotMachinePopup() : nullptr;
+    });
+    if (popup) popup->Show();
 }
 
 void HomeSceneController::ShowAutoBattleListPopup() {
-    if (!autoBattleListPopup_) {
-        PopupManager* popups = Managers::Popup();
-        AutoBattleListPopup* popup = popups ? popups->Load<AutoBattleListPopup>() : nullptr;
-        if (!popup) return;
-        popup->DontDestroyOnHide = true;
-        autoBattleListPopup_ = popup;
-    }
-    autoBattleListPopup_->Init();
-    autoBattleListPopup_->Show();
+    AutoBattleListPopup* popup = Cached<AutoBattleListPopup>(autoBattleListPopup_, &LoadPopup<AutoBattleListPopup>);
+    if (!popup) return;
+    popup->Init();
+    popup->Show();
 }

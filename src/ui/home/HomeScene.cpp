@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "engine/Physics.h"
 #include "engine/UiButton.h"
+#include "engine/UiLabel.h"
 #include "engine/UiLayout.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
@@ -35,12 +36,14 @@ engine::LayoutContainer& Row(const char* name, GameObject& content, float y) {
 }
 
 template <class T = MainMenuIslandView>
-T* Island(engine::LayoutContainer& row, const char* name, const char* templateName = HomeTemplates::kMainMenuIsland) {
+T* Island(engine::LayoutContainer& row, const char* name, const char* title,
+          const char* templateName = HomeTemplates::kMainMenuIsland) {
     GameObject* object = engine::Templates::Instantiate(templateName, &row.gameObject());
     if (!object) return nullptr;
     object->SetName(name);
     row.AddFixedSize(*object, kIslandSize);
     T* island = object->GetComponent<T>();
+    if (island && island->_nameLabel) island->_nameLabel->SetText(title);
     // The template's own slot would hold the island inside itself; the scene's slots stand apart.
     if (island && island->FTUESlot()) engine::Destroy(island->FTUESlot());
     if (island) island->_ftueSlot = {};
@@ -80,16 +83,17 @@ void BuildScene(engine::Scene&) {
     auto& lower = Row("LowerIslandRow", content, -1.8f);
     home._upperIslandRow = &upper;
     home._lowerIslandRow = &lower;
-    home._researchIsland = Island(upper, "ResearchIsland");
-    home._editDeckIsland = Island(upper, "EditDeckIsland");
-    home._eventsIsland = Island<EventIslandButton>(upper, "EventsIsland", HomeTemplates::kEventIslandButton);
-    home._guildsIsland = Island(upper, "GuildsIsland");
-    home._guildEventsIsland = Island(upper, "GuildEventsIsland");
-    home._adventureIsland = Island(lower, "AdventureIsland");
-    home._limitedAdventureIsland = Island(lower, "LimitedAdventureIsland");
-    home._shopIsland = Island(lower, "ShopIsland");
-    home._arenaIsland = Island(lower, "ArenaIsland");
-    home._swoleIsland = Island(lower, "HeroSquadIsland");
+    home._researchIsland = Island(upper, "ResearchIsland", "Research");
+    home._editDeckIsland = Island(upper, "EditDeckIsland", "Decks");
+    home._eventsIsland =
+        Island<EventIslandButton>(upper, "EventsIsland", "Events", HomeTemplates::kEventIslandButton);
+    home._guildsIsland = Island(upper, "GuildsIsland", "Guilds");
+    home._guildEventsIsland = Island(upper, "GuildEventsIsland", "Guild Events");
+    home._adventureIsland = Island(lower, "AdventureIsland", "Adventure");
+    home._limitedAdventureIsland = Island(lower, "LimitedAdventureIsland", "Limited Adventure");
+    home._shopIsland = Island(lower, "ShopIsland", "Shop");
+    home._arenaIsland = Island(lower, "ArenaIsland", "Arena");
+    home._swoleIsland = Island(lower, "HeroSquadIsland", "Hero Squad");
     if (home._limitedAdventureIsland)
         engine::Templates::Instantiate(HomeTemplates::kLimitedAdventureButton, &home._limitedAdventureIsland->gameObject());
     if (home._eventsIsland) {

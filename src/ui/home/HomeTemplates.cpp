@@ -131,13 +131,13 @@ Island& BuildIsland(GameObject& root) {
     GameObject& main = GameObject::Create("MainContainer", &root);
     island._mainContainer = &main;
     GameObject& fallback = GameObject::Create("DefaultSprite", &main);
-    fallback.AddComponent<engine::SpriteView>("island_default");
+    fallback.AddComponent<engine::SpriteView>("island_default").SetSize({3.5f, 2.5f});
     island._defaultSpriteTransform = &fallback;
     GameObject& art = GameObject::Create("Art", &main);
     island._assetPrefab = &art.AddComponent<AssetPrefab>();
     island._nameLabel = &Text(main, "NameLabel", {}, {0, -1.8f, 0});
     GameObject& clouds = GameObject::Create("Clouds", &root);
-    clouds.AddComponent<engine::SpriteView>("island_clouds");
+    clouds.AddComponent<engine::SpriteView>("island_clouds").SetSize({4.0f, 3.0f});
     clouds.AddComponent<engine::Animator>().AddState(MainMenuIslandView::kCloudsClearState, 1.5);
     island._cloudContainer = &clouds;
     // An island starts open; its first lock refresh brings the clouds.
