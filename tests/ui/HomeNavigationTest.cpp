@@ -11,6 +11,8 @@
 #include "platform/QorvaneAPI.h"
 #include "ui/COPPACompliancePopup.h"
 #include "ui/CallToActionPopup.h"
+#include "ui/HomePopups.h"
+#include "ui/ItemsPopup.h"
 #include "ui/MessagePopup.h"
 #include "ui/home/LimitedAdventureButton.h"
 
@@ -323,6 +325,34 @@ TEST_F(HomeNavigation, DailyRewards_OpenOnTheEventTabWhileAnEventCalendarRuns_El
     scene.eventLoginBonus = true;
     home->ShowDailyRewardsPopup();
     EXPECT_EQ(scene.calls.back(), "dailyRewards 0");
+}
+
+TEST_F(HomeNavigation, SideMenuButtons_OpenTheirPopups_TheKeptOnesOnceLoaded) {
+    User();
+    Ready();
+    ItemsPopup::RegisterTemplate();
+    AutoBattleListPopup::RegisterTemplate();
+    auto click = [](const char* path) {
+        engine::GameObject* object = engine::GameObject::FindByPath(path, true);
+        ASSERT_NE(object, nullptr) << path;
+        object->GetComponent<engine::Button>()->onClick.Invoke(engine::Vector2{});
+    };
+    click("/UIContainer/SlidingMenu/Container/InnerFrame/Inventory Button");
+    auto* items = engine::GameObject::FindObjectOfType<ItemsPopup>();
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(StepUntilState(items, Popup::TState::Visible));
+    items->Hide();
+    ASSERT_TRUE(StepUntilState(items, Popup::TState::Hidden)) << "kept when hidden";
+    click("/UIContainer/SlidingMenu/Container/InnerFrame/Inventory Button");
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<ItemsPopup>(true).size(), 1u);
+    ASSERT_TRUE(StepUntilState(items, Popup::TState::Visible));
+    items->Hide();
+    ASSERT_TRUE(StepUntilState(items, Popup::TState::Hidden));
+
+    click("/UIContainer/SlidingMenu/Container/InnerFrame/SlotMachineButton");
+    click("/UIContainer/SlidingMenu/Container/InnerFrame/DailyRewardsButton");
+    EXPECT_NE(std::find(scene.calls.begin(), scene.calls.end(), "slotMachine"), scene.calls.end());
+    EXPECT_EQ(scene.calls.back(), "dailyRewards 1");
 }
 
 }  // namespace

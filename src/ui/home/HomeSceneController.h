@@ -168,7 +168,6 @@ class HomeSceneController : public engine::Component {
     engine::Handle<OptionsPopup> optionsPopup_;
     engine::Handle<Popup> slotMachinePopup_;
     engine::Handle<AutoBattleListPopup> autoBattleListPopup_;
-    engine::Handle<Popup> waitedPopup_;
     std::unique_ptr<engine::CancellationTokenSource> cancellation_;
     std::vector<int> storeListeners_;
 };
