@@ -22,6 +22,8 @@
 #include "ui/home/HomeScene.h"
 #include "ui/home/HomeSceneController.h"
 #include "ui/ItemsPopup.h"
+#include "ui/PopupManager.h"
+#include "ui/RewardPopup.h"
 #include "ui/HomePopups.h"
 #include "rewards/DailyRewardsPopup.h"
 #include "store/SlotMachinePopup.h"
@@ -77,6 +79,14 @@ void ClientRoot::Install() {
     DailyRewardsPopup::RegisterTemplate();
     SlotMachinePopup::RegisterTemplate();
     GuildPopups::RegisterTemplates();
+    HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {
+        PopupManager* popups = Managers::Popup();
+        RewardPopup* popup = popups ? popups->Load<RewardPopup>() : nullptr;
+        if (!popup) return static_cast<Popup*>(nullptr);
+        popup->Init(std::move(reward), true, "UI/quobbly_crate_open", title, true, true);
+        popup->ShowOrQueue();
+        return static_cast<Popup*>(popup);
+    });
     HomeSceneController::SetDelayedQuit([] {
         if (AppManager* app = Managers::App()) app->DelayedQuit();
     });

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "assets/AssetBundleManager.h"
+#include "core/InterfaceSlots.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -25,7 +26,6 @@
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
-#include "ui/RewardPopup.h"
 #include "ui/ScreenManager.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/home/HomeNeighbours.h"
@@ -61,6 +61,9 @@ bool PlayerHasGuild() {
     const IHomeGuild* guild = IHomeGuild::Current();
     return guild && guild->PlayerHasGuild();
 }
+
+HookSlot<Popup*(std::shared_ptr<ServiceRewardData>, const std::string&)> storedRewardHook(
+    "HomeSceneController::SetStoredRewardPopup");
 
 // A routine of a manager that is not there counts as ended at once.
 engine::Routine Nothing() {
@@ -548,10 +551,10 @@ engine::Routine HomeSceneController::ShowEventPopupAndWait() {
 }
 
 Popup* HomeSceneController::ShowStoredReward(std::shared_ptr<ServiceRewardData> reward, const std::string& title) {
-    PopupManager* popups = Managers::Popup();
-    RewardPopup* popup = popups ? popups->Load<RewardPopup>() : nullptr;
-    if (!popup) return nullptr;
-    popup->Init(std::move(reward), true, "UI/quobbly_crate_open", title, true, true);
-    popup->ShowOrQueue();
-    return popup;
+    const auto& show = storedRewardHook.Get();
+    return show ? show(std::move(reward), title) : nullptr;
+}
+
+void HomeSceneController::SetStoredRewardPopup(StoredRewardPopup show) {
+    storedRewardHook.Set(std::move(show));
 }

@@ -4,6 +4,7 @@
 // navigator reports the scene initialised, works through the start-up popups one at a time, applies
 // the screen parameters, plays the unlocks, broadcasts "SCENE_READY" and leaves the player on Home.
 // It carries every operation that leads from the islands, buttons and event requests to a feature.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,11 @@ class HomeSceneController : public engine::Component {
     // The app manager's delayed quit, which the quit dialog's action calls; the composition root
     // sets it.
     static void SetDelayedQuit(std::function<void()> quit);
+    // The reward presentation of a reward stored at login, shown or queued (a box, the crate's
+    // opening sound, the title, closed on continue, with its open effect); the composition root
+    // sets it, as the reward popup belongs to the rewards above this folder.
+    using StoredRewardPopup = std::function<Popup*(std::shared_ptr<ServiceRewardData>, const std::string&)>;
+    static void SetStoredRewardPopup(StoredRewardPopup show);
 
     void Start() override;
     void OnDestroy() override;
