@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/CombatAnimator.h"
 #include "battle/CombatScreen.h"
 #include "cardviews/CardFilterPopup.h"
 #include "cardviews/CardInfoPopup.h"
@@ -66,6 +67,7 @@ void ClientRoot::Install() {
     DeckEntry::RegisterTemplate();
     EditDeckPopup::RegisterTemplate();
     MaxFusionPreviewPopup::RegisterTemplate();
+    CombatAnimator::RegisterTemplates();
     HudTemplates::Register();
     HomeTemplates::Register();
     EventNewsPopup::RegisterTemplate();
