@@ -53,7 +53,6 @@ class TutorialManager : public GameManager,
     }
     static constexpr const char* kFirstCombatPref = "first_combat_tutorial_complete";
     bool IsFirstCombatTutorialComplete() const override;
-    void SetFirstCombatTutorialComplete();
     // Completes a tutorial not yet complete, without showing it.
     void AutoCompleteTutorial(int tutorialID) override;
     // The overlay of the step display.

@@ -6,10 +6,6 @@ bool TutorialManager::IsFirstCombatTutorialComplete() const {
     return engine::PlayerPrefs::GetInt(kFirstCombatPref, 0) == 1;
 }
 
-void TutorialManager::SetFirstCombatTutorialComplete() {
-    engine::PlayerPrefs::SetInt(kFirstCombatPref, 1);
-}
-
 // No tutorial definitions are held yet, so completing one is storing its completion marker; the
 // completion is then offered as an event, as a completed tutorial offers it.
 void TutorialManager::AutoCompleteTutorial(int tutorialID) {
