@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/BattleRun.h"
+#include "app/HomeRun.h"
 #include "app/RewardTilesReport.h"
 #include "app/StartupReport.h"
 #include "app/TapScript.h"
@@ -21,6 +22,7 @@
 #include "game/Screenshots.h"
 #include "net/ServerMessageHandler.h"
 #include "ui/PopupManager.h"
+#include "ui/home/HomeSceneController.h"
 
 namespace {
 
@@ -107,6 +109,9 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         battle = std::make_unique<BattleRun>(options_.battleMission,
                                              [&report](const std::string& line) { report->Line(line); });
     if (setup) setup(engine);
+    // A run that stays on the home screen ends there once its start-up has played out.
+    std::unique_ptr<HomeRun> home;
+    if (!battle) home = std::make_unique<HomeRun>([&report](const std::string& line) { report->Line(line); });
     std::unique_ptr<Screenshots> screenshots;
     if (!options_.screenshotsDir.empty()) {
         screenshots = std::make_unique<Screenshots>(engine, options_.screenshotsDir);
@@ -139,7 +144,16 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
                 exitCode = 1;
                 break;
             }
-            if (report->ReachedFirstScreen()) {
+            if (report->ReachedFirstScreen() && home && report->FirstScreen() == HomeSceneController::kSceneName) {
+                home->Poll();
+                if (home->Done()) break;
+                if (std::chrono::steady_clock::now() - started > kBattleLimit) {
+                    std::fprintf(stderr, "quobbly-client: the home screen did not get ready within %lld s\n",
+                                 static_cast<long long>(kBattleLimit.count()));
+                    exitCode = 1;
+                    break;
+                }
+            } else if (report->ReachedFirstScreen()) {
                 if (!battle || battle->Done()) break;
                 battle->Poll();
                 if (battle->Failed()) {
@@ -181,6 +195,7 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
     screenshots.reset();
     report->Poll();
     battle.reset();
+    home.reset();
     engine.BroadcastQuit();
     engine::PlayerPrefs::Save();
     rewardTiles.reset();

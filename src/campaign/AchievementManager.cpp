@@ -24,6 +24,7 @@ void AchievementManager::Startup() {
     IQuestState::SetCurrent(this);
     ICombatQuests::SetCurrent(this, Watch());
     IRewardQuests::SetCurrent(this, Watch());
+    IHomeQuests::SetCurrent(this, Watch());
     QuestCompletePopup::RegisterTemplate();
     if (sceneLoadedId_ == 0) {
         sceneLoadedId_ = engine::SceneManager::AddSceneLoaded(
@@ -52,6 +53,7 @@ void AchievementManager::Unregister() {
     if (IQuestState::Current() == this) IQuestState::SetCurrent(nullptr);
     if (ICombatQuests::Current() == this) ICombatQuests::SetCurrent(nullptr, {});
     if (IRewardQuests::Current() == this) IRewardQuests::SetCurrent(nullptr, {});
+    if (IHomeQuests::Current() == this) IHomeQuests::SetCurrent(nullptr, {});
 }
 
 void AchievementManager::OnAPIResponse(JSONObject& response) {

@@ -15,6 +15,7 @@
 #include "records/ServiceMegaQuestData.h"
 #include "responses/IQuestState.h"
 #include "rewards/RewardNeighbours.h"
+#include "ui/home/HomeSceneNeighbours.h"
 
 class CompleteAchievementResponse;
 class ServiceAchievementData;
@@ -23,7 +24,8 @@ class AchievementManager : public GameManager,
                            public IMegaQuestSource,
                            public IQuestState,
                            public ICombatQuests,
-                           public IRewardQuests {
+                           public IRewardQuests,
+                           public IHomeQuests {
   public:
     using QuestPtr = std::shared_ptr<ServiceAchievementData>;
 
@@ -40,7 +42,7 @@ class AchievementManager : public GameManager,
     // The first of the player's mega quests; none when the list is absent or empty.
     const ServiceMegaQuestData* MegaQuest() const override;
     // Opens the quests popup on the tab (QuestsPopup::QuestTab), or selects the tab when it is open.
-    void ShowQuestsPopup(int tab) override;
+    void ShowQuestsPopupOnTab(int tab) override;
 
     // Stores each quest's progress as its checkpoint ("ach_progress_" + id).
     void SetProgressCheckpointForAchievements(const std::vector<QuestPtr>& quests);
@@ -59,7 +61,9 @@ class AchievementManager : public GameManager,
     void CompleteAchievement(int questID, ServerCall<CompleteAchievementResponse>::Callback callback);
     // Shows the completion popup of each finished quest in turn, waiting for each; ends when none
     // is left. Nothing in the boot scene, nor while a run is under way.
-    engine::Routine ShowCompletedAchievements();
+    engine::Routine ShowCompletedAchievements() override;
+    // IHomeQuests: opens the quests popup, or highlights the quest (-1: none) when it is open.
+    void ShowQuestsPopup(int questID) override;
     bool IsShowingCompleted() const { return _showing; }
 
     // IMegaQuestSource.

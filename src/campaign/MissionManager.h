@@ -18,13 +18,15 @@
 #include "records/Mission.h"
 #include "records/ServiceMissionData.h"
 #include "ui/home/HomeNeighbours.h"
+#include "ui/home/HomeSceneNeighbours.h"
 
 class StartMissionResponse;
 
 class MissionManager : public GameManager,
                        public ICampaignCatalog,
                        public ICombatMissions,
-                       public IHomeAdventures {
+                       public IHomeAdventures,
+                       public IHomeMissions {
   public:
     using CampaignPtr = std::shared_ptr<const Quobbly::Data::Campaign>;
 
@@ -47,6 +49,8 @@ class MissionManager : public GameManager,
     bool IsTutorialMission(int missionID) const override;
     // The last tutorial mission has no completion.
     bool TutorialMissionsActive() const override;
+    // The first tutorial mission without a completion; the last one when all are complete.
+    int CurrentTutorialMissionID() const override;
     int LastMissionID() const override { return _lastMissionID; }
     void SetLastMissionID(int missionID) { _lastMissionID = missionID; }
     CampaignPtr UnlockedMissionCampaign(int missionID) const override;
@@ -54,6 +58,15 @@ class MissionManager : public GameManager,
     // Remembers the mission as the last one and sends "startMission"; the reply's battle record
     // goes to the battle manager, the callback gets the reply whatever its result.
     void StartMission(int missionID, std::function<void(StartMissionResponse&)> callback = {});
+
+    // IHomeMissions.
+    void StartMission(int missionID, std::function<void(bool, const std::string&)> done) override;
+    // Unless the feature "adventure" is locked, the adventure islands' popup.
+    void ShowAdventurePopup() override;
+    bool HasPreviousLimitedAdventures() const override { return !PreviousLimitedAdventures.empty(); }
+    std::string LimitedAdventureTrackID() const override { return _limitedAdventureTrackID; }
+    std::string LimitedAdventureTrackName() const override { return _limitedAdventureTrackName; }
+    std::vector<std::string> PreviousLimitedAdventures;
 
     // ICampaignCatalog.
     std::vector<CampaignPtr> Campaigns() const override;
@@ -66,6 +79,8 @@ class MissionManager : public GameManager,
 
   private:
     void Unregister();
+    // The track names of "previous_limited_adventures" (a list, or one object), when present.
+    void ReadPreviousLimitedAdventures(VyxCore::Data::JSONObject& holder);
 
     std::map<int, CampaignPtr> _campaigns;
     std::map<int, Quobbly::Data::Mission> _missions;
@@ -74,4 +89,6 @@ class MissionManager : public GameManager,
     int _lastMissionID = 0;
     std::int64_t _limitedAdventureTrackEndTime = kNoEnd;
     bool _limitedAdventureIslandUnlocked = false;
+    std::string _limitedAdventureTrackID;
+    std::string _limitedAdventureTrackName;
 };

@@ -39,6 +39,7 @@ void LTEManager::Startup() {
     IHeroSquadEvents::SetCurrent(this, Watch());
     IHomeEvents::SetCurrent(this, Watch());
     IRewardEvents::SetCurrent(this, Watch());
+    IHomeEventNews::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -57,6 +58,7 @@ void LTEManager::Unregister() {
     if (IHeroSquadEvents::Current() == this) IHeroSquadEvents::SetCurrent(nullptr, {});
     if (IHomeEvents::Current() == this) IHomeEvents::SetCurrent(nullptr, {});
     if (IRewardEvents::Current() == this) IRewardEvents::SetCurrent(nullptr, {});
+    if (IHomeEventNews::Current() == this) IHomeEventNews::SetCurrent(nullptr, {});
 }
 
 void LTEManager::OnAPIResponse(JSONObject& response) {

@@ -14,6 +14,7 @@
 #include "rewards/RewardNeighbours.h"
 #include "state/CardNeighbours.h"
 #include "ui/home/HomeNeighbours.h"
+#include "ui/home/HomeSceneNeighbours.h"
 
 class ServiceEventData;
 class ServiceCombatBattlegroundEffectData;
@@ -23,7 +24,8 @@ class LTEManager : public GameManager,
                    public IChallengeEffects,
                    public IHeroSquadEvents,
                    public IHomeEvents,
-                   public IRewardEvents {
+                   public IRewardEvents,
+                   public IHomeEventNews {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
@@ -43,7 +45,7 @@ class LTEManager : public GameManager,
     const std::vector<ServiceAnnouncementData>& Announcements() const { return _announcements; }
 
     // The first active event of that id; none when no active event has it.
-    EventPtr GetEvent(int eventID) const;
+    EventPtr GetEvent(int eventID) const override;
     // Type 6 with challenge data, among the active events.
     bool IsChallengeEvent(int eventID) const override;
     // IRewardEvents.
@@ -63,6 +65,23 @@ class LTEManager : public GameManager,
     std::shared_ptr<const ServiceEventData> CurrentPVEEvent() const override { return FirstWithAction(2); }
     std::shared_ptr<const ServiceEventData> CurrentPVPEvent() const override { return FirstWithAction(1); }
 
+    // IHomeEventNews. The start-up routines end at once while there is nothing of theirs to show.
+    engine::Routine ShowCompleteMilestoneRewards(int eventTypeFilter, bool instant) override;
+    engine::Routine ShowCompleteEventRewards() override;
+    engine::Routine ShowFullScreenEventPopup() override;
+    engine::Routine CheckAnnouncements() override;
+    engine::Routine CheckBGEAnnouncement() override;
+    engine::Routine CheckMegaQuestAnnouncement() override;
+    // The active challenge events (type 6).
+    std::vector<EventPtr> GetChallenges() const override;
+    std::vector<EventPtr> GetEventIslandEvents() const override;
+    bool HasAnUnseenEvent() const override;
+    bool IsFrippleBossChallengeEvent(const EventPtr& event) const override;
+    bool ShouldDisplayEvents() const override;
+    void SetDisplayedEvents() override;
+    Popup* LoadEventNewsPopup(std::function<void(EventPtr)> onChallengeSelected) override;
+    Popup* LoadEventInfoPopup(EventPtr event) override;
+
     // IChallengeEffects.
     Effects ActiveChallengeBGE() const override { return _activeChallengeBGE; }
     Effects UpcomingChallengeBGE() const override { return _upcomingChallengeBGE; }
@@ -80,4 +99,6 @@ class LTEManager : public GameManager,
     std::vector<EffectPtr> _upcomingChallengeBGE;
     std::vector<ServiceAnnouncementData> _announcements;
     std::vector<int> _watchedAnnouncements;
+    // The event news popup was shown in this run.
+    bool _displayedEvents = false;
 };

@@ -20,6 +20,21 @@
 #include "ui/EditDeckPopup.h"
 #include "ui/TScreenNames.h"
 #include "ui/home/HomeTemplates.h"
+#include "ui/home/HomeScene.h"
+#include "ui/home/HomeSceneController.h"
+#include "ui/ItemsPopup.h"
+#include "ui/PopupManager.h"
+#include "rewards/RewardPopup.h"
+#include "ui/HomePopups.h"
+#include "rewards/DailyRewardsPopup.h"
+#include "store/SlotMachinePopup.h"
+#include "campaign/AdventurePopup.h"
+#include "campaign/QuestsPopup.h"
+#include "events/EventPopups.h"
+#include "guild/GuildPopups.h"
+#include "session/AppManager.h"
+#include "store/VIPPassPopup.h"
+#include "core/Managers.h"
 #include "ui/home/HudTemplates.h"
 
 namespace {
@@ -43,6 +58,7 @@ void ClientRoot::Install() {
     Restart::RegisterScenes();
     CombatScreen::RegisterScene();
     SpriteLoadingTestSceneController::RegisterScene();
+    HomeScene::RegisterScene();
     RegisterMissingScreens();
     CardView::RegisterTemplates();
     CardInfoPopup::RegisterTemplate();
@@ -54,6 +70,28 @@ void ClientRoot::Install() {
     CombatAnimator::RegisterTemplates();
     HudTemplates::Register();
     HomeTemplates::Register();
+    EventNewsPopup::RegisterTemplate();
+    EventInfoPopup::RegisterTemplate();
+    VIPPassPopup::RegisterTemplate();
+    QuestsPopup::RegisterTemplate();
+    AdventurePopup::RegisterTemplate();
+    ItemsPopup::RegisterTemplate();
+    OptionsPopup::RegisterTemplate();
+    AutoBattleListPopup::RegisterTemplate();
+    DailyRewardsPopup::RegisterTemplate();
+    SlotMachinePopup::RegisterTemplate();
+    GuildPopups::RegisterTemplates();
+    HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {
+        PopupManager* popups = Managers::Popup();
+        RewardPopup* popup = popups ? popups->Load<RewardPopup>() : nullptr;
+        if (!popup) return static_cast<Popup*>(nullptr);
+        popup->Init(std::move(reward), nullptr, true, "UI/quobbly_crate_open", title, true, true);
+        popup->ShowOrQueue();
+        return static_cast<Popup*>(popup);
+    });
+    HomeSceneController::SetDelayedQuit([] {
+        if (AppManager* app = Managers::App()) app->DelayedQuit();
+    });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

@@ -10,6 +10,7 @@ using VyxCore::Data::JSONObjectPtr;
 void GuildManager::Startup() {
     IGuildIconCatalog::SetCurrent(this);
     IHomeGuild::SetCurrent(this, Watch());
+    IHomeGuilds::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -25,6 +26,7 @@ void GuildManager::OnDestroy() {
 void GuildManager::Unregister() {
     if (IGuildIconCatalog::Current() == this) IGuildIconCatalog::SetCurrent(nullptr);
     if (IHomeGuild::Current() == this) IHomeGuild::SetCurrent(nullptr, {});
+    if (IHomeGuilds::Current() == this) IHomeGuilds::SetCurrent(nullptr, {});
 }
 
 void GuildManager::OnAPIResponse(JSONObject& response) {

@@ -7,4 +7,8 @@ class GuildWarManager : public GameManager {
   public:
     void Startup() override;
     void Shutdown() override;
+
+    bool GuildWarActive = false;
+    // Opens the guild war screen when a war runs, else tells why not.
+    void GoToGuildWar();
 };

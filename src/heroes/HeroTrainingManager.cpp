@@ -7,6 +7,7 @@
 
 void HeroTrainingManager::Startup() {
     IHeroSquadUnlock::SetCurrent(this, Watch());
+    IHomeSquads::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -21,6 +22,7 @@ void HeroTrainingManager::OnDestroy() {
 
 void HeroTrainingManager::Unregister() {
     if (IHeroSquadUnlock::Current() == this) IHeroSquadUnlock::SetCurrent(nullptr, {});
+    if (IHomeSquads::Current() == this) IHomeSquads::SetCurrent(nullptr, {});
 }
 
 bool HeroTrainingManager::IsSquadUnlocked() const {

@@ -136,6 +136,10 @@ void LocalQorvaneAPI::OpenQorvaneWindow(const std::string& panel) {
     calls_.push_back("OpenQorvaneWindow(" + panel + ")");
 }
 
+void LocalQorvaneAPI::HideFloatingButton() {
+    calls_.push_back("HideFloatingButton");
+}
+
 void LocalQorvaneAPI::Submit(const std::string& name, std::int64_t value) {
     calls_.push_back("Submit(" + name + "," + std::to_string(value) + ")");
 }

@@ -52,6 +52,8 @@ class QorvaneMobile {
     virtual ~QorvaneMobile() = default;
     virtual void ButtonSetNativeRendering(bool native) = 0;
     virtual void OpenQorvaneWindow(const std::string& panel) = 0;
+    // The publisher's floating button over the game.
+    virtual void HideFloatingButton() = 0;
 };
 
 class QorvaneStatistics {
@@ -164,6 +166,7 @@ class LocalQorvaneAPI : public QorvaneAPI,
     // QorvaneMobile and QorvaneStatistics
     void ButtonSetNativeRendering(bool native) override;
     void OpenQorvaneWindow(const std::string& panel) override;
+    void HideFloatingButton() override;
     void Submit(const std::string& name, std::int64_t value) override;
 
     // What tests and the executable set. Becoming ready raises READY; a new token raises

@@ -5,10 +5,12 @@
 void LoginBonusManager::Awake() {
     // The player manager asks while it reads the same reply, before this manager's stage starts.
     IWeeklyLoginBonus::SetCurrent(this, Watch());
+    IHomeLoginBonus::SetCurrent(this, Watch());
 }
 
 void LoginBonusManager::OnDestroy() {
     if (IWeeklyLoginBonus::Current() == this) IWeeklyLoginBonus::SetCurrent(nullptr, {});
+    if (IHomeLoginBonus::Current() == this) IHomeLoginBonus::SetCurrent(nullptr, {});
 }
 
 void LoginBonusManager::Startup() {
@@ -28,4 +30,8 @@ void LoginBonusManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
 std::optional<int> LoginBonusManager::WeeklyLoginBonusCycleID() const {
     if (!WeeklyLoginBonus) return std::nullopt;
     return WeeklyLoginBonus->CycleID;
+}
+
+engine::Routine LoginBonusManager::ShowLoginBonus() {
+    co_return;
 }

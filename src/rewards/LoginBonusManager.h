@@ -6,8 +6,9 @@
 #include "core/GameManager.h"
 #include "records/ServiceLoginBonusData.h"
 #include "state/PlayerNeighbours.h"
+#include "ui/home/HomeSceneNeighbours.h"
 
-class LoginBonusManager : public GameManager, public IWeeklyLoginBonus {
+class LoginBonusManager : public GameManager, public IWeeklyLoginBonus, public IHomeLoginBonus {
   public:
     static constexpr int BONUS_WEEKLY_CALENDAR_CYCLE_ID = 1001;
 
@@ -22,4 +23,12 @@ class LoginBonusManager : public GameManager, public IWeeklyLoginBonus {
 
     // IWeeklyLoginBonus
     std::optional<int> WeeklyLoginBonusCycleID() const override;
+
+    // Set while an event calendar runs; no reply read so far carries one.
+    std::shared_ptr<ServiceLoginBonusData> EventLoginBonus;
+    // IHomeLoginBonus. The day's rewards come with the calendar popup; until then none is due and
+    // the routine ends at once.
+    engine::Routine ShowLoginBonus() override;
+    bool HasEventLoginBonus() const override { return EventLoginBonus != nullptr; }
+    Popup* LoadDailyRewardsPopup(int tab) override;
 };

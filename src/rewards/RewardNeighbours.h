@@ -36,7 +36,7 @@ class IRewardQuests {
     // The player's current mega quest; none when there is none.
     virtual const ServiceMegaQuestData* MegaQuest() const = 0;
     // Opens the quests popup on the tab (Rewards 0), or selects the tab when it is open.
-    virtual void ShowQuestsPopup(int tab) = 0;
+    virtual void ShowQuestsPopupOnTab(int tab) = 0;
 
     static IRewardQuests* Current();
     static void SetCurrent(IRewardQuests* quests, engine::LifetimeWatch owner);

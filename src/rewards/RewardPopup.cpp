@@ -233,7 +233,7 @@ void RewardPopup::OnContinue() {
 
 void RewardPopup::OnClaim() {
     Close();
-    if (IRewardQuests* quests = IRewardQuests::Current()) quests->ShowQuestsPopup(0);
+    if (IRewardQuests* quests = IRewardQuests::Current()) quests->ShowQuestsPopupOnTab(0);
 }
 
 void RewardPopup::OnNextBattleClicked() {

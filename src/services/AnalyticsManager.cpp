@@ -90,10 +90,12 @@ void AnalyticsManager::Awake() {
 
 void AnalyticsManager::OnDestroy() {
     if (IAttributionEvents::Current() == this) IAttributionEvents::SetCurrent(nullptr, {});
+    if (IHomeServices::Current() == this) IHomeServices::SetCurrent(nullptr, {});
 }
 
 void AnalyticsManager::Startup() {
     IAttributionEvents::SetCurrent(this, Watch());
+    IHomeServices::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 

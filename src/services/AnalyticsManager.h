@@ -8,13 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "ui/home/HomeSceneNeighbours.h"
 #include "core/AnalyticsArgs.h"
 #include "core/GameManager.h"
 #include "net/ServerMessageHandler.h"
 #include "responses/ServerCall.h"
 #include "state/PlayerNeighbours.h"
 
-class AnalyticsManager : public GameManager, public IAttributionEvents {
+class AnalyticsManager : public GameManager, public IAttributionEvents, public IHomeServices {
   public:
     struct BasicEvent {
         std::string name;
@@ -34,7 +35,7 @@ class AnalyticsManager : public GameManager, public IAttributionEvents {
     const Fields& commonFields() const { return commonFields_; }
     // The common fields with "player_id", "player_age" and "client_version" set on top.
     Fields CommonProperties() const;
-    int PlayerAge() const;
+    int PlayerAge() const override;
 
     void SendBasicEvent(const std::string& eventName, const AnalyticsArgs& args);
     void QAPI_SendEvent(const std::string& eventName, const std::string& key, const AnalyticsValue& value);
@@ -54,7 +55,7 @@ class AnalyticsManager : public GameManager, public IAttributionEvents {
     void SendAdjustEvent(std::string_view token) override;
     void SendPublisherEvent(std::string_view token) override;
 
-    void TrackFirstClick(const std::string& clickTarget);
+    void TrackFirstClick(const std::string& clickTarget) override;
 
     // An empty key does nothing; key and value are cut to the crash metadata's limits.
     void SetExceptionReportCustomKey(const std::string& key, const std::string& value);

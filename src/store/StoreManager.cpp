@@ -12,6 +12,7 @@ void StoreManager::Startup() {
     IStoreCatalog::SetCurrent(this);
     IStoreItemDisplay::SetCurrent(this, Watch());
     IRewardStore::SetCurrent(this, Watch());
+    IHomeStore::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -28,6 +29,7 @@ void StoreManager::Unregister() {
     if (IStoreCatalog::Current() == this) IStoreCatalog::SetCurrent(nullptr);
     if (IStoreItemDisplay::Current() == this) IStoreItemDisplay::SetCurrent(nullptr, {});
     if (IRewardStore::Current() == this) IRewardStore::SetCurrent(nullptr, {});
+    if (IHomeStore::Current() == this) IHomeStore::SetCurrent(nullptr, {});
 }
 
 void StoreManager::DisplayStoreItem(int storeItemId, const StoreNavigationData& navigation) {

@@ -13,11 +13,16 @@
 #include "rewards/RewardNeighbours.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/StoreNavigationData.h"
+#include "ui/home/HomeSceneNeighbours.h"
 
 class ServiceBlackMarketData;
 class ServiceStoreItemData;
 
-class StoreManager : public GameManager, public IStoreCatalog, public IStoreItemDisplay, public IRewardStore {
+class StoreManager : public GameManager,
+                     public IStoreCatalog,
+                     public IStoreItemDisplay,
+                     public IRewardStore,
+                     public IHomeStore {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -55,6 +60,21 @@ class StoreManager : public GameManager, public IStoreCatalog, public IStoreItem
     engine::UiEvent<int, const StoreNavigationData&> OnDisplayStoreItem;
     // IStoreItemDisplay: raises OnDisplayStoreItem when it has listeners.
     void DisplayStoreItem(int storeItemId, const StoreNavigationData& navigation) override;
+
+    // IHomeStore.
+    // The first item whose first inventory grant is that item; none when no item grants it first.
+    std::shared_ptr<ServiceStoreItemData> GetStoreItemByInventoryItemID(int inventoryItemID) const override;
+    // Sends "getStoreData"; the reply's catalogue is read before the callback runs.
+    void Refresh(std::function<void()> callback) override;
+    // Offers come with the store's screens; until then no offer is due, and nothing is shown.
+    void CheckForOfferDisplay() override;
+    void ProcessUnclaimedPurchases() override;
+    void ShowPurchasePrompt(const std::shared_ptr<ServiceStoreItemData>& item,
+                            const StoreNavigationData& navigation) override;
+    engine::UiEvent<int, const StoreNavigationData&>& DisplayStoreItemEvent() override { return OnDisplayStoreItem; }
+    Popup* LoadVIPPassPopup(const std::shared_ptr<ServiceStoreItemData>& item,
+                            const StoreNavigationData& navigation) override;
+    Popup* LoadSlotMachinePopup() override;
 
   private:
     void Unregister();

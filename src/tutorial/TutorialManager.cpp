@@ -7,6 +7,7 @@
 #include "core/SLog.h"
 #include "engine/PlayerPrefs.h"
 #include "records/TutorialStepData.h"
+#include "campaign/MissionManager.h"
 #include "state/DeckManager.h"
 #include "state/PlayerManager.h"
 
@@ -16,6 +17,7 @@ void TutorialManager::Awake() {
     ITutorialProgress::SetCurrent(this, Watch());
     ITutorialNavigation::SetCurrent(this, Watch());
     ICombatTutorial::SetCurrent(this, Watch());
+    IHomeTutorial::SetCurrent(this, Watch());
 }
 
 void TutorialManager::Startup() {
@@ -35,6 +37,7 @@ void TutorialManager::Unregister() {
     if (ITutorialProgress::Current() == this) ITutorialProgress::SetCurrent(nullptr, {});
     if (ITutorialNavigation::Current() == this) ITutorialNavigation::SetCurrent(nullptr, {});
     if (ICombatTutorial::Current() == this) ICombatTutorial::SetCurrent(nullptr, {});
+    if (IHomeTutorial::Current() == this) IHomeTutorial::SetCurrent(nullptr, {});
 }
 
 bool TutorialManager::EventTriggered(std::string_view eventName) {
@@ -71,19 +74,32 @@ bool TutorialManager::IsTutorialComplete(int tutorialID) const {
     return CheckBreakingTutorials(tutorialID);
 }
 
+namespace {
+
+bool MissionCompleted(int missionID) {
+    const MissionManager* missions = Managers::Mission();
+    return missions && missions->CheckMissionCompletion(missionID);
+}
+
+}  // namespace
+
 bool TutorialManager::CheckBreakingTutorials(int tutorialID) {
     switch (tutorialID) {
         case 1:
             return DeckManager::GetStartingCommanderID() != 0;
         case 2:
+            return MissionCompleted(1);
         case 3:
         case 10001:
+            return MissionCompleted(2);
         case 20001:
+            return MissionCompleted(3);
         case 30001:
+            return MissionCompleted(4);
         case 40001:
+            return MissionCompleted(5);
         case 50001:
-            // Inferred from completed missions, which the mission manager does not hold yet.
-            return false;
+            return MissionCompleted(6);
         default: {
             const PlayerManager* player = Managers::Player();
             return player && player->TutorialSetting() == 1;

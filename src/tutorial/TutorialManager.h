@@ -13,6 +13,7 @@
 #include "state/ItemNeighbours.h"
 #include "state/PlayerNeighbours.h"
 #include "ui/ScreenNeighbours.h"
+#include "ui/home/HomeSceneNeighbours.h"
 
 namespace Quobbly::Data {
 class TutorialAction;
@@ -22,7 +23,8 @@ class TutorialManager : public GameManager,
                         public ITutorialEvents,
                         public ITutorialProgress,
                         public ITutorialNavigation,
-                        public ICombatTutorial {
+                        public ICombatTutorial,
+                        public IHomeTutorial {
   public:
     static constexpr const char* kCompletePrefFormat = "TutorialComplete_";
 
@@ -45,6 +47,19 @@ class TutorialManager : public GameManager,
     // Stores "first_combat_tutorial_complete" as 1.
     void SetFirstCombatTutorialComplete() override;
 
+    // IHomeTutorial.
+    bool OfferEvent(const std::string& eventName, std::optional<std::string> value) override {
+        return EventTriggered(std::string_view(eventName), std::move(value));
+    }
+    static constexpr const char* kFirstCombatPref = "first_combat_tutorial_complete";
+    bool IsFirstCombatTutorialComplete() const override;
+    // Completes a tutorial not yet complete, without showing it.
+    void AutoCompleteTutorial(int tutorialID) override;
+    // The overlay of the step display.
+    void DisableContainer() override { _containerShown = false; }
+    void EnabledContainer() override { _containerShown = true; }
+    bool ContainerShown() const { return _containerShown; }
+
     // Makes the tutorial active; the display opens when none is open.
     void Activate(int tutorialID);
     // Ends the display of that tutorial, or of any with 0; nothing for another tutorial's id.
@@ -58,4 +73,5 @@ class TutorialManager : public GameManager,
 
     int _activeTutorialID = 0;
     bool _displayOpen = false;
+    bool _containerShown = true;
 };

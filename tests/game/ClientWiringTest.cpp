@@ -173,7 +173,9 @@ TEST_F(ClientWiring, InterruptedBattle_AsksToResumeAndEitherAnswerReachesAFirstS
             EXPECT_EQ(combat.PrevBattleData, nullptr);
         } else {
             // The surrendered battle's rewards show on the home screen, once it has loaded.
-            EXPECT_TRUE(RunUntil([] { return engine::Ui::IsShown("/V2Container/RewardPopup"); }));
+            EXPECT_TRUE(RunUntil([] {
+                return engine::Ui::IsShown("/V2Container/RewardPopup") && !Managers::Screen()->IsLoading();
+            }));
             EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::Home);
             EXPECT_FALSE(Managers::Screen()->IsLoading());
             ASSERT_NE(combat.CombatData, nullptr);
@@ -197,7 +199,7 @@ TEST_F(RegistrySlots, AManagerThatDoesNotRegisterLeavesItsSlotEmptyByName) {
     RegistryObject().AddComponent<SilentGuildManager>();
     CreateRegistry();
     ASSERT_TRUE(StepUntilReady());
-    EXPECT_THAT(InterfaceSlots::Empty(), ElementsAre("IGuildIconCatalog", "IHomeGuild"));
+    EXPECT_THAT(InterfaceSlots::Empty(), ElementsAre("IGuildIconCatalog", "IHomeGuild", "IHomeGuilds"));
 }
 
 }  // namespace

@@ -132,8 +132,9 @@ TEST_F(NavigationClient, Restart_CancelsALoadUnderWayWithItsWarning) {
 TEST_F(NavigationClient, ShopItemLink_ReachesTheStoresListenersOnly) {
     ASSERT_TRUE(BootHome());
     ScreenManager& screens = *Managers::Screen();
-    // Nobody listens: nothing happens.
+    // The home screen listens: its purchase prompt offers the item in the shop.
     screens.GoToLink({"mail", "", -1}, ScreenManager::LINK_SHOP_ITEM, -1, 302);
+    EXPECT_TRUE(Managers::Popup()->IsShopOpen());
     std::vector<std::pair<int, std::string>> shown;
     engine::Lifetime listener;
     Managers::Store()->OnDisplayStoreItem.AddListener(listener,
@@ -142,7 +143,6 @@ TEST_F(NavigationClient, ShopItemLink_ReachesTheStoresListenersOnly) {
                                                       });
     screens.GoToLink({"mail", "", -1}, ScreenManager::LINK_SHOP_ITEM, -1, 302);
     EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{{302, "mail"}}));
-    EXPECT_FALSE(Managers::Popup()->IsShopOpen());
 }
 
 TEST_F(NavigationClient, ScreenChange_ReleasesThePopupsThatAreNotPersistent) {
@@ -158,6 +158,9 @@ TEST_F(NavigationClient, ScreenChange_ReleasesThePopupsThatAreNotPersistent) {
 
 TEST_F(NavigationClient, TouchOff_OnTheMainCameraStopsTapsOnTheScreen) {
     ASSERT_TRUE(BootHome());
+    // A screen without controls of its own (the home screen's islands and its start-up popups
+    // would take the taps), its popups released by the change.
+    ASSERT_TRUE(Load(TScreen::Map));
     engine::GameObject& object = engine::GameObject::Create("Play");
     auto& button = object.AddComponent<engine::Button>();
     button.SetSize({200, 80});

@@ -119,6 +119,13 @@ TEST_F(QuestCompleteClient, AutoShowSwitchedOn_ShowsTheFinishedQuests) {
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
     ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading(); }));
+    // The home screen first shows the reward stored at login; the finished quest comes after it.
+    RewardPopup* stored = nullptr;
+    ASSERT_TRUE(RunUntil([&stored] {
+        stored = engine::GameObject::FindObjectOfType<RewardPopup>();
+        return stored && stored->State == Popup::TState::Visible;
+    }));
+    stored->OnContinue();
     AchievementManager& quests = *Managers::Achievement();
     quests.SetAutoShowCompleted(false);
     EXPECT_FALSE(quests.IsShowingCompleted());

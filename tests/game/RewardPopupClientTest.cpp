@@ -197,7 +197,7 @@ TEST_F(RewardPopupClient, ShowQuestsPopup_OpensOnTheTabOrSelectsItWhenOpen) {
     ASSERT_TRUE(
         RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
     ASSERT_EQ(IRewardQuests::Current(), Managers::Achievement());
-    IRewardQuests::Current()->ShowQuestsPopup(0);
+    IRewardQuests::Current()->ShowQuestsPopupOnTab(0);
     QuestsPopup* popup = nullptr;
     ASSERT_TRUE(RunUntil([&popup] {
         popup = engine::GameObject::FindObjectOfType<QuestsPopup>();
@@ -205,7 +205,7 @@ TEST_F(RewardPopupClient, ShowQuestsPopup_OpensOnTheTabOrSelectsItWhenOpen) {
     }));
     EXPECT_EQ(popup->Tab(), QuestsPopup::QuestTab::Rewards);
     EXPECT_EQ(engine::Ui::LabelText("/V2Container/QuestsPopup/Tab"), "Rewards");
-    IRewardQuests::Current()->ShowQuestsPopup(1);
+    IRewardQuests::Current()->ShowQuestsPopupOnTab(1);
     EXPECT_EQ(popup->Tab(), QuestsPopup::QuestTab::MegaQuests);
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<QuestsPopup>().size(), 1u);
 }

@@ -46,7 +46,7 @@ class Above : public IRewardStore,
     }
     // IRewardQuests.
     const ServiceMegaQuestData* MegaQuest() const override { return megaQuest ? &*megaQuest : nullptr; }
-    void ShowQuestsPopup(int tab) override { questTabs.push_back(tab); }
+    void ShowQuestsPopupOnTab(int tab) override { questTabs.push_back(tab); }
     // IRewardEvents.
     std::shared_ptr<const ServiceEventData> GetActiveEvent(int eventID) const override {
         for (const auto& event : events)

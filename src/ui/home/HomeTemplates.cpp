@@ -18,6 +18,7 @@
 #include "engine/UiLabel.h"
 #include "engine/UiToggle.h"
 #include "ui/TimeTicker.h"
+#include "ui/home/EventIslandButton.h"
 #include "ui/home/GuildButton.h"
 #include "ui/home/HomeScreenBackground.h"
 #include "ui/home/LTEButton.h"
@@ -123,25 +124,36 @@ void BuildSocialButton(GameObject& root, bool leaderboard) {
     social.signedOutObjects.push_back(&off);
 }
 
-void BuildIsland(GameObject& root) {
-    auto& island = root.AddComponent<MainMenuIslandView>();
+template <class Island>
+Island& BuildIsland(GameObject& root) {
+    auto& island = root.AddComponent<Island>();
     island._button = &Tappable(root, {4.0f, 3.0f});
     GameObject& main = GameObject::Create("MainContainer", &root);
     island._mainContainer = &main;
     GameObject& fallback = GameObject::Create("DefaultSprite", &main);
-    fallback.AddComponent<engine::SpriteView>("island_default");
+    fallback.AddComponent<engine::SpriteView>("island_default").SetSize({3.5f, 2.5f});
     island._defaultSpriteTransform = &fallback;
     GameObject& art = GameObject::Create("Art", &main);
     island._assetPrefab = &art.AddComponent<AssetPrefab>();
     island._nameLabel = &Text(main, "NameLabel", {}, {0, -1.8f, 0});
     GameObject& clouds = GameObject::Create("Clouds", &root);
-    clouds.AddComponent<engine::SpriteView>("island_clouds");
+    clouds.AddComponent<engine::SpriteView>("island_clouds").SetSize({4.0f, 3.0f});
     clouds.AddComponent<engine::Animator>().AddState(MainMenuIslandView::kCloudsClearState, 1.5);
     island._cloudContainer = &clouds;
     // An island starts open; its first lock refresh brings the clouds.
     clouds.SetActive(false);
     island._ftueSlot = &GameObject::Create("FTUESlot", &root);
     island.Reset();
+    return island;
+}
+
+void BuildEventIsland(GameObject& root) {
+    auto& island = BuildIsland<EventIslandButton>(root);
+    GameObject& badge = GameObject::Create("NotificationBadge", &root);
+    badge.transform().SetLocalPosition({1.5f, 1.2f, 0});
+    badge.AddComponent<engine::SpriteView>("notification_dot");
+    badge.SetActive(false);
+    island.NotificationBadge = &badge;
 }
 
 void BuildCharacter(GameObject& root) {
@@ -188,7 +200,8 @@ void Register() {
     RegisterOnce(kMysteryBoxButton, &BuildMysteryBoxButton);
     RegisterOnce(kLeaderboardButton, [](GameObject& root) { BuildSocialButton(root, true); });
     RegisterOnce(kAchievementsButton, [](GameObject& root) { BuildSocialButton(root, false); });
-    RegisterOnce(kMainMenuIsland, &BuildIsland);
+    RegisterOnce(kMainMenuIsland, [](GameObject& root) { BuildIsland<MainMenuIslandView>(root); });
+    RegisterOnce(kEventIslandButton, &BuildEventIsland);
     RegisterOnce(kMainMenuCharacter, &BuildCharacter);
     RegisterComponentTypes();
 }

@@ -10,6 +10,7 @@ constexpr const char* kLeaderboardButton = "Prefabs/Home/LeaderboardButton";
 constexpr const char* kAchievementsButton = "Prefabs/Home/AchievementsButton";
 constexpr const char* kMainMenuIsland = "Prefabs/Home/MainMenuIsland";
 constexpr const char* kMainMenuCharacter = "Prefabs/Home/MainMenuCharacter";
+constexpr const char* kEventIslandButton = "Prefabs/Home/EventIslandButton";
 
 // The side menu's buttons, right to left as they stand in its inner frame.
 constexpr const char* kMenuButtons[] = {"Mailbox Button",    "DailyRewardsButton", "GuildButton",

@@ -1,0 +1,52 @@
+// What the home scene asks of the mission manager: the tutorial mission, the adventure popup and
+// the limited adventure.
+#include "campaign/AdventurePopup.h"
+#include "campaign/MissionManager.h"
+#include "core/Managers.h"
+#include "core/SLog.h"
+#include "net/JSONObject.h"
+#include "net/JSONUtils.h"
+#include "net/ServiceBasicData.h"
+#include "responses/HeaderResponses.h"
+#include "state/PlayerManager.h"
+#include "ui/PopupManager.h"
+
+int MissionManager::CurrentTutorialMissionID() const {
+    const int last = LastTutorialMissionID();
+    for (int mission = 1; mission <= last; ++mission)
+        if (!CheckMissionCompletion(mission)) return mission;
+    return last;
+}
+
+void MissionManager::StartMission(int missionID, std::function<void(bool, const std::string&)> done) {
+    StartMission(missionID, [done = std::move(done)](StartMissionResponse& reply) {
+        const bool result = reply.Response && reply.Response->Result;
+        const std::string message = reply.Response ? reply.Response->ResultMessage() : std::string();
+        if (done) done(result, message);
+    });
+}
+
+void MissionManager::ShowAdventurePopup() {
+    PlayerManager* player = Managers::Player();
+    if (player && player->ShowMessageIfFeatureIsLocked("adventure")) return;
+    PopupManager* popups = Managers::Popup();
+    AdventurePopup* popup = popups ? popups->Load<AdventurePopup>() : nullptr;
+    if (!popup) return;
+    popup->Init(PreviousLimitedAdventures);
+    popup->Show();
+}
+
+void MissionManager::ReadPreviousLimitedAdventures(VyxCore::Data::JSONObject& holder) {
+    VyxCore::Data::JSONObjectPtr node;
+    if (!holder.TryGetField("previous_limited_adventures", node) || !node) return;
+    std::vector<std::string> tracks;
+    if (node->type() == VyxCore::Data::JSONObject::Type::ARRAY) {
+        for (const auto& entry : node->list()) tracks.push_back(JSONUtils::ToJSONString(entry, "track", ""));
+    } else if (node->type() == VyxCore::Data::JSONObject::Type::OBJECT) {
+        tracks.push_back(JSONUtils::ToJSONString(node, "track", ""));
+    } else {
+        SLog::Manager::Error("Node 'previous_limited_adventures' was an unsupported type.");
+        return;
+    }
+    PreviousLimitedAdventures = std::move(tracks);
+}

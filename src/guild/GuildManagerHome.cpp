@@ -1,0 +1,162 @@
+// What the home scene asks of the guild managers: the guild popups behind the feature lock, the
+// member count, the guild chat, the siege and the guild war.
+#include "core/LocalizationUtil.h"
+#include "core/Managers.h"
+#include "engine/Templates.h"
+#include "engine/UiButton.h"
+#include "guild/ChatManager.h"
+#include "guild/GuildManager.h"
+#include "guild/GuildPopups.h"
+#include "guild/GuildSiegeManager.h"
+#include "guild/GuildWarManager.h"
+#include "records/ServiceConfigData.h"
+#include "state/PlayerManager.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+
+namespace {
+
+bool GuildsLocked() {
+    PlayerManager* player = Managers::Player();
+    return player && player->ShowMessageIfFeatureIsLocked("guilds");
+}
+
+template <class T>
+T* ShowTitled(const char* title) {
+    PopupManager* popups = Managers::Popup();
+    T* popup = popups ? popups->Load<T>() : nullptr;
+    if (!popup) return nullptr;
+    popup->Init(Quobbly::Utils::LocalizationUtil::LocalizeUI(title));
+    popup->Show();
+    return popup;
+}
+
+template <class T>
+void RegisterTitled() {
+    if (engine::Templates::IsRegistered(T::kTemplate)) return;
+    engine::Templates::Register(T::kTemplate, [](engine::GameObject& root) {
+        auto& popup = root.AddComponent<T>();
+        engine::GameObject& title = engine::GameObject::Create("Title", &root);
+        title.transform().SetLocalPosition({0, 2.5f, 0});
+        popup.Title = &title.AddComponent<engine::Label>();
+        engine::GameObject& close = engine::GameObject::Create("CloseButton", &root);
+        close.transform().SetLocalPosition({3.5f, 2.5f, 0});
+        close.AddComponent<engine::Button>().onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
+    });
+}
+
+}  // namespace
+
+GuildTitledPopup& GuildTitledPopup::Init(const std::string& title) {
+    Popup::Init();
+    if (Title) Title->SetText(title);
+    return *this;
+}
+
+void JoinGuildPopup::SelectTab(int tab) {
+    if (tab >= 0 && tab < kTabCount) selectedTab_ = tab;
+}
+
+void JoinGuildPopup::OnAfterShow() {
+    Popup::OnAfterShow();
+    ++afterShowCount_;
+}
+
+void GuildPopups::RegisterTemplates() {
+    RegisterTitled<GuildPopup>();
+    RegisterTitled<GuildEventsPopup>();
+    RegisterTitled<JoinGuildPopup>();
+}
+
+int GuildManager::MemberCount() const {
+    return Guild ? Guild->MemberCount : 0;
+}
+
+void GuildManager::ShowGuildPopup() {
+    if (GuildsLocked()) return;
+    if (!PlayerHasGuild()) {
+        OpenJoinGuildPopup();
+        return;
+    }
+    ShowTitled<GuildPopup>(Guild->Name.c_str());
+}
+
+void GuildManager::ShowJoinGuildPopup() {
+    if (GuildsLocked()) return;
+    OpenJoinGuildPopup();
+}
+
+void GuildManager::ShowGuildEventsPopup() {
+    if (GuildsLocked()) return;
+    if (!PlayerHasGuild()) {
+        OpenJoinGuildPopup();
+        return;
+    }
+    ShowTitled<GuildEventsPopup>("Guild Events");
+}
+
+void GuildManager::OpenJoinGuildPopup() {
+    if (_joinGuildPopup) {
+        _joinGuildPopup->Show();
+        return;
+    }
+    _joinGuildPopup = ShowTitled<::JoinGuildPopup>("Join a Guild");
+    if (_joinGuildPopup) _joinGuildPopup->DontDestroyOnHide = true;
+}
+
+void GuildManager::SelectJoinGuildTab(int tab) {
+    if (_joinGuildPopup) _joinGuildPopup->SelectTab(tab);
+}
+
+bool GuildManager::OwnChatEnabled() const {
+    const ChatManager* chat = Managers::Chat();
+    return chat && chat->OwnChatEnabled();
+}
+
+bool GuildManager::ChatConnected() const {
+    const ChatManager* chat = Managers::Chat();
+    return chat && chat->IsConnected();
+}
+
+void GuildManager::ConnectChat() {
+    if (ChatManager* chat = Managers::Chat()) chat->Connect();
+}
+
+bool GuildManager::HasSiegeEvent() const {
+    const GuildSiegeManager* siege = Managers::GuildSiege();
+    return siege && siege->SiegeEvent;
+}
+
+std::optional<int> GuildManager::SiegeMinimumMemberReq() const {
+    const GuildSiegeManager* siege = Managers::GuildSiege();
+    return siege ? siege->MinimumMemberReq : std::nullopt;
+}
+
+void GuildManager::GoToGuildWar() {
+    if (GuildWarManager* war = Managers::GuildWar()) war->GoToGuildWar();
+}
+
+bool ChatManager::OwnChatEnabled() const {
+    const PlayerManager* player = Managers::Player();
+    const auto config = player ? player->ConfigData() : nullptr;
+    return player && player->IsCOPPAcompliant() && config && config->PhotonChatEnabled;
+}
+
+void ChatManager::Connect() {
+    // No chat service is reached yet: the request is kept and the status stays offline.
+    ++_connectRequests;
+}
+
+void GuildWarManager::GoToGuildWar() {
+    if (GuildWarActive) {
+        if (ScreenManager* screens = Managers::Screen()) screens->NavigateTo(TScreen::GuildWar);
+        return;
+    }
+    if (PopupManager* popups = Managers::Popup())
+        popups->Message(Quobbly::Utils::LocalizationUtil::LocalizeMessage("Check back later for a new Guild War!",
+                                                                          "No Guild War Message"));
+}
+
+Popup* GuildManager::JoinGuildPopup() const {
+    return _joinGuildPopup.get();
+}

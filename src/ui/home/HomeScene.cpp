@@ -1,0 +1,178 @@
+#include "ui/home/HomeScene.h"
+
+#include "assets/AssetPrefab.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
+#include "engine/Physics.h"
+#include "engine/UiButton.h"
+#include "engine/UiLabel.h"
+#include "engine/UiLayout.h"
+#include "engine/UiScrollArea.h"
+#include "engine/UiSpriteView.h"
+#include "ui/home/HomeSceneController.h"
+#include "ui/home/HomeTemplates.h"
+#include "ui/home/HudTemplates.h"
+#include "ui/home/LimitedAdventureButton.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr engine::Vector2 kIslandSize{4.0f, 3.0f};
+constexpr float kIslandSpacing = 0.5f;
+
+GameObject& Child(const char* name, GameObject* parent, engine::Vector3 at = {}) {
+    GameObject& object = GameObject::Create(name, parent);
+    object.transform().SetLocalPosition(at);
+    return object;
+}
+
+engine::LayoutContainer& Row(const char* name, GameObject& content, float y) {
+    auto& row = Child(name, &content, {0, y, 0}).AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
+    row.spacing = kIslandSpacing;
+    row.fitToContent = true;
+    return row;
+}
+
+template <class T = MainMenuIslandView>
+T* Island(engine::LayoutContainer& row, const char* name, const char* title,
+          const char* templateName = HomeTemplates::kMainMenuIsland) {
+    GameObject* object = engine::Templates::Instantiate(templateName, &row.gameObject());
+    if (!object) return nullptr;
+    object->SetName(name);
+    row.AddFixedSize(*object, kIslandSize);
+    T* island = object->GetComponent<T>();
+    if (island && island->_nameLabel) island->_nameLabel->SetText(title);
+    // The template's own slot would hold the island inside itself; the scene's slots stand apart.
+    if (island && island->FTUESlot()) engine::Destroy(island->FTUESlot());
+    if (island) island->_ftueSlot = {};
+    return island;
+}
+
+GameObject* FindIn(GameObject& root, const char* path) {
+    return root.Find(path);
+}
+
+void Bind(GameObject* object, HomeSceneController& home, void (HomeSceneController::*operation)()) {
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.AddListener(home, [&home, operation](engine::Vector2) { (home.*operation)(); });
+}
+
+void BuildScene(engine::Scene&) {
+    GameObject& controllerObject = GameObject::Create("HomeSceneController");
+    HomeSceneController& home = controllerObject.AddComponent<HomeSceneController>();
+
+    // The sky behind everything, moved for parallax, inside the scene's own background.
+    GameObject& backgroundObject = Child("HomeScreenBackground", nullptr, {0, 0, 10});
+    auto& background = backgroundObject.AddComponent<HomeScreenBackground>();
+    GameObject& sky = Child("Sky", &backgroundObject);
+    sky.AddComponent<engine::SpriteView>("home_sky");
+    background._skyBackground = &sky;
+    home._background = &background;
+    home.ScrollBackground = &sky;
+
+    // The strip of islands in two rows.
+    GameObject& stripObject = Child("BackgroundScroller", nullptr);
+    auto& strip = stripObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
+    GameObject& content = Child("Content", &stripObject);
+    strip.SetContent(&content);
+    home.BackgroundScroller = &strip;
+    auto& upper = Row("UpperIslandRow", content, 2.0f);
+    auto& lower = Row("LowerIslandRow", content, -1.8f);
+    home._upperIslandRow = &upper;
+    home._lowerIslandRow = &lower;
+    home._researchIsland = Island(upper, "ResearchIsland", "Research");
+    home._editDeckIsland = Island(upper, "EditDeckIsland", "Decks");
+    home._eventsIsland =
+        Island<EventIslandButton>(upper, "EventsIsland", "Events", HomeTemplates::kEventIslandButton);
+    home._guildsIsland = Island(upper, "GuildsIsland", "Guilds");
+    home._guildEventsIsland = Island(upper, "GuildEventsIsland", "Guild Events");
+    home._adventureIsland = Island(lower, "AdventureIsland", "Adventure");
+    home._limitedAdventureIsland = Island(lower, "LimitedAdventureIsland", "Limited Adventure");
+    home._shopIsland = Island(lower, "ShopIsland", "Shop");
+    home._arenaIsland = Island(lower, "ArenaIsland", "Arena");
+    home._swoleIsland = Island(lower, "HeroSquadIsland", "Hero Squad");
+    if (home._limitedAdventureIsland)
+        engine::Templates::Instantiate(HomeTemplates::kLimitedAdventureButton, &home._limitedAdventureIsland->gameObject());
+    if (home._eventsIsland) {
+        GameObject& overlay = Child("ChallengeIslandOverlay", &home._eventsIsland->gameObject(), {0, 0.5f, 0});
+        home.ChallengeIslandOverlay = &overlay.AddComponent<AssetPrefab>();
+    }
+
+    // The two menu characters stand on the adventure island.
+    GameObject* characterParent = home._adventureIsland ? home._adventureIsland->DefaultSpriteTransform() : nullptr;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* character = engine::Templates::Instantiate(HomeTemplates::kMainMenuCharacter, characterParent);
+        if (!character) continue;
+        character->SetName(i == 0 ? "Character1" : "Character2");
+        character->transform().SetLocalPosition({i == 0 ? -1.0f : 1.0f, 0.3f, 0});
+        (i == 0 ? home._character1 : home._character2) = character->GetComponent<MainMenuCharacter>();
+    }
+
+    // Where the islands stand before the first-time layout is complete.
+    GameObject& ftue = Child("FTUELayout", nullptr);
+    if (home._adventureIsland) home._adventureIsland->_ftueSlot = &Child("AdventureSlot", &ftue, {-2.5f, -0.5f, 0});
+    if (home._editDeckIsland) home._editDeckIsland->_ftueSlot = &Child("EditDeckSlot", &ftue, {2.5f, -0.5f, 0});
+
+    // The HUD and menus, with the scene's own buttons down the left side.
+    GameObject& ui = Child("UIContainer", nullptr);
+    home.UIContainer = &ui;
+    const std::pair<const char*, void (HomeSceneController::*)()> sceneButtons[] = {
+        {"OptionsButton", &HomeSceneController::ShowOptionsPopup},
+        {"QuestsButton", &HomeSceneController::ShowQuestsPopup},
+        {"EventsButton", &HomeSceneController::ShowChallengesPopup0},
+        {"QorvButton", &HomeSceneController::ShowQorvPopup},
+    };
+    float y = 1.5f;
+    for (const auto& [name, operation] : sceneButtons) {
+        GameObject& button = Child(name, &ui, {-8.8f, y, 0});
+        button.AddComponent<engine::SpriteView>(name);
+        button.AddComponent<engine::BoxCollider>().SetSize({0.8f, 0.8f, 1});
+        button.AddComponent<engine::Button>();
+        Bind(&button, home, operation);
+        y -= 1.0f;
+    }
+    if (GameObject* top = engine::Templates::Instantiate(HudTemplates::kTopBar, &ui))
+        top->transform().SetLocalPosition({0, 4.6f, 0});
+    if (GameObject* lte = engine::Templates::Instantiate(HomeTemplates::kLTEButton, &ui))
+        lte->transform().SetLocalPosition({-7.5f, 2.8f, 0});
+    GameObject* menu = engine::Templates::Instantiate(HomeTemplates::kSlidingMenu, &ui);
+    if (menu) {
+        menu->transform().SetLocalPosition({8.5f, -4.4f, 0});
+        if (GameObject* guild = FindIn(*menu, "Container/InnerFrame/GuildButton"))
+            home.guildButton = guild->GetComponent<GuildButton>();
+        GameObject* frame = FindIn(*menu, "Container/InnerFrame");
+        if (GameObject* slot = FindIn(*menu, "Container/InnerFrame/SlotMachineButton")) {
+            home._slotMachineButton = slot;
+            for (const char* name : {"SlotMachineAdPullButton", "SlotMachineFreePullButton"}) {
+                GameObject& pull = Child(name, frame, slot->transform().localPosition());
+                pull.AddComponent<engine::SpriteView>(name);
+                pull.AddComponent<engine::Button>();
+                pull.SetActive(false);
+                (std::string_view(name) == "SlotMachineAdPullButton" ? home._slotMachineAdPullButton
+                                                                     : home._slotMachineFreePullButton) = &pull;
+            }
+        }
+        // The side menu's buttons and their operations.
+        const std::pair<const char*, void (HomeSceneController::*)()> bindings[] = {
+            {"Container/InnerFrame/DailyRewardsButton", &HomeSceneController::ShowDailyRewardsPopup},
+            {"Container/InnerFrame/Inventory Button", &HomeSceneController::ShowItemsPopup},
+            {"Container/InnerFrame/SlotMachineButton", &HomeSceneController::ShowSlotMachinePopup},
+            {"Container/InnerFrame/AutoBattleButton", &HomeSceneController::ShowAutoBattleListPopup},
+        };
+        for (const auto& [path, operation] : bindings) Bind(FindIn(*menu, path), home, operation);
+        auto& ads = menu->AddComponent<WatchAdsLootBoosterController>();
+        if (GameObject* watch = FindIn(*menu, "Container/InnerFrame/WatchAdsButton")) ads.WatchAdsButton = watch;
+        if (GameObject* booster = FindIn(*menu, "Container/InnerFrame/LootBoosterButton"))
+            ads.LootBoosterButton = booster;
+        home._watchAdsLootBoosterController = &ads;
+    }
+}
+
+}  // namespace
+
+void HomeScene::RegisterScene() {
+    engine::SceneManager::Register(HomeSceneController::kSceneName, &BuildScene);
+}
