@@ -18,6 +18,7 @@ void MissionManager::Startup() {
     ICampaignCatalog::SetCurrent(this);
     ICombatMissions::SetCurrent(this, Watch());
     IHomeAdventures::SetCurrent(this, Watch());
+    ILimitedAdventureTrack::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -34,6 +35,7 @@ void MissionManager::Unregister() {
     if (ICampaignCatalog::Current() == this) ICampaignCatalog::SetCurrent(nullptr);
     if (ICombatMissions::Current() == this) ICombatMissions::SetCurrent(nullptr, {});
     if (IHomeAdventures::Current() == this) IHomeAdventures::SetCurrent(nullptr, {});
+    if (ILimitedAdventureTrack::Current() == this) ILimitedAdventureTrack::SetCurrent(nullptr, {});
 }
 
 void MissionManager::OnAPIResponse(JSONObject& response) {
@@ -50,8 +52,10 @@ void MissionManager::OnAPIResponse(JSONObject& response) {
     }
     if (response.TryGetField("limited_adventure_island_unlock", node) && node)
         _limitedAdventureIslandUnlocked = JSONUtils::OwnToJSONBool(node, _limitedAdventureIslandUnlocked);
-    if (response.TryGetField("config_data", node) && node)
+    if (response.TryGetField("config_data", node) && node) {
         _limitedAdventureTrackEndTime = JSONUtils::ToJSONLong(node, "limited_adventure_end_time", kNoEnd);
+        _limitedAdventureTrackID = JSONUtils::ToJSONString(node, "limited_adventure_track", "");
+    }
     if (response.TryGetField("current_missions", node) && node) {
         if (auto missions = ReplyReads::Read<std::map<int, ServiceMissionData>>(node))
             _currentMissions = std::move(*missions);

@@ -17,6 +17,7 @@
 #include "records/ICampaignCatalog.h"
 #include "records/Mission.h"
 #include "records/ServiceMissionData.h"
+#include "ui/BadgeNeighbours.h"
 #include "ui/home/HomeNeighbours.h"
 
 class StartMissionResponse;
@@ -24,7 +25,8 @@ class StartMissionResponse;
 class MissionManager : public GameManager,
                        public ICampaignCatalog,
                        public ICombatMissions,
-                       public IHomeAdventures {
+                       public IHomeAdventures,
+                       public ILimitedAdventureTrack {
   public:
     using CampaignPtr = std::shared_ptr<const Quobbly::Data::Campaign>;
 
@@ -63,6 +65,8 @@ class MissionManager : public GameManager,
     static constexpr std::int64_t kNoEnd = std::numeric_limits<std::int64_t>::max();
     std::int64_t LimitedAdventureTrackEndTime() const override { return _limitedAdventureTrackEndTime; }
     bool LimitedAdventureIslandUnlocked() const override { return _limitedAdventureIslandUnlocked; }
+    // The running limited adventure's track, "limited_adventure_track" of "config_data"; empty when none runs.
+    std::string LimitedAdventureTrackID() const override { return _limitedAdventureTrackID; }
 
   private:
     void Unregister();
@@ -74,4 +78,5 @@ class MissionManager : public GameManager,
     int _lastMissionID = 0;
     std::int64_t _limitedAdventureTrackEndTime = kNoEnd;
     bool _limitedAdventureIslandUnlocked = false;
+    std::string _limitedAdventureTrackID;
 };

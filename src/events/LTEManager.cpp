@@ -149,3 +149,14 @@ int LTEManager::EventTimeLeft(int eventID) const {
     if (!event || event->Permanent) return 0;
     return static_cast<int>(std::clamp<std::int64_t>(event->EndTime - Now(), 0, INT32_MAX));
 }
+
+std::vector<std::shared_ptr<const ServiceEventData>> LTEManager::GetChallenges() const {
+    const TimeManager* clock = Managers::GameTime();
+    const std::int64_t now = clock ? clock->seconds() : 0;
+    std::vector<std::shared_ptr<const ServiceEventData>> challenges;
+    for (const EventPtr& event : _activeEvents) {
+        if (event->Type == ServiceEventData::EVENT_TYPE_CHALLENGE && event->ChallengeData && event->ClaimEndTime >= now)
+            challenges.push_back(event);
+    }
+    return challenges;
+}

@@ -11,6 +11,7 @@ using VyxCore::Data::JSONObjectPtr;
 void StoreManager::Startup() {
     IStoreCatalog::SetCurrent(this);
     IStoreItemDisplay::SetCurrent(this, Watch());
+    IDailyGiftStore::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -26,6 +27,7 @@ void StoreManager::OnDestroy() {
 void StoreManager::Unregister() {
     if (IStoreCatalog::Current() == this) IStoreCatalog::SetCurrent(nullptr);
     if (IStoreItemDisplay::Current() == this) IStoreItemDisplay::SetCurrent(nullptr, {});
+    if (IDailyGiftStore::Current() == this) IDailyGiftStore::SetCurrent(nullptr, {});
 }
 
 void StoreManager::DisplayStoreItem(int storeItemId, const StoreNavigationData& navigation) {
@@ -34,8 +36,10 @@ void StoreManager::DisplayStoreItem(int storeItemId, const StoreNavigationData& 
 
 void StoreManager::OnAPIResponse(JSONObject& response) {
     JSONObjectPtr node;
-    if (response.TryGetField("store_items", node) && node)
+    if (response.TryGetField("store_items", node) && node) {
         _storeItems = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceStoreItemData>(node);
+        OnItemsUpdated.Invoke();
+    }
     if (response.TryGetField("black_market", node) && node)
         _blackMarketData = ServiceBlackMarketData::Read(node);
 }
