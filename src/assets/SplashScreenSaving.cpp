@@ -25,7 +25,8 @@ void SplashScreenManager::Startup() {
     if (SplashConfig) {
         StartCoroutine(SaveSplashScreenAssets());
     } else {
-        SLog::Assets::Warn("Received no splash screen configuration on startup, unable to save splash screen assets");
+        SLog::Assets::Warn(
+            "Received no splash screen configuration on startup, unable to save splash screen assets");
     }
     _status = TManagerStatus::Started;
 }
@@ -68,8 +69,8 @@ void SplashScreenManager::SaveCachedVersion(const std::optional<CachedBundle>& v
 
 engine::Routine SplashScreenManager::SaveSplashScreenAssets() {
     // A copy: a newer reply replaces the schedule while this routine waits for a download.
-    const std::vector<SplashScreenData> entries = SplashConfig ? SplashConfig->SplashScreens
-                                                               : std::vector<SplashScreenData>{};
+    const std::vector<SplashScreenData> entries =
+        SplashConfig ? SplashConfig->SplashScreens : std::vector<SplashScreenData>{};
     std::set<int> handled;
     for (const SplashScreenData& entry : entries) {
         const int bundleId = entry.BundleId;

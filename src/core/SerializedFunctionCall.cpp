@@ -6,7 +6,8 @@
 const engine::MethodArgs& SerializedFunctionCall::FunctionParameters() {
     if (!_functionParameters) {
         _functionParameters.emplace();
-        for (const SerializedParameter& parameter : parameters) _functionParameters->push_back(parameter.Value());
+        for (const SerializedParameter& parameter : parameters)
+            _functionParameters->push_back(parameter.Value());
     }
     return *_functionParameters;
 }
@@ -14,7 +15,8 @@ const engine::MethodArgs& SerializedFunctionCall::FunctionParameters() {
 const engine::MethodTypes& SerializedFunctionCall::FunctionParameterTypes() {
     if (!_functionParameterTypes) {
         _functionParameterTypes.emplace();
-        for (SerializedParameter& parameter : parameters) _functionParameterTypes->push_back(parameter.ParamType());
+        for (SerializedParameter& parameter : parameters)
+            _functionParameterTypes->push_back(parameter.ParamType());
     }
     return *_functionParameterTypes;
 }

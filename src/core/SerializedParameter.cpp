@@ -13,12 +13,18 @@ const std::array<std::type_index, 6> SerializedParameter::typemap = {
 
 std::string_view SerializedParameter::TypeName(type kind) {
     switch (kind) {
-        case type::bool_: return "bool_";
-        case type::int_: return "int_";
-        case type::float_: return "float_";
-        case type::string_: return "string_";
-        case type::enum_: return "enum_";
-        case type::object_: return "object_";
+        case type::bool_:
+            return "bool_";
+        case type::int_:
+            return "int_";
+        case type::float_:
+            return "float_";
+        case type::string_:
+            return "string_";
+        case type::enum_:
+            return "enum_";
+        case type::object_:
+            return "object_";
     }
     return "unknown";
 }
@@ -35,10 +41,17 @@ std::string FloatText(float value) {
 
 void SerializedParameter::OnBeforeSerialize() {
     switch (_type) {
-        case type::float_: rawValue = FloatText(_float); break;
-        case type::int_: rawValue = std::to_string(_int); break;
-        case type::bool_: rawValue = _bool ? "True" : "False"; break;
-        default: break;
+        case type::float_:
+            rawValue = FloatText(_float);
+            break;
+        case type::int_:
+            rawValue = std::to_string(_int);
+            break;
+        case type::bool_:
+            rawValue = _bool ? "True" : "False";
+            break;
+        default:
+            break;
     }
 }
 
@@ -56,19 +69,25 @@ void SerializedParameter::OnAfterDeserialize() {
             if (std::from_chars(begin, end, value).ec == std::errc()) _int = value;
             break;
         }
-        case type::bool_: _bool = rawValue == "True" || rawValue == "true"; break;
-        default: break;
+        case type::bool_:
+            _bool = rawValue == "True" || rawValue == "true";
+            break;
+        default:
+            break;
     }
 }
 
 std::any SerializedParameter::Value() const {
     switch (_type) {
-        case type::bool_: return _bool;
-        case type::int_: return _int;
-        case type::string_: return rawValue;
+        case type::bool_:
+            return _bool;
+        case type::int_:
+            return _int;
+        case type::string_:
+            return rawValue;
         default:
-            VyxDebug::Assert(false, std::string("case statement not implemented for ") +
-                                        std::string(TypeName(_type)));
+            VyxDebug::Assert(
+                false, std::string("case statement not implemented for ") + std::string(TypeName(_type)));
             return {};
     }
 }

@@ -88,7 +88,8 @@ bool MethodTable::Call(const MethodTarget& target, std::string_view name, const 
     if (!target.object) return target.self && Call(target.type, target.self, name, types, args);
     // A call may destroy components: each is checked just before its turn.
     std::vector<std::pair<Component*, LifetimeWatch>> components;
-    for (Component* component : target.object->AllComponents()) components.emplace_back(component, component->Watch());
+    for (Component* component : target.object->AllComponents())
+        components.emplace_back(component, component->Watch());
     bool called = false;
     for (const auto& [component, alive] : components) {
         if (!alive.Alive() || component->IsDestroying()) continue;

@@ -105,7 +105,8 @@ class MethodTable {
         entry.invoke = [call](void* self, const MethodArgs& args) {
             [&]<std::size_t... I>(std::index_sequence<I...>) {
                 call(self, Arg<std::decay_t<P>>(args[I])...);
-            }(std::index_sequence_for<P...>{});
+            }
+            (std::index_sequence_for<P...>{});
         };
         return entry;
     }

@@ -17,9 +17,12 @@ namespace {
 
 const char* ServerName(GameServer server) {
     switch (server) {
-        case GameServer::Development: return "Development";
-        case GameServer::Staging: return "Staging";
-        case GameServer::Production: return "Production";
+        case GameServer::Development:
+            return "Development";
+        case GameServer::Staging:
+            return "Staging";
+        case GameServer::Production:
+            return "Production";
     }
     return "Production";
 }
@@ -77,7 +80,8 @@ void UserIDOverlay::RefreshUserID() {
     const double offset = player ? player->TimeOffsetSetting() : 0.0;
     if (offset != 0.0) {
         const std::string span = DateTimeUtils::DaysHoursAndMinutesInTimestamp(std::fabs(offset));
-        if (span != "Now") line += " <color=red>(" + std::string(offset < 0 ? "-" : "") + Trimmed(span) + ")</color>";
+        if (span != "Now")
+            line += " <color=red>(" + std::string(offset < 0 ? "-" : "") + Trimmed(span) + ")</color>";
     }
     _text->SetText(std::move(line));
 }
@@ -90,7 +94,8 @@ void UserIDOverlay::RefreshEnemyID() {
     if (inBattle && battle && battle->EnemyID != 0) {
         if (_enemyID) _enemyID->SetText("Enemy ID: " + std::to_string(battle->EnemyID));
         if (_enemyScore)
-            _enemyScore->SetText(battle->EnemyRank != 0 ? "Enemy Rank: " + std::to_string(battle->EnemyRank) : "");
+            _enemyScore->SetText(battle->EnemyRank != 0 ? "Enemy Rank: " + std::to_string(battle->EnemyRank)
+                                                        : "");
         return;
     }
     if (_enemyID) _enemyID->SetText("");

@@ -15,14 +15,19 @@
 class ServiceBlackMarketData;
 class ServiceStoreItemData;
 
-class StoreManager : public GameManager, public IStoreCatalog, public IStoreItemDisplay, public IDailyGiftStore {
+class StoreManager : public GameManager,
+                     public IStoreCatalog,
+                     public IStoreItemDisplay,
+                     public IDailyGiftStore {
   public:
     void Startup() override;
     void Shutdown() override;
     void OnDestroy() override;
     void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
 
-    const std::vector<std::shared_ptr<ServiceStoreItemData>>& storeItems() const override { return _storeItems; }
+    const std::vector<std::shared_ptr<ServiceStoreItemData>>& storeItems() const override {
+        return _storeItems;
+    }
     // Raised when a reply replaced the store items.
     engine::UiEvent<> OnItemsUpdated;
     engine::UiEvent<>& ItemsUpdated() override { return OnItemsUpdated; }

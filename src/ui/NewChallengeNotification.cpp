@@ -26,7 +26,8 @@ bool NewChallengeNotification::IsNew(const ServiceEventData& challenge) {
     const IChallengeBadges* challenges = IChallengeBadges::Current();
     const int id = challenge.ChallengeData ? challenge.ChallengeData->ChallengeID : 0;
     const std::int64_t now = BadgeClock::Now();
-    return challenges && !challenges->HasDisplayedDialog(id) && challenge.StartTime < now && now <= challenge.EndTime;
+    return challenges && !challenges->HasDisplayedDialog(id) && challenge.StartTime < now &&
+           now <= challenge.EndTime;
 }
 
 void NewChallengeNotification::Refresh() {

@@ -21,14 +21,17 @@ std::int64_t AcknowledgedResetTime() {
 }  // namespace
 
 void NewDailyGiftNotification::Start() {
-    if (_button) buttonListener_ = _button->onClick.AddListener(*this, [this](engine::Vector2) { ClearNotification(); });
+    if (_button)
+        buttonListener_ =
+            _button->onClick.AddListener(*this, [this](engine::Vector2) { ClearNotification(); });
     if (IDailyGiftStore* store = IDailyGiftStore::Current())
         storeListener_ = store->ItemsUpdated().AddListener(*this, [this] { Refresh(); });
     Refresh();
 }
 
 void NewDailyGiftNotification::OnDestroy() {
-    if (IDailyGiftStore* store = IDailyGiftStore::Current()) store->ItemsUpdated().RemoveListener(storeListener_);
+    if (IDailyGiftStore* store = IDailyGiftStore::Current())
+        store->ItemsUpdated().RemoveListener(storeListener_);
     if (_button) _button->onClick.RemoveListener(buttonListener_);
 }
 

@@ -19,5 +19,6 @@ void NewGuildEventNotification::OnDestroy() {
 }
 
 void NewGuildEventNotification::Refresh() {
-    gameObject().SetActive(NewGuildWarNotification::IsNewGuildWar() || NewGuildSiegeNotification::IsNewGuildSiege());
+    gameObject().SetActive(NewGuildWarNotification::IsNewGuildWar() ||
+                           NewGuildSiegeNotification::IsNewGuildSiege());
 }

@@ -15,7 +15,9 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 void NewLimitedAdventureNotification::Start() {
-    if (_button) buttonListener_ = _button->onClick.AddListener(*this, [this](engine::Vector2) { ClearNotification(); });
+    if (_button)
+        buttonListener_ =
+            _button->onClick.AddListener(*this, [this](engine::Vector2) { ClearNotification(); });
     Refresh();
 }
 
@@ -26,8 +28,9 @@ void NewLimitedAdventureNotification::OnDestroy() {
 void NewLimitedAdventureNotification::Refresh() {
     const ILimitedAdventureTrack* missions = ILimitedAdventureTrack::Current();
     _limitedAdventure = missions ? missions->LimitedAdventureTrackID() : std::string();
-    const bool shown = !IsBlank(_limitedAdventure) &&
-                       _limitedAdventure != engine::PlayerPrefs::GetString(LIMITED_ADVENTURE_NOTIFICATION_KEY, "");
+    const bool shown =
+        !IsBlank(_limitedAdventure) &&
+        _limitedAdventure != engine::PlayerPrefs::GetString(LIMITED_ADVENTURE_NOTIFICATION_KEY, "");
     if (_notification) _notification->SetActive(shown);
 }
 

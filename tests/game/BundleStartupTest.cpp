@@ -46,7 +46,8 @@ TEST_F(BundleStartup, EveryListedBundlePrecachedOnce_LocalisationKept_SecondRunF
     ASSERT_TRUE(RunUntil([this] { return Precached(); }));
     Ostrolux::AssetBundleManager& assets = *Managers::Assets();
     EXPECT_EQ(assets.Bundles().size(), 7u);
-    ASSERT_TRUE(RunUntil([] { return std::filesystem::exists(SplashScreenManager::GetSplashBundleFilepath(41)); }));
+    ASSERT_TRUE(
+        RunUntil([] { return std::filesystem::exists(SplashScreenManager::GetSplashBundleFilepath(41)); }));
     const std::map<std::string, int> fetched = Fetches();
     // Bundle 1 ships inside the application; each other bundle is fetched once, and the scheduled
     // splash bundle once more for its saved copy.

@@ -35,7 +35,8 @@ TEST_F(SplashBoot, TheFirstRunSavesTheScheduledBundle_TheNextBootShowsIt) {
     server_->ClearRequests();
     StartProcess();
     ASSERT_TRUE(RunUntil([] { return SplashSprite() == "splash_winter"; }));
-    const auto* view = engine::GameObject::FindByPath("/MainScreen/Splash", true)->GetComponent<engine::SpriteView>();
+    const auto* view =
+        engine::GameObject::FindByPath("/MainScreen/Splash", true)->GetComponent<engine::SpriteView>();
     ASSERT_TRUE(view->HasCollection()) << "the picture outlives the closed bundle file";
     EXPECT_EQ(view->collection()->name, "splash_winter");
 }

@@ -25,8 +25,9 @@ class SplashSave : public BundleFixture {
     // Downloads of the splash bundle since the server started.
     std::size_t Downloads() const {
         const auto fetches = ContentFetches();
-        return std::count_if(fetches.begin(), fetches.end(),
-                             [](const std::string& path) { return path.find("splash") != std::string::npos; });
+        return std::count_if(fetches.begin(), fetches.end(), [](const std::string& path) {
+            return path.find("splash") != std::string::npos;
+        });
     }
     // Runs one save routine to its end.
     bool Save() {
@@ -74,7 +75,8 @@ TEST_F(SplashSave, AChangedHashOrAMissingFileDownloadsAgain) {
 }
 
 TEST_F(SplashSave, LaterReplies_SkipAnUnknownBundleAndRemoveTheLegacyFile) {
-    ServeInit(nlohmann::ordered_json::object(), [](nlohmann::ordered_json& init) { init.erase("splashscreen_data"); });
+    ServeInit(nlohmann::ordered_json::object(),
+              [](nlohmann::ordered_json& init) { init.erase("splashscreen_data"); });
     ASSERT_TRUE(Start());
     EXPECT_EQ(Downloads(), 0u);
     std::ofstream(SplashScreenManager::GetLegacySplashBundleFilepath()) << "old";
@@ -82,7 +84,8 @@ TEST_F(SplashSave, LaterReplies_SkipAnUnknownBundleAndRemoveTheLegacyFile) {
     const std::string schedule =
         R"({"splashscreen":[{"asset":"gone","bundle_id":99,"start_time":0,"end_time":1},)"
         R"({"asset":"splash_winter","bundle_id":41,"start_time":0,"end_time":4102444800}]})";
-    Managers::DispatchAPIResponse(*VyxCore::Data::JSONObject::FromText(R"({"splashscreen_data":)" + schedule + "}"));
+    Managers::DispatchAPIResponse(
+        *VyxCore::Data::JSONObject::FromText(R"({"splashscreen_data":)" + schedule + "}"));
     EXPECT_FALSE(std::filesystem::exists(SplashScreenManager::GetLegacySplashBundleFilepath()));
     EXPECT_EQ(engine::PlayerPrefs::GetString(SplashScreenManager::SPLASH_CONFIG_KEY, ""), schedule);
     ASSERT_TRUE(RunUntil([this] { return Saved().has_value(); }));
@@ -91,7 +94,8 @@ TEST_F(SplashSave, LaterReplies_SkipAnUnknownBundleAndRemoveTheLegacyFile) {
 }
 
 TEST_F(SplashSave, AWriteThatFails_LeavesNoFileAndNoVersion) {
-    ServeInit(nlohmann::ordered_json::object(), [](nlohmann::ordered_json& init) { init.erase("splashscreen_data"); });
+    ServeInit(nlohmann::ordered_json::object(),
+              [](nlohmann::ordered_json& init) { init.erase("splashscreen_data"); });
     ASSERT_TRUE(Start());
     // A folder where the file goes: the rename into place fails.
     std::filesystem::create_directories(File() / "blocked");

@@ -35,8 +35,9 @@ TEST_F(Experiments, Variables_KeepTheirJsonTextAndReadAsIntegersOnlyWhenDecimal)
     ExperimentManager& manager = GameObject::Create("Managers").AddComponent<ExperimentManager>();
     manager.Startup();
     EXPECT_EQ(manager.Status(), TManagerStatus::Started);
-    Reply(manager,
-          R"({"variables":{"slots":30,"negative":-4,"name":"abc","quoted":"12","real":1.5,"mixed":"12a","big":12345678901}})");
+    Reply(
+        manager,
+        R"({"variables":{"slots":30,"negative":-4,"name":"abc","quoted":"12","real":1.5,"mixed":"12a","big":12345678901}})");
     EXPECT_TRUE(log.Contains("Experiment variable: slots=30"));
     EXPECT_TRUE(log.Contains("Experiment variable: name=\"abc\""));
     manager.variables["blank"] = "";
@@ -45,9 +46,9 @@ TEST_F(Experiments, Variables_KeepTheirJsonTextAndReadAsIntegersOnlyWhenDecimal)
         std::string text;
         int value;
     } cases[] = {
-        {"slots", "30", 30},         {"negative", "-4", -4},     {"name", "\"abc\"", -1},
-        {"quoted", "\"12\"", -1},    {"real", "1.5", -1},        {"mixed", "\"12a\"", -1},
-        {"big", "12345678901", -1},  {"blank", "", -1},          {"missing", "fallback", -1},
+        {"slots", "30", 30},        {"negative", "-4", -4}, {"name", "\"abc\"", -1},
+        {"quoted", "\"12\"", -1},   {"real", "1.5", -1},    {"mixed", "\"12a\"", -1},
+        {"big", "12345678901", -1}, {"blank", "", -1},      {"missing", "fallback", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -77,11 +78,13 @@ class Overlay : public navtest::NavigationTest {
         text << in.rdbuf();
         std::string settings = text.str();
         const std::string key = "\"_buildConfiguration\": 0";
-        settings.replace(settings.find(key), key.size(), "\"_buildConfiguration\": " + std::to_string(configuration));
+        settings.replace(settings.find(key), key.size(),
+                         "\"_buildConfiguration\": " + std::to_string(configuration));
         const std::filesystem::path folder = tempDir() / "resources";
         std::filesystem::create_directories(folder);
-        std::filesystem::copy(QUOBBLY_RESOURCES_DIR, folder,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        std::filesystem::copy(
+            QUOBBLY_RESOURCES_DIR, folder,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         std::ofstream(folder / "AppInfo.json") << settings;
         engine::Paths::SetResourcesDir(folder);
         AppInfo::Unload();

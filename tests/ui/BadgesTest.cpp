@@ -14,10 +14,12 @@
 #include "records/ServiceChallengeData.h"
 #include "records/ServiceEventData.h"
 #include "records/ServiceStoreItemData.h"
+#include "state/DeckManager.h"
 #include "ui/BadgeNeighbours.h"
 #include "ui/NetworkStatusView.h"
 #include "ui/NewChallengeNotification.h"
 #include "ui/NewDailyGiftNotification.h"
+#include "ui/NewFoilsNotification.h"
 #include "ui/NewFragmentsNotification.h"
 #include "ui/NewGuildEventNotification.h"
 #include "ui/NewGuildSiegeNotification.h"
@@ -302,6 +304,20 @@ TEST_F(Badges, Fragments_RefreshSwitchedOffKeepsTheStateUntilSwitchedOn) {
     EXPECT_EQ(MessengerInternal::ListenerCount("ITEM_INVENTORY_UPDATED"), listeners + 1);
     engine::DestroyImmediate(&badge.gameObject());
     EXPECT_EQ(MessengerInternal::ListenerCount("ITEM_INVENTORY_UPDATED"), listeners);
+}
+
+TEST_F(Badges, Foils_ShownForFoilsNotYetToldOf) {
+    DeckManager& decks = popups->gameObject().AddComponent<DeckManager>();
+    Managers::SetDeck(&decks, decks.Watch());
+    auto& badge = Make<NewFoilsNotification>();
+    Step();
+    EXPECT_FALSE(badge.gameObject().activeSelf());
+    decks.OnAPIResponse(*VyxCore::Data::JSONObject::FromText(
+        R"({"free_foils":[{"unit_id":101,"is_foil":true},{"unit_id":102,"is_foil":true}]})", false));
+    Messenger::Broadcast("ITEM_INVENTORY_UPDATED");
+    EXPECT_TRUE(badge.gameObject().activeSelf());
+    Messenger::Broadcast("ITEM_INVENTORY_UPDATED");
+    EXPECT_FALSE(badge.gameObject().activeSelf()) << "the deck manager counts them as told of";
 }
 
 TEST_F(Badges, NetworkStatus_HiddenAtStartShownWhileSlow) {
