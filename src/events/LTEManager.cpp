@@ -160,3 +160,9 @@ std::vector<std::shared_ptr<const ServiceEventData>> LTEManager::GetChallenges()
     }
     return challenges;
 }
+
+std::shared_ptr<const ServiceEventData> LTEManager::GetGuildSiegeEvent() const {
+    for (const EventPtr& event : _activeEvents)
+        if (event->Type == ServiceEventData::EVENT_TYPE_GUILD_SIEGE) return event;
+    return nullptr;
+}

@@ -51,6 +51,7 @@ class LTEManager : public GameManager,
     std::optional<int> ActiveEventForMegaQuest(int megaQuestID) const override;
     int EventTimeLeft(int eventID) const override;
     std::vector<std::shared_ptr<const ServiceEventData>> GetChallenges() const override;
+    std::shared_ptr<const ServiceEventData> GetGuildSiegeEvent() const override;
 
     // IHomeEvents: the first active event whose action is the event map (2), respectively the arena (1).
     std::shared_ptr<const ServiceEventData> CurrentPVEEvent() const override { return FirstWithAction(2); }

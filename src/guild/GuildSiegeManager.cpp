@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/PlayerPrefs.h"
+#include "records/ILimitedTimeEvents.h"
+#include "records/ServiceEventData.h"
 
 void GuildSiegeManager::Startup() {
     IGuildSiegeBadges::SetCurrent(this, Watch());
@@ -20,6 +22,11 @@ void GuildSiegeManager::OnDestroy() {
 
 void GuildSiegeManager::Unregister() {
     if (IGuildSiegeBadges::Current() == this) IGuildSiegeBadges::SetCurrent(nullptr, {});
+}
+
+std::shared_ptr<const ServiceEventData> GuildSiegeManager::SiegeEvent() const {
+    const ILimitedTimeEvents* events = ILimitedTimeEvents::Current();
+    return events ? events->GetGuildSiegeEvent() : nullptr;
 }
 
 bool GuildSiegeManager::HasSeenGuildSiege(int eventID) const {

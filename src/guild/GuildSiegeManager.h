@@ -12,13 +12,11 @@ class GuildSiegeManager : public GameManager, public IGuildSiegeBadges {
     void Shutdown() override;
     void OnDestroy() override;
 
-    // None until the siege record is read from the replies.
-    std::shared_ptr<const ServiceEventData> SiegeEvent() const override { return _siegeEvent; }
+    // The events manager's running siege event, or none.
+    std::shared_ptr<const ServiceEventData> SiegeEvent() const override;
     // The preference "guildSiege.<id>" is above 0.
     bool HasSeenGuildSiege(int eventID) const override;
 
   private:
     void Unregister();
-
-    std::shared_ptr<const ServiceEventData> _siegeEvent;
 };

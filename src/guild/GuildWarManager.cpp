@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "core/Messenger.h"
 #include "engine/PlayerPrefs.h"
+#include "net/JSONObject.h"
+#include "net/JSONUtils.h"
+#include "records/ServiceEventData.h"
 
 void GuildWarManager::Startup() {
     IGuildWarBadges::SetCurrent(this, Watch());
@@ -20,6 +24,18 @@ void GuildWarManager::OnDestroy() {
 
 void GuildWarManager::Unregister() {
     if (IGuildWarBadges::Current() == this) IGuildWarBadges::SetCurrent(nullptr, {});
+}
+
+void GuildWarManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
+    VyxCore::Data::JSONObjectPtr node;
+    if (response.TryGetField("guild_war_next_start", node) && node)
+        _nextGuildWarStartTime = JSONUtils::OwnToJSONLong(node, 0);
+    if (response.TryGetField("guild_war_active", node) && node)
+        _guildWarActive = JSONUtils::OwnToJSONBool(node, false);
+    if (!_guildWarActive || !response.TryGetField("guild_war_event_data", node) || !node) return;
+    _currentGuildWar = std::make_shared<ServiceEventData>(node);
+    Messenger::Broadcast("GUILD_WAR_STATUS_UPDATED");
+    Messenger::Broadcast("EVENTS_UPDATED");
 }
 
 bool GuildWarManager::HasSeenGuildWar(int eventID) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "core/GameManager.h"
@@ -11,15 +12,22 @@ class GuildWarManager : public GameManager, public IGuildWarBadges {
     void Startup() override;
     void Shutdown() override;
     void OnDestroy() override;
+    // "guild_war_next_start", "guild_war_active" and, while a war is active, the war's record from
+    // "guild_war_event_data"; then "GUILD_WAR_STATUS_UPDATED" and "EVENTS_UPDATED".
+    void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
 
-    // No war is active until the guild war record is read from the replies.
-    bool GuildWarActive() const override { return _currentGuildWar != nullptr; }
+    // The server's flag; false until a reply carries it.
+    bool GuildWarActive() const override { return _guildWarActive; }
+    // None until a reply carries one; a reply that ends the war leaves the last record.
     std::shared_ptr<const ServiceEventData> CurrentGuildWar() const override { return _currentGuildWar; }
+    std::int64_t NextGuildWarStartTime() const { return _nextGuildWarStartTime; }
     // The preference "guildWar.<id>" is above 0.
     bool HasSeenGuildWar(int eventID) const override;
 
   private:
     void Unregister();
 
-    std::shared_ptr<const ServiceEventData> _currentGuildWar;
+    std::shared_ptr<ServiceEventData> _currentGuildWar;
+    bool _guildWarActive = false;
+    std::int64_t _nextGuildWarStartTime = 0;
 };

@@ -3,11 +3,13 @@
 // item updates and the limited adventure's track.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "RegistryFixture.h"
 #include "campaign/ChallengeManager.h"
 #include "campaign/MissionManager.h"
+#include "core/Messenger.h"
 #include "engine/PlayerPrefs.h"
 #include "guild/GuildSiegeManager.h"
 #include "guild/GuildWarManager.h"
@@ -33,10 +35,14 @@ TEST_F(BadgeSources, RegisteredManagersAnswerFromTheirRepliesAndPreferences) {
     const std::int64_t now = Managers::GameTime()->seconds();
     const std::string end = std::to_string(now + 600);
     int storeUpdates = 0;
-    Managers::Store()->ItemsUpdated().AddListener(Managers::Instance()->Watch(), [&storeUpdates] { ++storeUpdates; });
+    Managers::Store()->ItemsUpdated().AddListener(Managers::Instance()->Watch(),
+                                                  [&storeUpdates] { ++storeUpdates; });
     Managers::DispatchAPIResponse(*VyxCore::Data::JSONObject::FromText(
-        R"({"active_events":[{"id":31,"type":6,"end_time":)" + end + R"(,"challenge_data":{"id":5}},)"
-        R"({"id":32,"type":6,"end_time":)" + end + R"(,"challenge_data":{"id":9}}],)"
+        R"({"active_events":[{"id":31,"type":6,"end_time":)" + end +
+        R"(,"challenge_data":{"id":5}},)"
+        R"({"id":32,"type":6,"end_time":)" +
+        end +
+        R"(,"challenge_data":{"id":9}}],)"
         R"("store_items":[],"config_data":{"limited_adventure_track":"winter"}})"));
     ChallengeManager& challenges = *Managers::Challenge();
     std::vector<int> ids;
@@ -47,6 +53,30 @@ TEST_F(BadgeSources, RegisteredManagersAnswerFromTheirRepliesAndPreferences) {
     EXPECT_EQ(challenges.GetChallenge(7), nullptr);
     EXPECT_EQ(storeUpdates, 1);
     EXPECT_EQ(Managers::Mission()->LimitedAdventureTrackID(), "winter");
+
+    // The guild war's record while the server says a war is active; the siege from the events.
+    GuildWarManager& wars = *Managers::GuildWar();
+    int statusUpdates = 0;
+    Messenger::AddListener<>("GUILD_WAR_STATUS_UPDATED", Managers::Instance()->Watch(),
+                             [&statusUpdates] { ++statusUpdates; });
+    Managers::DispatchAPIResponse(*VyxCore::Data::JSONObject::FromText(
+        R"({"guild_war_active":false,"guild_war_event_data":{"id":40,"type":8}})"));
+    EXPECT_FALSE(wars.GuildWarActive());
+    EXPECT_EQ(wars.CurrentGuildWar(), nullptr);
+    EXPECT_EQ(statusUpdates, 0);
+    Managers::DispatchAPIResponse(*VyxCore::Data::JSONObject::FromText(
+        R"({"guild_war_active":true,"guild_war_next_start":5000,"guild_war_event_data":{"id":40,"type":8,"end_time":)" +
+        end + R"(},"active_events":[{"id":50,"type":9,"end_time":)" + end + "}]}"));
+    EXPECT_TRUE(wars.GuildWarActive());
+    ASSERT_NE(wars.CurrentGuildWar(), nullptr);
+    EXPECT_EQ(wars.CurrentGuildWar()->EventID, 40);
+    EXPECT_EQ(wars.NextGuildWarStartTime(), 5000);
+    EXPECT_EQ(statusUpdates, 1);
+    Managers::DispatchAPIResponse(*VyxCore::Data::JSONObject::FromText(R"({"guild_war_active":false})"));
+    EXPECT_FALSE(wars.GuildWarActive());
+    EXPECT_EQ(wars.CurrentGuildWar()->EventID, 40) << "the last record stays";
+    ASSERT_NE(Managers::GuildSiege()->SiegeEvent(), nullptr);
+    EXPECT_EQ(Managers::GuildSiege()->SiegeEvent()->EventID, 50);
 
     const struct {
         const char* key;
