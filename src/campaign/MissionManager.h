@@ -65,8 +65,7 @@ class MissionManager : public GameManager,
     static constexpr std::int64_t kNoEnd = std::numeric_limits<std::int64_t>::max();
     std::int64_t LimitedAdventureTrackEndTime() const override { return _limitedAdventureTrackEndTime; }
     bool LimitedAdventureIslandUnlocked() const override { return _limitedAdventureIslandUnlocked; }
-    // The running limited adventure's track, "limited_adventure_track" of "config_data"; empty when none
-    // runs.
+    // "limited_adventure_track" of "config_data": empty while no limited adventure runs.
     std::string LimitedAdventureTrackID() const override { return _limitedAdventureTrackID; }
 
   private:

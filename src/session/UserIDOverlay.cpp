@@ -90,7 +90,7 @@ void UserIDOverlay::RefreshEnemyID() {
     const ScreenManager* screens = Managers::Screen();
     const CombatManager* combat = Managers::Combat();
     const bool inBattle = screens && screens->CurrentScreen() == TScreen::Combat;
-    const auto& battle = combat ? combat->CombatData : nullptr;
+    const std::shared_ptr<ServiceCombatData> battle = combat ? combat->CombatData : nullptr;
     if (inBattle && battle && battle->EnemyID != 0) {
         if (_enemyID) _enemyID->SetText("Enemy ID: " + std::to_string(battle->EnemyID));
         if (_enemyScore)
