@@ -7,6 +7,7 @@
 #include "net/JSONObject.h"
 #include "net/JSONUtils.h"
 #include "records/ServiceEventData.h"
+#include "records/ServiceGuildWarData.h"
 
 void GuildWarManager::Startup() {
     IGuildWarBadges::SetCurrent(this, Watch());
@@ -34,6 +35,20 @@ void GuildWarManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
         _guildWarActive = JSONUtils::OwnToJSONBool(node, false);
     if (!_guildWarActive || !response.TryGetField("guild_war_event_data", node) || !node) return;
     _currentGuildWar = std::make_shared<ServiceEventData>(node);
+    // The reply's own match list and current match replace the war's, with the war's rank.
+    if (ServiceGuildWarData* war = _currentGuildWar->GuildWarData.get()) {
+        for (const char* key : {"guild_war_matches", "guild_war_current_match"}) {
+            VyxCore::Data::JSONObjectPtr field;
+            if (!response.TryGetField(key, field) || !field) continue;
+            const VyxCore::Data::JSONObjectPtr holder = VyxCore::Data::JSONObject::obj();
+            holder->AddField(key, field);
+            if (std::string_view(key) == "guild_war_matches") {
+                war->ReadMatches(holder);
+            } else {
+                war->ReadCurrentMatch(holder);
+            }
+        }
+    }
     Messenger::Broadcast("GUILD_WAR_STATUS_UPDATED");
     Messenger::Broadcast("EVENTS_UPDATED");
 }

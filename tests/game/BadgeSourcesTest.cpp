@@ -16,6 +16,7 @@
 #include "net/JSONObject.h"
 #include "net/TimeManager.h"
 #include "records/ServiceEventData.h"
+#include "records/ServiceGuildWarData.h"
 #include "store/StoreManager.h"
 #include "ui/BadgeNeighbours.h"
 
@@ -65,12 +66,20 @@ TEST_F(BadgeSources, RegisteredManagersAnswerFromTheirRepliesAndPreferences) {
     EXPECT_EQ(wars.CurrentGuildWar(), nullptr);
     EXPECT_EQ(statusUpdates, 0);
     Managers::DispatchAPIResponse(*VyxCore::Data::JSONObject::FromText(
-        R"({"guild_war_active":true,"guild_war_next_start":5000,"guild_war_event_data":{"id":40,"type":8,"end_time":)" +
+        R"({"guild_war_active":true,"guild_war_next_start":5000,"guild_war_matches":[{"id":1,"guild_rank":9}],)"
+        R"("guild_war_current_match":{"start_time":500},"guild_war_event_data":{"id":40,"type":8,"guild_rank":3,)"
+        R"("match_start_time":800,"end_time":)" +
         end + R"(},"active_events":[{"id":50,"type":9,"end_time":)" + end + "}]}"));
     EXPECT_TRUE(wars.GuildWarActive());
     ASSERT_NE(wars.CurrentGuildWar(), nullptr);
     EXPECT_EQ(wars.CurrentGuildWar()->EventID, 40);
     EXPECT_EQ(wars.NextGuildWarStartTime(), 5000);
+    const ServiceGuildWarData& war = *wars.CurrentGuildWar()->GuildWarData;
+    ASSERT_TRUE(war.Matches.has_value());
+    ASSERT_EQ(war.Matches->size(), 1u);
+    EXPECT_EQ((*war.Matches)[0]->PlayerGuildRank, 3) << "the war's rank, not the match's";
+    ASSERT_NE(war.CurrentMatch, nullptr);
+    EXPECT_EQ(war.CurrentMatch->StartTime, 800) << "the war's match start";
     EXPECT_EQ(statusUpdates, 1);
     Managers::DispatchAPIResponse(*VyxCore::Data::JSONObject::FromText(R"({"guild_war_active":false})"));
     EXPECT_FALSE(wars.GuildWarActive());
