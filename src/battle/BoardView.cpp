@@ -5,10 +5,12 @@
 
 #include "battle/BoardBadges.h"
 #include "battle/BoardSceneController.h"
+#include "battle/CombatAnimator.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
 #include "records/ServiceCombatCardMapData.h"
+#include "records/ServiceCombatTurnData.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
 
@@ -117,10 +119,21 @@ engine::Routine BoardView::PlayComboResultCard(std::shared_ptr<ServiceCardData>,
     co_return;
 }
 
-engine::Routine BoardView::CardAction(std::shared_ptr<const ServiceCombatActionData>,
+engine::Routine BoardView::CardAction(std::shared_ptr<const ServiceCombatActionData> action,
                                       std::shared_ptr<const ServiceCombatActionData>) {
     AnimationScope scope(*this);
-    co_return;
+    if (!action) co_return;
+    if (skipActions) {
+        UpdateCardStatus(action->Status, kBattlegroundUID);
+        co_return;
+    }
+    if (!combatAnimator) co_return;
+    if (action->SkillID == "0") {
+        co_yield combatAnimator->CardAttackTween(action);
+    } else if (action->SkillID != "commanderMessage") {
+        // A leader's message is its bubble's, not the animator's.
+        co_yield combatAnimator->PlaySkillEffect(action);
+    }
 }
 
 engine::Routine BoardView::ArrangeBoard(bool) {

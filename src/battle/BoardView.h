@@ -6,8 +6,8 @@
 // (cards, both leaders, 0 for the battleground effects, -100 for the hero squad). Board routines
 // that the phase loop must wait for raise the animation counter while they run; "VIEW_READY" is
 // broadcast when it drops from 1 to 0. Card objects come from the board's pool and go back to it.
-// The presentations themselves end at once for now: a card object appears, moves between hand and
-// rows and goes, without animation.
+// Card actions play through the combat animator; the other presentations end at once for now: a
+// card object appears, moves between hand and rows and goes, without animation.
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +32,7 @@ class Campaign;
 class BattlegroundEffectStripView;
 class BoardSceneController;
 class CardInfoPopup;
+class CombatAnimator;
 class CardObjectPool;
 class DeckDisplay;
 class LeaderIsland;
@@ -110,6 +111,8 @@ class BoardView : public engine::Component {
     engine::Handle<engine::SpriteView> PlayerTurnPromt;
     engine::Handle<engine::SpriteView> OpponentTurnPrompt;
     engine::Handle<BoardSceneController> Controller;
+    // Shows the actions of the record; beside the view on its object.
+    engine::Handle<CombatAnimator> combatAnimator;
 
     // Cards left in each deck as the counters show them.
     int playerNumCardsRemaining = 0;

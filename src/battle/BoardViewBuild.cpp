@@ -5,6 +5,7 @@
 #include "battle/BoardBadges.h"
 #include "battle/BoardView.h"
 #include "battle/CardObjectPool.h"
+#include "battle/CombatAnimator.h"
 #include "battle/LeaderPortrait.h"
 #include "cardviews/DeckDisplay.h"
 #include "engine/Material.h"
@@ -97,6 +98,10 @@ void BoardView::Build(BoardView& view) {
     view.CardsOnBoardContainer = &Child(content, "CardsOnBoardContainer");
     view.CardsInHandContainer = &Child(board, "CardsInHandContainer", {0, -4, -1});
     view.CardPool = &Child(board, "CardPool").AddComponent<CardObjectPool>();
+    CombatAnimator& animator = board.AddComponent<CombatAnimator>();
+    animator.Board = &view;
+    animator.CardsContainer = view.CardsOnBoardContainer;
+    view.combatAnimator = &animator;
 
     view.PlayerPortrait = &Portrait(board, "PlayerPortrait", {-7.5f, -1.35f, 0});
     view.OpponentPortrait = &Portrait(board, "OpponentPortrait", {-7.5f, 1.65f, 0});

@@ -6,18 +6,15 @@
 
 #include "battle/BoardView.h"
 #include "battle/CardObjectPool.h"
+#include "battle/CombatAnimator.h"
 #include "cardviews/CardView.h"
 #include "core/Managers.h"
 #include "engine/Log.h"
 #include "engine/UiDragItem.h"
 #include "records/ServiceCombatCardMapData.h"
-#include "state/PlayerManager.h"
 #include "ui/Fader.h"
 
 namespace {
-
-// Combat tweens carry this id, so that a change of battle speed re-times them.
-constexpr int kCombatTweenId = 8888;
 
 int HighestPosition(const std::map<int, BoardView::ObjectHandle>& row) {
     return row.empty() ? 0 : row.rbegin()->first;
@@ -132,7 +129,5 @@ void BoardView::EndScroll() {
 }
 
 void BoardView::OnPlayerSettingsUpdated() {
-    const PlayerManager* player = Managers::Player();
-    const double speed = player ? player->CombatSpeedSetting() : 1;
-    for (const auto& tween : engine::Tween::FindById(kCombatTweenId)) tween->SetTimeScale(speed);
+    CombatAnimator::OnCombatSpeedUpdated();
 }

@@ -22,6 +22,8 @@ class ICombatTutorial {
     virtual bool IsActive() const = 0;
     // True when a tutorial step waited for the event and was shown.
     virtual bool EventTriggered(std::string_view eventName, std::optional<std::string> value) = 0;
+    // The opponent's leader fell in the first combat tutorial.
+    virtual void SetFirstCombatTutorialComplete() {}
 
     static ICombatTutorial* Current();
     static void SetCurrent(ICombatTutorial* tutorial, engine::LifetimeWatch owner);

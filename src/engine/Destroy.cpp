@@ -140,6 +140,13 @@ void Destroy(GameObject* object) {
     Engine::Current().QueueDestroy(object);
 }
 
+void Destroy(GameObject* object, double delay) {
+    if (delay <= 0) return Destroy(object);
+    if (!object || object->IsDestroying() || object->IsDestroyed()) return;
+    Engine& engine = Engine::Current();
+    engine.QueueDestroyAt(object, engine.time() + delay);
+}
+
 void Destroy(Component* component) {
     if (!component || component->destroying_ || component->destroyQueued_) return;
     component->destroyQueued_ = true;

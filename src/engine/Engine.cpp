@@ -290,6 +290,10 @@ void Engine::QueueDestroy(Component* component) {
     destroyComponents_.emplace_back(component, component->Watch());
 }
 
+void Engine::QueueDestroyAt(GameObject* object, double due) {
+    destroyLater_.push_back({due, object, object->Watch()});
+}
+
 void Engine::RunStarts() {
     // Start runs before a component's first Update; one that is not active and enabled waits.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
@@ -322,6 +326,13 @@ void Engine::RunLateUpdates() {
 }
 
 void Engine::RunDeferredDestruction() {
+    // Due ones join this frame's queue; gone ones drop out.
+    std::erase_if(destroyLater_, [this](const LaterDestroy& later) {
+        if (!later.watch.Alive()) return true;
+        if (time_ + 1e-9 < later.due) return false;
+        Destroy(later.object);
+        return true;
+    });
     // OnDestroy may destroy more; go on until nothing is queued.
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
         auto components = std::move(destroyComponents_);

@@ -6,7 +6,7 @@
 //   4. Start of every component not started yet, then Update of every active, enabled component
 //   5. routines, then asynchronous tasks
 //   6. LateUpdate, then routines and tasks waiting for the end of the frame
-//   7. deferred destruction (Destroy called during the frame or between frames)
+//   7. deferred destruction (Destroy called during the frame or between frames, or delayed and due)
 //   8. scene loads that are due complete
 // Engine::Current() is the engine constructed last (and still alive); game code reaches it from
 // anywhere through it or through the static facades (Time, Input, Application, SceneManager...).
@@ -115,6 +115,8 @@ class Engine {
     void UnregisterComponent(Component* component);
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
+    // Queued for destruction at the end of the first frame whose game time is at or past `due`.
+    void QueueDestroyAt(GameObject* object, double due);
     template <class F>
     void ForEachComponent(F&& f) {
         for (std::size_t i = 0; i < components_.size(); ++i)
@@ -159,6 +161,12 @@ class Engine {
     bool componentsDirty_ = false;
     std::vector<std::pair<GameObject*, LifetimeWatch>> destroyObjects_;
     std::vector<std::pair<Component*, LifetimeWatch>> destroyComponents_;
+    struct LaterDestroy {
+        double due;
+        GameObject* object;
+        LifetimeWatch watch;
+    };
+    std::vector<LaterDestroy> destroyLater_;
 
     std::unique_ptr<InputState> input_;
     std::unique_ptr<ApplicationState> application_;

@@ -209,6 +209,9 @@ class GameObject {
 // Destroyed at the end of the frame (with its children and components). Null is ignored.
 void Destroy(GameObject* object);
 void Destroy(Component* component);
+// Destroyed at the end of the first frame whose game time is `delay` seconds or more past now (a
+// delay of 0 or less: this frame's end). The object lives on in the meantime.
+void Destroy(GameObject* object, double delay);
 // Destroyed now: OnDisable and OnDestroy run before the call returns.
 void DestroyImmediate(GameObject* object);
 void DestroyImmediate(Component* component);

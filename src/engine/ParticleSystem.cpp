@@ -54,6 +54,16 @@ void ParticleSystem::Clear(bool withChildren) {
     });
 }
 
+void ParticleSystem::SetSimulationSpeedUnder(GameObject& root, float speed) {
+    for (ParticleSystem* system : root.GetComponentsInChildren<ParticleSystem>(true))
+        system->SetSimulationSpeed(speed);
+}
+
+void ParticleSystem::StopUnder(GameObject& root, bool clear) {
+    for (ParticleSystem* system : root.GetComponentsInChildren<ParticleSystem>(true))
+        system->Stop(false, clear);
+}
+
 int ParticleSystem::playCount() const {
     return static_cast<int>(std::count_if(events_.begin(), events_.end(), [](const ParticleEvent& e) {
         return e.kind == ParticleEvent::Kind::Play;

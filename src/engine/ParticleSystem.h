@@ -3,6 +3,8 @@
 // its simulation speed), or on and on when looping, and keeps a record of what was asked of it
 // (plays, stops, clears) with the world position it had then. Play, Stop and Clear reach the
 // systems of the object's descendants too unless asked otherwise; an inactive system does not play.
+// The Under functions reach every system in an object's hierarchy, inactive ones included, whether
+// or not the object has one itself (an effect's root often has none).
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +35,9 @@ class ParticleSystem : public Component {
     void Stop(bool withChildren = true, bool clear = false);
     // Takes the particles away; a playing system goes on playing.
     void Clear(bool withChildren = true);
+
+    static void SetSimulationSpeedUnder(GameObject& root, float speed);
+    static void StopUnder(GameObject& root, bool clear = false);
 
     // Shown: the object is active and the effect plays from its start. Hidden: stopped, cleared
     // and the object inactive.

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tween.h"
 
 namespace engine::detail {
 namespace {
@@ -162,10 +163,12 @@ bool RoutineCore::WaitSatisfied(RoutineWait& wait, bool /*firstAsk*/) {
             return true;
         case K::Frame:
             return frame > wait.frame;
+        // Times closer than the tweens' epsilon are equal, so that a wait and a tween of the same
+        // length end in the same frame.
         case K::GameTime:
-            return frame > wait.frame && engine.time() >= wait.until;
+            return frame > wait.frame && engine.time() + Tween::kTimeEpsilon >= wait.until;
         case K::RealTime:
-            return frame > wait.frame && engine.realtimeSinceStartup() >= wait.until;
+            return frame > wait.frame && engine.realtimeSinceStartup() + Tween::kTimeEpsilon >= wait.until;
         case K::Until:
         case K::While:
         case K::Custom: {

@@ -4,6 +4,8 @@
 //   co_yield WaitForEndOfFrame{}            after the LateUpdate stage of this frame
 //   co_yield WaitForSeconds(s)              s seconds of game time (never ends at time scale 0)
 //   co_yield WaitForSecondsRealtime(s)      s seconds of real time
+//                                           (both within 1e-9 s, as tweens: a wait and a tween of
+//                                           one length end in the same frame)
 //   co_yield WaitUntil(f) / WaitWhile(f)    asked at once, then once per frame
 //   co_yield std::make_shared<MyInstruction>() (or an instruction by value): keepWaiting() asked at
 //                                           once, then once per frame

@@ -66,7 +66,8 @@ struct NextFrame {};
 // Resumes after the LateUpdate stage of the frame (of the current frame when awaited before it).
 struct WaitForEndOfFrame {};
 
-// Resumes once `ms` milliseconds of game time have passed (so never at time scale 0).
+// Resumes once `ms` milliseconds of game time have passed, within 1e-9 s as tweens (so never at
+// time scale 0).
 struct Delay {
     explicit Delay(double ms_, CancellationToken token_ = {}) : ms(ms_), token(std::move(token_)) {}
     double ms;

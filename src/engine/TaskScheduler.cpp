@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tween.h"
 
 namespace engine {
 
@@ -83,7 +84,8 @@ void TaskScheduler::StepAll(std::int64_t frame, double gameTime, bool endOfFrame
                     ready = frame > w.frame;
                     break;
                 case Kind::GameTime:
-                    ready = gameTime >= w.until;
+                    // As routine waits and tweens: times closer than the epsilon are equal.
+                    ready = gameTime + Tween::kTimeEpsilon >= w.until;
                     break;
                 case Kind::Predicate:
                     if (w.lastAsked != frame) {

@@ -248,6 +248,17 @@ std::vector<std::shared_ptr<Tween>> Tween::FindById(int id) {
     return out;
 }
 
+std::size_t Tween::SetTimeScaleById(int id, double scale) {
+    std::size_t count = 0;
+    for (const auto& tween : FindById(id)) {
+        const TweenState state = tween->state();
+        if (state != TweenState::Running && state != TweenState::Paused) continue;
+        tween->SetTimeScale(scale);
+        ++count;
+    }
+    return count;
+}
+
 std::size_t Tween::ActiveCount() {
     TweenDriver* driver = PersistentSingleton<TweenDriver>::Find();
     if (!driver) return 0;

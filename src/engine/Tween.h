@@ -82,6 +82,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
     static bool IsTweening(const GameObject& target);
     // Held tweens (running, paused or kept) with the id.
     static std::vector<std::shared_ptr<Tween>> FindById(int id);
+    // Every running or paused held tween with the id takes the time scale from its next frame on,
+    // keeping the progress it has made; returns how many did.
+    static std::size_t SetTimeScaleById(int id, double scale);
     // Tweens the library holds now.
     static std::size_t ActiveCount();
 

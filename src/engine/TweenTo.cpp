@@ -1,5 +1,9 @@
 #include "engine/TweenTo.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
@@ -122,6 +126,46 @@ std::shared_ptr<ValueTween<Vector3>> TweenTo::LocalRotation(Transform& transform
                                                             Ease ease) {
     return TransformTween(transform, to, duration, ease, &Transform::localEulerAngles,
                           &Transform::SetLocalEulerAngles);
+}
+
+Vector3 PathThrough3::At(double progress) const {
+    const double t = std::clamp(progress, 0.0, 1.0);
+    const bool first = t < 0.5;
+    const Vector3 p0 = first ? start * 2 - middle : start;
+    const Vector3 p1 = first ? start : middle;
+    const Vector3 p2 = first ? middle : end;
+    const Vector3 p3 = first ? end : end * 2 - middle;
+    const float u = static_cast<float>(first ? t * 2 : t * 2 - 1);
+    const float u2 = u * u, u3 = u2 * u;
+    return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 +
+            (p1 * 3 - p0 - p2 * 3 + p3) * u3) *
+           0.5f;
+}
+
+std::shared_ptr<Tween> TweenTo::Path(Transform& transform, PathThrough3 path, PathSpace space,
+                                     double duration, Ease ease, bool facing) {
+    Handle<GameObject> object = transform.gameObject().handle();
+    auto tween = Tween::Create(
+        duration,
+        [object, path, space, facing](double p) {
+            if (!object) return;
+            Transform& t = object->transform();
+            const Vector3 at = path.At(p);
+            space == PathSpace::World ? t.SetPosition(at) : t.SetLocalPosition(at);
+            if (!facing) return;
+            // Toward the next point of the path; at the end, along the last stretch.
+            constexpr double kLookAhead = 0.01;
+            const Vector3 from = p + kLookAhead <= 1 ? at : path.At(1 - kLookAhead);
+            const Vector3 to = p + kLookAhead <= 1 ? path.At(p + kLookAhead) : path.end;
+            const Vector3 d = to - from;
+            if (d.x == 0 && d.y == 0) return;
+            Vector3 angles = t.localEulerAngles();
+            angles.z = static_cast<float>(std::atan2(d.y, d.x) * 180 / std::numbers::pi);
+            t.SetLocalEulerAngles(angles);
+        },
+        ease);
+    tween->SetTarget(transform.gameObject());
+    return tween;
 }
 
 std::shared_ptr<ValueTween<Color>> TweenTo::Colour(SpriteView& sprite, Color to, double duration, Ease ease) {

@@ -75,6 +75,15 @@ inline Color operator*(const Color& c, float s) {
 
 enum class Axis { X, Y, Z };
 
+// A curve through three points: a Catmull-Rom spline, the ends' outer controls mirrored, each
+// half of the progress covering one span.
+struct PathThrough3 {
+    Vector3 start, middle, end;
+    Vector3 At(double progress) const;
+};
+
+enum class PathSpace { World, Local };
+
 // The named properties a component offers to tweens (the names a tween engine finds by reflection:
 // "Value", "Color"), each written through its setter. A component derives from it beside Component
 // and adds its properties when it is made.
@@ -118,6 +127,9 @@ class TweenTo {
                                                      Ease ease = Ease::Linear);
     static std::shared_ptr<ValueTween<Color>> Colour(Image& image, Color to, double duration,
                                                      Ease ease = Ease::Linear);
+    // Along the path (in world or parent space); facing: the z angle follows the path's direction.
+    static std::shared_ptr<Tween> Path(Transform& transform, PathThrough3 path, PathSpace space,
+                                       double duration, Ease ease = Ease::Linear, bool facing = false);
     // A property the component does not offer logs an error; the tween then only takes its time.
     static std::shared_ptr<ValueTween<float>> Property(Component& component, const std::string& name,
                                                        float to, double duration, Ease ease = Ease::Linear);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/CombatAnimator.h"
 #include "battle/CombatScreen.h"
 #include "cardviews/CardFilterPopup.h"
 #include "cardviews/CardInfoPopup.h"
@@ -50,6 +51,7 @@ void ClientRoot::Install() {
     DeckEntry::RegisterTemplate();
     EditDeckPopup::RegisterTemplate();
     MaxFusionPreviewPopup::RegisterTemplate();
+    CombatAnimator::RegisterTemplates();
     HudTemplates::Register();
     HomeTemplates::Register();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.

@@ -8,6 +8,7 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/UiImage.h"
+#include "ui/CameraShake.h"
 #include "ui/ScreenTransition.h"
 
 namespace {
@@ -22,6 +23,8 @@ void AddMainCamera(engine::Scene& scene, engine::LoadSceneMode) {
     object.AddComponent<engine::Camera>().SetCullingMask(
         engine::LayerMask::kEverything & ~engine::LayerMask::GetMask({"Popups", "Disabled Popups"}));
     object.AddComponent<engine::UICamera>();
+    // The battle's hits shake the main camera.
+    object.AddComponent<CameraShake>();
 }
 
 }  // namespace

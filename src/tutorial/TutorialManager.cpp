@@ -90,3 +90,7 @@ bool TutorialManager::CheckBreakingTutorials(int tutorialID) {
         }
     }
 }
+
+void TutorialManager::SetFirstCombatTutorialComplete() {
+    engine::PlayerPrefs::SetInt("first_combat_tutorial_complete", 1);
+}

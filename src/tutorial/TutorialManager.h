@@ -42,6 +42,8 @@ class TutorialManager : public GameManager,
     bool EventTriggered(std::string_view eventName, std::optional<std::string> value) override;
     // ITutorialProgress: the stored completion marker, else what the player's state implies.
     bool IsTutorialComplete(int tutorialID) const override;
+    // Stores "first_combat_tutorial_complete" as 1.
+    void SetFirstCombatTutorialComplete() override;
 
     // Makes the tutorial active; the display opens when none is open.
     void Activate(int tutorialID);

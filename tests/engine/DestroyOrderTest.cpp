@@ -156,4 +156,49 @@ TEST_F(DestroyOrderTest, Frame_CallsEachHookInCreationOrderOnTheTypesThatHaveIt)
     EXPECT_THAT(frame.list, ElementsAre("Update u1", "Update i1", "Update u2", "LateUpdate l1"));
 }
 
+TEST_F(DestroyOrderTest, DestroyAfterADelay_WaitsForThatMuchGameTime) {
+    const struct {
+        const char* name;
+        double delay;
+        double timeScale;
+        int frames;  // the frame at whose end the object goes; -1: not within 20
+    } cases[] = {
+        {"0.1 s at 0.05 s a frame", 0.1, 1, 2}, {"0.125 s ends on the frame past it", 0.125, 1, 3},
+        {"game time twice as fast", 0.2, 2, 2}, {"game time stopped", 0.1, 0, -1},
+        {"no delay: this frame", 0, 1, 1},
+    };
+    engine().SetFixedDeltaTime(0.05);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine().SetTimeScale(c.timeScale);
+        std::vector<std::string> calls;
+        GameObject& effect = GameObject::Create("Effect");
+        effect.AddComponent<Hooks>(&calls);
+        engine::Destroy(&effect, c.delay);
+        int frame = 0;
+        const auto watch = effect.Watch();
+        while (watch.Alive() && frame < 20) {
+            EXPECT_TRUE(calls.empty());
+            ++frame;
+            Step();
+        }
+        EXPECT_EQ(watch.Alive() ? -1 : frame, c.frames);
+        if (watch.Alive()) engine::DestroyImmediate(&effect);
+    }
+    engine().SetTimeScale(1);
+}
+
+TEST_F(DestroyOrderTest, DestroyAfterADelay_TheEarlierOfTwoWinsAndTheObjectGoesOnce) {
+    engine().SetFixedDeltaTime(0.05);
+    std::vector<std::string> calls;
+    GameObject& effect = GameObject::Create("Effect");
+    effect.AddComponent<Hooks>(&calls);
+    engine::Destroy(&effect, 0.1);
+    engine::Destroy(&effect, 0.05);
+    Step();
+    EXPECT_THAT(calls, ElementsAre("OnDisable Effect", "OnDestroy Effect"));
+    StepFrames(3);
+    EXPECT_THAT(calls, ElementsAre("OnDisable Effect", "OnDestroy Effect")) << "no second destruction";
+}
+
 }  // namespace

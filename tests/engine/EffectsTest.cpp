@@ -133,4 +133,35 @@ TEST_F(EffectsTest, Particles_PlayForTheirDurationAndRecordWhereTheyPlayed) {
     EXPECT_EQ(burst.playCount(), 1);
 }
 
+TEST_F(EffectsTest, ParticlesUnder_AnEffectsRootReachInactiveSystemsToo) {
+    for (const bool clear : {false, true}) {
+        SCOPED_TRACE(clear ? "stopped and cleared" : "stopped");
+        GameObject& effect = GameObject::Create("Effect");  // no system of its own
+        GameObject& trail = GameObject::Create("Trail", &effect);
+        auto& glow = trail.AddComponent<ParticleSystem>();
+        GameObject& hidden = GameObject::Create("Sparks", &trail);
+        auto& sparks = hidden.AddComponent<ParticleSystem>();
+        sparks.duration = 0.4;
+        hidden.SetActive(false);
+
+        ParticleSystem::SetSimulationSpeedUnder(effect, 2);
+        EXPECT_FLOAT_EQ(glow.simulationSpeed(), 2);
+        EXPECT_FLOAT_EQ(sparks.simulationSpeed(), 2) << "an inactive system takes the speed";
+        hidden.SetActive(true);
+        glow.Play();
+        StepFrames(2);  // 0.2 s at twice the speed: the sparks have run their 0.4
+        EXPECT_FALSE(sparks.isPlaying());
+        sparks.Play(false);
+        hidden.SetActive(false);
+
+        ParticleSystem::StopUnder(effect, clear);
+        EXPECT_FALSE(glow.isPlaying());
+        EXPECT_EQ(glow.hasParticles(), !clear);
+        EXPECT_EQ(sparks.hasParticles(), !clear) << "an inactive system is stopped too";
+        EXPECT_EQ(sparks.events().back().kind,
+                  clear ? ParticleEvent::Kind::Clear : ParticleEvent::Kind::Stop);
+        engine::DestroyImmediate(&effect);
+    }
+}
+
 }  // namespace

@@ -266,4 +266,114 @@ TEST_F(TweenTest, KeptTween_StaysHeldAndPlaysAgainFromItsStart) {
     EXPECT_EQ(Tween::ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, SetTimeScaleById_RetimesARunningTweenKeepingItsProgress) {
+    // A 0.6 s tween, re-timed after 4 frames of 0.05 s.
+    const struct {
+        double before;
+        double after;
+        int frames;
+    } cases[] = {{1, 1, 12}, {1, 2, 8}, {1, 4, 6}, {2, 1, 8}, {2, 2, 6}};
+    engine().SetFixedDeltaTime(0.05);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " then " << c.after);
+        double progress = 0;
+        int completedAt = -1;
+        auto tween = Tween::Create(0.6, [&](double p) { progress = p; });
+        tween->SetId(8888).SetTimeScale(c.before);
+        StartCounting();
+        tween->OnComplete([&] { completedAt = static_cast<int>(engine().frameCount() - start); });
+        tween->Play();
+        StepFrames(4);
+        const double reached = progress;
+        EXPECT_NEAR(reached, 4 * 0.05 * c.before / 0.6, 1e-9);
+        EXPECT_EQ(Tween::SetTimeScaleById(8888, c.after), 1u);
+        Step();
+        EXPECT_NEAR(progress, reached + 0.05 * c.after / 0.6, 1e-9) << "it goes on from where it stood";
+        for (int i = 0; i < 40 && completedAt < 0; ++i) Step();
+        EXPECT_EQ(completedAt, c.frames);
+    }
+}
+
+TEST_F(TweenTest, SetTimeScaleById_ReachesRunningAndPausedTweensAndAFlowsScaleRulesItsMembers) {
+    engine().SetFixedDeltaTime(0.05);
+    auto running = Tween::Create(1, nullptr);
+    auto paused = Tween::Create(1, nullptr);
+    auto done = Tween::Create(0.05, nullptr);
+    auto other = Tween::Create(1, nullptr);
+    running->SetId(8888);
+    paused->SetId(8888);
+    done->SetId(8888).SetAutoRemove(false);
+    other->SetId(7);
+    // Members of a group move on the group's time: their own scale and id do not count.
+    auto member = Tween::Create(0.2, nullptr);
+    member->SetId(8888).SetTimeScale(0.25);
+    auto flow = TweenFlow::Create();
+    flow->Insert(0, member).Insert(0.2, Tween::Create(0.2, nullptr));
+    flow->SetId(8888);
+    for (const auto& t : {running, paused, done, other}) t->Play();
+    flow->Play();
+    StepFrames(2);
+    paused->Pause();
+    EXPECT_EQ(done->state(), TweenState::Complete);
+
+    EXPECT_EQ(Tween::SetTimeScaleById(8888, 2), 3u) << "running, paused and the flow";
+    EXPECT_DOUBLE_EQ(running->timeScale(), 2);
+    EXPECT_DOUBLE_EQ(paused->timeScale(), 2);
+    EXPECT_DOUBLE_EQ(done->timeScale(), 1);
+    EXPECT_DOUBLE_EQ(other->timeScale(), 1);
+    EXPECT_DOUBLE_EQ(member->timeScale(), 0.25);
+
+    // The flow stood at 0.1 of 0.4: 0.3 more at 0.1 a frame.
+    StepFrames(2);
+    EXPECT_EQ(flow->state(), TweenState::Running);
+    EXPECT_EQ(member->state(), TweenState::Complete);
+    Step();
+    EXPECT_EQ(flow->state(), TweenState::Complete);
+    EXPECT_NEAR(running->elapsed(), 0.1 + 3 * 0.1, 1e-9);
+    EXPECT_NEAR(other->elapsed(), 0.25, 1e-9);
+    paused->Play();
+    Step();
+    EXPECT_NEAR(paused->elapsed(), 0.1 + 0.1, 1e-9) << "a paused tween resumes on the new scale";
+    Tween::KillAll();
+}
+
+TEST_F(TweenTest, Path_PassesThroughItsThreePointsInWorldOrLocalSpaceFacingAlongIt) {
+    const engine::PathThrough3 bow{{0, 0, -2.5f}, {2, 1, -2.5f}, {4, 0, -2.5f}};
+    EXPECT_EQ(bow.At(0), bow.start);
+    EXPECT_EQ(bow.At(0.5), bow.middle);
+    EXPECT_EQ(bow.At(1), bow.end);
+    EXPECT_GT(bow.At(0.25).y, 0.5f) << "the curve bows out to the middle point";
+
+    engine().SetFixedDeltaTime(0.05);
+    for (const auto space : {engine::PathSpace::World, engine::PathSpace::Local}) {
+        const bool world = space == engine::PathSpace::World;
+        SCOPED_TRACE(world ? "world" : "local");
+        GameObject& board = GameObject::Create("Board");
+        board.transform().SetLocalPosition({10, 0, 0});
+        GameObject& shot = GameObject::Create("Shot", &board);
+        auto tween = TweenTo::Path(shot.transform(), bow, space, 0.4, Ease::InQuad, true);
+        tween->Play();
+        const auto where = [&] {
+            return world ? shot.transform().position() : shot.transform().localPosition();
+        };
+        StepFrames(4);  // half the time: a quarter of the way at ease-in
+        EXPECT_NEAR(where().x, bow.At(0.25).x, 1e-5);
+        EXPECT_NEAR(where().y, bow.At(0.25).y, 1e-5);
+        EXPECT_GT(shot.transform().localEulerAngles().z, 0) << "climbing";
+        StepFrames(4);
+        EXPECT_EQ(tween->state(), TweenState::Complete);
+        EXPECT_NEAR(where().x, 4, 1e-5);
+        EXPECT_NEAR(where().y, 0, 1e-5);
+        EXPECT_LT(shot.transform().localEulerAngles().z, 0) << "coming down at the end";
+        engine::DestroyImmediate(&board);
+    }
+
+    GameObject& rising = GameObject::Create("Rising");
+    auto up = TweenTo::Path(rising.transform(), {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, engine::PathSpace::Local,
+                            0.1, Ease::Linear, true);
+    up->Play();
+    Step();
+    EXPECT_NEAR(rising.transform().localEulerAngles().z, 90, 1e-3);
+}
+
 }  // namespace

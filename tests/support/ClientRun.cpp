@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/ErrorReporting.h"
 #include "core/Messenger.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"  // Scene.h needs it complete
@@ -26,6 +27,8 @@ void ClientRun::Start() {
     owner_ = std::make_unique<engine::Lifetime>();
     firstScreen_.clear();
     readyCount_ = 0;
+    // A fresh process has no client errors waiting to be sent; an earlier run's stay with it.
+    VyxCore::ErrorReporting::PopErrors();
     platform::QorvaneAPI::SetCurrent(std::make_unique<platform::LocalQorvaneAPI>(), 3);
     ClientRoot::Install();
     // The screens' own scenes stay: the first of them to load is recorded.
