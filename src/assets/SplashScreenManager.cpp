@@ -47,23 +47,14 @@ bool SplashScreenData::IsCurrentlyScheduled() const {
     return _startTime <= at && at < _endTime;
 }
 
-void SplashScreenManager::Startup() {
-    _status = TManagerStatus::Started;
-}
-
 void SplashScreenManager::Shutdown() {
     _status = TManagerStatus::Shutdown;
 }
 
-SplashScreenConfig SplashScreenManager::GetSplashScreenConfiguration() {
+std::optional<SplashScreenConfig> SplashScreenConfig::FromJson(std::string_view text) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object()) return std::nullopt;
     SplashScreenConfig config;
-    const std::string stored = engine::PlayerPrefs::GetString(SPLASH_CONFIG_KEY, "");
-    if (stored.empty()) return config;
-    const nlohmann::json document = nlohmann::json::parse(stored, nullptr, false);
-    if (!document.is_object()) {
-        SLog::Assets::Warn("Stored splash configuration does not read");
-        return config;
-    }
     const auto list = document.find("splashscreen");
     if (list == document.end() || !list->is_array()) return config;
     for (const auto& entry : *list) {
@@ -80,12 +71,24 @@ SplashScreenConfig SplashScreenManager::GetSplashScreenConfiguration() {
     return config;
 }
 
+SplashScreenConfig SplashScreenManager::GetSplashScreenConfiguration() {
+    const std::string stored = engine::PlayerPrefs::GetString(SPLASH_CONFIG_KEY, "");
+    if (stored.empty()) return {};
+    std::optional<SplashScreenConfig> config = SplashScreenConfig::FromJson(stored);
+    if (!config) SLog::Assets::Warn("Stored splash configuration does not read");
+    return config.value_or(SplashScreenConfig{});
+}
+
 std::filesystem::path SplashScreenManager::GetSplashBundleFilepath(int bundleId) {
     return engine::Paths::PersistentDataDir() /
            ("splashscreen-bundle-" + std::to_string(bundleId) + "-local" + std::string(kBundleExtension));
 }
 
-std::optional<std::string> SplashScreenManager::GetConfiguredSplashScreen() {
+std::filesystem::path SplashScreenManager::GetLegacySplashBundleFilepath() {
+    return engine::Paths::PersistentDataDir() / ("splashscreen-bundle-local" + std::string(kBundleExtension));
+}
+
+engine::SpriteCollectionPtr SplashScreenManager::GetConfiguredSplashScreen() {
     const SplashScreenConfig config = GetSplashScreenConfiguration();
     const SplashScreenData* scheduled = nullptr;
     for (const SplashScreenData& entry : config.SplashScreens) {
@@ -94,17 +97,19 @@ std::optional<std::string> SplashScreenManager::GetConfiguredSplashScreen() {
             break;
         }
     }
-    if (!scheduled) return std::nullopt;
+    if (!scheduled) return nullptr;
     const std::filesystem::path file = GetSplashBundleFilepath(scheduled->BundleId);
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) return std::nullopt;
+    if (!std::filesystem::exists(file, error)) return nullptr;
     if (const auto bundle = engine::AssetBundle::LoadFromFile(file);
         bundle && bundle->Contains(scheduled->AssetName)) {
-        return scheduled->AssetName;
+        engine::SpriteCollectionPtr sprite = bundle->LoadAsset<engine::SpriteCollection>(scheduled->AssetName);
+        bundle->Unload(false);
+        if (sprite) return sprite;
     }
     SLog::Assets::Warn("Erasing old splash cache");
     std::filesystem::remove(file, error);
-    return std::nullopt;
+    return nullptr;
 }
 
 void SplashScreenManager::SetDeveloperTimeOffset(std::function<double()> offset) {

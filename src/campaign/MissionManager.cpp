@@ -19,6 +19,7 @@ void MissionManager::Startup() {
     ICombatMissions::SetCurrent(this, Watch());
     IHomeAdventures::SetCurrent(this, Watch());
     IHomeMissions::SetCurrent(this, Watch());
+    ILimitedAdventureTrack::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -36,6 +37,7 @@ void MissionManager::Unregister() {
     if (ICombatMissions::Current() == this) ICombatMissions::SetCurrent(nullptr, {});
     if (IHomeAdventures::Current() == this) IHomeAdventures::SetCurrent(nullptr, {});
     if (IHomeMissions::Current() == this) IHomeMissions::SetCurrent(nullptr, {});
+    if (ILimitedAdventureTrack::Current() == this) ILimitedAdventureTrack::SetCurrent(nullptr, {});
 }
 
 void MissionManager::OnAPIResponse(JSONObject& response) {

@@ -17,6 +17,7 @@
 #include "records/ICampaignCatalog.h"
 #include "records/Mission.h"
 #include "records/ServiceMissionData.h"
+#include "ui/BadgeNeighbours.h"
 #include "ui/home/HomeNeighbours.h"
 #include "ui/home/HomeSceneNeighbours.h"
 
@@ -26,7 +27,8 @@ class MissionManager : public GameManager,
                        public ICampaignCatalog,
                        public ICombatMissions,
                        public IHomeAdventures,
-                       public IHomeMissions {
+                       public IHomeMissions,
+                       public ILimitedAdventureTrack {
   public:
     using CampaignPtr = std::shared_ptr<const Quobbly::Data::Campaign>;
 
@@ -64,6 +66,7 @@ class MissionManager : public GameManager,
     // Unless the feature "adventure" is locked, the adventure islands' popup.
     void ShowAdventurePopup() override;
     bool HasPreviousLimitedAdventures() const override { return !PreviousLimitedAdventures.empty(); }
+    // "limited_adventure_track" of "config_data": empty while no limited adventure runs.
     std::string LimitedAdventureTrackID() const override { return _limitedAdventureTrackID; }
     std::string LimitedAdventureTrackName() const override { return _limitedAdventureTrackName; }
     std::vector<std::string> PreviousLimitedAdventures;

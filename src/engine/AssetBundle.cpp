@@ -7,6 +7,7 @@
 
 #include "engine/AssetCodec.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
 #include "engine/Task.h"
 
 namespace engine {
@@ -319,28 +320,7 @@ bool AssetBundleWriter::WriteFile(const std::filesystem::path& file, std::string
         error = "too many assets";
         return false;
     }
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    auto temp = file;
-    temp += ".writing";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        const std::string bytes = ToBytes();
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            error = "cannot write " + temp.string();
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        error = "cannot move " + temp.string() + " into place";
-        return false;
-    }
-    return true;
+    return Paths::WriteAllBytes(file, ToBytes(), error);
 }
 
 }  // namespace engine

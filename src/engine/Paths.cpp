@@ -1,6 +1,7 @@
 #include "engine/Paths.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 namespace engine::Paths {
@@ -85,6 +86,31 @@ bool IsSafeFileName(std::string_view name) {
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         const bool digit = c >= '0' && c <= '9';
         if (!letter && !digit && c != '_' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
+bool WriteAllBytes(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    // Same folder as the final file, so the rename into place cannot cross file systems.
+    auto temp = file;
+    temp += ".writing";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temp, ec);
+            error = "cannot write " + temp.string();
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        error = "cannot move " + temp.string() + " into place";
+        return false;
     }
     return true;
 }

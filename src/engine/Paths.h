@@ -26,4 +26,8 @@ void SetFontsDir(const std::filesystem::path& dir);
 // and ".", and neither "." nor "..".
 bool IsSafeFileName(std::string_view name);
 
+// Writes the bytes under a temporary name beside the file and renames that into place, so a
+// failed write never leaves half a file; false, with the reason, when it could not.
+bool WriteAllBytes(const std::filesystem::path& file, std::string_view bytes, std::string& error);
+
 }  // namespace engine::Paths

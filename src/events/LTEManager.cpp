@@ -153,3 +153,25 @@ int LTEManager::EventTimeLeft(int eventID) const {
     if (!event || event->Permanent) return 0;
     return static_cast<int>(std::clamp<std::int64_t>(event->EndTime - Now(), 0, INT32_MAX));
 }
+
+std::vector<std::shared_ptr<const ServiceEventData>> LTEManager::GetChallenges() const {
+    const std::vector<EventPtr> challenges = ChallengeEvents();
+    return {challenges.begin(), challenges.end()};
+}
+
+std::vector<LTEManager::EventPtr> LTEManager::ChallengeEvents() const {
+    const TimeManager* clock = Managers::GameTime();
+    const std::int64_t now = clock ? clock->seconds() : 0;
+    std::vector<EventPtr> challenges;
+    for (const EventPtr& event : _activeEvents) {
+        if (event->Type == ServiceEventData::EVENT_TYPE_CHALLENGE && event->ChallengeData && event->ClaimEndTime >= now)
+            challenges.push_back(event);
+    }
+    return challenges;
+}
+
+std::shared_ptr<const ServiceEventData> LTEManager::GetGuildSiegeEvent() const {
+    for (const EventPtr& event : _activeEvents)
+        if (event->Type == ServiceEventData::EVENT_TYPE_GUILD_SIEGE) return event;
+    return nullptr;
+}

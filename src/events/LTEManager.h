@@ -60,6 +60,8 @@ class LTEManager : public GameManager,
     void MarkAnnouncementWatched(int announcementID) override;
     std::optional<int> ActiveEventForMegaQuest(int megaQuestID) const override;
     int EventTimeLeft(int eventID) const override;
+    std::vector<std::shared_ptr<const ServiceEventData>> GetChallenges() const override;
+    std::shared_ptr<const ServiceEventData> GetGuildSiegeEvent() const override;
 
     // IHomeEvents: the first active event whose action is the event map (2), respectively the arena (1).
     std::shared_ptr<const ServiceEventData> CurrentPVEEvent() const override { return FirstWithAction(2); }
@@ -72,8 +74,8 @@ class LTEManager : public GameManager,
     engine::Routine CheckAnnouncements() override;
     engine::Routine CheckBGEAnnouncement() override;
     engine::Routine CheckMegaQuestAnnouncement() override;
-    // The active challenge events (type 6).
-    std::vector<EventPtr> GetChallenges() const override;
+    // IHomeEventNews: GetChallenges, as events the home scene can hand on.
+    std::vector<EventPtr> ChallengeEvents() const override;
     std::vector<EventPtr> GetEventIslandEvents() const override;
     bool HasAnUnseenEvent() const override;
     bool IsFrippleBossChallengeEvent(const EventPtr& event) const override;

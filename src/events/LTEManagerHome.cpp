@@ -43,13 +43,6 @@ engine::Routine LTEManager::CheckMegaQuestAnnouncement() {
     return Ended();
 }
 
-std::vector<LTEManager::EventPtr> LTEManager::GetChallenges() const {
-    std::vector<EventPtr> challenges;
-    for (const EventPtr& event : _activeEvents)
-        if (event && event->Type == ServiceEventData::EVENT_TYPE_CHALLENGE) challenges.push_back(event);
-    return challenges;
-}
-
 std::vector<LTEManager::EventPtr> LTEManager::GetEventIslandEvents() const {
     std::vector<EventPtr> events;
     for (const EventPtr& event : _activeEvents)

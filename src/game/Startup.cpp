@@ -121,8 +121,10 @@ engine::Routine Startup::StartRoutine() {
     co_yield engine::WaitForSeconds(1.0);
 
     // Without a splash scheduled now the scene's own picture stays.
-    if (const auto splash = SplashScreenManager::GetConfiguredSplashScreen(); splash && SplashScreen)
-        SplashScreen->SetSpriteName(*splash);
+    // The splash's picture is the definition of its own name, else its first.
+    if (const engine::SpriteCollectionPtr splash = SplashScreenManager::GetConfiguredSplashScreen();
+        splash && SplashScreen && !SplashScreen->SetSprite(splash, splash->name))
+        SplashScreen->SetSprite(splash, 0);
     SetShown(LicensorLogo.get(), false);
     SetShown(ProgressBar.get(), true);
     StartCoroutine(ShowLoadingMessages());

@@ -124,7 +124,7 @@ void GuildManager::ConnectChat() {
 
 bool GuildManager::HasSiegeEvent() const {
     const GuildSiegeManager* siege = Managers::GuildSiege();
-    return siege && siege->SiegeEvent;
+    return siege && siege->SiegeEvent();
 }
 
 std::optional<int> GuildManager::SiegeMinimumMemberReq() const {
@@ -148,7 +148,7 @@ void ChatManager::Connect() {
 }
 
 void GuildWarManager::GoToGuildWar() {
-    if (GuildWarActive) {
+    if (GuildWarActive()) {
         if (ScreenManager* screens = Managers::Screen()) screens->NavigateTo(TScreen::GuildWar);
         return;
     }

@@ -3,8 +3,11 @@
 // announcements, marking one watched, and the time left of the active event that runs a mega
 // quest. The events manager implements it and registers itself when it starts; records never
 // include the events folder.
+#include <memory>
 #include <optional>
 #include <vector>
+
+class ServiceEventData;
 
 class ILimitedTimeEvents {
   public:
@@ -18,6 +21,10 @@ class ILimitedTimeEvents {
     virtual std::optional<int> ActiveEventForMegaQuest(int megaQuestID) const = 0;
     // Seconds left of an active event, never below 0; 0 for an unknown or permanent event.
     virtual int EventTimeLeft(int eventID) const = 0;
+    // The active challenge events (with challenge data) whose claim period has not ended.
+    virtual std::vector<std::shared_ptr<const ServiceEventData>> GetChallenges() const { return {}; }
+    // The first active event of the guild siege type; none when none runs.
+    virtual std::shared_ptr<const ServiceEventData> GetGuildSiegeEvent() const { return nullptr; }
 
     // The registered events manager, or none before it has started.
     static ILimitedTimeEvents* Current();

@@ -13,6 +13,7 @@ void StoreManager::Startup() {
     IStoreItemDisplay::SetCurrent(this, Watch());
     IRewardStore::SetCurrent(this, Watch());
     IHomeStore::SetCurrent(this, Watch());
+    IDailyGiftStore::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -30,6 +31,7 @@ void StoreManager::Unregister() {
     if (IStoreItemDisplay::Current() == this) IStoreItemDisplay::SetCurrent(nullptr, {});
     if (IRewardStore::Current() == this) IRewardStore::SetCurrent(nullptr, {});
     if (IHomeStore::Current() == this) IHomeStore::SetCurrent(nullptr, {});
+    if (IDailyGiftStore::Current() == this) IDailyGiftStore::SetCurrent(nullptr, {});
 }
 
 void StoreManager::DisplayStoreItem(int storeItemId, const StoreNavigationData& navigation) {
@@ -38,8 +40,10 @@ void StoreManager::DisplayStoreItem(int storeItemId, const StoreNavigationData& 
 
 void StoreManager::OnAPIResponse(JSONObject& response) {
     JSONObjectPtr node;
-    if (response.TryGetField("store_items", node) && node)
+    if (response.TryGetField("store_items", node) && node) {
         _storeItems = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceStoreItemData>(node);
+        OnItemsUpdated.Invoke();
+    }
     if (response.TryGetField("black_market", node) && node)
         _blackMarketData = ServiceBlackMarketData::Read(node);
 }

@@ -11,6 +11,7 @@
 #include "engine/UiEvent.h"
 #include "records/IStoreCatalog.h"
 #include "rewards/RewardNeighbours.h"
+#include "ui/BadgeNeighbours.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/StoreNavigationData.h"
 #include "ui/home/HomeSceneNeighbours.h"
@@ -22,14 +23,20 @@ class StoreManager : public GameManager,
                      public IStoreCatalog,
                      public IStoreItemDisplay,
                      public IRewardStore,
-                     public IHomeStore {
+                     public IHomeStore,
+                     public IDailyGiftStore {
   public:
     void Startup() override;
     void Shutdown() override;
     void OnDestroy() override;
     void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
 
-    const std::vector<std::shared_ptr<ServiceStoreItemData>>& storeItems() const { return _storeItems; }
+    const std::vector<std::shared_ptr<ServiceStoreItemData>>& storeItems() const override {
+        return _storeItems;
+    }
+    // Raised when a reply replaced the store items.
+    engine::UiEvent<> OnItemsUpdated;
+    engine::UiEvent<>& ItemsUpdated() override { return OnItemsUpdated; }
     // None before the first reply that carried "black_market".
     const std::shared_ptr<ServiceBlackMarketData>& BlackMarketData() const { return _blackMarketData; }
 

@@ -46,6 +46,12 @@ class SplashScreenTest : public testsupport::EngineTest {
         writer.Add(sprite);
         SaveFile(bundle, writer.ToBytes());
     }
+    // The name of the chosen splash sprite; none without one.
+    static std::optional<std::string> Chosen() {
+        const engine::SpriteCollectionPtr sprite = SplashScreenManager::GetConfiguredSplashScreen();
+        if (!sprite) return std::nullopt;
+        return sprite->name;
+    }
 };
 
 TEST_F(SplashScreenTest, GetConfiguredSplashScreen_TakesTheFirstEntryScheduledNow) {
@@ -69,7 +75,7 @@ TEST_F(SplashScreenTest, GetConfiguredSplashScreen_TakesTheFirstEntryScheduledNo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Schedule(c.entries);
-        EXPECT_EQ(SplashScreenManager::GetConfiguredSplashScreen(), c.sprite);
+        EXPECT_EQ(Chosen(), c.sprite);
     }
 }
 
@@ -79,7 +85,7 @@ TEST_F(SplashScreenTest, GetConfiguredSplashScreen_IgnoresTheDevicesTimeZone) {
     for (const auto offset : {-8h, 0h, 5h}) {
         SCOPED_TRACE(offset.count());
         engine().SetUtcOffset(offset);
-        EXPECT_EQ(SplashScreenManager::GetConfiguredSplashScreen(), "winter");
+        EXPECT_EQ(Chosen(), "winter");
     }
 }
 
@@ -93,9 +99,12 @@ TEST_F(SplashScreenTest, GetConfiguredSplashScreen_ErasesAFileWithoutThePicture)
         } else {
             SaveFile(7, R"({"assets":["winter"]})");
         }
-        EXPECT_EQ(SplashScreenManager::GetConfiguredSplashScreen(), std::nullopt);
+        engine::PlayerPrefs::SetString("splashVersion_v37", R"({"Id":7,"Hash":"a7"})");
+        EXPECT_EQ(Chosen(), std::nullopt);
         EXPECT_TRUE(log.Contains("[Assets] Erasing old splash cache"));
         EXPECT_FALSE(std::filesystem::exists(SplashScreenManager::GetSplashBundleFilepath(7)));
+        // The saved version stays: the next save notices the missing file and downloads again.
+        EXPECT_EQ(engine::PlayerPrefs::GetString("splashVersion_v37", ""), R"({"Id":7,"Hash":"a7"})");
     }
 }
 

@@ -132,6 +132,17 @@ TEST_F(LTEManagerTest, CurrentHeroSquadEvent_TheFirstActiveChallengeOfTheHeroSqu
     EXPECT_EQ(events->CurrentHeroSquadEvent(), nullptr);
 }
 
+TEST_F(LTEManagerTest, GetChallenges_ActiveChallengesWithDataWhoseClaimHasNotEnded) {
+    // The clock stands at 1000; "end_time" is the claim end.
+    Send(R"({"active_events":[{"id":1,"type":6,"end_time":2000,"challenge_data":{"id":5}},)"
+         R"({"id":2,"type":2,"end_time":2000,"challenge_data":{"id":6}},{"id":3,"type":6,"end_time":2000},)"
+         R"({"id":4,"type":6,"end_time":1000,"challenge_data":{"id":7}},)"
+         R"({"id":5,"type":6,"end_time":999,"challenge_data":{"id":8}}]})");
+    std::vector<int> ids;
+    for (const auto& event : events->GetChallenges()) ids.push_back(event->EventID);
+    EXPECT_EQ(ids, (std::vector<int>{1, 4}));
+}
+
 TEST_F(LTEManagerTest, Slots_FilledWhileStarted) {
     MinigameManager& minigames = engine::GameObject::Create("More").AddComponent<MinigameManager>();
     events->Startup();

@@ -24,6 +24,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 using ::testing::IsEmpty;
 
 using BattleEndToEnd = BattleFixture;
@@ -93,8 +94,13 @@ TEST_F(BattleEndToEnd, MissionBattle_PlaysToThePlayersTurnSendsThePlaysAndLeaves
     ASSERT_EQ(plays.size(), 2u);
     EXPECT_EQ(plays[1].FormValue("card_uid"), "3");
     EXPECT_FALSE(plays[1].FormValue("card_uid2").has_value());
-    EXPECT_THAT(BattleMessages(Messages()),
-                ElementsAre("startMission", "playCard", "setUserFlag", "playCard"));
+    // The tutorial's flag and the autopilot's play are in flight together: the server may take
+    // either first.
+    const std::vector<std::string> messages = BattleMessages(Messages());
+    ASSERT_EQ(messages.size(), 4u) << ::testing::PrintToString(messages);
+    EXPECT_THAT(std::vector<std::string>(messages.begin(), messages.begin() + 2), ElementsAre("startMission", "playCard"));
+    EXPECT_THAT(std::vector<std::string>(messages.begin() + 2, messages.end()),
+                UnorderedElementsAre("setUserFlag", "playCard"));
     const CombatManager& combat = *Managers::Combat();
     ASSERT_NE(combat.CombatData, nullptr);
     EXPECT_TRUE(combat.CombatData->HasOutcome);

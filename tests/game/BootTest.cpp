@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "FixtureReplies.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +31,7 @@
 #include "engine/Time.h"
 #include "engine/UiCanvasGroup.h"
 #include "engine/UiSpriteView.h"
+#include "fixture/BaseUrl.h"
 #include "fixture/FixtureServer.h"
 #include "game/CardLevelsFeed.h"
 #include "game/ClientRoot.h"
@@ -149,10 +152,18 @@ TEST_F(BootTest, Boot_StepsInOrderSplashPartitionsBundlePromptPopupsThenFirstScr
     std::filesystem::create_directories(dataDir());
     engine::SpriteCollection winter;
     winter.name = "winter";
+    engine::SpriteDefinition picture;
+    picture.name = "winter";
+    winter.sprites = {picture};
     engine::AssetBundleWriter splash;
     splash.Add(winter);
     std::string error;
     ASSERT_TRUE(splash.WriteFile(SplashScreenManager::GetSplashBundleFilepath(7), error)) << error;
+    // The stored schedule stays this test's: the server schedules nothing.
+    nlohmann::ordered_json init = MergedInitJson();
+    init.erase("splashscreen_data");
+    server_->SetReply("init",
+                      fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
     Boot();
     EXPECT_EQ(Find("/MainScreen/Splash")->GetComponent<engine::SpriteView>()->spriteName(), "splash_default");
     AdvanceSeconds(1.05);

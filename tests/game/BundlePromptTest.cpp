@@ -21,11 +21,17 @@ using ::testing::IsEmpty;
 
 constexpr const char* kPromptOn = R"({"show_download_prompt": 1})";
 
+// The splash screens save their scheduled bundle on their own, whatever the prompt says: these
+// cases serve no schedule, so that every fetch is the prompt's.
+void NoSplashSchedule(nlohmann::ordered_json& init) {
+    init.erase("splashscreen_data");
+}
+
 TEST_F(BundlePrompt, PromptOff_NoPopupEveryBundleApprovedAndPrecachedOnceInListOrder) {
-    ServeInit(nlohmann::ordered_json::object());
+    ServeInit(nlohmann::ordered_json::object(), NoSplashSchedule);
     ASSERT_TRUE(Start());
     AssetBundleManager& assets = Assets();
-    ASSERT_EQ(assets.Bundles().size(), 6u);
+    ASSERT_EQ(assets.Bundles().size(), 7u);
     const engine::RoutineHandle routine = assets.StartCoroutine(assets.PromptAndDownloadBundles());
     EXPECT_FALSE(routine.IsRunning());
     EXPECT_TRUE(assets.downloadPromptAccepted);
@@ -35,12 +41,13 @@ TEST_F(BundlePrompt, PromptOff_NoPopupEveryBundleApprovedAndPrecachedOnceInListO
     EXPECT_EQ(Prompt(), nullptr);
     // Bundle 1 ships inside the application; the others come one each, in list order.
     const std::vector<std::string> fetched = ContentFetches();
-    ASSERT_EQ(fetched.size(), 5u);
+    ASSERT_EQ(fetched.size(), 6u);
     EXPECT_NE(fetched[0].find("ui_"), std::string::npos);
     EXPECT_NE(fetched[1].find("cards_"), std::string::npos);
     EXPECT_NE(fetched[2].find("localization_"), std::string::npos);
     EXPECT_NE(fetched[3].find("megaquest_"), std::string::npos);
     EXPECT_NE(fetched[4].find("home_"), std::string::npos);
+    EXPECT_NE(fetched[5].find("splash_"), std::string::npos);
     // Persistent bundles (the embedded one and the localisation bundle) stay loaded; the others
     // were let go after precaching.
     EXPECT_TRUE(assets.IsBundleLoaded(1));
@@ -52,7 +59,7 @@ TEST_F(BundlePrompt, PromptOff_NoPopupEveryBundleApprovedAndPrecachedOnceInListO
 }
 
 TEST_F(BundlePrompt, PromptOn_UncachedBundle_ShowsSizeThenPrecachesAfterTheHideAndNeverAsksAgain) {
-    ServeInit(nlohmann::ordered_json::parse(kPromptOn));
+    ServeInit(nlohmann::ordered_json::parse(kPromptOn), NoSplashSchedule);
     ASSERT_TRUE(Start());
     AssetBundleManager& assets = Assets();
     const engine::RoutineHandle routine = assets.StartCoroutine(assets.PromptAndDownloadBundles());
@@ -89,7 +96,7 @@ TEST_F(BundlePrompt, PromptOn_UncachedBundle_ShowsSizeThenPrecachesAfterTheHideA
 }
 
 TEST_F(BundlePrompt, PromptOn_ClosedWhileCalculating_StartsTheDownloadAndEndsOnceTheSizeIsShown) {
-    ServeInit(nlohmann::ordered_json::parse(kPromptOn));
+    ServeInit(nlohmann::ordered_json::parse(kPromptOn), NoSplashSchedule);
     ASSERT_TRUE(Start());
     AssetBundleManager& assets = Assets();
     ASSERT_TRUE(RunUntil([this] { return SizesProbed(); }));
@@ -133,7 +140,7 @@ TEST_F(BundlePrompt, SizeText_WholeUnitsAboveEachBoundary) {
 }
 
 TEST_F(BundlePrompt, PromptOn_ProbeOutstanding_KeepsCalculatingAndAsksAgainEachSecond) {
-    ServeInit(nlohmann::ordered_json::parse(kPromptOn));
+    ServeInit(nlohmann::ordered_json::parse(kPromptOn), NoSplashSchedule);
     ASSERT_TRUE(Start());
     AssetBundleManager& assets = Assets();
     ASSERT_TRUE(RunUntil([this] { return SizesProbed(); }));
@@ -159,7 +166,7 @@ TEST_F(BundlePrompt, PromptOn_EveryBundleCached_NoPopupAndTheLocalisationSourceC
     const std::size_t fetched = ContentFetches().size();
 
     // A second run on the same data folder, with the prompt asked for.
-    ServeInit(nlohmann::ordered_json::parse(kPromptOn));
+    ServeInit(nlohmann::ordered_json::parse(kPromptOn), NoSplashSchedule);
     ASSERT_TRUE(Restart());
     AssetBundleManager& assets = Assets();
     EXPECT_FALSE(assets.downloadPromptAccepted);
@@ -188,7 +195,7 @@ TEST_F(BundlePrompt, PromptOn_EveryBundleCached_NoPopupAndTheLocalisationSourceC
 
 TEST_F(BundlePrompt, WebPlayer_LoadsOnlyItsSingleBundleAndNoLocalisation) {
     engine::Application::SetPlatform(engine::RuntimePlatform::WebGLPlayer);
-    ServeInit(nlohmann::ordered_json::object());
+    ServeInit(nlohmann::ordered_json::object(), NoSplashSchedule);
     ASSERT_TRUE(Start());
     AssetBundleManager& assets = Assets();
     // Only bundle 1 has a build for the web player.

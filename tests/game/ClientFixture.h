@@ -13,11 +13,15 @@
 #include <vector>
 
 #include "core/AppInfo.h"
+#include "core/Managers.h"
+#include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
 #include "fixture/FixtureServer.h"
 #include "support/ClientRun.h"
 #include "support/TempDir.h"
+#include "ui/PopupManager.h"
+#include "ui/home/HomeSceneController.h"
 
 class ClientFixture : public ::testing::Test {
   protected:
@@ -56,6 +60,32 @@ class ClientFixture : public ::testing::Test {
     const std::string& FirstScreen() const { return run_.FirstScreen(); }
     int ReadyCount() const { return run_.ReadyCount(); }
     engine::Engine& Engine() { return run_.Engine(); }
+    // Steps until the home screen's start-up queue is ready, closing each start-up popup it waits
+    // on (a finished quest's popup closes itself on its claim); adds their names, in order.
+    void CloseHomeStartupPopups(std::vector<std::string>& closed) {
+        const auto home = [] { return engine::GameObject::FindObjectOfType<HomeSceneController>(); };
+        for (int i = 0; i < 6; ++i) {
+            std::string waiting;
+            const bool settled = RunUntil([&home, &waiting] {
+                HomeSceneController* scene = home();
+                if (!scene) return false;
+                waiting = scene->StartupWaitingPopup();
+                return scene->SceneReady() || !waiting.empty();
+            });
+            EXPECT_TRUE(settled);
+            if (!settled || home()->SceneReady()) return;
+            if (waiting == "QuestCompletePopup") {
+                EXPECT_TRUE(RunUntil([&home] { return home()->StartupWaitingPopup() != "QuestCompletePopup"; }));
+                continue;
+            }
+            closed.push_back(waiting);
+            Managers::Popup()->HideTopPopup();
+        }
+    }
+    void CloseHomeStartupPopups() {
+        std::vector<std::string> closed;
+        CloseHomeStartupPopups(closed);
+    }
     // Empties the persistent data folder, as on a fresh installation.
     void ClearDataDir() {
         for (const auto& entry : std::filesystem::directory_iterator(dataDir_.path()))

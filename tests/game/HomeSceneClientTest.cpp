@@ -38,28 +38,8 @@ class HomeSceneClient : public ClientFixture {
         StartProcess();
         EXPECT_TRUE(BootToFirstScreen());
         EXPECT_EQ(FirstScreen(), "HomeScreen");
-        CloseStartupPopups(closed);
+        CloseHomeStartupPopups(closed);
         return closed;
-    }
-    void CloseStartupPopups(std::vector<std::string>& closed) {
-        for (int i = 0; i < 6; ++i) {
-            std::string waiting;
-            const bool settled = RunUntil([this, &waiting] {
-                HomeSceneController* home = Home();
-                if (!home) return false;
-                waiting = home->StartupWaitingPopup();
-                return home->SceneReady() || !waiting.empty();
-            });
-            EXPECT_TRUE(settled);
-            if (!settled || Home()->SceneReady()) return;
-            if (waiting == "QuestCompletePopup") {
-                // It claims the quest and closes itself on the reply.
-                EXPECT_TRUE(RunUntil([this] { return Home()->StartupWaitingPopup() != "QuestCompletePopup"; }));
-                continue;
-            }
-            closed.push_back(waiting);
-            Managers::Popup()->HideTopPopup();
-        }
     }
     std::vector<std::string> MessageTexts() {
         std::vector<std::string> texts;
@@ -140,13 +120,13 @@ TEST_F(HomeSceneClient, VIPPassExpired_AsksForTheStoreData_AndOffersThePassOnThe
     ItemManager::SetHadVIPPass(true);
     NavigateAndBack(TScreen::Research);
     std::vector<std::string> closed;
-    CloseStartupPopups(closed);
+    CloseHomeStartupPopups(closed);
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("getStoreData").empty(); }));
     EXPECT_TRUE(ItemManager::HadVIPPass());
 
     NavigateAndBack(TScreen::Research);
     closed.clear();
-    CloseStartupPopups(closed);
+    CloseHomeStartupPopups(closed);
     EXPECT_NE(std::find(closed.begin(), closed.end(), "VIPPassPopup"), closed.end());
     EXPECT_FALSE(ItemManager::HadVIPPass());
 }

@@ -55,6 +55,7 @@ class RewardPopupClient : public ClientFixture {
         engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
         StartProcess();
         EXPECT_TRUE(BootToFirstScreen());
+        CloseHomeStartupPopups();
         EXPECT_TRUE(
             RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
         Managers::Items()->UseItem(30010, 1);
@@ -94,7 +95,9 @@ TEST_F(RewardPopupClient, UsingAnItem_OpensTheRewardPopupWithItsTilesInOrder) {
     EXPECT_TRUE(popup->_megaQuest->gameObject().activeSelf());
     EXPECT_EQ(popup->BoxOpenSound(), "UI/stones_open");
 
-    std::vector<std::string> expected{"reward tiles: " + std::to_string(kUseItemTiles.size())};
+    // The home screen's start-up shows the reward stored at login first.
+    std::vector<std::string> expected{"reward tiles: 2", "  Coins +500 (VIP Reward)", "  Gems +50 (VIP Reward)",
+                                      "reward tiles: " + std::to_string(kUseItemTiles.size())};
     for (const auto& tile : kUseItemTiles) expected.push_back("  " + tile);
     EXPECT_EQ(printed, expected);
 
@@ -194,6 +197,7 @@ TEST_F(RewardPopupClient, ShowQuestsPopup_OpensOnTheTabOrSelectsItWhenOpen) {
     engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
+    CloseHomeStartupPopups();
     ASSERT_TRUE(
         RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
     ASSERT_EQ(IRewardQuests::Current(), Managers::Achievement());

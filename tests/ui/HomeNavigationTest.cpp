@@ -141,7 +141,7 @@ TEST_F(HomeNavigation, UnlockTimer_DoesNothingWhileAPopupIsOpenOrATutorialRuns) 
         }
         scene.tutorialActive = false;
     }
-    AdvanceSeconds(2.0);
+    // The way clear, the next check of the timer (one period at most) starts the unlocks.
     ASSERT_TRUE(StepUntil([home] { return home->AreFeaturesUnlocking(); }, 200));
 }
 

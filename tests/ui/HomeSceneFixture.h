@@ -64,7 +64,7 @@ class FakeHomeScene : public IHomeQuests,
     engine::Routine CheckAnnouncements() override { return Step("announcements"); }
     engine::Routine CheckBGEAnnouncement() override { return Step("bgeAnnouncement"); }
     engine::Routine CheckMegaQuestAnnouncement() override { return Step("megaQuestAnnouncement"); }
-    std::vector<EventPtr> GetChallenges() const override { return challenges; }
+    std::vector<EventPtr> ChallengeEvents() const override { return challenges; }
     EventPtr GetEvent(int eventID) const override {
         for (const auto& event : islandEvents)
             if (event->EventID == eventID) return event;

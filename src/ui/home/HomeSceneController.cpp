@@ -464,7 +464,7 @@ void HomeSceneController::ShowChallengeParameter(const std::string& value) {
     }
     IHomeEventNews* events = IHomeEventNews::Current();
     if (!events) return;
-    const auto challenges = events->GetChallenges();
+    const auto challenges = events->ChallengeEvents();
     IHomeEventNews::EventPtr found;
     for (const auto& event : challenges)
         if (event && event->ChallengeData && event->ChallengeData->ChallengeID == id) {

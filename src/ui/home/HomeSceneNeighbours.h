@@ -61,7 +61,8 @@ class IHomeEventNews {
     virtual engine::Routine CheckBGEAnnouncement() = 0;
     virtual engine::Routine CheckMegaQuestAnnouncement() = 0;
 
-    virtual std::vector<EventPtr> GetChallenges() const = 0;
+    // The events manager's GetChallenges (active challenges with data, claim not ended).
+    virtual std::vector<EventPtr> ChallengeEvents() const = 0;
     virtual EventPtr GetEvent(int eventID) const = 0;
     virtual std::vector<EventPtr> GetEventIslandEvents() const = 0;
     virtual std::shared_ptr<const ServiceEventData> CurrentHeroSquadEvent() const = 0;
