@@ -27,6 +27,8 @@
 #include "rewards/RewardPopup.h"
 #include "ui/HomePopups.h"
 #include "rewards/DailyRewardsPopup.h"
+#include "rewards/MailboxButton.h"
+#include "rewards/MailboxPopup.h"
 #include "store/SlotMachinePopup.h"
 #include "campaign/AdventurePopup.h"
 #include "campaign/QuestsPopup.h"
@@ -79,6 +81,8 @@ void ClientRoot::Install() {
     OptionsPopup::RegisterTemplate();
     AutoBattleListPopup::RegisterTemplate();
     DailyRewardsPopup::RegisterTemplate();
+    MailboxPopup::RegisterTemplate();
+    MailboxButton::RegisterComponentType();
     SlotMachinePopup::RegisterTemplate();
     GuildPopups::RegisterTemplates();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {

@@ -47,8 +47,9 @@ TEST_F(HomeManagersClient, AfterStartUp_TheHomeSlotsAreFilledFromTheFixturesRepl
     EXPECT_TRUE(mail.HasNewMail());
     Dispatch(R"({"config_data":{"mailbox_disabled":1}})");
     EXPECT_FALSE(mail.IsMailEnabled());
+    EXPECT_EQ(updates, 2) << "disabled, the held list is dropped once";
     Dispatch(R"({"user_mail":[]})");
-    EXPECT_EQ(updates, 1) << "disabled mail reads nothing";
+    EXPECT_EQ(updates, 2) << "disabled mail reads nothing";
 
     SlotMachineManager& slots = *Managers::SlotMachine();
     ASSERT_NE(slots.SlotInfo(), nullptr);

@@ -40,6 +40,22 @@ using templateparts::Text;
 
 constexpr float kButtonSize = 0.8f;
 
+// The mailbox button's art and badge; the mailbox's own component (named, as it lives above this
+// folder) switches them.
+void BuildMailboxArt(GameObject& button) {
+    for (const char* art : {"EmptyUp", "EmptyDown", "FullUp", "FullDown"}) {
+        GameObject& state = GameObject::Create(art, &button);
+        state.AddComponent<engine::SpriteView>(std::string("mailbox_") + art);
+        state.SetActive(std::string_view(art) == "EmptyUp");
+    }
+    GameObject& badge = GameObject::Create("NewItemsNotification", &button);
+    badge.transform().SetLocalPosition({0.3f, 0.3f, 0});
+    badge.AddComponent<engine::SpriteView>("notification_dot");
+    badge.SetActive(false);
+    if (engine::ComponentTypes::IsRegistered("MailboxButton"))
+        engine::ComponentTypes::AddTo(button, "MailboxButton", nlohmann::json::object());
+}
+
 void BuildMenuButton(GameObject& frame, const char* name, float x) {
     GameObject& button = GameObject::Create(name, &frame);
     button.transform().SetLocalPosition({x, 0, 0});
@@ -54,6 +70,7 @@ void BuildMenuButton(GameObject& frame, const char* name, float x) {
         button.GetComponent<engine::Button>()->onClick.AddListener(
             guild, [&guild](engine::Vector2) { guild.OnTap(); });
     }
+    if (std::string_view(name) == "Mailbox Button") BuildMailboxArt(button);
     // Shown in the scene only where ads cannot be watched.
     if (std::string_view(name) == "LootBoosterButton") button.SetActive(false);
 }

@@ -1,0 +1,143 @@
+// The built-in templates of the mailbox: the popup with its list and details, one list entry and
+// one reward cell.
+#include "core/LocalizationUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/UiButton.h"
+#include "engine/UiLabel.h"
+#include "engine/UiLayout.h"
+#include "engine/UiScrollArea.h"
+#include "engine/UiSpriteView.h"
+#include "rewards/EventReward.h"
+#include "rewards/MailboxItemView.h"
+#include "rewards/MailboxPopup.h"
+#include "ui/home/TemplateParts.h"
+
+using engine::GameObject;
+using Quobbly::Utils::LocalizationUtil;
+using templateparts::RegisterOnce;
+using templateparts::Tappable;
+using templateparts::Text;
+
+namespace {
+
+constexpr engine::Vector2 kEntrySize{4.6f, 0.9f};
+constexpr engine::Vector2 kCellSize{1.6f, 1.6f};
+constexpr engine::Vector2 kButtonSize{2.2f, 0.8f};
+constexpr float kDetailsWidth = 6.4f;
+
+GameObject& Child(const char* name, GameObject& parent, engine::Vector3 at = {}) {
+    GameObject& object = GameObject::Create(name, &parent);
+    object.transform().SetLocalPosition(at);
+    return object;
+}
+
+void BuildEntry(GameObject& root) {
+    auto& view = root.AddComponent<MailboxItemView>();
+    Tappable(root, kEntrySize).onClick.AddListener(view, [&view](engine::Vector2) { view.OnTap(); });
+    GameObject& normal = Child("NormalFrame", root);
+    normal.AddComponent<engine::SpriteView>("mail_entry_frame").SetSize(kEntrySize);
+    GameObject& selected = Child("SelectedFrame", root);
+    selected.AddComponent<engine::SpriteView>("mail_entry_selected").SetSize(kEntrySize);
+    selected.SetActive(false);
+    view.NormalFrame = &normal;
+    view.SelectedFrame = &selected;
+    view.IconAsset = &Child("Icon", root, {-1.9f, 0, 0}).AddComponent<AssetPrefab>();
+    view.SubjectText = &Text(root, "SubjectText", {}, {0.4f, 0.18f, 0});
+    view.TimeText = &Text(root, "TimeText", {}, {0.4f, -0.22f, 0});
+    view.TimeText->SetFontSize(view.TimeText->fontSize() * 0.7f);
+}
+
+void BuildRewardCell(GameObject& root) {
+    root.AddComponent<engine::SpriteView>("mail_reward_frame").SetSize(kCellSize);
+    auto& cell = root.AddComponent<EventReward>();
+    cell.Icon = &Child("Icon", root, {0, 0.2f, 0}).AddComponent<engine::SpriteView>();
+    cell.Text = &Text(root, "Text", {}, {0, -0.55f, 0});
+    cell.Text->SetFontSize(cell.Text->fontSize() * 0.6f);
+}
+
+GameObject& ActionButton(GameObject& parent, const char* name, const char* label, float x) {
+    GameObject& object = Child(name, parent, {x, -5.2f, 0});
+    object.AddComponent<engine::SpriteView>("button_frame").SetSize(kButtonSize);
+    Tappable(object, kButtonSize);
+    Text(object, "Label", LocalizationUtil::LocalizeUI(label));
+    return object;
+}
+
+void BuildPopup(GameObject& root) {
+    auto& popup = root.AddComponent<MailboxPopup>();
+    Text(root, "Title", LocalizationUtil::LocalizeUI("Mailbox"), {0, 3.4f, 0});
+    GameObject& close = Child("CloseButton", root, {5.6f, 3.4f, 0});
+    Tappable(close, {0.8f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
+    Text(close, "Label", "X");
+
+    GameObject& empty = Child("NoItemsMessage", root, {0, 0, 0});
+    empty.AddComponent<engine::Label>(LocalizationUtil::LocalizeUI("Your mailbox is empty"));
+    popup.NoItemsMessage = &empty;
+
+    // The list on the left.
+    GameObject& scrollerObject = Child("ItemsScroller", root, {-3.4f, 0, 0});
+    auto& scroller = scrollerObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Vertical);
+    scroller.SetSize({kEntrySize.x, 6.0f});
+    scroller.SetVisibleLength(6.0f);
+    GameObject& itemsObject = Child("Items", scrollerObject, {0, 3.0f, 0});
+    auto& items = itemsObject.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Vertical);
+    items.SetSize({kEntrySize.x, 6.0f});
+    items.spacing = 0.1f;
+    scroller.SetContent(&itemsObject);
+    auto& list = itemsObject.AddComponent<MailList>();
+    list.Container = &items;
+    list.Scroller = &scroller;
+    list.factory = [](GameObject& parent) { return engine::Templates::Instantiate(MailboxPopup::kItemTemplate, &parent); };
+    list.Wire();
+    popup.ItemsScroller = &scroller;
+    popup._items = &list;
+
+    // The details on the right.
+    GameObject& detailsObject = Child("MessageContents", root, {2.6f, 2.8f, 0});
+    auto& details = detailsObject.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Vertical);
+    details.SetSize({kDetailsWidth, 5.2f});
+    details.spacing = 0.2f;
+    popup._messageContents = &details;
+
+    GameObject& messageObject = Child("MessageScroller", detailsObject);
+    auto& message = messageObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Vertical);
+    message.SetSize({kDetailsWidth, 2.4f});
+    message.SetVisibleLength(2.4f);
+    popup.MessageScroller = &message;
+    popup._messageText = &Text(messageObject, "MessageText");
+    details.AddFixedSize(messageObject, message.size());
+
+    GameObject& urlRoot = Child("UrlDisplayRoot", detailsObject);
+    GameObject& urlObject = Child("UrlText", urlRoot);
+    popup._urlText = &urlObject.AddComponent<engine::Label>();
+    Tappable(urlObject, {kDetailsWidth, 0.5f});
+    popup._urlDisplayRoot = &urlRoot;
+    details.AddFixedSize(urlRoot, {kDetailsWidth, 0.5f});
+
+    GameObject& rewardsObject = Child("RewardsScroller", detailsObject);
+    auto& rewards = rewardsObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
+    rewards.SetSize({kDetailsWidth, kCellSize.y});
+    rewards.SetVisibleLength(kDetailsWidth);
+    GameObject& cellsObject = Child("RewardsContainer", rewardsObject, {-kDetailsWidth / 2, kCellSize.y / 2, 0});
+    auto& cells = cellsObject.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
+    cells.SetSize({kDetailsWidth, kCellSize.y});
+    cells.spacing = 0.1f;
+    rewards.SetContent(&cellsObject);
+    popup.RewardsScroller = &rewards;
+    popup.RewardsContainer = &cells;
+    details.AddFixedSize(rewardsObject, rewards.size());
+
+    popup._claimButton = &ActionButton(detailsObject, "ClaimButton", "Claim", 0);
+    popup._linkButton = &ActionButton(detailsObject, "LinkButton", "GO", -1.3f);
+    popup._deleteButton = &ActionButton(detailsObject, "DeleteButton", "Delete", 1.3f);
+    popup.OnCreated();
+}
+
+}  // namespace
+
+void MailboxPopup::RegisterTemplate() {
+    RegisterOnce(kItemTemplate, &BuildEntry);
+    RegisterOnce(kRewardCellTemplate, &BuildRewardCell);
+    RegisterOnce(kTemplate, &BuildPopup);
+}
