@@ -36,12 +36,14 @@ bool Describe(const ServiceEventRewardData& r, EventRewardType kind, int index, 
         case EventRewardType::Pack:
             if (!Holds(r.Packs, index)) return false;
             part.icon = "reward_pack";
-            part.text = "Pack " + std::to_string(r.Packs[index].ItemID) + " x" + std::to_string(r.Packs[index].Number);
+            part.text = "Pack " + std::to_string(r.Packs[index].ItemID) + " x" +
+                        std::to_string(r.Packs[index].Number);
             return true;
         case EventRewardType::Item:
             if (!Holds(r.Items, index)) return false;
             part.icon = "reward_item";
-            part.text = "Item " + std::to_string(r.Items[index].ItemID) + " x" + std::to_string(r.Items[index].Number);
+            part.text = "Item " + std::to_string(r.Items[index].ItemID) + " x" +
+                        std::to_string(r.Items[index].Number);
             return true;
         case EventRewardType::Salvage:
             part = {"reward_salvage", "Salvage " + plus(r.SalvagePoints)};
@@ -54,7 +56,8 @@ bool Describe(const ServiceEventRewardData& r, EventRewardType kind, int index, 
             return true;
         case EventRewardType::LeaderToken:
             part = {"reward_leader_token",
-                    "Leader tokens " + (r.LeaderTokenID < 0 ? std::string("random") : std::to_string(r.LeaderTokenID)) +
+                    "Leader tokens " +
+                        (r.LeaderTokenID < 0 ? std::string("random") : std::to_string(r.LeaderTokenID)) +
                         " " + plus(r.LeaderXP)};
             return true;
         case EventRewardType::XP:
@@ -70,7 +73,8 @@ bool Describe(const ServiceEventRewardData& r, EventRewardType kind, int index, 
 
 }  // namespace
 
-void EventReward::init(std::shared_ptr<const ServiceEventRewardData> reward, EventRewardType kind, int index) {
+void EventReward::init(std::shared_ptr<const ServiceEventRewardData> reward, EventRewardType kind,
+                       int index) {
     model_ = std::move(reward);
     kind_ = kind;
     index_ = index;

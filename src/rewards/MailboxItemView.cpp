@@ -11,8 +11,9 @@ void MailboxItemView::Populate(MailPtr data) {
     if (!data) return;
     model_ = std::move(data);
     gameObject().SetName(StringFormat::Format("Mail {0} (type {1})", model_->MailID, model_->Type));
-    if (IconAsset) IconAsset->LoadAsset(model_->IconAsset, std::string(AssetPrefab::DefaultPrefix),
-                                        std::string(AssetPrefab::DefaultLoadingPath));
+    if (IconAsset)
+        IconAsset->LoadAsset(model_->IconAsset, std::string(AssetPrefab::DefaultPrefix),
+                             std::string(AssetPrefab::DefaultLoadingPath));
     if (SubjectText) SubjectText->SetText(model_->Subject);
     if (TimeText) TimeText->SetText(FormatTime(model_->Time));
 }

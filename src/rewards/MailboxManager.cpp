@@ -60,7 +60,8 @@ bool MailboxManager::IsMailEnabled() const {
 bool MailboxManager::HasNewMail() const {
     if (!hasList_) return false;
     const int lastLook = engine::PlayerPrefs::GetInt(kLastLookKey, 0);
-    return std::any_of(mail_.begin(), mail_.end(), [lastLook](const MailPtr& mail) { return mail->Time > lastLook; });
+    return std::any_of(mail_.begin(), mail_.end(),
+                       [lastLook](const MailPtr& mail) { return mail->Time > lastLook; });
 }
 
 void MailboxManager::HasNewMail(bool value) {
@@ -95,7 +96,8 @@ void MailboxManager::GetMailMessages(ServerCall<MailboxResponse>::Callback callb
     SendOn(*this, Server.get(), CardMessages::GetMailMessages(), std::move(callback));
 }
 
-void MailboxManager::MarkMessageRead(int mailID, int mailType, ServerCall<MailboxResponse>::Callback callback) {
+void MailboxManager::MarkMessageRead(int mailID, int mailType,
+                                     ServerCall<MailboxResponse>::Callback callback) {
     SendOn(*this, Server.get(), CardMessages::MarkMessageRead(mailID, mailType), std::move(callback));
 }
 

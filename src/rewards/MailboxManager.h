@@ -44,7 +44,8 @@ class MailboxManager : public GameManager, public IHomeMailbox {
     void GetMailMessages(ServerCall<MailboxResponse>::Callback callback = {});
     void MarkMessageRead(int mailID, int mailType, ServerCall<MailboxResponse>::Callback callback = {});
     void DeleteMessage(int mailID, int mailType, ServerCall<MailboxResponse>::Callback callback = {});
-    void ClaimMessageRewards(int mailID, int mailType, ServerCall<MailboxRewardsResponse>::Callback callback = {});
+    void ClaimMessageRewards(int mailID, int mailType,
+                             ServerCall<MailboxRewardsResponse>::Callback callback = {});
 
   private:
     void Unregister();

@@ -25,9 +25,11 @@ void MailboxPopup::OnCreated() {
                 view->Tapped.AddListener(*this, [this](const MailPtr& mail) { ShowDetails(mail); });
         });
     }
-    const auto bind = [this](const engine::Handle<engine::GameObject>& object, void (MailboxPopup::*action)()) {
+    const auto bind = [this](const engine::Handle<engine::GameObject>& object,
+                             void (MailboxPopup::*action)()) {
         engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-        if (button) button->onClick.AddListener(*this, [this, action](engine::Vector2) { (this->*action)(); });
+        if (button)
+            button->onClick.AddListener(*this, [this, action](engine::Vector2) { (this->*action)(); });
     };
     bind(_linkButton, &MailboxPopup::GoToLink);
     bind(_deleteButton, &MailboxPopup::DeleteMessage);
@@ -36,7 +38,8 @@ void MailboxPopup::OnCreated() {
         if (auto* tap = _urlText->gameObject().GetComponent<engine::Button>())
             tap->onClick.AddListener(*this, [this](engine::Vector2) { OnUrlClick(); });
     // Owned by the popup: the listener goes with it.
-    if (MailboxManager* mailbox = Managers::Mailbox()) mailbox->Updated().AddListener(*this, [this] { Refresh(); });
+    if (MailboxManager* mailbox = Managers::Mailbox())
+        mailbox->Updated().AddListener(*this, [this] { Refresh(); });
 }
 
 MailboxPopup& MailboxPopup::Init() {
@@ -56,7 +59,8 @@ void MailboxPopup::OnAfterShow() {
 void MailboxPopup::Refresh() {
     const MailboxManager* mailbox = Managers::Mailbox();
     std::vector<MailPtr> mails = mailbox ? mailbox->GetAllMail() : std::vector<MailPtr>{};
-    std::stable_sort(mails.begin(), mails.end(), [](const MailPtr& a, const MailPtr& b) { return a->Time > b->Time; });
+    std::stable_sort(mails.begin(), mails.end(),
+                     [](const MailPtr& a, const MailPtr& b) { return a->Time > b->Time; });
     if (NoItemsMessage) NoItemsMessage->SetActive(mails.empty());
     if (_items) _items->Populate(mails);
     if (_selectedMail) {
@@ -96,13 +100,15 @@ void MailboxPopup::ShowDetails(MailPtr mail) {
         _linkButton->SetActive(linkShows);
         const std::string label = LocalizationUtil::LocalizeString(
             "GO", StringFormat::Format("message_link_{0}_button", m.DeepLink));
-        for (engine::Label* text : _linkButton->GetComponentsInChildren<engine::Label>(true)) text->SetText(label);
+        for (engine::Label* text : _linkButton->GetComponentsInChildren<engine::Label>(true))
+            text->SetText(label);
     }
     if (_messageContents) _messageContents->Refresh();
     if (_items)
         for (engine::GameObject* element : _items->elements())
             if (auto* view = element->GetComponent<MailboxItemView>())
-                view->IsSelected(view->model() && view->model()->MailID == m.MailID && view->model()->Type == m.Type);
+                view->IsSelected(view->model() && view->model()->MailID == m.MailID &&
+                                 view->model()->Type == m.Type);
 
     if (m.Status == ServiceMailData::STATUS_UNREAD) {
         if (MailboxManager* mailbox = Managers::Mailbox()) mailbox->MarkMessageRead(m.MailID, m.Type);
@@ -122,9 +128,11 @@ void MailboxPopup::ShowRewards(const ServiceMailData& mail) {
         if (item.object) engine::DestroyImmediate(item.object.get());
     RewardsContainer->Clear();
     for (const auto& entry : *mail.Reward->Ordered) {
-        engine::GameObject* cell = engine::Templates::Instantiate(RewardPrefab, &RewardsContainer->gameObject());
+        engine::GameObject* cell =
+            engine::Templates::Instantiate(RewardPrefab, &RewardsContainer->gameObject());
         if (!cell) continue;
-        if (auto* reward = cell->GetComponent<EventReward>()) reward->init(mail.Reward, entry.Type, entry.Index);
+        if (auto* reward = cell->GetComponent<EventReward>())
+            reward->init(mail.Reward, entry.Type, entry.Index);
         const engine::Widget* size = cell->GetComponent<engine::Widget>();
         RewardsContainer->AddFixedSize(*cell, size ? size->size() : engine::Vector2{});
     }
@@ -146,25 +154,26 @@ void MailboxPopup::ClaimRewards() {
     PopupManager* popups = Managers::Popup();
     if (!mailbox || !_selectedMail) return;
     IsTouchEnabled(false);
-    engine::Handle<Popup> loading = popups ? popups->Loading(LocalizationUtil::LocalizeUI("Loading..."), {}, {}, false)
-                                           : nullptr;
+    engine::Handle<Popup> loading =
+        popups ? popups->Loading(LocalizationUtil::LocalizeUI("Loading..."), {}, {}, false) : nullptr;
     engine::Handle<MailboxPopup> self = this;
-    mailbox->ClaimMessageRewards(_selectedMail->MailID, _selectedMail->Type,
-                                 [self, loading](MailboxRewardsResponse& response) {
-                                     if (response.Response && response.Response->Result && response.Rewards && !response.Rewards->IsEmpty()) {
-                                         PopupManager* popups = Managers::Popup();
-                                         RewardPopup* reward = popups ? popups->Load<RewardPopup>() : nullptr;
-                                         if (reward) {
-                                             reward->Init(response.Rewards, nullptr, true, "", "", true, true);
-                                             reward->ShowNext();
-                                         }
-                                     }
-                                     if (self) {
-                                         self->EndRequest(loading);
-                                     } else if (loading) {
-                                         loading->Hide();
-                                     }
-                                 });
+    mailbox->ClaimMessageRewards(
+        _selectedMail->MailID, _selectedMail->Type, [self, loading](MailboxRewardsResponse& response) {
+            if (response.Response && response.Response->Result && response.Rewards &&
+                !response.Rewards->IsEmpty()) {
+                PopupManager* popups = Managers::Popup();
+                RewardPopup* reward = popups ? popups->Load<RewardPopup>() : nullptr;
+                if (reward) {
+                    reward->Init(response.Rewards, nullptr, true, "", "", true, true);
+                    reward->ShowNext();
+                }
+            }
+            if (self) {
+                self->EndRequest(loading);
+            } else if (loading) {
+                loading->Hide();
+            }
+        });
 }
 
 void MailboxPopup::DeleteMessage() {
@@ -172,8 +181,8 @@ void MailboxPopup::DeleteMessage() {
     PopupManager* popups = Managers::Popup();
     if (!mailbox || !_selectedMail) return;
     IsTouchEnabled(false);
-    engine::Handle<Popup> loading = popups ? popups->Loading(LocalizationUtil::LocalizeUI("Loading..."), {}, {}, true)
-                                           : nullptr;
+    engine::Handle<Popup> loading =
+        popups ? popups->Loading(LocalizationUtil::LocalizeUI("Loading..."), {}, {}, true) : nullptr;
     engine::Handle<MailboxPopup> self = this;
     mailbox->DeleteMessage(_selectedMail->MailID, _selectedMail->Type, [self, loading](MailboxResponse&) {
         if (self) {
@@ -187,7 +196,8 @@ void MailboxPopup::DeleteMessage() {
 void MailboxPopup::GoToLink() {
     if (!_selectedMail) return;
     const StoreNavigationData navigation{"mailbox_popup", "", -1};
-    if (ScreenManager* screens = Managers::Screen()) screens->GoToLink(navigation, _selectedMail->DeepLink, -1, -1);
+    if (ScreenManager* screens = Managers::Screen())
+        screens->GoToLink(navigation, _selectedMail->DeepLink, -1, -1);
     Hide();
 }
 

@@ -88,7 +88,9 @@ void BuildPopup(GameObject& root) {
     auto& list = itemsObject.AddComponent<MailList>();
     list.Container = &items;
     list.Scroller = &scroller;
-    list.factory = [](GameObject& parent) { return engine::Templates::Instantiate(MailboxPopup::kItemTemplate, &parent); };
+    list.factory = [](GameObject& parent) {
+        return engine::Templates::Instantiate(MailboxPopup::kItemTemplate, &parent);
+    };
     list.Wire();
     popup.ItemsScroller = &scroller;
     popup._items = &list;
@@ -119,7 +121,8 @@ void BuildPopup(GameObject& root) {
     auto& rewards = rewardsObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
     rewards.SetSize({kDetailsWidth, kCellSize.y});
     rewards.SetVisibleLength(kDetailsWidth);
-    GameObject& cellsObject = Child("RewardsContainer", rewardsObject, {-kDetailsWidth / 2, kCellSize.y / 2, 0});
+    GameObject& cellsObject =
+        Child("RewardsContainer", rewardsObject, {-kDetailsWidth / 2, kCellSize.y / 2, 0});
     auto& cells = cellsObject.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
     cells.SetSize({kDetailsWidth, kCellSize.y});
     cells.spacing = 0.1f;

@@ -65,7 +65,8 @@ class MailboxClient : public ClientFixture {
         ASSERT_TRUE(BootToFirstScreen());
         CloseHomeStartupPopups();
         // The home screen takes taps again once its features have unlocked.
-        ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled(); }));
+        ASSERT_TRUE(
+            RunUntil([] { return !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled(); }));
     }
     static MailboxButton* Button() { return engine::GameObject::FindObjectOfType<MailboxButton>(); }
 
@@ -130,7 +131,6 @@ class MailboxClient : public ClientFixture {
     static const std::vector<std::string>& Opened() {
         return static_cast<platform::RecordingWebBrowser&>(platform::WebBrowser::System()).OpenedLinks();
     }
-
 };
 
 TEST_F(MailboxClient, Manager_NewUnreadIdentityAndTheRepliesItTakes) {
@@ -145,7 +145,8 @@ TEST_F(MailboxClient, Manager_NewUnreadIdentityAndTheRepliesItTakes) {
         bool isNew;
     };
     // The newest mail of "init" is at 1767222001.
-    for (const Mark& m : {Mark{0, true}, Mark{1767222000, true}, Mark{1767222001, false}, Mark{1767300000, false}}) {
+    for (const Mark& m :
+         {Mark{0, true}, Mark{1767222000, true}, Mark{1767222001, false}, Mark{1767300000, false}}) {
         SCOPED_TRACE(m.lastLook);
         engine::PlayerPrefs::SetInt(MailboxManager::kLastLookKey, m.lastLook);
         EXPECT_EQ(mail.HasNewMail(), m.isNew);
@@ -162,7 +163,8 @@ TEST_F(MailboxClient, Manager_NewUnreadIdentityAndTheRepliesItTakes) {
     // A clock past the preference's 32 bits is stored clamped, never wrapped to a negative mark.
     Managers::GameTime()->updateTime(std::int64_t{1} << 32);
     mail.HasNewMail(false);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(MailboxManager::kLastLookKey), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(MailboxManager::kLastLookKey),
+              std::numeric_limits<std::int32_t>::max());
     EXPECT_FALSE(mail.HasNewMail());
 
     int updates = 0;
@@ -248,7 +250,8 @@ TEST_F(MailboxClient, Popup_ListsNewestFirstAndShowsTheButtonsThatFitEachMail) {
         if (c.url) {
             EXPECT_EQ(popup->_urlText->text(), c.url);
         }
-        EXPECT_EQ(Selected(*popup), "Mail " + std::to_string(c.id) + " (type " + std::to_string(c.type) + ")");
+        EXPECT_EQ(Selected(*popup),
+                  "Mail " + std::to_string(c.id) + " (type " + std::to_string(c.type) + ")");
     }
 
     // Claimed, the linked mail shows its link and delete and no reward cells; the selection stays.
