@@ -11,7 +11,11 @@ void MailboxItemView::Populate(MailPtr data) {
     if (!data) return;
     model_ = std::move(data);
     gameObject().SetName(StringFormat::Format("Mail {0} (type {1})", model_->MailID, model_->Type));
-    if (IconAsset)
+    // A list refresh shows the same mail again: its icon is loaded once.
+    const bool sameIcon = IconAsset && model_->IconAsset &&
+                          IconAsset->assetName() == model_->IconAsset->assetName.value_or("") &&
+                          IconAsset->bundleID() == model_->IconAsset->assetBundleID;
+    if (IconAsset && !sameIcon)
         IconAsset->LoadAsset(model_->IconAsset, std::string(AssetPrefab::DefaultPrefix),
                              std::string(AssetPrefab::DefaultLoadingPath));
     if (SubjectText) SubjectText->SetText(model_->Subject);

@@ -57,7 +57,7 @@ void BuildRewardCell(GameObject& root) {
 }
 
 GameObject& ActionButton(GameObject& parent, const char* name, const char* label, float x) {
-    GameObject& object = Child(name, parent, {x, -5.2f, 0});
+    GameObject& object = Child(name, parent, {x, -2.8f, 0});
     object.AddComponent<engine::SpriteView>("button_frame").SetSize(kButtonSize);
     Tappable(object, kButtonSize);
     Text(object, "Label", LocalizationUtil::LocalizeUI(label));
@@ -80,7 +80,7 @@ void BuildPopup(GameObject& root) {
     auto& scroller = scrollerObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Vertical);
     scroller.SetSize({kEntrySize.x, 6.0f});
     scroller.SetVisibleLength(6.0f);
-    GameObject& itemsObject = Child("Items", scrollerObject, {0, 3.0f, 0});
+    GameObject& itemsObject = Child("Items", scrollerObject);
     auto& items = itemsObject.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Vertical);
     items.SetSize({kEntrySize.x, 6.0f});
     items.spacing = 0.1f;
@@ -96,7 +96,7 @@ void BuildPopup(GameObject& root) {
     popup._items = &list;
 
     // The details on the right.
-    GameObject& detailsObject = Child("MessageContents", root, {2.6f, 2.8f, 0});
+    GameObject& detailsObject = Child("MessageContents", root, {2.6f, 0.2f, 0});
     auto& details = detailsObject.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Vertical);
     details.SetSize({kDetailsWidth, 5.2f});
     details.spacing = 0.2f;
@@ -121,8 +121,7 @@ void BuildPopup(GameObject& root) {
     auto& rewards = rewardsObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
     rewards.SetSize({kDetailsWidth, kCellSize.y});
     rewards.SetVisibleLength(kDetailsWidth);
-    GameObject& cellsObject =
-        Child("RewardsContainer", rewardsObject, {-kDetailsWidth / 2, kCellSize.y / 2, 0});
+    GameObject& cellsObject = Child("RewardsContainer", rewardsObject);
     auto& cells = cellsObject.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
     cells.SetSize({kDetailsWidth, kCellSize.y});
     cells.spacing = 0.1f;
