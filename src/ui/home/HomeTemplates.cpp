@@ -39,6 +39,7 @@ using templateparts::Tappable;
 using templateparts::Text;
 
 constexpr float kButtonSize = 0.8f;
+constexpr float kButtonLabelFontSize = 1.1f;
 
 // The mailbox button's art and badge; the mailbox's own component (named, as it lives above this
 // folder) switches them.
@@ -61,7 +62,10 @@ void BuildMenuButton(GameObject& frame, const char* name, float x) {
     button.transform().SetLocalPosition({x, 0, 0});
     button.AddComponent<engine::BoxCollider>().SetSize({kButtonSize, kButtonSize, 1});
     Tappable(button, {kButtonSize, kButtonSize});
-    Text(button, "Label", name, {0, -0.5f, 0});
+    // Small and wrapped at the button's width, so that neighbouring names stay apart.
+    engine::Label& label = Text(button, "Label", name, {0, -0.5f, 0});
+    label.SetFontSize(kButtonLabelFontSize);
+    label.SetSize({kButtonSize, kButtonSize});
     if (std::string_view(name) == "GuildButton") {
         auto& guild = button.AddComponent<GuildButton>();
         GameObject& locked = GameObject::Create("Locked", &button);
