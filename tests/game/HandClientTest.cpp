@@ -70,7 +70,10 @@ class HandClient : public BattleFixture {
     void HideTopPopup() {
         PopupManager& popups = *Managers::Popup();
         popups.HideTopPopup();
-        ASSERT_TRUE(RunUntil([&popups] { return !popups.popupIsOpen(); }));
+        // The popup layer's blocker takes touches until the popup has gone.
+        ASSERT_TRUE(RunUntil([&popups] {
+            return !popups.popupIsOpen() && !engine::Ui::IsShown("/V2Container/V2Blocker");
+        }));
     }
     std::string Expected(const char* lead, int otherUID) const {
         return std::string(lead) + "\n" + ViewOf(otherUID).CardName() + ".";
