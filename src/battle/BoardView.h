@@ -342,6 +342,8 @@ class BoardView : public engine::Component {
     // Every hand card at its minimised slot at once.
     void LayOutHand();
     static CardView* ViewOf(const engine::GameObject* card);
+    // The name the card shows.
+    static std::string ShownName(const CardView& card);
     void TweenToHandSlot(engine::GameObject& card, int position, bool withRotation, double seconds);
     engine::Routine HandShownAfterTweens();
     void KeepDraggedCardUnderFinger();

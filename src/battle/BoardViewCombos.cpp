@@ -327,7 +327,7 @@ void BoardView::OnCardClick(engine::Button& item) {
         const bool noCombo = shown == CardView::Banner::noCombo;
         const CardView* otherView = ViewOf(other);
         message = LocalizationUtil::LocalizeUI(noCombo ? "Does not combo with" : "Requires research with") + "\n" +
-                  (otherView ? otherView->CardName() : LocalizationUtil::LocalizeUI("the other card")) + ".";
+                  (otherView ? ShownName(*otherView) : LocalizationUtil::LocalizeUI("the other card")) + ".";
         if (noCombo) banner = "banner_stop";
         if (shown == CardView::Banner::needsResearch) banner = "banner_research";
     }

@@ -65,6 +65,10 @@ bool BoardView::TutorialActive() {
     return tutorial && tutorial->IsActive();
 }
 
+std::string BoardView::ShownName(const CardView& card) {
+    return card.Model() ? card.Model()->Name() : card.CardName();
+}
+
 CardView* BoardView::ViewOf(const engine::GameObject* card) {
     return card ? card->GetComponent<CardView>() : nullptr;
 }
@@ -445,7 +449,7 @@ engine::Routine BoardView::SelectCard(int cardUID, int slot) {
         banner == CardView::Banner::noCombo ? "Messages/No Combo Battle Message" : "Messages/Research Combo Message";
     std::string text = LocalizationUtil::getLocalizedString(key, "");
     const CardView* other = ViewOf(slot == 1 ? card2.get() : card1.get());
-    const std::string name = other ? other->CardName() : LocalizationUtil::LocalizeMessage("Other Card");
+    const std::string name = other ? ShownName(*other) : LocalizationUtil::LocalizeMessage("Other Card");
     for (std::size_t at = text.find("{x}"); at != std::string::npos; at = text.find("{x}", at + name.size()))
         text.replace(at, 3, name);
     if (PopupManager* popups = Managers::Popup()) popups->Message(text, {}, {}, 4, 0, 600, 208);

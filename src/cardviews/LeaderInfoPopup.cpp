@@ -18,7 +18,8 @@ LeaderInfoPopup& LeaderInfoPopup::Init(CardView::RecordPtr cardData, engine::Gam
         _card->Initialize(_cardData, CardView::CardStatus::offScreen, 0);
         _card->TouchEnabled(false);
     }
-    if (NameText) NameText->SetText(_card && _cardData ? _card->CardName() : std::string());
+    const bool named = _card && _cardData && _card->Model();
+    if (NameText) NameText->SetText(named ? _card->Model()->Name() : std::string());
     if (LevelText) LevelText->SetText(_cardData ? std::to_string(_cardData->Level) : std::string());
     return *this;
 }

@@ -11,6 +11,7 @@
 #include "BoardLoopFixture.h"
 #include "battle/CombatNeighbours.h"
 #include "cardviews/ComboThumbnail.h"
+#include "engine/Animator.h"
 #include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/Time.h"
@@ -506,6 +507,58 @@ TEST_F(BoardHand, TouchTiming_LongPressLowersTutorialsHoldStillEdgesScroll) {
     Touch({finger.x, finger.y - 4.3f}, engine::TouchPhase::Moved);
     EXPECT_FALSE(view.isHandLowered);
     Touch({finger.x, finger.y - 4.3f}, engine::TouchPhase::Ended);
+}
+
+TEST_F(BoardHand, TutorialTouches_SimulatedPressAndReleaseTheCentreMoveAndTheControlsHeld) {
+    tutorial.active = true;
+    User(false);
+    StartOnThePlayersTurn();
+    RecordingBoardView& view = View();
+    EXPECT_THAT(tutorial.offered, testing::Contains("handShown"));
+
+    view.DragCard(2);
+    EXPECT_TRUE(view.simulatingTouchForTutorial);
+    EXPECT_EQ(view.selectedCard.get(), &Card(2));
+    EXPECT_THAT(events, ElementsAre("COMBAT_CARD_PICKED 2"));
+    AdvanceSeconds(0.1);
+    EXPECT_FLOAT_EQ(Card(2).transform().localScale().x, 0.5f) << "a simulated press does not grow the card";
+    view.ReleaseCard(2);
+    EXPECT_FALSE(view.simulatingTouchForTutorial);
+    EXPECT_FALSE(view.selectedCard);
+    view.DragCard(404);
+    EXPECT_FALSE(view.simulatingTouchForTutorial) << "only cards the registry holds";
+
+    tutorial.offered.clear();
+    view.StartCoroutine(view.SelectCard(2, 0));
+    AdvanceSeconds(0.2);
+    EXPECT_THAT(tutorial.offered, ElementsAre("cardSelected"));
+    view.ClearCard();
+    view.CancelCard();
+    AdvanceSeconds(0.2);
+    EXPECT_EQ(view.card1.get(), &Card(2)) << "the tutorial holds the clear button";
+    EXPECT_TRUE(view.comboUIActive) << "and the cancel button";
+
+    tutorial.offered.clear();
+    view.StartCoroutine(view.MoveSelectedCardToCenter(3));
+    AdvanceSeconds(0.2);
+    EXPECT_THAT(tutorial.offered, IsEmpty());
+    AdvanceSeconds(0.1);
+    ExpectNear(Card(3).transform().localPosition(), {0, 4, 0});
+    EXPECT_FLOAT_EQ(Card(3).transform().localScale().x, 0.625f);
+    EXPECT_THAT(tutorial.offered, ElementsAre("cardSelected"));
+}
+
+TEST_F(BoardHand, ResetPlayUI_PlaysOffAndReportsAMissingController) {
+    User(false);
+    StartOnThePlayersTurn();
+    RecordingBoardView& view = View();
+    view.ResetPlayUI();
+    EXPECT_EQ(view.PlayComboAnimator->currentState(), "Off");
+    EXPECT_FALSE(log.Contains("Combo animator has no controller"));
+    engine::GameObject& bare = engine::GameObject::Create("Bare");
+    view.PlayComboAnimator = &bare.AddComponent<engine::Animator>();
+    view.ResetPlayUI();
+    EXPECT_TRUE(log.Contains("Combo animator has no controller"));
 }
 
 }  // namespace

@@ -75,9 +75,8 @@ class HandClient : public BattleFixture {
             return !popups.popupIsOpen() && !engine::Ui::IsShown("/V2Container/V2Blocker");
         }));
     }
-    std::string Expected(const char* lead, int otherUID) const {
-        return std::string(lead) + "\n" + ViewOf(otherUID).CardName() + ".";
-    }
+    // Card 4 is Ada (101), card 5 Bo (102).
+    static std::string Expected(const char* lead, const char* other) { return std::string(lead) + "\n" + other + "."; }
 };
 
 TEST_F(HandClient, SlotMode_TwoCardsDraggedIntoTheSlotsArePlayedAsTheCombo) {
@@ -93,10 +92,10 @@ TEST_F(HandClient, SlotMode_TwoCardsDraggedIntoTheSlotsArePlayedAsTheCombo) {
     EXPECT_EQ(ViewOf(3).BannerType(), CardView::Banner::noCombo);
     Tap(Card(3));
     ASSERT_TRUE(view.cardInfoPopup->IsVisible());
-    EXPECT_EQ(view.cardInfoPopup->ComboMessage(), Expected("Does not combo with", 5));
+    EXPECT_EQ(view.cardInfoPopup->ComboMessage(), Expected("Does not combo with", "Bo"));
     EXPECT_EQ(view.cardInfoPopup->ComboMessageBanner(), "banner_stop");
     EXPECT_TRUE(view.cardInfoPopup->ComboMessageContainer->activeSelf());
-    EXPECT_EQ(view.cardInfoPopup->ComboMessageText->text(), Expected("Does not combo with", 5));
+    EXPECT_EQ(view.cardInfoPopup->ComboMessageText->text(), Expected("Does not combo with", "Bo"));
     EXPECT_FALSE(view.cardInfoPopup->IsOpponentCard);
     HideTopPopup();
     Drag(5, {0, -1});
@@ -110,11 +109,11 @@ TEST_F(HandClient, SlotMode_TwoCardsDraggedIntoTheSlotsArePlayedAsTheCombo) {
     EXPECT_EQ(view.card2.get(), nullptr);
     ASSERT_TRUE(engine::Ui::IsShown("/V2Container/MessagePopup"));
     EXPECT_EQ(engine::Ui::LabelText("/V2Container/MessagePopup/Frame/Scroll/Message"),
-              "Research this combo with " + ViewOf(4).CardName() + " first.");
+              "Research this combo with Ada first.");
     HideTopPopup();
     Tap(Card(3));
     ASSERT_TRUE(view.cardInfoPopup->IsVisible());
-    EXPECT_EQ(view.cardInfoPopup->ComboMessage(), Expected("Requires research with", 4));
+    EXPECT_EQ(view.cardInfoPopup->ComboMessage(), Expected("Requires research with", "Ada"));
     EXPECT_EQ(view.cardInfoPopup->ComboMessageBanner(), "banner_research");
     HideTopPopup();
 
