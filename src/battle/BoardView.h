@@ -360,6 +360,7 @@ class BoardView : public engine::Component {
     bool handEnabled_ = false;
     int _animationCount = 0;
     // Where the pressed card stood: a card dragged away from it was not tapped.
+    ObjectHandle pressedCard_;
     engine::Vector3 pressedAt_;
     std::set<int> draggableCards_;
     // The dragged card and the hand container's place at the end of the last frame.

@@ -317,7 +317,7 @@ void BoardView::OnCardClick(engine::Button& item) {
     if (card->GetCombatStatus("health", "") <= 0 || card->Status() == CardView::CardStatus::dead) return;
     // A hand card dragged away from where it was pressed was moved, not tapped.
     const engine::Vector3 moved = object.transform().position() - pressedAt_;
-    if (InHand(&object) && std::abs(moved.x) + std::abs(moved.y) > 0.05f) return;
+    if (pressedCard_.get() == &object && std::abs(moved.x) + std::abs(moved.y) > 0.05f) return;
     const engine::GameObject* other =
         firstSelectedCard ? firstSelectedCard.get() : (card1 ? card1.get() : card2.get());
     std::optional<std::string> message;

@@ -282,6 +282,7 @@ void BoardView::OnCardDown(engine::Button& item) {
     if (view) view->ShowTraits();
     if (!InHand(&card)) return;
     engine::Transform& transform = card.transform();
+    pressedCard_ = card.handle();
     pressedAt_ = transform.position();
     Play(engine::TweenTo::LocalPosition(transform, engine::Axis::Z, transform.localPosition().z - 0.5f,
                                         kPressTweenSeconds),

@@ -10,7 +10,9 @@
 
 #include "BoardLoopFixture.h"
 #include "battle/CombatNeighbours.h"
+#include "cardviews/CardInfoPopup.h"
 #include "cardviews/ComboThumbnail.h"
+#include "engine/Templates.h"
 #include "engine/Animator.h"
 #include "engine/Input.h"
 #include "engine/Physics.h"
@@ -559,6 +561,62 @@ TEST_F(BoardHand, ResetPlayUI_PlaysOffAndReportsAMissingController) {
     view.PlayComboAnimator = &bare.AddComponent<engine::Animator>();
     view.ResetPlayUI();
     EXPECT_TRUE(log.Contains("Combo animator has no controller"));
+}
+
+TEST_F(BoardHand, CardClick_OpensTheDetailWithItsComboMessageUnlessDeadTutorialOrPresentation) {
+    User(false);
+    StartOnThePlayersTurn();
+    RecordingBoardView& view = View();
+    CardInfoPopup::RegisterTemplate();
+    CardInfoPopup& popup =
+        *engine::Templates::Instantiate(CardInfoPopup::kTemplate, nullptr)->GetComponent<CardInfoPopup>();
+    view.cardInfoPopup = &popup;
+    view.StartCoroutine(view.SelectCard(2, 1));
+    AdvanceSeconds(0.2);
+    ASSERT_EQ(ViewOf(3).BannerType(), Banner::noCombo);
+    const auto click = [&view, this](int uid) { view.OnCardClick(*ViewOf(uid).UIItem()); };
+
+    view._isCardBeingPlayed = true;
+    click(3);
+    view._isCardBeingPlayed = false;
+    tutorial.active = true;
+    click(3);
+    tutorial.active = false;
+    ViewOf(3).SetCombatStatus("health", 0, "");
+    click(3);
+    ViewOf(3).SetCombatStatus("health", 5, "");
+    ViewOf(3).Status(CardView::CardStatus::dead);
+    click(3);
+    ViewOf(3).Status(CardView::CardStatus::inHand);
+    EXPECT_EQ(popup.CardData(), nullptr) << "ignored while presenting, under a tutorial, and for dead cards";
+
+    const struct {
+        int uid;
+        Banner banner;
+        std::string message;
+        std::optional<std::string> sprite;
+    } cases[] = {
+        {3, Banner::noCombo, "Does not combo with\nBo.", "banner_stop"},
+        {5, Banner::needsResearch, "Requires research with\nBo.", "banner_research"},
+        {5, Banner::comboPass, "Requires research with\nBo.", std::nullopt},
+        {4, Banner::none, "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uid);
+        ViewOf(c.uid).BannerType(c.banner);
+        click(c.uid);
+        EXPECT_EQ(popup.CardData(), ViewOf(c.uid).CardData());
+        EXPECT_EQ(popup.SourceCard(), &ViewOf(c.uid));
+        EXPECT_EQ(popup.ComboMessage(), c.message);
+        EXPECT_EQ(popup.ComboMessageBanner(), c.sprite);
+        EXPECT_FALSE(popup.IsOpponentCard);
+    }
+    // Without a card in the slots the other card is named as such.
+    view.ClearComboUI();
+    AdvanceSeconds(0.2);
+    ViewOf(5).BannerType(Banner::noCombo);
+    click(5);
+    EXPECT_EQ(popup.ComboMessage(), "Does not combo with\nthe other card.");
 }
 
 }  // namespace
