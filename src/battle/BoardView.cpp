@@ -112,6 +112,8 @@ engine::Routine BoardView::ShowCardPlay(EntityPtr card, bool isOpponent, int pos
     if (CardsOnBoardContainer) object->SetParent(CardsOnBoardContainer.get(), false);
     object->transform().SetLocalPosition(CardOnBoardPosition(slot, isOpponent));
     object->transform().SetLocalScale({kCardOnBoardScale, kCardOnBoardScale, kCardOnBoardScale});
+    // A card from the fanned hand stands upright on the board.
+    object->transform().SetLocalEulerAngles({});
     co_return;
 }
 
