@@ -6,12 +6,14 @@
 #include "battle/BoardBadges.h"
 #include "battle/BoardSceneController.h"
 #include "battle/CombatAnimator.h"
+#include "cardviews/CardView.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
 #include "records/ServiceCombatCardMapData.h"
 #include "records/ServiceCombatTurnData.h"
 #include "state/PlayerManager.h"
+#include "engine/UiDragItem.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -38,11 +40,6 @@ int FirstFreeSlot(const std::map<int, BoardView::ObjectHandle>& row) {
 }
 
 }  // namespace
-
-void BoardView::SetHandEnabled(bool enabled) {
-    handEnabled_ = enabled;
-    DisableSkipButton(enabled);
-}
 
 void BoardView::onAnimationStarted() {
     ++_animationCount;
@@ -82,10 +79,12 @@ engine::Routine BoardView::DealCards(std::vector<EntityPtr> cards) {
         if (CardsInHandContainer) object.SetParent(CardsInHandContainer.get(), false);
         hand.push_back(object.handle());
     }
+    LayOutHand();
     co_return;
 }
 
 engine::Routine BoardView::ShiftCardsInHand(int) {
+    LayOutHand();
     co_return;
 }
 
@@ -113,10 +112,14 @@ engine::Routine BoardView::ShowCardPlay(EntityPtr card, bool isOpponent, int pos
     if (CardsOnBoardContainer) object->SetParent(CardsOnBoardContainer.get(), false);
     object->transform().SetLocalPosition(CardOnBoardPosition(slot, isOpponent));
     object->transform().SetLocalScale({kCardOnBoardScale, kCardOnBoardScale, kCardOnBoardScale});
+    // A card from the fanned hand stands upright on the board.
+    object->transform().SetLocalEulerAngles({});
     co_return;
 }
 
 engine::Routine BoardView::PlayComboResultCard(std::shared_ptr<ServiceCardData>, int, int, bool) {
+    // The hand goes back to its fan while the play shows.
+    StartCoroutine(MinimizeHand());
     co_return;
 }
 
@@ -150,10 +153,6 @@ engine::Routine BoardView::HeroVictory(int) {
     co_return;
 }
 
-engine::Routine BoardView::SelectCard(int, int) {
-    co_return;
-}
-
 engine::Routine BoardView::EndGame(bool) {
     co_return;
 }
@@ -161,17 +160,6 @@ engine::Routine BoardView::EndGame(bool) {
 void BoardView::activateCards(const std::vector<int>&) {}
 
 void BoardView::UpdateCardStatus(const std::vector<ServiceCombatStatusData>&, int) {}
-
-void BoardView::ExpandHand() {
-    comboUIActive = true;
-}
-
-void BoardView::EnableCardsInHand(const std::vector<int>&) {}
-
-void BoardView::ShowComboStatusBannerForCardsInHand(int, const std::vector<int>&, const std::vector<int>&,
-                                                    const std::vector<int>&) {}
-
-void BoardView::DisplayComboResult(std::shared_ptr<ServiceCardData>) {}
 
 void BoardView::updateBGEffects(
     const std::vector<std::shared_ptr<ServiceCombatBattlegroundEffectData>>& effects) {
@@ -226,6 +214,12 @@ void BoardView::ShowTurnArrows(engine::SpriteView* on, engine::SpriteView* off) 
 }
 
 void BoardView::ForgetCardObject(const engine::GameObject& object) {
+    // A card leaving the hand leaves its slot and can no longer be dragged.
+    for (ObjectHandle* held : {&card1, &card2, &firstSelectedCard, &selectedCard})
+        if (held->get() == &object) held->Reset();
+    if (draggedCard && &draggedCard->gameObject() == &object) draggedCard.Reset();
+    if (auto* drag = object.GetComponent<engine::DragItem>()) drag->SetEnabled(false);
+    if (const auto* view = object.GetComponent<CardView>()) draggableCards_.erase(view->CardUID());
     std::erase_if(hand, [&object](const ObjectHandle& held) { return !held || held.get() == &object; });
     for (auto* row : {&playerBoard, &oppBoard})
         std::erase_if(*row, [&object](const auto& slot) { return slot.second.get() == &object; });

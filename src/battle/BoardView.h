@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,13 @@ class Campaign;
 class BattlegroundEffectStripView;
 class BoardSceneController;
 class CardInfoPopup;
+class CardView;
+class ComboThumbnail;
+namespace engine {
+class Animator;
+class BoxCollider;
+class Button;
+}
 class CombatAnimator;
 class CardObjectPool;
 class DeckDisplay;
@@ -61,6 +70,12 @@ class BoardView : public engine::Component {
     static constexpr float kOpponentRowY = 1.65f;
     static constexpr float kPlayerRowY = -1.35f;
     static constexpr float kCardOnBoardScale = 0.5f;
+    // Hand layouts: scale of the minimised fan and of the expanded row, spacing of the row.
+    static constexpr float kHandMinimisedScale = 0.4f;
+    static constexpr float kHandExpandedScale = 0.5f;
+    static constexpr float kHandRowSpacing = 2.04f;
+    // A finger held this long (seconds) on the board lowers the hand out of the way.
+    static constexpr double kLongPressSeconds = 0.25;
     // Drag scrolling, in board units per frame.
     static constexpr float kScrollStep = 0.02f;
     static constexpr float kMaxScrollSpeed = 0.3f;
@@ -98,6 +113,23 @@ class BoardView : public engine::Component {
     engine::Handle<Trophy> OpponentTrophy;
     ObjectHandle LeftScrollHoverArea;
     ObjectHandle RightScrollHoverArea;
+    // The hand area of battlefield-combo mode: a card released over it goes back to the hand.
+    ObjectHandle CardsInHandCollider;
+    // The slot-mode combo controls with their two slots, the result card and the buttons.
+    ObjectHandle ComboUI;
+    ObjectHandle LeftCardSlot;
+    ObjectHandle RightCardSlot;
+    engine::Handle<CardView> ComboResultCard;
+    engine::Handle<engine::Button> PlayButton;
+    engine::Handle<engine::Button> ClearButton;
+    engine::Handle<engine::Button> CancelButton;
+    engine::Handle<ComboThumbnail> ComboThumbnailView;
+    ObjectHandle ComboTooltip;
+    // The combo play presentation's animator and cards.
+    engine::Handle<engine::Animator> PlayComboAnimator;
+    engine::Handle<CardView> PlayResultCard;
+    engine::Handle<CardView> PlayLeftCard;
+    engine::Handle<CardView> PlayRightCard;
     engine::Handle<CardObjectPool> CardPool;
     engine::Handle<engine::Label> SpeedButtonUpIcon;
     engine::Handle<engine::Label> SpeedButtonDownIcon;
@@ -134,6 +166,8 @@ class BoardView : public engine::Component {
     ObjectHandle card2;
     ObjectHandle firstSelectedCard;
     ObjectHandle selectedCard;
+    // The touch item of the hand card being held.
+    engine::Handle<engine::Button> draggedCard;
     // The hand container's local position after set-up: the raised hand.
     engine::Vector3 startHandPosition;
     bool isHandLowered = false;
@@ -155,7 +189,8 @@ class BoardView : public engine::Component {
                     std::shared_ptr<const Quobbly::Data::Campaign> campaign,
                     std::shared_ptr<ServiceCombatData> combatData);
 
-    // The player may act on the hand; enabling it disables the skip button and the reverse.
+    // The player may act on the hand; enabling it disables the skip button and the reverse, and
+    // lets the board be swiped.
     bool HandEnabled() const { return handEnabled_; }
     void SetHandEnabled(bool enabled);
 
@@ -236,11 +271,82 @@ class BoardView : public engine::Component {
     // While the slot combos are open or a popup is.
     bool SurrenderDisabled() const;
 
+    // --- The hand (BoardViewHand.cpp) ---
+    // The free zone (left, right) of the main camera's view, in world x.
+    static std::pair<float, float> GetEmptyZone();
+    static engine::Vector3 GetOptimalHandPosition(engine::Vector3 start);
+    // The slot of hand card `position` among `total` (below 0: the hand's size).
+    engine::Vector3 CardInHandPosition(int position, int total = -1) const;
+    engine::Vector3 CardInHandRotation(int position, int total = -1) const;
+    float CardInHandScale(int position, int total = -1) const;
+    virtual engine::Routine MinimizeHand();
+    void ResetHand();
+    void LowerHand(float offset, int selectedCardUID);
+    void RaiseHand();
+    void LowerHandOffscreen();
+    void OnCardDown(engine::Button& item);
+    void OnCardRelease(engine::Button& item);
+    void HandleCardRelease(engine::Button& item);
+    // The per-frame drag step of battlefield-combo mode.
+    void Update() override;
+    void LateUpdate() override;
+    engine::Routine MoveCardToSlot(engine::Handle<engine::GameObject> card, int slot);
+    engine::Routine MoveCardToHand(engine::Handle<engine::GameObject> card);
+    void PlayCard();
+    void ClearCard();
+    void CancelCard();
+    void DragCard(int uid);
+    void ReleaseCard(int uid);
+    engine::Routine MoveSelectedCardToCenter(int uid);
+    bool InHand(const engine::GameObject* card) const;
+    // The hand cards that follow the finger while pressed (the drag items of the hand).
+    void SetCardDraggable(engine::GameObject& card, bool draggable);
+    bool IsCardDraggable(int uid) const { return draggableCards_.contains(uid); }
+    // Whether the container's box, at the card's depth ignored, holds the card's x and y.
+    static bool Contains(const engine::GameObject* container, const engine::GameObject* card);
+
+    // --- Combos (BoardViewCombos.cpp) ---
+    static bool HasCombo(int cardID1, int cardID2);
+    static bool IsComboAvailableForCombat(int cardID1, int cardID2);
+    CardView* GetHandComboCard(const engine::Button* item) const;
+    CardView* GetBattlefieldComboCard(const engine::Button* item) const;
+    void HighlightComboCards(int cardID);
+    void UnhighlightComboCards();
+    void EnableCard(CardView& card);
+    void DisableCard(CardView& card);
+    void EnableAllCardsInHand();
+    void RemoveAllComboStatusBanners();
+    void ShowComboUI();
+    void HideComboUI();
+    bool IsComboUIActive() const { return comboUIActive; }
+    void ComboUIUpdated();
+    void ResetComboUI();
+    void ClearComboUI();
+    void ResetPlayUI();
+    // The preview of the dragged card's combo; none hides it.
+    void UpdateComboPreview(engine::Button* dragged);
+    void ShowComboTooltip(const std::string& msg, const std::string& bannerImage, engine::GameObject* activeCard);
+    void HideComboTooltip();
+    void HideComboThumbnail();
+    void OnCardClick(engine::Button& item);
+    static bool UsingBattlefieldCombos();
+    static bool TutorialActive();
+
     // Builds the board's objects under the view's own (portraits, containers, buttons, counters).
     static void Build(BoardView& view);
 
   private:
     engine::GameObject& CardObject(const EntityPtr& card);
+    // The press, release and click of the card's touch item come to the view.
+    void ListenToCard(engine::GameObject& card);
+    // Every hand card at its minimised slot at once.
+    void LayOutHand();
+    static CardView* ViewOf(const engine::GameObject* card);
+    // The name the card shows.
+    static std::string ShownName(const CardView& card);
+    void TweenToHandSlot(engine::GameObject& card, int position, bool withRotation, double seconds);
+    engine::Routine HandShownAfterTweens();
+    void KeepDraggedCardUnderFinger();
     void ShowOpponentName(const ServiceCombatData& record);
     void ShowTrophies(const ServiceCombatData& record);
     void SetUpBackdrop(const Quobbly::Data::Campaign* campaign, const ServiceCombatData* record);
@@ -253,4 +359,11 @@ class BoardView : public engine::Component {
 
     bool handEnabled_ = false;
     int _animationCount = 0;
+    // Where the pressed card stood: a card dragged away from it was not tapped.
+    ObjectHandle pressedCard_;
+    engine::Vector3 pressedAt_;
+    std::set<int> draggableCards_;
+    // The dragged card and the hand container's place at the end of the last frame.
+    ObjectHandle dragAnchorCard_;
+    engine::Vector3 dragAnchorContainer_;
 };

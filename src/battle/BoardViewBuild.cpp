@@ -1,5 +1,6 @@
 // The board's scene objects: what the view's references point at, laid out in board units.
 #include <string>
+#include <tuple>
 
 #include "battle/BoardBackdrop.h"
 #include "battle/BoardBadges.h"
@@ -7,7 +8,11 @@
 #include "battle/CardObjectPool.h"
 #include "battle/CombatAnimator.h"
 #include "battle/LeaderPortrait.h"
+#include "cardviews/CardView.h"
+#include "cardviews/ComboThumbnail.h"
 #include "cardviews/DeckDisplay.h"
+#include "engine/Animator.h"
+#include "engine/Physics.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
 #include "ui/UIProgressBar.h"
@@ -75,6 +80,93 @@ DeckDisplay& Pile(GameObject& board, const std::string& name, engine::Vector3 po
     return pile;
 }
 
+engine::BoxCollider& Box(GameObject& object, engine::Vector3 center, engine::Vector3 size) {
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.SetCenter(center);
+    box.SetSize(size);
+    return box;
+}
+
+engine::Button& TextButton(GameObject& parent, const std::string& name, const std::string& text,
+                           engine::Vector3 position) {
+    GameObject& object = Child(parent, name, position);
+    auto& button = object.AddComponent<engine::Button>();
+    button.SetSize({1.8f, 0.7f});
+    Text(object, "Label").SetText(text);
+    return button;
+}
+
+// The hand container is the minimised hand's tap target; it sits in the free zone of the screen.
+void BuildHand(BoardView& view, GameObject& container) {
+    container.transform().SetPosition(BoardView::GetOptimalHandPosition(container.transform().position()));
+    Box(container, {0.5f, -1.6f, 0}, {5, 2, 1});
+    auto& tap = container.AddComponent<engine::Button>();
+    tap.SetPressesFromChildren(true);
+    tap.onClick.AddListener(view, [handle = engine::Handle<BoardView>(&view)](engine::Vector2) {
+        if (handle) handle->ExpandHand();
+    });
+}
+
+// The slot-mode controls, the battlefield-mode hand area, the drag preview and the combo play.
+void BuildComboControls(BoardView& view, GameObject& board) {
+    const engine::Vector3 hand = view.CardsInHandContainer->transform().localPosition();
+    GameObject& handArea = Child(board, "CardsInHandCollider", {hand.x, hand.y - 0.3f, hand.z});
+    Box(handArea, {}, {20, 2.6f, 10});
+    handArea.SetActive(false);
+    view.CardsInHandCollider = &handArea;
+
+    GameObject& combo = Child(board, "ComboUI", {0, 0.3f, -2});
+    view.ComboUI = &combo;
+    for (auto [slot, name, x] : {std::tuple{&view.LeftCardSlot, "LeftCardSlot", -1.4f},
+                                 std::tuple{&view.RightCardSlot, "RightCardSlot", 1.4f}}) {
+        GameObject& object = Child(combo, name, {x, 0, 0});
+        object.transform().SetLocalScale({BoardView::kCardOnBoardScale, BoardView::kCardOnBoardScale, 1});
+        object.AddComponent<engine::SpriteView>("combo_slot");
+        Box(object, {}, {3, 4, 10});
+        *slot = &object;
+    }
+    if (GameObject* result = CardView::instantiateCard(&combo)) {
+        result->SetName("ComboResultCard");
+        result->transform().SetLocalPosition({4.2f, 0, 0});
+        result->transform().SetLocalScale({BoardView::kCardOnBoardScale, BoardView::kCardOnBoardScale, 1});
+        result->SetActive(false);
+        view.ComboResultCard = result->GetComponent<CardView>();
+    }
+    const engine::Handle<BoardView> handle = &view;
+    view.PlayButton = &TextButton(combo, "PlayButton", "Play", {0, -1.6f, 0});
+    view.PlayButton->onClick.AddListener(view, [handle](engine::Vector2) {
+        if (handle) handle->PlayCard();
+    });
+    view.ClearButton = &TextButton(combo, "ClearButton", "Clear", {-2.2f, -1.6f, 0});
+    view.ClearButton->onClick.AddListener(view, [handle](engine::Vector2) {
+        if (handle) handle->ClearCard();
+    });
+    view.CancelButton = &TextButton(combo, "CancelButton", "Cancel", {2.2f, -1.6f, 0});
+    view.CancelButton->onClick.AddListener(view, [handle](engine::Vector2) {
+        if (handle) handle->CancelCard();
+    });
+    combo.SetActive(false);
+
+    GameObject& thumbnail = Child(board, "ComboThumbnail");
+    ComboThumbnail& preview = thumbnail.AddComponent<ComboThumbnail>();
+    if (GameObject* card = CardView::instantiateCard(&thumbnail)) {
+        card->SetActive(false);
+        preview.thumbnailCard = card->GetComponent<CardView>();
+    }
+    view.ComboThumbnailView = &preview;
+
+    GameObject& tooltip = Child(board, "ComboTooltip");
+    Child(tooltip, "Banner").AddComponent<engine::SpriteView>("banner_research");
+    Text(tooltip, "Text");
+    tooltip.SetActive(false);
+    view.ComboTooltip = &tooltip;
+
+    GameObject& play = Child(board, "PlayCombo", {0, 0, -3});
+    auto& animator = play.AddComponent<engine::Animator>();
+    animator.AddState("Off", 0);
+    view.PlayComboAnimator = &animator;
+}
+
 }  // namespace
 
 void BoardView::Build(BoardView& view) {
@@ -98,7 +190,10 @@ void BoardView::Build(BoardView& view) {
     // Attacking cards lunge out of the rows at the leaders, so the rows are not clipped.
     view.Scroller->SetClipsContent(false);
     view.CardsOnBoardContainer = &Child(content, "CardsOnBoardContainer");
-    view.CardsInHandContainer = &Child(board, "CardsInHandContainer", {0, -4, -1});
+    // The minimised fan hangs 1.6 below the container, at the screen's bottom edge.
+    GameObject& handContainer = Child(board, "CardsInHandContainer", {0, -3.2f, -1});
+    view.CardsInHandContainer = &handContainer;
+    BuildHand(view, handContainer);
     view.CardPool = &Child(board, "CardPool").AddComponent<CardObjectPool>();
     CombatAnimator& animator = board.AddComponent<CombatAnimator>();
     animator.Board = &view;
@@ -155,5 +250,8 @@ void BoardView::Build(BoardView& view) {
     GameObject& edges = Child(board, "ScrollHoverAreas", {3.5f, 0, 0});
     view.LeftScrollHoverArea = &Child(edges, "LeftScrollHoverArea", {-9, 0, 0});
     view.RightScrollHoverArea = &Child(edges, "RightScrollHoverArea");
+    Box(*view.LeftScrollHoverArea, {0, 0, 0}, {1.5f, 6, 10});
+    Box(*view.RightScrollHoverArea, {3, 0, 0}, {1.5f, 6, 10});
+    BuildComboControls(view, board);
     view.SetUp();
 }

@@ -80,6 +80,7 @@ engine::GameObject& BoardView::CardObject(const EntityPtr& card) {
     engine::GameObject* object = CreateCard(card);
     if (!object) object = &engine::GameObject::Create("Card " + std::to_string(card->CardUID), &gameObject());
     allCards[card->CardUID] = object->handle();
+    ListenToCard(*object);
     return *object;
 }
 

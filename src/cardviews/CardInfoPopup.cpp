@@ -4,6 +4,7 @@
 
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "engine/Physics.h"
 #include "engine/Templates.h"
 #include "ui/PopupManager.h"
 
@@ -63,8 +64,28 @@ void CardInfoPopup::InitInternal(RecordPtr cardData, CardView* sourceCard) {
                       _queryOwnMasteryIfMissing);
     // In battle the source widget carries the skills in force.
     if (sourceCard && !sourceCard->Skills().empty()) _card->Skills(sourceCard->Skills());
+    if (sourceCard && !ShowLevel) _card->SetCombatStatus(sourceCard->GetCombatStatusList());
+    if (_card->LevelText) _card->LevelText->gameObject().SetActive(ShowLevel);
+    if (DetailsContainer) DetailsContainer->SetActive(ShowDetails);
+    if (ComboMessageContainer) ComboMessageContainer->SetActive(false);
     _card->TouchEnabled(false);
     _card->unhighlightAllCardFields();
+}
+
+void CardInfoPopup::SetCardSkillHighlightableForTutorial(int skillIndex) {
+    engine::GameObject* icon = _card ? _card->GetSkillIcon(skillIndex) : nullptr;
+    if (!icon) return;
+    icon->SetTag(kTutorialHighlightTag);
+    icon->SetName("TutorialSkillIcon");
+    icon->GetOrAddComponent<engine::BoxCollider>().SetEnabled(true);
+}
+
+void CardInfoPopup::OnAfterShow() {
+    Popup::OnAfterShow();
+    if (_comboMessage.empty() || !ComboMessageContainer) return;
+    if (ComboMessageText) ComboMessageText->SetText(_comboMessage);
+    if (ComboMessageBannerImage && _comboMessageBanner) ComboMessageBannerImage->SetSpriteName(*_comboMessageBanner);
+    ComboMessageContainer->SetActive(true);
 }
 
 UpgradeCardPopup* CardInfoPopup::UpgradeCardPopup() {
@@ -94,5 +115,11 @@ void CardInfoPopup::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         CardInfoPopup& popup = root.AddComponent<CardInfoPopup>();
         popup.CardContainer = engine::GameObject::Create("CardContainer", &root).handle();
+        popup.DetailsContainer = engine::GameObject::Create("Details", &root).handle();
+        engine::GameObject& combo = engine::GameObject::Create("ComboMessage", &root);
+        popup.ComboMessageBannerImage = &engine::GameObject::Create("Banner", &combo).AddComponent<engine::SpriteView>();
+        popup.ComboMessageText = &engine::GameObject::Create("Text", &combo).AddComponent<engine::Label>();
+        combo.SetActive(false);
+        popup.ComboMessageContainer = combo.handle();
     });
 }

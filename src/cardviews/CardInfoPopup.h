@@ -13,6 +13,8 @@
 #include "cardviews/UpgradeCardPopup.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
 #include "ui/Popup.h"
 
 class CardScrollerViewNew;
@@ -22,9 +24,22 @@ class CardInfoPopup : public Popup {
     static constexpr const char* kTemplate = "Prefabs/Popups/CardInfoPopup";
     using RecordPtr = CardView::RecordPtr;
 
+    // The tag by which a tutorial finds what it may highlight.
+    static constexpr const char* kTutorialHighlightTag = "TutorialHighlightable";
+
     // Whether the upgrade controls are offered.
     bool ShowUpgrade = false;
+    // Settings of the battle board, read by the next Init: the card is the opponent's; the level
+    // is shown (off: the source widget's battle skills and statuses are); the details section is.
+    bool IsOpponentCard = false;
+    bool ShowLevel = true;
+    bool ShowDetails = true;
     engine::Handle<engine::GameObject> CardContainer;
+    engine::Handle<engine::GameObject> DetailsContainer;
+    // Shown once the popup has popped in, when a combo message was given.
+    engine::Handle<engine::GameObject> ComboMessageContainer;
+    engine::Handle<engine::Label> ComboMessageText;
+    engine::Handle<engine::SpriteView> ComboMessageBannerImage;
     std::string UpgradeCardPopupPrefab = ::UpgradeCardPopup::kTemplate;
     // The strip that owns this popup, if any.
     engine::Handle<CardScrollerViewNew> CardScrollerView;
@@ -57,6 +72,11 @@ class CardInfoPopup : public Popup {
     // Loaded on first use, kept while hidden, destroyed with this popup; null without a template.
     ::UpgradeCardPopup* UpgradeCardPopup();
 
+    // The skill icon at the index is tagged for tutorial highlighting, named "TutorialSkillIcon"
+    // and takes touches on its collider.
+    void SetCardSkillHighlightableForTutorial(int skillIndex);
+
+    void OnAfterShow() override;
     // The card lists redraw once the popup is gone.
     void OnHide() override;
     void OnDestroy() override;

@@ -6,6 +6,8 @@
 #include "battle/CombatScreen.h"
 #include "cardviews/CardFilterPopup.h"
 #include "cardviews/CardInfoPopup.h"
+#include "cardviews/CardRarityInfoPopup.h"
+#include "cardviews/LeaderInfoPopup.h"
 #include "cardviews/CardView.h"
 #include "cardviews/DeckEntry.h"
 #include "cardviews/MaxFusionPreviewPopup.h"
@@ -64,6 +66,8 @@ void ClientRoot::Install() {
     RegisterMissingScreens();
     CardView::RegisterTemplates();
     CardInfoPopup::RegisterTemplate();
+    CardRarityInfoPopup::RegisterTemplate();
+    LeaderInfoPopup::RegisterTemplate();
     RecycleCardScroller::RegisterTemplate();
     CardFilterPopup::RegisterTemplate();
     DeckEntry::RegisterTemplate();

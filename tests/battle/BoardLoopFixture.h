@@ -100,12 +100,16 @@ class RecordingBoardView : public BoardView {
         Write("RemoveCard " + std::to_string(uid));
         BoardView::RemoveCard(uid);
     }
-    void EnableCardsInHand(const std::vector<int>& uids) override { Write("EnableCardsInHand" + Uids(uids)); }
+    void EnableCardsInHand(const std::vector<int>& uids) override {
+        Write("EnableCardsInHand" + Uids(uids));
+        BoardView::EnableCardsInHand(uids);
+    }
     void ShowComboStatusBannerForCardsInHand(int cardUID, const std::vector<int>& learned,
                                              const std::vector<int>& unlearned,
                                              const std::vector<int>& invalid) override {
         Write("Banners " + std::to_string(cardUID) + " learned" + Uids(learned) + " unlearned" +
               Uids(unlearned) + " invalid" + Uids(invalid));
+        BoardView::ShowComboStatusBannerForCardsInHand(cardUID, learned, unlearned, invalid);
     }
 
     // The calls without their frames.

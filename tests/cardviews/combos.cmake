@@ -1,1 +1,2 @@
 list(APPEND FOLDER_SOURCES ComboViewsTest.cpp)
+list(APPEND FOLDER_SOURCES BattlePopupsTest.cpp)
