@@ -223,6 +223,9 @@ bool DailyRewardsPopup::CheckAllRewardClaimed(const std::vector<std::shared_ptr<
 
 void DailyRewardsPopup::OnShow() {
     Popup::OnShow();
+    // A popup shown over this one hides it; when it comes back the completion tile listens again,
+    // or a later purchase that completes the calendar would leave the tile unclaimed.
+    if (_eventFinalReward) SubscribeFinalReward();
     ComputeTimeLeft();
     WriteCountdowns();
     if (_tabGroup) _tabGroup->Select(static_cast<int>(_tabToShow), false);

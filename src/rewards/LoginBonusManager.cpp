@@ -28,6 +28,22 @@ bool IsObject(const JSONObjectPtr& node) {
     return node && node->type() == JSONObject::Type::OBJECT;
 }
 
+// A calendar without days, or a day without its number, still reads with the defaults; say so.
+void WarnMissingKeys(const char* key, const JSONObjectPtr& calendar) {
+    const JSONObjectPtr days = JSONUtils::Field(calendar, "bonus");
+    if (!days) {
+        SLog::Data::Warn("LoginBonusManager | OnAPIResponse | {0} has no days", key);
+        return;
+    }
+    std::size_t position = 0;
+    for (const JSONObjectPtr& day : days->list()) {
+        if (day && !day->HasField("day"))
+            SLog::Data::Warn("LoginBonusManager | OnAPIResponse | {0} day at {1} has no day number, read as 1", key,
+                             std::to_string(position));
+        ++position;
+    }
+}
+
 std::string DailyTitle(const std::string& which) {
     return LocalizationUtil::LocalizeUI("Daily Login Bonus") + " (" + which + ")";
 }
@@ -59,7 +75,9 @@ void LoginBonusManager::OnAPIResponse(JSONObject& response) {
 
     JSONObjectPtr node;
     const auto calendar = [&response, &node](const char* key, CalendarPtr& field) {
-        if (response.TryGetField(key, node) && IsObject(node)) field = std::make_shared<ServiceLoginBonusData>(node);
+        if (!response.TryGetField(key, node) || !IsObject(node)) return;
+        field = std::make_shared<ServiceLoginBonusData>(node);
+        WarnMissingKeys(key, node);
     };
     calendar("monthly_daily_bonus_data", MonthlyLoginBonus);
     calendar("weekly_daily_bonus_data", WeeklyLoginBonus);

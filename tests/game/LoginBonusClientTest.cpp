@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "rewards/RewardPopup.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 
 namespace {
 
@@ -123,6 +125,35 @@ TEST_F(LoginBonusClient, Startup_ShowsTodaysLoginRewards_ThenTheEventCalendar_Wh
                 return true;
         return false;
     }));
+}
+
+TEST_F(LoginBonusClient, DailyRewardsFromHome_OpensTheCalendarAgain_WithNothingLeftToPopIn) {
+    engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    std::vector<std::string> closed;
+    CloseHomeStartupPopups(closed);
+    EXPECT_NE(std::find(closed.begin(), closed.end(), "DailyRewardsPopup"), closed.end())
+        << ::testing::PrintToString(closed);
+    LoginBonusManager* bonuses = Managers::LoginBonus();
+    ASSERT_NE(bonuses, nullptr);
+    EXPECT_EQ(bonuses->ClaimedMonthlyDailyReward, 0) << "today's grants cleared once the calendar hid";
+    EXPECT_FALSE(bonuses->_claimedVIPDailyRewardData);
+    ASSERT_TRUE(bonuses->EventLoginBonus) << "the calendars stay";
+
+    ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
+    // What the side menu's daily-rewards button runs.
+    HomeSceneController* home = engine::GameObject::FindObjectOfType<HomeSceneController>();
+    ASSERT_NE(home, nullptr);
+    home->ShowDailyRewardsPopup();
+    DailyRewardsPopup* calendar = nullptr;
+    ASSERT_TRUE(RunUntil([&calendar] {
+        calendar = engine::GameObject::FindObjectOfType<DailyRewardsPopup>();
+        return calendar && calendar->State == Popup::TState::Visible;
+    }));
+    EXPECT_EQ(calendar->SelectedTab(), DailyRewardsPopup::Tab::Event);
+    EXPECT_EQ(calendar->ClaimedPosition(DailyRewardsPopup::Tab::Monthly), 0);
+    EXPECT_EQ(calendar->ClaimedPosition(DailyRewardsPopup::Tab::Weekly), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // their info texts, and claiming and buying event days over the fixture server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -358,35 +359,48 @@ TEST_F(DailyRewardsPopupTest, AReplyWithoutRewards_OnlyClosesTheLoadingPopup) {
 }
 
 TEST_F(DailyRewardsPopupTest, CompletingTheCalendar_RaisesTheFinalReward_BothRewardPopupsTitled) {
-    server_->SetReply("buyAdventItem", Reply::Text(R"({"result":true,"time":1773144010,"rewards":{"hc":25},)"
-                                                   R"("advent_completed_reward":{"hc":200}})"));
-    Event(3, 2, 2);
+    // The fixture answers the first purchase with a day's reward, the second with the last day's and
+    // the completion reward.
+    Event(3, 2, 1);
     int raised = 0;
     engine::Lifetime listener;
     Bonuses().OnFinalRewardClaimed.AddListener(listener.Watch(), [&raised] { ++raised; });
     DailyRewardsPopup& popup = Open(Tab::Event);
     ASSERT_NE(popup.EventFinalReward(), nullptr);
     EXPECT_EQ(popup.EventFinalReward()->State(), State::Available);
+
+    // Today's day first: its reward popup hides the calendar, which comes back when it closes.
     ASSERT_TRUE(Tap(*popup.EventTile(2)));
     ASSERT_TRUE(RunUntilAnswered("buyAdventItem", 1));
-    EXPECT_EQ(raised, 1);
-    EXPECT_EQ(popup.EventFinalReward()->State(), State::Claimed);
     ASSERT_TRUE(RunUntilVisible<RewardPopup>());
     EXPECT_EQ(Visible<RewardPopup>()->Rewards().front()->Title, "Reward of Day 3");
+    EXPECT_EQ(raised, 0);
+    Visible<RewardPopup>()->Hide();
+    ASSERT_TRUE(RunUntilVisible<DailyRewardsPopup>());
+
+    // Then the missed day, which completes the calendar.
+    ASSERT_TRUE(Tap(*popup.EventTile(1)));
+    ASSERT_TRUE(RunUntilVisible<ConfirmPopup>());
+    Visible<ConfirmPopup>()->OnYes();
+    ASSERT_TRUE(RunUntilAnswered("buyAdventItem", 2));
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(popup.EventFinalReward()->State(), State::Claimed) << "also after the calendar came back";
+    ASSERT_TRUE(RunUntilVisible<RewardPopup>());
+    EXPECT_EQ(Visible<RewardPopup>()->Rewards().front()->Title, "Reward of Day 2");
     std::vector<std::string> titles;
-    std::vector<RewardPopup*> all = engine::GameObject::FindObjectsOfType<RewardPopup>(true);
-    for (RewardPopup* reward : all) titles.push_back(reward->Rewards().front()->Title);
+    for (RewardPopup* reward : engine::GameObject::FindObjectsOfType<RewardPopup>(true))
+        if (!reward->gameObject().IsDestroying()) titles.push_back(reward->Rewards().front()->Title);
     std::sort(titles.begin(), titles.end());
-    EXPECT_EQ(titles, (std::vector<std::string>{"Completed Calendar Reward", "Reward of Day 3"}))
+    EXPECT_EQ(titles, (std::vector<std::string>{"Completed Calendar Reward", "Reward of Day 2"}))
         << "one popup each: the completion reward is shown or queued once";
 
     // The completion popup follows once the day's reward and the calendar have closed.
     Visible<RewardPopup>()->Hide();
-    Settle();
     ASSERT_TRUE(RunUntilVisible<DailyRewardsPopup>());
     Visible<DailyRewardsPopup>()->Hide();
     ASSERT_TRUE(RunUntilVisible<RewardPopup>());
     EXPECT_EQ(Visible<RewardPopup>()->Rewards().front()->Title, "Completed Calendar Reward");
+    EXPECT_EQ(Visible<RewardPopup>()->Rewards().front()->HardCurrency, 200);
     Visible<RewardPopup>()->Hide();
     Settle();
     StepFrames(5);

@@ -123,9 +123,12 @@ TEST_F(LoginBonusManagerTest, Calendars_OrderClaimsCostAndCurrency) {
     EXPECT_EQ(bonuses.EventLoginBonus->MissedUnlockCost(), 300);
     EXPECT_FALSE(bonuses.EventLoginBonus->IsCostPremium());
     EXPECT_EQ(bonuses.EventLoginBonus->Bonuses[0]->Day, 1) << "a day without keys takes the defaults";
+    EXPECT_TRUE(log.Contains("advent_current_data day at 0 has no day number, read as 1"));
     EXPECT_EQ(bonuses.EventLoginBonus->Name, "Event");
 
-    Respond(bonuses, R"({"advent_current_data":{"bonus":[]}})");
+    Respond(bonuses, R"({"advent_current_data":{"bonus":[]},"monthly_daily_bonus_data":{"type":1}})");
+    EXPECT_TRUE(log.Contains("monthly_daily_bonus_data has no days"));
+    EXPECT_TRUE(bonuses.MonthlyLoginBonus->Bonuses.empty());
     EXPECT_EQ(bonuses.EventLoginBonus->MissedUnlockCost(), 0);
     EXPECT_FALSE(bonuses.EventLoginBonus->IsCostPremium());
     EXPECT_TRUE(log.Contains("has no fee_cost"));
