@@ -33,7 +33,9 @@ void SetText(const engine::Handle<engine::Label>& label, const std::string& text
     if (label) label->SetText(text);
 }
 
+// A calendar that names no sprite keeps the scene's one (a load would put up the placeholder).
 void LoadSprite(engine::SpriteView* sprite, const SpriteData& data) {
+    if (!data.Name || data.Name->empty()) return;
     SpriteManager* sprites = Managers::Sprite();
     if (sprites && sprite) engine::Forget(sprites->LoadSprite(sprite, data, engine::CancellationToken{}));
 }
