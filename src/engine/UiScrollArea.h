@@ -62,7 +62,8 @@ class ScrollArea : public Widget {
     bool inertia() const { return inertia_; }
     void SetInertia(bool inertia) { inertia_ = inertia; }
     // Drawn, the content is clipped to the area's rectangle unless this is off (an area whose
-    // content moves over its neighbours, like a board whose cards lunge at the leaders).
+    // content moves over its neighbours, like a board whose cards lunge at the leaders). An area
+    // whose rectangle was never set shows none of its content: whoever places one sizes it.
     bool clipsContent() const { return clipsContent_; }
     void SetClipsContent(bool clips) { clipsContent_ = clips; }
     float decelerationRate = 0.135f;

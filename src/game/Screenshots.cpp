@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Managers.h"
+#include "core/Messenger.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -44,6 +45,10 @@ Screenshots::Screenshots(engine::Engine& engine, std::filesystem::path dir) : en
         });
     PopupManager::PerformanceTrackingOnEndLoad().AddListener(
         owner_.Watch(), [this](const std::string& popup) { Queue(popup, false); });
+    // A scene whose start has played out, its start-up popups closed: what the player now sees.
+    Messenger::AddListener<>("SCENE_READY", owner_.Watch(), [this] {
+        Queue(engine::SceneManager::GetActiveScene().name() + "-ready", false);
+    });
     // Frame services run at the start of a frame: what the last frame left is what is drawn.
     serviceId_ = engine_.AddFrameService([this] { TakeDue(); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures of what the player sees, for people who read a run: once a scene has loaded and had a
-// frame to start (a screen: once the screen manager has also ended its transition in), and once a
-// popup has ended its show sequence, the display is drawn into
+// frame to start (a screen: once the screen manager has also ended its transition in), once a
+// popup has ended its show sequence, and once a scene broadcasts "SCENE_READY" (named
+// <scene>-ready), the display is drawn into
 // DIR/NNN-<scene or popup name>.png (NNN counting up from 001). Made only when asked for
 // (quobbly-client --screenshots DIR): without one nothing is drawn.
 #include <cstdint>

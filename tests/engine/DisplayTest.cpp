@@ -166,6 +166,33 @@ TEST_F(DisplayTest, Overlap_FrontWinsByLayerThenOrderThenDepthThenZThenHierarchy
     }
 }
 
+TEST_F(DisplayTest, Cameras_ADeeperCameraDrawsOverAllAShallowerOneDraws) {
+    // What the first camera sees sorts above everything: top layer, high order, near z.
+    const int top = engine::SortingLayer::Add("DisplayTestCameraTop");
+    engine::SpriteRenderer& below = Box("Below", {-0.3f, -0.3f, 0.6f, 0.6f}, Color::red());
+    below.SetSortingLayerID(top);
+    below.SetSortingOrder(1000);
+    below.transform().SetLocalPosition({0, 0, -5});
+    engine::LayerMask::SetLayerName(8, "DisplayTestOverlay");
+    for (engine::Camera* camera : engine::Camera::allCameras()) camera->SetCullingMask(~engine::LayerMask::Bit(8));
+    // The second camera, deeper, sees only its own layer, whose box sorts below everything.
+    GameObject& overlay = GameObject::Create("OverlayCamera");
+    engine::Camera& camera = overlay.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(0.5f);
+    camera.SetDepth(10);
+    camera.SetCullingMask(engine::LayerMask::Bit(8));
+    engine::SpriteRenderer& above = Box("Above", {-0.1f, -0.1f, 0.2f, 0.2f}, Color(0, 0, 1, 1));
+    above.gameObject().SetLayer(8);
+    above.SetSortingOrder(-1000);
+    above.transform().SetLocalPosition({0, 0, 5});
+    CairoPainter& p = Draw();
+    EXPECT_TRUE(Near(p.Pixel(50, 50), Color(0, 0, 1, 1)));
+    EXPECT_TRUE(Near(p.Pixel(25, 50), Color::red()));
+    // Made shallower, it draws first and the other camera's box covers it.
+    camera.SetDepth(-10);
+    EXPECT_TRUE(Near(Draw().Pixel(50, 50), Color::red()));
+}
+
 TEST_F(DisplayTest, SlicedSprite_KeepsItsBordersWhenStretched) {
     auto collection = FramedCollection();
     for (float width : {60.0f, 90.0f}) {
@@ -351,8 +378,14 @@ TEST_F(DisplayTest, UiMask_ClipsWhatIsBelowItToItsBuiltSize) {
 TEST_F(DisplayTest, ScrollArea_ClipsWhatIsBelowIt) {
     GameObject& areaObject = GameObject::Create("Area");
     auto& area = areaObject.AddComponent<engine::ScrollArea>();
-    area.SetRect({-0.1f, -0.1f, 0.2f, 0.2f});
     Box("Content", {-0.4f, -0.4f, 0.8f, 0.8f}, Color::white(), &areaObject);
+    // A rectangle never set is empty: nothing of the content shows.
+    {
+        CairoPainter& blank = Draw();
+        for (int y = 0; y < kSize; y += 5)
+            for (int x = 0; x < kSize; x += 5) ASSERT_TRUE(IsBlack(blank.Pixel(x, y))) << x << "," << y;
+    }
+    area.SetRect({-0.1f, -0.1f, 0.2f, 0.2f});
     CairoPainter& p = Draw();
     EXPECT_TRUE(Near(p.Pixel(50, 50), Color::white()));
     EXPECT_TRUE(IsBlack(p.Pixel(30, 50)));

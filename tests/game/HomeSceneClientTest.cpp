@@ -1,18 +1,24 @@
 // The home screen in the running client against the fixture server: the stored reward of the
 // "init" reply shown first by the start-up queue, the islands and the HUD placed, "SCENE_READY",
 // the tutorial mission from the adventure island (started and refused), the VIP pass expiry asking
-// for the store data, and the event news only when arriving from the boot scene.
+// for the store data, the event news only when arriving from the boot scene, and what the screen
+// shows under the first popup.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "ClientFixture.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
+#include "engine/UiScrollArea.h"
 #include "engine/UiTree.h"
 #include "net/TimeManager.h"
 #include "state/ItemManager.h"
@@ -24,6 +30,8 @@
 #include "ui/home/HomeSceneController.h"
 
 namespace {
+
+using engine::GameObject;
 
 class HomeSceneClient : public ClientFixture {
   protected:
@@ -129,6 +137,50 @@ TEST_F(HomeSceneClient, VIPPassExpired_AsksForTheStoreData_AndOffersThePassOnThe
     CloseHomeStartupPopups(closed);
     EXPECT_NE(std::find(closed.begin(), closed.end(), "VIPPassPopup"), closed.end());
     EXPECT_FALSE(ItemManager::HadVIPPass());
+}
+
+TEST_F(HomeSceneClient, Display_TheCentredStripSpansTheScreen_AndTheWholeSceneDrawsUnderThePopups) {
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    // The stored reward's popup waits over the screen once the islands' art and clouds are in.
+    ASSERT_TRUE(RunUntil([this] {
+        HomeSceneController* home = Home();
+        return home && home->StartupWaitingPopup() == "RewardPopup" && !Managers::Screen()->IsLoading();
+    }));
+    // One frame more: the strip's frame has placed it.
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&frames] { return ++frames > 1; }));
+    HomeSceneController& home = *Home();
+    const engine::Camera* main = engine::Camera::main();
+    const GameObject* popupCameraObject = GameObject::FindWithTag("PopupCamera");
+    ASSERT_TRUE(main && popupCameraObject);
+    const engine::Camera* popups = popupCameraObject->GetComponent<engine::Camera>();
+    ASSERT_NE(popups, nullptr);
+    EXPECT_LT(main->depth(), popups->depth());
+
+    // Every object of the scene, loaded island art and clouds included, is the main camera's.
+    int objects = 0;
+    std::function<void(const GameObject&)> visit = [&](const GameObject& object) {
+        ++objects;
+        EXPECT_TRUE(main->Draws(object.layer()) && !popups->Draws(object.layer())) << object.name();
+        for (const GameObject* child : object.Children()) visit(*child);
+    };
+    for (const GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) visit(*root);
+    EXPECT_GT(objects, 50);
+    EXPECT_NE(engine::UiTree::Print(false).find("IslandClouds"), std::string::npos);
+
+    // The strip's rectangle covers the screen, corner to corner, and its centred content's middle
+    // stands at the screen's centre.
+    const engine::ScrollArea& strip = *home.BackgroundScroller;
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    for (const auto [x, y] : {std::pair{1.0f, 1.0f}, {w - 1, 1.0f}, {1.0f, h - 1}, {w - 1, h - 1}, {w / 2, h / 2}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        const engine::Vector3 world = main->ScreenToWorldPoint({x, y, 0});
+        EXPECT_TRUE(strip.ContainsWorldPoint({world.x, world.y}));
+    }
+    EXPECT_FLOAT_EQ(strip.value(), 0.5f);
+    const float middle = strip.content()->transform().position().x + strip.contentLength() / 2;
+    EXPECT_NEAR(middle, main->transform().position().x, 1e-3);
 }
 
 TEST_F(HomeSceneClient, EventNews_NotDecidedWhenArrivingFromAnotherScreen) {

@@ -1,5 +1,5 @@
 // Pictures of a real start-up against the fixture server: the boot scene, the first screen and
-// every popup that opened, each at the display's size.
+// every popup that opened, each at the display's size, and the screen once it is ready.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "core/Managers.h"
 #include "engine/Engine.h"
 #include "engine/Lifetime.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Screen.h"
 #include "engine/Texture.h"
 #include "game/Screenshots.h"
@@ -72,6 +73,21 @@ TEST_F(ScreenshotsTest, StartUp_WritesTheBootSceneTheFirstScreenAndEveryPopupAtT
         EXPECT_EQ(picture->width(), engine::Screen::width());
         EXPECT_EQ(picture->height(), engine::Screen::height());
     }
+}
+
+TEST_F(ScreenshotsTest, SceneReady_DrawsTheScreenOnceItsStartUpPopupsHaveClosed) {
+    engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
+    StartProcess();
+    Screenshots shots(Engine(), pictures_.path() / "shots");
+    ASSERT_TRUE(BootToFirstScreen());
+    ASSERT_EQ(FirstScreen(), "HomeScreen");
+    CloseHomeStartupPopups();
+    ASSERT_TRUE(RunUntil([&shots] { return shots.idle(); }));
+    std::vector<std::string> names;
+    for (const auto& file : shots.written()) names.push_back(Name(file));
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "HomeScreen-ready") << ::testing::PrintToString(names);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "HomeScreen-ready"), 1);
 }
 
 }  // namespace

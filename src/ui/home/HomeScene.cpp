@@ -1,10 +1,15 @@
 #include "ui/home/HomeScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/AssetPrefab.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/Physics.h"
+#include "engine/Screen.h"
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "engine/UiLayout.h"
@@ -13,6 +18,13 @@
 #include "ui/home/HomeSceneController.h"
 #include "ui/home/HomeTemplates.h"
 #include "ui/home/HudTemplates.h"
+#include "ui/NetworkStatusView.h"
+#include "ui/NewChallengeNotification.h"
+#include "ui/NewDailyGiftNotification.h"
+#include "ui/NewFoilsNotification.h"
+#include "ui/NewFragmentsNotification.h"
+#include "ui/NewGuildEventNotification.h"
+#include "ui/NewLimitedAdventureNotification.h"
 #include "ui/home/LimitedAdventureButton.h"
 
 namespace {
@@ -54,10 +66,77 @@ GameObject* FindIn(GameObject& root, const char* path) {
     return root.Find(path);
 }
 
+// The strip's frame in the scene. The strip rests at its place with its content's left edge at the
+// frame's origin when centred; the frame keeps the islands' middle at the screen's centre then, and
+// spans the strip's rectangle over the whole screen, where its islands show and a finger drags them.
+class StripFrame : public engine::Component {
+  public:
+    engine::Handle<engine::ScrollArea> strip;
+
+    void LateUpdate() override {
+        if (!strip) return;
+        gameObject().transform().SetLocalPosition({-strip->contentLength() / 2, 0, 0});
+        const engine::Camera* camera = engine::Camera::main();
+        if (!camera) return;
+        const engine::Vector3 low = camera->ScreenToWorldPoint({0, 0, 0});
+        const engine::Vector3 high = camera->ScreenToWorldPoint(
+            {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0});
+        const engine::Vector3 at = strip->gameObject().transform().position();
+        strip->SetRect({std::min(low.x, high.x) - at.x, std::min(low.y, high.y) - at.y, std::abs(high.x - low.x),
+                        std::abs(high.y - low.y)});
+    }
+};
+
 void Bind(GameObject* object, HomeSceneController& home, void (HomeSceneController::*operation)()) {
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
     if (!button) return;
     button->onClick.AddListener(home, [&home, operation](engine::Vector2) { (home.*operation)(); });
+}
+
+// A "new" dot at an island's or a button's upper right corner.
+GameObject& Marker(const char* name, GameObject& parent, engine::Vector3 at) {
+    GameObject& marker = Child(name, &parent, at);
+    marker.AddComponent<engine::SpriteView>("notification_dot");
+    return marker;
+}
+
+constexpr engine::Vector3 kIslandMarker{1.5f, 1.2f, 0};
+constexpr engine::Vector3 kButtonMarker{0.35f, 0.35f, 0};
+
+// A badge that shows and hides its own dot.
+template <class Badge>
+Badge& SelfMarker(const char* name, GameObject* parent, engine::Vector3 at) {
+    return Marker(name, *parent, at).AddComponent<Badge>();
+}
+
+// A badge that shows and hides a dot and is acknowledged by the island's tap.
+template <class Badge>
+void IslandBadge(MainMenuIslandView* island, const char* name) {
+    if (!island) return;
+    auto& badge = island->gameObject().AddComponent<Badge>();
+    badge._notification = &Marker(name, island->gameObject(), kIslandMarker);
+    badge._button = island->_button;
+}
+
+void PlaceBadges(HomeSceneController& home, GameObject& ui) {
+    IslandBadge<NewDailyGiftNotification>(home._shopIsland.get(), "NewDailyGiftNotification");
+    IslandBadge<NewLimitedAdventureNotification>(home._limitedAdventureIsland.get(), "NewLimitedAdventureNotification");
+    if (home._guildEventsIsland)
+        SelfMarker<NewGuildEventNotification>("NewGuildEventNotification", &home._guildEventsIsland->gameObject(),
+                                              kIslandMarker);
+    // The deck editor's island carries its two collection markers side by side.
+    if (home._editDeckIsland) {
+        GameObject& deck = home._editDeckIsland->gameObject();
+        SelfMarker<NewFragmentsNotification>("NewFragmentsNotification", &deck, kIslandMarker);
+        SelfMarker<NewFoilsNotification>("NewFoilsNotification", &deck, {kIslandMarker.x - 0.4f, kIslandMarker.y, 0});
+    }
+    // The challenges button marks any running challenge.
+    if (GameObject* challenges = ui.Find("EventsButton"))
+        SelfMarker<NewChallengeNotification>("NewChallengeNotification", challenges, kButtonMarker);
+    // The slow-network sign stands in the upper right corner, under the HUD.
+    GameObject& network = Child("NetworkStatusView", &ui, {8.8f, 3.8f, 0});
+    network.AddComponent<engine::SpriteView>("network_slow");
+    network.AddComponent<NetworkStatusView>();
 }
 
 void BuildScene(engine::Scene&) {
@@ -74,8 +153,10 @@ void BuildScene(engine::Scene&) {
     home.ScrollBackground = &sky;
 
     // The strip of islands in two rows.
-    GameObject& stripObject = Child("BackgroundScroller", nullptr);
+    GameObject& frameObject = Child("IslandStrip", nullptr);
+    GameObject& stripObject = Child("BackgroundScroller", &frameObject);
     auto& strip = stripObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
+    frameObject.AddComponent<StripFrame>().strip = &strip;
     GameObject& content = Child("Content", &stripObject);
     strip.SetContent(&content);
     home.BackgroundScroller = &strip;
@@ -140,14 +221,17 @@ void BuildScene(engine::Scene&) {
         lte->transform().SetLocalPosition({-7.5f, 2.8f, 0});
     GameObject* menu = engine::Templates::Instantiate(HomeTemplates::kSlidingMenu, &ui);
     if (menu) {
-        menu->transform().SetLocalPosition({8.5f, -4.4f, 0});
+        // The menu slides out from the screen's lower left edge: closed, its buttons wait beyond it.
+        menu->transform().SetLocalPosition({-9.6f, -4.4f, 0});
         if (GameObject* guild = FindIn(*menu, "Container/InnerFrame/GuildButton"))
             home.guildButton = guild->GetComponent<GuildButton>();
-        GameObject* frame = FindIn(*menu, "Container/InnerFrame");
+        // The two pull buttons stand in the slot machine button's place, beside the inner frame:
+        // the menu takes every child of the frame for a button of its own and closes its gap.
+        GameObject* container = FindIn(*menu, "Container");
         if (GameObject* slot = FindIn(*menu, "Container/InnerFrame/SlotMachineButton")) {
             home._slotMachineButton = slot;
             for (const char* name : {"SlotMachineAdPullButton", "SlotMachineFreePullButton"}) {
-                GameObject& pull = Child(name, frame, slot->transform().localPosition());
+                GameObject& pull = Child(name, container, slot->transform().localPosition());
                 pull.AddComponent<engine::SpriteView>(name);
                 pull.AddComponent<engine::Button>();
                 pull.SetActive(false);
@@ -169,6 +253,7 @@ void BuildScene(engine::Scene&) {
             ads.LootBoosterButton = booster;
         home._watchAdsLootBoosterController = &ads;
     }
+    PlaceBadges(home, ui);
 }
 
 }  // namespace

@@ -39,13 +39,17 @@ using templateparts::Tappable;
 using templateparts::Text;
 
 constexpr float kButtonSize = 0.8f;
+constexpr float kButtonLabelFontSize = 1.1f;
 
 void BuildMenuButton(GameObject& frame, const char* name, float x) {
     GameObject& button = GameObject::Create(name, &frame);
     button.transform().SetLocalPosition({x, 0, 0});
     button.AddComponent<engine::BoxCollider>().SetSize({kButtonSize, kButtonSize, 1});
     Tappable(button, {kButtonSize, kButtonSize});
-    Text(button, "Label", name, {0, -0.5f, 0});
+    // Small and wrapped at the button's width, so that neighbouring names stay apart.
+    engine::Label& label = Text(button, "Label", name, {0, -0.5f, 0});
+    label.SetFontSize(kButtonLabelFontSize);
+    label.SetSize({kButtonSize, kButtonSize});
     if (std::string_view(name) == "GuildButton") {
         auto& guild = button.AddComponent<GuildButton>();
         GameObject& locked = GameObject::Create("Locked", &button);
