@@ -145,7 +145,8 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
                 break;
             }
             if (report->ReachedFirstScreen() && home && report->FirstScreen() == HomeSceneController::kSceneName) {
-                home->Poll();
+                // Taps still to come may answer the popup the start-up waits on.
+                if (taps.Done()) home->Poll();
                 if (home->Done()) break;
                 if (std::chrono::steady_clock::now() - started > kBattleLimit) {
                     std::fprintf(stderr, "quobbly-client: the home screen did not get ready within %lld s\n",

@@ -18,6 +18,7 @@
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
 #include "fixture/FixtureServer.h"
+#include "rewards/DailyRewardsPopup.h"
 #include "support/ClientRun.h"
 #include "support/TempDir.h"
 #include "ui/PopupManager.h"
@@ -64,7 +65,7 @@ class ClientFixture : public ::testing::Test {
     // on (a finished quest's popup closes itself on its claim); adds their names, in order.
     void CloseHomeStartupPopups(std::vector<std::string>& closed) {
         const auto home = [] { return engine::GameObject::FindObjectOfType<HomeSceneController>(); };
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 10; ++i) {
             std::string waiting;
             const bool settled = RunUntil([&home, &waiting] {
                 HomeSceneController* scene = home();
@@ -73,7 +74,11 @@ class ClientFixture : public ::testing::Test {
                 return scene->SceneReady() || !waiting.empty();
             });
             EXPECT_TRUE(settled);
-            if (!settled || home()->SceneReady()) return;
+            if (!settled) return;
+            if (home()->SceneReady()) {
+                CloseLoginCalendar(closed);
+                return;
+            }
             if (waiting == "QuestCompletePopup") {
                 EXPECT_TRUE(RunUntil([&home] { return home()->StartupWaitingPopup() != "QuestCompletePopup"; }));
                 continue;
@@ -81,6 +86,19 @@ class ClientFixture : public ::testing::Test {
             closed.push_back(waiting);
             Managers::Popup()->HideTopPopup();
         }
+    }
+    // The login-bonus calendar that the queue opened without waiting for it, when still open.
+    void CloseLoginCalendar(std::vector<std::string>& closed) {
+        const auto calendar = [] {
+            for (Popup* popup : Managers::Popup()->visiblePopups())
+                if (dynamic_cast<DailyRewardsPopup*>(popup)) return popup;
+            return static_cast<Popup*>(nullptr);
+        };
+        Popup* open = calendar();
+        if (!open) return;
+        closed.push_back("DailyRewardsPopup");
+        open->Hide();
+        EXPECT_TRUE(RunUntil([&calendar] { return calendar() == nullptr; }));
     }
     void CloseHomeStartupPopups() {
         std::vector<std::string> closed;

@@ -95,8 +95,11 @@ TEST_F(RewardPopupClient, UsingAnItem_OpensTheRewardPopupWithItsTilesInOrder) {
     EXPECT_TRUE(popup->_megaQuest->gameObject().activeSelf());
     EXPECT_EQ(popup->BoxOpenSound(), "UI/stones_open");
 
-    // The home screen's start-up shows the reward stored at login first.
+    // The home screen's start-up shows the reward stored at login first, then the login bonus.
     std::vector<std::string> expected{"reward tiles: 2", "  Coins +500 (VIP Reward)", "  Gems +50 (VIP Reward)",
+                                      "reward tiles: 3", "  Gems +10 (Daily Login Bonus (VIP))",
+                                      "  Coins +300 (Daily Login Bonus (January))",
+                                      "  Coins +100 (Daily Login Bonus (7-Day))",
                                       "reward tiles: " + std::to_string(kUseItemTiles.size())};
     for (const auto& tile : kUseItemTiles) expected.push_back("  " + tile);
     EXPECT_EQ(printed, expected);
