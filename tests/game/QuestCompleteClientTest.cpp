@@ -13,6 +13,7 @@
 #include "engine/Lifetime.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/Ui.h"
 #include "records/ServiceAchievementData.h"
 #include "records/ServiceRewardData.h"
 #include "rewards/RewardPopup.h"
@@ -67,7 +68,10 @@ TEST_F(QuestCompleteClient, FinishedQuest_IsClaimedAndItsRewardsShownBeforeTheSc
     for (int i = 0; i < 30; ++i) Engine().Step();
     EXPECT_EQ(ready_, 0);
 
-    Managers::Popup()->HideTopPopup();
+    // The player's tap anywhere on the popup opens the rewards.
+    engine::GameObject* tapArea = popup->gameObject().Find("TapArea");
+    ASSERT_NE(tapArea, nullptr);
+    ASSERT_TRUE(engine::Ui::Tap(*tapArea));
     RewardPopup* reward = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         reward = engine::GameObject::FindObjectOfType<RewardPopup>();
