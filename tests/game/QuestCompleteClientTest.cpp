@@ -134,8 +134,14 @@ TEST_F(QuestCompleteClient, AutoShowSwitchedOn_ShowsTheFinishedQuests) {
     quests.SetAutoShowCompleted(false);
     EXPECT_FALSE(quests.IsShowingCompleted());
     quests.SetAutoShowCompleted(true);
-    QuestCompletePopup* popup = AnsweredPopup();
-    ASSERT_NE(popup, nullptr);
+    // The login bonus's rewards may come first in the home's queue: the player continues them.
+    QuestCompletePopup* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&popup] {
+        RewardPopup* other = engine::GameObject::FindObjectOfType<RewardPopup>();
+        if (other && other->State == Popup::TState::Visible) other->OnContinue();
+        popup = engine::GameObject::FindObjectOfType<QuestCompletePopup>();
+        return popup && popup->ClaimAnswered();
+    }));
     EXPECT_EQ(popup->questData()->ID, 1201);
     EXPECT_TRUE(quests.IsShowingCompleted());
 }
