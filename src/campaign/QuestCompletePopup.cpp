@@ -42,6 +42,7 @@ QuestCompletePopup& QuestCompletePopup::Init(QuestPtr quest, bool autoComplete) 
     HideSound.clear();
     // Nothing closes the popup until its claim has answered.
     CanClose = false;
+    if (TapArea) TapArea->SetInteractable(false);
     if (Loading) Loading->SetActive(false);
     if (RewardBox) RewardBox->SetActive(false);
     if (quest) {
@@ -113,6 +114,7 @@ void QuestCompletePopup::Claimed(bool result, std::shared_ptr<ServiceRewardData>
         return;
     }
     CanClose = true;
+    if (TapArea) TapArea->SetInteractable(true);
     if (!result) {
         // No rewards to present: the quest's turn ends when the player closes the popup.
         setOnHide([action = _onAfterRewards](Popup&) {
@@ -214,5 +216,6 @@ void QuestCompletePopup::RegisterTemplate() {
         auto& button = tap.AddComponent<engine::Button>();
         button.SetSize(kTapAreaSize);
         button.onClick.AddListener(popup, [&popup](engine::Vector2) { popup.OnTap(); });
+        popup.TapArea = &button;
     });
 }
