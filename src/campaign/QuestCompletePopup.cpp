@@ -10,6 +10,7 @@
 #include "engine/Templates.h"
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
+#include "engine/UiButton.h"
 #include "records/ServiceAchievementData.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceRewardData.h"
@@ -28,6 +29,9 @@ void PlaySound(const char* sound) {
 engine::SkeletonAnimation* CrateAnimation(engine::GameObject* box) {
     return box ? box->GetComponent<engine::SkeletonAnimation>() : nullptr;
 }
+
+// Covers the whole screen (1920x1080 at 100 pixels a unit).
+constexpr engine::Vector2 kTapAreaSize{19.2f, 10.8f};
 
 }  // namespace
 
@@ -120,6 +124,10 @@ void QuestCompletePopup::Claimed(bool result, std::shared_ptr<ServiceRewardData>
     StartCoroutine(CrateRoutine());
 }
 
+void QuestCompletePopup::OnTap() {
+    if (CanClose && IsTouchEnabled()) Hide();
+}
+
 void QuestCompletePopup::OnBeforeHide() {
     Popup::OnBeforeHide();
     if (_claimed && _rewards && !_hasClickedBox && !_autoComplete) OpenRewards();
@@ -201,5 +209,10 @@ void QuestCompletePopup::RegisterTemplate() {
         data->AddAnimation("Crate_V2_Loop", 1.0);
         crate.SetSkeletonData(std::move(data));
         popup.RewardBox = &box;
+        // The player opens the rewards with a tap anywhere once the claim has answered.
+        engine::GameObject& tap = engine::GameObject::Create("TapArea", &root);
+        auto& button = tap.AddComponent<engine::Button>();
+        button.SetSize(kTapAreaSize);
+        button.onClick.AddListener(popup, [&popup](engine::Vector2) { popup.OnTap(); });
     });
 }

@@ -38,6 +38,8 @@ class QuestCompletePopup : public Popup {
     std::shared_ptr<engine::Tween> PopOutAnimation() override;
     void OnAfterShow() override;
     void OnBeforeHide() override;
+    // A tap on the popup: closes it (opening the rewards) once it may close.
+    void OnTap();
 
     const QuestPtr& questData() const { return _questData; }
     bool AutoComplete() const { return _autoComplete; }
