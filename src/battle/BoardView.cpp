@@ -7,10 +7,12 @@
 #include "battle/BoardSceneController.h"
 #include "battle/CombatAnimator.h"
 #include "cardviews/CardView.h"
+#include "cardviews/ICombatEntity.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
 #include "records/ServiceCombatCardMapData.h"
+#include "records/ServiceCombatStatusData.h"
 #include "records/ServiceCombatTurnData.h"
 #include "state/PlayerManager.h"
 #include "engine/UiDragItem.h"
@@ -71,23 +73,6 @@ engine::Routine BoardView::BoardDrop() {
     co_return;
 }
 
-engine::Routine BoardView::DealCards(std::vector<EntityPtr> cards) {
-    AnimationScope scope(*this);
-    for (const EntityPtr& card : cards) {
-        if (!card || GetObjectByUID(card->CardUID)) continue;
-        engine::GameObject& object = CardObject(card);
-        if (CardsInHandContainer) object.SetParent(CardsInHandContainer.get(), false);
-        hand.push_back(object.handle());
-    }
-    LayOutHand();
-    co_return;
-}
-
-engine::Routine BoardView::ShiftCardsInHand(int) {
-    LayOutHand();
-    co_return;
-}
-
 engine::Routine BoardView::ShowPlayerTurnPrompt() {
     AnimationScope scope(*this);
     ShowTurnArrows(PlayerTurnPromt.get(), OpponentTurnPrompt.get());
@@ -109,6 +94,14 @@ engine::Routine BoardView::ShowCardPlay(EntityPtr card, bool isOpponent, int pos
     const int slot = position >= 0 ? position : FirstFreeSlot(row);
     row[slot] = object->handle();
     allCards[card->CardUID] = object->handle();
+    const ObjectHandle played = object->handle();
+    if (isOpponent) {
+        co_yield ShowOpponentDraw(played);
+        if (!played) co_return;
+        object = played.get();
+    }
+    engine::Tween::StopAll(*object);
+    if (CardView* view = object->GetComponent<CardView>()) view->showCardFront();
     if (CardsOnBoardContainer) object->SetParent(CardsOnBoardContainer.get(), false);
     object->transform().SetLocalPosition(CardOnBoardPosition(slot, isOpponent));
     object->transform().SetLocalScale({kCardOnBoardScale, kCardOnBoardScale, kCardOnBoardScale});
@@ -159,7 +152,14 @@ engine::Routine BoardView::EndGame(bool) {
 
 void BoardView::activateCards(const std::vector<int>&) {}
 
-void BoardView::UpdateCardStatus(const std::vector<ServiceCombatStatusData>&, int) {}
+void BoardView::UpdateCardStatus(const std::vector<ServiceCombatStatusData>& statuses, int uid) {
+    for (const ServiceCombatStatusData& status : statuses) {
+        if (uid != 0 && status.CardUID != uid) continue;
+        engine::GameObject* object = GetObjectByUID(status.CardUID);
+        ICombatEntity* entity = object ? object->GetComponent<ICombatEntity>() : nullptr;
+        if (entity) entity->SetCombatStatus(status.StatusFlag, status.StatusValue, status.StatusString.value_or(""));
+    }
+}
 
 void BoardView::updateBGEffects(
     const std::vector<std::shared_ptr<ServiceCombatBattlegroundEffectData>>& effects) {

@@ -158,6 +158,8 @@ class BoardView : public engine::Component {
     // The uid registry.
     std::map<int, ObjectHandle> allCards;
     int PlayerUID = -1;
+    // The card id of the opponent's leader: its defense card comes from no deck.
+    int opponentLeaderCardID = 0;
     int OpponentUID = -2;
     // The card detail popup, loaded once and kept while hidden; it goes with the board.
     engine::Handle<CardInfoPopup> cardInfoPopup;
@@ -231,7 +233,12 @@ class BoardView : public engine::Component {
     // Board routines and the calls of the phase loop; a test's view records them.
     virtual engine::Routine BoardDrop();
     virtual engine::Routine DealCards(std::vector<EntityPtr> cards);
+    // Below 0: the hand's size.
     virtual engine::Routine ShiftCardsInHand(int totalCount);
+    // The opponent's played card from its deck to the play position, where it keeps hovering.
+    virtual engine::Routine ShowOpponentDraw(ObjectHandle playedCard);
+    // Ends after half a second of combat time; the bobbing goes on until the card's tweens stop.
+    virtual engine::Routine HoverCard(ObjectHandle card);
     virtual engine::Routine ShowPlayerTurnPrompt();
     virtual engine::Routine ShowOpponentTurnPrompt();
     // Position -1: the first free slot of the side.
@@ -245,6 +252,12 @@ class BoardView : public engine::Component {
     virtual engine::Routine HeroVictory(int uid);
     virtual engine::Routine SelectCard(int cardUID, int slot);
     virtual engine::Routine EndGame(bool won);
+
+    // Bring a board x, a slot's x or a card on the board into view; not while the player presses
+    // the board.
+    engine::Routine ScrollBoardToX(float x);
+    engine::Routine ScrollBoardToPosition(int position);
+    engine::Routine ScrollBoardToCard(ObjectHandle card);
 
     virtual void activateCards(const std::vector<int>& uids);
     virtual void UpdateCardStatus(const std::vector<ServiceCombatStatusData>& statuses, int uid);
@@ -337,10 +350,10 @@ class BoardView : public engine::Component {
 
   private:
     engine::GameObject& CardObject(const EntityPtr& card);
+    // Starts one dealt card's flight into hand slot `slot` of `total`.
+    void DealOne(engine::GameObject& card, int slot, int total);
     // The press, release and click of the card's touch item come to the view.
     void ListenToCard(engine::GameObject& card);
-    // Every hand card at its minimised slot at once.
-    void LayOutHand();
     static CardView* ViewOf(const engine::GameObject* card);
     // The name the card shows.
     static std::string ShownName(const CardView& card);

@@ -10,6 +10,7 @@
 #include "cardviews/CardView.h"
 #include "core/Managers.h"
 #include "engine/Log.h"
+#include "engine/TweenTo.h"
 #include "engine/UiDragItem.h"
 #include "records/ServiceCombatCardMapData.h"
 #include "ui/Fader.h"
@@ -82,6 +83,41 @@ engine::GameObject& BoardView::CardObject(const EntityPtr& card) {
     allCards[card->CardUID] = object->handle();
     ListenToCard(*object);
     return *object;
+}
+
+engine::Routine BoardView::ScrollBoardToX(float x) {
+    engine::GameObject* content = Scroller ? Scroller->content() : nullptr;
+    if (!content || isTouching || Scroller->isDragging()) co_return;
+    const float c = content->transform().localPosition().x;
+    const float visible = Scroller->visibleLength();
+    float move = 0;
+    if (x > visible - c) {
+        move = -(c + x - visible);
+    } else if (x < -c) {
+        move = -c;
+    }
+    if (move == 0) co_return;
+    auto scroll = CombatGoTween::Create();
+    auto step = engine::TweenTo::LocalPosition(content->transform(), {move, 0, 0}, 0.25, engine::Ease::InOutQuad);
+    step->SetRelative(true);
+    scroll->Insert(0, step);
+    scroll->SetTarget(*content);
+    scroll->Play();
+    co_yield CombatAnimator::CombatWait(0.25);
+}
+
+engine::Routine BoardView::ScrollBoardToPosition(int position) {
+    co_yield ScrollBoardToX(static_cast<float>(position) * kSlotWidth);
+}
+
+engine::Routine BoardView::ScrollBoardToCard(ObjectHandle card) {
+    if (!card) {
+        engine::Log::Error("Trying to scroll to a non-existent card");
+        co_return;
+    }
+    // Hand cards and leaders are always in view.
+    if (!CardsOnBoardContainer || card->parent() != CardsOnBoardContainer.get()) co_return;
+    co_yield ScrollBoardToX(card->transform().localPosition().x);
 }
 
 void BoardView::UpdateBoardSize() {

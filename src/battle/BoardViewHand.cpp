@@ -152,18 +152,6 @@ void BoardView::TweenToHandSlot(engine::GameObject& card, int position, bool wit
              card);
 }
 
-void BoardView::LayOutHand() {
-    for (std::size_t i = 0; i < hand.size(); ++i) {
-        engine::GameObject* card = hand[i].get();
-        if (!card) continue;
-        const int position = static_cast<int>(i);
-        const float scale = CardInHandScale(position);
-        card->transform().SetLocalPosition(CardInHandPosition(position));
-        card->transform().SetLocalEulerAngles(CardInHandRotation(position));
-        card->transform().SetLocalScale({scale, scale, scale});
-    }
-}
-
 // --- Enabling, expanding, minimising ---
 
 void BoardView::SetHandEnabled(bool enabled) {

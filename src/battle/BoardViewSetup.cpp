@@ -181,6 +181,7 @@ void BoardView::Initialize(EntityPtr playerModel, EntityPtr opponentModel, int p
 
     if (playerModel) PlayerUID = playerModel->CardUID;
     if (opponentModel) OpponentUID = opponentModel->CardUID;
+    opponentLeaderCardID = opponentModel ? opponentModel->CardID : 0;
     allCards.erase(PlayerUID);
     allCards.erase(OpponentUID);
     allCards[OpponentUID] = OpponentPortrait;

@@ -13,9 +13,11 @@
 #include "battle/LeaderPortrait.h"
 #include "cardviews/CardView.h"
 #include "cardviews/DeckDisplay.h"
+#include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/UiDragItem.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
+#include "records/ServiceCombatStatusData.h"
 #include "records/ServiceSkillData.h"
 
 namespace boardtest {
@@ -269,7 +271,8 @@ TEST_F(BoardViewTest, CardPlay_LaysTheCardInItsRowSlotAtRestScaleAndTheRowsAreNo
     EXPECT_FALSE(view.Scroller->clipsContent()) << "attacking cards lunge out of the rows";
     const auto card = std::make_shared<ServiceCombatCardMapData>(8, 101, 1);
     view.StartCoroutine(view.ShowCardPlay(card, true, 2));
-    StepFrames(1);
+    // The opponent's card first flies in from its deck.
+    AdvanceSeconds(2);
     engine::GameObject* object = view.GetObjectByUID(8);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->parent(), view.CardsOnBoardContainer.get());
@@ -279,6 +282,85 @@ TEST_F(BoardViewTest, CardPlay_LaysTheCardInItsRowSlotAtRestScaleAndTheRowsAreNo
     EXPECT_FLOAT_EQ(at.y, BoardView::kOpponentRowY);
     EXPECT_FLOAT_EQ(object->transform().localScale().x, 0.5f);
     EXPECT_FLOAT_EQ(object->transform().localScale().y, 0.5f);
+}
+
+TEST_F(BoardViewTest, UpdateCardStatus_SetsTheStatusesOfRegisteredCardsOfTheUidOrOfAllForZero) {
+    BoardView& view = StandaloneView();
+    for (const int uid : {5, 6}) {
+        engine::GameObject* card = view.CreateCard(std::make_shared<ServiceCombatCardMapData>(uid, 101, 1));
+        ASSERT_NE(card, nullptr);
+        view.allCards[uid] = card->handle();
+    }
+    const std::vector<ServiceCombatStatusData> statuses = {
+        {5, "health", 3}, {6, "health", 7}, {9, "health", 1}};  // 9 is on no board
+    const auto health = [&view](int uid) {
+        return view.GetObjectByUID(uid)->GetComponent<CardView>()->GetCombatStatus("health", "");
+    };
+    const int base = health(5);
+    ASSERT_NE(base, 3);
+    const struct {
+        int uid;
+        int health5, health6;
+    } cases[] = {{6, base, 7}, {0, 3, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("uid " + std::to_string(c.uid));
+        for (const int uid : {5, 6})
+            view.GetObjectByUID(uid)->GetComponent<CardView>()->SetCombatStatus(std::vector<ServiceCombatStatusData>{});
+        view.UpdateCardStatus(statuses, c.uid);
+        EXPECT_EQ(health(5), c.health5);
+        EXPECT_EQ(health(6), c.health6);
+    }
+}
+
+TEST_F(BoardViewTest, ScrollBoardToX_RightEdgeBackToTheStartOrStillInCombatTime) {
+    BoardView& view = StandaloneView();
+    view.Scroller->SetVisibleLength(8);
+    engine::Transform& content = view.Scroller->content()->transform();
+    const struct {
+        const char* name;
+        float c, x, end;
+    } cases[] = {{"beyond the right edge", -2, 12, -4},
+                 {"left of the shown part", -6, 3, 0},
+                 {"already shown", -2, 5, -2},
+                 {"at the right edge", 0, 8, 0}};
+    for (const int speed : {1, 4}) {
+        player->SetCombatSpeedSetting(speed);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at speed " + std::to_string(speed));
+            content.SetLocalPosition({c.c, 0, 0});
+            bool done = false;
+            auto run = [](BoardView& v, float x, bool& finished) -> engine::Routine {
+                co_yield v.ScrollBoardToX(x);
+                finished = true;
+            };
+            const double start = engine::Time::time();
+            view.StartCoroutine(run(view, c.x, done));
+            ASSERT_TRUE(StepUntil([&done] { return done; }));
+            const double expected = c.end == c.c ? 0 : 0.25 / speed;
+            EXPECT_NEAR(engine::Time::time() - start, expected, 1.0 / 60 + 1e-9);
+            StepFrames(2);
+            EXPECT_NEAR(content.localPosition().x, c.end, 1e-4f);
+        }
+    }
+
+    // By slot and by card: a board card's local x; a hand card does not scroll; none is an error.
+    player->SetCombatSpeedSetting(1);
+    content.SetLocalPosition({0, 0, 0});
+    view.StartCoroutine(view.ScrollBoardToPosition(5));  // 10.75
+    AdvanceSeconds(0.5);
+    EXPECT_NEAR(content.localPosition().x, 8 - 10.75f, 1e-4f);
+    engine::GameObject& inHand = engine::GameObject::Create("Hand card", view.CardsInHandContainer.get());
+    inHand.transform().SetLocalPosition({40, 0, 0});
+    view.StartCoroutine(view.ScrollBoardToCard(inHand.handle()));
+    AdvanceSeconds(0.5);
+    EXPECT_NEAR(content.localPosition().x, 8 - 10.75f, 1e-4f);
+    engine::GameObject& onBoard = engine::GameObject::Create("Board card", view.CardsOnBoardContainer.get());
+    onBoard.transform().SetLocalPosition({1, 0, 0});
+    view.StartCoroutine(view.ScrollBoardToCard(onBoard.handle()));
+    AdvanceSeconds(0.5);
+    EXPECT_NEAR(content.localPosition().x, 0, 1e-4f);
+    view.StartCoroutine(view.ScrollBoardToCard({}));
+    EXPECT_TRUE(log.Contains("Trying to scroll to a non-existent card"));
 }
 
 TEST_F(BoardViewTest, DestroyCard_LeavesHandRowsAndRegistryAndTheObjectIsHandedOutAgain) {

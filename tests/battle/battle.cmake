@@ -1,2 +1,3 @@
-list(APPEND FOLDER_SOURCES CombatManagerTest.cpp BoardLoopTest.cpp BoardStartTest.cpp BoardHandTest.cpp)
+list(APPEND FOLDER_SOURCES CombatManagerTest.cpp BoardLoopTest.cpp BoardStartTest.cpp BoardHandTest.cpp
+     BoardDealTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_battle quobbly_campaign)
