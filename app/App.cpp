@@ -145,8 +145,8 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
                 break;
             }
             if (report->ReachedFirstScreen() && home && report->FirstScreen() == HomeSceneController::kSceneName) {
-                // Taps still to come may answer the popup the start-up waits on.
-                if (taps.Done()) home->Poll();
+                // A tap whose object is on the screen now may answer the popup the start-up waits on.
+                if (!taps.NextShown()) home->Poll();
                 if (home->Done()) break;
                 if (std::chrono::steady_clock::now() - started > kBattleLimit) {
                     std::fprintf(stderr, "quobbly-client: the home screen did not get ready within %lld s\n",

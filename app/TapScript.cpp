@@ -14,3 +14,7 @@ void TapScript::Poll() {
     writer_("tap: " + path);
     ++next_;
 }
+
+bool TapScript::NextShown() const {
+    return !Done() && engine::Ui::IsShown(paths_[next_]);
+}

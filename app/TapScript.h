@@ -16,6 +16,8 @@ class TapScript {
     // Run once per frame, before the frame.
     void Poll();
     bool Done() const { return next_ >= paths_.size(); }
+    // Whether the next tap's object is shown, so that the tap comes in the next frame.
+    bool NextShown() const;
 
   private:
     std::vector<std::string> paths_;

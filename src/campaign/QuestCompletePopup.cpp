@@ -10,6 +10,7 @@
 #include "engine/Templates.h"
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
+#include "engine/UiButton.h"
 #include "records/ServiceAchievementData.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceRewardData.h"
@@ -29,6 +30,9 @@ engine::SkeletonAnimation* CrateAnimation(engine::GameObject* box) {
     return box ? box->GetComponent<engine::SkeletonAnimation>() : nullptr;
 }
 
+// Covers the whole screen (1920x1080 at 100 pixels a unit).
+constexpr engine::Vector2 kTapAreaSize{19.2f, 10.8f};
+
 }  // namespace
 
 QuestCompletePopup& QuestCompletePopup::Init(QuestPtr quest, bool autoComplete) {
@@ -38,6 +42,7 @@ QuestCompletePopup& QuestCompletePopup::Init(QuestPtr quest, bool autoComplete) 
     HideSound.clear();
     // Nothing closes the popup until its claim has answered.
     CanClose = false;
+    if (TapArea) TapArea->SetInteractable(false);
     if (Loading) Loading->SetActive(false);
     if (RewardBox) RewardBox->SetActive(false);
     if (quest) {
@@ -109,6 +114,7 @@ void QuestCompletePopup::Claimed(bool result, std::shared_ptr<ServiceRewardData>
         return;
     }
     CanClose = true;
+    if (TapArea) TapArea->SetInteractable(true);
     if (!result) {
         // No rewards to present: the quest's turn ends when the player closes the popup.
         setOnHide([action = _onAfterRewards](Popup&) {
@@ -118,6 +124,10 @@ void QuestCompletePopup::Claimed(bool result, std::shared_ptr<ServiceRewardData>
     }
     _rewards = std::move(rewards);
     StartCoroutine(CrateRoutine());
+}
+
+void QuestCompletePopup::OnTap() {
+    if (CanClose && IsTouchEnabled()) Hide();
 }
 
 void QuestCompletePopup::OnBeforeHide() {
@@ -201,5 +211,11 @@ void QuestCompletePopup::RegisterTemplate() {
         data->AddAnimation("Crate_V2_Loop", 1.0);
         crate.SetSkeletonData(std::move(data));
         popup.RewardBox = &box;
+        // The player opens the rewards with a tap anywhere once the claim has answered.
+        engine::GameObject& tap = engine::GameObject::Create("TapArea", &root);
+        auto& button = tap.AddComponent<engine::Button>();
+        button.SetSize(kTapAreaSize);
+        button.onClick.AddListener(popup, [&popup](engine::Vector2) { popup.OnTap(); });
+        popup.TapArea = &button;
     });
 }

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "ui/Popup.h"
 
@@ -27,6 +28,8 @@ class QuestCompletePopup : public Popup {
     engine::Handle<engine::GameObject> Contents;
     engine::Handle<engine::GameObject> Loading;
     engine::Handle<engine::GameObject> RewardBox;
+    // Full-screen: the player's tap that closes the popup, taken once it may close.
+    engine::Handle<engine::Button> TapArea;
 
     using Popup::Init;
     QuestCompletePopup& Init(QuestPtr quest, bool autoComplete);
@@ -38,6 +41,8 @@ class QuestCompletePopup : public Popup {
     std::shared_ptr<engine::Tween> PopOutAnimation() override;
     void OnAfterShow() override;
     void OnBeforeHide() override;
+    // A tap on the popup: closes it (opening the rewards) once it may close.
+    void OnTap();
 
     const QuestPtr& questData() const { return _questData; }
     bool AutoComplete() const { return _autoComplete; }

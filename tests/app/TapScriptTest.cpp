@@ -47,4 +47,25 @@ TEST_F(TapScriptTest, TapsInOrderEachOnceItIsShownAndClickable) {
     EXPECT_EQ(clicks.size(), 2u);
 }
 
+// The home run waits while the next tap's object is on the screen (the tap comes next frame), and
+// not for a tap whose object may never show, such as the default resume answer.
+TEST_F(TapScriptTest, NextShown_OnlyWhileTheNextTapsObjectIsShown) {
+    std::vector<std::string> clicks;
+    TapScript taps({"/Later", "/Now"}, [this](const std::string& line) { lines.push_back(line); });
+    EXPECT_FALSE(taps.NextShown());
+    AddButton("Now", clicks);
+    EXPECT_FALSE(taps.NextShown()) << "only the next tap counts";
+    engine::Button& later = AddButton("Later", clicks);
+    later.SetInteractable(false);
+    EXPECT_TRUE(taps.NextShown()) << "shown though not yet clickable";
+    later.gameObject().SetActive(false);
+    EXPECT_FALSE(taps.NextShown());
+    later.gameObject().SetActive(true);
+    later.SetInteractable(true);
+    taps.Poll();
+    taps.Poll();
+    EXPECT_TRUE(taps.Done());
+    EXPECT_FALSE(taps.NextShown());
+}
+
 }  // namespace

@@ -85,15 +85,17 @@ TEST_F(HomeViewsClient, Island_LoadsItsArtFromTheHomeBundle_AndSendsItsUnlockMar
     EXPECT_EQ(art->name(), "Island_Arena");
     EXPECT_EQ(art->GetComponent<engine::SpriteView>()->color().a, 0.0f) << "the new art is tinted locked";
 
-    const std::size_t before = server_->RequestsFor("setPlayerPrefs").size();
+    // Other preferences of the start-up may be sent around it: wait for the marker itself.
+    const auto markerSent = [this] {
+        for (const auto& request : server_->RequestsFor("setPlayerPrefs"))
+            if (request.FormValue("player_prefs_data").value_or("").find("feature_unlocked_arena") !=
+                std::string::npos)
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(markerSent());
     island->PlayUnlockAnimation();
-    ASSERT_TRUE(RunUntil([this, before] { return server_->RequestsFor("setPlayerPrefs").size() > before; }));
-    bool sent = false;
-    for (const auto& request : server_->RequestsFor("setPlayerPrefs"))
-        if (request.FormValue("player_prefs_data").value_or("").find("feature_unlocked_arena") !=
-            std::string::npos)
-            sent = true;
-    EXPECT_TRUE(sent);
+    EXPECT_TRUE(RunUntil(markerSent));
     ASSERT_TRUE(RunUntil([island] { return !island->IsLocked; }));
     EXPECT_EQ(art->GetComponent<engine::SpriteView>()->color().a, 1.0f);
 }

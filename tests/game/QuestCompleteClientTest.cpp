@@ -13,6 +13,7 @@
 #include "engine/Lifetime.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/Ui.h"
 #include "records/ServiceAchievementData.h"
 #include "records/ServiceRewardData.h"
 #include "rewards/RewardPopup.h"
@@ -67,7 +68,10 @@ TEST_F(QuestCompleteClient, FinishedQuest_IsClaimedAndItsRewardsShownBeforeTheSc
     for (int i = 0; i < 30; ++i) Engine().Step();
     EXPECT_EQ(ready_, 0);
 
-    Managers::Popup()->HideTopPopup();
+    // The player's tap anywhere on the popup opens the rewards.
+    engine::GameObject* tapArea = popup->gameObject().Find("TapArea");
+    ASSERT_NE(tapArea, nullptr);
+    ASSERT_TRUE(engine::Ui::Tap(*tapArea));
     RewardPopup* reward = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         reward = engine::GameObject::FindObjectOfType<RewardPopup>();
@@ -130,8 +134,14 @@ TEST_F(QuestCompleteClient, AutoShowSwitchedOn_ShowsTheFinishedQuests) {
     quests.SetAutoShowCompleted(false);
     EXPECT_FALSE(quests.IsShowingCompleted());
     quests.SetAutoShowCompleted(true);
-    QuestCompletePopup* popup = AnsweredPopup();
-    ASSERT_NE(popup, nullptr);
+    // The login bonus's rewards may come first in the home's queue: the player continues them.
+    QuestCompletePopup* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&popup] {
+        RewardPopup* other = engine::GameObject::FindObjectOfType<RewardPopup>();
+        if (other && other->State == Popup::TState::Visible) other->OnContinue();
+        popup = engine::GameObject::FindObjectOfType<QuestCompletePopup>();
+        return popup && popup->ClaimAnswered();
+    }));
     EXPECT_EQ(popup->questData()->ID, 1201);
     EXPECT_TRUE(quests.IsShowingCompleted());
 }
