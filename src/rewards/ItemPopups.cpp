@@ -4,7 +4,7 @@
 #include "core/SLog.h"
 #include "rewards/RewardPopup.h"
 #include "ui/PopupManager.h"
-#include "ui/RewardChoicePopup.h"
+#include "rewards/RewardChoicePopup.h"
 #include "ui/ScreenManager.h"
 
 void ItemPopups::OnEnable() {

@@ -26,7 +26,7 @@
 #include "ui/ComboGridPopup.h"
 #include "ui/ComboPopups.h"
 #include "ui/PopupManager.h"
-#include "ui/RewardChoicePopup.h"
+#include "rewards/RewardChoicePopup.h"
 #include "ui/ScreenManager.h"
 
 namespace {
@@ -113,9 +113,13 @@ TEST_F(ComboItemState, RewardChoice_ShowsOnHomeAndTheHomeRoutineWaitsForIt) {
     ASSERT_TRUE(RunUntil([popup] { return !popup->Rerolling(); }));
     EXPECT_EQ(popup->Choice()->RerollHCCost, 40) << "the new options";
 
-    popup->Select(2);
-    ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
+    popup->OnChoiceClick(*popup->Choices().at(1));
+    popup->OnAcceptClick();
+    ASSERT_TRUE(RunUntil([popup] { return popup->RevealEnded(); }));
     EXPECT_EQ(fixtureServer_->RequestsFor("confirmUserChoice").at(0).FormValue("choice"), "2");
+    ASSERT_FALSE(popup->Items().empty()) << "the granted rewards are revealed in the popup";
+    popup->CloseContainer->GetComponent<engine::Button>()->onClick.Invoke({});
+    ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
     ASSERT_TRUE(RunUntil([&routine] { return !routine.IsRunning(); }));
 
     // A new choice arriving on the home screen shows at once.

@@ -1,0 +1,2 @@
+# The pick-one reward choice popup with its option tiles and result carousel.
+list(APPEND FOLDER_SOURCES RewardChoicePopup.cpp)
