@@ -41,6 +41,8 @@ void RewardChoicePopup::RegisterTemplate() {
                                            {0, 3.2f, 0});
         GameObject& scroll = GameObject::Create("ScrollArea", &root);
         auto& area = scroll.AddComponent<engine::ScrollArea>();
+        // Wider than the one-tile visible length that scrolling counts in: the neighbours show too.
+        area.SetSize({10, 4.5f});
         area.SetContent(&GameObject::Create("Content", &scroll));
         area.onScroll.AddListener(popup, [&popup](float) { popup.OnScroll(); });
         popup.ScrollArea = &area;
