@@ -149,8 +149,10 @@ engine::Routine BoardView::CommanderMessageSkillTween(std::shared_ptr<const Serv
             text->SetSize({text->size().x, std::max(h, kSpeechMinTextHeight)});
             if (auto* background = bubble->GetComponentInChildren<engine::SlicedSprite>(true)) {
                 const engine::Vector2 pixels = background->dimensions();
-                background->SetDimensions(
-                    {pixels.x, std::max(kSpeechPixelsPerUnit * h, kSpeechMinBackgroundHeight)});
+                const float height = std::max(kSpeechPixelsPerUnit * h, kSpeechMinBackgroundHeight);
+                background->SetDimensions({pixels.x, height});
+                // The drawn box follows, in board units.
+                background->SetSize({pixels.x / kSpeechPixelsPerUnit, height / kSpeechPixelsPerUnit});
             }
         }
         engine::Transform& transform = bubble->transform();

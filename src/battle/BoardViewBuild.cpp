@@ -104,10 +104,10 @@ GameObject& SpeechBubble(GameObject& board, const std::string& name, engine::Vec
     auto& background = Child(bubble, "Background", {0, 0, 0.05f}).AddComponent<engine::SlicedSprite>();
     background.SetSpriteName("speech_bubble");
     background.SetDimensions({360, 160});
+    background.SetSize({3.6f, 1.6f});
     engine::Label& text = Text(bubble, "Text");
     text.SetSize({3.2f, 1.6f});
     text.SetFontSize(2.4f);
-    text.SetColor({0.1f, 0.1f, 0.1f, 1});
     bubble.SetActive(false);
     return bubble;
 }
@@ -228,8 +228,8 @@ void BoardView::Build(BoardView& view) {
     view.OpponentDeckCount = &Text(board, "OpponentDeckCount", {8.5f, 3.5f, 0});
     view.PlayerTurnPromt = &Child(board, "PlayerTurnPromt").AddComponent<engine::SpriteView>();
     view.OpponentTurnPrompt = &Child(board, "OpponentTurnPrompt").AddComponent<engine::SpriteView>();
-    view.PlayerCommanderMessage = &SpeechBubble(board, "PlayerCommanderMessage", {-5.2f, -0.2f, -4});
-    view.OpponentCommanderMessage = &SpeechBubble(board, "OpponentCommanderMessage", {-5.2f, 2.8f, -4});
+    view.PlayerCommanderMessage = &SpeechBubble(board, "PlayerCommanderMessage", {-4.6f, 0.15f, -4});
+    view.OpponentCommanderMessage = &SpeechBubble(board, "OpponentCommanderMessage", {-4.6f, 3.5f, -4});
 
     GameObject& nameFrame = Child(board, "OpponentNameFrame", {0, 4.2f, 0});
     nameFrame.SetActive(false);

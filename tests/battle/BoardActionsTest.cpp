@@ -222,6 +222,7 @@ TEST_F(BoardActions, Speech_TheBoxAndBackgroundGrowWithTheTextsHeightAndKeepThei
         EXPECT_FLOAT_EQ(background.dimensions().y, c.grows ? 100 * h : 160);
         EXPECT_FLOAT_EQ(text.size().x, textWidth);
         EXPECT_FLOAT_EQ(background.dimensions().x, backgroundWidth);
+        EXPECT_FLOAT_EQ(background.size().y, background.dimensions().y / 100) << "the drawn box follows";
     }
     // A new message while the bubble shows keeps it up for the whole new hold.
     StepFrames(static_cast<int>(1.5 / kFrame));
