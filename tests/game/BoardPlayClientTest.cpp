@@ -1,6 +1,7 @@
 // The fixture battle in the running client, played by the autopilot: the player's plays fly into
 // the play slot the board builds, the opponent's cards fly from their deck to its result card and
 // hover there, and every played card lands with its dust before it rests in its slot.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +10,7 @@
 #include "BattleFixture.h"
 #include "cardviews/CardView.h"
 #include "state/PlayerManager.h"
+#include "support/AudioHeard.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ TEST_F(BoardPlayClient, FixtureBattle_PlaysGoThroughThePlaySlotAndLandWithTheirD
     Managers::Player()->SetAutoPilotSetting(true);
     Managers::Mission()->StartMission(1);
     std::set<int> ownShown, opponentAtResult, landed;
-    bool dust = false;
+    bool dust = false, rareDrop = false;
     bool opponentAtOrigin = false;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -48,7 +50,10 @@ TEST_F(BoardPlayClient, FixtureBattle_PlaysGoThroughThePlaySlotAndLandWithTheirD
                             BoardView::CardOnBoardPosition(position, row == &board->oppBoard))
                             landed.insert(face->CardUID());
             for (const engine::GameObject* child : board->CardsOnBoardContainer->Children())
-                if (child->name() == "FXLandingDust") dust = true;
+                if (child->name() == "FXLandingDust")
+                    dust = true;
+                else if (child->name() == "rare_cardDrop")
+                    rareDrop = true;
             return LeftTheBattleFor("HomeScreen");
         },
         30000));
@@ -56,6 +61,11 @@ TEST_F(BoardPlayClient, FixtureBattle_PlaysGoThroughThePlaySlotAndLandWithTheirD
     EXPECT_FALSE(opponentAtResult.empty()) << "the opponent's card hovers at the result card";
     EXPECT_FALSE(opponentAtOrigin) << "not at the board's origin";
     EXPECT_TRUE(dust);
+    // The record plays commons and rares.
+    EXPECT_TRUE(rareDrop);
+    const std::vector<std::string> heard = testsupport::ClipsHeard("");
+    for (const char* sound : {"Basic_Drop", "Rare_Drop"})
+        EXPECT_THAT(heard, testing::Contains(sound)) << sound;
     EXPECT_GE(landed.size(), 2u);
     EXPECT_FALSE(log.Contains("data inconsistency"));
 }
