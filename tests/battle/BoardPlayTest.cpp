@@ -536,6 +536,22 @@ TEST_F(BoardPlay, Landing_TheLeaderOfTheCardsSideIsHappyForHighStatsRarity) {
     }
 }
 
+TEST_F(BoardPlay, Scrolling_APlayBringsItsSlotIntoViewAndArrangingGoesBackToTheStart) {
+    BoardView& view = StandaloneView();
+    view.Scroller->SetVisibleLength(5);
+    const auto boardX = [&view] { return view.Scroller->content()->transform().localPosition().x; };
+    // Slot 6 lies at 12.9: the board moves it to the right edge, then the common card comes in.
+    const double length = Run(view, view.ShowCardPlay(Card(3), false, 6));
+    EXPECT_NEAR(boardX(), -(6 * BoardView::kSlotWidth - 5), 1e-3f);
+    EXPECT_NEAR(length, 0.25 + 0.8, kNear);
+    EXPECT_NEAR(view.Scroller->contentLength(), (6 + 1.75f) * BoardView::kSlotWidth, 1e-3f);
+
+    const double arranged = Run(view, view.ArrangeBoard(false));
+    EXPECT_NEAR(boardX(), 0, 1e-3f);
+    EXPECT_NEAR(arranged, 0.25, kNear);
+    EXPECT_TRUE(view.isReady());
+}
+
 TEST_F(BoardPlay, ActivateCards_SetsRegisteredFacesActiveAndIgnoresOthers) {
     BoardView& view = StandaloneView();
     Face(&OnBoard(view, 11, false, 0)).IsActivated(false);
