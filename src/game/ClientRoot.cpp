@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/BoardView.h"
 #include "battle/CombatAnimator.h"
 #include "battle/CombatScreen.h"
 #include "cardviews/CardFilterPopup.h"
@@ -74,6 +75,7 @@ void ClientRoot::Install() {
     EditDeckPopup::RegisterTemplate();
     MaxFusionPreviewPopup::RegisterTemplate();
     CombatAnimator::RegisterTemplates();
+    BoardView::RegisterPlayTemplates();
     HudTemplates::Register();
     HomeTemplates::Register();
     EventNewsPopup::RegisterTemplate();
