@@ -43,7 +43,8 @@ void HeroTrainingManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
             VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceHeroTrainingCostData>(node);
 }
 
-std::shared_ptr<const ServiceHeroTrainingCostData> HeroTrainingManager::GetTrainingReqForLevel(int level) const {
+std::shared_ptr<const ServiceHeroTrainingCostData> HeroTrainingManager::GetTrainingReqForLevel(
+    int level) const {
     for (const auto& cost : _trainingCosts)
         if (cost->ID == level) return cost;
     return nullptr;
