@@ -5,6 +5,8 @@
 #include "battle/BoardView.h"
 #include "battle/CombatAnimator.h"
 #include "battle/CombatScreen.h"
+#include "battle/DefeatPopup.h"
+#include "battle/VictoryPopup.h"
 #include "cardviews/CardFilterPopup.h"
 #include "cardviews/CardInfoPopup.h"
 #include "cardviews/CardRarityInfoPopup.h"
@@ -91,6 +93,9 @@ void ClientRoot::Install() {
     MailboxButton::RegisterComponentType();
     SlotMachinePopup::RegisterTemplate();
     GuildPopups::RegisterTemplates();
+    // The battle's result popups, loaded by name through the popup manager.
+    VictoryPopup::RegisterTemplate();
+    DefeatPopup::RegisterTemplate();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {
         PopupManager* popups = Managers::Popup();
         RewardPopup* popup = popups ? popups->Load<RewardPopup>() : nullptr;
