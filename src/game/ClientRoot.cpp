@@ -24,12 +24,13 @@
 #include "ui/home/HomeTemplates.h"
 #include "ui/home/HomeScene.h"
 #include "ui/home/HomeSceneController.h"
-#include "ui/ItemsPopup.h"
 #include "ui/PopupManager.h"
 #include "rewards/RewardPopup.h"
 #include "ui/HomePopups.h"
 #include "rewards/DailyRewardsPopup.h"
 #include "rewards/MailboxButton.h"
+#include "rewards/InventoryButton.h"
+#include "rewards/ItemsPopup.h"
 #include "rewards/MailboxPopup.h"
 #include "store/SlotMachinePopup.h"
 #include "campaign/AdventurePopup.h"
@@ -87,6 +88,7 @@ void ClientRoot::Install() {
     DailyRewardsPopup::RegisterTemplate();
     MailboxPopup::RegisterTemplate();
     MailboxButton::RegisterComponentType();
+    InventoryButton::RegisterComponentType();
     SlotMachinePopup::RegisterTemplate();
     GuildPopups::RegisterTemplates();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {
