@@ -26,7 +26,8 @@ CardListPopup& CardListPopup::Init(const std::vector<CardListEntry>& cards) {
         const auto card = catalogue ? catalogue->GetCardByID(entry.CardID) : nullptr;
         if (!card) continue;
         cards_.push_back(entry);
-        GameObject& row = GameObject::Create("Card " + std::to_string(entry.CardID), &Container->gameObject());
+        GameObject& row =
+            GameObject::Create("Card " + std::to_string(entry.CardID), &Container->gameObject());
         row.AddComponent<engine::Label>(card->Name() + " (" + card->RarityDescription() + ")");
         Container->AddFixedSize(row, kEntrySize);
     }

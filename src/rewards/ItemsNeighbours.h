@@ -16,7 +16,8 @@ class IItemsAds {
     // reply. With no video to show the ad manager tells the player and calls notAvailable (if any).
     virtual void StartRewardVideo(const std::string& clickContext, const std::string& placement,
                                   std::function<void(RecordAdBoostResponse&)> onSuccess,
-                                  std::function<void()> beforeShowing, std::function<void()> notAvailable) = 0;
+                                  std::function<void()> beforeShowing,
+                                  std::function<void()> notAvailable) = 0;
 
     static IItemsAds* Current();
     static void SetCurrent(IItemsAds* ads, engine::LifetimeWatch owner);

@@ -54,7 +54,8 @@ void TutorialEventTriggered(const char* name) {
 }
 
 // The store item of the first pack's feature record; none when the store or the item is missing.
-const ServiceStoreFeatureData* PackFeature(const ServiceItemData& item, std::shared_ptr<ServiceStoreItemData>& keep) {
+const ServiceStoreFeatureData* PackFeature(const ServiceItemData& item,
+                                           std::shared_ptr<ServiceStoreItemData>& keep) {
     if (!item.DoesGivePack()) return nullptr;
     const IRewardStore* store = IRewardStore::Current();
     keep = store ? store->GetStoreItemByID(item.GivePackData.front().Id) : nullptr;
@@ -87,7 +88,8 @@ std::vector<int> Filtered(const CardManager& catalogue, Filter pass) {
 
 LoadingPopup* Processing(const char* key, bool stackable) {
     PopupManager* popups = Managers::Popup();
-    return popups ? popups->Loading(LocalizationUtil::LocalizeUI("Processing...", key), {}, {}, stackable) : nullptr;
+    return popups ? popups->Loading(LocalizationUtil::LocalizeUI("Processing...", key), {}, {}, stackable)
+                  : nullptr;
 }
 
 void HideIfAlive(const engine::Handle<LoadingPopup>& popup) {
@@ -142,10 +144,12 @@ ItemsPopup::TutorialToShow ItemsPopup::StoneTutorial(int* stoneItemID) const {
 
 void ItemsPopup::Refresh() {
     const ItemManager* manager = Managers::Items();
-    std::vector<ItemManager::ItemPtr> held = manager ? manager->GetAllUserItems() : std::vector<ItemManager::ItemPtr>{};
+    std::vector<ItemManager::ItemPtr> held =
+        manager ? manager->GetAllUserItems() : std::vector<ItemManager::ItemPtr>{};
     std::erase(held, nullptr);
-    std::stable_sort(held.begin(), held.end(),
-                     [](const ItemManager::ItemPtr& a, const ItemManager::ItemPtr& b) { return a->Order < b->Order; });
+    std::stable_sort(
+        held.begin(), held.end(),
+        [](const ItemManager::ItemPtr& a, const ItemManager::ItemPtr& b) { return a->Order < b->Order; });
     if (NoItemsMessage) NoItemsMessage->SetActive(held.empty());
 
     for (const engine::Handle<ItemView>& tile : _items) {
@@ -173,7 +177,8 @@ void ItemsPopup::Refresh() {
         engine::GameObject* object = engine::Templates::Instantiate(ItemPrefab, parent);
         ItemView* tile = object ? object->GetComponent<ItemView>() : nullptr;
         if (!tile) {
-            SLog::Default::Error("ItemsPopup | Refresh | the item template " + ItemPrefab + " holds no ItemView");
+            SLog::Default::Error("ItemsPopup | Refresh | the item template " + ItemPrefab +
+                                 " holds no ItemView");
             if (object) engine::Destroy(object);
             continue;
         }
@@ -181,7 +186,8 @@ void ItemsPopup::Refresh() {
         const int itemID = item->ItemID;
         tile->SetOnShowInfo([this, itemID](const ServiceItemData&) {
             for (const engine::Handle<ItemView>& shown : _items)
-                if (shown && shown->model() && shown->model()->ItemID == itemID) ShowItemDetails(shown->model());
+                if (shown && shown->model() && shown->model()->ItemID == itemID)
+                    ShowItemDetails(shown->model());
         });
         object->SetName("Item " + std::to_string(itemID));
         object->SetTag(kHighlightTag);
@@ -246,8 +252,8 @@ void ItemsPopup::ShowItemDetails(std::shared_ptr<const ServiceItemData> item) {
     const bool gives = selected.DoesGiveCard() || selected.DoesGiveFragment() || selected.DoesGiveChoices() ||
                        PackFeature(selected, pack) != nullptr;
     if (InfoButton) InfoButton->SetActive(!selected.HideChancePool && gives);
-    const std::string label =
-        link ? LocalizationUtil::LocalizeUI(link->Name.value_or("")) : LocalizationUtil::LocalizeUI("Use Item");
+    const std::string label = link ? LocalizationUtil::LocalizeUI(link->Name.value_or(""))
+                                   : LocalizationUtil::LocalizeUI("Use Item");
     for (const engine::Handle<engine::Label>& text : UseItemTexts)
         if (text) text->SetText(label);
     for (const engine::Handle<ItemView>& tile : _items) {
@@ -271,7 +277,8 @@ void ItemsPopup::OpenAdCrate(int itemID) {
 }
 
 void ItemsPopup::UseItem() {
-    VyxDebug::Assert(_selectedItemData != nullptr, "Error on ItemsPopup.UseItem(), _selectedItemData cannot be null");
+    VyxDebug::Assert(_selectedItemData != nullptr,
+                     "Error on ItemsPopup.UseItem(), _selectedItemData cannot be null");
     if (!_selectedItemData) return;
     const ServiceItemData& selected = *_selectedItemData;
     const int itemID = selected.ItemID;
@@ -288,13 +295,17 @@ void ItemsPopup::UseItem() {
             SLog::Default::Warn("ItemsPopup | UseItem | no ad manager to show the crate's video");
             return;
         }
-        ads->StartRewardVideo("Items Popup", "AdRewardCrate", [itemID](RecordAdBoostResponse&) {
-            PopupManager* popups = Managers::Popup();
-            if (!popups) return;
-            popups->Message(LocalizationUtil::LocalizeMessage("Thanks for watching! Your reward has been unlocked!",
-                                                              "Ad Crate Unlocked Message"),
-                            {}, [itemID](Popup&) { OpenAdCrate(itemID); }, 0.0f, 0.0f, 600.0f, 208.0f);
-        }, {}, {});
+        ads->StartRewardVideo(
+            "Items Popup", "AdRewardCrate",
+            [itemID](RecordAdBoostResponse&) {
+                PopupManager* popups = Managers::Popup();
+                if (!popups) return;
+                popups->Message(
+                    LocalizationUtil::LocalizeMessage("Thanks for watching! Your reward has been unlocked!",
+                                                      "Ad Crate Unlocked Message"),
+                    {}, [itemID](Popup&) { OpenAdCrate(itemID); }, 0.0f, 0.0f, 600.0f, 208.0f);
+            },
+            {}, {});
         return;
     }
     if (selected.IsResearchBoost() || selected.IsMasteryBoost()) {
@@ -304,8 +315,8 @@ void ItemsPopup::UseItem() {
     }
     if (const auto& link = selected.ItemLink()) {
         if (screens)
-            screens->GoToLink(StoreNavigationData{"items_popup", screens->GetNavigationOrigin(), -1}, link->Id,
-                              link->Parameter, -1);
+            screens->GoToLink(StoreNavigationData{"items_popup", screens->GetNavigationOrigin(), -1},
+                              link->Id, link->Parameter, -1);
         return;
     }
     ItemManager* items = Managers::Items();
@@ -323,9 +334,10 @@ void ItemsPopup::UseItem() {
         if (!slider) return;
         slider->Init(owned, 1, most, 1);
         slider->Show();
-        slider->OnUseItem.AddListener(*this, [this](SliderPopup& popup, const ServiceItemData& item, int quantity) {
-            OnSliderUseItem(popup, item, quantity);
-        });
+        slider->OnUseItem.AddListener(*this,
+                                      [this](SliderPopup& popup, const ServiceItemData& item, int quantity) {
+                                          OnSliderUseItem(popup, item, quantity);
+                                      });
         return;
     }
     IsTouchEnabled(false);
@@ -431,7 +443,8 @@ void ItemsPopup::OnAfterShow() {
     Popup::OnAfterShow();
     if (ItemManager* items = Managers::Items()) {
         const auto& held = items->GetAllUserItems();
-        if (std::any_of(held.begin(), held.end(), [](const ItemManager::ItemPtr& item) { return item && item->IsStone; }))
+        if (std::any_of(held.begin(), held.end(),
+                        [](const ItemManager::ItemPtr& item) { return item && item->IsStone; }))
             items->OnItemInventoryViewed();
     }
     TutorialEventTriggered("inventoryOpened");

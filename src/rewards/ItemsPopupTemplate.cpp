@@ -1,5 +1,6 @@
 // The built-in templates of the items popup: the popup with its list, details and buttons, and
 // one list tile.
+#include "cardviews/CardListPopup.h"
 #include "core/LocalizationUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -8,7 +9,6 @@
 #include "engine/UiLayout.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
-#include "cardviews/CardListPopup.h"
 #include "rewards/ItemsPopup.h"
 #include "ui/home/TemplateParts.h"
 
@@ -30,7 +30,9 @@ GameObject& Child(const char* name, GameObject& parent, engine::Vector3 at = {})
 
 void BuildTile(GameObject& root) {
     auto& view = root.AddComponent<ItemView>();
-    Tappable(root, ItemsPopup::kTileSize).onClick.AddListener(view, [&view](engine::Vector2) { view.ShowInfo(); });
+    Tappable(root, ItemsPopup::kTileSize).onClick.AddListener(view, [&view](engine::Vector2) {
+        view.ShowInfo();
+    });
     GameObject& frame = Child("Frame", root);
     frame.AddComponent<engine::SpriteView>("btn_blue").SetSize(ItemsPopup::kTileSize);
     view.Frame = &frame;
@@ -84,7 +86,9 @@ void BuildItemsPopup(GameObject& root) {
     popup.UseItemButton = &use;
 
     GameObject& info = Child("InfoButton", root, {4.4f, 1.8f, 0});
-    Tappable(info, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.OnClickInfoButton(); });
+    Tappable(info, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
+        popup.OnClickInfoButton();
+    });
     Text(info, "Label", "i");
     popup.InfoButton = &info;
 }

@@ -22,7 +22,8 @@ class AdManager : public GameManager, public IAdSupport, public IItemsAds {
     // grants nothing and records nothing.
     void StartRewardVideo(const std::string& clickContext, const std::string& placement,
                           std::function<void(RecordAdBoostResponse&)> onSuccess,
-                          std::function<void()> beforeShowing = {}, std::function<void()> notAvailable = {}) override;
+                          std::function<void()> beforeShowing = {},
+                          std::function<void()> notAvailable = {}) override;
 
   private:
     void Unregister();

@@ -10,11 +10,13 @@
 using engine::GameObject;
 using Quobbly::Utils::LocalizationUtil;
 
-SliderPopup& SliderPopup::Init(std::shared_ptr<const ServiceItemData> item, int minimum, int maximum, int start) {
+SliderPopup& SliderPopup::Init(std::shared_ptr<const ServiceItemData> item, int minimum, int maximum,
+                               int start) {
     Popup::Init();
     item_ = std::move(item);
     if (TitleText)
-        TitleText->SetText(LocalizationUtil::LocalizeUI("Use") + " " + (item_ ? item_->Name() : std::string()));
+        TitleText->SetText(LocalizationUtil::LocalizeUI("Use") + " " +
+                           (item_ ? item_->Name() : std::string()));
     if (Slider) {
         Slider->LoadData(start, minimum, maximum);
         Slider->ShowValue();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,11 +15,16 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/UiButton.h"
+#include "fixture/FixtureReply.h"
+#include "net/JSONObject.h"
+#include "net/TimeManager.h"
 #include "platform/RecordingRewardedVideo.h"
 #include "records/ServiceItemData.h"
+#include "records/ServiceUserData.h"
 #include "rewards/InventoryButton.h"
 #include "rewards/ItemsPopup.h"
 #include "rewards/RewardPopup.h"
+#include "state/PlayerManager.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -49,7 +55,8 @@ class ItemsClient : public ClientFixture {
         StartProcess();
         EXPECT_TRUE(BootToFirstScreen());
         CloseHomeStartupPopups();
-        EXPECT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
+        EXPECT_TRUE(
+            RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
         engine::GameObject* button = engine::GameObject::FindByPath(kInventoryButton);
         EXPECT_NE(button, nullptr);
         if (!button) return nullptr;
@@ -86,8 +93,8 @@ TEST_F(ItemsClient, UseItem_SendsUseItem_ShowsTheRewards_AndRebuildsWithTheItemS
     ItemsPopup* popup = OpenFromHome();
     ASSERT_NE(popup, nullptr);
     // By order, the fragments (5501) and shards (2004100) left out; the unordered ones last.
-    EXPECT_EQ(TileIDs(*popup),
-              (std::vector<int>{1001, 200001, 200002, 1003, 1023, 30020, 3001, 3002, 4001, 212, 1021, 30010, 200010}));
+    EXPECT_EQ(TileIDs(*popup), (std::vector<int>{1001, 200001, 200002, 1003, 1023, 30020, 3001, 3002, 4001,
+                                                 212, 1021, 30010, 200010}));
     ASSERT_EQ(popup->SelectedItem()->ItemID, 1001);
     EXPECT_EQ(popup->SelectedItem()->Quantity, 2);
     EXPECT_TRUE(popup->InfoButton && !popup->InfoButton->activeSelf());
@@ -124,7 +131,10 @@ TEST_F(ItemsClient, UsePaths_AdCrateBoostsLinksAndTheSlider) {
         return message && message->IsVisible();
     }));
     message->Hide();
-    ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen() || engine::GameObject::FindObjectOfType<MessagePopup>() == nullptr; }));
+    ASSERT_TRUE(RunUntil([] {
+        return !Managers::Popup()->popupIsOpen() ||
+               engine::GameObject::FindObjectOfType<MessagePopup>() == nullptr;
+    }));
     EXPECT_FALSE(Sent("useAdLockedItem"));
 
     // Watched: recorded with the server, thanked, and the crate opened once the thanks close.
@@ -181,7 +191,9 @@ TEST_F(ItemsClient, UsePaths_AdCrateBoostsLinksAndTheSlider) {
     Select(*popup, 4001);
     EXPECT_EQ(popup->UseItemTexts.front()->text(), "Go to Arena");
     popup->UseItem();
-    ASSERT_TRUE(RunUntil([] { return Managers::Screen()->CurrentScreen() == TScreen::PvP && !Managers::Screen()->IsLoading(); }));
+    ASSERT_TRUE(RunUntil([] {
+        return Managers::Screen()->CurrentScreen() == TScreen::PvP && !Managers::Screen()->IsLoading();
+    }));
 }
 
 TEST_F(ItemsClient, ResearchBoost_LeadsToTheResearchScreen_WithTouchHeldOff) {
@@ -190,8 +202,59 @@ TEST_F(ItemsClient, ResearchBoost_LeadsToTheResearchScreen_WithTouchHeldOff) {
     Select(*popup, 3001);
     popup->UseItem();
     EXPECT_FALSE(popup->IsTouchEnabled());
-    ASSERT_TRUE(RunUntil([] { return Managers::Screen()->CurrentScreen() == TScreen::Research && !Managers::Screen()->IsLoading(); }));
+    ASSERT_TRUE(RunUntil([] {
+        return Managers::Screen()->CurrentScreen() == TScreen::Research && !Managers::Screen()->IsLoading();
+    }));
     EXPECT_FALSE(Sent("useItem"));
+}
+
+}  // namespace
+
+namespace {
+
+// With the loot booster running the crate opens at once: no video, no thanks.
+TEST_F(ItemsClient, AdCrate_WithTheLootBooster_OpensWithoutAVideo) {
+    ItemsPopup* popup = OpenFromHome();
+    ASSERT_NE(popup, nullptr);
+    nlohmann::json reply = nlohmann::json::parse(ReplyFile("getUserData.json"));
+    reply["time"] = Managers::GameTime()->seconds();
+    reply["user_data"]["loot_booster_active"] = true;
+    server_->SetReply("getUserData", fixture::FixtureReply::Text(reply.dump()));
+    bool read = false;
+    Managers::Player()->Refresh([&read](const VyxCore::Data::JSONObjectPtr&) { read = true; });
+    ASSERT_TRUE(RunUntil([&read] { return read; }));
+    ASSERT_TRUE(Managers::Player()->UserData()->LootBoostActive);
+
+    int opened = 0;
+    engine::Lifetime watcher;
+    Messenger::AddListener<>("AD_LOOT_CRATE_OPENED", watcher.Watch(), [&opened] { ++opened; });
+    Select(*popup, 30020);
+    popup->UseItem();
+    ASSERT_TRUE(RunUntil([&opened] { return opened == 1; }));
+    EXPECT_TRUE(video_->Calls().empty());
+    EXPECT_FALSE(Sent("recordAdBoost"));
+    ASSERT_TRUE(Last("useAdLockedItem"));
+    EXPECT_EQ(Last("useAdLockedItem")->FormValue("item_id"), "30020");
+}
+
+// Opened on the campaign map the popup selects the first energy refill, on the arena the first
+// stamina refill, by list order.
+TEST_F(ItemsClient, OpenedOnTheMapOrTheArena_SelectsTheFirstRefillOfThatKind) {
+    ASSERT_NE(OpenFromHome(), nullptr);
+    for (const auto& [screen, expected] : {std::pair{TScreen::Map, 1003}, std::pair{TScreen::PvP, 1023}}) {
+        SCOPED_TRACE(expected);
+        Managers::Popup()->HideAllPopups(true);
+        Managers::Screen()->NavigateTo(screen);
+        ASSERT_TRUE(RunUntil([screen = screen] {
+            return Managers::Screen()->CurrentScreen() == screen && !Managers::Screen()->IsLoading();
+        }));
+        ItemsPopup* popup = Managers::Popup()->Load<ItemsPopup>();
+        ASSERT_NE(popup, nullptr);
+        popup->Init();
+        popup->Show();
+        ASSERT_NE(popup->SelectedItem(), nullptr);
+        EXPECT_EQ(popup->SelectedItem()->ItemID, expected);
+    }
 }
 
 }  // namespace

@@ -76,9 +76,12 @@ TEST_F(ItemsPopupTest, List_LeavesOutFragmentsAndShards_OrdersByOrder_AndShowsTh
                   R"([{"id":1,"number":1,"order":5},{"id":2,"number":1},{"id":3,"number":1,"order":5},
                       {"id":5501,"number":4,"mythic":true},{"id":2004100,"number":3,"mastery":1},
                       {"id":4,"number":1,"order":1}])",
-                  {4, 1, 3, 2}, false},
-             Case{"fragments and shards only", R"([{"id":5501,"number":4,"mythic":true},{"id":2004100,"mastery":1}])",
-                  {}, false},
+                  {4, 1, 3, 2},
+                  false},
+             Case{"fragments and shards only",
+                  R"([{"id":5501,"number":4,"mythic":true},{"id":2004100,"mastery":1}])",
+                  {},
+                  false},
              Case{"nothing held", "[]", {}, true},
          }) {
         SCOPED_TRACE(c.name);
@@ -92,7 +95,8 @@ TEST_F(ItemsPopupTest, List_LeavesOutFragmentsAndShards_OrdersByOrder_AndShowsTh
             EXPECT_FALSE(popup.InfoButton->activeSelf());
             EXPECT_EQ(popup.SelectedItemView->TitleText->text(), "No Items");
         } else {
-            EXPECT_EQ(SelectedID(popup), c.tiles.front()) << "elsewhere than the arena and the map: the first";
+            EXPECT_EQ(SelectedID(popup), c.tiles.front())
+                << "elsewhere than the arena and the map: the first";
             EXPECT_EQ(popup.Tiles().front()->gameObject().name(), "Item " + std::to_string(c.tiles.front()));
         }
         engine::Destroy(&popup.gameObject());
@@ -110,14 +114,35 @@ TEST_F(ItemsPopupTest, StoneTutorial_FirstMatchWins_SelectsTheStone_AndIsSentOnE
         const char* event;
     };
     for (const Case& c : {
-             Case{"mythic before epic", {200002, 200001}, {}, Tutorial::MythicStone, 200001, "inventoryHasMythicStones"},
-             Case{"super mythic while 703 and 705 are open", {200002, 200010}, {}, Tutorial::SuperMythicStone, 200010,
+             Case{"mythic before epic",
+                  {200002, 200001},
+                  {},
+                  Tutorial::MythicStone,
+                  200001,
+                  "inventoryHasMythicStones"},
+             Case{"super mythic while 703 and 705 are open",
+                  {200002, 200010},
+                  {},
+                  Tutorial::SuperMythicStone,
+                  200010,
                   "inventoryHasSuperMythicStones"},
-             Case{"super mythic waits for 703", {200002, 200010}, {703}, Tutorial::EpicStone, 200002,
+             Case{"super mythic waits for 703",
+                  {200002, 200010},
+                  {703},
+                  Tutorial::EpicStone,
+                  200002,
                   "inventoryHasEpicStones"},
-             Case{"legendary before super legendary", {200014, 200003}, {}, Tutorial::LegendaryStone, 200003,
+             Case{"legendary before super legendary",
+                  {200014, 200003},
+                  {},
+                  Tutorial::LegendaryStone,
+                  200003,
                   "inventoryHasLegendaryStones"},
-             Case{"super legendary", {200014, 200002}, {701}, Tutorial::SuperLegendaryStone, 200014,
+             Case{"super legendary",
+                  {200014, 200002},
+                  {701},
+                  Tutorial::SuperLegendaryStone,
+                  200014,
                   "inventoryHasSuperLegendaryStones"},
              Case{"all done", {200002, 200001}, {701, 703}, Tutorial::None, 7, nullptr},
          }) {
@@ -165,7 +190,8 @@ TEST_F(ItemsPopupTest, Selection_SurvivesARebuildWhileHeld_FramesFollowIt_ThenFa
     EXPECT_EQ(SelectedID(popup), 2);
     EXPECT_EQ(popup.SelectedItem()->Quantity, 2) << "the rebuilt tile's record";
     std::vector<std::string> frames;
-    for (const auto& tile : popup.Tiles()) frames.push_back(tile->Frame->GetComponent<engine::SpriteView>()->spriteName());
+    for (const auto& tile : popup.Tiles())
+        frames.push_back(tile->Frame->GetComponent<engine::SpriteView>()->spriteName());
     EXPECT_EQ(frames, (std::vector<std::string>{"btn_blue", "btn_yellow", "btn_blue"}));
     // A pending stone tutorial takes precedence over the selection.
     Hold(R"([{"id":1,"number":1,"order":1},{"id":2,"number":2,"order":2},
@@ -181,7 +207,8 @@ TEST_F(ItemsPopupTest, Selection_SurvivesARebuildWhileHeld_FramesFollowIt_ThenFa
 }
 
 TEST_F(ItemsPopupTest, Details_UseAndInfoButtons_AndTheUseLabel) {
-    above.storeItems = {StoreItem(R"({"id":61,"feature":{"sets":"0","type":""}})"), StoreItem(R"({"id":62})")};
+    above.storeItems = {StoreItem(R"({"id":61,"feature":{"sets":"0","type":""}})"),
+                        StoreItem(R"({"id":62})")};
     struct Case {
         const char* item;
         bool use;
@@ -191,10 +218,11 @@ TEST_F(ItemsPopupTest, Details_UseAndInfoButtons_AndTheUseLabel) {
     for (const Case& c : {
              Case{R"({"id":1,"number":1})", true, false, "Use Item"},
              Case{R"({"id":1,"number":1,"usable":0})", false, false, "Use Item"},
-             Case{R"({"id":1,"number":1,"usable":0,"link":{"id":1,"parameter":0,"name":"Go to Arena"}})", true, false,
-                  "Go to Arena"},
+             Case{R"({"id":1,"number":1,"usable":0,"link":{"id":1,"parameter":0,"name":"Go to Arena"}})",
+                  true, false, "Go to Arena"},
              Case{R"({"id":1,"number":1,"give_card":[{"rarity":3}]})", true, true, "Use Item"},
-             Case{R"({"id":1,"number":1,"give_card":[{"rarity":3}],"hide_chancepool":true})", true, false, "Use Item"},
+             Case{R"({"id":1,"number":1,"give_card":[{"rarity":3}],"hide_chancepool":true})", true, false,
+                  "Use Item"},
              Case{R"({"id":1,"number":1,"give_mythic_fragment":[{"sets":[0]}]})", true, true, "Use Item"},
              Case{R"({"id":1,"number":1,"choice":[{"give_card":[]}]})", true, true, "Use Item"},
              Case{R"({"id":1,"number":1,"give_pack":[{"id":61,"quantity":1}]})", true, true, "Use Item"},
@@ -224,10 +252,10 @@ TEST_F(ItemsPopupTest, SliderMaximum_RoomForEnergyOrStaminaAndTheHeldCount) {
         int most;
     };
     for (const Case& c : {
-             Case{R"({"id":1001,"number":5,"energy_refill":{"quantity":10}})", 3},   // room 35
+             Case{R"({"id":1001,"number":5,"energy_refill":{"quantity":10}})", 3},  // room 35
              Case{R"({"id":1001,"number":2,"energy_refill":{"quantity":10}})", 2},
-             Case{R"({"id":1001,"number":5,"energy_refill":{"quantity":40}})", 0},   // 35 / 40
-             Case{R"({"id":1021,"number":5,"stamina_refill":{"quantity":3}})", 2},   // room 7
+             Case{R"({"id":1001,"number":5,"energy_refill":{"quantity":40}})", 0},  // 35 / 40
+             Case{R"({"id":1021,"number":5,"stamina_refill":{"quantity":3}})", 2},  // room 7
              Case{R"({"id":1021,"number":1,"stamina_refill":{"quantity":3}})", 1},
              Case{R"({"id":9,"number":12})", 12},
          }) {
@@ -237,8 +265,10 @@ TEST_F(ItemsPopupTest, SliderMaximum_RoomForEnergyOrStaminaAndTheHeldCount) {
     }
     Dispatch(R"({"user_data": {"user_id": 100001, "level": 5, "energy": 110, "max_energy": 100,
                  "last_energy_update_time": 1000, "energy_recharge_time": 100000}})");
-    const auto full = VyxCore::Data::JSONObject::FromText(R"({"id":1001,"number":5,"energy_refill":{"quantity":10}})", false);
-    EXPECT_LE(ItemsPopup::CalculateMaxSliderValue(ServiceItemData(full)), 0) << "beyond the overflow allowance";
+    const auto full = VyxCore::Data::JSONObject::FromText(
+        R"({"id":1001,"number":5,"energy_refill":{"quantity":10}})", false);
+    EXPECT_LE(ItemsPopup::CalculateMaxSliderValue(ServiceItemData(full)), 0)
+        << "beyond the overflow allowance";
 }
 
 TEST_F(ItemsPopupTest, InfoButton_CardAndFragmentFilters_InCatalogueOrder) {
@@ -246,19 +276,22 @@ TEST_F(ItemsPopupTest, InfoButton_CardAndFragmentFilters_InCatalogueOrder) {
         const char* item;
         std::vector<int> cards;
     };
-    for (const Case& c : {
-             // Rarity 3 in set 0 with a top-level power of 50 to 60: 203 (25 + 3 x 10) and 101, whose
-             // upgrade names no power of its own and keeps its first level's 60.
-             Case{R"({"id":1,"give_card":[{"rarity":3,"sets":[0],"min_power":50,"max_power":60},{"rarity":4,"sets":[0]}]})",
-                  {101, 203}},
-             Case{R"({"id":1,"give_card":[{"rarity":3,"sets":[0],"card_type":4}]})", {4100, 4200}},
-             Case{R"({"id":1,"give_card":[{"rarity":3,"sets":[1]}]})", {}},
-             Case{R"({"id":1,"give_mythic_fragment":[{"sets":[0],"card_type":4}]})", {4100, 4101, 4200}},
-             Case{R"({"id":1,"choice":[{"give_card":[{"rarity":4,"sets":[0],"max_power":45}]}]})", {206, 208}},
-             Case{R"({"id":1,"choice":[{"give_mythic_fragment":[{"sets":[0],"card_type":4}]}]})", {4100, 4101, 4200}},
-             Case{R"({"id":1,"choice":[{}]})", {}},
-             Case{R"({"id":1})", {}},
-         }) {
+    for (
+        const Case& c : {
+            // Rarity 3 in set 0 with a top-level power of 50 to 60: 203 (25 + 3 x 10) and 101, whose
+            // upgrade names no power of its own and keeps its first level's 60.
+            Case{
+                R"({"id":1,"give_card":[{"rarity":3,"sets":[0],"min_power":50,"max_power":60},{"rarity":4,"sets":[0]}]})",
+                {101, 203}},
+            Case{R"({"id":1,"give_card":[{"rarity":3,"sets":[0],"card_type":4}]})", {4100, 4200}},
+            Case{R"({"id":1,"give_card":[{"rarity":3,"sets":[1]}]})", {}},
+            Case{R"({"id":1,"give_mythic_fragment":[{"sets":[0],"card_type":4}]})", {4100, 4101, 4200}},
+            Case{R"({"id":1,"choice":[{"give_card":[{"rarity":4,"sets":[0],"max_power":45}]}]})", {206, 208}},
+            Case{R"({"id":1,"choice":[{"give_mythic_fragment":[{"sets":[0],"card_type":4}]}]})",
+                 {4100, 4101, 4200}},
+            Case{R"({"id":1,"choice":[{}]})", {}},
+            Case{R"({"id":1})", {}},
+        }) {
         SCOPED_TRACE(c.item);
         const auto tree = VyxCore::Data::JSONObject::FromText(nlohmann::json::parse(c.item).dump(), false);
         EXPECT_EQ(ItemsPopup::ChancePoolCards(ServiceItemData(tree)), c.cards);
@@ -274,7 +307,8 @@ TEST_F(ItemsPopupTest, ScrollToTile_OnlyWhenTheListIsLongerThanItsView) {
     EXPECT_EQ(SelectedID(short_), 200002);
     EXPECT_EQ(short_.ItemsScroller->value(), 0.0f);
     std::string held = "[";
-    for (int i = 1; i <= 9; ++i) held += R"({"id":)" + std::to_string(i) + R"(,"number":1,"order":)" + std::to_string(i) + "},";
+    for (int i = 1; i <= 9; ++i)
+        held += R"({"id":)" + std::to_string(i) + R"(,"number":1,"order":)" + std::to_string(i) + "},";
     Hold(held + R"({"id":200002,"number":3,"order":20,"stone_item":1,"consume":5}])");
     ASSERT_EQ(short_.Tiles().size(), 10u);
     const engine::ScrollArea& scroller = *short_.ItemsScroller;
