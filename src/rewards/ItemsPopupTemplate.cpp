@@ -59,7 +59,7 @@ void BuildItemsPopup(GameObject& root) {
     auto& scroller = scrollerObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Vertical);
     scroller.SetSize({ItemsPopup::kTileSize.x, kListLength});
     scroller.SetVisibleLength(kListLength);
-    GameObject& itemsObject = Child("Items", scrollerObject, {0, kListLength / 2, 0});
+    GameObject& itemsObject = Child("Items", scrollerObject);
     auto& items = itemsObject.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Vertical);
     items.SetSize({ItemsPopup::kTileSize.x, kListLength});
     items.spacing = 0.1f;
