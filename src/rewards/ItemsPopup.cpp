@@ -92,7 +92,10 @@ LoadingPopup* Processing(const char* key, bool stackable) {
                   : nullptr;
 }
 
-void HideIfAlive(const engine::Handle<LoadingPopup>& popup) {
+// Also when a popup shown over it (the rewards) has put it away: hiding takes it out of the queue
+// it waits in to come back.
+template <class T>
+void HideIfAlive(const engine::Handle<T>& popup) {
     if (popup) popup->Hide();
 }
 
@@ -360,7 +363,7 @@ void ItemsPopup::OnSliderUseItem(SliderPopup& slider, const ServiceItemData& ite
     if (!items) return;
     items->UseItem(item.ItemID, quantity, [loading, shownSlider, self](UseItemResponse&) {
         HideIfAlive(loading);
-        if (shownSlider) shownSlider->Hide();
+        HideIfAlive(shownSlider);
         if (self) self->IsTouchEnabled(true);
     });
 }

@@ -25,6 +25,7 @@
 #include "rewards/ItemsPopup.h"
 #include "rewards/RewardPopup.h"
 #include "state/PlayerManager.h"
+#include "ui/LoadingPopup.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -114,6 +115,11 @@ TEST_F(ItemsClient, UseItem_SendsUseItem_ShowsTheRewards_AndRebuildsWithTheItemS
     ASSERT_NE(popup->SelectedItem(), nullptr);
     EXPECT_EQ(popup->SelectedItem()->ItemID, 1001) << "still held, still selected";
     EXPECT_EQ(popup->SelectedItem()->Quantity, 1) << "the rebuilt list's record";
+    rewards->Hide();
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::FindObjectOfType<RewardPopup>() == nullptr; }));
+    ASSERT_TRUE(RunUntil([popup] { return popup->IsVisible(); }));
+    const auto* loading = engine::GameObject::FindObjectOfType<LoadingPopup>();
+    EXPECT_TRUE(loading == nullptr || !loading->IsVisible()) << "the loading popup has gone";
 }
 
 TEST_F(ItemsClient, UsePaths_AdCrateBoostsLinksAndTheSlider) {
