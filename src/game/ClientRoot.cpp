@@ -31,6 +31,7 @@
 #include "rewards/MailboxButton.h"
 #include "rewards/InventoryButton.h"
 #include "rewards/ItemsPopup.h"
+#include "heroes/ResearchScreen.h"
 #include "rewards/MailboxPopup.h"
 #include "store/SlotMachinePopup.h"
 #include "campaign/AdventurePopup.h"
@@ -64,6 +65,7 @@ void ClientRoot::Install() {
     CombatScreen::RegisterScene();
     SpriteLoadingTestSceneController::RegisterScene();
     HomeScene::RegisterScene();
+    ResearchSceneController::RegisterScene();
     RegisterMissingScreens();
     CardView::RegisterTemplates();
     CardInfoPopup::RegisterTemplate();

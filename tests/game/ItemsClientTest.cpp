@@ -16,6 +16,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/UiButton.h"
 #include "fixture/FixtureReply.h"
+#include "heroes/ResearchScreen.h"
 #include "net/JSONObject.h"
 #include "net/TimeManager.h"
 #include "platform/RecordingRewardedVideo.h"
@@ -205,12 +206,17 @@ TEST_F(ItemsClient, UsePaths_AdCrateBoostsLinksAndTheSlider) {
 TEST_F(ItemsClient, ResearchBoost_LeadsToTheResearchScreen_WithTouchHeldOff) {
     ItemsPopup* popup = OpenFromHome();
     ASSERT_NE(popup, nullptr);
+    int ready = 0;
+    engine::Lifetime watcher;
+    Messenger::AddListener<>("SCENE_READY", watcher.Watch(), [&ready] { ++ready; });
     Select(*popup, 3001);
     popup->UseItem();
     EXPECT_FALSE(popup->IsTouchEnabled());
-    ASSERT_TRUE(RunUntil([] {
-        return Managers::Screen()->CurrentScreen() == TScreen::Research && !Managers::Screen()->IsLoading();
+    ASSERT_TRUE(RunUntil([&ready] {
+        return Managers::Screen()->CurrentScreen() == TScreen::Research && !Managers::Screen()->IsLoading() &&
+               ready > 0;
     }));
+    EXPECT_NE(engine::GameObject::FindObjectOfType<ResearchSceneController>(), nullptr);
     EXPECT_FALSE(Sent("useItem"));
 }
 
