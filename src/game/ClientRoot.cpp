@@ -27,12 +27,14 @@
 #include "ui/home/HomeTemplates.h"
 #include "ui/home/HomeScene.h"
 #include "ui/home/HomeSceneController.h"
-#include "ui/ItemsPopup.h"
 #include "ui/PopupManager.h"
 #include "rewards/RewardPopup.h"
 #include "ui/HomePopups.h"
 #include "rewards/DailyRewardsPopup.h"
 #include "rewards/MailboxButton.h"
+#include "rewards/InventoryButton.h"
+#include "rewards/ItemsPopup.h"
+#include "heroes/ResearchScreen.h"
 #include "rewards/MailboxPopup.h"
 #include "store/SlotMachinePopup.h"
 #include "campaign/AdventurePopup.h"
@@ -66,6 +68,7 @@ void ClientRoot::Install() {
     CombatScreen::RegisterScene();
     SpriteLoadingTestSceneController::RegisterScene();
     HomeScene::RegisterScene();
+    ResearchSceneController::RegisterScene();
     RegisterMissingScreens();
     CardView::RegisterTemplates();
     CardInfoPopup::RegisterTemplate();
@@ -91,6 +94,7 @@ void ClientRoot::Install() {
     DailyRewardsPopup::RegisterTemplate();
     MailboxPopup::RegisterTemplate();
     MailboxButton::RegisterComponentType();
+    InventoryButton::RegisterComponentType();
     SlotMachinePopup::RegisterTemplate();
     GuildPopups::RegisterTemplates();
     // The battle's result popups, loaded by name through the popup manager.
