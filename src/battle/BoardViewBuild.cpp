@@ -187,11 +187,30 @@ void BuildComboControls(BoardView& view, GameObject& board) {
     Text(tooltip, "Text");
     tooltip.SetActive(false);
     view.ComboTooltip = &tooltip;
+}
 
-    GameObject& play = Child(board, "PlayCombo", {0, 0, -3});
+// The play slot over the middle of the board: a played card flies into the result slot, a combo's
+// two components into the side slots. Hidden until a play.
+void BuildPlayUI(BoardView& view, GameObject& board) {
+    GameObject& play = Child(board, "PlayUI", {0, 0.2f, -3});
     auto& animator = play.AddComponent<engine::Animator>();
     animator.AddState("Off", 0);
+    animator.AddState("Combo", 0.6667);
+    animator.AddState("NoCombo", 0.25);
     view.PlayComboAnimator = &animator;
+    view.PlayUI = &play;
+    for (auto [face, name, x, scale] : {std::tuple{&view.PlayLeftCard, "PlayLeftCard", -2.4f, 0.6f},
+                                        std::tuple{&view.PlayRightCard, "PlayRightCard", 2.4f, 0.6f},
+                                        std::tuple{&view.PlayResultCard, "PlayResultCard", 0.0f, 0.75f}}) {
+        GameObject* card = CardView::instantiateCard(&play);
+        if (!card) continue;
+        card->SetName(name);
+        card->transform().SetLocalPosition({x, 0, 0});
+        card->transform().SetLocalScale({scale, scale, scale});
+        card->SetActive(false);
+        *face = card->GetComponent<CardView>();
+    }
+    play.SetActive(false);
 }
 
 }  // namespace
@@ -280,5 +299,6 @@ void BoardView::Build(BoardView& view) {
     Box(*view.LeftScrollHoverArea, {0, 0, 0}, {1.5f, 6, 10});
     Box(*view.RightScrollHoverArea, {3, 0, 0}, {1.5f, 6, 10});
     BuildComboControls(view, board);
+    BuildPlayUI(view, board);
     view.SetUp();
 }

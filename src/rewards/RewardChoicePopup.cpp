@@ -1,9 +1,11 @@
 #include "rewards/RewardChoicePopup.h"
 
 #include <algorithm>
-#include <cmath>
+#include <functional>
 #include <string>
 
+#include "assets/AssetPrefab.h"
+#include "assets/AudioManager.h"
 #include "cardviews/CardInfoPopup.h"
 #include "cardviews/CardView.h"
 #include "cardviews/ComboMasteryToken.h"
@@ -11,11 +13,14 @@
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "core/StringFormat.h"
+#include "core/VyxDebug.h"
+#include "engine/Animator.h"
 #include "engine/Physics.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Task.h"
 #include "engine/Templates.h"
 #include "engine/TweenTo.h"
-#include "engine/UiButton.h"
+#include "records/ServiceAnimatedPrefabData.h"
 #include "records/ServiceRewardChoiceData.h"
 #include "records/ServiceRewardData.h"
 #include "responses/CardResponses.h"
@@ -23,20 +28,18 @@
 #include "rewards/MythicFragmentReward.h"
 #include "state/CardManager.h"
 #include "state/ItemManager.h"
+#include "state/PlayerManager.h"
+#include "ui/ConfirmPopup.h"
+#include "ui/LoadingPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/PrefabProxy.h"
-#include "ui/home/TemplateParts.h"
+#include "ui/ShopCostDisplay.h"
 
 using engine::GameObject;
+using Quobbly::Utils::LocalizationUtil;
 
 namespace {
 
-// The reward popup's tile templates; the reward popup registers them.
-constexpr const char* kCardTile = "Prefabs/Rewards/CardReward";
-constexpr const char* kItemTile = "Prefabs/Rewards/ItemReward";
-constexpr const char* kFragmentTile = "Prefabs/Rewards/MythicFragmentReward";
-constexpr const char* kMasteryTile = "Prefabs/Rewards/ComboMasteryTokenReward";
-constexpr const char* kGlowPrefix = "Prefabs/Rewards/RarityGlow";
 constexpr engine::Vector3 kContentScale{0.55f, 0.55f, 1};
 constexpr engine::Vector3 kGrownScale{0.7f, 0.7f, 1};
 constexpr double kTweenTime = 0.3;
@@ -54,6 +57,15 @@ int RarityOf(int cardID) {
     return card ? card->Rarity : 0;
 }
 
+bool RequestDone(const engine::Task<RewardOptionsResponse>& request) {
+    return request.IsDone();
+}
+
+// The entry has played to its end, or something replaced it.
+bool EntryDone(const engine::TrackEntryPtr& entry) {
+    return entry->IsComplete() || entry->ended();
+}
+
 }  // namespace
 
 void RewardChoice::SetGlow(bool shown) {
@@ -65,6 +77,7 @@ RewardChoicePopup& RewardChoicePopup::Init(std::shared_ptr<ServiceRewardChoiceDa
     isFirstShow = true;
     rewardData = std::move(data);
     ClearChoices();
+    LoadOpenEffect();
     if (rewardData)
         for (const auto& option : rewardData->Options) AddChoice(option ? option->ID : 0);
     if (ScrollArea) ScrollArea->SetValue(0, false);
@@ -73,6 +86,24 @@ RewardChoicePopup& RewardChoicePopup::Init(std::shared_ptr<ServiceRewardChoiceDa
     HideControls();
     IsTouchEnabled(false);
     return *this;
+}
+
+void RewardChoicePopup::LoadOpenEffect() {
+    const auto effect = rewardData ? rewardData->OpenEffect : nullptr;
+    if (!effect || !OpenAnimationContainer) {
+        _openBoxPrefabLoaded = true;
+        return;
+    }
+    _openBoxPrefabLoaded = false;
+    const engine::LifetimeWatch alive = Watch();
+    // The slot calls back on failure too, after placing its error marker.
+    OpenAnimationContainer->SetCallback([this, alive](GameObject*) {
+        if (alive.Alive()) _openBoxPrefabLoaded = true;
+    });
+    OpenAnimationContainer->gameObject().SetActive(true);
+    OpenAnimationContainer->LoadAsset(effect->PrefabName, effect->BundleID,
+                                      std::string(AssetPrefab::DefaultPrefix),
+                                      std::string(AssetPrefab::DefaultLoadingPath));
 }
 
 void RewardChoicePopup::HideControls() {
@@ -91,20 +122,28 @@ void RewardChoicePopup::OnShow() {
 void RewardChoicePopup::OnAfterShow() {
     Popup::OnAfterShow();
     PopAnimation = TPopAnimation::PopSettle;
-    if (!isFirstShow) return;
+    if (!isFirstShow) {
+        // A popup shown over this one (a further choice in the confirm reply) hid it mid-reveal.
+        if (resultsBuilt_ && !revealEnded_ && !resultReveal_.IsRunning())
+            resultReveal_ = StartCoroutine(ResultReveal());
+        return;
+    }
     isFirstShow = false;
-    ChoiceReveal();
+    StartCoroutine(ChoiceReveal(true));
 }
 
 void RewardChoicePopup::OnDestroy() {
     // A reroll still under way has nobody left to show its options to.
     rerollCancel_.Cancel();
+    if (rerollLoading_) rerollLoading_->Hide();
     if (_InfoPopup) engine::Destroy(&_InfoPopup->gameObject());
 }
 
 void RewardChoicePopup::ClearChoices() {
     scrollerChoices.clear();
     scrollerItems.clear();
+    resultsBuilt_ = false;
+    revealed_ = 0;
     selectedChoice = {};
     if (ScrollArea && ScrollArea->content())
         for (GameObject* child : ScrollArea->content()->Children()) engine::Destroy(child);
@@ -134,18 +173,58 @@ void RewardChoicePopup::AddChoice(int id) {
     scrollerChoices.push_back(tile->handle());
 }
 
-void RewardChoicePopup::ChoiceReveal() {
-    // Opening effects are not played yet: the tiles are placed at once.
-    const std::size_t tiles = scrollerChoices.size();
-    if (ScrollArea) {
-        ScrollArea->SetContentLength(static_cast<float>(tiles) * ScrollerItemLength);
-        ScrollArea->SetVisibleLength(ScrollerItemLength);
-        ScrollArea->SetValue(0.5f, false);
-        ScrollArea->SetDraggable(false);
+void RewardChoicePopup::PrepareScroll() {
+    if (!ScrollArea) return;
+    ScrollArea->SetContentLength(static_cast<float>(scrollerChoices.size()) * ScrollerItemLength);
+    ScrollArea->SetVisibleLength(ScrollerItemLength);
+    ScrollArea->SetValue(0.5f, false);
+    ScrollArea->SetDraggable(false);
+}
+
+engine::Routine RewardChoicePopup::ChoiceReveal(bool showOpenEffect) {
+    PrepareScroll();
+    if (showOpenEffect) {
+        while (!_openBoxPrefabLoaded) co_yield nullptr;
+        if (rewardData && rewardData->OpenEffect) co_yield PlayOpenEffect();
     }
+    PlaceChoices();
+}
+
+engine::Routine RewardChoicePopup::PlayOpenEffect() {
+    const std::shared_ptr<ServiceAnimatedPrefabData> effect = rewardData->OpenEffect;
+    // A name without a clip plays the default sound.
+    if (AudioManager* audio = Managers::Audio()) audio->PlaySound(effect->Sound);
+    GameObject* slot = OpenAnimationContainer ? &OpenAnimationContainer->gameObject() : nullptr;
+    if (!slot) co_return;
+    if (auto* skeleton = slot->GetComponentInChildren<engine::SkeletonAnimation>(true)) {
+        const auto& data = skeleton->skeletonData();
+        const bool known =
+            !effect->AnimationName.empty() && data && data->FindAnimation(effect->AnimationName);
+        const std::string name = known ? effect->AnimationName : skeleton->AnimationName();
+        engine::TrackEntryPtr entry;
+        if (!name.empty()) entry = skeleton->state().SetAnimation(0, name, false);
+        if (!entry) co_return;
+        engine::WaitUntil played(std::bind(&EntryDone, entry));
+        co_yield played;
+        co_return;
+    }
+    if (auto* animator = slot->GetComponentInChildren<engine::Animator>(true)) {
+        const PlayerManager* player = Managers::Player();
+        const float speed = player ? player->RewardPopupSpeed() : 1.0f;
+        animator->SetSpeed(speed);
+        animator->SetTrigger(effect->AnimationName);
+        // A speed of 0 would never end the wait.
+        const double length = animator->currentStateLength();
+        if (speed > 0 && length > 0) co_yield engine::WaitForSeconds(length / speed);
+    }
+}
+
+void RewardChoicePopup::PlaceChoices() {
+    if (OpenAnimationContainer) OpenAnimationContainer->gameObject().SetActive(false);
+    const std::size_t tiles = scrollerChoices.size();
     const auto& options = rewardData ? rewardData->Options : decltype(rewardData->Options){};
-    const bool allCards = std::all_of(options.begin(), options.end(),
-                                      [](const auto& o) { return o && !o->Cards.empty(); });
+    const bool allCards =
+        std::all_of(options.begin(), options.end(), [](const auto& o) { return o && !o->Cards.empty(); });
     const bool allFragments = std::all_of(options.begin(), options.end(),
                                           [](const auto& o) { return o && !o->MythicFragments.empty(); });
     if (EditDeckButton) EditDeckButton->SetActive(allCards || allFragments);
@@ -163,9 +242,10 @@ void RewardChoicePopup::ChoiceReveal() {
         _rerollsRemaining->gameObject().SetActive(cost > 0 && rewardData->LimitedRerolls);
         if (cost > 0)
             _rerollsRemaining->SetText(StringFormat::Format(
-                Quobbly::Utils::LocalizationUtil::LocalizeUI("{0} Rerolls Remaining", "VALUE Rerolls Remaining"), rewardData->RerollsRemaining));
+                LocalizationUtil::LocalizeUI("{0} Rerolls Remaining", "VALUE Rerolls Remaining"),
+                rewardData->RerollsRemaining));
     }
-    if (_rerollCost && cost > 0) _rerollCost->SetText(std::to_string(cost));
+    if (_rerollCost && cost > 0) _rerollCost->ShowCost(cost, true, 0, true, "", 0);
     IsTouchEnabled(true);
     choosing_ = true;
 }
@@ -192,6 +272,7 @@ void RewardChoicePopup::MakeOptionContent(std::size_t place) {
             if (CardView* view = proxy ? proxy->LoadPrefab<CardView>() : nullptr) {
                 auto data = std::make_shared<ServiceCardData>(lowest->ID, lowest->Level, 0, 0, false);
                 view->Initialize(data, CardView::CardStatus::offScreen, 0, true, 0, false, false);
+                view->ShowTraits();
             }
         }
     } else if (!option->Items.empty()) {
@@ -233,6 +314,8 @@ void RewardChoicePopup::MakeOptionContent(std::size_t place) {
         engine::Destroy(content);
         return;
     }
+    // The views loaded into the content since it was made take the popup's layer too.
+    content->SetLayerRecursively(gameObject().layer());
     content->SetParent(tile, false);
     content->transform().SetLocalPosition({0, 0, -0.1f});
     content->transform().SetLocalScale(kContentScale);
@@ -274,17 +357,12 @@ void RewardChoicePopup::OnChoiceClick(GameObject& tile) {
 
 void RewardChoicePopup::ShowCardInfo(CardView& card) {
     if (!card.CardData()) return;
-    if (!_InfoPopup) {
-        PopupManager* popups = Managers::Popup();
-        CardInfoPopup::RegisterTemplate();
-        CardInfoPopup* info = popups ? popups->Load<CardInfoPopup>() : nullptr;
-        if (!info) return;
-        info->DontDestroyOnHide = true;
-        _InfoPopup = info;
-    }
-    _InfoPopup->Init(card.CardData(), &card, std::nullopt, std::nullopt, false);
-    _InfoPopup->setOnHide({});
-    _InfoPopup->Show();
+    CardInfoPopup* info = InfoPopup();
+    if (!info) return;
+    info->Init(card.CardData(), &card, std::nullopt, std::nullopt, false);
+    info->setOnShow({});
+    info->setOnHide({});
+    info->Show();
 }
 
 void RewardChoicePopup::OnAcceptClick() {
@@ -318,158 +396,77 @@ void RewardChoicePopup::OnConfirmed(RewardChoiceResponse& reply) {
     if (LoadingWheel) LoadingWheel->SetActive(false);
     if (Title) Title->gameObject().SetActive(false);
     if (reply.rewards) BuildResultItems(*reply.rewards);
-    StartCoroutine(ResultReveal());
+    resultsBuilt_ = true;
+    revealed_ = 0;
+    resultReveal_ = StartCoroutine(ResultReveal());
 }
 
-void RewardChoicePopup::BuildResultItems(const ServiceRewardData& reward) {
-    struct Entry {
-        const ServiceRewardUnitData* unit;
-        int rarity;
-    };
-    std::vector<Entry> cards;
-    for (const auto& unit : reward.Cards)
-        if (unit) cards.push_back({unit.get(), RarityOf(unit->ID)});
-    std::stable_sort(cards.begin(), cards.end(), [](const Entry& a, const Entry& b) { return a.rarity < b.rarity; });
-    const auto glowFor = [this](GameObject& item, int rarity, engine::Vector3 at, engine::Vector3 scale) {
-        if (rarity < 0 || rarity >= kRarities || CardRarityPrefabs[rarity].empty()) return;
-        GameObject* glow = Instantiate(CardRarityPrefabs[rarity], &item);
-        if (!glow) return;
-        glow->SetName("RarityEffect");
-        glow->transform().SetLocalPosition(at);
-        glow->transform().SetLocalScale(scale);
-        glow->SetActive(false);
-    };
-    for (const Entry& entry : cards) {
-        GameObject* item = Instantiate(CardPrefab, nullptr);
-        if (!item) continue;
-        auto* proxy = item->GetComponentInChildren<PrefabProxy>(true);
-        if (CardView* view = proxy ? proxy->LoadPrefab<CardView>() : nullptr) {
-            auto data = std::make_shared<ServiceCardData>(entry.unit->ID, entry.unit->Level, 0, 0, false);
-            view->Initialize(data, CardView::CardStatus::offScreen, 0, true, 0, false, false);
-        }
-        GameObject* card = item->Find("Card");
-        glowFor(*item, entry.rarity, {0, 0, -0.1f}, card ? card->transform().localScale() : engine::Vector3{1, 1, 1});
-        AddItem(*item);
-    }
-    ItemManager* items = Managers::Items();
-    const CardManager* catalogue = Managers::Card();
-    for (const ServiceUserItemData& entry : reward.Items) {
-        const auto definition = items ? items->GetItem(entry.ItemID) : nullptr;
-        if (!definition) {
-            SLog::Data::Error("Reward item {0} is not in the item catalogue: it is not shown", entry.ItemID);
-            continue;
-        }
-        GameObject* item = nullptr;
-        if (definition->IsMythicFragment) {
-            const auto card = catalogue ? catalogue->GetCardByID(entry.ItemID) : nullptr;
-            if (!card || !(item = Instantiate(MythicFragmentPrefab, nullptr))) continue;
-            if (auto* view = item->GetComponent<MythicFragmentReward>()) view->Init(card, entry.Number);
-            GameObject* shown = item->Find("Card");
-            const engine::Vector3 at = shown ? shown->transform().localPosition() : engine::Vector3{};
-            glowFor(*item, card->Rarity, {at.x, at.y, -0.1f},
-                    shown ? shown->transform().localScale() : engine::Vector3{1, 1, 1});
-        } else if (definition->IsMasteryShard) {
-            const auto card = catalogue
-                                  ? catalogue->GetCardByID(entry.ItemID - ItemManager::MASTERY_TOKEN_ID_OFFSET)
-                                  : nullptr;
-            if (!card || !(item = Instantiate(ComboMasteryTokenPrefab, nullptr))) continue;
-            if (auto* token = item->GetComponentInChildren<ComboMasteryToken>(true))
-                engine::Forget(token->initialize(card));
-            if (auto* text = item->GetComponentInChildren<engine::Label>(true))
-                text->SetText("+" + std::to_string(entry.Number));
-        } else {
-            if (!(item = Instantiate(ItemPrefab, nullptr))) continue;
-            if (auto* view = item->GetComponentInChildren<ItemView>(true)) view->initialize(definition);
-            SetAmountText(*item, entry.Number);
-        }
-        AddItem(*item);
-    }
+void RewardChoicePopup::Message(const std::string& text) {
+    if (PopupManager* popups = Managers::Popup()) popups->Message(text, {}, {}, 4.0f, 0.0f, 600.0f, 208.0f);
 }
 
-void RewardChoicePopup::AddItem(GameObject& item) {
-    item.SetParent(ScrollArea ? ScrollArea->content() : nullptr, false);
-    item.SetActive(false);
-    item.transform().SetLocalScale({1, 1, 1});
-    item.transform().SetLocalPosition({0, 0, -0.1f});
-    item.SetLayerRecursively(gameObject().layer());
-    scrollerItems.push_back(item.handle());
-}
-
-engine::Routine RewardChoicePopup::ResultReveal() {
-    const std::size_t n = scrollerItems.size();
-    if (ScrollArea) {
-        ScrollArea->SetContentLength(static_cast<float>(n) * ScrollerItemLength);
-        ScrollArea->SetVisibleLength(ScrollerItemLength);
-        ScrollArea->SetValue(0, false);
-        ScrollArea->SetDraggable(true);
-        ScrollArea->SetEnabled(true);
+void RewardChoicePopup::OnRerollButton() {
+    if (!rewardData) return;
+    const int cost = rewardData->RerollHCCost;
+    const PlayerManager* player = Managers::Player();
+    if (!player || player->HardCurrency() < cost) {
+        Message(LocalizationUtil::LocalizeMessage("Not Enough Gems"));
+        return;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        GameObject* item = scrollerItems[i].get();
-        if (!item) continue;
-        item->SetActive(true);
-        if (n >= 2 && ScrollArea) {
-            const float from = ScrollArea->value();
-            const float to = static_cast<float>(i) / static_cast<float>(n - 1);
-            engine::Tween::Create(
-                kTweenTime,
-                [area = ScrollArea, from, to](double p) {
-                    if (area) area->SetValue(from + (to - from) * static_cast<float>(p));
-                },
-                engine::Ease::OutQuad)
-                ->Play();
-            co_yield engine::WaitForSeconds(kTweenTime);
-            if (!(item = scrollerItems[i].get())) continue;
-        }
-        item->transform().SetLocalPosition({static_cast<float>(i) * ScrollerItemLength, 0, -0.5f});
-        item->SetName("Reward Item");
-        OnScroll();
-        if (GameObject* glow = item->Find("RarityEffect")) glow->SetActive(true);
-        if (auto* fragment = item->GetComponent<MythicFragmentReward>()) co_yield fragment->AnimateRoutine();
-    }
-    if (CloseContainer) CloseContainer->SetActive(true);
-    revealEnded_ = true;
-}
-
-void RewardChoicePopup::OnScroll() {
-    const float v = ScrollArea ? ScrollArea->value() : 0;
-    const std::size_t n = scrollerItems.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        GameObject* item = scrollerItems[i].get();
-        if (!item || !item->activeSelf()) continue;
-        const float d = std::fabs(static_cast<float>(i) - v * static_cast<float>(n - 1));
-        const float scale = 0.7f * std::clamp(1.3f - 0.3f * d, 0.8f, 1.1f);
-        item->transform().SetLocalScale({scale, scale, scale});
-        engine::Vector3 position = item->transform().localPosition();
-        position.z = std::min(std::nearbyint(d) / 10.0f - 0.5f, 0.0f);
-        item->transform().SetLocalPosition(position);
-    }
+    PopupManager* popups = Managers::Popup();
+    ConfirmPopup* confirm = popups ? popups->Load<ConfirmPopup>() : nullptr;
+    if (!confirm) return;
+    const engine::Handle<RewardChoicePopup> self(this);
+    confirm->Init(LocalizationUtil::LocalizeUI("Reroll choices"),
+                  StringFormat::Format(
+                      LocalizationUtil::LocalizeMessage("Spend {0} Gems to reroll your choices?"), cost),
+                  [self](bool yes) {
+                      if (yes && self) self->Reroll();
+                  });
+    confirm->Show();
 }
 
 void RewardChoicePopup::Reroll() {
     if (rerolling_ || !rewardData || rewardData->RerollHCCost <= 0) return;
     rerolling_ = true;
-    StartCoroutine(AwaitReroll());
+    // A task, not a routine of this popup: the loading popup may displace this one meanwhile, and a
+    // hidden popup's routines stop.
+    engine::Forget(RerollTask());
 }
 
-engine::Routine RewardChoicePopup::AwaitReroll() {
+void RewardChoicePopup::EndReroll() {
+    rerolling_ = false;
+    if (rerollLoading_) rerollLoading_->Hide();
+    rerollLoading_ = {};
+}
+
+engine::Task<void> RewardChoicePopup::RerollTask() {
+    const engine::LifetimeWatch alive = Watch();
     ItemManager* items = Managers::Items();
     if (!items) {
         rerolling_ = false;
         co_return;
     }
     IsTouchEnabled(false);
-    engine::Task<RewardOptionsResponse> task = items->RerollRewardChoice(rerollCancel_.Token());
-    co_yield task;
-    rerolling_ = false;
-    if (!task.IsCompleted()) {
-        if (task.IsFaulted()) SLog::Default::Warn("The reward choice was not rerolled: " + task.ErrorText());
+    if (PopupManager* popups = Managers::Popup())
+        rerollLoading_ =
+            popups->Loading(LocalizationUtil::LocalizeMessage("Rerolling..."), {}, {}, false, false);
+    engine::Task<RewardOptionsResponse> request = items->RerollRewardChoice(rerollCancel_.Token());
+    // Waited on by its state, so that a failed request still gives the controls back.
+    engine::WaitUntil answered(std::bind(&RequestDone, request));
+    co_await answered;
+    if (!alive.Alive()) co_return;
+    if (!request.IsCompleted()) {
+        if (request.IsFaulted())
+            SLog::Default::Warn("The reward choice was not rerolled: " + request.ErrorText());
+        EndReroll();
         IsTouchEnabled(true);
         co_return;
     }
-    const auto& choices = task.Result().rewards;
+    const auto& choices = request.Result().rewards;
     if (choices.empty() || !choices.front()) {
-        SLog::Default::Error("Server returned empty reroll data");
+        VyxDebug::Fail("Server returned empty reroll data");
+        EndReroll();
         IsTouchEnabled(true);
         co_return;
     }
@@ -478,53 +475,8 @@ engine::Routine RewardChoicePopup::AwaitReroll() {
     for (const auto& option : rewardData->Options) AddChoice(option ? option->ID : 0);
     if (ScrollArea) ScrollArea->SetValue(0, false);
     HideControls();
-    ChoiceReveal();
-}
-
-void RewardChoicePopup::RegisterTemplate() {
-    templateparts::RegisterOnce(kChoiceTemplate, [](GameObject& root) {
-        GameObject& glow = GameObject::Create("Glow", &root);
-        glow.SetActive(false);
-        root.AddComponent<RewardChoice>().selectionGlow = glow.handle();
-        templateparts::Tappable(root, {2.6f, 3.4f});
-    });
-    templateparts::RegisterOnce(kTemplate, [](GameObject& root) {
-        RewardChoicePopup& popup = root.AddComponent<RewardChoicePopup>();
-        popup.CardPrefab = kCardTile;
-        popup.ItemPrefab = kItemTile;
-        popup.MythicFragmentPrefab = kFragmentTile;
-        popup.ComboMasteryTokenPrefab = kMasteryTile;
-        // Commons get no glow.
-        for (int rarity = 2; rarity < kRarities; ++rarity)
-            popup.CardRarityPrefabs[rarity] = std::string(kGlowPrefix) + std::to_string(rarity);
-        popup.Title = &templateparts::Text(root, "Title", Quobbly::Utils::LocalizationUtil::LocalizeUI("Choose a Reward"),
-                                           {0, 3.2f, 0});
-        GameObject& scroll = GameObject::Create("ScrollArea", &root);
-        auto& area = scroll.AddComponent<engine::ScrollArea>();
-        area.SetContent(&GameObject::Create("Content", &scroll));
-        area.onScroll.AddListener(popup, [&popup](float) { popup.OnScroll(); });
-        popup.ScrollArea = &area;
-        const auto button = [&root, &popup](const char* name, const char* label, float x) -> GameObject& {
-            GameObject& object = GameObject::Create(name, &root);
-            object.transform().SetLocalPosition({x, -3.2f, 0});
-            templateparts::Tappable(object, {2.5f, 0.8f});
-            templateparts::Text(object, "Label", Quobbly::Utils::LocalizationUtil::LocalizeUI(label));
-            (void)popup;
-            return object;
-        };
-        GameObject& accept = button("AcceptContainer", "Accept", 0);
-        accept.GetComponent<engine::Button>()->onClick.AddListener(popup,
-                                                                   [&popup](engine::Vector2) { popup.OnAcceptClick(); });
-        popup.AcceptContainer = accept.handle();
-        GameObject& close = button("CloseContainer", "Close", 0);
-        close.GetComponent<engine::Button>()->onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
-        popup.CloseContainer = close.handle();
-        popup.EditDeckButton = button("EditDeckButton", "Edit Deck", -3).handle();
-        GameObject& reroll = button("RerollButton", "Reroll", 3);
-        reroll.GetComponent<engine::Button>()->onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Reroll(); });
-        popup._rerollButton = reroll.handle();
-        popup._rerollCost = &templateparts::Text(reroll, "Cost", {}, {0, -0.6f, 0});
-        popup._rerollsRemaining = &templateparts::Text(reroll, "Remaining", {}, {0, 0.6f, 0});
-        popup.LoadingWheel = GameObject::Create("LoadingWheel", &root).handle();
-    });
+    // The reveal without the opening effect waits for nothing.
+    PrepareScroll();
+    PlaceChoices();
+    EndReroll();
 }

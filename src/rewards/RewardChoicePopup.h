@@ -12,12 +12,17 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/Task.h"
+#include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "engine/UiScrollArea.h"
 #include "ui/Popup.h"
 
+class AssetPrefab;
 class CardInfoPopup;
 class CardView;
+class LoadingPopup;
+class ShopCostDisplay;
 class RewardChoiceResponse;
 class ServiceRewardChoiceData;
 class ServiceRewardData;
@@ -49,12 +54,15 @@ class RewardChoicePopup : public Popup {
     engine::Handle<engine::GameObject> LoadingWheel;
     engine::Handle<engine::GameObject> EditDeckButton;
     engine::Handle<engine::GameObject> _rerollButton;
-    engine::Handle<engine::Label> _rerollCost;
+    engine::Handle<ShopCostDisplay> _rerollCost;
     engine::Handle<engine::Label> _rerollsRemaining;
+    // The slot the opening effect is loaded into.
+    engine::Handle<AssetPrefab> OpenAnimationContainer;
     // Empty entries put no glow behind a revealed card of that rarity.
     std::array<std::string, kRarities> CardRarityPrefabs;
     std::string ChoicePrefab = kChoiceTemplate;
     std::string CardPrefab, ItemPrefab, MythicFragmentPrefab, ComboMasteryTokenPrefab;
+    std::string CardInfoPopupPrefab;
 
     using Popup::Init;
     RewardChoicePopup& Init(std::shared_ptr<ServiceRewardChoiceData> data);
@@ -65,8 +73,20 @@ class RewardChoicePopup : public Popup {
     void OnChoiceClick(engine::GameObject& tile);
     void OnAcceptClick();
     void OnScroll();
+    // Checks the gems, then asks whether to spend them.
+    void OnRerollButton();
     // Asks for new options; the popup shows the first new choice when they arrive.
     void Reroll();
+
+    // The result items' handlers (a card view's touch item, a token or an item tile).
+    void OnCardDown(engine::Button& touch);
+    void OnCardUp(engine::Button& touch);
+    void OnCardClick(engine::Button& touch);
+    void OnCardTap(engine::Button& touch);
+    void OnMasteryClick(const engine::GameObject& item);
+    void OnItemClick(const engine::GameObject& item);
+    // Loaded on first use, kept while hidden, destroyed with this popup; null without a template.
+    CardInfoPopup* InfoPopup();
 
     const std::shared_ptr<ServiceRewardChoiceData>& Choice() const { return rewardData; }
     bool Rerolling() const { return rerolling_; }
@@ -77,6 +97,8 @@ class RewardChoicePopup : public Popup {
     bool Choosing() const { return choosing_; }
     // True once every result item is shown and the close group is up.
     bool RevealEnded() const { return revealEnded_; }
+    // The opening effect's template has finished loading (or there is none).
+    bool OpenEffectLoaded() const { return _openBoxPrefabLoaded; }
 
     static void RegisterTemplate();
 
@@ -84,7 +106,11 @@ class RewardChoicePopup : public Popup {
     void ClearChoices();
     void AddChoice(int id);
     void HideControls();
-    void ChoiceReveal();
+    void LoadOpenEffect();
+    void PrepareScroll();
+    engine::Routine ChoiceReveal(bool showOpenEffect);
+    engine::Routine PlayOpenEffect();
+    void PlaceChoices();
     void MakeOptionContent(std::size_t place);
     void Grow(engine::GameObject& tile, bool grow);
     void OnConfirmed(RewardChoiceResponse& reply);
@@ -93,16 +119,27 @@ class RewardChoicePopup : public Popup {
     engine::Routine ResultReveal();
     engine::GameObject* Instantiate(const std::string& prefab, engine::GameObject* parent);
     void ShowCardInfo(CardView& card);
-    engine::Routine AwaitReroll();
+    void AttachCardHandlers(CardView& card);
+    void ShowCardDetails(engine::Button& touch, bool hideGlowOnShow);
+    void Message(const std::string& text);
+    engine::Task<void> RerollTask();
+    void EndReroll();
 
     bool isFirstShow = true;
     bool choosing_ = false;
     bool revealEnded_ = false;
     bool rerolling_ = false;
+    bool _openBoxPrefabLoaded = true;
+    // The result items placed so far; a reveal stopped by this popup being displaced goes on from
+    // there when it shows again.
+    std::size_t revealed_ = 0;
+    bool resultsBuilt_ = false;
+    engine::RoutineHandle resultReveal_;
     std::shared_ptr<ServiceRewardChoiceData> rewardData;
     engine::Handle<RewardChoice> selectedChoice;
     std::vector<engine::Handle<engine::GameObject>> scrollerChoices;
     std::vector<engine::Handle<engine::GameObject>> scrollerItems;
     engine::Handle<CardInfoPopup> _InfoPopup;
+    engine::Handle<LoadingPopup> rerollLoading_;
     engine::CancellationTokenSource rerollCancel_;
 };

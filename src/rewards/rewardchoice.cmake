@@ -1,2 +1,2 @@
 # The pick-one reward choice popup with its option tiles and result carousel.
-list(APPEND FOLDER_SOURCES RewardChoicePopup.cpp)
+list(APPEND FOLDER_SOURCES RewardChoicePopup.cpp RewardChoiceResults.cpp RewardChoiceTemplate.cpp)

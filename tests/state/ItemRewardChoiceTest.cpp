@@ -167,7 +167,7 @@ TEST_F(ItemRewards, Reroll_YieldsTheNewOptions) {
     ASSERT_TRUE(task.IsCompleted());
     ASSERT_EQ(task.Result().rewards.size(), 1u);
     EXPECT_EQ(task.Result().rewards[0]->RerollHCCost, 40);
-    EXPECT_EQ(task.Result().rewards[0]->Options.size(), 2u);
+    EXPECT_EQ(task.Result().rewards[0]->Options.size(), 3u);
     EXPECT_EQ(server_->RequestsFor("rerollUserChoice").size(), 1u);
 }
 
