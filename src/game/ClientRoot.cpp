@@ -27,6 +27,7 @@
 #include "ui/ItemsPopup.h"
 #include "ui/PopupManager.h"
 #include "rewards/RewardPopup.h"
+#include "rewards/RevealCardsPopup.h"
 #include "ui/HomePopups.h"
 #include "rewards/DailyRewardsPopup.h"
 #include "rewards/MailboxButton.h"
@@ -89,6 +90,8 @@ void ClientRoot::Install() {
     MailboxButton::RegisterComponentType();
     SlotMachinePopup::RegisterTemplate();
     GuildPopups::RegisterTemplates();
+    // Opened by no feature yet; loaded like any popup.
+    RevealCardsPopup::RegisterTemplate();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {
         PopupManager* popups = Managers::Popup();
         RewardPopup* popup = popups ? popups->Load<RewardPopup>() : nullptr;
