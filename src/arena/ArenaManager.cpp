@@ -5,6 +5,7 @@
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "records/ServicePVPLevelData.h"
+#include "records/ServiceSFCRankData.h"
 #include "state/ReplyReads.h"
 
 using VyxCore::Data::JSONObject;
@@ -13,6 +14,7 @@ using VyxCore::Data::JSONObjectPtr;
 void ArenaManager::Startup() {
     IArenaRanks::SetCurrent(this);
     IArenaStanding::SetCurrent(this, Watch());
+    IArenaLeague::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -28,6 +30,7 @@ void ArenaManager::OnDestroy() {
 void ArenaManager::Unregister() {
     if (IArenaRanks::Current() == this) IArenaRanks::SetCurrent(nullptr);
     if (IArenaStanding::Current() == this) IArenaStanding::SetCurrent(nullptr, {});
+    if (IArenaLeague::Current() == this) IArenaLeague::SetCurrent(nullptr, {});
 }
 
 void ArenaManager::OnAPIResponse(JSONObject& response) {
@@ -40,6 +43,24 @@ void ArenaManager::OnAPIResponse(JSONObject& response) {
                          [](const auto& a, const auto& b) { return a->Id < b->Id; });
         _rankData.assign(levels.begin(), levels.end());
     }
+    if (JSONObjectPtr node; response.TryGetField("pvp_sfc_ranks", node) && node) {
+        auto ranks = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceSFCRankData>(node);
+        std::stable_sort(ranks.begin(), ranks.end(),
+                         [](const auto& a, const auto& b) { return a->Rank < b->Rank; });
+        _sfcRankData.emplace(ranks.begin(), ranks.end());
+    }
+}
+
+std::shared_ptr<const ServicePVPLevelData> ArenaManager::PlayerPvPLevelData() const {
+    return GetRankData(_playerPvpData ? _playerPvpData->Level : 0);
+}
+
+int ArenaManager::GetSFCRank(int points) const {
+    int position = -1;
+    if (!_sfcRankData) return position;
+    for (std::size_t i = 0; i < _sfcRankData->size(); ++i)
+        if ((*_sfcRankData)[i]->BasePoints <= points) position = static_cast<int>(i);
+    return position;
 }
 
 std::shared_ptr<const ServicePVPLevelData> ArenaManager::GetRankData(int level) const {

@@ -1,18 +1,20 @@
 #pragma once
 // Arena opponents, leagues and PvP levels. Starts at once; the state it owns arrives with the
-// replies it reads: the player's arena record ("pvp_data") and the ladder's levels ("pvp_ranks").
+// replies it reads: the player's arena record ("pvp_data"), the ladder's levels ("pvp_ranks") and
+// the top league's ranks ("pvp_sfc_ranks").
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/GameManager.h"
+#include "records/IArenaLeague.h"
 #include "records/IArenaRanks.h"
 #include "records/PvpRankData.h"
 #include "state/CardNeighbours.h"
 
 class ServicePVPLevelData;
 
-class ArenaManager : public GameManager, public IArenaRanks, public IArenaStanding {
+class ArenaManager : public GameManager, public IArenaRanks, public IArenaStanding, public IArenaLeague {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -20,12 +22,17 @@ class ArenaManager : public GameManager, public IArenaRanks, public IArenaStandi
     void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
 
     // None before the first reply that carried "pvp_data".
-    const std::optional<PlayerPvpData>& PlayerPvPData() const { return _playerPvpData; }
+    const std::optional<PlayerPvpData>& PlayerPvPData() const override { return _playerPvpData; }
     // The levels, ascending by Id (equal ids in the server's order).
     const std::vector<std::shared_ptr<const ServicePVPLevelData>>& RankData() const { return _rankData; }
 
     // IArenaRanks.
     std::shared_ptr<const ServicePVPLevelData> GetRankData(int level) const override;
+    // The level record of the player's arena level; none without a ladder.
+    std::shared_ptr<const ServicePVPLevelData> PlayerPvPLevelData() const;
+    // IArenaLeague.
+    const std::optional<SFCRankList>& SFCRankData() const override { return _sfcRankData; }
+    int GetSFCRank(int points) const override;
     // IArenaStanding.
     int PlayerArenaLevel() const override { return _playerPvpData ? _playerPvpData->Level : 0; }
 
@@ -34,4 +41,5 @@ class ArenaManager : public GameManager, public IArenaRanks, public IArenaStandi
 
     std::optional<PlayerPvpData> _playerPvpData;
     std::vector<std::shared_ptr<const ServicePVPLevelData>> _rankData;
+    std::optional<SFCRankList> _sfcRankData;
 };

@@ -35,12 +35,6 @@ class AnimationScope {
     engine::Handle<BoardView> view_;
 };
 
-int FirstFreeSlot(const std::map<int, BoardView::ObjectHandle>& row) {
-    int slot = 0;
-    while (row.contains(slot) && row.at(slot)) ++slot;
-    return slot;
-}
-
 }  // namespace
 
 void BoardView::onAnimationStarted() {
@@ -84,73 +78,6 @@ engine::Routine BoardView::ShowOpponentTurnPrompt() {
     ShowTurnArrows(OpponentTurnPrompt.get(), PlayerTurnPromt.get());
     co_return;
 }
-
-engine::Routine BoardView::ShowCardPlay(EntityPtr card, bool isOpponent, int position) {
-    if (!card) co_return;
-    engine::GameObject* object = GetObjectByUID(card->CardUID);
-    if (!object) object = &CardObject(card);
-    ForgetCardObject(*object);
-    std::map<int, ObjectHandle>& row = isOpponent ? oppBoard : playerBoard;
-    const int slot = position >= 0 ? position : FirstFreeSlot(row);
-    row[slot] = object->handle();
-    allCards[card->CardUID] = object->handle();
-    const ObjectHandle played = object->handle();
-    if (isOpponent) {
-        co_yield ShowOpponentDraw(played);
-        if (!played) co_return;
-        object = played.get();
-    }
-    engine::Tween::StopAll(*object);
-    if (CardView* view = object->GetComponent<CardView>()) view->showCardFront();
-    if (CardsOnBoardContainer) object->SetParent(CardsOnBoardContainer.get(), false);
-    object->transform().SetLocalPosition(CardOnBoardPosition(slot, isOpponent));
-    object->transform().SetLocalScale({kCardOnBoardScale, kCardOnBoardScale, kCardOnBoardScale});
-    // A card from the fanned hand stands upright on the board.
-    object->transform().SetLocalEulerAngles({});
-    co_return;
-}
-
-engine::Routine BoardView::PlayComboResultCard(std::shared_ptr<ServiceCardData>, int, int, bool) {
-    // The hand goes back to its fan while the play shows.
-    StartCoroutine(MinimizeHand());
-    co_return;
-}
-
-engine::Routine BoardView::CardAction(std::shared_ptr<const ServiceCombatActionData> action,
-                                      std::shared_ptr<const ServiceCombatActionData>) {
-    AnimationScope scope(*this);
-    if (!action) co_return;
-    if (skipActions) {
-        UpdateCardStatus(action->Status, kBattlegroundUID);
-        co_return;
-    }
-    if (!combatAnimator) co_return;
-    if (action->SkillID == "0") {
-        co_yield combatAnimator->CardAttackTween(action);
-    } else if (action->SkillID != "commanderMessage") {
-        // A leader's message is its bubble's, not the animator's.
-        co_yield combatAnimator->PlaySkillEffect(action);
-    }
-}
-
-engine::Routine BoardView::ArrangeBoard(bool) {
-    co_return;
-}
-
-engine::Routine BoardView::HeroDeath(int) {
-    AnimationScope scope(*this);
-    co_return;
-}
-
-engine::Routine BoardView::HeroVictory(int) {
-    co_return;
-}
-
-engine::Routine BoardView::EndGame(bool) {
-    co_return;
-}
-
-void BoardView::activateCards(const std::vector<int>&) {}
 
 void BoardView::UpdateCardStatus(const std::vector<ServiceCombatStatusData>& statuses, int uid) {
     for (const ServiceCombatStatusData& status : statuses) {

@@ -6,8 +6,7 @@
 // (cards, both leaders, 0 for the battleground effects, -100 for the hero squad). Board routines
 // that the phase loop must wait for raise the animation counter while they run; "VIEW_READY" is
 // broadcast when it drops from 1 to 0. Card objects come from the board's pool and go back to it.
-// Card actions play through the combat animator; the other presentations end at once for now: a
-// card object appears, moves between hand and rows and goes, without animation.
+// Card actions play through the combat animator.
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,11 +39,13 @@ namespace engine {
 class Animator;
 class BoxCollider;
 class Button;
+class TweenChain;
 }
 class CombatAnimator;
 class CardObjectPool;
 class DeckDisplay;
 class LeaderIsland;
+class LeaderPortrait;
 class MapBackground;
 class MapCampaignView;
 class ServiceSkillData;
@@ -64,6 +65,8 @@ class BoardView : public engine::Component {
 
     static constexpr int kBattlegroundUID = 0;
     static constexpr int kHeroSquadUID = -100;
+    // Built-in effect templates of a played card's landing.
+    static constexpr const char* kLandingDustTemplate = "Prefabs/FXLandingDust";
 
     // Board slots: x per position, y of each row.
     static constexpr float kSlotWidth = 2.15f;
@@ -125,11 +128,15 @@ class BoardView : public engine::Component {
     engine::Handle<engine::Button> CancelButton;
     engine::Handle<ComboThumbnail> ComboThumbnailView;
     ObjectHandle ComboTooltip;
-    // The combo play presentation's animator and cards.
+    // The play slot shown over the board while a card is played: two component slots and the
+    // result slot, and its animator ("Off", "Combo", "NoCombo").
+    ObjectHandle PlayUI;
     engine::Handle<engine::Animator> PlayComboAnimator;
     engine::Handle<CardView> PlayResultCard;
     engine::Handle<CardView> PlayLeftCard;
     engine::Handle<CardView> PlayRightCard;
+    // The template of a landing card's dust.
+    std::string FXLandingDust = kLandingDustTemplate;
     engine::Handle<CardObjectPool> CardPool;
     engine::Handle<engine::Label> SpeedButtonUpIcon;
     engine::Handle<engine::Label> SpeedButtonDownIcon;
@@ -180,6 +187,8 @@ class BoardView : public engine::Component {
     // The player skipped: presentations skip their animations.
     bool skipActions = false;
     bool comboUIActive = false;
+    // The played card a tutorial step explains, and the skill it highlights.
+    engine::Handle<CardView> tutorialCard;
     int tutorialSkillIndex = -1;
     bool simulatingTouchForTutorial = false;
     bool _isCardBeingPlayed = false;
@@ -253,6 +262,16 @@ class BoardView : public engine::Component {
     virtual engine::Routine SelectCard(int cardUID, int slot);
     virtual engine::Routine EndGame(bool won);
 
+    // --- Card actions, leader moments and the end of the battle (BoardViewActions.cpp) ---
+    // A leader speaks: an expression by the action's value and the bubble, which finishes on its
+    // own after the routine has ended.
+    virtual engine::Routine CommanderMessageSkillTween(std::shared_ptr<const ServiceCombatActionData> action);
+    // The leader's death look and shake, built but not played; none without the portrait.
+    std::shared_ptr<engine::TweenChain> HeroDeathTween(int uid);
+    // The opponent's for OpponentUID, else the player's.
+    LeaderPortrait* LeaderPortraitOf(int uid) const;
+    engine::GameObject* CommanderMessageOf(int uid) const;
+
     // Bring a board x, a slot's x or a card on the board into view; not while the player presses
     // the board.
     engine::Routine ScrollBoardToX(float x);
@@ -260,6 +279,13 @@ class BoardView : public engine::Component {
     engine::Routine ScrollBoardToCard(ObjectHandle card);
 
     virtual void activateCards(const std::vector<int>& uids);
+    // Stops the row's tweens and puts its cards back at rest scale and row height.
+    void resetCardScaleAndPosition(bool isOpponent);
+    // Moves the row's cards into consecutive slots in real time, each 0.1 s after the one before;
+    // returns the slide's length in seconds. The row keeps its slot keys.
+    double slideCardsLeft(bool isOpponent, double delay);
+    // The drop effects and the landing dust (once per engine).
+    static void RegisterPlayTemplates();
     virtual void UpdateCardStatus(const std::vector<ServiceCombatStatusData>& statuses, int uid);
     // Takes the card off the board, the hand and the registry.
     virtual void RemoveCard(int uid);
@@ -367,6 +393,15 @@ class BoardView : public engine::Component {
     float ScrollLimit(bool towardsLeftEnd) const;
     void MoveBoardTo(float x, bool apply);
     void ForgetCardObject(const engine::GameObject& object);
+    // --- Card play (BoardViewPlay.cpp) ---
+    // A rare face's settle, swell (with the twirl), return, drop effect and camera shake.
+    engine::Routine CardFlourish(ObjectHandle card, int rarity);
+    // A card leaving the board by way of the registry when it is registered.
+    void TakeOffBoard(engine::GameObject& object);
+    // A landed card: inactive, touchable, its press, release and click to the view.
+    void SettleOnBoard(engine::GameObject& card);
+    // Ends the result slot's hover and puts it back where it rests.
+    void StillPlayResult();
     static void SetButtonDisabled(engine::Button* button, bool isDisabled);
     static void ShowTurnArrows(engine::SpriteView* on, engine::SpriteView* off);
 
@@ -376,6 +411,8 @@ class BoardView : public engine::Component {
     ObjectHandle pressedCard_;
     engine::Vector3 pressedAt_;
     std::set<int> draggableCards_;
+    // Where the play result slot rests between hovers; taken the first time it is used.
+    std::optional<engine::Vector3> playResultRest_;
     // The dragged card and the hand container's place at the end of the last frame.
     ObjectHandle dragAnchorCard_;
     engine::Vector3 dragAnchorContainer_;

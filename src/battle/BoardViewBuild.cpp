@@ -15,6 +15,7 @@
 #include "engine/Physics.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
+#include "engine/SpriteKinds.h"
 #include "ui/UIProgressBar.h"
 
 using engine::GameObject;
@@ -96,6 +97,21 @@ engine::Button& TextButton(GameObject& parent, const std::string& name, const st
     return button;
 }
 
+// A leader's speech bubble beside its portrait: a sliced background behind a wrapping text, hidden
+// until the leader speaks; the bubble grows from its own centre.
+GameObject& SpeechBubble(GameObject& board, const std::string& name, engine::Vector3 position) {
+    GameObject& bubble = Child(board, name, position);
+    auto& background = Child(bubble, "Background", {0, 0, 0.05f}).AddComponent<engine::SlicedSprite>();
+    background.SetSpriteName("speech_bubble");
+    background.SetDimensions({360, 160});
+    background.SetSize({3.6f, 1.6f});
+    engine::Label& text = Text(bubble, "Text");
+    text.SetSize({3.2f, 1.6f});
+    text.SetFontSize(2.4f);
+    bubble.SetActive(false);
+    return bubble;
+}
+
 // The hand container is the minimised hand's tap target; it sits in the free zone of the screen.
 void BuildHand(BoardView& view, GameObject& container) {
     container.transform().SetPosition(BoardView::GetOptimalHandPosition(container.transform().position()));
@@ -160,11 +176,30 @@ void BuildComboControls(BoardView& view, GameObject& board) {
     Text(tooltip, "Text");
     tooltip.SetActive(false);
     view.ComboTooltip = &tooltip;
+}
 
-    GameObject& play = Child(board, "PlayCombo", {0, 0, -3});
+// The play slot over the middle of the board: a played card flies into the result slot, a combo's
+// two components into the side slots. Hidden until a play.
+void BuildPlayUI(BoardView& view, GameObject& board) {
+    GameObject& play = Child(board, "PlayUI", {0, 0.2f, -3});
     auto& animator = play.AddComponent<engine::Animator>();
     animator.AddState("Off", 0);
+    animator.AddState("Combo", 0.6667);
+    animator.AddState("NoCombo", 0.25);
     view.PlayComboAnimator = &animator;
+    view.PlayUI = &play;
+    for (auto [face, name, x, scale] : {std::tuple{&view.PlayLeftCard, "PlayLeftCard", -2.4f, 0.6f},
+                                        std::tuple{&view.PlayRightCard, "PlayRightCard", 2.4f, 0.6f},
+                                        std::tuple{&view.PlayResultCard, "PlayResultCard", 0.0f, 0.75f}}) {
+        GameObject* card = CardView::instantiateCard(&play);
+        if (!card) continue;
+        card->SetName(name);
+        card->transform().SetLocalPosition({x, 0, 0});
+        card->transform().SetLocalScale({scale, scale, scale});
+        card->SetActive(false);
+        *face = card->GetComponent<CardView>();
+    }
+    play.SetActive(false);
 }
 
 }  // namespace
@@ -212,8 +247,8 @@ void BoardView::Build(BoardView& view) {
     view.OpponentDeckCount = &Text(board, "OpponentDeckCount", {8.5f, 3.5f, 0});
     view.PlayerTurnPromt = &Child(board, "PlayerTurnPromt").AddComponent<engine::SpriteView>();
     view.OpponentTurnPrompt = &Child(board, "OpponentTurnPrompt").AddComponent<engine::SpriteView>();
-    view.PlayerCommanderMessage = &Text(board, "PlayerCommanderMessage").gameObject();
-    view.OpponentCommanderMessage = &Text(board, "OpponentCommanderMessage").gameObject();
+    view.PlayerCommanderMessage = &SpeechBubble(board, "PlayerCommanderMessage", {-4.6f, 0.15f, -4});
+    view.OpponentCommanderMessage = &SpeechBubble(board, "OpponentCommanderMessage", {-4.6f, 3.5f, -4});
 
     GameObject& nameFrame = Child(board, "OpponentNameFrame", {0, 4.2f, 0});
     nameFrame.SetActive(false);
@@ -253,5 +288,6 @@ void BoardView::Build(BoardView& view) {
     Box(*view.LeftScrollHoverArea, {0, 0, 0}, {1.5f, 6, 10});
     Box(*view.RightScrollHoverArea, {3, 0, 0}, {1.5f, 6, 10});
     BuildComboControls(view, board);
+    BuildPlayUI(view, board);
     view.SetUp();
 }

@@ -40,6 +40,7 @@ void LTEManager::Startup() {
     IHomeEvents::SetCurrent(this, Watch());
     IRewardEvents::SetCurrent(this, Watch());
     IHomeEventNews::SetCurrent(this, Watch());
+    IResultEvents::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -59,6 +60,7 @@ void LTEManager::Unregister() {
     if (IHomeEvents::Current() == this) IHomeEvents::SetCurrent(nullptr, {});
     if (IRewardEvents::Current() == this) IRewardEvents::SetCurrent(nullptr, {});
     if (IHomeEventNews::Current() == this) IHomeEventNews::SetCurrent(nullptr, {});
+    if (IResultEvents::Current() == this) IResultEvents::SetCurrent(nullptr, {});
 }
 
 void LTEManager::OnAPIResponse(JSONObject& response) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/CombatNeighbours.h"
+#include "battle/ResultNeighbours.h"
 #include "core/GameManager.h"
 #include "net/JSONObject.h"
 #include "records/ILimitedTimeEvents.h"
@@ -16,6 +17,7 @@
 #include "ui/home/HomeNeighbours.h"
 #include "ui/home/HomeSceneNeighbours.h"
 
+class ServiceChallengeData;
 class ServiceEventData;
 class ServiceCombatBattlegroundEffectData;
 
@@ -25,7 +27,8 @@ class LTEManager : public GameManager,
                    public IHeroSquadEvents,
                    public IHomeEvents,
                    public IRewardEvents,
-                   public IHomeEventNews {
+                   public IHomeEventNews,
+                   public IResultEvents {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
@@ -48,10 +51,21 @@ class LTEManager : public GameManager,
     EventPtr GetEvent(int eventID) const override;
     // Type 6 with challenge data, among the active events.
     bool IsChallengeEvent(int eventID) const override;
-    // IRewardEvents.
+    // IRewardEvents and IResultEvents.
     std::shared_ptr<const ServiceEventData> GetActiveEvent(int eventID) const override {
         return GetEvent(eventID);
     }
+    // The kinds of an event, and by id among the active events (IResultEvents); a challenge kind
+    // needs type 6 with challenge data.
+    static bool IsBrawlEvent(const ServiceEventData* event);
+    static bool IsChallengeEvent(const ServiceEventData* event);
+    static bool IsGuildChallengeEvent(const ServiceEventData* event);
+    static bool IsPvPChallengeEvent(const ServiceChallengeData* challenge);
+    static bool IsFrippleBossChallengeEvent(const ServiceEventData* event);
+    bool IsBrawlEvent(int eventID) const override;
+    bool IsGuildChallengeEvent(int eventID) const override;
+    bool IsPvPChallengeEvent(int eventID) const override;
+    bool IsFrippleBossChallengeEvent(int eventID) const override;
     // IHeroSquadEvents: the first active challenge event whose challenge is a hero-squad one.
     std::shared_ptr<const ServiceEventData> CurrentHeroSquadEvent() const override;
 

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "battle/BoardView.h"
 #include "battle/CombatAnimator.h"
 #include "battle/CombatScreen.h"
+#include "battle/DefeatPopup.h"
+#include "battle/VictoryPopup.h"
 #include "cardviews/CardFilterPopup.h"
 #include "cardviews/CardInfoPopup.h"
 #include "cardviews/CardRarityInfoPopup.h"
@@ -24,13 +27,15 @@
 #include "ui/home/HomeTemplates.h"
 #include "ui/home/HomeScene.h"
 #include "ui/home/HomeSceneController.h"
-#include "ui/ItemsPopup.h"
 #include "ui/PopupManager.h"
 #include "rewards/RewardPopup.h"
 #include "rewards/RevealCardsPopup.h"
 #include "ui/HomePopups.h"
 #include "rewards/DailyRewardsPopup.h"
 #include "rewards/MailboxButton.h"
+#include "rewards/InventoryButton.h"
+#include "rewards/ItemsPopup.h"
+#include "heroes/ResearchScreen.h"
 #include "rewards/MailboxPopup.h"
 #include "store/SlotMachinePopup.h"
 #include "campaign/AdventurePopup.h"
@@ -64,6 +69,7 @@ void ClientRoot::Install() {
     CombatScreen::RegisterScene();
     SpriteLoadingTestSceneController::RegisterScene();
     HomeScene::RegisterScene();
+    ResearchSceneController::RegisterScene();
     RegisterMissingScreens();
     CardView::RegisterTemplates();
     CardInfoPopup::RegisterTemplate();
@@ -75,6 +81,7 @@ void ClientRoot::Install() {
     EditDeckPopup::RegisterTemplate();
     MaxFusionPreviewPopup::RegisterTemplate();
     CombatAnimator::RegisterTemplates();
+    BoardView::RegisterPlayTemplates();
     HudTemplates::Register();
     HomeTemplates::Register();
     EventNewsPopup::RegisterTemplate();
@@ -88,8 +95,12 @@ void ClientRoot::Install() {
     DailyRewardsPopup::RegisterTemplate();
     MailboxPopup::RegisterTemplate();
     MailboxButton::RegisterComponentType();
+    InventoryButton::RegisterComponentType();
     SlotMachinePopup::RegisterTemplate();
     GuildPopups::RegisterTemplates();
+    // The battle's result popups, loaded by name through the popup manager.
+    VictoryPopup::RegisterTemplate();
+    DefeatPopup::RegisterTemplate();
     // Opened by no feature yet; loaded like any popup.
     RevealCardsPopup::RegisterTemplate();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {

@@ -1,10 +1,15 @@
 #pragma once
-// Rewarded ads, offerwalls and ad consent. Starts at once; so far it tells whether the build shows
-// ads at all.
+// Rewarded ads, offerwalls and ad consent. Starts at once; it tells whether the build shows ads
+// and plays rewarded videos through the platform's video service, recording each watched one
+// with the server ("recordAdBoost").
+#include <functional>
+#include <string>
+
 #include "core/GameManager.h"
 #include "records/IAdEligibility.h"
+#include "rewards/ItemsNeighbours.h"
 
-class AdManager : public GameManager, public IAdSupport {
+class AdManager : public GameManager, public IAdSupport, public IItemsAds {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -12,6 +17,13 @@ class AdManager : public GameManager, public IAdSupport {
 
     // IAdSupport: true unless the build runs as a desktop build.
     bool PlatformSupportsAds() const override;
+
+    // No video for the placement: a message, then notAvailable. A video closed before its end
+    // grants nothing and records nothing.
+    void StartRewardVideo(const std::string& clickContext, const std::string& placement,
+                          std::function<void(RecordAdBoostResponse&)> onSuccess,
+                          std::function<void()> beforeShowing = {},
+                          std::function<void()> notAvailable = {}) override;
 
   private:
     void Unregister();

@@ -357,6 +357,8 @@ TEST_F(BoardHand, Battlefield_ReleasesOverPartnersTheBoardAndTheHand) {
     User(true);
     StartOnThePlayersTurn();
     RecordingBoardView& view = View();
+    // The plays are never answered: each case starts from the same board and hand.
+    view.presentOwnPlays = false;
     EXPECT_TRUE(view.CardsInHandCollider->activeSelf());
     EXPECT_FALSE(view.ComboUI->activeSelf());
     const Vector2 partner = At(Card(1));

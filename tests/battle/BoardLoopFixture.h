@@ -82,9 +82,13 @@ class RecordingBoardView : public BoardView {
     }
     engine::Routine PlayComboResultCard(std::shared_ptr<ServiceCardData> card, int uid1, int uid2,
                                         bool autoplay) override {
-        return Note("PlayComboResultCard " + std::to_string(uid1) + " " + std::to_string(uid2),
-                    BoardView::PlayComboResultCard(std::move(card), uid1, uid2, autoplay));
+        const std::string text = "PlayComboResultCard " + std::to_string(uid1) + " " + std::to_string(uid2);
+        if (!presentOwnPlays) return Note(text, Busy(this, 0));
+        return Note(text, BoardView::PlayComboResultCard(std::move(card), uid1, uid2, autoplay));
     }
+    // Off: the player's plays leave their cards where they are (for tests of many plays that the
+    // server never answers).
+    bool presentOwnPlays = true;
     engine::Routine SelectCard(int cardUID, int slot) override {
         return Note("SelectCard " + std::to_string(cardUID) + " " + std::to_string(slot),
                     BoardView::SelectCard(cardUID, slot));

@@ -271,8 +271,9 @@ TEST_F(BoardViewTest, CardPlay_LaysTheCardInItsRowSlotAtRestScaleAndTheRowsAreNo
     EXPECT_FALSE(view.Scroller->clipsContent()) << "attacking cards lunge out of the rows";
     const auto card = std::make_shared<ServiceCombatCardMapData>(8, 101, 1);
     view.StartCoroutine(view.ShowCardPlay(card, true, 2));
-    // The opponent's card first flies in from its deck.
-    AdvanceSeconds(2);
+    // The opponent's card first flies in from its deck (1.9), then lifts, drops and lands (0.8).
+    AdvanceSeconds(3);
+    EXPECT_TRUE(view.isReady());
     engine::GameObject* object = view.GetObjectByUID(8);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->parent(), view.CardsOnBoardContainer.get());

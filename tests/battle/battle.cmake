@@ -1,3 +1,7 @@
 list(APPEND FOLDER_SOURCES CombatManagerTest.cpp BoardLoopTest.cpp BoardStartTest.cpp BoardHandTest.cpp
      BoardDealTest.cpp)
+# The card play presentation.
+list(APPEND FOLDER_SOURCES BoardPlayTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_battle quobbly_campaign)
+# Card actions, leader moments and the end-of-battle sweep.
+list(APPEND FOLDER_SOURCES BoardActionsTest.cpp)

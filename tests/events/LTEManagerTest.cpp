@@ -17,6 +17,7 @@
 #include "net/JsonConverter.h"
 #include "net/TimeManager.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
+#include "records/ServiceChallengeData.h"
 #include "records/ServiceEventData.h"
 #include "state/CardNeighbours.h"
 #include "support/EngineTest.h"
@@ -157,6 +158,42 @@ TEST_F(LTEManagerTest, Slots_FilledWhileStarted) {
     EXPECT_EQ(IChallengeEffects::Current(), nullptr);
     EXPECT_EQ(IHeroSquadEvents::Current(), nullptr);
     EXPECT_EQ(IMinigameCatalog::Current(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LTEManagerTest, EventKinds_ByIdAmongTheActiveEventsChallengesNeedTheirData) {
+    Send(R"({"active_events":[{"id":1,"type":2},{"id":2,"type":6,"challenge_data":{"id":5,"type":1}},)"
+         R"({"id":3,"type":6,"challenge_data":{"id":6,"type":2}},)"
+         R"({"id":4,"type":6,"challenge_data":{"id":7,"type":4}},)"
+         R"({"id":5,"type":6,"challenge_data":{"id":8,"type":1,"guild_event":1}},)"
+         R"({"id":6,"type":6},{"id":7,"type":2,"challenge_data":{"id":9,"type":4}}]})");
+    struct Case {
+        int event;
+        bool brawl, challenge, guild, pvp, boss;
+    };
+    const Case cases[] = {
+        {1, true, false, false, false, false},  {2, false, true, false, false, false},
+        {3, false, true, false, true, false},   {4, false, true, false, false, true},
+        {5, false, true, true, false, false},   {6, false, false, false, false, false},
+        {7, true, false, false, false, false},  {42, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        EXPECT_EQ(events->IsBrawlEvent(c.event), c.brawl);
+        EXPECT_EQ(events->IsChallengeEvent(c.event), c.challenge);
+        EXPECT_EQ(events->IsGuildChallengeEvent(c.event), c.guild);
+        EXPECT_EQ(events->IsPvPChallengeEvent(c.event), c.pvp);
+        EXPECT_EQ(events->IsFrippleBossChallengeEvent(c.event), c.boss);
+    }
+    EXPECT_TRUE(LTEManager::IsPvPChallengeEvent(events->GetEvent(3)->ChallengeData.get()));
+    EXPECT_FALSE(LTEManager::IsPvPChallengeEvent(static_cast<const ServiceChallengeData*>(nullptr)));
+    events->Startup();
+    EXPECT_EQ(IResultEvents::Current(), events);
+    events->Shutdown();
+    EXPECT_EQ(IResultEvents::Current(), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/Managers.h"
 #include "engine/GameObject.h"
 #include "heroes/HeroTrainingManager.h"
+#include "records/ServiceHeroTrainingData.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
 #include "state/CardNeighbours.h"
@@ -60,6 +61,31 @@ TEST_F(HeroTrainingManagerTest, SquadUnlocked_AtTheConfiguredArenaLevel) {
     EXPECT_EQ(IHeroSquadUnlock::Current(), &heroes);
     heroes.Shutdown();
     EXPECT_EQ(IHeroSquadUnlock::Current(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroTrainingManagerTest, GetTrainingReqForLevel_TheFirstCostOfThatLevelFromTheReplies) {
+    JsonConverterSetup::RegisterCustomConverters();
+    HeroTrainingManager& heroes = engine::GameObject::Create("Managers").AddComponent<HeroTrainingManager>();
+    EXPECT_EQ(heroes.GetTrainingReqForLevel(1), nullptr);
+    heroes.OnAPIResponse(*VyxCore::Data::JSONObject::FromText(
+        R"({"training_levels":[{"id":2,"cost":{"item":701,"num":3}},{"id":1,"cost":{"item":700,"num":1}},)"
+        R"({"id":1,"cost":{"item":799,"num":9}}]})",
+        false));
+    struct Case {
+        int level;
+        int ingredient;  // 0: none
+    };
+    for (const Case& c : {Case{1, 700}, Case{2, 701}, Case{3, 0}, Case{0, 0}}) {
+        SCOPED_TRACE(c.level);
+        const auto cost = heroes.GetTrainingReqForLevel(c.level);
+        EXPECT_EQ(cost ? cost->IngredientID : 0, c.ingredient);
+    }
+    heroes.OnAPIResponse(*VyxCore::Data::JSONObject::FromText(R"({"result":true})", false));
+    EXPECT_NE(heroes.GetTrainingReqForLevel(1), nullptr) << "a reply without the list keeps it";
 }
 
 }  // namespace

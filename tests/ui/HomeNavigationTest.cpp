@@ -12,12 +12,30 @@
 #include "ui/COPPACompliancePopup.h"
 #include "ui/CallToActionPopup.h"
 #include "ui/HomePopups.h"
-#include "ui/ItemsPopup.h"
+#include "core/Messenger.h"
+#include "engine/Templates.h"
 #include "ui/MessagePopup.h"
 #include "ui/home/LimitedAdventureButton.h"
 
 namespace hometest {
 namespace {
+
+// The items popup lives above this folder; the home screen loads it by its template name.
+class KeptItemsPopup : public Popup {
+  public:
+    using Popup::Init;
+    Popup& Init() override {
+        ++inits;
+        return Popup::Init();
+    }
+    int inits = 0;
+};
+
+void RegisterKeptItemsPopup() {
+    if (engine::Templates::IsRegistered(HomeSceneController::kItemsPopupTemplate)) return;
+    engine::Templates::Register(HomeSceneController::kItemsPopupTemplate,
+                                [](engine::GameObject& root) { root.AddComponent<KeptItemsPopup>(); });
+}
 
 class HomeNavigation : public HomeSceneFixture {
   protected:
@@ -330,21 +348,24 @@ TEST_F(HomeNavigation, DailyRewards_OpenOnTheEventTabWhileAnEventCalendarRuns_El
 TEST_F(HomeNavigation, SideMenuButtons_OpenTheirPopups_TheKeptOnesOnceLoaded) {
     User();
     Ready();
-    ItemsPopup::RegisterTemplate();
+    RegisterKeptItemsPopup();
     AutoBattleListPopup::RegisterTemplate();
     auto click = [](const char* path) {
         engine::GameObject* object = engine::GameObject::FindByPath(path, true);
         ASSERT_NE(object, nullptr) << path;
         object->GetComponent<engine::Button>()->onClick.Invoke(engine::Vector2{});
     };
-    click("/UIContainer/SlidingMenu/Container/InnerFrame/Inventory Button");
-    auto* items = engine::GameObject::FindObjectOfType<ItemsPopup>();
+    // The inventory button's own component opens its popups; the home screen keeps the one it
+    // opens on request, prepared again before each showing.
+    Messenger::Broadcast("SHOW_INVENTORY_POPUP");
+    auto* items = engine::GameObject::FindObjectOfType<KeptItemsPopup>();
     ASSERT_NE(items, nullptr);
     ASSERT_TRUE(StepUntilState(items, Popup::TState::Visible));
     items->Hide();
     ASSERT_TRUE(StepUntilState(items, Popup::TState::Hidden)) << "kept when hidden";
-    click("/UIContainer/SlidingMenu/Container/InnerFrame/Inventory Button");
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<ItemsPopup>(true).size(), 1u);
+    Messenger::Broadcast("SHOW_INVENTORY_POPUP");
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<KeptItemsPopup>(true).size(), 1u);
+    EXPECT_EQ(items->inits, 2);
     ASSERT_TRUE(StepUntilState(items, Popup::TState::Visible));
     items->Hide();
     ASSERT_TRUE(StepUntilState(items, Popup::TState::Hidden));

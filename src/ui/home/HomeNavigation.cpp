@@ -15,7 +15,6 @@
 #include "records/TutorialStepData.h"
 #include "state/PlayerManager.h"
 #include "ui/COPPACompliancePopup.h"
-#include "ui/ItemsPopup.h"
 #include "ui/CallToActionPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -375,7 +374,10 @@ void HomeSceneController::EndTutorial() {
 }
 
 void HomeSceneController::ShowItemsPopup() {
-    ItemsPopup* popup = Cached<ItemsPopup>(itemsPopup_, &LoadPopup<ItemsPopup>);
+    Popup* popup = Cached<Popup>(itemsPopup_, [] {
+        PopupManager* popups = Managers::Popup();
+        return popups ? popups->Load<Popup>(kItemsPopupTemplate) : nullptr;
+    });
     if (!popup) return;
     popup->Init();
     popup->Show();

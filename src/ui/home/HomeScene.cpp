@@ -242,7 +242,6 @@ void BuildScene(engine::Scene&) {
         // The side menu's buttons and their operations.
         const std::pair<const char*, void (HomeSceneController::*)()> bindings[] = {
             {"Container/InnerFrame/DailyRewardsButton", &HomeSceneController::ShowDailyRewardsPopup},
-            {"Container/InnerFrame/Inventory Button", &HomeSceneController::ShowItemsPopup},
             {"Container/InnerFrame/SlotMachineButton", &HomeSceneController::ShowSlotMachinePopup},
             {"Container/InnerFrame/AutoBattleButton", &HomeSceneController::ShowAutoBattleListPopup},
         };

@@ -19,7 +19,6 @@
 #include "engine/UiLayout.h"
 #include "engine/UiScrollArea.h"
 #include "ui/HomePopups.h"
-#include "ui/ItemsPopup.h"
 #include "ui/home/EventIslandButton.h"
 #include "ui/home/GuildButton.h"
 #include "ui/home/HomeScreenBackground.h"
@@ -39,6 +38,8 @@ class HomeSceneController : public engine::Component {
   public:
     static constexpr const char* DEFAULT_BACKGROUND = "BG_SKY";
     static constexpr const char* kSceneName = "HomeScreen";
+    // The items popup lives above this folder; the home screen keeps one, loaded by its template.
+    static constexpr const char* kItemsPopupTemplate = "Prefabs/Popups/ItemsPopup";
     static constexpr const char* kInitRewardsKey = "init_rewards";
     static constexpr const char* kOfferwallRewardsKey = "offerwall_rewards";
     static constexpr const char* kLastEventPopupKey = "last_event_popup_shown";
@@ -170,7 +171,7 @@ class HomeSceneController : public engine::Component {
     bool queueRunning_ = false;
     bool sceneReady_ = false;
     engine::Handle<Popup> eventNewsPopup_;
-    engine::Handle<ItemsPopup> itemsPopup_;
+    engine::Handle<Popup> itemsPopup_;
     engine::Handle<OptionsPopup> optionsPopup_;
     engine::Handle<Popup> slotMachinePopup_;
     engine::Handle<AutoBattleListPopup> autoBattleListPopup_;

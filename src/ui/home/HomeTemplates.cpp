@@ -57,6 +57,17 @@ void BuildMailboxArt(GameObject& button) {
         engine::ComponentTypes::AddTo(button, "MailboxButton", nlohmann::json::object());
 }
 
+// The inventory button's badge; the inventory's own component (named, as it lives above this
+// folder) switches it and opens the items popup.
+void BuildInventoryArt(GameObject& button) {
+    GameObject& badge = GameObject::Create("NewItemsNotification", &button);
+    badge.transform().SetLocalPosition({0.3f, 0.3f, 0});
+    badge.AddComponent<engine::SpriteView>("notification_dot");
+    badge.SetActive(false);
+    if (engine::ComponentTypes::IsRegistered("InventoryButton"))
+        engine::ComponentTypes::AddTo(button, "InventoryButton", nlohmann::json::object());
+}
+
 void BuildMenuButton(GameObject& frame, const char* name, float x) {
     GameObject& button = GameObject::Create(name, &frame);
     button.transform().SetLocalPosition({x, 0, 0});
@@ -75,6 +86,7 @@ void BuildMenuButton(GameObject& frame, const char* name, float x) {
             guild, [&guild](engine::Vector2) { guild.OnTap(); });
     }
     if (std::string_view(name) == "Mailbox Button") BuildMailboxArt(button);
+    if (std::string_view(name) == "Inventory Button") BuildInventoryArt(button);
     // Shown in the scene only where ads cannot be watched.
     if (std::string_view(name) == "LootBoosterButton") button.SetActive(false);
 }

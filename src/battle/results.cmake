@@ -1,0 +1,4 @@
+# The victory and defeat popups with their rating tile.
+list(APPEND FOLDER_SOURCES ResultNeighbours.cpp ResultPopupParts.cpp RatingReward.cpp VictoryPopup.cpp
+     DefeatPopup.cpp ResultPopupTemplates.cpp)
+list(APPEND FOLDER_LIBS quobbly_ui quobbly_assets quobbly_state quobbly_records quobbly_core quobbly_engine)

@@ -1,0 +1,24 @@
+#pragma once
+// What the items popup asks of the ad manager above its folder: a rewarded video for a placement.
+// The ad manager fills the slot while it is started; while it is empty no video can be shown and
+// the popup's ad crates stay closed.
+#include <functional>
+#include <string>
+
+#include "engine/Lifetime.h"
+
+class RecordAdBoostResponse;
+
+class IItemsAds {
+  public:
+    virtual ~IItemsAds() = default;
+    // Plays a rewarded video; once it was watched and the server recorded it, onSuccess gets the
+    // reply. With no video to show the ad manager tells the player and calls notAvailable (if any).
+    virtual void StartRewardVideo(const std::string& clickContext, const std::string& placement,
+                                  std::function<void(RecordAdBoostResponse&)> onSuccess,
+                                  std::function<void()> beforeShowing,
+                                  std::function<void()> notAvailable) = 0;
+
+    static IItemsAds* Current();
+    static void SetCurrent(IItemsAds* ads, engine::LifetimeWatch owner);
+};

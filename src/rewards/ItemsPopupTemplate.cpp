@@ -1,0 +1,102 @@
+// The built-in templates of the items popup: the popup with its list, details and buttons, and
+// one list tile.
+#include "cardviews/CardListPopup.h"
+#include "core/LocalizationUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/UiButton.h"
+#include "engine/UiLabel.h"
+#include "engine/UiLayout.h"
+#include "engine/UiScrollArea.h"
+#include "engine/UiSpriteView.h"
+#include "rewards/ItemsPopup.h"
+#include "ui/home/TemplateParts.h"
+
+using engine::GameObject;
+using Quobbly::Utils::LocalizationUtil;
+using templateparts::Tappable;
+using templateparts::Text;
+
+namespace {
+
+constexpr engine::Vector2 kButtonSize{2.2f, 0.8f};
+constexpr float kListLength = 6.0f;
+
+GameObject& Child(const char* name, GameObject& parent, engine::Vector3 at = {}) {
+    GameObject& object = GameObject::Create(name, &parent);
+    object.transform().SetLocalPosition(at);
+    return object;
+}
+
+void BuildTile(GameObject& root) {
+    auto& view = root.AddComponent<ItemView>();
+    Tappable(root, ItemsPopup::kTileSize).onClick.AddListener(view, [&view](engine::Vector2) {
+        view.ShowInfo();
+    });
+    GameObject& frame = Child("Frame", root);
+    frame.AddComponent<engine::SpriteView>("btn_blue").SetSize(ItemsPopup::kTileSize);
+    view.Frame = &frame;
+    view.IconAsset = &Child("Icon", root, {-1.3f, 0, 0}).AddComponent<AssetPrefab>();
+    view.TitleText = &Text(root, "TitleText", {}, {0.3f, 0.15f, 0});
+    GameObject& count = Child("CountFrame", root, {0.3f, -0.25f, 0});
+    view.QuantityText = &Text(count, "QuantityText");
+}
+
+}  // namespace
+
+void BuildItemsPopup(GameObject& root) {
+    auto& popup = root.AddComponent<ItemsPopup>();
+    Text(root, "Title", LocalizationUtil::LocalizeUI("Items"), {0, 3.4f, 0});
+    GameObject& close = Child("CloseButton", root, {5.6f, 3.4f, 0});
+    Tappable(close, {0.8f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
+    Text(close, "Label", "X");
+
+    GameObject& empty = Child("NoItemsMessage", root, {-3.4f, 0, 0});
+    empty.AddComponent<engine::Label>(LocalizationUtil::LocalizeUI("No Items"));
+    popup.NoItemsMessage = &empty;
+
+    GameObject& scrollerObject = Child("ItemsScroller", root, {-3.4f, 0, 0});
+    auto& scroller = scrollerObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Vertical);
+    scroller.SetSize({ItemsPopup::kTileSize.x, kListLength});
+    scroller.SetVisibleLength(kListLength);
+    GameObject& itemsObject = Child("Items", scrollerObject);
+    auto& items = itemsObject.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Vertical);
+    items.SetSize({ItemsPopup::kTileSize.x, kListLength});
+    items.spacing = 0.1f;
+    scroller.SetContent(&itemsObject);
+    popup.ItemsScroller = &scroller;
+    popup.ItemsContainer = &items;
+    popup._scroller = &scroller;
+    popup._scrollerContainer = &items;
+
+    GameObject& details = Child("SelectedItemView", root, {2.4f, 0.8f, 0});
+    auto& selected = details.AddComponent<ItemView>();
+    selected.IconAsset = &Child("Icon", details, {0, 1.2f, 0}).AddComponent<AssetPrefab>();
+    selected.TitleText = &Text(details, "TitleText", {}, {0, 0.2f, 0});
+    selected.DescriptionText = &Text(details, "DescriptionText", {}, {0, -0.4f, 0});
+    GameObject& count = Child("CountFrame", details, {0, -1.0f, 0});
+    selected.QuantityText = &Text(count, "QuantityText");
+    selected.adjustSprite(false);
+    popup.SelectedItemView = &selected;
+
+    GameObject& use = Child("UseItemButton", root, {2.4f, -2.6f, 0});
+    use.AddComponent<engine::SpriteView>("button_frame").SetSize(kButtonSize);
+    Tappable(use, kButtonSize).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.UseItem(); });
+    popup.UseItemTexts.emplace_back(&Text(use, "Label", LocalizationUtil::LocalizeUI("Use Item")));
+    popup.UseItemButton = &use;
+
+    GameObject& info = Child("InfoButton", root, {4.4f, 1.8f, 0});
+    Tappable(info, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
+        popup.OnClickInfoButton();
+    });
+    Text(info, "Label", "i");
+    popup.InfoButton = &info;
+}
+
+void ItemsPopup::RegisterTemplate() {
+    templateparts::RegisterOnce(kItemTemplate, &BuildTile);
+    templateparts::RegisterOnce(kTemplate, &BuildItemsPopup);
+    SliderPopup::RegisterTemplate();
+    CardListPopup::RegisterTemplate();
+    ItemView::RegisterTemplates();
+}
