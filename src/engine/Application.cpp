@@ -47,6 +47,10 @@ const std::string& Application::identifier() {
 const std::string& Application::systemLanguage() {
     return State().systemLanguage;
 }
+const std::string& Application::graphicsDeviceName() {
+    return State().graphicsDeviceName;
+}
+
 const std::string& Application::deviceModel() {
     return State().deviceModel;
 }

@@ -36,6 +36,8 @@ class ApplicationState {
     std::string systemLanguage = "English";
     std::string deviceModel = "Linux";
     std::string operatingSystem = "Linux";
+    // The graphics chip's name as its driver reports it; the headless display is no chip family.
+    std::string graphicsDeviceName = "Headless Cairo";
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     int targetFrameRate = -1;
     bool isFocused = true;
@@ -65,6 +67,7 @@ class Application {
     static const std::string& systemLanguage();
     static const std::string& deviceModel();
     static const std::string& operatingSystem();
+    static const std::string& graphicsDeviceName();
     static NetworkReachability internetReachability();
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);

@@ -29,6 +29,7 @@
 #include "ui/home/HomeSceneController.h"
 #include "ui/PopupManager.h"
 #include "rewards/RewardPopup.h"
+#include "rewards/RevealCardsPopup.h"
 #include "ui/HomePopups.h"
 #include "rewards/DailyRewardsPopup.h"
 #include "rewards/MailboxButton.h"
@@ -100,6 +101,8 @@ void ClientRoot::Install() {
     // The battle's result popups, loaded by name through the popup manager.
     VictoryPopup::RegisterTemplate();
     DefeatPopup::RegisterTemplate();
+    // Opened by no feature yet; loaded like any popup.
+    RevealCardsPopup::RegisterTemplate();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {
         PopupManager* popups = Managers::Popup();
         RewardPopup* popup = popups ? popups->Load<RewardPopup>() : nullptr;

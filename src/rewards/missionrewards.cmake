@@ -1,0 +1,2 @@
+# The mastery reward strip of a mission and its tiles.
+list(APPEND FOLDER_SOURCES MissionReward.cpp MissionRewardList.cpp)
