@@ -39,6 +39,17 @@ double TrackEntry::animationTime() const {
     return loop_ ? std::fmod(trackTime_, d) : std::min(trackTime_, d);
 }
 
+void TrackEntry::SetTrackTime(double time) {
+    trackTime_ = time < 0 ? 0 : time;
+    const double d = animation_.duration;
+    const auto& marks = animation_.events;
+    loopIndex_ = loop_ && d > 0 ? static_cast<int>(std::floor(trackTime_ / d)) : 0;
+    const double local = loop_ ? trackTime_ - loopIndex_ * d : trackTime_;
+    // Events at or before the new time count as passed; later ones fire as the time reaches them.
+    nextEvent_ = 0;
+    while (nextEvent_ < marks.size() && marks[nextEvent_].time <= local + kEpsilon) ++nextEvent_;
+}
+
 void TrackEntry::Advance(double delta, std::vector<const SkeletonEvent*>& events, bool& completed) {
     trackTime_ += delta * timeScale_;
     const double d = animation_.duration;
@@ -62,6 +73,11 @@ void TrackEntry::Advance(double delta, std::vector<const SkeletonEvent*>& events
         nextEvent_ = 0;
         if (d <= 0) return;
     }
+}
+
+AnimationState::~AnimationState() {
+    for (auto& [index, entry] : tracks_)
+        if (entry) entry->ended_ = true;
 }
 
 TrackEntryPtr AnimationState::SetAnimation(int trackIndex, std::string_view name, bool loop) {
@@ -137,6 +153,10 @@ void SkeletonAnimation::SetAnimationName(std::string_view name) {
 void SkeletonAnimation::Start() {
     if (!startingAnimation.empty() && !state_.GetCurrent(0))
         state_.SetAnimation(0, startingAnimation, startingLoop);
+}
+
+void SkeletonAnimation::OnDestroy() {
+    state_.ClearTracks();
 }
 
 void SkeletonAnimation::Update() {

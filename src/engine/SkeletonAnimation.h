@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "engine/UiEvent.h"
 
 namespace engine {
@@ -63,8 +64,9 @@ class TrackEntry {
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     // Seconds played (a looping entry keeps counting past the end).
     double trackTime() const { return trackTime_; }
-    // Jumps (a skip); passing the end completes it on its next move.
-    void SetTrackTime(double time) { trackTime_ = time < 0 ? 0 : time; }
+    // Jumps (a skip) without firing the events jumped over; at or past the end it completes on its
+    // next move, and a skipped entry still plays from there to its end.
+    void SetTrackTime(double time);
     // The time within the animation.
     double animationTime() const;
     // Reached the end at least once.
@@ -95,9 +97,24 @@ class TrackEntry {
 };
 using TrackEntryPtr = std::shared_ptr<TrackEntry>;
 
+// A routine's wait for an entry: over once it has completed or ended (replaced, cleared, or its
+// skeleton destroyed), so a waiter is never left hanging. A null entry does not wait.
+class WaitForTrackEntry : public CustomYieldInstruction {
+  public:
+    explicit WaitForTrackEntry(TrackEntryPtr entry) : entry_(std::move(entry)) {}
+    bool keepWaiting() override { return entry_ && !entry_->IsComplete() && !entry_->ended(); }
+
+  private:
+    TrackEntryPtr entry_;
+};
+
 class AnimationState {
   public:
     explicit AnimationState(SkeletonDataPtr data = nullptr) : data_(std::move(data)) {}
+    // Entries still held elsewhere read as ended.
+    ~AnimationState();
+    AnimationState(const AnimationState&) = delete;
+    AnimationState& operator=(const AnimationState&) = delete;
 
     void SetData(SkeletonDataPtr data) { data_ = std::move(data); }
     const SkeletonDataPtr& data() const { return data_; }
@@ -107,6 +124,7 @@ class AnimationState {
     TrackEntryPtr GetCurrent(int trackIndex) const;
     void ClearTrack(int trackIndex);
     void ClearTracks();
+    // Read every step, so a change re-times the entries already running.
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
@@ -142,10 +160,13 @@ class SkeletonAnimation : public Component {
     bool startingLoop = false;
     // The loop flag SetAnimationName uses.
     bool loop = false;
+    // Multiplies every step, also of the entries already running.
     float timeScale = 1;
 
     void Start() override;
     void Update() override;
+    // The entries end (their End events fire) with the skeleton.
+    void OnDestroy() override;
 
   private:
     AnimationState state_;

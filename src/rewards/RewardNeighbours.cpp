@@ -31,3 +31,23 @@ IRewardEvents* IRewardEvents::Current() {
 void IRewardEvents::SetCurrent(IRewardEvents* events, engine::LifetimeWatch owner) {
     eventsSlot.Set(events, std::move(owner));
 }
+
+namespace {
+struct TrainingHolder {
+    IRewardHeroTraining* value = nullptr;
+    engine::LifetimeWatch owner;
+};
+TrainingHolder& Training() {
+    static TrainingHolder holder;
+    return holder;
+}
+}  // namespace
+
+IRewardHeroTraining* IRewardHeroTraining::Current() {
+    const TrainingHolder& holder = Training();
+    return holder.value && holder.owner.Alive() ? holder.value : nullptr;
+}
+
+void IRewardHeroTraining::SetCurrent(IRewardHeroTraining* training, engine::LifetimeWatch owner) {
+    Training() = {training, training ? std::move(owner) : engine::LifetimeWatch{}};
+}

@@ -1,9 +1,10 @@
 #pragma once
 // What the reward presentation asks of managers above its folder: the store (the catalogue's
 // current record of a bought item, whether the player can pay for it, buying it again), the quests
-// (the player's mega quest, the quests popup) and the events (an active event, whether it is a
-// challenge). Each manager fills its slot while it is started; an empty slot reads as absent and
-// the popup goes on without it (no buy-more, no mega quest view, no event-points tile).
+// (the player's mega quest, the quests popup), the events (an active event, whether it is a
+// challenge, the running hero-squad event) and leader training. Each manager fills its slot while
+// it is started; an empty slot reads as absent and the popup goes on without it (no buy-more, no
+// mega quest view, no event-points tile).
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,7 @@
 
 class Popup;
 class ServiceEventData;
+class ServiceHeroTrainingCostData;
 class ServiceMegaQuestData;
 class ServiceStoreItemData;
 
@@ -49,7 +51,22 @@ class IRewardEvents {
     virtual std::shared_ptr<const ServiceEventData> GetActiveEvent(int eventID) const = 0;
     // A challenge event (type 6 with challenge data).
     virtual bool IsChallengeEvent(int eventID) const = 0;
+    // The running hero-squad event; none when none runs.
+    virtual std::shared_ptr<const ServiceEventData> CurrentHeroSquadEvent() const = 0;
 
     static IRewardEvents* Current();
     static void SetCurrent(IRewardEvents* events, engine::LifetimeWatch owner);
+};
+
+// Leader training, for the item drops that start the hero-squad tutorial.
+class IRewardHeroTraining {
+  public:
+    virtual ~IRewardHeroTraining() = default;
+    // The requirement of that training level; none when it is not known.
+    virtual std::shared_ptr<const ServiceHeroTrainingCostData> GetTrainingReqForLevel(int level) const = 0;
+
+    // Kept out of the slot registry: no manager keeps the training costs yet, so an empty holder
+    // is the running client's normal state and the hero-squad item rule then never applies.
+    static IRewardHeroTraining* Current();
+    static void SetCurrent(IRewardHeroTraining* training, engine::LifetimeWatch owner);
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/AudioManager.h"
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "core/ScreenUtil.h"
@@ -161,30 +160,7 @@ void RewardPopup::OnAfterShow() {
     PopAnimation = TPopAnimation::PopSettle;
     if (!_isFirstShow) return;
     _isFirstShow = false;
-    // Touch stays off until the reveal has ended.
-    IsTouchEnabled(false);
-    ShowRewards();
-}
-
-void RewardPopup::ShowRewards() {
-    // The crate or the opening effect opens with its sound.
-    if (_showOpenEffect && !_boxOpenSound.empty())
-        if (AudioManager* audio = Managers::Audio()) audio->PlaySound(_boxOpenSound, false);
-    for (const auto& item : _items)
-        if (item) item->SetActive(true);
-    if (_megaQuest && _megaQuestPoints >= 1) {
-        _megaQuest->gameObject().SetActive(true);
-        if (_megaQuestProgressBar) _megaQuestProgressBar->SetPoints(_megaQuestPoints);
-    }
-    const bool bannerShowing = _bannerAsset && _bannerAsset->gameObject().activeSelf();
-    if (_title && !bannerShowing) _title->gameObject().SetActive(true);
-    ShowButtons();
-    const engine::LifetimeWatch alive = Watch();
-    _onFinishShowingReward.Invoke();
-    if (!alive.Alive()) return;
-    for (auto& waiter : std::exchange(_finishWaiters, {})) waiter.TrySetResult();
-    if (_skipButton) _skipButton->SetActive(false);
-    IsTouchEnabled(true);
+    StartCoroutine(ShowRoutine());
 }
 
 void RewardPopup::OnHide() {

@@ -17,11 +17,13 @@
 #include "engine/CameraAnchor.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/Task.h"
 #include "engine/UiButton.h"
 #include "engine/UiEvent.h"
 #include "engine/UiLabel.h"
 #include "engine/UiScrollArea.h"
+#include "engine/UiSpriteView.h"
 #include "records/ServiceRewardData.h"
 #include "records/ServiceStoreItemData.h"
 #include "ui/MegaQuestMilestone.h"
@@ -36,6 +38,13 @@ class RewardPopup : public Popup {
     static constexpr const char* kTemplate = "Prefabs/Popups/RewardPopup";
     static constexpr const char* SkipAnimationPref = "skip_reward_animation";
     static constexpr int kRarities = 6;
+    // The clip lengths of the built-in crate, the drop container and the opening effects of the
+    // resources ("Prefabs/StoneOpen" animator-driven, "Prefabs/PackOpen" skeletal), in seconds.
+    static constexpr double kCrateSpawnLength = 0.8;
+    static constexpr double kCrateOpeningLength = 1.2;
+    static constexpr double kDropLength = 1.4;
+    static constexpr double kAnimatorEffectLength = 1.5;
+    static constexpr double kSkeletalEffectLength = 2.0;
 
     using RewardPtr = std::shared_ptr<ServiceRewardData>;
     using RewardList = std::vector<RewardPtr>;
@@ -70,6 +79,7 @@ class RewardPopup : public Popup {
     engine::Handle<engine::CameraAnchor> _rightAnchor;
     engine::Handle<engine::Label> _title;
     engine::Handle<engine::GameObject> _skipButton;
+    engine::Handle<engine::SpriteView> _skipButtonUpFrame;
     engine::Handle<AssetPrefab> _bannerAsset;
     engine::Handle<engine::ScrollArea> _scrollArea;
     engine::Handle<AssetPrefab> _openAnimationContainer;
@@ -115,6 +125,33 @@ class RewardPopup : public Popup {
     engine::Task<void> WaitForFinishShowingReward();
     // The card details popup, loaded on first read and kept while hidden.
     CardInfoPopup* InfoPopup();
+
+    // --- The reveal ---
+    // Opens the crate or the effect, drops the tiles one by one, then puts up the buttons; started
+    // on the first show.
+    engine::Routine ShowRoutine();
+    // The skip control: the rest of the reveal runs in its skipping form; it cannot be undone.
+    void SkipAnimation();
+    // A development switch ("skip_reward_animation"); reads false and writes nothing in release builds.
+    static bool SkipAnimationEnabled();
+    static void SkipAnimationEnabled(bool value);
+    // Scales and orders the tiles around the centred one; once the reveal has ended the title
+    // follows the centred tile.
+    void OnScroll();
+    bool SkippingAnimation() const { return _skipAnimation; }
+    bool Revealing() const { return _revealing; }
+
+    // The drop's sound and animation told by the tile's card rarity.
+    struct DropStyle {
+        const char* sound;
+        const char* animation;
+    };
+    static DropStyle DropStyleForRarity(int rarity);
+    static DropStyle DropStyleFor(const engine::GameObject& tile);
+    // The tutorial event an item tile raises once dropped, or none; heroSquadIngredientID is the
+    // item of the level-1 training requirement while a hero-squad event runs, else empty.
+    static const char* ItemDropTutorialEvent(const ServiceItemData& item, bool heroSquadEventRunning,
+                                             std::optional<int> heroSquadIngredientID);
 
     // --- Popup ---
     void OnShow() override;
@@ -171,10 +208,12 @@ class RewardPopup : public Popup {
     // Set by the battle reward popups: the popup belongs to the post-battle flow.
     bool _isPostBattleFlow = false;
 
-    // The reveal in its least form: the opening sound, the tiles at once, then the buttons.
-    void ShowRewards();
-
   private:
+    engine::Routine OpenRoutine(float speed);
+    engine::Routine DropRoutine(int index, float speed);
+    engine::Routine EndRoutine();
+    engine::GameObject* OpeningObject() const;
+    void FinishReveal();
     void Close();
     void LoadOpenEffect();
     void BuildTiles(ServiceRewardData& record, bool callerRecord);
@@ -211,6 +250,8 @@ class RewardPopup : public Popup {
     std::string _defaultTitle;
     bool _openBoxPrefabLoaded = false;
     int _megaQuestPoints = 0;
+    bool _skipAnimation = false;
+    bool _revealing = false;
     std::optional<StoreNavigationData> _navigationData;
     engine::Handle<CardInfoPopup> _InfoPopup;
     std::vector<engine::TaskCompletionSource<void>> _finishWaiters;

@@ -6,6 +6,8 @@
 #include "cardviews/CardView.h"
 #include "cardviews/ComboMasteryToken.h"
 #include "core/LocalizationUtil.h"
+#include "engine/Animator.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/UiSpriteView.h"
 #include "rewards/EventPointsView.h"
 #include "rewards/ItemView.h"
@@ -38,6 +40,8 @@ constexpr const char* kEventPointsTile = "Prefabs/Rewards/EventPointsReward";
 constexpr const char* kLeaderTokenTile = "Prefabs/Rewards/LeaderTokenReward";
 constexpr const char* kFragmentTile = "Prefabs/Rewards/MythicFragmentReward";
 constexpr const char* kMasteryTile = "Prefabs/Rewards/ComboMasteryTokenReward";
+constexpr const char* kAnimatorEffect = "Prefabs/StoneOpen";
+constexpr const char* kSkeletalEffect = "Prefabs/PackOpen";
 constexpr const char* kGlowPrefix = "Prefabs/Rewards/RarityGlow";
 constexpr engine::Vector2 kTileSize{2.6f, 3.4f};
 constexpr engine::Vector2 kButtonSize{2.5f, 0.8f};
@@ -86,6 +90,7 @@ void MakePopup(GameObject& root) {
     scroll.SetSize({10, 4});
     scroll.SetVisibleLength(10);
     scroll.SetContent(&GameObject::Create("Content", &carousel));
+    scroll.onScroll.AddListener(popup, [&popup](float) { popup.OnScroll(); });
     popup._scrollArea = &scroll;
     GameObject& opening = GameObject::Create("OpenAnimation", &root);
     popup._openAnimationContainer = &opening.AddComponent<AssetPrefab>();
@@ -94,7 +99,12 @@ void MakePopup(GameObject& root) {
     rightAnchor.anchor = engine::CameraAnchor::Anchor::MiddleRight;
     popup._rightAnchor = &rightAnchor;
     GameObject& skip = GameObject::Create("SkipButton", &anchor);
-    Tappable(skip, kButtonSize);
+    Tappable(skip, kButtonSize).onClick.AddListener(popup, [&popup](engine::Vector2) {
+        popup.SkipAnimation();
+    });
+    popup._skipButtonUpFrame =
+        &GameObject::Create("UpFrame", &skip).AddComponent<engine::SpriteView>("btn_green");
+    Text(skip, "Label", Quobbly::Utils::LocalizationUtil::LocalizeUI("Skip"));
     popup._skipButton = &skip;
     popup._continueButton = &Button(root, "ContinueButton", "Continue", 0, popup, &RewardPopup::OnContinue);
     popup._claimButton = &Button(root, "ClaimButton", "Claim", 0, popup, &RewardPopup::OnClaim);
@@ -136,7 +146,21 @@ void MakePopup(GameObject& root) {
         popup._cardRarityPrefabs[rarity] = GlowName(rarity);
 }
 
+void MakeCrate(GameObject& root) {
+    root.AddComponent<engine::SpriteView>("reward_crate");
+    auto& skeleton = root.AddComponent<engine::SkeletonAnimation>();
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->AddAnimation("Crate_V2_Spawn", RewardPopup::kCrateSpawnLength)
+        .AddAnimation("Crate_V2_Opening", RewardPopup::kCrateOpeningLength);
+    skeleton.SetSkeletonData(std::move(data));
+}
+
 void MakeDrop(GameObject& root) {
+    auto& skeleton = root.AddComponent<engine::SkeletonAnimation>();
+    auto data = std::make_shared<engine::SkeletonData>();
+    for (const char* colour : {"Light Blue", "Green", "Blue", "Purple", "Yellow"})
+        data->AddAnimation(std::string("Card-Reward Animation ") + colour, RewardPopup::kDropLength);
+    skeleton.SetSkeletonData(std::move(data));
     auto& container = root.AddComponent<SkeletonObjectContainer>();
     container.Objects.push_back(&GameObject::Create("Slot", &root));
 }
@@ -207,6 +231,24 @@ void MakeMasteryTile(GameObject& root) {
     Tappable(root, kTileSize);
 }
 
+// Opening effects that items and purchases name, from the application's resources: one driven by
+// an animator (the trigger restarts its one clip), one skeletal.
+void MakeAnimatorEffect(GameObject& root) {
+    root.AddComponent<engine::SpriteView>("reward_stones_open");
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.AddState("open", RewardPopup::kAnimatorEffectLength);
+    animator.AddTransition("open", "open");
+    animator.Play("open");
+}
+
+void MakeSkeletalEffect(GameObject& root) {
+    root.AddComponent<engine::SpriteView>("reward_pack_open");
+    auto& skeleton = root.AddComponent<engine::SkeletonAnimation>();
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->AddAnimation("open", RewardPopup::kSkeletalEffectLength);
+    skeleton.SetSkeletonData(std::move(data));
+}
+
 void MakeGlow(GameObject& root) {
     GameObject::Create("Rays_cardGlow", &root).AddComponent<engine::SpriteView>("reward_glow");
     // Played once by the reveal, not shown again after the card details.
@@ -221,7 +263,9 @@ void RewardPopup::RegisterTemplate() {
     ItemView::RegisterTemplates();
     AssetPrefab::RegisterTemplates();
     RegisterOnce(kTemplate, &MakePopup);
-    RegisterOnce(kCrate, [](GameObject& root) { root.AddComponent<engine::SpriteView>("reward_crate"); });
+    RegisterOnce(kCrate, &MakeCrate);
+    RegisterOnce(kAnimatorEffect, &MakeAnimatorEffect);
+    RegisterOnce(kSkeletalEffect, &MakeSkeletalEffect);
     RegisterOnce(kDrop, &MakeDrop);
     RegisterOnce(kCardTile, &MakeCardTile);
     RegisterOnce(kItemTile, &MakeItemTile);

@@ -23,13 +23,22 @@ class EffectsTest : public testsupport::EngineTest {
         auto data = std::make_shared<SkeletonData>();
         data->AddAnimation("Idle", 1.0)
             .AddAnimation("Spawn", 0.5, {{"Dust", 0.2}, {"Land", 0.5}})
-            .AddAnimation("Blink", 0.3, {{"Shut", 0.1}});
+            .AddAnimation("Blink", 0.3, {{"Shut", 0.1}})
+            .AddAnimation("Drop", 1.6, {{"Flash", 0.5}, {"Settle", 1.4}});
         auto& skeleton = GameObject::Create("Crate").AddComponent<SkeletonAnimation>();
         skeleton.SetSkeletonData(data);
         return skeleton;
     }
     engine::Lifetime listeners;
 };
+
+// Holds routines for the waits on track entries.
+class Waiter : public engine::Component {};
+
+engine::Routine AwaitEntry(engine::TrackEntryPtr entry, int* released) {
+    co_yield engine::WaitForTrackEntry(std::move(entry));
+    ++*released;
+}
 
 TEST_F(EffectsTest, TrackEntry_CompletesAfterItsLengthOverItsTimeScales) {
     const struct {
@@ -95,6 +104,81 @@ TEST_F(EffectsTest, Tracks_LoopReplaceAndFireEventsInOrder) {
     EXPECT_TRUE(idle->ended());
     skeleton.startingAnimation = "Idle";
     EXPECT_EQ(skeleton.AnimationName(), "Idle") << "with nothing on track 0 the starting animation";
+}
+
+TEST_F(EffectsTest, TrackEntry_SetTimeSkipsSilentlyAndStillPlaysToItsEnd) {
+    SkeletonAnimation& skeleton = MakeSkeleton();
+    std::vector<std::string> heard;
+    skeleton.state().Event.AddListener(
+        listeners, [&heard](engine::TrackEntry&, const engine::SkeletonEvent& ev) { heard.push_back(ev.name); });
+    auto drop = skeleton.state().SetAnimation(0, "Drop", false);
+    drop->SetTrackTime(1.0);
+    StepFrames(5);  // 1.5 s of 1.6
+    EXPECT_FALSE(drop->IsComplete()) << "a skipped entry plays on from the new time";
+    EXPECT_EQ(heard, (std::vector<std::string>{"Settle"})) << "setting the time fires nothing";
+    Step();
+    EXPECT_TRUE(drop->IsComplete());
+
+    auto past = skeleton.state().SetAnimation(0, "Drop", false);
+    past->SetTrackTime(5);
+    EXPECT_FALSE(past->IsComplete());
+    Step();
+    EXPECT_EQ(past->completions(), 1) << "past the end it completes on its next move, once";
+
+    heard.clear();
+    auto looping = skeleton.state().SetAnimation(0, "Drop", true);
+    looping->SetTrackTime(3.3);  // 0.1 s into the third pass
+    StepFrames(4);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Flash"}));
+    EXPECT_EQ(looping->completions(), 0) << "the passes jumped over are not counted";
+}
+
+TEST_F(EffectsTest, TimeScale_ChangedMidwayRetimesTheEntryAlreadyRunning) {
+    for (const bool onState : {false, true}) {
+        SCOPED_TRACE(onState ? "state scale" : "skeleton scale");
+        SkeletonAnimation& skeleton = MakeSkeleton();
+        auto idle = skeleton.state().SetAnimation(0, "Idle", false);
+        StepFrames(3);  // 0.3 s played
+        if (onState)
+            skeleton.state().SetTimeScale(2);
+        else
+            skeleton.timeScale = 2;
+        StepFrames(3);  // 0.9 s
+        EXPECT_FALSE(idle->IsComplete());
+        Step();
+        EXPECT_TRUE(idle->IsComplete()) << "the remaining 0.7 s take 0.35 s";
+        engine::DestroyImmediate(&skeleton.gameObject());
+    }
+}
+
+TEST_F(EffectsTest, WaitForTrackEntry_ReleasesOnCompletionReplacementAndTheSkeletonsEnd) {
+    Waiter& host = GameObject::Create("Host").AddComponent<Waiter>();
+    const struct {
+        const char* name;
+        int framesToRelease;  // after the entry was set
+    } cases[] = {{"completes", 5}, {"replaced", 2}, {"skeleton destroyed", 2}, {"no entry", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkeletonAnimation& skeleton = MakeSkeleton();
+        const std::string which = c.name;
+        auto entry = which == "no entry" ? nullptr : skeleton.state().SetAnimation(0, "Spawn", false);
+        int released = 0;
+        host.StartCoroutine(AwaitEntry(entry, &released));
+        if (c.framesToRelease == 0) {
+            EXPECT_EQ(released, 1) << "a missing entry does not wait";
+            engine::DestroyImmediate(&skeleton.gameObject());
+            continue;
+        }
+        Step();
+        if (which == "replaced") skeleton.state().SetAnimation(0, "Idle", false);
+        if (which == "skeleton destroyed") engine::DestroyImmediate(&skeleton.gameObject());
+        StepFrames(c.framesToRelease - 2);
+        EXPECT_EQ(released, 0);
+        Step();
+        EXPECT_EQ(released, 1);
+        if (which != "skeleton destroyed") engine::DestroyImmediate(&skeleton.gameObject());
+        StepFrames(1);
+    }
 }
 
 TEST_F(EffectsTest, Particles_PlayForTheirDurationAndRecordWhereTheyPlayed) {

@@ -19,6 +19,7 @@
 #include "engine/PlayerPrefs.h"
 #include "fixture/FixtureServer.h"
 #include "rewards/DailyRewardsPopup.h"
+#include "rewards/RewardPopup.h"
 #include "support/ClientRun.h"
 #include "support/TempDir.h"
 #include "ui/PopupManager.h"
@@ -84,8 +85,21 @@ class ClientFixture : public ::testing::Test {
                 continue;
             }
             closed.push_back(waiting);
+            EXPECT_TRUE(FinishRewardReveals());
             Managers::Popup()->HideTopPopup();
         }
+    }
+    // Steps until no visible reward popup is still revealing its tiles: a reward popup takes
+    // touches, so closes, once its reveal has ended.
+    bool FinishRewardReveals() {
+        return RunUntil([] {
+            const PopupManager* popups = Managers::Popup();
+            if (!popups) return true;
+            for (Popup* popup : popups->visiblePopups())
+                if (auto* reward = dynamic_cast<RewardPopup*>(popup); reward && reward->Revealing())
+                    return false;
+            return true;
+        });
     }
     // The login-bonus calendar that the queue opened without waiting for it, when still open.
     void CloseLoginCalendar(std::vector<std::string>& closed) {

@@ -62,6 +62,7 @@ class LoginBonusClient : public ClientFixture {
             });
             if (!waiting) return nullptr;
             if (wanted(*top)) return top;
+            EXPECT_TRUE(FinishRewardReveals());
             Managers::Popup()->HideTopPopup();
             RunUntil([&] { return home()->StartupWaitingPopup().empty(); });
         }
@@ -91,6 +92,7 @@ TEST_F(LoginBonusClient, Startup_ShowsTodaysLoginRewards_ThenTheEventCalendar_Wh
     EXPECT_EQ(rewards->Rewards()[2]->SoftCurrency, 100) << "the weekly day converted from its calendar";
     EXPECT_EQ(Managers::Popup()->visiblePopups().size(), 1u);
 
+    ASSERT_TRUE(FinishRewardReveals());
     Managers::Popup()->HideTopPopup();
     std::vector<std::string> closed;
     DailyRewardsPopup* calendar = RunToOpenCalendar(closed);

@@ -337,6 +337,7 @@ TEST_F(MailboxClient, Claim_ShowsTheRewardsNextThenTouchReturns_AndDeleteRemoves
     EXPECT_EQ(Buttons(*popup), "delete ") << "the claim reply's list shows the mail claimed";
     EXPECT_THAT(Cells(*popup), ElementsAre("Gems +50"));
 
+    ASSERT_TRUE(FinishRewardReveals());
     Managers::Popup()->HideTopPopup();
     ASSERT_TRUE(RunUntil([&] { return popup->IsVisible(); }));
     Settle();

@@ -15,6 +15,7 @@
 #include "records/IMegaQuestSource.h"
 #include "records/IStoreCatalog.h"
 #include "records/ServiceEventData.h"
+#include "records/ServiceHeroTrainingData.h"
 #include "records/ServiceMegaQuestData.h"
 #include "records/ServiceStoreItemData.h"
 #include "rewards/RewardNeighbours.h"
@@ -26,6 +27,7 @@ namespace rewardtest {
 class Above : public IRewardStore,
               public IRewardQuests,
               public IRewardEvents,
+              public IRewardHeroTraining,
               public ITutorialNavigation,
               public IMegaQuestSource,
               public IStoreCatalog {
@@ -54,11 +56,21 @@ class Above : public IRewardStore,
         return nullptr;
     }
     bool IsChallengeEvent(int eventID) const override { return eventID == challengeEvent; }
+    std::shared_ptr<const ServiceEventData> CurrentHeroSquadEvent() const override { return heroSquadEvent; }
+    // IRewardHeroTraining.
+    std::shared_ptr<const ServiceHeroTrainingCostData> GetTrainingReqForLevel(int level) const override {
+        trainingLevelsAsked.push_back(level);
+        if (!trainingIngredient) return nullptr;
+        auto req = std::make_shared<ServiceHeroTrainingCostData>();
+        req->IngredientID = *trainingIngredient;
+        return req;
+    }
     // ITutorialNavigation.
     bool IsActive() const override { return tutorialActive; }
     bool IsVisible() const override { return false; }
     bool EventTriggered(std::string_view name) override {
         tutorialEvents.emplace_back(name);
+        if (startTutorialOn == name) tutorialActive = true;
         return false;
     }
     // IMegaQuestSource.
@@ -84,8 +96,13 @@ class Above : public IRewardStore,
     std::vector<int> questTabs;
     std::vector<std::shared_ptr<ServiceEventData>> events;
     int challengeEvent = 0;
+    std::shared_ptr<const ServiceEventData> heroSquadEvent;
+    std::optional<int> trainingIngredient;
+    mutable std::vector<int> trainingLevelsAsked;
     bool tutorialActive = false;
     std::vector<std::string> tutorialEvents;
+    // An event that makes a tutorial run, as a tutorial step waiting for it would.
+    std::string startTutorialOn;
 };
 
 // Items of every kind the popup tells apart: plain items, a mythic card's fragments (5501), a combo
@@ -105,6 +122,7 @@ class RewardFixture : public comboitemtest::ComboItemFixture {
         IRewardStore::SetCurrent(&above, owner_.Watch());
         IRewardQuests::SetCurrent(&above, owner_.Watch());
         IRewardEvents::SetCurrent(&above, owner_.Watch());
+        IRewardHeroTraining::SetCurrent(&above, owner_.Watch());
         ITutorialNavigation::SetCurrent(&above, owner_.Watch());
         IMegaQuestSource::SetCurrent(&above);
         IStoreCatalog::SetCurrent(&above);

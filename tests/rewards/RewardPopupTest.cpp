@@ -189,6 +189,7 @@ TEST_F(RewardPopupTest, Banner_ShowsInPlaceOfTheTitle_TheLastCallerRecordDecides
     EXPECT_TRUE(banner._bannerAsset->gameObject().activeSelf()) << "mega quest points do not clear it";
     EXPECT_EQ(banner._bannerAsset->assetName(), "Banner");
     EXPECT_FALSE(banner._title->gameObject().activeSelf());
+    banner.gameObject().SetActive(true);
     banner.OnShow();
     banner.OnAfterShow();
     EXPECT_FALSE(banner._title->gameObject().activeSelf()) << "the banner stands in for the title";
@@ -449,9 +450,12 @@ TEST_F(RewardPopupTest, WaitForFinishShowingReward_CompletesWhenTheRevealEnds) {
     engine::Lifetime owner;
     popup._onFinishShowingReward.AddListener(owner.Watch(), [&] { ++raised; });
     EXPECT_FALSE(finished.IsCompleted());
+    popup.gameObject().SetActive(true);
     popup.OnShow();
     popup.OnAfterShow();
-    EXPECT_TRUE(finished.IsCompleted());
+    EXPECT_FALSE(finished.IsCompleted()) << "the crate opens and the tiles drop first";
+    EXPECT_FALSE(popup.IsTouchEnabled());
+    ASSERT_TRUE(StepUntil([&finished] { return finished.IsCompleted(); }, 1000));
     EXPECT_EQ(raised, 1);
     for (const auto& item : popup.Items()) EXPECT_TRUE(item->activeSelf());
     EXPECT_TRUE(popup._continueButton->activeSelf());
