@@ -52,6 +52,7 @@ class RewardChoiceClient : public ClientFixture {
                 RunUntil([&home] { return home()->StartupWaitingPopup() != "QuestCompletePopup"; });
                 continue;
             }
+            EXPECT_TRUE(FinishRewardReveals());
             Managers::Popup()->HideTopPopup();
         }
         auto* popup = engine::GameObject::FindObjectOfType<RewardChoicePopup>();
