@@ -116,37 +116,7 @@ engine::Routine BoardView::PlayComboResultCard(std::shared_ptr<ServiceCardData>,
     co_return;
 }
 
-engine::Routine BoardView::CardAction(std::shared_ptr<const ServiceCombatActionData> action,
-                                      std::shared_ptr<const ServiceCombatActionData>) {
-    AnimationScope scope(*this);
-    if (!action) co_return;
-    if (skipActions) {
-        UpdateCardStatus(action->Status, kBattlegroundUID);
-        co_return;
-    }
-    if (!combatAnimator) co_return;
-    if (action->SkillID == "0") {
-        co_yield combatAnimator->CardAttackTween(action);
-    } else if (action->SkillID != "commanderMessage") {
-        // A leader's message is its bubble's, not the animator's.
-        co_yield combatAnimator->PlaySkillEffect(action);
-    }
-}
-
 engine::Routine BoardView::ArrangeBoard(bool) {
-    co_return;
-}
-
-engine::Routine BoardView::HeroDeath(int) {
-    AnimationScope scope(*this);
-    co_return;
-}
-
-engine::Routine BoardView::HeroVictory(int) {
-    co_return;
-}
-
-engine::Routine BoardView::EndGame(bool) {
     co_return;
 }
 

@@ -40,11 +40,13 @@ namespace engine {
 class Animator;
 class BoxCollider;
 class Button;
+class TweenChain;
 }
 class CombatAnimator;
 class CardObjectPool;
 class DeckDisplay;
 class LeaderIsland;
+class LeaderPortrait;
 class MapBackground;
 class MapCampaignView;
 class ServiceSkillData;
@@ -252,6 +254,16 @@ class BoardView : public engine::Component {
     virtual engine::Routine HeroVictory(int uid);
     virtual engine::Routine SelectCard(int cardUID, int slot);
     virtual engine::Routine EndGame(bool won);
+
+    // --- Card actions, leader moments and the end of the battle (BoardViewActions.cpp) ---
+    // A leader speaks: an expression by the action's value and the bubble, which finishes on its
+    // own after the routine has ended.
+    virtual engine::Routine CommanderMessageSkillTween(std::shared_ptr<const ServiceCombatActionData> action);
+    // The leader's death look and shake, built but not played; none without the portrait.
+    std::shared_ptr<engine::TweenChain> HeroDeathTween(int uid);
+    // The opponent's for OpponentUID, else the player's.
+    LeaderPortrait* LeaderPortraitOf(int uid) const;
+    engine::GameObject* CommanderMessageOf(int uid) const;
 
     // Bring a board x, a slot's x or a card on the board into view; not while the player presses
     // the board.

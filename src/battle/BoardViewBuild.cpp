@@ -15,6 +15,7 @@
 #include "engine/Physics.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
+#include "engine/SpriteKinds.h"
 #include "ui/UIProgressBar.h"
 
 using engine::GameObject;
@@ -94,6 +95,21 @@ engine::Button& TextButton(GameObject& parent, const std::string& name, const st
     button.SetSize({1.8f, 0.7f});
     Text(object, "Label").SetText(text);
     return button;
+}
+
+// A leader's speech bubble beside its portrait: a sliced background behind a wrapping text, hidden
+// until the leader speaks; the bubble grows from its own centre.
+GameObject& SpeechBubble(GameObject& board, const std::string& name, engine::Vector3 position) {
+    GameObject& bubble = Child(board, name, position);
+    auto& background = Child(bubble, "Background", {0, 0, 0.05f}).AddComponent<engine::SlicedSprite>();
+    background.SetSpriteName("speech_bubble");
+    background.SetDimensions({360, 160});
+    background.SetSize({3.6f, 1.6f});
+    engine::Label& text = Text(bubble, "Text");
+    text.SetSize({3.2f, 1.6f});
+    text.SetFontSize(2.4f);
+    bubble.SetActive(false);
+    return bubble;
 }
 
 // The hand container is the minimised hand's tap target; it sits in the free zone of the screen.
@@ -212,8 +228,8 @@ void BoardView::Build(BoardView& view) {
     view.OpponentDeckCount = &Text(board, "OpponentDeckCount", {8.5f, 3.5f, 0});
     view.PlayerTurnPromt = &Child(board, "PlayerTurnPromt").AddComponent<engine::SpriteView>();
     view.OpponentTurnPrompt = &Child(board, "OpponentTurnPrompt").AddComponent<engine::SpriteView>();
-    view.PlayerCommanderMessage = &Text(board, "PlayerCommanderMessage").gameObject();
-    view.OpponentCommanderMessage = &Text(board, "OpponentCommanderMessage").gameObject();
+    view.PlayerCommanderMessage = &SpeechBubble(board, "PlayerCommanderMessage", {-4.6f, 0.15f, -4});
+    view.OpponentCommanderMessage = &SpeechBubble(board, "OpponentCommanderMessage", {-4.6f, 3.5f, -4});
 
     GameObject& nameFrame = Child(board, "OpponentNameFrame", {0, 4.2f, 0});
     nameFrame.SetActive(false);
