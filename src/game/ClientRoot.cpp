@@ -5,6 +5,7 @@
 #include "battle/CombatAnimator.h"
 #include "battle/CombatScreen.h"
 #include "battle/DefeatPopup.h"
+#include "battle/RewardPopupNormalBattle.h"
 #include "battle/VictoryPopup.h"
 #include "cardviews/CardFilterPopup.h"
 #include "cardviews/CardInfoPopup.h"
@@ -94,6 +95,8 @@ void ClientRoot::Install() {
     // The battle's result popups, loaded by name through the popup manager.
     VictoryPopup::RegisterTemplate();
     DefeatPopup::RegisterTemplate();
+    // The battle's reward popup with the choice to leave or fight on.
+    RewardPopupNormalBattle::RegisterTemplate();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {
         PopupManager* popups = Managers::Popup();
         RewardPopup* popup = popups ? popups->Load<RewardPopup>() : nullptr;
