@@ -4,6 +4,7 @@
 
 #include "battle/CombatManager.h"
 #include "battle/CombatScreen.h"
+#include "battle/RewardPopupNormalBattle.h"
 #include "campaign/MissionManager.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -11,6 +12,7 @@
 #include "engine/GameObject.h"  // Scene.h needs it complete
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/UiButton.h"
 #include "engine/UiTree.h"
 #include "net/ServiceBasicData.h"
 #include "records/ServiceCombatData.h"
@@ -43,7 +45,10 @@ BattleRun::~BattleRun() {
 }
 
 void BattleRun::Poll() {
-    if (started_) return;
+    if (started_) {
+        PressRewardExit();
+        return;
+    }
     // As a player would: once the first screen is shown, since the navigator drops a screen change
     // asked for while it loads one.
     if (const ScreenManager* screens = Managers::Screen(); screens && screens->IsLoading()) return;
@@ -63,6 +68,15 @@ void BattleRun::Poll() {
         writer_("battle: the server refused the mission");
         failed_ = true;
     });
+}
+
+void BattleRun::PressRewardExit() {
+    if (!inCombat_) return;
+    for (RewardPopupNormalBattle* popup : engine::GameObject::FindObjectsOfType<RewardPopupNormalBattle>()) {
+        if (!popup->IsVisible() || !popup->_exitButton || !popup->_exitButton->activeInHierarchy()) continue;
+        auto* button = popup->_exitButton->GetComponent<engine::Button>();
+        if (button && button->Click()) writer_("reward popup: Exit");
+    }
 }
 
 void BattleRun::OnSceneLoaded(const std::string& name) {

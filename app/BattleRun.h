@@ -2,7 +2,7 @@
 // The run of `--battle MISSION_ID`: once the first screen has loaded it switches the autopilot on
 // and starts the mission; the battle's start ("COMBAT_STARTED") opens the combat screen. It writes
 // the combat screen's tree once the screen is ready, each "Turn: " line of the playback, the
-// battle's outcome and the screen the battle returns to; the run is over once the combat scene has
+// battle's outcome, the reward popup's exit it presses and the screen the battle returns to; the run is over once the combat scene has
 // been left.
 #include <functional>
 #include <string>
@@ -27,6 +27,8 @@ class BattleRun {
 
   private:
     void OnSceneLoaded(const std::string& name);
+    // The battle's reward popup is left by its exit button once the button shows.
+    void PressRewardExit();
 
     int missionID_;
     Writer writer_;

@@ -1,6 +1,7 @@
 #include "battle/BoardSceneController.h"
 
 #include "assets/SpriteManager.h"
+#include "battle/BattleResultsPopup.h"
 #include "battle/BoardView.h"
 #include "battle/CombatManager.h"
 #include "battle/CombatNeighbours.h"
@@ -204,6 +205,10 @@ void BoardSceneController::NextPhase() {
 
 engine::Routine BoardSceneController::DoPhaseOutcome() {
     co_yield boardView->EndGame(_combatData->IsWinner);
+    engine::Task<PostBattleAction> results = BattleResultsPopup::Show(_combatData);
+    co_yield results;
+    // Another battle of the same kind on this board comes with the board's reload; until then
+    // both answers leave.
     NextPhase();
     LoadNextScreenScene();
 }

@@ -6,6 +6,7 @@
 #include "battle/CombatAnimator.h"
 #include "battle/CombatScreen.h"
 #include "battle/DefeatPopup.h"
+#include "battle/RewardPopupNormalBattle.h"
 #include "battle/VictoryPopup.h"
 #include "cardviews/CardFilterPopup.h"
 #include "cardviews/CardInfoPopup.h"
@@ -103,6 +104,8 @@ void ClientRoot::Install() {
     DefeatPopup::RegisterTemplate();
     // Opened by no feature yet; loaded like any popup.
     RevealCardsPopup::RegisterTemplate();
+    // The battle's reward popup with the choice to leave or fight on.
+    RewardPopupNormalBattle::RegisterTemplate();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {
         PopupManager* popups = Managers::Popup();
         RewardPopup* popup = popups ? popups->Load<RewardPopup>() : nullptr;

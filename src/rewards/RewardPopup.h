@@ -203,6 +203,8 @@ class RewardPopup : public Popup {
 
     // This popup's template and its tile templates, unless registered.
     static void RegisterTemplate();
+    // The template's tree around a popup already added to root (the battle reward popups).
+    static void BuildTemplate(engine::GameObject& root, RewardPopup& popup);
 
   protected:
     // Set by the battle reward popups: the popup belongs to the post-battle flow.

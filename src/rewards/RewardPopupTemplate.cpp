@@ -78,8 +78,7 @@ GameObject& Button(GameObject& parent, const char* name, const char* label, floa
     return object;
 }
 
-void MakePopup(GameObject& root) {
-    auto& popup = root.AddComponent<RewardPopup>();
+void BuildPopup(GameObject& root, RewardPopup& popup) {
     popup._title = &Text(root, "Title", {}, {0, 3.2f, 0});
     GameObject& banner = GameObject::Create("Banner", &root);
     banner.transform().SetLocalPosition({0, 3.2f, 0});
@@ -257,12 +256,16 @@ void MakeGlow(GameObject& root) {
 
 }  // namespace
 
+void RewardPopup::BuildTemplate(GameObject& root, RewardPopup& popup) {
+    BuildPopup(root, popup);
+}
+
 void RewardPopup::RegisterTemplate() {
     CardView::RegisterTemplates();
     CardInfoPopup::RegisterTemplate();
     ItemView::RegisterTemplates();
     AssetPrefab::RegisterTemplates();
-    RegisterOnce(kTemplate, &MakePopup);
+    RegisterOnce(kTemplate, [](GameObject& root) { BuildPopup(root, root.AddComponent<RewardPopup>()); });
     RegisterOnce(kCrate, &MakeCrate);
     RegisterOnce(kAnimatorEffect, &MakeAnimatorEffect);
     RegisterOnce(kSkeletalEffect, &MakeSkeletalEffect);

@@ -15,6 +15,7 @@
 #include "battle/BoardSceneController.h"
 #include "battle/BoardView.h"
 #include "battle/CombatManager.h"
+#include "battle/RewardPopupNormalBattle.h"
 #include "campaign/MissionManager.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -23,6 +24,7 @@
 #include "engine/Lifetime.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/UiButton.h"
 #include "records/ServiceCombatCardMapData.h"
 #include "records/ServiceCombatData.h"
 #include "ui/ScreenManager.h"
@@ -90,10 +92,20 @@ class BattleFixture : public ClientFixture {
     }
     bool PausedOnTurn(int turn) const { return PausedInPlay() && Controller()->_currentTurn == turn; }
     // The combat screen loaded, then the given screen after it.
-    bool LeftTheBattleFor(const std::string& screen) const {
+    // Leaves the results as a player does, by the reward popup's exit once it shows (the battle's
+    // rewards wait on it), and tells whether the battle has left for that screen.
+    bool LeftTheBattleFor(const std::string& screen) {
+        PressRewardExit();
         const auto combat = std::find(scenes.begin(), scenes.end(), "CombatScreen");
         return combat != scenes.end() && combat + 1 != scenes.end() && scenes.back() == screen &&
                Controller() == nullptr;
+    }
+
+    void PressRewardExit() {
+        for (RewardPopupNormalBattle* popup : engine::GameObject::FindObjectsOfType<RewardPopupNormalBattle>()) {
+            if (!popup->IsVisible() || !popup->_exitButton || !popup->_exitButton->activeInHierarchy()) continue;
+            if (auto* button = popup->_exitButton->GetComponent<engine::Button>()) button->Click();
+        }
     }
 
     std::vector<std::string> TurnLines() const {
