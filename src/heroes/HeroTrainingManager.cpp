@@ -11,6 +11,7 @@
 void HeroTrainingManager::Startup() {
     IHeroSquadUnlock::SetCurrent(this, Watch());
     IHomeSquads::SetCurrent(this, Watch());
+    IRewardHeroTraining::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -26,6 +27,7 @@ void HeroTrainingManager::OnDestroy() {
 void HeroTrainingManager::Unregister() {
     if (IHeroSquadUnlock::Current() == this) IHeroSquadUnlock::SetCurrent(nullptr, {});
     if (IHomeSquads::Current() == this) IHomeSquads::SetCurrent(nullptr, {});
+    if (IRewardHeroTraining::Current() == this) IRewardHeroTraining::SetCurrent(nullptr, {});
 }
 
 bool HeroTrainingManager::IsSquadUnlocked() const {

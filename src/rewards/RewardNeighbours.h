@@ -65,8 +65,7 @@ class IRewardHeroTraining {
     // The requirement of that training level; none when it is not known.
     virtual std::shared_ptr<const ServiceHeroTrainingCostData> GetTrainingReqForLevel(int level) const = 0;
 
-    // Kept out of the slot registry: no manager keeps the training costs yet, so an empty holder
-    // is the running client's normal state and the hero-squad item rule then never applies.
+    // Filled by the hero training manager; empty, the hero-squad item rule never applies.
     static IRewardHeroTraining* Current();
     static void SetCurrent(IRewardHeroTraining* training, engine::LifetimeWatch owner);
 };

@@ -59,8 +59,10 @@ TEST_F(HeroTrainingManagerTest, SquadUnlocked_AtTheConfiguredArenaLevel) {
     IArenaStanding::SetCurrent(nullptr, {});
     heroes.Startup();
     EXPECT_EQ(IHeroSquadUnlock::Current(), &heroes);
+    EXPECT_EQ(IRewardHeroTraining::Current(), &heroes);
     heroes.Shutdown();
     EXPECT_EQ(IHeroSquadUnlock::Current(), nullptr);
+    EXPECT_EQ(IRewardHeroTraining::Current(), nullptr);
 }
 
 }  // namespace
