@@ -22,6 +22,7 @@ class HomeRun {
 
   private:
     void Finish(const std::string& why);
+    static bool TakesTouches();
 
     Writer writer_;
     engine::Lifetime owner_;
