@@ -24,7 +24,12 @@ engine::GameObject& CardObjectPool::Instantiate() {
         card = &engine::GameObject::Create("Card", &gameObject());
         card->AddComponent<CardView>();
     }
-    if (!card->GetComponent<Fader>()) card->AddComponent<Fader>();
+    if (!card->GetComponent<Fader>()) {
+        // The card's visible parts sit below its top objects; a card fade reaches them.
+        Fader& fader = card->AddComponent<Fader>();
+        fader.autoPopulateChildren = true;
+        fader.Initialize();
+    }
     // The hand enables dragging while the player holds a card.
     if (!card->GetComponent<engine::DragItem>()) card->AddComponent<engine::DragItem>().SetEnabled(false);
     return *card;

@@ -111,4 +111,11 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
     return out;
 }
 
+std::string& ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 }  // namespace StringFormat

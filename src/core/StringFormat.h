@@ -51,6 +51,10 @@ namespace StringFormat {
 
 std::string FormatList(std::string_view format, std::span<const FormatArg> args);
 
+// Replaces every occurrence of `from` in `text`, left to right; a replacement is not searched again,
+// and an empty `from` replaces nothing. Returns `text`.
+std::string& ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
 template <class... A>
 std::string Format(std::string_view format, const A&... args) {
     if constexpr (sizeof...(A) == 0) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/LocalizationUtil.h"
+#include "core/StringFormat.h"
 #include "net/JsonConverter.h"
 #include "records/Card.h"
 
@@ -56,20 +57,13 @@ void ForEachPiece(std::string_view text, F&& f) {
     }
 }
 
-void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-}
-
 void ReplaceEach(std::string& desc, std::string& desc2, const std::vector<std::string>& values,
                  const std::array<std::string_view, 3>& prefixes) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string position = std::to_string(i + 1) + "}";
         for (std::string* text : {&desc, &desc2}) {
             for (std::string_view prefix : prefixes)
-                ReplaceAll(*text, std::string(prefix) + position, values[i]);
+                StringFormat::ReplaceAll(*text, std::string(prefix) + position, values[i]);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "cardviews/CardFragment.h"
 #include "cardviews/CardView.h"
 #include "core/LocalizationUtil.h"
+#include "core/StringFormat.h"
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "core/WaitForTween.h"
@@ -22,12 +23,6 @@
 using Quobbly::Utils::LocalizationUtil;
 
 namespace {
-
-std::string Replace(std::string text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -115,7 +110,8 @@ void DailyLoginReward::UpdateReward(int claimedReward) {
     if (_setDayText) {
         std::string text;
         if (_loginBonus && _loginBonus->SortBonusesByDay) {
-            text = Replace(LocalizationUtil::LocalizeUI("Day {d}"), "{d}", std::to_string(_rewardData->Day));
+            text = LocalizationUtil::LocalizeUI("Day {d}");
+            StringFormat::ReplaceAll(text, "{d}", std::to_string(_rewardData->Day));
         } else {
             const int month = _rewardData->Month == 0 ? loginbonusdates::Today().month : _rewardData->Month;
             text = loginbonusdates::ShortDate(month, _rewardData->Day);

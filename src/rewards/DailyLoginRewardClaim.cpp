@@ -5,6 +5,7 @@
 #include "cardviews/CardInfoPopup.h"
 #include "cardviews/CardView.h"
 #include "core/LocalizationUtil.h"
+#include "core/StringFormat.h"
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "records/ServiceCardData.h"
@@ -24,12 +25,6 @@
 using Quobbly::Utils::LocalizationUtil;
 
 namespace {
-
-std::string Replace(std::string text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
 
 // The word "Gems" or "Coins"; the English word stands in for a missing translation, so the message
 // never names no currency.
@@ -72,7 +67,8 @@ void DailyLoginReward::TryClaimReward() {
                                                   "Purchase Daily Reward Message")
               : LocalizationUtil::LocalizeMessage("Would you like to spend {a} {c} to purchase the day you missed?",
                                                   "Purchase Missed Daily Reward Message");
-    message = Replace(Replace(std::move(message), "{a}", std::to_string(cost)), "{c}", CurrencyWord(premium));
+    StringFormat::ReplaceAll(message, "{a}", std::to_string(cost));
+    StringFormat::ReplaceAll(message, "{c}", CurrencyWord(premium));
 
     PopupManager* popups = Managers::Popup();
     ConfirmPopup* confirm = popups ? popups->Load<ConfirmPopup>() : nullptr;
@@ -149,8 +145,8 @@ std::string DailyLoginReward::InfoText() const {
         const std::string name = LocalizationUtil::getLocalizedString("UI Text/" + rarity + " Feminine", rarity);
         std::string text = LocalizationUtil::getLocalizedString(foil ? "UI Text/Rarity Foil" : "UI Text/Rarity Card",
                                                                 "{0} {1}");
-        text = Replace(std::move(text), "{0}", name);
-        return Replace(std::move(text), "{1}", LocalizationUtil::LocalizeUI(foil ? "Foil" : "Card"));
+        StringFormat::ReplaceAll(text, "{0}", name);
+        return StringFormat::ReplaceAll(text, "{1}", LocalizationUtil::LocalizeUI(foil ? "Foil" : "Card"));
     }
     if (!day.Packs.empty()) {
         const IRewardStore* store = IRewardStore::Current();

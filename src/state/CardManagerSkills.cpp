@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/SLog.h"
+#include "core/StringFormat.h"
 #include "records/ServiceCardData.h"
 #include "state/CardManager.h"
 
@@ -24,30 +25,22 @@ std::string CardManager::getSkillName(const std::string& skillTypeID) const {
     return type ? type->Name() : std::string("???");
 }
 
-namespace {
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-}  // namespace
-
 std::string CardManager::FillSkillText(const Quobbly::Data::SkillType& type, const ServiceSkillData& skill,
                                        bool shortText, bool withS) const {
     std::string text = shortText ? type.ShortDesc() : type.Desc();
-    ReplaceAll(text, "{x}", std::to_string(skill.X));
+    StringFormat::ReplaceAll(text, "{x}", std::to_string(skill.X));
     std::string y = skill.Y.value_or(std::string());
     if (const std::optional<int> ip = ParseWholeNumber(y)) {
         const Quobbly::Data::UnitIP* show = GetUnitIPByID(*ip);
         y = show ? show->Name.value_or(std::string()) : std::string();
     }
-    ReplaceAll(text, "{y}", y);
+    StringFormat::ReplaceAll(text, "{y}", y);
     if (withS) {
         const Quobbly::Data::SkillType* named =
             skill.S && !skill.S->empty() ? GetSkillTypeByID(*skill.S) : nullptr;
-        ReplaceAll(text, "{s}", named ? named->Name() : std::string());
+        StringFormat::ReplaceAll(text, "{s}", named ? named->Name() : std::string());
     }
-    ReplaceAll(text, "  ", " ");
+    StringFormat::ReplaceAll(text, "  ", " ");
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);

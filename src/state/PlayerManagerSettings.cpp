@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/LocalizationUtil.h"
+#include "core/StringFormat.h"
 #include "core/Messenger.h"
 #include "core/Restart.h"
 #include "core/SLog.h"
@@ -17,12 +18,6 @@ namespace {
 
 bool ReadSwitch(std::string_view key) {
     return engine::PlayerPrefs::GetInt(key, 1) > 0;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
 }
 
 }  // namespace
@@ -273,8 +268,8 @@ bool PlayerManager::IsFeatureUnlocked(std::string_view feature) const {
 std::string PlayerManager::FeatureLockedMessage(std::string_view feature) const {
     std::string text =
         Quobbly::Utils::LocalizationUtil::LocalizeMessage(kFeatureLockedMessage, kFeatureLockedMessageKey);
-    ReplaceAll(text, "{x}", std::to_string(GetFeatureUnlockLevel(feature)));
-    ReplaceAll(text, "{y}", Quobbly::Utils::LocalizationUtil::LocalizeUI(feature));
+    StringFormat::ReplaceAll(text, "{x}", std::to_string(GetFeatureUnlockLevel(feature)));
+    StringFormat::ReplaceAll(text, "{y}", Quobbly::Utils::LocalizationUtil::LocalizeUI(feature));
     return text;
 }
 

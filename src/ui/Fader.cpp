@@ -94,6 +94,22 @@ void Fader::Initialize() {
         }
     }
     ownType_ = FindType(gameObject(), true);
+    parts_.clear();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (const engine::GameObject* child = children[i].get(); child && types_[i] != FaderObjectType::fader)
+            AddPartsBelow(*child);
+}
+
+void Fader::AddPartsBelow(const engine::GameObject& object) {
+    for (engine::GameObject* part : object.Children()) {
+        // A listed child is faded as a child already.
+        if (index_.contains(part->name()) && children[static_cast<std::size_t>(index_[part->name()])].get() == part)
+            continue;
+        const FaderObjectType type = FindType(*part, false);
+        if (type != FaderObjectType::unsupported && type != FaderObjectType::meshRenderer)
+            parts_.push_back({part, type, CurrentAlpha(*part, type)});
+        if (type != FaderObjectType::fader) AddPartsBelow(*part);
+    }
 }
 
 FaderObjectType Fader::childType(std::size_t index) const {
@@ -148,10 +164,16 @@ void Fader::Apply(engine::GameObject& object, FaderObjectType type, float record
 }
 
 void Fader::SetAlpha(float value) {
+    // While fully shown the parts' alphas belong to their widget; a fade starts from them.
+    if (alpha_ >= 1)
+        for (Part& part : parts_)
+            if (const engine::GameObject* object = part.object.get()) part.recorded = CurrentAlpha(*object, part.type);
     alpha_ = value;
     Apply(gameObject(), ownType_, 1, value);
     for (std::size_t i = 0; i < children.size() && i < types_.size(); ++i)
         if (engine::GameObject* child = children[i].get()) Apply(*child, types_[i], recorded_[i], value);
+    for (const Part& part : parts_)
+        if (engine::GameObject* object = part.object.get()) Apply(*object, part.type, part.recorded, value);
 }
 
 void Fader::Update() {

@@ -3,8 +3,11 @@
 // its recorded alpha times the fader's alpha, keeping its colour; a child with a fader of its own
 // passes the value on; a mesh child is shown only while the fader is fully opaque. The children are
 // the editor's list, or the object's direct children with autoPopulateChildren; they are read again
-// when the number of children changes (autoUpdateChildren) or on Initialize. "alpha" can be tweened
-// by name.
+// when the number of children changes (autoUpdateChildren) or on Initialize. The coloured parts
+// below a child (down to, not into, a fader of their own) fade with it, since a widget's visible
+// parts sit deeper than its top objects: each from the alpha it had while the fader was last fully
+// opaque, so the looks their widget gives them come back; their meshes keep their own active
+// state. "alpha" can be tweened by name.
 #include <map>
 #include <string>
 #include <vector>
@@ -61,10 +64,19 @@ class Fader : public engine::Component, public engine::TweenProperties {
 
   private:
     static void Apply(engine::GameObject& object, FaderObjectType type, float recorded, float alpha);
+    // Reads the coloured parts below the object (not below a fader of their own).
+    void AddPartsBelow(const engine::GameObject& object);
+
+    struct Part {
+        engine::Handle<engine::GameObject> object;
+        FaderObjectType type;
+        float recorded;
+    };
 
     float alpha_ = 1;
     FaderObjectType ownType_ = FaderObjectType::unsupported;
     std::vector<FaderObjectType> types_;
     std::vector<float> recorded_;
     std::map<std::string, int> index_;
+    std::vector<Part> parts_;
 };

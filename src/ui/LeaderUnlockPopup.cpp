@@ -1,15 +1,9 @@
 #include "ui/LeaderUnlockPopup.h"
 
 #include "core/LocalizationUtil.h"
+#include "core/StringFormat.h"
 #include "engine/Templates.h"
 #include "records/Card.h"
-
-namespace {
-void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-}  // namespace
 
 LeaderUnlockPopup& LeaderUnlockPopup::Init(const Quobbly::Data::Card& card, int level) {
     Popup::Init();
@@ -18,7 +12,7 @@ LeaderUnlockPopup& LeaderUnlockPopup::Init(const Quobbly::Data::Card& card, int 
     cardID_ = card.ID;
     level_ = level;
     std::string title = Quobbly::Utils::LocalizationUtil::LocalizeMessage(kTitleText, kTitleKey);
-    ReplaceAll(title, "{x}", card.Name());
+    StringFormat::ReplaceAll(title, "{x}", card.Name());
     if (Title) Title->SetText(std::move(title));
     if (Lock) Lock->SetActive(true);
     return *this;

@@ -357,6 +357,9 @@ TEST_F(BoardEndGame, Sweep_EachCardMarchesLeftFromTheHighestSlotThenThePanelsLea
     }
     EXPECT_FLOAT_EQ(held.GetComponent<Fader>()->alpha(), 0);
     EXPECT_FLOAT_EQ(held.GetComponent<CardView>()->Color().a, 0);
+    // What the player sees of the card sits below its top objects and is gone too.
+    EXPECT_FLOAT_EQ(held.GetComponent<CardView>()->NameText->color().a, 0);
+    EXPECT_FLOAT_EQ(held.GetComponent<CardView>()->BaseFrame->color().a, 0);
     touch.pop_back();
     EXPECT_THAT(touch, testing::Each(false)) << "no touches while it runs";
     EXPECT_TRUE(screens->TouchEnabled()) << "on again at the end";

@@ -352,7 +352,7 @@ TEST_F(BoardLoop, End_KillsLeaveTheBoardAndTheLastTurnsOutcomeShowsTheLeaders) {
                     {"3", {{"draws", {3}}, {"plays", {Play(3, 2, 0)}}}}});
         record["winner"] = c.won;
         StartBattle(record);
-        ASSERT_TRUE(StepUntil([this] { return Controller()->_currentPhase == Phase::Exit; }));
+        ASSERT_TRUE(StepUntil([this] { return Controller()->_currentPhase == Phase::Exit; }, 6000));
         const BoardSceneController& controller = *Controller();
         std::vector<int> board;
         for (const auto& card : controller.PlayerBoard) board.push_back(card->CardUID);

@@ -54,4 +54,29 @@ TEST(StringFormat_Format, MalformedItemsAreKeptAndLogged) {
     }
 }
 
+TEST(StringFormat_ReplaceAll, ReplacesEachOccurrenceOnce) {
+    const struct {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {
+        {"{x} of {x}", "{x}", "3", "3 of 3"},
+        {"Day {d}", "{d}", "", "Day "},
+        {"no marks", "{x}", "1", "no marks"},
+        // A replacement that holds the searched text is not searched again.
+        {"{x}", "{x}", "{x}{x}", "{x}{x}"},
+        {"a   b", "  ", " ", "a  b"},
+        // Nothing to search for: the text stays as it is.
+        {"text", "", "y", "text"},
+        {"", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " / " + c.from);
+        std::string text = c.text;
+        EXPECT_EQ(&StringFormat::ReplaceAll(text, c.from, c.to), &text);
+        EXPECT_EQ(text, c.expected);
+    }
+}
+
 }  // namespace

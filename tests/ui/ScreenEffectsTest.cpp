@@ -245,6 +245,46 @@ TEST_F(FaderTest, Fader_SetsItsOwnElementAndReadsChildrenAgainWhenTheirNumberCha
     EXPECT_FLOAT_EQ(second.color().a, 0.5f);
 }
 
+TEST_F(FaderTest, Fader_FadesTheColouredPartsBelowItsChildrenFromTheirOwnLooks) {
+    GameObject& group = GameObject::Create("Widget");
+    GameObject& panel = GameObject::Create("Panel", &group);
+    auto& icon = GameObject::Create("Icon", &panel).AddComponent<engine::SpriteView>("i");
+    auto& dim = GameObject::Create("Dim", &panel).AddComponent<engine::SpriteView>("d");
+    dim.SetColor(Color(0, 0, 0, 0.5f));
+    GameObject& deep = GameObject::Create("Deep", &panel);
+    auto& label = GameObject::Create("Label", &deep).AddComponent<engine::Label>("x");
+    GameObject& mesh = GameObject::Create("Mesh", &deep);
+    mesh.AddComponent<engine::MeshRenderer>();
+    GameObject& inner = GameObject::Create("Inner", &panel);
+    auto& innerText = GameObject::Create("Text", &inner).AddComponent<engine::Label>("y");
+    inner.SetActive(false);
+    Fader& innerFader = inner.AddComponent<Fader>();
+    innerFader.autoPopulateChildren = true;
+    inner.SetActive(true);
+    Fader& fader = AddFader(group, false);
+    ASSERT_EQ(fader.children.size(), 1u) << "the list stays the direct children";
+
+    fader.SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(icon.color().a, 0.5f);
+    EXPECT_FLOAT_EQ(dim.color().a, 0.25f);
+    EXPECT_EQ(dim.color(), Color(0, 0, 0, 0.25f)) << "colour kept";
+    EXPECT_FLOAT_EQ(label.color().a, 0.5f);
+    EXPECT_FLOAT_EQ(innerFader.alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(innerText.color().a, 0.5f) << "a fader below passes the value on";
+    EXPECT_TRUE(mesh.activeSelf()) << "a part's mesh keeps its own state";
+    fader.SetAlpha(0);
+    EXPECT_FLOAT_EQ(label.color().a, 0);
+    fader.SetAlpha(1);
+    EXPECT_FLOAT_EQ(icon.color().a, 1);
+    EXPECT_FLOAT_EQ(dim.color().a, 0.5f) << "back to its widget's looks";
+
+    // Looks the widget gives a part while shown are where the next fade starts.
+    dim.SetColor(Color(0, 0, 0, 0.2f));
+    fader.SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(dim.color().a, 0.1f);
+    engine::DestroyImmediate(&group);
+}
+
 TEST_F(FaderTest, Fader_SkipsChildrenThatAreGoneAndTweensByName) {
     GameObject& group = GameObject::Create("Board");
     auto& kept = GameObject::Create("Kept", &group).AddComponent<engine::SpriteView>("k");
