@@ -173,7 +173,7 @@ TEST_F(HomeSceneClient, Display_TheCentredStripSpansTheScreen_AndTheWholeSceneDr
     // stands at the screen's centre.
     const engine::ScrollArea& strip = *home.BackgroundScroller;
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    for (const auto [x, y] : {std::pair{1.0f, 1.0f}, {w - 1, 1.0f}, {1.0f, h - 1}, {w - 1, h - 1}, {w / 2, h / 2}}) {
+    for (const auto& [x, y] : {std::pair{1.0f, 1.0f}, {w - 1, 1.0f}, {1.0f, h - 1}, {w - 1, h - 1}, {w / 2, h / 2}}) {
         SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
         const engine::Vector3 world = main->ScreenToWorldPoint({x, y, 0});
         EXPECT_TRUE(strip.ContainsWorldPoint({world.x, world.y}));

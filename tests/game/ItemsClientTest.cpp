@@ -66,7 +66,9 @@ class ItemsClient : public ClientFixture {
         button->GetComponent<engine::Button>()->onClick.Invoke(engine::Vector2{});
         ItemsPopup* popup = engine::GameObject::FindObjectOfType<ItemsPopup>();
         EXPECT_NE(popup, nullptr);
-        if (popup) EXPECT_TRUE(RunUntil([popup] { return popup->IsVisible() && popup->IsTouchEnabled(); }));
+        if (popup) {
+            EXPECT_TRUE(RunUntil([popup] { return popup->IsVisible() && popup->IsTouchEnabled(); }));
+        }
         return popup;
     }
 

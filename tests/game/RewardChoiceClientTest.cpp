@@ -57,7 +57,9 @@ class RewardChoiceClient : public ClientFixture {
         }
         auto* popup = engine::GameObject::FindObjectOfType<RewardChoicePopup>();
         EXPECT_NE(popup, nullptr);
-        if (popup) EXPECT_TRUE(RunUntil([popup] { return popup->Choosing() && popup->IsTouchEnabled(); }));
+        if (popup) {
+            EXPECT_TRUE(RunUntil([popup] { return popup->Choosing() && popup->IsTouchEnabled(); }));
+        }
         return popup;
     }
 };

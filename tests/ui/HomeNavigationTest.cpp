@@ -245,7 +245,7 @@ TEST_F(HomeNavigation, LimitedAdventure_AnEndedTrackIsRefused) {
 
 TEST_F(HomeNavigation, QuitDialog_PerPlatformAndSystemDescription) {
     User();
-    HomeSceneController* home = Ready();
+    ASSERT_NE(Ready(), nullptr);
     struct Case {
         engine::RuntimePlatform platform;
         const char* system;

@@ -93,7 +93,9 @@ TEST_F(Hud, ResourceBars_ShowTheCountdownToTheNextPointAndHideItWhenFull) {
         view.PVPEnergy = c.stamina;
         Step();
         EXPECT_EQ(view.EnergyTimerText->gameObject().activeSelf(), c.frameShown);
-        if (c.frameShown) EXPECT_EQ(view.EnergyTimerText->text(), c.text);
+        if (c.frameShown) {
+            EXPECT_EQ(view.EnergyTimerText->text(), c.text);
+        }
         EXPECT_EQ(view.EnergyProgressBar->Value(), c.amount);
         EXPECT_EQ(view.EnergyProgressBar->MaxValue(), c.stamina ? 10 : 30);
         engine::Destroy(&bar.gameObject());
