@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/BoardAnimationScope.h"
 #include "battle/BoardBadges.h"
 #include "battle/BoardSceneController.h"
 #include "battle/CombatAnimator.h"
@@ -17,25 +18,6 @@
 #include "state/PlayerManager.h"
 #include "engine/UiDragItem.h"
 #include "ui/PopupManager.h"
-
-namespace {
-
-// Holds the board's animation counter raised while a board routine runs.
-class AnimationScope {
-  public:
-    explicit AnimationScope(BoardView& view) : view_(&view) { view.onAnimationStarted(); }
-    // A routine stopped with its scene does not reach a view that has gone first.
-    ~AnimationScope() {
-        if (view_) view_->onAnimationComplete();
-    }
-    AnimationScope(const AnimationScope&) = delete;
-    AnimationScope& operator=(const AnimationScope&) = delete;
-
-  private:
-    engine::Handle<BoardView> view_;
-};
-
-}  // namespace
 
 void BoardView::onAnimationStarted() {
     ++_animationCount;
@@ -63,18 +45,18 @@ bool BoardView::IsLeader(const engine::GameObject& object) const {
 }
 
 engine::Routine BoardView::BoardDrop() {
-    AnimationScope scope(*this);
+    BoardAnimationScope scope(*this);
     co_return;
 }
 
 engine::Routine BoardView::ShowPlayerTurnPrompt() {
-    AnimationScope scope(*this);
+    BoardAnimationScope scope(*this);
     ShowTurnArrows(PlayerTurnPromt.get(), OpponentTurnPrompt.get());
     co_return;
 }
 
 engine::Routine BoardView::ShowOpponentTurnPrompt() {
-    AnimationScope scope(*this);
+    BoardAnimationScope scope(*this);
     ShowTurnArrows(OpponentTurnPrompt.get(), PlayerTurnPromt.get());
     co_return;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/BoardAnimationScope.h"
 #include "battle/BoardView.h"
 #include "battle/CombatAnimator.h"
 #include "battle/LeaderPortrait.h"
@@ -29,20 +30,6 @@ using engine::TweenTo;
 using engine::Vector3;
 
 namespace {
-
-// Holds the board's animation counter raised while the routine runs, on every exit.
-class Raised {
-  public:
-    explicit Raised(BoardView& view) : view_(&view) { view.onAnimationStarted(); }
-    ~Raised() {
-        if (view_) view_->onAnimationComplete();
-    }
-    Raised(const Raised&) = delete;
-    Raised& operator=(const Raised&) = delete;
-
-  private:
-    engine::Handle<BoardView> view_;
-};
 
 // The whole screen takes no touches while the sweep runs, also when the routine is stopped.
 class TouchOff {
@@ -116,7 +103,7 @@ engine::GameObject* BoardView::CommanderMessageOf(int uid) const {
 
 engine::Routine BoardView::CardAction(std::shared_ptr<const ServiceCombatActionData> action,
                                       std::shared_ptr<const ServiceCombatActionData>) {
-    Raised raised(*this);
+    BoardAnimationScope raised(*this);
     if (!action) co_return;
     if (skipActions) {
         UpdateCardStatus(action->Status, kBattlegroundUID);
@@ -196,7 +183,7 @@ std::shared_ptr<engine::TweenChain> BoardView::HeroDeathTween(int uid) {
 }
 
 engine::Routine BoardView::HeroDeath(int uid) {
-    Raised raised(*this);
+    BoardAnimationScope raised(*this);
     std::shared_ptr<engine::TweenChain> death = HeroDeathTween(uid);
     if (!death) co_return;
     auto chain = engine::TweenChain::Create();

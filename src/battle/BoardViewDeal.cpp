@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/AudioManager.h"
+#include "battle/BoardAnimationScope.h"
 #include "battle/BoardView.h"
 #include "battle/CombatAnimator.h"
 #include "cardviews/CardInfoPopup.h"
@@ -26,20 +27,6 @@ constexpr double kHandShiftSeconds = 0.25;
 constexpr int kHoverLegs = 100;
 constexpr float kHoverLift = 0.1f;
 constexpr double kHoverLegSeconds = 0.5;
-
-// Holds the board's animation counter raised while the routine runs, on every exit.
-class Raised {
-  public:
-    explicit Raised(BoardView& view) : view_(&view) { view.onAnimationStarted(); }
-    ~Raised() {
-        if (view_) view_->onAnimationComplete();
-    }
-    Raised(const Raised&) = delete;
-    Raised& operator=(const Raised&) = delete;
-
-  private:
-    engine::Handle<BoardView> view_;
-};
 
 void PlaySound(const std::string& sound, double delay = 0) {
     AudioManager* audio = Managers::Audio();
@@ -63,7 +50,7 @@ float Signed(float angle) {
 }  // namespace
 
 engine::Routine BoardView::DealCards(std::vector<EntityPtr> cards) {
-    Raised raised(*this);
+    BoardAnimationScope raised(*this);
     std::erase_if(cards, [this](const EntityPtr& card) { return !card || GetObjectByUID(card->CardUID); });
     const int current = static_cast<int>(hand.size());
     const int total = current + static_cast<int>(cards.size());

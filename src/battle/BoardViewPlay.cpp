@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/AudioManager.h"
+#include "battle/BoardAnimationScope.h"
 #include "battle/BoardView.h"
 #include "battle/CardObjectPool.h"
 #include "battle/CombatAnimator.h"
@@ -36,22 +37,6 @@ constexpr float kLiftZ = -6;
 constexpr double kEffectSeconds = 4;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kSlideStagger = 0.1;
-
-// Holds the board's animation counter raised on every exit of a routine, unless the lowering is
-// handed on (a tutorial popup lowers it when it closes).
-class Raised {
-  public:
-    explicit Raised(BoardView& view) : view_(&view) { view.onAnimationStarted(); }
-    ~Raised() {
-        if (view_) view_->onAnimationComplete();
-    }
-    Raised(const Raised&) = delete;
-    Raised& operator=(const Raised&) = delete;
-    void HandOn() { view_.Reset(); }
-
-  private:
-    engine::Handle<BoardView> view_;
-};
 
 // Clears the play flag however the presentation ends.
 class PlayFlagCleared {
@@ -152,7 +137,7 @@ engine::Routine BoardView::PlayComboResultCard(std::shared_ptr<ServiceCardData> 
     if (!card) co_return;
     if (!GetObjectByUID(card->CardUID)) co_yield nullptr;
     _isCardBeingPlayed = true;
-    Raised raised(*this);
+    BoardAnimationScope raised(*this);
     HideComboUI();
     ResetPlayUI();
     StillPlayResult();
@@ -319,7 +304,7 @@ void BoardView::SettleOnBoard(engine::GameObject& card) {
 }
 
 engine::Routine BoardView::ShowCardPlay(EntityPtr card, bool isOpponent, int position) {
-    Raised raised(*this);
+    BoardAnimationScope raised(*this);
     PlayFlagCleared cleared(*this);
     if (!card) co_return;
     co_yield ScrollBoardToPosition(0);
@@ -500,7 +485,7 @@ void BoardView::activateCards(const std::vector<int>& uids) {
 // --- The rows at the end of a turn ---
 
 engine::Routine BoardView::ArrangeBoard(bool slideOver) {
-    Raised raised(*this);
+    BoardAnimationScope raised(*this);
     resetCardScaleAndPosition(true);
     resetCardScaleAndPosition(false);
     if (slideOver) {
@@ -530,7 +515,7 @@ double BoardView::slideCardsLeft(bool isOpponent, double delay) {
         if (held) cards.push_back(held);
     if (cards.empty()) return 0;
     // Lowered when the slide ends, or when its tweens are stopped and let go.
-    auto raised = std::make_shared<Raised>(*this);
+    auto raised = std::make_shared<BoardAnimationScope>(*this);
     auto slide = engine::TweenFlow::Create();
     for (std::size_t i = 0; i < cards.size(); ++i) {
         engine::GameObject& card = *cards[i];
