@@ -44,19 +44,6 @@ constexpr engine::Vector3 kContentScale{0.55f, 0.55f, 1};
 constexpr engine::Vector3 kGrownScale{0.7f, 0.7f, 1};
 constexpr double kTweenTime = 0.3;
 
-void SetAmountText(GameObject& tile, int amount) {
-    GameObject* scaled = tile.Find("Scale/Text");
-    engine::Label* text = scaled ? scaled->GetComponent<engine::Label>() : nullptr;
-    if (!text) text = tile.GetComponentInChildren<engine::Label>(true);
-    if (text) text->SetText("+" + std::to_string(amount));
-}
-
-int RarityOf(int cardID) {
-    const CardManager* cards = Managers::Card();
-    const auto card = cards ? cards->GetCardByID(cardID) : nullptr;
-    return card ? card->Rarity : 0;
-}
-
 bool RequestDone(const engine::Task<RewardOptionsResponse>& request) {
     return request.IsDone();
 }
@@ -67,6 +54,19 @@ bool EntryDone(const engine::TrackEntryPtr& entry) {
 }
 
 }  // namespace
+
+void RewardChoicePopup::SetAmountText(GameObject& tile, int amount) {
+    GameObject* scaled = tile.Find("Scale/Text");
+    engine::Label* text = scaled ? scaled->GetComponent<engine::Label>() : nullptr;
+    if (!text) text = tile.GetComponentInChildren<engine::Label>(true);
+    if (text) text->SetText("+" + std::to_string(amount));
+}
+
+int RewardChoicePopup::RarityOf(int cardID) {
+    const CardManager* cards = Managers::Card();
+    const auto card = cards ? cards->GetCardByID(cardID) : nullptr;
+    return card ? card->Rarity : 0;
+}
 
 void RewardChoice::SetGlow(bool shown) {
     if (selectionGlow) selectionGlow->SetActive(shown);

@@ -103,6 +103,9 @@ class RewardChoicePopup : public Popup {
     static void RegisterTemplate();
 
   private:
+    // The "+N" of a token or item tile, and a card's rarity (0 when unknown): options and results alike.
+    static void SetAmountText(engine::GameObject& tile, int amount);
+    static int RarityOf(int cardID);
     void ClearChoices();
     void AddChoice(int id);
     void HideControls();

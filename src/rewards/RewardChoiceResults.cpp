@@ -26,19 +26,6 @@ constexpr const char* kRarityEffect = "RarityEffect";
 constexpr const char* kHighlightTag = "Highlight";
 constexpr double kTweenTime = 0.3;
 
-void SetAmountText(GameObject& tile, int amount) {
-    GameObject* scaled = tile.Find("Scale/Text");
-    engine::Label* text = scaled ? scaled->GetComponent<engine::Label>() : nullptr;
-    if (!text) text = tile.GetComponentInChildren<engine::Label>(true);
-    if (text) text->SetText("+" + std::to_string(amount));
-}
-
-int RarityOf(int cardID) {
-    const CardManager* cards = Managers::Card();
-    const auto card = cards ? cards->GetCardByID(cardID) : nullptr;
-    return card ? card->Rarity : 0;
-}
-
 }  // namespace
 
 void RewardChoicePopup::BuildResultItems(const ServiceRewardData& reward) {
