@@ -8,7 +8,6 @@
 #include "core/Managers.h"
 #include "engine/Camera.h"
 #include "records/Card.h"
-#include "records/IArenaLeague.h"
 #include "records/PvpRankData.h"
 #include "records/ServiceEventData.h"
 #include "records/ServiceRewardData.h"
@@ -37,13 +36,7 @@ DefeatPopup& DefeatPopup::Init(std::shared_ptr<const ServiceRewardData> rewardDa
 // their sign.
 void DefeatPopup::ChooseTile(const ServiceRewardData& reward) {
     if (reward.ArenaPoints != 0) {
-        const IArenaLeague* league = IArenaLeague::Current();
-        if (RatingReward) {
-            RatingReward->gameObject().SetActive(true);
-            RatingReward->init(reward.ArenaPoints, league && league->PlayerPvPData()
-                                                       ? *league->PlayerPvPData()
-                                                       : PlayerPvpData());
-        }
+        resultparts::ShowArenaPoints(RatingReward.get(), reward.ArenaPoints);
         return;
     }
     if (reward.ArenaRating < 0) {

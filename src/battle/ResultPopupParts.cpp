@@ -2,6 +2,7 @@
 
 #include "assets/AssetPrefab.h"
 #include "assets/SpriteManager.h"
+#include "battle/RatingReward.h"
 #include "battle/ResultNeighbours.h"
 #include "core/Managers.h"
 #include "engine/Task.h"
@@ -71,6 +72,13 @@ EventKind::EventKind(int eventID) {
     guildChallenge = events->IsGuildChallengeEvent(eventID);
     pvpChallenge = events->IsPvPChallengeEvent(eventID);
     bossChallenge = events->IsFrippleBossChallengeEvent(eventID);
+}
+
+void ShowArenaPoints(RatingReward* tile, int points) {
+    if (!tile) return;
+    const IArenaLeague* league = IArenaLeague::Current();
+    tile->gameObject().SetActive(true);
+    tile->init(points, league && league->PlayerPvPData() ? *league->PlayerPvPData() : PlayerPvpData());
 }
 
 }  // namespace resultparts

@@ -15,6 +15,7 @@ namespace Quobbly::Data {
 class Card;
 }
 class AssetPrefab;
+class RatingReward;
 class ServiceEventData;
 
 namespace resultparts {
@@ -31,6 +32,9 @@ void LoadAsset(AssetPrefab* loader, const std::optional<ServiceAssetPrefabData>&
 std::optional<ServiceAssetPrefabData> PlayerSFCRankIcon();
 std::shared_ptr<const ServiceEventData> CurrentGuildWar();
 std::string Signed(int number);
+// The arena tile: the rating bar shown and started from the player's arena record (an empty record
+// before the first reply carries one).
+void ShowArenaPoints(RatingReward* tile, int points);
 
 // The kind of the event a battle's points belong to, as the events manager tells it; without the
 // events manager no event is known.

@@ -7,7 +7,6 @@
 #include "core/LocalizationUtil.h"
 #include "core/Messenger.h"
 #include "records/Card.h"
-#include "records/IArenaLeague.h"
 #include "records/PvpRankData.h"
 #include "records/ServiceEventData.h"
 #include "records/ServiceRewardData.h"
@@ -47,13 +46,7 @@ VictoryPopup& VictoryPopup::Init(std::shared_ptr<const ServiceRewardData> reward
 // The first rule that matches decides the one tile.
 void VictoryPopup::ChooseTile(const ServiceRewardData& reward) {
     if (reward.ArenaPoints != 0) {
-        const IArenaLeague* league = IArenaLeague::Current();
-        if (RatingReward) {
-            RatingReward->gameObject().SetActive(true);
-            RatingReward->init(reward.ArenaPoints, league && league->PlayerPvPData()
-                                                       ? *league->PlayerPvPData()
-                                                       : PlayerPvpData());
-        }
+        resultparts::ShowArenaPoints(RatingReward.get(), reward.ArenaPoints);
         return;
     }
     if (reward.ArenaRating > 0) {
