@@ -1,6 +1,7 @@
 #include "engine/Display.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -122,6 +123,13 @@ class Collector {
     std::vector<DrawItem>& out_;
 };
 
+// A transform that flattens its space (a scale of 0, as a tween or an empty bar leaves it) covers
+// no pixels, and a painter cannot take it (it would stop drawing anything after it). The clips
+// above an item stand on its ancestors, flat whenever the item is.
+bool Flat(const Affine& transform) {
+    return std::abs(transform.Determinant()) < 1e-12;
+}
+
 void ApplyClips(Painter& painter, const ClipNode* node) {
     if (!node) return;
     ApplyClips(painter, node->parent.get());
@@ -142,6 +150,7 @@ void DrawView(Painter& painter, const View& view) {
         return a.index < b.index;
     });
     for (const DrawItem& item : items) {
+        if (Flat(item.transform)) continue;
         painter.Save();
         ApplyClips(painter, item.clip.get());
         painter.SetTransform(item.transform);

@@ -490,4 +490,26 @@ TEST_F(DisplayTest, Capture_WritesAPictureOfTheScreensSize) {
     EXPECT_FALSE(engine::Display::Capture(tempDir() / "no" / "such" / "folder" / "shot.png"));
 }
 
+// An object flattened to no size (a scale of 0 on either axis, as a tween or an empty bar leaves
+// it) draws nothing, and what is drawn after it still lands.
+TEST_F(DisplayTest, FlattenedObject_DrawsNothingAndLeavesTheRestDrawn) {
+    for (const engine::Vector3 scale : {engine::Vector3{0, 1, 1}, engine::Vector3{1, 0, 1}, engine::Vector3{0, 0, 1}}) {
+        SCOPED_TRACE(std::to_string(scale.x) + "x" + std::to_string(scale.y));
+        GameObject& flat = GameObject::Create("Flat");
+        flat.transform().SetLocalScale(scale);
+        // Further back, so drawn first; then a red box beside it.
+        flat.transform().SetLocalPosition({-0.25f, 0, 1});
+        flat.AddComponent<engine::SpriteView>().SetRect({-0.15f, -0.4f, 0.3f, 0.8f});
+        engine::SpriteView& after = ViewBox("After", {0.1f, -0.2f, 0.3f, 0.4f}, Color::red());
+        CairoPainter& p = Draw();
+        EXPECT_TRUE(Near(p.Pixel(60, 50), Color::red()));
+        EXPECT_EQ(Dominant(p.Pixel(75, 50)), 'r');
+        EXPECT_FALSE(IsBlack(p.Pixel(75, 50)));
+        for (int y = 0; y < kSize; y += 3)
+            for (int x = 0; x < 55; x += 3) ASSERT_TRUE(IsBlack(p.Pixel(x, y))) << x << "," << y;
+        engine::DestroyImmediate(&flat);
+        engine::DestroyImmediate(&after.gameObject());
+    }
+}
+
 }  // namespace
