@@ -32,6 +32,7 @@ engine::SkeletonAnimation* CrateAnimation(engine::GameObject* box) {
 
 // Covers the whole screen (1920x1080 at 100 pixels a unit).
 constexpr engine::Vector2 kTapAreaSize{19.2f, 10.8f};
+constexpr float kQuestLineGap = 0.3f;
 
 }  // namespace
 
@@ -203,6 +204,9 @@ void QuestCompletePopup::RegisterTemplate() {
         engine::GameObject& quest = engine::GameObject::Create("Quest", &contents);
         popup.QuestName = &engine::GameObject::Create("Name", &quest).AddComponent<engine::Label>();
         popup.QuestProgress = &engine::GameObject::Create("Progress", &quest).AddComponent<engine::Label>();
+        // The quest's name over its progress, not on top of it.
+        popup.QuestName->transform().SetLocalPosition({0, kQuestLineGap, 0});
+        popup.QuestProgress->transform().SetLocalPosition({0, -kQuestLineGap, 0});
         popup.Loading = &engine::GameObject::Create("Loading", &contents);
         engine::GameObject& box = engine::GameObject::Create("RewardBox", &contents);
         auto& crate = box.AddComponent<engine::SkeletonAnimation>();

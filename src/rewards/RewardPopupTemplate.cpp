@@ -45,6 +45,11 @@ constexpr const char* kSkeletalEffect = "Prefabs/PackOpen";
 constexpr const char* kGlowPrefix = "Prefabs/Rewards/RarityGlow";
 constexpr engine::Vector2 kTileSize{2.6f, 3.4f};
 constexpr engine::Vector2 kButtonSize{2.5f, 0.8f};
+// A tile's icon when its art has no size of its own.
+constexpr engine::Vector2 kIconSize{2.0f, 2.0f};
+// The carousel shows the tiles whole where the reveal drops them (below the crate, their amounts
+// lower still, down to the buttons), and the tiles dropped before across the screen's width.
+constexpr engine::Vector2 kCarouselSize{19.2f, 6.8f};
 
 std::string GlowName(int rarity) {
     return std::string(kGlowPrefix) + std::to_string(rarity);
@@ -61,7 +66,7 @@ UIProgressBar& Bar(GameObject& parent, const char* name) {
 
 void AmountTile(const char* name, const char* icon) {
     RegisterOnce(name, [icon](GameObject& root) {
-        GameObject::Create("Icon", &root).AddComponent<engine::SpriteView>(icon);
+        GameObject::Create("Icon", &root).AddComponent<engine::SpriteView>(icon).SetSize(kIconSize);
         Text(root, "Amount", {}, {0, -1.2f, 0});
         Tappable(root, kTileSize);
     });
@@ -86,7 +91,7 @@ void BuildPopup(GameObject& root, RewardPopup& popup) {
     banner.SetActive(false);
     GameObject& carousel = GameObject::Create("Carousel", &root);
     auto& scroll = carousel.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
-    scroll.SetSize({10, 4});
+    scroll.SetSize(kCarouselSize);
     scroll.SetVisibleLength(10);
     scroll.SetContent(&GameObject::Create("Content", &carousel));
     scroll.onScroll.AddListener(popup, [&popup](float) { popup.OnScroll(); });

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kSolidPattern = "solid_pattern";
 constexpr float kPopupCameraDepth = 10;
+constexpr float kDimmerSize = 1000;
 
 std::uint32_t PopupLayers() {
     return engine::LayerMask::Bit(Popup::kEnabledLayer) | engine::LayerMask::Bit(Popup::kDisabledLayer);
@@ -82,6 +83,8 @@ void PopupManager::MakeLayer() {
 
     engine::GameObject& dimmer = engine::GameObject::Create("V2Background", &container);
     auto& sprite = dimmer.AddComponent<engine::SpriteView>(kSolidPattern);
+    // Over the whole screen (the pattern has no size of its own), yet within what a picture draws.
+    sprite.SetSize({kDimmerSize, kDimmerSize});
     sprite.SetColor(engine::Color::clear());
     dimmer_ = &sprite;
     dimmer.SetLayer(Popup::kEnabledLayer);
