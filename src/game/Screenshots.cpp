@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -26,6 +27,21 @@ std::string FilePart(const std::string& name) {
     }
     if (out.front() == '.') out.front() = '_';
     return out;
+}
+
+// How long (ten seconds at 60 frames a second) a popup's picture waits for the popup to end its
+// opening, should it never do so.
+constexpr std::int64_t kOpeningFrames = 600;
+
+// The named popup is on the screen and still opens: it takes no touches while its own reveal
+// (tiles, buttons) plays after the show sequence.
+bool StillOpening(const std::string& name) {
+    const PopupManager* popups = Managers::Popup();
+    if (!popups) return false;
+    for (const Popup* popup : popups->visiblePopups())
+        if (popup->gameObject().name() == name)
+            return popup->State == Popup::TState::Visible && !popup->IsTouchEnabled();
+    return false;
 }
 
 }  // namespace
@@ -44,7 +60,7 @@ Screenshots::Screenshots(engine::Engine& engine, std::filesystem::path dir) : en
             Queue(scene.name(), screens && screens->IsLoading());
         });
     PopupManager::PerformanceTrackingOnEndLoad().AddListener(
-        owner_.Watch(), [this](const std::string& popup) { Queue(popup, false); });
+        owner_.Watch(), [this](const std::string& popup) { Queue(popup, false, true); });
     // A scene whose start has played out, its start-up popups closed: what the player now sees.
     Messenger::AddListener<>("SCENE_READY", owner_.Watch(), [this] {
         Queue(engine::SceneManager::GetActiveScene().name() + "-ready", false);
@@ -58,9 +74,9 @@ Screenshots::~Screenshots() {
     if (serviceId_ != 0) engine_.RemoveFrameService(serviceId_);
 }
 
-void Screenshots::Queue(const std::string& name, bool screen) {
+void Screenshots::Queue(const std::string& name, bool screen, bool popup) {
     // A scene gets one whole frame (its objects start and update) before it is drawn.
-    pending_.push_back({name, engine::Time::frameCount(), screen});
+    pending_.push_back({name, engine::Time::frameCount(), screen, popup});
 }
 
 void Screenshots::TakeDue() {
@@ -70,6 +86,8 @@ void Screenshots::TakeDue() {
     std::vector<Pending> due;
     std::erase_if(pending_, [&due, now, screenLoading](Pending& p) {
         if (p.frame + 1 >= now || (p.screen && screenLoading)) return false;
+        // A popup is drawn once it has opened, as the player first sees it whole.
+        if (p.popup && now - p.frame < kOpeningFrames && StillOpening(p.name)) return false;
         due.push_back(std::move(p));
         return true;
     });

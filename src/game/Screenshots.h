@@ -1,7 +1,8 @@
 #pragma once
 // Pictures of what the player sees, for people who read a run: once a scene has loaded and had a
 // frame to start (a screen: once the screen manager has also ended its transition in), once a
-// popup has ended its show sequence, and once a scene broadcasts "SCENE_READY" (named
+// popup has ended its show sequence and its opening (a reveal that takes no touches until it has
+// played), and once a scene broadcasts "SCENE_READY" (named
 // <scene>-ready), the display is drawn into
 // DIR/NNN-<scene or popup name>.png (NNN counting up from 001). Made only when asked for
 // (quobbly-client --screenshots DIR): without one nothing is drawn.
@@ -38,8 +39,10 @@ class Screenshots {
         std::int64_t frame = 0;
         // A screen scene, drawn once the screen manager is done loading it.
         bool screen = false;
+        // A popup, drawn once it has opened.
+        bool popup = false;
     };
-    void Queue(const std::string& name, bool screen);
+    void Queue(const std::string& name, bool screen, bool popup = false);
     void TakeDue();
 
     engine::Engine& engine_;
