@@ -445,6 +445,8 @@ class BoardView : public engine::Component {
     void SkillsTutorialPopupHidden();
     // The card presentation's raised counter is lowered once, by the popup that explains it.
     void ReleaseTutorialHold();
+    // The detail popup shows for the skills tutorial and holds the counter until it hides.
+    bool skillsTutorialShowing_ = false;
 
     bool handEnabled_ = false;
     int _animationCount = 0;

@@ -39,7 +39,10 @@ void BoardView::ShowCardInfoForSkillsTutorial() {
     if (cardInfoPopup && cardInfoPopup->IsVisible()) {
         const engine::Handle<BoardView> self = this;
         cardInfoPopup->setOnHide([self](Popup&) {
-            if (self) self->ShowSkillsTutorialPopup();
+            if (!self) return;
+            // An explanation still showing lets its own hold go before the next one takes over.
+            if (self->skillsTutorialShowing_) self->SkillsTutorialPopupHidden();
+            self->ShowSkillsTutorialPopup();
         });
         return;
     }
@@ -81,10 +84,12 @@ void BoardView::ShowSkillsTutorialPopup() {
     popup->setOnHide([self](Popup&) {
         if (self) self->SkillsTutorialPopupHidden();
     });
+    skillsTutorialShowing_ = true;
     popups->ShowOrQueue(popup);
 }
 
 void BoardView::SkillsTutorialPopupHidden() {
+    skillsTutorialShowing_ = false;
     onAnimationComplete();
     CardInfoPopup* popup = cardInfoPopup.get();
     if (!popup) return;

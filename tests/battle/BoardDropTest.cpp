@@ -417,6 +417,17 @@ TEST_F(BoardDrop, SkillsPopup_OpenForAnotherCardWaitsUntilThatOneHasHidden) {
     EXPECT_EQ(popup.CardData(), played.CardData());
     EXPECT_EQ(popup.Card()->GetSkillIcon(0)->name(), "TutorialSkillIcon");
     EXPECT_EQ(view.animationCount(), 1);
+
+    // A second explanation while the first still shows: the first lets its hold go when it hides.
+    GameObject* next = view.CreateCard(std::make_shared<ServiceCombatCardMapData>(9, 104, 1));
+    view.tutorialCard = next->GetComponent<CardView>();
+    view.tutorialSkillIndex = 1;
+    view.onAnimationStarted();
+    view.ShowCardInfoForSkillsTutorial();
+    view.HideCardInfoForSkillsTutorial();
+    ASSERT_TRUE(StepUntil([&] { return Shown(popup) && tutorial.events.size() == 2; }, 960));
+    EXPECT_EQ(popup.Card()->GetSkillIcon(1)->name(), "TutorialSkillIcon");
+    EXPECT_EQ(view.animationCount(), 1);
     view.HideCardInfoForSkillsTutorial();
     ASSERT_TRUE(StepUntil([&] { return popup.State == Popup::TState::Hidden; }, 480));
     EXPECT_EQ(view.animationCount(), 0);
