@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/BoardAnimationScope.h"
 #include "battle/BoardBadges.h"
 #include "battle/BoardSceneController.h"
 #include "battle/CombatAnimator.h"
@@ -15,9 +14,7 @@
 #include "records/ServiceCombatCardMapData.h"
 #include "records/ServiceCombatStatusData.h"
 #include "records/ServiceCombatTurnData.h"
-#include "state/PlayerManager.h"
 #include "engine/UiDragItem.h"
-#include "ui/PopupManager.h"
 
 void BoardView::onAnimationStarted() {
     ++_animationCount;
@@ -44,23 +41,6 @@ bool BoardView::IsLeader(const engine::GameObject& object) const {
     return &object == PlayerPortrait.get() || &object == OpponentPortrait.get();
 }
 
-engine::Routine BoardView::BoardDrop() {
-    BoardAnimationScope scope(*this);
-    co_return;
-}
-
-engine::Routine BoardView::ShowPlayerTurnPrompt() {
-    BoardAnimationScope scope(*this);
-    ShowTurnArrows(PlayerTurnPromt.get(), OpponentTurnPrompt.get());
-    co_return;
-}
-
-engine::Routine BoardView::ShowOpponentTurnPrompt() {
-    BoardAnimationScope scope(*this);
-    ShowTurnArrows(OpponentTurnPrompt.get(), PlayerTurnPromt.get());
-    co_return;
-}
-
 void BoardView::UpdateCardStatus(const std::vector<ServiceCombatStatusData>& statuses, int uid) {
     for (const ServiceCombatStatusData& status : statuses) {
         if (uid != 0 && status.CardUID != uid) continue;
@@ -80,46 +60,6 @@ void BoardView::updateBGEffects(
                                              Controller->touchBattlegroundEffect(std::move(effect));
                                      });
     BgeStrip->Init(effects, BattlegroundEffectStripView::Anchor::Center, false);
-}
-
-void BoardView::SetButtonDisabled(engine::Button* button, bool isDisabled) {
-    if (button) button->SetInteractable(!isDisabled);
-}
-
-void BoardView::DisableSkipButton(bool isDisabled) {
-    SetButtonDisabled(SkipButton.get(), isDisabled);
-}
-
-void BoardView::DisableSpeedButton(bool isDisabled) {
-    SetButtonDisabled(SpeedButton.get(), isDisabled);
-}
-
-void BoardView::DisableSurrenderButton(bool isDisabled) {
-    SetButtonDisabled(SurrenderButton.get(), isDisabled);
-}
-
-void BoardView::DisableAutoPlayButton(bool isDisabled) {
-    SetButtonDisabled(AutoPlayButton.get(), isDisabled);
-}
-
-void BoardView::DisableTurboBattleButton(bool isDisabled) {
-    SetButtonDisabled(TurboBattleButton.get(), isDisabled);
-}
-
-void BoardView::DisableHeroSquadButton(bool isDisabled) {
-    if (HeroSquadButton) HeroSquadButton->SetActive(!isDisabled);
-}
-
-bool BoardView::SurrenderDisabled() const {
-    const PopupManager* popups = Managers::Popup();
-    const PlayerManager* player = Managers::Player();
-    const bool slotCombos = comboUIActive && !(player && player->UsingBattlefieldCombos());
-    return slotCombos || (popups && popups->popupIsOpen());
-}
-
-void BoardView::ShowTurnArrows(engine::SpriteView* on, engine::SpriteView* off) {
-    if (on) on->SetSpriteName("turn_arrow_on");
-    if (off) off->SetSpriteName("turn_arrow_off");
 }
 
 void BoardView::ForgetCardObject(const engine::GameObject& object) {

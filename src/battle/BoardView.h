@@ -26,6 +26,7 @@
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiToggle.h"
+#include "engine/UiUpDownButton.h"
 
 namespace Quobbly::Data {
 class Campaign;
@@ -33,6 +34,7 @@ class Campaign;
 class BattlegroundEffectStripView;
 class BoardSceneController;
 class CardInfoPopup;
+class CardRarityInfoPopup;
 class CardView;
 class ComboThumbnail;
 namespace engine {
@@ -40,6 +42,7 @@ class Animator;
 class BoxCollider;
 class Button;
 class TweenChain;
+class TweenFlow;
 }
 class CombatAnimator;
 class CardObjectPool;
@@ -141,9 +144,10 @@ class BoardView : public engine::Component {
     engine::Handle<engine::Label> SpeedButtonUpIcon;
     engine::Handle<engine::Label> SpeedButtonDownIcon;
     std::string CardInfoPopupPrefab;
-    engine::Handle<engine::Button> SkipButton;
-    engine::Handle<engine::Button> SpeedButton;
-    engine::Handle<engine::Button> SurrenderButton;
+    // Each with an up-state object whose child "Frame" is the button's sliced sprite.
+    engine::Handle<engine::UpDownButton> SkipButton;
+    engine::Handle<engine::UpDownButton> SpeedButton;
+    engine::Handle<engine::UpDownButton> SurrenderButton;
     engine::Handle<engine::Toggle> AutoPlayButton;
     engine::Handle<engine::Toggle> TurboBattleButton;
     engine::Handle<engine::Label> PlayerDeckCount;
@@ -300,15 +304,44 @@ class BoardView : public engine::Component {
     virtual void updateBGEffects(
         const std::vector<std::shared_ptr<ServiceCombatBattlegroundEffectData>>& effects);
 
-    // Battle buttons.
+    // --- Board drop, turn prompts, battle buttons and tutorial popups (BoardViewDrop.cpp,
+    // BoardViewButtons.cpp, BoardViewTutorial.cpp) ---
+    // The skip, speed and surrender buttons: enabled or disabled with their touch items, the up
+    // state's "Frame" showing the normal or the disabled sprite.
     void DisableSkipButton(bool isDisabled);
     void DisableSpeedButton(bool isDisabled);
     void DisableSurrenderButton(bool isDisabled);
+    // The toggles switch only their touch boxes; their look stays.
     void DisableAutoPlayButton(bool isDisabled);
     void DisableTurboBattleButton(bool isDisabled);
+    // Hidden while disabled.
     void DisableHeroSquadButton(bool isDisabled);
-    // While the slot combos are open or a popup is.
+    // Both speed labels: "x" and the speed.
+    void updateBattleSpeedButton(int battleSpeed);
+    // While the slot combos are open, the play slot shows, a popup is open or the options are
+    // hidden.
     bool SurrenderDisabled() const;
+    // The frame sprites of the three buttons, normal and disabled.
+    static constexpr const char* kSkipSprite = "btn_green";
+    static constexpr const char* kSkipDisabledSprite = "btn_green_dis";
+    static constexpr const char* kSpeedSprite = "btn_blue";
+    static constexpr const char* kSpeedDisabledSprite = "btn_blue_dis";
+    static constexpr const char* kSurrenderSprite = "btn_red";
+    static constexpr const char* kSurrenderDisabledSprite = "btn_red_dis";
+    // The island guides over the portraits (hidden), then the panels, backdrop and deck piles
+    // drop in: one group in real time, its whole length with the counter raised.
+    std::shared_ptr<engine::TweenFlow> BoardDropTween();
+    // The tutorial's explanation of a card just played: the detail popup with the skill at
+    // tutorialSkillIndex highlighted, or the rarity popup with one example per rarity. Each keeps
+    // the counter that the card's presentation left raised until it has hidden.
+    void ShowCardInfoForSkillsTutorial();
+    void HideCardInfoForSkillsTutorial();
+    void ShowRarityInfoForTutorial();
+    void HideRarityInfoForTutorial();
+    // The example cards by id; the first only with the mythic rarity tutorial off, the last only
+    // with it on.
+    static std::vector<int> RarityExampleCardIDs(bool mythicRarityTutorial);
+    engine::Handle<CardRarityInfoPopup> cardRarityInfoPopup;
 
     // --- The hand (BoardViewHand.cpp) ---
     // The free zone (left, right) of the main camera's view, in world x.
@@ -402,8 +435,18 @@ class BoardView : public engine::Component {
     void SettleOnBoard(engine::GameObject& card);
     // Ends the result slot's hover and puts it back where it rests.
     void StillPlayResult();
-    static void SetButtonDisabled(engine::Button* button, bool isDisabled);
     static void ShowTurnArrows(engine::SpriteView* on, engine::SpriteView* off);
+    // --- Board drop, buttons and tutorial popups ---
+    static void SetButtonDisabled(engine::UpDownButton* button, bool isDisabled, const char* sprite,
+                                  const char* disabledSprite);
+    static void SetToggleDisabled(engine::Toggle* toggle, bool isDisabled);
+    static void PlaceIslandGuide(LeaderIsland* guide, const engine::GameObject* portrait);
+    void ShowSkillsTutorialPopup();
+    void SkillsTutorialPopupHidden();
+    // The card presentation's raised counter is lowered once, by the popup that explains it.
+    void ReleaseTutorialHold();
+    // The detail popup shows for the skills tutorial and holds the counter until it hides.
+    bool skillsTutorialShowing_ = false;
 
     bool handEnabled_ = false;
     int _animationCount = 0;

@@ -16,6 +16,7 @@
 #include "engine/Material.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteKinds.h"
+#include "engine/UiTouchBox.h"
 #include "ui/UIProgressBar.h"
 
 using engine::GameObject;
@@ -95,6 +96,36 @@ engine::Button& TextButton(GameObject& parent, const std::string& name, const st
     button.SetSize({1.8f, 0.7f});
     Text(object, "Label").SetText(text);
     return button;
+}
+
+// A battle button: an up and a down state object, each with its sliced "Frame".
+engine::UpDownButton& StateButton(GameObject& parent, const std::string& name, const char* sprite,
+                                  engine::Vector3 position) {
+    GameObject& object = Child(parent, name, position);
+    auto& button = object.AddComponent<engine::UpDownButton>();
+    button.SetSize({1.4f, 0.8f});
+    for (const char* state : {"Up", "Down"}) {
+        GameObject& look = Child(object, state);
+        auto& frame = Child(look, "Frame").AddComponent<engine::SlicedSprite>();
+        frame.SetSpriteName(sprite);
+        frame.SetDimensions({140, 80});
+        frame.SetSize({1.4f, 0.8f});
+        if (std::string(state) == "Up") {
+            button.SetUpStateObject(&look);
+        } else {
+            button.SetDownStateObject(&look);
+        }
+    }
+    return button;
+}
+
+// A switch of the options: its touch box is what its disabling turns off.
+engine::Toggle& BoxToggle(GameObject& parent, const std::string& name, engine::Vector3 position) {
+    GameObject& object = Child(parent, name, position);
+    auto& toggle = object.AddComponent<engine::Toggle>();
+    toggle.SetSize({0.8f, 0.8f});
+    object.AddComponent<engine::TouchBox>().SetCollider(&Box(object, {}, {0.8f, 0.8f, 1}));
+    return toggle;
 }
 
 // A leader's speech bubble beside its portrait: a sliced background behind a wrapping text, hidden
@@ -279,18 +310,17 @@ void BoardView::Build(BoardView& view) {
 
     GameObject& right = Child(board, "RightButtonsPanel", {7.5f, 0, 0});
     view.RightButtonsPanel = &right;
-    view.SkipButton = &Child(right, "SkipButton", {0, -1, 0}).AddComponent<engine::Button>();
-    view.SurrenderButton = &Child(right, "SurrenderButton", {0, 1, 0}).AddComponent<engine::Button>();
+    view.SkipButton = &StateButton(right, "SkipButton", BoardView::kSkipSprite, {0, -1, 0});
+    view.SurrenderButton = &StateButton(right, "SurrenderButton", BoardView::kSurrenderSprite, {0, 1, 0});
     GameObject& top = Child(board, "TopButtonPanel", {0, 4.8f, 0});
     view.TopButtonPanels.push_back(&top);
     GameObject& options = Child(top, "OptionsUI");
     view.OptionsUI = &options;
-    GameObject& speed = Child(options, "SpeedButton");
-    view.SpeedButton = &speed.AddComponent<engine::Button>();
-    view.SpeedButtonUpIcon = &Text(speed, "Up");
-    view.SpeedButtonDownIcon = &Text(speed, "Down");
-    view.AutoPlayButton = &Child(options, "AutoPlayButton").AddComponent<engine::Toggle>();
-    view.TurboBattleButton = &Child(options, "TurboBattleButton").AddComponent<engine::Toggle>();
+    view.SpeedButton = &StateButton(options, "SpeedButton", BoardView::kSpeedSprite, {0, 0, 0});
+    view.SpeedButtonUpIcon = &Text(*view.SpeedButton->upStateObject(), "Label");
+    view.SpeedButtonDownIcon = &Text(*view.SpeedButton->downStateObject(), "Label");
+    view.AutoPlayButton = &BoxToggle(options, "AutoPlayButton", {1.2f, 0, 0});
+    view.TurboBattleButton = &BoxToggle(options, "TurboBattleButton", {2.2f, 0, 0});
     view.StarsPanel = &Child(board, "StarsPanel", {-4, 4.5f, 0});
     // Drag-scroll zones at the screen's edges; the view reads the visible width from the right one.
     GameObject& edges = Child(board, "ScrollHoverAreas", {3.5f, 0, 0});

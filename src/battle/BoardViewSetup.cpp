@@ -124,9 +124,7 @@ void BoardView::SetUpOptions() {
     if (!player) return;
     if (AutoPlayButton) AutoPlayButton->SetIsOn(player->AutoPilotSetting(), false);
     if (TurboBattleButton) TurboBattleButton->SetIsOn(player->TurboBattleSetting(), false);
-    const std::string speed = "x" + std::to_string(player->CombatSpeedSetting());
-    if (SpeedButtonUpIcon) SpeedButtonUpIcon->SetText(speed);
-    if (SpeedButtonDownIcon) SpeedButtonDownIcon->SetText(speed);
+    updateBattleSpeedButton(player->CombatSpeedSetting());
 }
 
 void BoardView::OnDestroy() {

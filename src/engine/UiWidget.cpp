@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Transform.h"
 #include "engine/UiCanvasGroup.h"
+#include "engine/UiTouchBox.h"
 
 namespace engine {
 
@@ -52,6 +53,7 @@ Vector2 Widget::WorldCenter() const {
 
 bool Widget::CanReceiveTap() const {
     return Input::uiInputEnabled() && isActiveAndEnabled() && interactable_ && !IsDestroying() &&
+           TouchBox::Allows(gameObject()) &&
            CanvasGroup::AllowsInteraction(gameObject()) && UICamera::AllowsTouch(gameObject());
 }
 
@@ -69,6 +71,7 @@ Widget* Widget::TopmostAt(Vector2 screen) {
     TouchPoint touch(screen);
     for (Widget* w : GameObject::FindObjectsOfType<Widget>()) {
         if (!w->raycastTarget_ || !w->isActiveAndEnabled() || w->IsDestroying()) continue;
+        if (!TouchBox::Allows(w->gameObject())) continue;
         if (!w->ContainsWorldPoint(touch.For(w->gameObject()))) continue;
         // A camera whose UI camera takes no touch there does not offer the widget a tap at all.
         if (!UICamera::AllowsTouch(w->gameObject())) continue;
@@ -82,6 +85,7 @@ std::vector<Widget*> Widget::RaycastAll(Vector2 screen) {
     TouchPoint touch(screen);
     for (Widget* w : GameObject::FindObjectsOfType<Widget>()) {
         if (!w->raycastTarget_ || !w->isActiveAndEnabled() || w->IsDestroying()) continue;
+        if (!TouchBox::Allows(w->gameObject())) continue;
         if (!w->ContainsWorldPoint(touch.For(w->gameObject()))) continue;
         if (!UICamera::AllowsTouch(w->gameObject())) continue;
         hits.push_back(w);
