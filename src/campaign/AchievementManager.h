@@ -80,7 +80,7 @@ class AchievementManager : public GameManager,
     // Takes the player where the quest (or guide) is played: a screen with the parameters it
     // reads, the shop, or the event the current screen answers; during the tutorial missions a
     // campaign quest starts the next tutorial mission.
-    void GoToQuest(const ServiceDeepLinkData& quest, const StoreNavigationData& navigation);
+    void GoToQuest(const ServiceDeepLinkData& quest, const StoreNavigationData& navigation) override;
 
   private:
     void Unregister();
