@@ -94,5 +94,12 @@ void BattleRun::OnSceneLoaded(const std::string& name) {
     } else {
         writer_(record->IsWinner ? "battle over: won" : "battle over: lost");
     }
+    // What the battle hands to the screen it returns to, in key order.
+    std::string parameters;
+    if (const ScreenManager* screens = Managers::Screen(); screens && screens->ScreenParams()) {
+        for (const auto& [key, value] : *screens->ScreenParams())
+            parameters += (parameters.empty() ? " " : ", ") + key + "=" + value;
+    }
+    writer_("screen parameters:" + (parameters.empty() ? std::string(" none") : parameters));
     writer_("returned to: " + name);
 }

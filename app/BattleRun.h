@@ -2,8 +2,8 @@
 // The run of `--battle MISSION_ID`: once the first screen has loaded it switches the autopilot on
 // and starts the mission; the battle's start ("COMBAT_STARTED") opens the combat screen. It writes
 // the combat screen's tree once the screen is ready, each "Turn: " line of the playback, the
-// battle's outcome, the reward popup's exit it presses and the screen the battle returns to; the run is over once the combat scene has
-// been left.
+// battle's outcome, the reward popup's exit it presses, the screen parameters the battle hands over
+// and the screen it returns to; the run is over once the combat scene has been left.
 #include <functional>
 #include <string>
 

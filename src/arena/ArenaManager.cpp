@@ -15,6 +15,7 @@ void ArenaManager::Startup() {
     IArenaRanks::SetCurrent(this);
     IArenaStanding::SetCurrent(this, Watch());
     IArenaLeague::SetCurrent(this, Watch());
+    IArenaNextBattle::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -31,6 +32,7 @@ void ArenaManager::Unregister() {
     if (IArenaRanks::Current() == this) IArenaRanks::SetCurrent(nullptr);
     if (IArenaStanding::Current() == this) IArenaStanding::SetCurrent(nullptr, {});
     if (IArenaLeague::Current() == this) IArenaLeague::SetCurrent(nullptr, {});
+    if (IArenaNextBattle::Current() == this) IArenaNextBattle::SetCurrent(nullptr, {});
 }
 
 void ArenaManager::OnAPIResponse(JSONObject& response) {
@@ -49,6 +51,7 @@ void ArenaManager::OnAPIResponse(JSONObject& response) {
                          [](const auto& a, const auto& b) { return a->Rank < b->Rank; });
         _sfcRankData.emplace(ranks.begin(), ranks.end());
     }
+    ReadOpponent(response);
 }
 
 std::shared_ptr<const ServicePVPLevelData> ArenaManager::PlayerPvPLevelData() const {

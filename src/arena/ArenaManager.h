@@ -2,19 +2,27 @@
 // Arena opponents, leagues and PvP levels. Starts at once; the state it owns arrives with the
 // replies it reads: the player's arena record ("pvp_data"), the ladder's levels ("pvp_ranks") and
 // the top league's ranks ("pvp_sfc_ranks").
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "battle/LeaveNeighbours.h"
 #include "core/GameManager.h"
 #include "records/IArenaLeague.h"
 #include "records/IArenaRanks.h"
 #include "records/PvpRankData.h"
 #include "state/CardNeighbours.h"
 
+class ServiceOpponentData;
 class ServicePVPLevelData;
+class StartArenaBattleResponse;
 
-class ArenaManager : public GameManager, public IArenaRanks, public IArenaStanding, public IArenaLeague {
+class ArenaManager : public GameManager,
+                     public IArenaRanks,
+                     public IArenaStanding,
+                     public IArenaLeague,
+                     public IArenaNextBattle {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -36,8 +44,20 @@ class ArenaManager : public GameManager, public IArenaRanks, public IArenaStandi
     // IArenaStanding.
     int PlayerArenaLevel() const override { return _playerPvpData ? _playerPvpData->Level : 0; }
 
+    // The arena's fight against its current opponent (ArenaManagerBattles.cpp).
+    // The first of the last "hunting_targets"; none once a list came empty.
+    const std::shared_ptr<ServiceOpponentData>& PVPOpponent() const { return _pvpOpponent; }
+    // Sends "startHuntingBattle" against the current opponent; without one, or without a server,
+    // nothing is sent and the answer is false.
+    bool StartArenaBattle(std::function<void(StartArenaBattleResponse&)> callback);
+    // IArenaNextBattle.
+    bool StartArenaBattle(NextBattleCallback callback) override;
+
   private:
     void Unregister();
+    // "hunting_targets": the first becomes the opponent and "HUNTING_RIVALS_UPDATED" goes out.
+    void ReadOpponent(VyxCore::Data::JSONObject& response);
+    std::shared_ptr<ServiceOpponentData> _pvpOpponent;
 
     std::optional<PlayerPvpData> _playerPvpData;
     std::vector<std::shared_ptr<const ServicePVPLevelData>> _rankData;

@@ -1,7 +1,6 @@
 #include "battle/BoardSceneController.h"
 
 #include "assets/SpriteManager.h"
-#include "battle/BattleResultsPopup.h"
 #include "battle/BoardView.h"
 #include "battle/CombatManager.h"
 #include "battle/CombatNeighbours.h"
@@ -205,28 +204,6 @@ void BoardSceneController::NextPhase() {
                                              TCombatPhase::Begin, TCombatPhase::Exit,   TCombatPhase::Exit};
     _currentPhase = kNext[static_cast<int>(_currentPhase)];
     _currentPhaseIndex = 0;
-}
-
-engine::Routine BoardSceneController::DoPhaseOutcome() {
-    co_yield boardView->EndGame(_combatData->IsWinner);
-    engine::Task<PostBattleAction> results = BattleResultsPopup::Show(_combatData);
-    co_yield results;
-    // Another battle of the same kind on this board comes with the board's reload; until then
-    // both answers leave.
-    NextPhase();
-    LoadNextScreenScene();
-}
-
-void BoardSceneController::LoadNextScreenScene() {
-    const ICombatTutorial* tutorial = ICombatTutorial::Current();
-    const ICombatMissions* missions = ICombatMissions::Current();
-    const bool tutorialMission =
-        missions &&
-        (missions->TutorialMissionsActive() ||
-         (_combatData && _combatData->MissionID && missions->IsTutorialMission(*_combatData->MissionID)));
-    const TScreen screen =
-        (tutorial && tutorial->IsActive()) || tutorialMission ? TScreen::Home : TScreen::Map;
-    if (ScreenManager* screens = Managers::Screen()) screens->NavigateTo(screen);
 }
 
 void BoardSceneController::LeaveBattle() {

@@ -5,8 +5,11 @@
 // the play phase with the hand enabled (or the autopilot plays the server's suggestion); the play
 // goes to the server through the battle manager and the extended record of the reply resumes the
 // loop on the same turn. No phase runs while a popup is open, the loop is paused or the board is
-// busy. The outcome phase leaves for the map, or home while the tutorial missions run.
+// busy. The outcome phase hands the record to the results flow, then leaves for the screen the
+// battle returns to or fights the next battle of the same kind on a reloaded board.
 #include <array>
+#include <climits>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +21,7 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/UiButton.h"
+#include "ui/TScreenNames.h"
 
 namespace Quobbly::Data {
 class TutorialAction;
@@ -31,6 +35,7 @@ class ServiceCombatBattlegroundEffectData;
 class ServiceCombatCardMapData;
 class ServiceCombatData;
 class ServiceCombatTurnData;
+class ServiceRewardData;
 
 class BoardSceneController : public engine::Component {
   public:
@@ -105,8 +110,44 @@ class BoardSceneController : public engine::Component {
     engine::Routine DoPhaseAction();
     engine::Routine DoPhaseEnd();
     engine::Routine DoPhaseOutcome();
-    // Leaves the battle scene for the screen it returns to.
+
+    // Leaving the battle and the next battle on the same board.
+    using ScreenParameters = std::map<std::string, std::string>;
+    struct NextScreen {
+        TScreen screen = TScreen::Map;
+        std::shared_ptr<ScreenParameters> parameters;
+    };
+    // What a follow-up suggestion depends on besides the battle.
+    struct SuggestionSituation {
+        int level = 0;
+        int energy = 0;
+        int stamina = 0;
+        int coins = 0;
+        int minimumItemCost = INT_MAX;
+        // A research slot is free and a research can be started.
+        bool researchPossible = false;
+        std::function<bool(int)> questActive;
+        // The run marker of a suggestion already made in this run.
+        std::function<bool(const std::string&)> suggestedBefore;
+    };
+    // The screen the battle returns to and the parameters it hands over.
+    NextScreen ChooseNextScreen() const;
+    // Leaves the battle scene for that screen.
     void LoadNextScreenScene();
+    // The follow-up suggestion's name; none when nothing is suggested.
+    static std::optional<std::string> PostBattleSuggestion(bool won, const ServiceRewardData& reward,
+                                                           bool againstPlayer, bool surrendered,
+                                                           const SuggestionSituation& situation);
+    std::optional<std::string> PostBattleSuggestion(bool won, const ServiceRewardData& reward,
+                                                    bool againstPlayer, bool surrendered) const;
+    // The player's situation as the managers hold it now.
+    static SuggestionSituation CurrentSituation();
+    // Arena, guild war and siege battles have a next battle; a challenge only while its event is
+    // active.
+    bool HasNextBattle() const;
+    // Asks for the next battle of the same kind and reloads the combat screen with it; a refusal,
+    // or nothing to ask, leaves the battle.
+    void ReloadBoard();
 
     void OnCardSelected(int cardUID);
     void OnComboReset() { AutoPlayCardUID = 0; }

@@ -55,7 +55,7 @@ class ICombatQuests {
     // Off: completed quests wait; on: they show as they come.
     virtual void SetAutoShowCompleted(bool show) = 0;
     // The post-battle suggestion's button: takes the player to the target the deep link names.
-    // Until the quests can follow deep links the button only closes its popup.
+    // Without a quests manager the button only closes its popup.
     virtual void GoToQuest(const ServiceDeepLinkData& /*quest*/, const StoreNavigationData& /*navigation*/) {}
 
     static ICombatQuests* Current();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/CombatNeighbours.h"
+#include "battle/LeaveNeighbours.h"
 #include "core/GameManager.h"
 #include "engine/Routine.h"
 #include "responses/ServerCall.h"
@@ -15,6 +16,7 @@
 #include "records/ServiceMegaQuestData.h"
 #include "responses/IQuestState.h"
 #include "rewards/RewardNeighbours.h"
+#include "ui/StoreNavigationData.h"
 #include "ui/home/HomeSceneNeighbours.h"
 
 class CompleteAchievementResponse;
@@ -25,7 +27,8 @@ class AchievementManager : public GameManager,
                            public IQuestState,
                            public ICombatQuests,
                            public IRewardQuests,
-                           public IHomeQuests {
+                           public IHomeQuests,
+                           public ILeaveQuests {
   public:
     using QuestPtr = std::shared_ptr<ServiceAchievementData>;
 
@@ -71,8 +74,17 @@ class AchievementManager : public GameManager,
     // IQuestState.
     bool HasQuestOfType(ServiceDeepLinkData::QuestType type) const override;
 
+    // Quests as the battle's follow-up and its guide ask of them (AchievementManagerGoTo.cpp).
+    // A quest of that id is in the player's current list.
+    bool IsAchievementActive(int questID) const override { return GetAchievement(questID) != nullptr; }
+    // Takes the player where the quest (or guide) is played: a screen with the parameters it
+    // reads, the shop, or the event the current screen answers; during the tutorial missions a
+    // campaign quest starts the next tutorial mission.
+    void GoToQuest(const ServiceDeepLinkData& quest, const StoreNavigationData& navigation) override;
+
   private:
     void Unregister();
+    void StartTutorialMission();
     void OnTutorialActivated() { _paused = true; }
     void OnTutorialDeactivated() { _paused = false; }
     // A scene load ends a running completed-quest run (its routine lived on the old scene).

@@ -1,13 +1,17 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "battle/LeaveNeighbours.h"
 #include "core/GameManager.h"
 #include "ui/BadgeNeighbours.h"
 
 // Challenges.
 // Starts at once; the running challenges are the events manager's challenge events.
-class ChallengeManager : public GameManager, public IChallengeBadges {
+class StartChallengeResponse;
+
+class ChallengeManager : public GameManager, public IChallengeBadges, public IChallengeNextBattle {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -18,6 +22,13 @@ class ChallengeManager : public GameManager, public IChallengeBadges {
     std::shared_ptr<const ServiceEventData> GetChallenge(int challengeID) const override;
     // The preference "challengeDialog.<id>" is above 0.
     bool HasDisplayedDialog(int challengeID) const override;
+
+    // A challenge battle (ChallengeManagerBattles.cpp).
+    // Sends "startChallenge" with the level unless it is 0; without a server nothing is sent and
+    // the answer is false. The reply's battle record goes to the battle manager.
+    bool StartChallenge(int challengeID, int level, std::function<void(StartChallengeResponse&)> callback);
+    // IChallengeNextBattle.
+    bool StartChallenge(int challengeID, int level, NextBattleCallback callback) override;
 
   private:
     void Unregister();

@@ -106,7 +106,9 @@ bool MissionManager::IsTutorialMission(int missionID) const {
 }
 
 bool MissionManager::TutorialMissionsActive() const {
-    return !CheckMissionCompletion(LastTutorialMissionID());
+    // A configuration without tutorial missions has none running.
+    const int last = LastTutorialMissionID();
+    return last > 0 && !CheckMissionCompletion(last);
 }
 
 MissionManager::CampaignPtr MissionManager::UnlockedMissionCampaign(int missionID) const {

@@ -49,7 +49,7 @@ class MissionManager : public GameManager,
     // The configuration's last tutorial mission (6 by default).
     int LastTutorialMissionID() const;
     bool IsTutorialMission(int missionID) const override;
-    // The last tutorial mission has no completion.
+    // The last tutorial mission has no completion; never without tutorial missions (last id 0).
     bool TutorialMissionsActive() const override;
     // The first tutorial mission without a completion; the last one when all are complete.
     int CurrentTutorialMissionID() const override;

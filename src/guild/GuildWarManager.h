@@ -1,13 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "battle/LeaveNeighbours.h"
 #include "core/GameManager.h"
 #include "ui/BadgeNeighbours.h"
 
 // Guild wars.
 // Starts at once; the state it owns arrives with the replies it reads.
-class GuildWarManager : public GameManager, public IGuildWarBadges {
+class FightGuildWarResponse;
+
+class GuildWarManager : public GameManager, public IGuildWarBadges, public IGuildWarNextBattle {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -25,6 +29,12 @@ class GuildWarManager : public GameManager, public IGuildWarBadges {
     std::int64_t NextGuildWarStartTime() const { return _nextGuildWarStartTime; }
     // The preference "guildWar.<id>" is above 0.
     bool HasSeenGuildWar(int eventID) const override;
+
+    // A guild war battle (GuildWarManagerBattles.cpp).
+    // Sends "fightGuildWar"; without a server nothing is sent and the answer is false.
+    bool FightGuildWar(std::function<void(FightGuildWarResponse&)> callback);
+    // IGuildWarNextBattle.
+    bool FightGuildWar(NextBattleCallback callback) override;
 
   private:
     void Unregister();

@@ -14,6 +14,7 @@ void StoreManager::Startup() {
     IRewardStore::SetCurrent(this, Watch());
     IHomeStore::SetCurrent(this, Watch());
     IDailyGiftStore::SetCurrent(this, Watch());
+    ILeaveStore::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -32,6 +33,7 @@ void StoreManager::Unregister() {
     if (IRewardStore::Current() == this) IRewardStore::SetCurrent(nullptr, {});
     if (IHomeStore::Current() == this) IHomeStore::SetCurrent(nullptr, {});
     if (IDailyGiftStore::Current() == this) IDailyGiftStore::SetCurrent(nullptr, {});
+    if (ILeaveStore::Current() == this) ILeaveStore::SetCurrent(nullptr, {});
 }
 
 void StoreManager::DisplayStoreItem(int storeItemId, const StoreNavigationData& navigation) {

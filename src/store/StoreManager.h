@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/LeaveNeighbours.h"
 #include "core/GameManager.h"
 #include "engine/UiEvent.h"
 #include "records/IStoreCatalog.h"
@@ -24,12 +25,17 @@ class StoreManager : public GameManager,
                      public IStoreItemDisplay,
                      public IRewardStore,
                      public IHomeStore,
-                     public IDailyGiftStore {
+                     public IDailyGiftStore,
+                     public ILeaveStore {
   public:
     void Startup() override;
     void Shutdown() override;
     void OnDestroy() override;
     void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
+
+    // The lowest positive coin price among the items sold for coins alone (no gems, no real money,
+    // no item currency, no ad); the largest integer when there is none (StoreManagerCosts.cpp).
+    int MinimumItemCost() const override;
 
     const std::vector<std::shared_ptr<ServiceStoreItemData>>& storeItems() const override {
         return _storeItems;

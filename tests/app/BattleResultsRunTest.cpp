@@ -26,7 +26,7 @@ P* VisiblePopup() {
 
 class BattleResultsRunTest : public ClientFixture {};
 
-TEST_F(BattleResultsRunTest, TheVictoryThenTheRewardTilesThenTheExitThenHome) {
+TEST_F(BattleResultsRunTest, TheVictoryThenTheRewardTilesThenTheExitThenTheMap) {
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
     std::vector<std::string> seen;
@@ -48,7 +48,7 @@ TEST_F(BattleResultsRunTest, TheVictoryThenTheRewardTilesThenTheExitThenHome) {
         },
         20000));
     EXPECT_THAT(seen, ElementsAre("victory", "rewards", "reward popup: Exit", "battle over: won",
-                                  "returned to: HomeScreen"));
+                                  "returned to: MapScreen"));
     // 250 coins, 40 XP and one card.
     std::string described;
     for (const std::string& tile : tiles) described += tile + "\n";

@@ -41,7 +41,7 @@ TEST_F(BattleRunTest, FightsTheMissionWithTheAutopilotAndEndsWhenTheBattleScreen
     BattleRun* run = nullptr;
     const std::vector<std::string> lines = Fight(run);
     EXPECT_FALSE(run->Failed());
-    EXPECT_EQ(run->ReturnedTo(), "HomeScreen");
+    EXPECT_EQ(run->ReturnedTo(), "MapScreen");
     std::vector<std::string> turns;
     for (const std::string& line : lines)
         if (line.starts_with("Turn: ")) turns.push_back(line);
@@ -59,9 +59,10 @@ TEST_F(BattleRunTest, FightsTheMissionWithTheAutopilotAndEndsWhenTheBattleScreen
           "    Name [Label \"Captain Fen\"]", "  PlayerDeckCount [Label \"10\"]",
           "  OpponentDeckCount [Label \"10\"]", "  OpponentNameFrame (inactive)"})
         EXPECT_THAT(board, HasSubstr(shown));
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], "battle over: won");
-    EXPECT_EQ(lines.back(), "returned to: HomeScreen");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], "battle over: won");
+    EXPECT_EQ(lines[lines.size() - 2], "screen parameters: PARAM_MISSION_ID=1");
+    EXPECT_EQ(lines.back(), "returned to: MapScreen");
     EXPECT_THAT(Messages(), Contains("startMission"));
     std::size_t plays = 0;
     for (const std::string& message : Messages()) plays += message == "playCard" ? 1 : 0;

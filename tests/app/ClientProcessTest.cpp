@@ -111,14 +111,15 @@ TEST(ClientProcessTest, APlainRunEndsOnTheHomeScreenAtItsFirstWaitingPopup) {
     EXPECT_THAT(run.lines, Contains("HomeSceneController")) << run.output;
 }
 
-TEST(ClientProcessTest, ABattleRunFightsTheMissionAndReturnsHome) {
+TEST(ClientProcessTest, ABattleRunFightsTheMissionAndReturnsToTheMapWithItsParameters) {
     testsupport::TempDir data;
     const ClientExit run = RunClient({"--data-dir", data.path().string(), "--battle", "1"});
     ExpectCleanExit(run);
     const std::vector<std::string> report = ReportLines(run);
     EXPECT_THAT(report, Contains("battle over: won")) << run.output;
     ASSERT_FALSE(report.empty());
-    EXPECT_EQ(report.back(), "returned to: HomeScreen") << run.output;
+    EXPECT_THAT(report, Contains("screen parameters: PARAM_MISSION_ID=1")) << run.output;
+    EXPECT_EQ(report.back(), "returned to: MapScreen") << run.output;
 }
 
 TEST(ClientProcessTest, TheReadmeTapsWalkTheStartUpToTheLoginCalendar) {

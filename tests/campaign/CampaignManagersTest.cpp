@@ -108,6 +108,7 @@ TEST_F(CampaignManagersTest, Missions_TheTutorialMissionsRunUntilTheLastOneIsCom
         {nullptr, R"({"6":{"mission_id":6,"complete":0}})", false, {1, 6}},
         {R"({"last_tutorial_mission_id":3})", R"({"3":{"mission_id":3}})", false, {1, 3}},
         {R"({"last_tutorial_mission_id":3})", R"({"6":{"mission_id":6}})", true, {1, 3}},
+        {R"({"last_tutorial_mission_id":0})", R"({"1":{"mission_id":1}})", false, {1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.config ? c.config : "no configuration") + " " + c.completions);

@@ -38,7 +38,7 @@ class BattleAnimation : public BattleFixture {
         ASSERT_TRUE(RunUntil(
             [this] {
                 Note();
-                return LeftTheBattleFor("HomeScreen");
+                return LeftTheBattleFor("MapScreen");
             },
             30000));
     }

@@ -89,7 +89,7 @@ TEST_F(BattleEndToEnd, MissionBattle_PlaysToThePlayersTurnSendsThePlaysAndLeaves
     // The autopilot switched on while the play is awaited plays the server's suggestion, one card.
     Managers::Player()->SetAutoPilotSetting(true);
     controller.StartPhaseLoop();
-    ASSERT_TRUE(RunUntil([this] { return LeftTheBattleFor("HomeScreen"); }));
+    ASSERT_TRUE(RunUntil([this] { return LeftTheBattleFor("MapScreen"); }));
     plays = server_->RequestsFor("playCard");
     ASSERT_EQ(plays.size(), 2u);
     EXPECT_EQ(plays[1].FormValue("card_uid"), "3");
@@ -106,7 +106,7 @@ TEST_F(BattleEndToEnd, MissionBattle_PlaysToThePlayersTurnSendsThePlaysAndLeaves
     EXPECT_TRUE(combat.CombatData->HasOutcome);
     EXPECT_TRUE(combat.CombatData->IsWinner);
     EXPECT_FALSE(combat.IsInCombat());
-    EXPECT_THAT(scenes, ElementsAre("CombatScreen", "HomeScreen")) << "home while the tutorial missions run";
+    EXPECT_THAT(scenes, ElementsAre("CombatScreen", "MapScreen")) << "the map: the fixture has no tutorial missions";
     EXPECT_FALSE(sprites.isValidImage("battle_defend")) << "the sheets go with the combat screen";
     EXPECT_FALSE(sprites.isValidImage("hero_idle"));
 }

@@ -55,7 +55,7 @@ TEST_F(BattleMoments, FixtureBattle_LeadersSpeakTheLoserDiesAndTheBoardIsSweptBe
     ASSERT_TRUE(RunUntil(
         [this] {
             Note();
-            return LeftTheBattleFor("HomeScreen");
+            return LeftTheBattleFor("MapScreen");
         },
         30000));
     EXPECT_THAT(spoken, testing::IsSupersetOf({"OpponentCommanderMessage: You shall not pass the harbour!",

@@ -60,7 +60,7 @@ class BattleReplay : public BattleFixture {
         Managers::Player()->SetAutoPilotSetting(true);
         Managers::Mission()->StartMission(1);
         EXPECT_TRUE(SettledUntil([this] { return Controller() != nullptr; }));
-        EXPECT_TRUE(SettledUntil([this] { return LeftTheBattleFor("HomeScreen"); }));
+        EXPECT_TRUE(SettledUntil([this] { return LeftTheBattleFor("MapScreen"); }));
         engine::Log::RemoveSink(sink);
         trace.events = events;
         for (const fixture::RecordedRequest& request : server_->Requests()) {
@@ -88,7 +88,7 @@ TEST_F(BattleReplay, SameInputsTwice_GiveTheSameFrameNumberedEventsLogLinesAndRe
     const Trace first = Run();
     const Trace second = Run();
     EXPECT_THAT(first.events, Contains(testing::EndsWith("COMBAT_STARTED 900000000001")));
-    EXPECT_THAT(first.events, Contains(testing::EndsWith("scene HomeScreen")));
+    EXPECT_THAT(first.events, Contains(testing::EndsWith("scene MapScreen")));
     EXPECT_THAT(first.log, Contains(testing::EndsWith("Turn: 7")));
     EXPECT_THAT(first.requests, Contains(testing::StartsWith("playCard ")));
     EXPECT_EQ(FirstDifference(first.events, second.events), "");

@@ -53,7 +53,7 @@ TEST_F(BoardPlayClient, FixtureBattle_PlaysGoThroughThePlaySlotAndLandWithTheirD
     ASSERT_TRUE(RunUntil(
         [&] {
             const BoardView* board = View();
-            if (!board || !board->PlayUI || !board->PlayResultCard) return LeftTheBattleFor("HomeScreen");
+            if (!board || !board->PlayUI || !board->PlayResultCard) return LeftTheBattleFor("MapScreen");
             const CardView& result = *board->PlayResultCard;
             if (board->PlayUI->activeSelf() && result.gameObject().activeSelf())
                 ownShown.insert(result.CardUID());
@@ -81,7 +81,7 @@ TEST_F(BoardPlayClient, FixtureBattle_PlaysGoThroughThePlaySlotAndLandWithTheirD
                     dust = true;
                 else if (child->name() == "rare_cardDrop")
                     rareDrop = true;
-            return LeftTheBattleFor("HomeScreen");
+            return LeftTheBattleFor("MapScreen");
         },
         30000));
     EXPECT_FALSE(ownShown.empty()) << "the player's play shows in the result slot";
@@ -116,7 +116,7 @@ TEST_F(BoardPlayClient, BattlefieldRecord_ShowsEachRarityTheDefenseCardAndTheAbs
         [&] {
             const BoardView* board = View();
             if (!board || !board->PlayResultCard || !board->CardsOnBoardContainer)
-                return LeftTheBattleFor("HomeScreen");
+                return LeftTheBattleFor("MapScreen");
             const engine::Vector3 slot = board->PlayResultCard->gameObject().transform().position();
             for (const auto& [position, held] : board->oppBoard) {
                 const CardView* face = Face(held.get());
@@ -142,7 +142,7 @@ TEST_F(BoardPlayClient, BattlefieldRecord_ShowsEachRarityTheDefenseCardAndTheAbs
                 for (const auto& [position, held] : *row)
                     if (const CardView* face = Face(held.get())) rarities.insert(static_cast<int>(face->CardRarity()));
             counterAfter = board->opponentNumCardsRemaining;
-            return LeftTheBattleFor("HomeScreen");
+            return LeftTheBattleFor("MapScreen");
         },
         30000));
     EXPECT_EQ(rarities, (std::set<int>{1, 2, 3, 4, 5}));

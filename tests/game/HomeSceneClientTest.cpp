@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ClientFixture.h"
+#include "FixtureReplies.h"
+#include "fixture/BaseUrl.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Camera.h"
@@ -49,6 +51,12 @@ class HomeSceneClient : public ClientFixture {
         CloseHomeStartupPopups(closed);
         return closed;
     }
+    // The "init" reply of a server whose first six missions are the tutorial's.
+    void WithTutorialMissions() {
+        nlohmann::ordered_json init = MergedInitJson();
+        init["config_data"]["last_tutorial_mission_id"] = 6;
+        server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+    }
     std::vector<std::string> MessageTexts() {
         std::vector<std::string> texts;
         for (MessagePopup* message : engine::GameObject::FindObjectsOfType<MessagePopup>(true))
@@ -85,6 +93,7 @@ TEST_F(HomeSceneClient, Startup_ShowsTheStoredRewardFirst_ThenPlacesTheIslandsAn
 }
 
 TEST_F(HomeSceneClient, AdventureIsland_StartsTheTutorialMissionOverTheServer_AndOpensTheBattle) {
+    WithTutorialMissions();
     BootAndCloseStartupPopups();
     HomeSceneController* home = Home();
     ASSERT_TRUE(home);
@@ -98,6 +107,7 @@ TEST_F(HomeSceneClient, AdventureIsland_StartsTheTutorialMissionOverTheServer_An
 TEST_F(HomeSceneClient, AdventureIsland_ARefusedTutorialMissionStaysHomeWithTheServersMessage) {
     server_->SetReply("startMission", fixture::FixtureReply::Text(
                                           R"({"result":false,"result_message":["Mission unavailable"],"message":"startMission"})"));
+    WithTutorialMissions();
     BootAndCloseStartupPopups();
     HomeSceneController* home = Home();
     ASSERT_TRUE(home);
