@@ -15,6 +15,7 @@ void ArenaManager::Startup() {
     IArenaRanks::SetCurrent(this);
     IArenaStanding::SetCurrent(this, Watch());
     IArenaLeague::SetCurrent(this, Watch());
+    IAutoBattleArena::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -31,9 +32,11 @@ void ArenaManager::Unregister() {
     if (IArenaRanks::Current() == this) IArenaRanks::SetCurrent(nullptr);
     if (IArenaStanding::Current() == this) IArenaStanding::SetCurrent(nullptr, {});
     if (IArenaLeague::Current() == this) IArenaLeague::SetCurrent(nullptr, {});
+    if (IAutoBattleArena::Current() == this) IAutoBattleArena::SetCurrent(nullptr, {});
 }
 
 void ArenaManager::OnAPIResponse(JSONObject& response) {
+    ReadHuntingTargets(response);
     if (JSONObjectPtr node; response.TryGetField("pvp_data", node) && node) {
         if (auto record = ReplyReads::Read<PlayerPvpData>(node)) _playerPvpData = std::move(*record);
     }

@@ -6,15 +6,21 @@
 #include <optional>
 #include <vector>
 
+#include "battle/AutoBattleNeighbours.h"
 #include "core/GameManager.h"
 #include "records/IArenaLeague.h"
 #include "records/IArenaRanks.h"
 #include "records/PvpRankData.h"
 #include "state/CardNeighbours.h"
 
+class ServiceOpponentData;
 class ServicePVPLevelData;
 
-class ArenaManager : public GameManager, public IArenaRanks, public IArenaStanding, public IArenaLeague {
+class ArenaManager : public GameManager,
+                     public IArenaRanks,
+                     public IArenaStanding,
+                     public IArenaLeague,
+                     public IAutoBattleArena {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -36,8 +42,17 @@ class ArenaManager : public GameManager, public IArenaRanks, public IArenaStandi
     // IArenaStanding.
     int PlayerArenaLevel() const override { return _playerPvpData ? _playerPvpData->Level : 0; }
 
+    // The current opponent and auto-battles against it (ArenaManagerAutoBattle.cpp).
+    // The first of the last "hunting_targets"; none when that list was empty.
+    std::shared_ptr<const ServiceOpponentData> PVPOpponent;
+    // The arena-battle attribution event (once per installation), then "startHuntingBattle" with
+    // "auto_battle"; nothing is sent, and the handle is empty, without an opponent.
+    engine::RoutineHandle StartAutoBattle(int battles, AutoBattleCallback callback) override;
+    static constexpr std::string_view kArenaBattleToken = "q7arbt";
+
   private:
     void Unregister();
+    void ReadHuntingTargets(VyxCore::Data::JSONObject& response);
 
     std::optional<PlayerPvpData> _playerPvpData;
     std::vector<std::shared_ptr<const ServicePVPLevelData>> _rankData;

@@ -8,6 +8,7 @@
 
 void ChallengeManager::Startup() {
     IChallengeBadges::SetCurrent(this, Watch());
+    IAutoBattleChallenges::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -22,6 +23,7 @@ void ChallengeManager::OnDestroy() {
 
 void ChallengeManager::Unregister() {
     if (IChallengeBadges::Current() == this) IChallengeBadges::SetCurrent(nullptr, {});
+    if (IAutoBattleChallenges::Current() == this) IAutoBattleChallenges::SetCurrent(nullptr, {});
 }
 
 std::vector<std::shared_ptr<const ServiceEventData>> ChallengeManager::GetChallengeEvents() const {

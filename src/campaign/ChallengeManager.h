@@ -2,12 +2,13 @@
 #include <memory>
 #include <vector>
 
+#include "battle/AutoBattleNeighbours.h"
 #include "core/GameManager.h"
 #include "ui/BadgeNeighbours.h"
 
 // Challenges.
 // Starts at once; the running challenges are the events manager's challenge events.
-class ChallengeManager : public GameManager, public IChallengeBadges {
+class ChallengeManager : public GameManager, public IChallengeBadges, public IAutoBattleChallenges {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -18,6 +19,11 @@ class ChallengeManager : public GameManager, public IChallengeBadges {
     std::shared_ptr<const ServiceEventData> GetChallenge(int challengeID) const override;
     // The preference "challengeDialog.<id>" is above 0.
     bool HasDisplayedDialog(int challengeID) const override;
+
+    // Auto-battles (ChallengeManagerAutoBattle.cpp): "startChallenge" with "auto_battle"; the handle
+    // ends with the request (empty when there is no server to tell).
+    engine::RoutineHandle StartAutoChallenge(int challengeID, int level, int battles,
+                                             AutoBattleCallback callback) override;
 
   private:
     void Unregister();
