@@ -16,6 +16,7 @@ void ArenaManager::Startup() {
     IArenaStanding::SetCurrent(this, Watch());
     IArenaLeague::SetCurrent(this, Watch());
     IArenaNextBattle::SetCurrent(this, Watch());
+    IAutoBattleArena::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -33,6 +34,7 @@ void ArenaManager::Unregister() {
     if (IArenaStanding::Current() == this) IArenaStanding::SetCurrent(nullptr, {});
     if (IArenaLeague::Current() == this) IArenaLeague::SetCurrent(nullptr, {});
     if (IArenaNextBattle::Current() == this) IArenaNextBattle::SetCurrent(nullptr, {});
+    if (IAutoBattleArena::Current() == this) IAutoBattleArena::SetCurrent(nullptr, {});
 }
 
 void ArenaManager::OnAPIResponse(JSONObject& response) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/LeaveNeighbours.h"
+#include "battle/AutoBattleNeighbours.h"
 #include "core/GameManager.h"
 #include "records/IArenaLeague.h"
 #include "records/IArenaRanks.h"
@@ -22,7 +23,8 @@ class ArenaManager : public GameManager,
                      public IArenaRanks,
                      public IArenaStanding,
                      public IArenaLeague,
-                     public IArenaNextBattle {
+                     public IArenaNextBattle,
+                     public IAutoBattleArena {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -52,6 +54,12 @@ class ArenaManager : public GameManager,
     bool StartArenaBattle(std::function<void(StartArenaBattleResponse&)> callback);
     // IArenaNextBattle.
     bool StartArenaBattle(NextBattleCallback callback) override;
+
+    // Auto-battles against the current opponent (ArenaManagerAutoBattle.cpp): the arena-battle
+    // attribution event, then "startHuntingBattle" with "auto_battle"; nothing is sent, and the
+    // handle is empty, without an opponent.
+    engine::RoutineHandle StartAutoBattle(int battles, AutoBattleCallback callback) override;
+    static constexpr std::string_view kArenaBattleToken = "q7arbt";
 
   private:
     void Unregister();

@@ -9,6 +9,7 @@
 void ChallengeManager::Startup() {
     IChallengeBadges::SetCurrent(this, Watch());
     IChallengeNextBattle::SetCurrent(this, Watch());
+    IAutoBattleChallenges::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -24,6 +25,7 @@ void ChallengeManager::OnDestroy() {
 void ChallengeManager::Unregister() {
     if (IChallengeBadges::Current() == this) IChallengeBadges::SetCurrent(nullptr, {});
     if (IChallengeNextBattle::Current() == this) IChallengeNextBattle::SetCurrent(nullptr, {});
+    if (IAutoBattleChallenges::Current() == this) IAutoBattleChallenges::SetCurrent(nullptr, {});
 }
 
 std::vector<std::shared_ptr<const ServiceEventData>> ChallengeManager::GetChallengeEvents() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/LeaveNeighbours.h"
+#include "battle/AutoBattleNeighbours.h"
 #include "core/GameManager.h"
 #include "ui/BadgeNeighbours.h"
 
@@ -11,7 +12,10 @@
 // Starts at once; the running challenges are the events manager's challenge events.
 class StartChallengeResponse;
 
-class ChallengeManager : public GameManager, public IChallengeBadges, public IChallengeNextBattle {
+class ChallengeManager : public GameManager,
+                          public IChallengeBadges,
+                          public IChallengeNextBattle,
+                          public IAutoBattleChallenges {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -29,6 +33,10 @@ class ChallengeManager : public GameManager, public IChallengeBadges, public ICh
     bool StartChallenge(int challengeID, int level, std::function<void(StartChallengeResponse&)> callback);
     // IChallengeNextBattle.
     bool StartChallenge(int challengeID, int level, NextBattleCallback callback) override;
+    // Auto-battles (ChallengeManagerAutoBattle.cpp): "startChallenge" with "auto_battle"; the handle
+    // ends with the request (empty when there is no server to tell).
+    engine::RoutineHandle StartAutoChallenge(int challengeID, int level, int battles,
+                                             AutoBattleCallback callback) override;
 
   private:
     void Unregister();

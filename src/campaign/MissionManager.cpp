@@ -20,6 +20,7 @@ void MissionManager::Startup() {
     IHomeAdventures::SetCurrent(this, Watch());
     IHomeMissions::SetCurrent(this, Watch());
     ILimitedAdventureTrack::SetCurrent(this, Watch());
+    IAutoBattleMissions::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -38,6 +39,7 @@ void MissionManager::Unregister() {
     if (IHomeAdventures::Current() == this) IHomeAdventures::SetCurrent(nullptr, {});
     if (IHomeMissions::Current() == this) IHomeMissions::SetCurrent(nullptr, {});
     if (ILimitedAdventureTrack::Current() == this) ILimitedAdventureTrack::SetCurrent(nullptr, {});
+    if (IAutoBattleMissions::Current() == this) IAutoBattleMissions::SetCurrent(nullptr, {});
 }
 
 void MissionManager::OnAPIResponse(JSONObject& response) {

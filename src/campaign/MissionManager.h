@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/AutoBattleNeighbours.h"
 #include "battle/CombatNeighbours.h"
 #include "core/GameManager.h"
 #include "records/Campaign.h"
@@ -21,6 +22,7 @@
 #include "ui/home/HomeNeighbours.h"
 #include "ui/home/HomeSceneNeighbours.h"
 
+class AutoBattleResponse;
 class StartMissionResponse;
 
 class MissionManager : public GameManager,
@@ -28,7 +30,8 @@ class MissionManager : public GameManager,
                        public ICombatMissions,
                        public IHomeAdventures,
                        public IHomeMissions,
-                       public ILimitedAdventureTrack {
+                       public ILimitedAdventureTrack,
+                       public IAutoBattleMissions {
   public:
     using CampaignPtr = std::shared_ptr<const Quobbly::Data::Campaign>;
 
@@ -39,11 +42,11 @@ class MissionManager : public GameManager,
 
     // The campaigns whose Track equals the track exactly (none: the classic track, campaigns
     // without one), in ascending id order.
-    std::vector<CampaignPtr> GetCampaigns(const std::optional<std::string>& track) const;
+    std::vector<CampaignPtr> GetCampaigns(const std::optional<std::string>& track) const override;
     CampaignPtr GetCampaign(int campaignID) const override;
     const Quobbly::Data::Mission* GetMission(int missionID) const;
     // The player's record of the mission; none while it is locked.
-    const ServiceMissionData* GetUnlockedMissionData(int missionID) const;
+    const ServiceMissionData* GetUnlockedMissionData(int missionID) const override;
     bool CheckMissionCompletion(int missionID) const { return _completions.contains(missionID); }
 
     // The configuration's last tutorial mission (6 by default).
@@ -79,6 +82,15 @@ class MissionManager : public GameManager,
     static constexpr std::int64_t kNoEnd = std::numeric_limits<std::int64_t>::max();
     std::int64_t LimitedAdventureTrackEndTime() const override { return _limitedAdventureTrackEndTime; }
     bool LimitedAdventureIslandUnlocked() const override { return _limitedAdventureIslandUnlocked; }
+
+    // Auto-battles (MissionManagerAutoBattle.cpp).
+    const ServiceMissionData* CurrentMission() const override;
+    int GetMissionMaxBattles(const ServiceMissionData& mission) const override;
+    // The definitions of the campaign's missions in play order; empty for an unknown campaign.
+    std::vector<const Quobbly::Data::Mission*> CampaignMissions(int campaignID) const;
+    // Remembers the mission as the last one and sends "startMission" with "auto_battle"; the
+    // handle ends with the request (empty when there is no server to tell).
+    engine::RoutineHandle AutoBattle(int missionID, int battles, AutoBattleCallback callback) override;
 
   private:
     void Unregister();

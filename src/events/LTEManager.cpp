@@ -41,6 +41,7 @@ void LTEManager::Startup() {
     IRewardEvents::SetCurrent(this, Watch());
     IHomeEventNews::SetCurrent(this, Watch());
     IResultEvents::SetCurrent(this, Watch());
+    IAutoBattleEvents::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -61,6 +62,7 @@ void LTEManager::Unregister() {
     if (IRewardEvents::Current() == this) IRewardEvents::SetCurrent(nullptr, {});
     if (IHomeEventNews::Current() == this) IHomeEventNews::SetCurrent(nullptr, {});
     if (IResultEvents::Current() == this) IResultEvents::SetCurrent(nullptr, {});
+    if (IAutoBattleEvents::Current() == this) IAutoBattleEvents::SetCurrent(nullptr, {});
 }
 
 void LTEManager::OnAPIResponse(JSONObject& response) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/AutoBattleNeighbours.h"
 #include "battle/CombatNeighbours.h"
 #include "battle/ResultNeighbours.h"
 #include "core/GameManager.h"
@@ -28,7 +29,8 @@ class LTEManager : public GameManager,
                    public IHomeEvents,
                    public IRewardEvents,
                    public IHomeEventNews,
-                   public IResultEvents {
+                   public IResultEvents,
+                   public IAutoBattleEvents {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
@@ -101,6 +103,9 @@ class LTEManager : public GameManager,
     // IChallengeEffects.
     Effects ActiveChallengeBGE() const override { return _activeChallengeBGE; }
     Effects UpcomingChallengeBGE() const override { return _upcomingChallengeBGE; }
+
+    // IAutoBattleEvents (LTEManagerSeason.cpp).
+    std::shared_ptr<const ServiceEventData> CurrentSFCSeasonEvent() const override;
 
   private:
     void ReadActiveEvents(const VyxCore::Data::JSONObjectPtr& node);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "battle/AutoBattleButton.h"
+#include "battle/AutoBattleEntry.h"
 #include "battle/BoardView.h"
 #include "battle/CombatAnimator.h"
 #include "battle/CombatScreen.h"
@@ -103,6 +105,9 @@ void ClientRoot::Install() {
     MailboxPopup::RegisterTemplate();
     MailboxButton::RegisterComponentType();
     InventoryButton::RegisterComponentType();
+    // Auto-battles: the button and the list's row.
+    AutoBattleButton::RegisterComponentType();
+    AutoBattleEntry::RegisterTemplate();
     SlotMachinePopup::RegisterTemplate();
     GuildPopups::RegisterTemplates();
     // The battle's result popups, loaded by name through the popup manager.

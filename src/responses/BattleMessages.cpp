@@ -105,7 +105,8 @@ ServerCall<AutoBattleResponse> BattleMessages::StartAutoChallenge(int challengeI
     ServerCall<AutoBattleResponse> call{"startChallenge", {}};
     call.args.Set("challenge_id", challengeID);
     call.args.Set("auto_battle", battles);
-    if (level != 0) call.args.Set("level", level);
+    // A row without challenge data runs at level -1: no level at all is what the server expects.
+    if (level > 0) call.args.Set("level", level);
     return call;
 }
 

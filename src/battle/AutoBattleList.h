@@ -1,0 +1,13 @@
+#pragma once
+// The auto-battle list: one row per data item, reused between fills; rows are made from the
+// row's template and populated with their item.
+#include <vector>
+
+#include "battle/AutoBattleEntry.h"
+#include "engine/DisplayList.h"
+
+class AutoBattleList : public engine::DisplayList<AutoBattleEntry::Data> {
+  public:
+    void Awake() override;
+    std::vector<AutoBattleEntry*> Entries() const;
+};
