@@ -25,6 +25,7 @@ void AchievementManager::Startup() {
     ICombatQuests::SetCurrent(this, Watch());
     IRewardQuests::SetCurrent(this, Watch());
     IHomeQuests::SetCurrent(this, Watch());
+    IBattleAchievements::SetCurrent(this, Watch());
     QuestCompletePopup::RegisterTemplate();
     if (sceneLoadedId_ == 0) {
         sceneLoadedId_ = engine::SceneManager::AddSceneLoaded(
@@ -54,6 +55,7 @@ void AchievementManager::Unregister() {
     if (ICombatQuests::Current() == this) ICombatQuests::SetCurrent(nullptr, {});
     if (IRewardQuests::Current() == this) IRewardQuests::SetCurrent(nullptr, {});
     if (IHomeQuests::Current() == this) IHomeQuests::SetCurrent(nullptr, {});
+    if (IBattleAchievements::Current() == this) IBattleAchievements::SetCurrent(nullptr, {});
 }
 
 void AchievementManager::OnAPIResponse(JSONObject& response) {

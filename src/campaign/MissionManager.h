@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
 #include "core/GameManager.h"
 #include "records/Campaign.h"
@@ -28,7 +29,8 @@ class MissionManager : public GameManager,
                        public ICombatMissions,
                        public IHomeAdventures,
                        public IHomeMissions,
-                       public ILimitedAdventureTrack {
+                       public ILimitedAdventureTrack,
+                       public IBattleCampaigns {
   public:
     using CampaignPtr = std::shared_ptr<const Quobbly::Data::Campaign>;
 
@@ -80,8 +82,14 @@ class MissionManager : public GameManager,
     std::int64_t LimitedAdventureTrackEndTime() const override { return _limitedAdventureTrackEndTime; }
     bool LimitedAdventureIslandUnlocked() const override { return _limitedAdventureIslandUnlocked; }
 
+    // The player's campaigns ("current_campaigns"), by id; a campaign is unlocked when it has one.
+    const std::map<int, ServiceCampaignData>& CurrentCampaigns() const { return _currentCampaigns; }
+    // The current campaigns marked completed (IBattleCampaigns).
+    int CompleteCampaignCount() const override;
+
   private:
     void Unregister();
+    void ReadCurrentCampaigns(VyxCore::Data::JSONObject& response);
     // The track names of "previous_limited_adventures" (a list, or one object), when present.
     void ReadPreviousLimitedAdventures(VyxCore::Data::JSONObject& holder);
 
@@ -89,6 +97,7 @@ class MissionManager : public GameManager,
     std::map<int, Quobbly::Data::Mission> _missions;
     std::map<int, ServiceMissionData> _currentMissions;
     std::map<int, ServiceMissionCompleteData> _completions;
+    std::map<int, ServiceCampaignData> _currentCampaigns;
     int _lastMissionID = 0;
     std::int64_t _limitedAdventureTrackEndTime = kNoEnd;
     bool _limitedAdventureIslandUnlocked = false;

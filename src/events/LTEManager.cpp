@@ -41,6 +41,7 @@ void LTEManager::Startup() {
     IRewardEvents::SetCurrent(this, Watch());
     IHomeEventNews::SetCurrent(this, Watch());
     IResultEvents::SetCurrent(this, Watch());
+    INextBattleChallenges::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -55,6 +56,7 @@ void LTEManager::OnDestroy() {
 
 void LTEManager::Unregister() {
     if (ILimitedTimeEvents::Current() == this) ILimitedTimeEvents::SetCurrent(nullptr);
+    if (INextBattleChallenges::Current() == this) INextBattleChallenges::SetCurrent(nullptr, {});
     if (IChallengeEffects::Current() == this) IChallengeEffects::SetCurrent(nullptr, {});
     if (IHeroSquadEvents::Current() == this) IHeroSquadEvents::SetCurrent(nullptr, {});
     if (IHomeEvents::Current() == this) IHomeEvents::SetCurrent(nullptr, {});

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
 #include "battle/ResultNeighbours.h"
 #include "core/GameManager.h"
@@ -28,7 +29,8 @@ class LTEManager : public GameManager,
                    public IHomeEvents,
                    public IRewardEvents,
                    public IHomeEventNews,
-                   public IResultEvents {
+                   public IResultEvents,
+                   public INextBattleChallenges {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
@@ -74,6 +76,7 @@ class LTEManager : public GameManager,
     void MarkAnnouncementWatched(int announcementID) override;
     std::optional<int> ActiveEventForMegaQuest(int megaQuestID) const override;
     int EventTimeLeft(int eventID) const override;
+    // Also INextBattleChallenges.
     std::vector<std::shared_ptr<const ServiceEventData>> GetChallenges() const override;
     std::shared_ptr<const ServiceEventData> GetGuildSiegeEvent() const override;
 

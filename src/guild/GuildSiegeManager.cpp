@@ -8,6 +8,7 @@
 
 void GuildSiegeManager::Startup() {
     IGuildSiegeBadges::SetCurrent(this, Watch());
+    INextBattleSiege::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -22,6 +23,7 @@ void GuildSiegeManager::OnDestroy() {
 
 void GuildSiegeManager::Unregister() {
     if (IGuildSiegeBadges::Current() == this) IGuildSiegeBadges::SetCurrent(nullptr, {});
+    if (INextBattleSiege::Current() == this) INextBattleSiege::SetCurrent(nullptr, {});
 }
 
 std::shared_ptr<const ServiceEventData> GuildSiegeManager::SiegeEvent() const {

@@ -2,24 +2,33 @@
 #include <memory>
 #include <optional>
 
+#include "battle/BattleResultsNeighbours.h"
 #include "core/GameManager.h"
 #include "ui/BadgeNeighbours.h"
 
 // Guild sieges.
 // Starts at once; the state it owns arrives with the replies it reads.
-class GuildSiegeManager : public GameManager, public IGuildSiegeBadges {
+class GuildSiegeManager : public GameManager, public IGuildSiegeBadges, public INextBattleSiege {
   public:
     void Startup() override;
     void Shutdown() override;
     void OnDestroy() override;
 
-    // The events manager's running siege event, or none.
+    // The events manager's running siege event, or none. Also INextBattleSiege.
     std::shared_ptr<const ServiceEventData> SiegeEvent() const override;
     // The preference "guildSiege.<id>" is above 0.
     bool HasSeenGuildSiege(int eventID) const override;
     // The members a guild needs for the siege; none without a siege status.
     std::optional<int> MinimumMemberReq;
 
+    // "guild_siege_status" replaces the status wholesale and broadcasts "GUILD_SIEGE_STATUS_UPDATED".
+    void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
+    // None until a reply carries "guild_siege_status".
+    std::shared_ptr<const ServiceSiegeStatusData> SiegeStatus() const override { return _siegeStatus; }
+    void SetSiegeStatus(std::shared_ptr<ServiceSiegeStatusData> status) { _siegeStatus = std::move(status); }
+
   private:
     void Unregister();
+
+    std::shared_ptr<ServiceSiegeStatusData> _siegeStatus;
 };

@@ -11,6 +11,7 @@
 
 void GuildWarManager::Startup() {
     IGuildWarBadges::SetCurrent(this, Watch());
+    INextBattleGuildWar::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -25,6 +26,7 @@ void GuildWarManager::OnDestroy() {
 
 void GuildWarManager::Unregister() {
     if (IGuildWarBadges::Current() == this) IGuildWarBadges::SetCurrent(nullptr, {});
+    if (INextBattleGuildWar::Current() == this) INextBattleGuildWar::SetCurrent(nullptr, {});
 }
 
 void GuildWarManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {

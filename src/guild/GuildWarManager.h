@@ -2,12 +2,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/BattleResultsNeighbours.h"
 #include "core/GameManager.h"
 #include "ui/BadgeNeighbours.h"
 
 // Guild wars.
 // Starts at once; the state it owns arrives with the replies it reads.
-class GuildWarManager : public GameManager, public IGuildWarBadges {
+class GuildWarManager : public GameManager, public IGuildWarBadges, public INextBattleGuildWar {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -20,7 +21,8 @@ class GuildWarManager : public GameManager, public IGuildWarBadges {
 
     // The server's flag; false until a reply carries it.
     bool GuildWarActive() const override { return _guildWarActive; }
-    // None until a reply carries one; a reply that ends the war leaves the last record.
+    // None until a reply carries one; a reply that ends the war leaves the last record. Also
+    // INextBattleGuildWar.
     std::shared_ptr<const ServiceEventData> CurrentGuildWar() const override { return _currentGuildWar; }
     std::int64_t NextGuildWarStartTime() const { return _nextGuildWarStartTime; }
     // The preference "guildWar.<id>" is above 0.
