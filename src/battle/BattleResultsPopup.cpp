@@ -1,5 +1,6 @@
 #include "battle/BattleResultsPopup.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -10,7 +11,6 @@
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/SLog.h"
-#include "engine/PlayerPrefs.h"
 #include "records/ServiceCombatData.h"
 #include "records/ServiceRewardData.h"
 #include "records/ServiceUserData.h"
@@ -101,16 +101,17 @@ engine::Task<void> BattleResultsPopup::ShowCoinsCapWarning() {
                                               {}, {}, 4.0f, 0.0f, 600.0f, 208.0f)
                             : nullptr;
     if (message) {
-        engine::Task<void> hidden = message->WaitForHide();
-        co_await hidden;
+        // Over a popup that is not stackable (the reward popup) the message waits in the queue
+        // until that popup has been set aside; the warning lasts until the message has shown and
+        // hidden, or is gone (hidden while still queued).
+        engine::Handle<Popup> shown(message);
+        auto wasUp = std::make_shared<bool>(false);
+        engine::WaitUntil done([shown, wasUp]() {
+            if (!shown) return true;
+            if (shown->State != Popup::TState::Hidden) *wasUp = true;
+            return *wasUp && shown->State == Popup::TState::Hidden;
+        });
+        co_await done;
     }
     if (PlayerManager* player = Managers::Player()) player->SessionEventAdd(CoinsCapMarker, std::any{});
-}
-
-void BattleResultsPopup::TrackProgress(const ServiceCombatData& combatData) {
-    if (!combatData.IsWinner) {
-        engine::PlayerPrefs::SetInt(ReviewWinsPref, 0);
-        return;
-    }
-    engine::PlayerPrefs::SetInt(ReviewWinsPref, engine::PlayerPrefs::GetInt(ReviewWinsPref, 0) + 1);
 }

@@ -5,7 +5,6 @@
 #include "core/Managers.h"
 #include "core/VyxDebug.h"
 #include "records/ServiceCombatData.h"
-#include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
 #include "ui/home/TemplateParts.h"
 
@@ -19,16 +18,6 @@ RewardPopupNormalBattle& RewardPopupNormalBattle::Init(RewardPtr rewardData) {
     if (_exitButton) _exitButton->SetActive(false);
     if (_nextBattleContainer) _nextBattleContainer->SetActive(false);
     return *this;
-}
-
-bool RewardPopupNormalBattle::NextBattlePossible(const ServiceCombatData& combatData) {
-    if (combatData.BattleType == ServiceCombatData::BATTLE_HUNTING) {
-        const PlayerManager* player = Managers::Player();
-        return player && player->Stamina() > 0;
-    }
-    // Challenge, guild war and siege battles read managers above this folder, which do not answer
-    // yet; until they do those battles offer no next battle, like every other kind.
-    return false;
 }
 
 void RewardPopupNormalBattle::ShowButtons() {

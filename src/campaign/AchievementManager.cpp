@@ -26,6 +26,7 @@ void AchievementManager::Startup() {
     IRewardQuests::SetCurrent(this, Watch());
     IHomeQuests::SetCurrent(this, Watch());
     ILeaveQuests::SetCurrent(this, Watch());
+    IBattleAchievements::SetCurrent(this, Watch());
     QuestCompletePopup::RegisterTemplate();
     if (sceneLoadedId_ == 0) {
         sceneLoadedId_ = engine::SceneManager::AddSceneLoaded(
@@ -56,6 +57,7 @@ void AchievementManager::Unregister() {
     if (IRewardQuests::Current() == this) IRewardQuests::SetCurrent(nullptr, {});
     if (IHomeQuests::Current() == this) IHomeQuests::SetCurrent(nullptr, {});
     if (ILeaveQuests::Current() == this) ILeaveQuests::SetCurrent(nullptr, {});
+    if (IBattleAchievements::Current() == this) IBattleAchievements::SetCurrent(nullptr, {});
 }
 
 void AchievementManager::OnAPIResponse(JSONObject& response) {

@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
 #include "battle/LeaveNeighbours.h"
 #include "core/GameManager.h"
@@ -28,7 +30,8 @@ class AchievementManager : public GameManager,
                            public ICombatQuests,
                            public IRewardQuests,
                            public IHomeQuests,
-                           public ILeaveQuests {
+                           public ILeaveQuests,
+                           public IBattleAchievements {
   public:
     using QuestPtr = std::shared_ptr<ServiceAchievementData>;
 
@@ -81,6 +84,33 @@ class AchievementManager : public GameManager,
     // reads, the shop, or the event the current screen answers; during the tutorial missions a
     // campaign quest starts the next tutorial mission.
     void GoToQuest(const ServiceDeepLinkData& quest, const StoreNavigationData& navigation) override;
+    // Platform achievements and leaderboards. The registration ids are the game's at the platform's
+    // game services; the arena wins board was never registered there.
+    static constexpr const char* ACHIEVEMENT_CHAPTER_1 = "achievement_chapter_1";
+    static constexpr const char* ACHIEVEMENT_CHAPTER_5 = "achievement_chapter_5";
+    static constexpr const char* ACHIEVEMENT_CHAPTER_10 = "achievement_chapter_10";
+    static constexpr const char* ACHIEVEMENT_CHAPTER_15 = "achievement_chapter_15";
+    static constexpr const char* ACHIEVEMENT_CHAPTER_20 = "achievement_chapter_20";
+    static constexpr const char* ACHIEVEMENT_CHAPTER_25 = "achievement_chapter_25";
+    static constexpr const char* ACHIEVEMENT_PVP_RANK_1 = "achievement_pvp_rank_1";
+    static constexpr const char* ACHIEVEMENT_PVP_RANK_5 = "achievement_pvp_rank_5";
+    static constexpr const char* ACHIEVEMENT_PVP_RANK_10 = "achievement_pvp_rank_10";
+    static constexpr const char* ACHIEVEMENT_PVP_RANK_15 = "achievement_pvp_rank_15";
+    static constexpr const char* LEADERBOARD_PVE_LEVEL = "leaderboard_pve_level";
+    static constexpr const char* LEADERBOARD_PVP_WINS = "unused";
+    static constexpr const char* LEADERBOARD_PVP_SCORE = "leaderboard_pvp_score";
+
+    // Reported only while the platform's local user is signed in and the id is not empty.
+    void recordProgress(const std::string& id, float percent);
+    void recordScore(const std::string& id, long long score);
+    // IBattleAchievements.
+    void recordChapterComplete(int completedCampaigns) override;
+    void recordPveLeaderboard(int pveWins) override;
+    void recordPvPRank(int arenaLevel) override;
+    // ceiling((points / NextLevelPoints + Level) x 1000) of the player's arena record; nothing
+    // without one or with NextLevelPoints 0.
+    void recordPvPRankLeaderboard() override;
+    void recordPvpLeaderboard(int arenaWins) override;
 
   private:
     void Unregister();

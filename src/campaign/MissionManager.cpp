@@ -21,6 +21,7 @@ void MissionManager::Startup() {
     IHomeMissions::SetCurrent(this, Watch());
     ILimitedAdventureTrack::SetCurrent(this, Watch());
     IAutoBattleMissions::SetCurrent(this, Watch());
+    IBattleCampaigns::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -35,6 +36,7 @@ void MissionManager::OnDestroy() {
 
 void MissionManager::Unregister() {
     if (ICampaignCatalog::Current() == this) ICampaignCatalog::SetCurrent(nullptr);
+    if (IBattleCampaigns::Current() == this) IBattleCampaigns::SetCurrent(nullptr, {});
     if (ICombatMissions::Current() == this) ICombatMissions::SetCurrent(nullptr, {});
     if (IHomeAdventures::Current() == this) IHomeAdventures::SetCurrent(nullptr, {});
     if (IHomeMissions::Current() == this) IHomeMissions::SetCurrent(nullptr, {});
@@ -71,6 +73,7 @@ void MissionManager::OnAPIResponse(JSONObject& response) {
         if (auto completions = ReplyReads::Read<std::map<int, ServiceMissionCompleteData>>(node))
             _completions = std::move(*completions);
     }
+    ReadCurrentCampaigns(response);
 }
 
 std::vector<MissionManager::CampaignPtr> MissionManager::GetCampaigns(

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/AutoBattleNeighbours.h"
+#include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
 #include "core/GameManager.h"
 #include "records/Campaign.h"
@@ -31,7 +32,8 @@ class MissionManager : public GameManager,
                        public IHomeAdventures,
                        public IHomeMissions,
                        public ILimitedAdventureTrack,
-                       public IAutoBattleMissions {
+                       public IAutoBattleMissions,
+                       public IBattleCampaigns {
   public:
     using CampaignPtr = std::shared_ptr<const Quobbly::Data::Campaign>;
 
@@ -91,9 +93,14 @@ class MissionManager : public GameManager,
     // Remembers the mission as the last one and sends "startMission" with "auto_battle"; the
     // handle ends with the request (empty when there is no server to tell).
     engine::RoutineHandle AutoBattle(int missionID, int battles, AutoBattleCallback callback) override;
+    // The player's campaigns ("current_campaigns"), by id; a campaign is unlocked when it has one.
+    const std::map<int, ServiceCampaignData>& CurrentCampaigns() const { return _currentCampaigns; }
+    // The current campaigns marked completed (IBattleCampaigns).
+    int CompleteCampaignCount() const override;
 
   private:
     void Unregister();
+    void ReadCurrentCampaigns(VyxCore::Data::JSONObject& response);
     // The track names of "previous_limited_adventures" (a list, or one object), when present.
     void ReadPreviousLimitedAdventures(VyxCore::Data::JSONObject& holder);
 
@@ -101,6 +108,7 @@ class MissionManager : public GameManager,
     std::map<int, Quobbly::Data::Mission> _missions;
     std::map<int, ServiceMissionData> _currentMissions;
     std::map<int, ServiceMissionCompleteData> _completions;
+    std::map<int, ServiceCampaignData> _currentCampaigns;
     int _lastMissionID = 0;
     std::int64_t _limitedAdventureTrackEndTime = kNoEnd;
     bool _limitedAdventureIslandUnlocked = false;

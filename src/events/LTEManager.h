@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/AutoBattleNeighbours.h"
+#include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
 #include "battle/ResultNeighbours.h"
 #include "core/GameManager.h"
@@ -30,7 +31,8 @@ class LTEManager : public GameManager,
                    public IRewardEvents,
                    public IHomeEventNews,
                    public IResultEvents,
-                   public IAutoBattleEvents {
+                   public IAutoBattleEvents,
+                   public INextBattleChallenges {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
@@ -76,6 +78,7 @@ class LTEManager : public GameManager,
     void MarkAnnouncementWatched(int announcementID) override;
     std::optional<int> ActiveEventForMegaQuest(int megaQuestID) const override;
     int EventTimeLeft(int eventID) const override;
+    // Also INextBattleChallenges.
     std::vector<std::shared_ptr<const ServiceEventData>> GetChallenges() const override;
     std::shared_ptr<const ServiceEventData> GetGuildSiegeEvent() const override;
 

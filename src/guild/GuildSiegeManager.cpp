@@ -9,6 +9,7 @@
 void GuildSiegeManager::Startup() {
     IGuildSiegeBadges::SetCurrent(this, Watch());
     IGuildSiegeNextBattle::SetCurrent(this, Watch());
+    INextBattleSiege::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -24,6 +25,7 @@ void GuildSiegeManager::OnDestroy() {
 void GuildSiegeManager::Unregister() {
     if (IGuildSiegeBadges::Current() == this) IGuildSiegeBadges::SetCurrent(nullptr, {});
     if (IGuildSiegeNextBattle::Current() == this) IGuildSiegeNextBattle::SetCurrent(nullptr, {});
+    if (INextBattleSiege::Current() == this) INextBattleSiege::SetCurrent(nullptr, {});
 }
 
 std::shared_ptr<const ServiceEventData> GuildSiegeManager::SiegeEvent() const {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/LeaveNeighbours.h"
+#include "battle/BattleResultsNeighbours.h"
 #include "core/GameManager.h"
 #include "ui/BadgeNeighbours.h"
 
@@ -11,13 +12,16 @@
 // Starts at once; the state it owns arrives with the replies it reads.
 class GameServiceResponse;
 
-class GuildSiegeManager : public GameManager, public IGuildSiegeBadges, public IGuildSiegeNextBattle {
+class GuildSiegeManager : public GameManager,
+                          public IGuildSiegeBadges,
+                          public IGuildSiegeNextBattle,
+                          public INextBattleSiege {
   public:
     void Startup() override;
     void Shutdown() override;
     void OnDestroy() override;
 
-    // The events manager's running siege event, or none.
+    // The events manager's running siege event, or none. Also INextBattleSiege.
     std::shared_ptr<const ServiceEventData> SiegeEvent() const override;
     // The preference "guildSiege.<id>" is above 0.
     bool HasSeenGuildSiege(int eventID) const override;
@@ -31,7 +35,15 @@ class GuildSiegeManager : public GameManager, public IGuildSiegeBadges, public I
     // The slot of the last siege fight started; 0 before any.
     int LastSlotID() const override { return _lastSlotID; }
 
+    // "guild_siege_status" replaces the status wholesale and broadcasts "GUILD_SIEGE_STATUS_UPDATED".
+    void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
+    // None until a reply carries "guild_siege_status".
+    std::shared_ptr<const ServiceSiegeStatusData> SiegeStatus() const override { return _siegeStatus; }
+    void SetSiegeStatus(std::shared_ptr<ServiceSiegeStatusData> status) { _siegeStatus = std::move(status); }
+
   private:
     void Unregister();
+
     int _lastSlotID = 0;
+    std::shared_ptr<ServiceSiegeStatusData> _siegeStatus;
 };

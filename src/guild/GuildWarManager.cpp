@@ -12,6 +12,7 @@
 void GuildWarManager::Startup() {
     IGuildWarBadges::SetCurrent(this, Watch());
     IGuildWarNextBattle::SetCurrent(this, Watch());
+    INextBattleGuildWar::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -27,6 +28,7 @@ void GuildWarManager::OnDestroy() {
 void GuildWarManager::Unregister() {
     if (IGuildWarBadges::Current() == this) IGuildWarBadges::SetCurrent(nullptr, {});
     if (IGuildWarNextBattle::Current() == this) IGuildWarNextBattle::SetCurrent(nullptr, {});
+    if (INextBattleGuildWar::Current() == this) INextBattleGuildWar::SetCurrent(nullptr, {});
 }
 
 void GuildWarManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {

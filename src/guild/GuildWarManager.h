@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/LeaveNeighbours.h"
+#include "battle/BattleResultsNeighbours.h"
 #include "core/GameManager.h"
 #include "ui/BadgeNeighbours.h"
 
@@ -11,7 +12,10 @@
 // Starts at once; the state it owns arrives with the replies it reads.
 class FightGuildWarResponse;
 
-class GuildWarManager : public GameManager, public IGuildWarBadges, public IGuildWarNextBattle {
+class GuildWarManager : public GameManager,
+                        public IGuildWarBadges,
+                        public IGuildWarNextBattle,
+                        public INextBattleGuildWar {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -24,7 +28,8 @@ class GuildWarManager : public GameManager, public IGuildWarBadges, public IGuil
 
     // The server's flag; false until a reply carries it.
     bool GuildWarActive() const override { return _guildWarActive; }
-    // None until a reply carries one; a reply that ends the war leaves the last record.
+    // None until a reply carries one; a reply that ends the war leaves the last record. Also
+    // INextBattleGuildWar.
     std::shared_ptr<const ServiceEventData> CurrentGuildWar() const override { return _currentGuildWar; }
     std::int64_t NextGuildWarStartTime() const { return _nextGuildWarStartTime; }
     // The preference "guildWar.<id>" is above 0.

@@ -29,6 +29,12 @@ class GameServices {
     // The platform's own screens of the signed-in player's leaderboards and achievements.
     virtual void ShowLeaderboardUI() = 0;
     virtual void ShowAchievementsUI() = 0;
+    // An achievement's completion in percent, and a leaderboard score; the callback gets whether
+    // the service took it, maybe on a later frame.
+    virtual void ReportProgress(const std::string& achievementID, double percent,
+                                std::function<void(bool)> callback) = 0;
+    virtual void ReportScore(const std::string& leaderboardID, long long score,
+                             std::function<void(bool)> callback) = 0;
 
     // The current service (a RecordingGameServices until another is set).
     static GameServices& Current();

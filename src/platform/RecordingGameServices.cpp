@@ -20,6 +20,18 @@ bool RecordingGameServices::CompleteAuthentication(bool success, GameServicesUse
     return true;
 }
 
+void RecordingGameServices::ReportProgress(const std::string& achievementID, double percent,
+                                           std::function<void(bool)> callback) {
+    progress_.push_back({achievementID, percent});
+    if (callback) callback(true);
+}
+
+void RecordingGameServices::ReportScore(const std::string& leaderboardID, long long score,
+                                        std::function<void(bool)> callback) {
+    scores_.push_back({leaderboardID, score});
+    if (callback) callback(true);
+}
+
 void RecordingGameServices::SetLocalUser(GameServicesUser user) {
     user_ = std::move(user);
 }

@@ -21,6 +21,11 @@ class RecordingGameServices : public GameServices {
     void Authenticate(std::function<void(bool)> callback) override;
     void ShowLeaderboardUI() override { screens_.push_back("leaderboard"); }
     void ShowAchievementsUI() override { screens_.push_back("achievements"); }
+    // Recorded and taken at once.
+    void ReportProgress(const std::string& achievementID, double percent,
+                        std::function<void(bool)> callback) override;
+    void ReportScore(const std::string& leaderboardID, long long score,
+                     std::function<void(bool)> callback) override;
 
     // Answers the oldest pending sign-in; on success the local user becomes `user`.
     bool CompleteAuthentication(bool success, GameServicesUser user = {});
@@ -35,6 +40,17 @@ class RecordingGameServices : public GameServices {
     const std::vector<bool>& AuthenticationOutcomes() const { return outcomes_; }
     // The platform screens shown ("leaderboard", "achievements"), in order.
     const std::vector<std::string>& ScreensShown() const { return screens_; }
+    struct Progress {
+        std::string id;
+        double percent = 0;
+    };
+    struct Score {
+        std::string id;
+        long long score = 0;
+    };
+    // The reports made so far, in order.
+    const std::vector<Progress>& ProgressReports() const { return progress_; }
+    const std::vector<Score>& ScoreReports() const { return scores_; }
 
   private:
     GameServicesUser user_;
@@ -45,6 +61,8 @@ class RecordingGameServices : public GameServices {
     std::vector<std::function<void(bool)>> pending_;
     std::vector<bool> outcomes_;
     std::vector<std::string> screens_;
+    std::vector<Progress> progress_;
+    std::vector<Score> scores_;
 };
 
 }  // namespace platform

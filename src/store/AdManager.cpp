@@ -7,11 +7,14 @@
 #include "platform/RewardedVideo.h"
 #include "responses/CardResponses.h"
 #include "state/PlayerManager.h"
+#include "store/AdCratePopup.h"
 #include "ui/PopupManager.h"
 
 void AdManager::Startup() {
     IAdSupport::SetCurrent(this);
     IItemsAds::SetCurrent(this, Watch());
+    IBattleAdCrates::SetCurrent(this, Watch());
+    AdCratePopup::RegisterTemplate();
     _status = TManagerStatus::Started;
 }
 
@@ -27,6 +30,7 @@ void AdManager::OnDestroy() {
 void AdManager::Unregister() {
     if (IAdSupport::Current() == this) IAdSupport::SetCurrent(nullptr);
     if (IItemsAds::Current() == this) IItemsAds::SetCurrent(nullptr, {});
+    if (IBattleAdCrates::Current() == this) IBattleAdCrates::SetCurrent(nullptr, {});
 }
 
 bool AdManager::PlatformSupportsAds() const {

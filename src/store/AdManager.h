@@ -5,11 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "battle/BattleResultsNeighbours.h"
 #include "core/GameManager.h"
 #include "records/IAdEligibility.h"
 #include "rewards/ItemsNeighbours.h"
 
-class AdManager : public GameManager, public IAdSupport, public IItemsAds {
+class AdManager : public GameManager, public IAdSupport, public IItemsAds, public IBattleAdCrates {
   public:
     void Startup() override;
     void Shutdown() override;
@@ -24,6 +25,9 @@ class AdManager : public GameManager, public IAdSupport, public IItemsAds {
                           std::function<void(RecordAdBoostResponse&)> onSuccess,
                           std::function<void()> beforeShowing = {},
                           std::function<void()> notAvailable = {}) override;
+
+    // IBattleAdCrates: the ad crate popup for the crate, until it has done its work.
+    engine::Routine OfferAdCrate(std::shared_ptr<const ServiceItemData> crate) override;
 
   private:
     void Unregister();
