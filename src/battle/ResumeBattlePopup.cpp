@@ -85,6 +85,9 @@ void ResumeBattlePopup::RegisterTemplate() {
     if (engine::Templates::IsRegistered(kTemplate)) return;
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         ResumeBattlePopup& popup = root.AddComponent<ResumeBattlePopup>();
+        engine::GameObject& panel = engine::GameObject::Create("Panel", &root);
+        popup.Panel = &panel;
+        popup.Frame = &engine::GameObject::Create("Frame", &panel);
         popup.Title = &engine::GameObject::Create("Title", &root).AddComponent<engine::Label>();
         popup.Message = &engine::GameObject::Create("Message", &root).AddComponent<engine::Label>();
         const auto button = [&root](const char* name, float x,

@@ -24,6 +24,9 @@ class ResumeBattlePopup : public Popup {
     // Every label of each button.
     std::vector<engine::Handle<engine::Label>> ActionTexts;
     std::vector<engine::Handle<engine::Label>> CancelTexts;
+    // Art and layout only.
+    engine::Handle<engine::GameObject> Panel;
+    engine::Handle<engine::GameObject> Frame;
 
     ResumeBattlePopup& Init() override;
     // Resume: the battle manager parses the interrupted battle and the combat screen loads.

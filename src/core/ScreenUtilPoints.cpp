@@ -157,7 +157,8 @@ engine::Routine ScreenUtil::Play(engine::Handle<engine::SkeletonAnimation> skele
         animationName = skeleton->AnimationName();
     const engine::TrackEntryPtr entry = skeleton->state().SetAnimation(track, animationName, false);
     if (!entry) co_return;
-    while (skeleton && !entry->IsComplete()) co_yield nullptr;
+    // Ends on completion, and also when the entry is replaced or its skeleton goes away.
+    co_yield engine::WaitForTrackEntry(entry);
 }
 
 }  // namespace Quobbly::Utils

@@ -49,6 +49,11 @@
 #include "store/VIPPassPopup.h"
 #include "core/Managers.h"
 #include "ui/home/HudTemplates.h"
+// The results of auto-battle batches.
+#include "battle/BattleResultsPopup.h"
+#include "battle/ResultsPopup.h"
+#include "battle/RewardPopupAutoBattle.h"
+#include "events/LTEManager.h"
 
 namespace {
 
@@ -108,6 +113,11 @@ void ClientRoot::Install() {
     RevealCardsPopup::RegisterTemplate();
     // The battle's reward popup with the choice to leave or fight on.
     RewardPopupNormalBattle::RegisterTemplate();
+    // The results of auto-battle batches: their reward popup and the battle history popups.
+    RewardPopupAutoBattle::RegisterTemplate();
+    ResultsPopup::RegisterTemplates();
+    BattleResultsPopup::SetPvPChallengeTest(
+        [](const ServiceChallengeData* challenge) { return LTEManager::IsPvPChallengeEvent(challenge); });
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {
         PopupManager* popups = Managers::Popup();
         RewardPopup* popup = popups ? popups->Load<RewardPopup>() : nullptr;

@@ -153,6 +153,17 @@ TEST_F(ScreenUtilPlayTest, Play_RunsTheAnimationOnceAndEndsWithItsTrackEntry) {
         skeleton->state().ClearTracks();
     }
 
+    // Another animation set on the track ends the wait on the replaced one.
+    {
+        engine::RoutineHandle replaced = Start(ScreenUtil::Play(skeleton, "Crate_V2_Spawn"));
+        Step();
+        ASSERT_TRUE(replaced.IsRunning());
+        skeleton->state().SetAnimation(0, "Crate_V2_Opening", true);
+        StepFrames(2);
+        EXPECT_FALSE(replaced.IsRunning());
+        skeleton->state().ClearTracks();
+    }
+
     // A skeleton that goes away ends the routine.
     engine::RoutineHandle routine = Start(ScreenUtil::Play(skeleton, "Crate_V2_Spawn"));
     engine::Destroy(&skeleton->gameObject());
