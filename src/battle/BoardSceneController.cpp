@@ -103,6 +103,7 @@ void BoardSceneController::InitializeBoard() {
         }
     }
     boardView->DisableSkipButton(true);
+    if (record.TerrainBundleID > 0) StartCoroutine(PreloadBundle(record.TerrainBundleID));
     const IHeroSquadEvents* events = IHeroSquadEvents::Current();
     const IHeroSquadUnlock* heroes = IHeroSquadUnlock::Current();
     const bool squadBonus = events && events->CurrentHeroSquadEvent() && heroes &&
@@ -114,6 +115,9 @@ void BoardSceneController::InitializeBoard() {
 }
 
 void BoardSceneController::OnDestroy() {
+    // The last turn's bundles (or a one-turn battle's terrain) are given back, so that the next
+    // unload can free them.
+    ReleasePreloadedBundles(true);
     if (boardView) boardView->skipActions = false;
     if (PlayerManager* player = Managers::Player()) player->SkipCombatActions = false;
     if (SpriteManager* sprites = Managers::Sprite()) {

@@ -125,6 +125,19 @@ class BoardSceneController : public engine::Component {
     // An extended record: the entities already held keep their objects and take the new stats.
     void OnUpdateCombat(std::shared_ptr<ServiceCombatData> combatData);
 
+    // Preloading and resume.
+    // The bundles this controller preloaded and has not released yet, one reference each.
+    std::vector<int> _preloadedBundleIDs;
+    // Loads one bundle in the foreground unless the id is 0 or less or it is loaded already.
+    engine::Routine PreloadBundle(int bundleID);
+    // Releases the previous turn's bundles, then loads those of the current turn's draws and plays
+    // and of the combos on offer, one after another.
+    engine::Routine Preload();
+    // A resumed battle's board from its snapshot: both sides' field cards with their statuses, all
+    // active, then the player's hand.
+    engine::Routine ResumeBattleAddCards();
+    engine::Routine ResumeBattleDrawCards();
+
     void OnTutorialAction(const Quobbly::Data::TutorialAction& action);
     // A tap on an icon of the battleground-effect strip: the effect's description as a notice.
     void touchBattlegroundEffect(std::shared_ptr<ServiceCombatBattlegroundEffectData> effect);
@@ -151,6 +164,16 @@ class BoardSceneController : public engine::Component {
     // A record that cannot go on: the battle is left at once.
     void LeaveBattle();
     void Subscribe();
+
+    // Preloading and resume.
+    // The bundle of a record card's picture after the sprite moves; 0 when the card map lacks it.
+    int PictureBundleID(int cardUID) const;
+    // One reference on each preloaded bundle. After a screen change only the counts that the
+    // change kept (persistent and kept bundles) are still there to give back.
+    void ReleasePreloadedBundles(bool afterScreenChange = false);
+    // One side's field cards of the snapshot onto its board, each shown at its position; their uids
+    // are added to the caller's list to activate.
+    engine::Routine ResumeBattleAddSide(bool attackerSide, std::vector<int>* activate);
 
     std::map<int, EntityPtr> _entities;
     bool started_ = false;

@@ -69,6 +69,7 @@ engine::Routine BoardSceneController::DoPhaseInit() {
     }
     boardView->DisableSurrenderButton(true);
     co_yield boardView->BoardDrop();
+    if (isResumeBattle) co_yield ResumeBattleAddCards();
     boardView->DisableSurrenderButton(false);
     NextPhase();
 }
@@ -77,6 +78,7 @@ engine::Routine BoardSceneController::DoPhaseBegin() {
     _currentTurn += 1;
     const TurnPtr turn = TurnOrLeave();
     if (!turn) co_return;
+    co_yield Preload();
     if (turn->HasBeginData()) boardView->UpdateCardStatus(turn->BeginData, BoardView::kBattlegroundUID);
     if (turn->HasUpkeepData()) {
         std::vector<ServiceCombatStatusData> statuses;

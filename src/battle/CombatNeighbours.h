@@ -14,7 +14,9 @@
 namespace Quobbly::Data {
 class Campaign;
 }
+class ServiceDeepLinkData;
 class ServiceEventData;
+struct StoreNavigationData;
 
 class ICombatTutorial {
   public:
@@ -52,6 +54,9 @@ class ICombatQuests {
     virtual void SetProgressCheckpointForAllAchievements() = 0;
     // Off: completed quests wait; on: they show as they come.
     virtual void SetAutoShowCompleted(bool show) = 0;
+    // The post-battle suggestion's button: takes the player to the target the deep link names.
+    // Until the quests can follow deep links the button only closes its popup.
+    virtual void GoToQuest(const ServiceDeepLinkData& /*quest*/, const StoreNavigationData& /*navigation*/) {}
 
     static ICombatQuests* Current();
     static void SetCurrent(ICombatQuests* quests, engine::LifetimeWatch owner);

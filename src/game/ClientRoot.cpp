@@ -8,6 +8,7 @@
 #include "battle/ControlsNeighbours.h"
 #include "heroes/HeroSquadBattlePopup.h"
 #include "battle/DefeatPopup.h"
+#include "battle/PostBattleSuggestionPopup.h"
 #include "battle/RewardPopupNormalBattle.h"
 #include "battle/VictoryPopup.h"
 #include "cardviews/CardFilterPopup.h"
@@ -118,6 +119,8 @@ void ClientRoot::Install() {
     ResultsPopup::RegisterTemplates();
     BattleResultsPopup::SetPvPChallengeTest(
         [](const ServiceChallengeData* challenge) { return LTEManager::IsPvPChallengeEvent(challenge); });
+    // The suggestion of a next step after a battle, opened by the screen the battle returns to.
+    PostBattleSuggestionPopup::RegisterTemplate();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {
         PopupManager* popups = Managers::Popup();
         RewardPopup* popup = popups ? popups->Load<RewardPopup>() : nullptr;
