@@ -33,11 +33,13 @@ void BoardSceneController::Subscribe() {
     Messenger::AddListener("COMBAT_COMBO_SELECTED", this, &BoardSceneController::OnComboSelected);
     Messenger::AddListener("COMBAT_CARD_PLAY", this, &BoardSceneController::OnCardPlay);
     Messenger::AddListener("TUTORIAL_ACTION", this, &BoardSceneController::OnTutorialAction);
+    SubscribeControls();
 }
 
 void BoardSceneController::Start() {
     if (engine::GameObject* board = engine::GameObject::FindByPath(std::string("/") + kBoardObject))
         boardView = board->GetComponent<BoardView>();
+    WireControls();
     CombatManager* combat = Managers::Combat();
     if (combat && combat->PrevBattleData) {
         combat->ResumePreviousBattle();
@@ -265,10 +267,4 @@ BoardSceneController::EntityPtr BoardSceneController::Entity(int uid) const {
 
 void BoardSceneController::AddEntity(const EntityPtr& entity) {
     _entities[entity->CardUID] = entity;
-}
-
-void BoardSceneController::OnTutorialAction(const Quobbly::Data::TutorialAction& action) {
-    const std::string name = action.Name();
-    if (name == "pauseCombat") _paused = true;
-    if (name == "resumeCombat") _paused = false;
 }

@@ -28,8 +28,13 @@ class TutorialAction;
 }
 namespace engine {
 class CameraAnchor;
+class Toggle;
 }
 class BoardView;
+class CallToActionPopup;
+class LeaderInfoPopup;
+class LoadingPopup;
+class Popup;
 class PlayCardResponse;
 class ServiceCombatBattlegroundEffectData;
 class ServiceCombatCardMapData;
@@ -213,4 +218,52 @@ class BoardSceneController : public engine::Component {
 
     std::map<int, EntityPtr> _entities;
     bool started_ = false;
+
+    // --- The battle's buttons, the popups opened from the board and the tutorial's verbs
+    // (BoardSceneControllerControls.cpp) ---
+  public:
+    // The three tutorials that explain card rarities; finishing one finishes the set.
+    static constexpr int RARITY_TUTORIAL_1_ID = 900;
+    static constexpr int RARITY_TUTORIAL_2_ID = 901;
+    static constexpr int RARITY_TUTORIAL_3_ID = 902;
+
+    // Scene references: the popups' templates (empty: each popup's own), the leader popup placed
+    // in the scene and the options button.
+    std::string CallToActionPopupPrefab;
+    std::string OptionsPopupPrefab;
+    std::string HeroSquadBattlePopupPrefab;
+    engine::Handle<::LeaderInfoPopup> LeaderInfoPopup;
+    engine::Handle<engine::Button> OptionsButton;
+    // Loaded on first use and kept for the scene.
+    engine::Handle<Popup> _heroSquadBattlePopup;
+
+    void toggleAutoPilot(engine::Toggle& toggle);
+    void toggleTurboBattle(engine::Toggle& toggle);
+    void toggleBattleSpeed();
+    void OnBattleSpeedUpdated();
+    void skipTurn();
+    void ShowSurrenderPopup();
+    void ShowOptionsPopup();
+    // The tapped item's object tells the side: "PlayerPortrait" is the player's.
+    void ShowLeaderInfoPopup(engine::GameObject& item);
+    void ShowSquadPopup();
+    void ShowOpponentProfile();
+    void EndTutorial();
+
+  private:
+    // While the tutorial missions run below the speed unlock level the speed, skip, autopilot and
+    // turbo controls refuse with a notice.
+    bool ControlsLocked() const;
+    void ShowLockedMessage() const;
+    void OnSurrenderConfirmed(CallToActionPopup& popup);
+    void OnForfeitResponse(PlayCardResponse& response);
+    void OnSkipResponse(PlayCardResponse& response);
+    // The options and squad popups hand the loop back when they hide.
+    void ResumeAfterPopup();
+    void SubscribeControls();
+    void WireControls();
+    engine::Routine TutorialSelectCard(int uid);
+    engine::Routine TutorialDragCard(int uid);
+
+    engine::Handle<LoadingPopup> surrenderLoading_;
 };

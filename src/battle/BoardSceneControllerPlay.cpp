@@ -4,14 +4,12 @@
 #include "battle/CombatManager.h"
 #include "core/Managers.h"
 #include "core/SLog.h"
-#include "records/ServiceCombatBattlegroundEffectData.h"
 #include "records/ServiceCombatCardMapData.h"
 #include "records/ServiceCombatData.h"
 #include "records/ServiceComboCardData.h"
 #include "responses/BattleResponses.h"
 #include "state/ComboManager.h"
 #include "state/PlayerManager.h"
-#include "ui/PopupManager.h"
 
 BoardSceneController::Selection BoardSceneController::ClassifyHand(int cardUID) const {
     Selection selection;
@@ -126,9 +124,4 @@ void BoardSceneController::OnUpdateCombat(std::shared_ptr<ServiceCombatData> com
         stats.Skills = card->Stats().Skills;
     }
     _paused = false;
-}
-
-void BoardSceneController::touchBattlegroundEffect(std::shared_ptr<ServiceCombatBattlegroundEffectData> effect) {
-    PopupManager* popups = Managers::Popup();
-    if (effect && popups) popups->Message(effect->Description);
 }

@@ -7,6 +7,8 @@
 #include "battle/BoardView.h"
 #include "battle/CombatAnimator.h"
 #include "battle/CombatScreen.h"
+#include "battle/ControlsNeighbours.h"
+#include "heroes/HeroSquadBattlePopup.h"
 #include "battle/DefeatPopup.h"
 #include "battle/PostBattleSuggestionPopup.h"
 #include "battle/RewardPopupNormalBattle.h"
@@ -132,6 +134,15 @@ void ClientRoot::Install() {
         popup->ShowOrQueue();
         return static_cast<Popup*>(popup);
     });
+    // The battle's hero-squad bonus popup, opened from the board.
+    HeroSquadBattlePopup::RegisterTemplate();
+    BattlePopups::SetHeroSquadPopupLoader(
+        [](const std::string& templateName, const std::string& opponentName, int challengeLevel) {
+            PopupManager* popups = Managers::Popup();
+            HeroSquadBattlePopup* popup = popups ? popups->Load<HeroSquadBattlePopup>(templateName) : nullptr;
+            if (popup) popup->Init(opponentName, challengeLevel);
+            return static_cast<Popup*>(popup);
+        });
     HomeSceneController::SetDelayedQuit([] {
         if (AppManager* app = Managers::App()) app->DelayedQuit();
     });

@@ -193,6 +193,8 @@ class PlayerManager : public GameManager,
     int CombatSpeedSetting() const;
     // Limited to 1..4 after the comparison with the held value.
     void SetCombatSpeedSetting(int speed);
+    // The speed as stored, whatever a skip makes CombatSpeedSetting read.
+    int HeldCombatSpeed() const { return speed_; }
     int TutorialSetting() const { return tutorial_; }
     void SetTutorialSetting(int value);
     float TimeOffsetSetting() const { return timeOffset_; }

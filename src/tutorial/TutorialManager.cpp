@@ -5,6 +5,7 @@
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "records/TutorialStepData.h"
 #include "campaign/MissionManager.h"
@@ -18,6 +19,7 @@ void TutorialManager::Awake() {
     ITutorialNavigation::SetCurrent(this, Watch());
     ICombatTutorial::SetCurrent(this, Watch());
     IHomeTutorial::SetCurrent(this, Watch());
+    IBattleTutorials::SetCurrent(this, Watch());
 }
 
 void TutorialManager::Startup() {
@@ -38,6 +40,7 @@ void TutorialManager::Unregister() {
     if (ITutorialNavigation::Current() == this) ITutorialNavigation::SetCurrent(nullptr, {});
     if (ICombatTutorial::Current() == this) ICombatTutorial::SetCurrent(nullptr, {});
     if (IHomeTutorial::Current() == this) IHomeTutorial::SetCurrent(nullptr, {});
+    if (IBattleTutorials::Current() == this) IBattleTutorials::SetCurrent(nullptr, {});
 }
 
 bool TutorialManager::EventTriggered(std::string_view eventName) {
@@ -109,4 +112,8 @@ bool TutorialManager::CheckBreakingTutorials(int tutorialID) {
 
 void TutorialManager::SetFirstCombatTutorialComplete() {
     engine::PlayerPrefs::SetInt("first_combat_tutorial_complete", 1);
+}
+
+void TutorialManager::SetHighlightable(engine::GameObject& object) {
+    object.SetTag(kHighlightTag);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "battle/CombatNeighbours.h"
+#include "battle/ControlsNeighbours.h"
 #include "core/GameManager.h"
 #include "state/ItemNeighbours.h"
 #include "state/PlayerNeighbours.h"
@@ -24,7 +25,8 @@ class TutorialManager : public GameManager,
                         public ITutorialProgress,
                         public ITutorialNavigation,
                         public ICombatTutorial,
-                        public IHomeTutorial {
+                        public IHomeTutorial,
+                        public IBattleTutorials {
   public:
     static constexpr const char* kCompletePrefFormat = "TutorialComplete_";
 
@@ -55,6 +57,9 @@ class TutorialManager : public GameManager,
     bool IsFirstCombatTutorialComplete() const override;
     // Completes a tutorial not yet complete, without showing it.
     void AutoCompleteTutorial(int tutorialID) override;
+    // IBattleTutorials: tags the object "Highlight" for tutorial steps to point at.
+    static constexpr const char* kHighlightTag = "Highlight";
+    void SetHighlightable(engine::GameObject& object) override;
     // The overlay of the step display.
     void DisableContainer() override { _containerShown = false; }
     void EnabledContainer() override { _containerShown = true; }
