@@ -46,36 +46,6 @@ int EntryNumber(const Quobbly::Data::TutorialAction& action, const char* key) {
     return value;
 }
 
-// The board view's speed label and its tutorial popups, called where the view has them.
-template <class View>
-void ShowSpeed(View& view, int speed) {
-    if constexpr (requires { view.updateBattleSpeedButton(speed); }) {
-        view.updateBattleSpeedButton(speed);
-    } else {
-        const std::string label = "x" + std::to_string(speed);
-        if (view.SpeedButtonUpIcon) view.SpeedButtonUpIcon->SetText(label);
-        if (view.SpeedButtonDownIcon) view.SpeedButtonDownIcon->SetText(label);
-    }
-}
-
-template <class View>
-bool ShowTutorialPopup(View& view, std::string_view verb) {
-    if (verb == "showCardInfo") {
-        if constexpr (requires { view.ShowCardInfoForSkillsTutorial(); })
-            view.ShowCardInfoForSkillsTutorial();
-    } else if (verb == "hideCardInfo") {
-        if constexpr (requires { view.HideCardInfoForSkillsTutorial(); })
-            view.HideCardInfoForSkillsTutorial();
-    } else if (verb == "showRarityInfo") {
-        if constexpr (requires { view.ShowRarityInfoForTutorial(); }) view.ShowRarityInfoForTutorial();
-    } else if (verb == "hideRarityInfo") {
-        if constexpr (requires { view.HideRarityInfoForTutorial(); }) view.HideRarityInfoForTutorial();
-    } else {
-        return false;
-    }
-    return true;
-}
-
 void Notice(const std::string& text) {
     if (PopupManager* popups = Managers::Popup()) popups->Message(text, {}, {}, 4.0f, 0.0f, 600.0f, 208.0f);
 }
@@ -188,7 +158,7 @@ void BoardSceneController::toggleBattleSpeed() {
     if (!player || !boardView) return;
     const int doubled = player->CombatSpeedSetting() * 2;
     const int next = doubled < 5 ? doubled : 1;
-    ShowSpeed(*boardView, next);
+    boardView->updateBattleSpeedButton(next);
     boardView->DisableSpeedButton(true);
     // The same speed as stored sends no flag, so no setting update would enable the button.
     const bool sent = next != player->HeldCombatSpeed();
@@ -397,8 +367,14 @@ void BoardSceneController::OnTutorialAction(const Quobbly::Data::TutorialAction&
         }
     } else if (name == "showHand") {
         boardView->ExpandHand();
-    } else {
-        ShowTutorialPopup(*boardView, name);
+    } else if (name == "showCardInfo") {
+        boardView->ShowCardInfoForSkillsTutorial();
+    } else if (name == "hideCardInfo") {
+        boardView->HideCardInfoForSkillsTutorial();
+    } else if (name == "showRarityInfo") {
+        boardView->ShowRarityInfoForTutorial();
+    } else if (name == "hideRarityInfo") {
+        boardView->HideRarityInfoForTutorial();
     }
 }
 

@@ -103,7 +103,7 @@ TEST_F(BattleControls, SkipWithTheAutopilot_EndsTheBattleThroughTheSkipsReply) {
     EXPECT_EQ(plays[1].FormValue("skip"), "True");
     EXPECT_TRUE(controller._combatData->HasOutcome);
     EXPECT_TRUE(controller._combatData->IsWinner);
-    ASSERT_TRUE(RunUntil([this] { return LeftTheBattleFor("HomeScreen"); }));
+    ASSERT_TRUE(RunUntil([this] { return LeftTheBattleFor("MapScreen"); }));
     EXPECT_EQ(server_->RequestsFor("playCard").size(), 2u) << "nothing played after the skip";
 }
 
@@ -119,7 +119,7 @@ TEST_F(BattleControls, Surrender_ReachesTheDefeatAndLeaves) {
     ASSERT_TRUE(RunUntil([this, &defeat] {
         for (DefeatPopup* popup : engine::GameObject::FindObjectsOfType<DefeatPopup>())
             defeat = defeat || popup->IsVisible();
-        return LeftTheBattleFor("HomeScreen");
+        return LeftTheBattleFor("MapScreen");
     }));
     EXPECT_TRUE(defeat);
     EXPECT_TRUE(server_->RequestsFor("playCard").empty());

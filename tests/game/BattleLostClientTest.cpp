@@ -22,7 +22,7 @@ bool Shown() {
     return false;
 }
 
-TEST_F(BattleLostClient, LastPlayLoses_TheDefeatPopupThenHomeWithoutRewards) {
+TEST_F(BattleLostClient, LastPlayLoses_TheDefeatPopupThenTheMapWithoutRewards) {
     Boot();
     nlohmann::json lost = nlohmann::json::parse(ReplyFile("playCard-2.json"));
     lost["battle_data"]["winner"] = false;
@@ -44,7 +44,7 @@ TEST_F(BattleLostClient, LastPlayLoses_TheDefeatPopupThenHomeWithoutRewards) {
             defeat = defeat || Shown<DefeatPopup>();
             victory = victory || Shown<VictoryPopup>();
             rewards = rewards || Shown<RewardPopupNormalBattle>();
-            return LeftTheBattleFor("HomeScreen");
+            return LeftTheBattleFor("MapScreen");
         },
         20000));
     EXPECT_TRUE(defeat);
