@@ -3,7 +3,6 @@
 #include "core/InterfaceSlots.h"
 
 namespace {
-InterfaceSlot<INextBattleChallenges> challengesSlot("INextBattleChallenges");
 InterfaceSlot<INextBattleGuildWar> guildWarSlot("INextBattleGuildWar");
 InterfaceSlot<INextBattleSiege> siegeSlot("INextBattleSiege");
 InterfaceSlot<IBattleCampaigns> campaignsSlot("IBattleCampaigns");
@@ -11,12 +10,6 @@ InterfaceSlot<IBattleAchievements> achievementsSlot("IBattleAchievements");
 InterfaceSlot<IBattleAdCrates> adCratesSlot("IBattleAdCrates");
 }  // namespace
 
-INextBattleChallenges* INextBattleChallenges::Current() {
-    return challengesSlot.Get();
-}
-void INextBattleChallenges::SetCurrent(INextBattleChallenges* challenges, engine::LifetimeWatch owner) {
-    challengesSlot.Set(challenges, std::move(owner));
-}
 INextBattleGuildWar* INextBattleGuildWar::Current() {
     return guildWarSlot.Get();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What the battle's results ask of managers above its folder: the challenges, the guild war and the
-// siege (whether another battle of the same kind can follow at once), the completed campaigns and
+// What the battle's results ask of managers above its folder: the guild war and the siege (whether
+// another battle of the same kind can follow at once; the challenges come from the records' events
+// slot, the siege slot attacked last from the siege's fight slot), the completed campaigns and
 // the platform achievements (the progress a won battle reports), and the ad crate popup (offered
 // after a batch of auto-battles). Each manager fills its slot while it is started; an empty slot
 // reads as absent: no next battle, no report, no crate offered.
@@ -13,16 +14,6 @@
 class ServiceEventData;
 class ServiceItemData;
 class ServiceSiegeStatusData;
-
-class INextBattleChallenges {
-  public:
-    virtual ~INextBattleChallenges() = default;
-    // The active challenge events with their challenge data whose claim time has not ended.
-    virtual std::vector<std::shared_ptr<const ServiceEventData>> GetChallenges() const = 0;
-
-    static INextBattleChallenges* Current();
-    static void SetCurrent(INextBattleChallenges* challenges, engine::LifetimeWatch owner);
-};
 
 class INextBattleGuildWar {
   public:
@@ -40,8 +31,6 @@ class INextBattleSiege {
     virtual std::shared_ptr<const ServiceEventData> SiegeEvent() const = 0;
     // None until a reply carried "guild_siege_status".
     virtual std::shared_ptr<const ServiceSiegeStatusData> SiegeStatus() const = 0;
-    // The slot of the siege location attacked last; 0 until a siege fight remembered one.
-    virtual int LastSlotID() const { return 0; }
 
     static INextBattleSiege* Current();
     static void SetCurrent(INextBattleSiege* siege, engine::LifetimeWatch owner);

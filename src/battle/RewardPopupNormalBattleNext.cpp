@@ -3,9 +3,11 @@
 #include <string>
 
 #include "battle/BattleResultsNeighbours.h"
+#include "battle/LeaveNeighbours.h"
 #include "battle/RewardPopupNormalBattle.h"
 #include "core/Managers.h"
 #include "engine/PlayerPrefs.h"
+#include "records/ILimitedTimeEvents.h"
 #include "records/ServiceChallengeData.h"
 #include "records/ServiceCombatData.h"
 #include "records/ServiceEventData.h"
@@ -16,7 +18,7 @@
 namespace {
 
 bool NextChallengePossible(const ServiceCombatData& combatData) {
-    const INextBattleChallenges* challenges = INextBattleChallenges::Current();
+    const ILimitedTimeEvents* challenges = ILimitedTimeEvents::Current();
     if (!challenges || !combatData.EventID) return false;
     const int eventID = *combatData.EventID;
     for (const auto& event : challenges->GetChallenges()) {
@@ -40,7 +42,8 @@ bool NextSiegePossible() {
     if (!siege || !siege->SiegeEvent()) return false;
     const auto status = siege->SiegeStatus();
     if (!status || status->NumAttacks < 1) return false;
-    const int slot = siege->LastSlotID();
+    const IGuildSiegeNextBattle* fights = IGuildSiegeNextBattle::Current();
+    const int slot = fights ? fights->LastSlotID() : 0;
     const auto& locations = status->EnemyLocations;
     const auto attacked = std::find_if(locations.begin(), locations.end(), [slot](const auto& location) {
         return location && location->SlotID == slot;

@@ -42,7 +42,6 @@ void LTEManager::Startup() {
     IHomeEventNews::SetCurrent(this, Watch());
     IResultEvents::SetCurrent(this, Watch());
     IAutoBattleEvents::SetCurrent(this, Watch());
-    INextBattleChallenges::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -57,7 +56,6 @@ void LTEManager::OnDestroy() {
 
 void LTEManager::Unregister() {
     if (ILimitedTimeEvents::Current() == this) ILimitedTimeEvents::SetCurrent(nullptr);
-    if (INextBattleChallenges::Current() == this) INextBattleChallenges::SetCurrent(nullptr, {});
     if (IChallengeEffects::Current() == this) IChallengeEffects::SetCurrent(nullptr, {});
     if (IHeroSquadEvents::Current() == this) IHeroSquadEvents::SetCurrent(nullptr, {});
     if (IHomeEvents::Current() == this) IHomeEvents::SetCurrent(nullptr, {});

@@ -31,8 +31,7 @@ class LTEManager : public GameManager,
                    public IRewardEvents,
                    public IHomeEventNews,
                    public IResultEvents,
-                   public IAutoBattleEvents,
-                   public INextBattleChallenges {
+                   public IAutoBattleEvents {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
@@ -78,7 +77,6 @@ class LTEManager : public GameManager,
     void MarkAnnouncementWatched(int announcementID) override;
     std::optional<int> ActiveEventForMegaQuest(int megaQuestID) const override;
     int EventTimeLeft(int eventID) const override;
-    // Also INextBattleChallenges.
     std::vector<std::shared_ptr<const ServiceEventData>> GetChallenges() const override;
     std::shared_ptr<const ServiceEventData> GetGuildSiegeEvent() const override;
 
