@@ -1,6 +1,7 @@
 // The board's scene objects: what the view's references point at, laid out in board units.
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "battle/BoardBackdrop.h"
 #include "battle/BoardBadges.h"
@@ -22,6 +23,33 @@
 using engine::GameObject;
 
 namespace {
+
+// Stand-in rectangles and tints of the board's art (board units, around each object's origin).
+// Without their bundle the sprites are drawn as boxes of their tint, so the board still reads as a
+// sky over a far shore, an island under the two rows, the piles and the turn arrows. All of it
+// lies behind the cards (farther z, same depth) and takes no taps (no sprite is a raycast target).
+// Wider than any screen, so the backdrop reaches both edges.
+constexpr float kBackdropWidth = 26;
+// The sky from the top edge down to the shore's horizon; the shore from there to the bottom edge;
+// the island from below the player's row to above the opponent's, from the turn arrows left of
+// the leaders to the battle buttons at the right.
+constexpr engine::Rect kSkyRect{-kBackdropWidth / 2, -1.5f, kBackdropWidth, 5.0f};
+constexpr engine::Rect kShoreRect{-kBackdropWidth / 2, -5.8f, kBackdropWidth, 7.3f};
+constexpr engine::Rect kIslandRect{-9.4f, -0.8f, 16.0f, 5.8f};
+constexpr engine::Color kSkyTint{0.55f, 0.8f, 1.0f};
+constexpr engine::Color kShoreTint{0.35f, 0.6f, 0.8f};
+constexpr engine::Color kIslandTint{0.55f, 0.8f, 0.4f};
+// A pile's card backs, smaller than a card on the board.
+constexpr engine::Vector2 kCardBackSize{1.0f, 1.4f};
+// A turn arrow left of its leader's portrait.
+constexpr engine::Vector2 kTurnArrowSize{0.9f, 0.8f};
+constexpr float kTurnArrowX = -8.75f;
+constexpr engine::Color kTurnArrowTint{1.0f, 0.85f, 0.3f};
+
+void StandIn(engine::SpriteView& sprite, engine::Rect rect, engine::Color tint) {
+    sprite.SetRect(rect);
+    sprite.SetColor(tint);
+}
 
 GameObject& Child(GameObject& parent, const std::string& name, engine::Vector3 position = {}) {
     GameObject& child = GameObject::Create(name, &parent);
@@ -79,6 +107,10 @@ Trophy& TrophyView(GameObject& board, const std::string& name, engine::Vector3 p
 DeckDisplay& Pile(GameObject& board, const std::string& name, engine::Vector3 position) {
     DeckDisplay& pile = Child(board, name, position).AddComponent<DeckDisplay>();
     DeckDisplay::Build(pile, 5, 3);
+    for (const auto* backs : {&pile.Cards, &pile.TopCards})
+        for (const engine::Handle<GameObject>& back : *backs)
+            if (auto* sprite = back ? back->GetComponent<engine::SpriteView>() : nullptr)
+                sprite->SetSize(kCardBackSize);
     return pile;
 }
 
@@ -259,6 +291,9 @@ void BoardView::Build(BoardView& view) {
     view.mapIsland->Terrain = &island.AddComponent<engine::SpriteView>();
     view.mapIsland->Nodes = &Child(island, "Nodes");
     view.mapSky = &Child(board, "MapSky", {0, 3, 11}).AddComponent<engine::SlicedSprite>();
+    StandIn(*view.mapBackground->Background, kShoreRect, kShoreTint);
+    StandIn(*view.mapIsland->Terrain, kIslandRect, kIslandTint);
+    StandIn(*view.mapSky, kSkyRect, kSkyTint);
 
     GameObject& scroller = Child(board, "Scroller", {-5.5f, 0, 0});
     view.Scroller = &scroller.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
@@ -289,6 +324,13 @@ void BoardView::Build(BoardView& view) {
     view.OpponentDeckCount = &Text(board, "OpponentDeckCount", {8.5f, 3.5f, 0});
     view.PlayerTurnPromt = &Child(board, "PlayerTurnPromt").AddComponent<engine::SpriteView>();
     view.OpponentTurnPrompt = &Child(board, "OpponentTurnPrompt").AddComponent<engine::SpriteView>();
+    for (auto [arrow, portrait] : {std::pair{view.PlayerTurnPromt.get(), view.PlayerPortrait.get()},
+                                   std::pair{view.OpponentTurnPrompt.get(), view.OpponentPortrait.get()}}) {
+        const float y = portrait->transform().localPosition().y;
+        arrow->transform().SetLocalPosition({kTurnArrowX, y, 0});
+        StandIn(*arrow, {-kTurnArrowSize.x / 2, -kTurnArrowSize.y / 2, kTurnArrowSize.x, kTurnArrowSize.y},
+                kTurnArrowTint);
+    }
     view.PlayerCommanderMessage = &SpeechBubble(board, "PlayerCommanderMessage", {-4.6f, 0.15f, -4});
     view.OpponentCommanderMessage = &SpeechBubble(board, "OpponentCommanderMessage", {-4.6f, 3.5f, -4});
 

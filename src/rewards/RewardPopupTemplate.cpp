@@ -50,6 +50,13 @@ constexpr engine::Vector2 kIconSize{2.0f, 2.0f};
 // The carousel shows the tiles whole where the reveal drops them (below the crate, their amounts
 // lower still, down to the buttons), and the tiles dropped before across the screen's width.
 constexpr engine::Vector2 kCarouselSize{19.2f, 6.8f};
+// Stand-in rectangles and tints of art that no bundle here has, drawn as boxes of their tint: a
+// bar's fill grows from the bar's left end; the crate sits between the title and the tiles' tops,
+// so the tiles dropped below it stay whole at the end of the reveal.
+constexpr engine::Vector2 kBarSize{1.6f, 0.24f};
+constexpr engine::Color kBarTint{0.45f, 0.85f, 0.35f};
+constexpr engine::Rect kCrateRect{-1.3f, 0.45f, 2.6f, 2.3f};
+constexpr engine::Color kCrateTint{0.85f, 0.6f, 0.35f};
 
 std::string GlowName(int rarity) {
     return std::string(kGlowPrefix) + std::to_string(rarity);
@@ -59,7 +66,10 @@ UIProgressBar& Bar(GameObject& parent, const char* name) {
     GameObject& object = GameObject::Create(name, &parent);
     auto& bar = object.AddComponent<UIProgressBar>();
     GameObject& fill = GameObject::Create("Fill", &object);
-    fill.AddComponent<engine::SpriteView>("reward_bar_fill");
+    fill.transform().SetLocalPosition({-kBarSize.x / 2, 0, 0});
+    auto& sprite = fill.AddComponent<engine::SpriteView>("reward_bar_fill");
+    sprite.SetRect({0, -kBarSize.y / 2, kBarSize.x, kBarSize.y});
+    sprite.SetColor(kBarTint);
     bar.scalableBar = &fill;
     return bar;
 }
@@ -151,7 +161,9 @@ void BuildPopup(GameObject& root, RewardPopup& popup) {
 }
 
 void MakeCrate(GameObject& root) {
-    root.AddComponent<engine::SpriteView>("reward_crate");
+    auto& crate = root.AddComponent<engine::SpriteView>("reward_crate");
+    crate.SetRect(kCrateRect);
+    crate.SetColor(kCrateTint);
     auto& skeleton = root.AddComponent<engine::SkeletonAnimation>();
     auto data = std::make_shared<engine::SkeletonData>();
     data->AddAnimation("Crate_V2_Spawn", RewardPopup::kCrateSpawnLength)
