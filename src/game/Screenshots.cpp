@@ -1,6 +1,7 @@
 #include "game/Screenshots.h"
 
 #include <cstdio>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "records/ServiceCombatData.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -65,6 +67,12 @@ Screenshots::Screenshots(engine::Engine& engine, std::filesystem::path dir) : en
     Messenger::AddListener<>("SCENE_READY", owner_.Watch(), [this] {
         Queue(engine::SceneManager::GetActiveScene().name() + "-ready", false);
     });
+    // The server's answer to a play of the player, by hand or by the autopilot: the board in the
+    // middle of a battle, its rows filled (named <scene>-play).
+    Messenger::AddListener<std::shared_ptr<ServiceCombatData>>(
+        "COMBAT_UPDATED", owner_.Watch(), [this](const std::shared_ptr<ServiceCombatData>&) {
+            Queue(engine::SceneManager::GetActiveScene().name() + "-play", false);
+        });
     // Frame services run at the start of a frame: what the last frame left is what is drawn.
     serviceId_ = engine_.AddFrameService([this] { TakeDue(); });
 }

@@ -2,8 +2,8 @@
 // Pictures of what the player sees, for people who read a run: once a scene has loaded and had a
 // frame to start (a screen: once the screen manager has also ended its transition in), once a
 // popup has ended its show sequence and its opening (a reveal that takes no touches until it has
-// played), and once a scene broadcasts "SCENE_READY" (named
-// <scene>-ready), the display is drawn into
+// played), once a scene broadcasts "SCENE_READY" (named <scene>-ready) and once the server has
+// answered a play of the player in a battle (<scene>-play), the display is drawn into
 // DIR/NNN-<scene or popup name>.png (NNN counting up from 001). Made only when asked for
 // (quobbly-client --screenshots DIR): without one nothing is drawn.
 #include <cstdint>
