@@ -10,6 +10,8 @@
 #include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
 #include "battle/LeaveNeighbours.h"
+// Multi auto-battles.
+#include "battle/MultiAutoBattleNeighbours.h"
 #include "core/GameManager.h"
 #include "engine/Routine.h"
 #include "responses/ServerCall.h"
@@ -31,7 +33,9 @@ class AchievementManager : public GameManager,
                            public IRewardQuests,
                            public IHomeQuests,
                            public ILeaveQuests,
-                           public IBattleAchievements {
+                           public IBattleAchievements,
+                           // Multi auto-battles: AutoShowCompleted.
+                           public IMultiAutoBattleQuests {
   public:
     using QuestPtr = std::shared_ptr<ServiceAchievementData>;
 
@@ -56,7 +60,7 @@ class AchievementManager : public GameManager,
     // The checkpoint when there is one, else the quest's progress, else 0.
     int GetPreviousProgressForAchievement(int questID) const;
 
-    bool AutoShowCompleted() const { return _autoShowCompleted; }
+    bool AutoShowCompleted() const override { return _autoShowCompleted; }
     // Switching it on starts showing the completed quests.
     void SetAutoShowCompleted(bool show) override;
 

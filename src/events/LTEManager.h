@@ -9,6 +9,8 @@
 #include "battle/AutoBattleNeighbours.h"
 #include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
+// Multi auto-battles.
+#include "battle/MultiAutoBattleNeighbours.h"
 #include "battle/ResultNeighbours.h"
 #include "core/GameManager.h"
 #include "net/JSONObject.h"
@@ -31,7 +33,9 @@ class LTEManager : public GameManager,
                    public IRewardEvents,
                    public IHomeEventNews,
                    public IResultEvents,
-                   public IAutoBattleEvents {
+                   public IAutoBattleEvents,
+                   // Multi auto-battles.
+                   public IMultiAutoBattleEvents {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
@@ -107,6 +111,11 @@ class LTEManager : public GameManager,
 
     // IAutoBattleEvents (LTEManagerSeason.cpp).
     std::shared_ptr<const ServiceEventData> CurrentSFCSeasonEvent() const override;
+
+    // --- Multi auto-battles (LTEManagerMilestones.cpp) ---
+    // Starts ShowCompleteMilestoneRewards(eventType, instant) on the manager and returns at once.
+    void InstantShowCompleteMilestone(int eventType) override;
+    // --- end of multi auto-battles ---
 
   private:
     void ReadActiveEvents(const VyxCore::Data::JSONObjectPtr& node);

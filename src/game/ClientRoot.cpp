@@ -57,6 +57,8 @@
 #include "battle/ResultsPopup.h"
 #include "battle/RewardPopupAutoBattle.h"
 #include "events/LTEManager.h"
+// Multi auto-battles.
+#include "battle/MultiAutoBattlePopup.h"
 
 namespace {
 
@@ -124,6 +126,11 @@ void ClientRoot::Install() {
     ResultsPopup::RegisterTemplates();
     BattleResultsPopup::SetPvPChallengeTest(
         [](const ServiceChallengeData* challenge) { return LTEManager::IsPvPChallengeEvent(challenge); });
+    // Multi auto-battles: loaded by name through the popup manager by the mission popup, the event
+    // details popup and the arena screen.
+    AdventureMultiAutoBattlePopup::RegisterTemplate();
+    EventMultiAutoBattlePopup::RegisterTemplate();
+    PVPMultiAutoBattlePopup::RegisterTemplate();
     // The suggestion of a next step after a battle, opened by the screen the battle returns to.
     PostBattleSuggestionPopup::RegisterTemplate();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {
