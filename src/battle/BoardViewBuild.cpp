@@ -48,7 +48,7 @@ constexpr engine::Color kTurnArrowTint{1.0f, 0.85f, 0.3f};
 
 void StandIn(engine::SpriteView& sprite, engine::Rect rect, engine::Color tint) {
     sprite.SetRect(rect);
-    sprite.SetColor(tint);
+    sprite.SetStandInColor(tint);
 }
 
 GameObject& Child(GameObject& parent, const std::string& name, engine::Vector3 position = {}) {

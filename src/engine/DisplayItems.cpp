@@ -141,6 +141,9 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
     }
     if (Empty(rect)) return;
     const Color tint = Faded(sprite.color(), alpha);
+    const Color& c = sprite.color();
+    const Color& s = sprite.standInColor();
+    const Color boxTint = Faded({c.r * s.r, c.g * s.g, c.b * s.b, c.a * s.a}, alpha);
 
     Picture picture;
     bool hasPicture = false;
@@ -166,9 +169,9 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
     const auto* sliced = dynamic_cast<const SlicedSprite*>(&sprite);
     const auto* tiled = dynamic_cast<const TiledSprite*>(&sprite);
     if (definition && (sliced || sprite.sliced())) {
-        DrawSliced(painter, rect, tint, sliced ? sliced->borders() : definition->borders, *definition,
-                   hasPicture ? &picture : nullptr);
-        if (!hasPicture) DrawName(painter, rect, tint, sprite.spriteName());
+        DrawSliced(painter, rect, hasPicture ? tint : boxTint, sliced ? sliced->borders() : definition->borders,
+                   *definition, hasPicture ? &picture : nullptr);
+        if (!hasPicture) DrawName(painter, rect, boxTint, sprite.spriteName());
     } else if (hasPicture) {
         if (sprite.flipX()) {
             // Mirrored about the rectangle's vertical centre line.
@@ -184,7 +187,7 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
             painter.DrawTexture(picture.texture, picture.region, rect, tint);
         }
     } else {
-        DrawBox(painter, rect, tint, sprite.spriteName());
+        DrawBox(painter, rect, boxTint, sprite.spriteName());
     }
     painter.Restore();
 }

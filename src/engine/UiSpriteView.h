@@ -30,6 +30,10 @@ class SpriteView : public Widget {
     void SetSpriteName(std::string name);
     const Color& color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
+    // The colour of the box drawn in place of missing art (times the tint); real art ignores it, so
+    // a stand-in colour never tints the picture once its bundle arrives.
+    const Color& standInColor() const { return standInColor_; }
+    void SetStandInColor(Color color) { standInColor_ = color; }
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1 (NaN reads as 0).
     void SetFillAmount(float amount);
@@ -65,6 +69,7 @@ class SpriteView : public Widget {
     SpriteCollectionPtr collection_;
     int spriteId_ = -1;
     Color color_;
+    Color standInColor_;
     float fillAmount_ = 1;
     bool sliced_ = false;
     bool flipX_ = false;

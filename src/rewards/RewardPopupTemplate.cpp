@@ -69,7 +69,7 @@ UIProgressBar& Bar(GameObject& parent, const char* name) {
     fill.transform().SetLocalPosition({-kBarSize.x / 2, 0, 0});
     auto& sprite = fill.AddComponent<engine::SpriteView>("reward_bar_fill");
     sprite.SetRect({0, -kBarSize.y / 2, kBarSize.x, kBarSize.y});
-    sprite.SetColor(kBarTint);
+    sprite.SetStandInColor(kBarTint);
     bar.scalableBar = &fill;
     return bar;
 }
@@ -163,7 +163,7 @@ void BuildPopup(GameObject& root, RewardPopup& popup) {
 void MakeCrate(GameObject& root) {
     auto& crate = root.AddComponent<engine::SpriteView>("reward_crate");
     crate.SetRect(kCrateRect);
-    crate.SetColor(kCrateTint);
+    crate.SetStandInColor(kCrateTint);
     auto& skeleton = root.AddComponent<engine::SkeletonAnimation>();
     auto data = std::make_shared<engine::SkeletonData>();
     data->AddAnimation("Crate_V2_Spawn", RewardPopup::kCrateSpawnLength)

@@ -129,6 +129,18 @@ TEST_F(DisplayTest, SpriteBox_LandsOnItsRectangle) {
     }
 }
 
+TEST_F(DisplayTest, StandInColour_ColoursOnlyTheBoxOfMissingArt) {
+    engine::SpriteView& view = ViewBox("StandIn", {-0.2f, -0.2f, 0.4f, 0.4f}, Color::white());
+    view.SetStandInColor(Color::green());
+    EXPECT_TRUE(Near(Draw().Pixel(30, 50), Color::green()));
+
+    // Once its art is there the picture is drawn as it is: white centre, blue borders.
+    ASSERT_TRUE(view.SetSprite(FramedCollection(), "frame"));
+    CairoPainter& p = Draw();
+    EXPECT_TRUE(Near(p.Pixel(50, 50), Color::white()));
+    EXPECT_TRUE(Near(p.Pixel(32, 50), Color(0, 0, 1)));
+}
+
 TEST_F(DisplayTest, Overlap_FrontWinsByLayerThenOrderThenDepthThenZThenHierarchy) {
     const int top = engine::SortingLayer::Add("DisplayTestTop");
     const struct {
