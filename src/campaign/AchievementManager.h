@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/AutoBattleListNeighbours.h"
 #include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
 #include "battle/LeaveNeighbours.h"
@@ -31,7 +32,8 @@ class AchievementManager : public GameManager,
                            public IRewardQuests,
                            public IHomeQuests,
                            public ILeaveQuests,
-                           public IBattleAchievements {
+                           public IBattleAchievements,
+                           public IAutoBattleListQuests {
   public:
     using QuestPtr = std::shared_ptr<ServiceAchievementData>;
 
@@ -56,7 +58,8 @@ class AchievementManager : public GameManager,
     // The checkpoint when there is one, else the quest's progress, else 0.
     int GetPreviousProgressForAchievement(int questID) const;
 
-    bool AutoShowCompleted() const { return _autoShowCompleted; }
+    // Also IAutoBattleListQuests, which puts it back after its run.
+    bool AutoShowCompleted() const override { return _autoShowCompleted; }
     // Switching it on starts showing the completed quests.
     void SetAutoShowCompleted(bool show) override;
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "battle/AutoBattleNeighbours.h"
+// The auto-battle list: the shared refresh of the cycling challenges.
+#include "battle/AutoBattleListNeighbours.h"
 #include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
 #include "battle/ResultNeighbours.h"
@@ -31,7 +33,8 @@ class LTEManager : public GameManager,
                    public IRewardEvents,
                    public IHomeEventNews,
                    public IResultEvents,
-                   public IAutoBattleEvents {
+                   public IAutoBattleEvents,
+                   public IAutoBattleListEvents {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
@@ -108,6 +111,13 @@ class LTEManager : public GameManager,
     // IAutoBattleEvents (LTEManagerSeason.cpp).
     std::shared_ptr<const ServiceEventData> CurrentSFCSeasonEvent() const override;
 
+    // --- The shared refresh of the cycling challenges (LTEManagerCycling.cpp) ---
+    // Completes once the shared "update" has; callers while it is in flight share it, and a call
+    // after it ended sends a new one. A failed or cancelled update ends every waiter cancelled; a
+    // caller's own token ends only its own wait.
+    engine::Task<void> UpdateCyclingChallenges(engine::CancellationToken cancellation) override;
+    // --- end of the shared refresh ---
+
   private:
     void ReadActiveEvents(const VyxCore::Data::JSONObjectPtr& node);
     void ReadUpcomingEvents(const VyxCore::Data::JSONObjectPtr& node);
@@ -123,4 +133,6 @@ class LTEManager : public GameManager,
     std::vector<int> _watchedAnnouncements;
     // The event news popup was shown in this run.
     bool _displayedEvents = false;
+    // The shared refresh of the cycling challenges: the last "update" sent for it.
+    engine::Task<void> _updateTask;
 };
