@@ -14,10 +14,13 @@ class IItemsAds {
     virtual ~IItemsAds() = default;
     // Plays a rewarded video; once it was watched and the server recorded it, onSuccess gets the
     // reply. With no video to show the ad manager tells the player and calls notAvailable (if any).
+    // A video that was shown but ended without its reward (closed early, or nothing to record it
+    // with) grants nothing and calls closedWithoutReward (if any), so a caller waiting on the
+    // video can go on.
     virtual void StartRewardVideo(const std::string& clickContext, const std::string& placement,
                                   std::function<void(RecordAdBoostResponse&)> onSuccess,
-                                  std::function<void()> beforeShowing,
-                                  std::function<void()> notAvailable) = 0;
+                                  std::function<void()> beforeShowing, std::function<void()> notAvailable,
+                                  std::function<void()> closedWithoutReward) = 0;
 
     static IItemsAds* Current();
     static void SetCurrent(IItemsAds* ads, engine::LifetimeWatch owner);

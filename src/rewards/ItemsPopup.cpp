@@ -308,7 +308,12 @@ void ItemsPopup::UseItem() {
                                                       "Ad Crate Unlocked Message"),
                     {}, [itemID](Popup&) { OpenAdCrate(itemID); }, 0.0f, 0.0f, 600.0f, 208.0f);
             },
-            {}, {});
+            {}, {},
+            // Nothing here waits on the video and touch was never taken: the crate just stays closed.
+            [itemID]() {
+                SLog::Default::Info("ItemsPopup | UseItem | crate " + std::to_string(itemID) +
+                                    " stays closed: its video ended without reward");
+            });
         return;
     }
     if (selected.IsResearchBoost() || selected.IsMasteryBoost()) {

@@ -71,6 +71,7 @@ void LoginBonusManager::Shutdown() {
 }
 
 void LoginBonusManager::OnAPIResponse(JSONObject& response) {
+    _replyRead = true;
     ReadDailyRewards(response);
 
     JSONObjectPtr node;
@@ -98,9 +99,15 @@ void LoginBonusManager::OnAPIResponse(JSONObject& response) {
 }
 
 void LoginBonusManager::ReadDailyRewards(JSONObject& response) {
-    DailyRewardData.emplace();
     JSONObjectPtr node;
-    if (!response.TryGetField("daily_rewards", node) || !node) return;
+    if (!response.TryGetField("daily_rewards", node)) {
+        // The login's list stays until it is shown; replies in between (analytics, preferences,
+        // achievements) carry none. After ClearData any reply makes it present again, empty.
+        if (!DailyRewardData) DailyRewardData.emplace();
+        return;
+    }
+    DailyRewardData.emplace();
+    if (!node) return;
     if (node->type() != JSONObject::Type::ARRAY) {
         SLog::Data::Warn("LoginBonusManager | OnAPIResponse | daily_rewards is not a list");
         return;
@@ -171,7 +178,9 @@ int LoginBonusManager::CalendarTab() const {
 }
 
 engine::Routine LoginBonusManager::ShowLoginBonus() {
-    while (!DailyRewardData) co_yield engine::NextFrame{};
+    // Only the first reply is worth waiting for: once one was read, an absent list means ClearData
+    // ran since and nothing new was granted, and the home start-up must not hold on it.
+    while (!DailyRewardData && !_replyRead) co_yield engine::NextFrame{};
 
     std::vector<RewardPtr> list = RewardsToShow();
     if (list.empty()) co_return;

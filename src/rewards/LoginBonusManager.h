@@ -41,7 +41,8 @@ class LoginBonusManager : public GameManager, public IWeeklyLoginBonus, public I
     RewardPtr ClaimedMonthlyDailyRewardData;
     int ClaimedWeeklyDailyReward = 0;
     RewardPtr ClaimedWeeklyDailyRewardData;
-    // The further daily rewards of the latest reply; rebuilt by every reply, absent after ClearData.
+    // The further daily rewards of the latest reply that carried "daily_rewards" (rebuilt by each
+    // such reply, kept by others); absent after ClearData until the next reply of any kind.
     std::optional<std::vector<RewardPtr>> DailyRewardData;
     RewardPtr _claimedVIPDailyRewardData;
 
@@ -60,7 +61,8 @@ class LoginBonusManager : public GameManager, public IWeeklyLoginBonus, public I
     // IWeeklyLoginBonus
     std::optional<int> WeeklyLoginBonusCycleID() const override;
 
-    // IHomeLoginBonus: today's rewards, then the calendar (not waited for).
+    // IHomeLoginBonus: today's rewards, then the calendar (not waited for). Waits for the first
+    // reply only; later, with nothing granted since ClearData, it ends at once.
     engine::Routine ShowLoginBonus() override;
     bool HasEventLoginBonus() const override { return EventLoginBonus != nullptr; }
     Popup* LoadDailyRewardsPopup(int tab) override;
@@ -74,4 +76,7 @@ class LoginBonusManager : public GameManager, public IWeeklyLoginBonus, public I
 
   private:
     void ReadDailyRewards(VyxCore::Data::JSONObject& response);
+
+    // A reply was read since this manager was made; ClearData leaves it set.
+    bool _replyRead = false;
 };

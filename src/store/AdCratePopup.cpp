@@ -95,6 +95,9 @@ void AdCratePopup::OnHide() {
         {},
         [self]() {
             if (self) self->EndShowingAdRewards();
+        },
+        [self]() {
+            if (self) self->EndShowingAdRewards();
         });
 }
 

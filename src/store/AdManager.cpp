@@ -39,7 +39,8 @@ bool AdManager::PlatformSupportsAds() const {
 
 void AdManager::StartRewardVideo(const std::string& clickContext, const std::string& placement,
                                  std::function<void(RecordAdBoostResponse&)> onSuccess,
-                                 std::function<void()> beforeShowing, std::function<void()> notAvailable) {
+                                 std::function<void()> beforeShowing, std::function<void()> notAvailable,
+                                 std::function<void()> closedWithoutReward) {
     platform::RewardedVideo& video = platform::RewardedVideo::Current();
     if (!video.IsAvailable(placement)) {
         SLog::Default::Info("No rewarded video for " + placement + " (" + clickContext + ")");
@@ -50,10 +51,15 @@ void AdManager::StartRewardVideo(const std::string& clickContext, const std::str
         return;
     }
     if (beforeShowing) beforeShowing();
-    video.Show(placement, [onSuccess = std::move(onSuccess)](bool rewarded) {
-        if (!rewarded) return;
-        PlayerManager* player = Managers::Player();
-        if (!player) return;
+    video.Show(placement, [onSuccess = std::move(onSuccess), closedWithoutReward = std::move(closedWithoutReward),
+                           placement](bool rewarded) {
+        PlayerManager* player = rewarded ? Managers::Player() : nullptr;
+        if (!player) {
+            SLog::Default::Info("Rewarded video for " + placement +
+                                (rewarded ? " watched with no player to record it" : " closed without reward"));
+            if (closedWithoutReward) closedWithoutReward();
+            return;
+        }
         player->RecordAdBoost([onSuccess](RecordAdBoostResponse& reply) {
             if (onSuccess) onSuccess(reply);
         });

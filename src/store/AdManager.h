@@ -20,11 +20,11 @@ class AdManager : public GameManager, public IAdSupport, public IItemsAds, publi
     bool PlatformSupportsAds() const override;
 
     // No video for the placement: a message, then notAvailable. A video closed before its end
-    // grants nothing and records nothing.
+    // grants nothing, records nothing and calls closedWithoutReward.
     void StartRewardVideo(const std::string& clickContext, const std::string& placement,
                           std::function<void(RecordAdBoostResponse&)> onSuccess,
-                          std::function<void()> beforeShowing = {},
-                          std::function<void()> notAvailable = {}) override;
+                          std::function<void()> beforeShowing = {}, std::function<void()> notAvailable = {},
+                          std::function<void()> closedWithoutReward = {}) override;
 
     // IBattleAdCrates: the ad crate popup for the crate, until it has done its work.
     engine::Routine OfferAdCrate(std::shared_ptr<const ServiceItemData> crate) override;

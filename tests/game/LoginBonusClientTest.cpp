@@ -81,15 +81,18 @@ TEST_F(LoginBonusClient, Startup_ShowsTodaysLoginRewards_ThenTheEventCalendar_Wh
         return reward && reward->DefaultTitle() == "Daily Login Bonus";
     }));
     ASSERT_NE(rewards, nullptr);
-    // The further rewards of "init" are gone: every later reply ("setPlayerPrefs", "recordEvent",
-    // "completeAchievement" came before the home screen's queue) rebuilds that list, empty.
+    // The further rewards of "init" outlive the replies that came before the home screen's queue
+    // ("setPlayerPrefs", "recordEvent", "completeAchievement"), which carry no "daily_rewards".
     std::vector<std::string> titles;
     for (const auto& reward : rewards->Rewards()) titles.push_back(reward->Title);
-    titles.resize(3);
-    EXPECT_THAT(titles, ElementsAre("Daily Login Bonus (VIP)", "Daily Login Bonus (January)", "Daily Login Bonus (7-Day)"));
+    titles.resize(5);
+    EXPECT_THAT(titles, ElementsAre("Daily Login Bonus (VIP)", "", "", "Daily Login Bonus (January)",
+                                    "Daily Login Bonus (7-Day)"));
     EXPECT_EQ(rewards->Rewards()[0]->HardCurrency, 10);
-    EXPECT_EQ(rewards->Rewards()[1]->SoftCurrency, 300) << "the monthly record the server sent";
-    EXPECT_EQ(rewards->Rewards()[2]->SoftCurrency, 100) << "the weekly day converted from its calendar";
+    EXPECT_EQ(rewards->Rewards()[1]->SalvagePoints, 25) << "the further rewards in server order";
+    EXPECT_EQ(rewards->Rewards()[2]->SoftCurrency, 150);
+    EXPECT_EQ(rewards->Rewards()[3]->SoftCurrency, 300) << "the monthly record the server sent";
+    EXPECT_EQ(rewards->Rewards()[4]->SoftCurrency, 100) << "the weekly day converted from its calendar";
     EXPECT_EQ(Managers::Popup()->visiblePopups().size(), 1u);
 
     ASSERT_TRUE(FinishRewardReveals());

@@ -97,7 +97,8 @@ TEST_F(RewardPopupClient, UsingAnItem_OpensTheRewardPopupWithItsTilesInOrder) {
 
     // The home screen's start-up shows the reward stored at login first, then the login bonus.
     std::vector<std::string> expected{"reward tiles: 2", "  Coins +500 (VIP Reward)", "  Gems +50 (VIP Reward)",
-                                      "reward tiles: 3", "  Gems +10 (Daily Login Bonus (VIP))",
+                                      "reward tiles: 5", "  Gems +10 (Daily Login Bonus (VIP))",
+                                      "  Salvage +25 (Daily Login Bonus)", "  Coins +150 (Daily Login Bonus)",
                                       "  Coins +300 (Daily Login Bonus (January))",
                                       "  Coins +100 (Daily Login Bonus (7-Day))",
                                       "reward tiles: " + std::to_string(kUseItemTiles.size())};

@@ -1,6 +1,6 @@
-// The login-bonus manager: its calendars and today's grants taken from the replies (the daily list
-// rebuilt by every reply, the rest kept until a reply carries them), the calendar rules the views
-// rely on, and ShowLoginBonus with its list, its titles, its VIP-only path and its tab choice.
+// The login-bonus manager: its calendars and today's grants taken from the replies (each kept until
+// a reply carries its key), the calendar rules the views rely on, and ShowLoginBonus with its list,
+// its titles, its VIP-only path and its tab choice.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -54,7 +54,7 @@ TEST_F(LoginBonusManagerTest, WeeklyCycle_FollowsTheLastReplyThatCarriesTheCalen
     EXPECT_EQ(IWeeklyLoginBonus::Current(), nullptr);
 }
 
-TEST_F(LoginBonusManagerTest, DailyRewards_RebuiltByEveryReply_SourceRowsDropped_ShortAndBadRowsHandled) {
+TEST_F(LoginBonusManagerTest, DailyRewards_KeptByRepliesWithoutTheKey_SourceRowsDropped_ShortAndBadRowsHandled) {
     LoginBonusManager& bonuses = Make();
     EXPECT_FALSE(bonuses.DailyRewardData) << "absent before the first reply";
     Respond(bonuses,
@@ -72,7 +72,7 @@ TEST_F(LoginBonusManagerTest, DailyRewards_RebuiltByEveryReply_SourceRowsDropped
 
     Respond(bonuses, R"({"result":true})");
     ASSERT_TRUE(bonuses.DailyRewardData);
-    EXPECT_TRUE(bonuses.DailyRewardData->empty()) << "a reply without the key empties the list";
+    EXPECT_EQ(bonuses.DailyRewardData->size(), 3u) << "a reply without the key keeps the list until it is shown";
     EXPECT_EQ(bonuses.ClaimedMonthlyDailyReward, 2) << "absent keys leave their fields";
     EXPECT_EQ(bonuses.ClaimedWeeklyDailyReward, 3);
     EXPECT_EQ(bonuses.DailyBonusResetTime, 1773180000);
