@@ -4,7 +4,6 @@
 
 namespace {
 InterfaceSlot<IAutoBattleListEvents> eventsSlot("IAutoBattleListEvents");
-InterfaceSlot<IAutoBattleListQuests> questsSlot("IAutoBattleListQuests");
 HookSlot<Popup*(std::shared_ptr<ServiceStoreItemData>, const StoreNavigationData&, const std::string&)>
     saleItemHook("AutoBattleListStore::SetSaleItemPopupLoader");
 }  // namespace
@@ -14,13 +13,6 @@ IAutoBattleListEvents* IAutoBattleListEvents::Current() {
 }
 void IAutoBattleListEvents::SetCurrent(IAutoBattleListEvents* events, engine::LifetimeWatch owner) {
     eventsSlot.Set(events, std::move(owner));
-}
-
-IAutoBattleListQuests* IAutoBattleListQuests::Current() {
-    return questsSlot.Get();
-}
-void IAutoBattleListQuests::SetCurrent(IAutoBattleListQuests* quests, engine::LifetimeWatch owner) {
-    questsSlot.Set(quests, std::move(owner));
 }
 
 void AutoBattleListStore::SetSaleItemPopupLoader(SaleItemPopupLoader loader) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the auto-battle list popup asks of the managers above the battle folder beyond what the
-// rows ask: the events' shared refresh of the cycling challenges, the quests' automatic showing
-// (read, to put it back after a run), and the sale item popup of the store. The managers fill their
-// slots while started, the composition root the popup loader; an empty slot reads as absent.
+// rows and the multi auto-battles ask: the events' shared refresh of the cycling challenges and the
+// sale item popup of the store. The events manager fills its slot while started, the composition
+// root the popup loader; an empty slot reads as absent.
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,17 +24,6 @@ class IAutoBattleListEvents {
 
     static IAutoBattleListEvents* Current();
     static void SetCurrent(IAutoBattleListEvents* events, engine::LifetimeWatch owner);
-};
-
-class IAutoBattleListQuests {
-  public:
-    virtual ~IAutoBattleListQuests() = default;
-    virtual bool AutoShowCompleted() const = 0;
-    // Switching it on starts showing the completed quests.
-    virtual void SetAutoShowCompleted(bool show) = 0;
-
-    static IAutoBattleListQuests* Current();
-    static void SetCurrent(IAutoBattleListQuests* quests, engine::LifetimeWatch owner);
 };
 
 class AutoBattleListStore {

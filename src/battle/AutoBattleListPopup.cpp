@@ -10,6 +10,8 @@
 #include "battle/AutoBattleListNeighbours.h"
 #include "battle/AutoBattleNeighbours.h"
 #include "battle/BattleResultsPopup.h"
+#include "battle/CombatNeighbours.h"
+#include "battle/MultiAutoBattleNeighbours.h"
 #include "core/AbstractManagers.h"
 #include "core/CoroutineUtil.h"
 #include "core/LocalizationUtil.h"
@@ -49,11 +51,13 @@ std::shared_ptr<const ServiceConfigData> Config() {
 class QuestShowingHeld {
   public:
     QuestShowingHeld() {
-        if (IAutoBattleListQuests* quests = IAutoBattleListQuests::Current()) {
-            was_ = quests->AutoShowCompleted();
-            held_ = true;
-            quests->SetAutoShowCompleted(false);
-        }
+        const IMultiAutoBattleQuests* showing = IMultiAutoBattleQuests::Current();
+        ICombatQuests* quests = ICombatQuests::Current();
+        if (!quests) return;
+        // Without the reading slot quests count as shown as they come.
+        was_ = showing ? showing->AutoShowCompleted() : true;
+        held_ = true;
+        quests->SetAutoShowCompleted(false);
     }
     QuestShowingHeld(const QuestShowingHeld&) = delete;
     QuestShowingHeld& operator=(const QuestShowingHeld&) = delete;
@@ -62,8 +66,9 @@ class QuestShowingHeld {
     void PutBack() {
         if (!held_) return;
         held_ = false;
-        IAutoBattleListQuests* quests = IAutoBattleListQuests::Current();
-        if (quests && quests->AutoShowCompleted() != was_) quests->SetAutoShowCompleted(was_);
+        const IMultiAutoBattleQuests* showing = IMultiAutoBattleQuests::Current();
+        ICombatQuests* quests = ICombatQuests::Current();
+        if (quests && (!showing || showing->AutoShowCompleted() != was_)) quests->SetAutoShowCompleted(was_);
     }
 
   private:

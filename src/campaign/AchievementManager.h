@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/AutoBattleListNeighbours.h"
 #include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
 #include "battle/LeaveNeighbours.h"
+// Multi auto-battles.
+#include "battle/MultiAutoBattleNeighbours.h"
 #include "core/GameManager.h"
 #include "engine/Routine.h"
 #include "responses/ServerCall.h"
@@ -33,7 +34,8 @@ class AchievementManager : public GameManager,
                            public IHomeQuests,
                            public ILeaveQuests,
                            public IBattleAchievements,
-                           public IAutoBattleListQuests {
+                           // Multi auto-battles: AutoShowCompleted.
+                           public IMultiAutoBattleQuests {
   public:
     using QuestPtr = std::shared_ptr<ServiceAchievementData>;
 
@@ -58,7 +60,6 @@ class AchievementManager : public GameManager,
     // The checkpoint when there is one, else the quest's progress, else 0.
     int GetPreviousProgressForAchievement(int questID) const;
 
-    // Also IAutoBattleListQuests, which puts it back after its run.
     bool AutoShowCompleted() const override { return _autoShowCompleted; }
     // Switching it on starts showing the completed quests.
     void SetAutoShowCompleted(bool show) override;

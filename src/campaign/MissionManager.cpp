@@ -22,6 +22,8 @@ void MissionManager::Startup() {
     ILimitedAdventureTrack::SetCurrent(this, Watch());
     IAutoBattleMissions::SetCurrent(this, Watch());
     IBattleCampaigns::SetCurrent(this, Watch());
+    // Multi auto-battles.
+    IMultiAutoBattleMissions::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -42,6 +44,8 @@ void MissionManager::Unregister() {
     if (IHomeMissions::Current() == this) IHomeMissions::SetCurrent(nullptr, {});
     if (ILimitedAdventureTrack::Current() == this) ILimitedAdventureTrack::SetCurrent(nullptr, {});
     if (IAutoBattleMissions::Current() == this) IAutoBattleMissions::SetCurrent(nullptr, {});
+    // Multi auto-battles.
+    if (IMultiAutoBattleMissions::Current() == this) IMultiAutoBattleMissions::SetCurrent(nullptr, {});
 }
 
 void MissionManager::OnAPIResponse(JSONObject& response) {
@@ -66,8 +70,11 @@ void MissionManager::OnAPIResponse(JSONObject& response) {
     }
     ReadPreviousLimitedAdventures(response);
     if (response.TryGetField("current_missions", node) && node) {
-        if (auto missions = ReplyReads::Read<std::map<int, ServiceMissionData>>(node))
+        if (auto missions = ReplyReads::Read<std::map<int, ServiceMissionData>>(node)) {
+            // Multi auto-battles.
+            NoteUnlockedMissions(*missions);
             _currentMissions = std::move(*missions);
+        }
     }
     if (response.TryGetField("mission_completions", node) && node) {
         if (auto completions = ReplyReads::Read<std::map<int, ServiceMissionCompleteData>>(node))

@@ -14,6 +14,8 @@
 #include "battle/AutoBattleNeighbours.h"
 #include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
+// Multi auto-battles.
+#include "battle/MultiAutoBattleNeighbours.h"
 #include "core/GameManager.h"
 #include "records/Campaign.h"
 #include "records/ICampaignCatalog.h"
@@ -33,7 +35,9 @@ class MissionManager : public GameManager,
                        public IHomeMissions,
                        public ILimitedAdventureTrack,
                        public IAutoBattleMissions,
-                       public IBattleCampaigns {
+                       public IBattleCampaigns,
+                       // Multi auto-battles.
+                       public IMultiAutoBattleMissions {
   public:
     using CampaignPtr = std::shared_ptr<const Quobbly::Data::Campaign>;
 
@@ -98,8 +102,18 @@ class MissionManager : public GameManager,
     // The current campaigns marked completed (IBattleCampaigns).
     int CompleteCampaignCount() const override;
 
+    // --- Multi auto-battles (MissionManagerMultiAutoBattle.cpp) ---
+    // "setAutoBattleSetting" (type 1): the auto-battle list's mission; no callback, not waited for.
+    void SetAutoBattleMission(int missionID) override;
+    // The lowest mission a reply unlocked, kept until the map has shown it (a later unlock does
+    // not replace a pending one); 0 when none.
+    int UnlockedMissionID() const override { return _unlockedMissionID; }
+    // --- end of multi auto-battles ---
+
   private:
     void Unregister();
+    // Multi auto-battles: compares the reply's missions with those held, before they replace them.
+    void NoteUnlockedMissions(const std::map<int, ServiceMissionData>& missions);
     void ReadCurrentCampaigns(VyxCore::Data::JSONObject& response);
     // The track names of "previous_limited_adventures" (a list, or one object), when present.
     void ReadPreviousLimitedAdventures(VyxCore::Data::JSONObject& holder);
@@ -110,6 +124,8 @@ class MissionManager : public GameManager,
     std::map<int, ServiceMissionCompleteData> _completions;
     std::map<int, ServiceCampaignData> _currentCampaigns;
     int _lastMissionID = 0;
+    // Multi auto-battles.
+    int _unlockedMissionID = 0;
     std::int64_t _limitedAdventureTrackEndTime = kNoEnd;
     bool _limitedAdventureIslandUnlocked = false;
     std::string _limitedAdventureTrackID;

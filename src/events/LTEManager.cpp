@@ -44,6 +44,8 @@ void LTEManager::Startup() {
     IAutoBattleEvents::SetCurrent(this, Watch());
     // The auto-battle list's refresh of the cycling challenges.
     IAutoBattleListEvents::SetCurrent(this, Watch());
+    // Multi auto-battles.
+    IMultiAutoBattleEvents::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
 }
 
@@ -66,6 +68,8 @@ void LTEManager::Unregister() {
     if (IResultEvents::Current() == this) IResultEvents::SetCurrent(nullptr, {});
     if (IAutoBattleEvents::Current() == this) IAutoBattleEvents::SetCurrent(nullptr, {});
     if (IAutoBattleListEvents::Current() == this) IAutoBattleListEvents::SetCurrent(nullptr, {});
+    // Multi auto-battles.
+    if (IMultiAutoBattleEvents::Current() == this) IMultiAutoBattleEvents::SetCurrent(nullptr, {});
 }
 
 void LTEManager::OnAPIResponse(JSONObject& response) {

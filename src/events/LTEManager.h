@@ -11,6 +11,8 @@
 #include "battle/AutoBattleListNeighbours.h"
 #include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
+// Multi auto-battles.
+#include "battle/MultiAutoBattleNeighbours.h"
 #include "battle/ResultNeighbours.h"
 #include "core/GameManager.h"
 #include "net/JSONObject.h"
@@ -34,7 +36,9 @@ class LTEManager : public GameManager,
                    public IHomeEventNews,
                    public IResultEvents,
                    public IAutoBattleEvents,
-                   public IAutoBattleListEvents {
+                   public IAutoBattleListEvents,
+                   // Multi auto-battles.
+                   public IMultiAutoBattleEvents {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
@@ -117,6 +121,11 @@ class LTEManager : public GameManager,
     // caller's own token ends only its own wait.
     engine::Task<void> UpdateCyclingChallenges(engine::CancellationToken cancellation) override;
     // --- end of the shared refresh ---
+
+    // --- Multi auto-battles (LTEManagerMilestones.cpp) ---
+    // Starts ShowCompleteMilestoneRewards(eventType, instant) on the manager and returns at once.
+    void InstantShowCompleteMilestone(int eventType) override;
+    // --- end of multi auto-battles ---
 
   private:
     void ReadActiveEvents(const VyxCore::Data::JSONObjectPtr& node);

@@ -61,6 +61,8 @@
 #include "battle/AutoBattleListNeighbours.h"
 #include "battle/AutoBattleListPopup.h"
 #include "store/SaleItemPopup.h"
+// Multi auto-battles.
+#include "battle/MultiAutoBattlePopup.h"
 
 namespace {
 
@@ -127,6 +129,11 @@ void ClientRoot::Install() {
     ResultsPopup::RegisterTemplates();
     BattleResultsPopup::SetPvPChallengeTest(
         [](const ServiceChallengeData* challenge) { return LTEManager::IsPvPChallengeEvent(challenge); });
+    // Multi auto-battles: loaded by name through the popup manager by the mission popup, the event
+    // details popup and the arena screen.
+    AdventureMultiAutoBattlePopup::RegisterTemplate();
+    EventMultiAutoBattlePopup::RegisterTemplate();
+    PVPMultiAutoBattlePopup::RegisterTemplate();
     // The suggestion of a next step after a battle, opened by the screen the battle returns to.
     PostBattleSuggestionPopup::RegisterTemplate();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {

@@ -1,0 +1,32 @@
+#include "battle/MultiAutoBattleNeighbours.h"
+
+#include <utility>
+
+#include "core/InterfaceSlots.h"
+
+namespace {
+InterfaceSlot<IMultiAutoBattleMissions> missionsSlot("IMultiAutoBattleMissions");
+InterfaceSlot<IMultiAutoBattleQuests> questsSlot("IMultiAutoBattleQuests");
+InterfaceSlot<IMultiAutoBattleEvents> eventsSlot("IMultiAutoBattleEvents");
+}  // namespace
+
+IMultiAutoBattleMissions* IMultiAutoBattleMissions::Current() {
+    return missionsSlot.Get();
+}
+void IMultiAutoBattleMissions::SetCurrent(IMultiAutoBattleMissions* missions, engine::LifetimeWatch owner) {
+    missionsSlot.Set(missions, std::move(owner));
+}
+
+IMultiAutoBattleQuests* IMultiAutoBattleQuests::Current() {
+    return questsSlot.Get();
+}
+void IMultiAutoBattleQuests::SetCurrent(IMultiAutoBattleQuests* quests, engine::LifetimeWatch owner) {
+    questsSlot.Set(quests, std::move(owner));
+}
+
+IMultiAutoBattleEvents* IMultiAutoBattleEvents::Current() {
+    return eventsSlot.Get();
+}
+void IMultiAutoBattleEvents::SetCurrent(IMultiAutoBattleEvents* events, engine::LifetimeWatch owner) {
+    eventsSlot.Set(events, std::move(owner));
+}

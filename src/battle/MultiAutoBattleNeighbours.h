@@ -1,0 +1,40 @@
+#pragma once
+// What the multi auto-battle popups ask of the managers above the battle folder beyond what the
+// rows' and the battle's slots answer: the adventure mission to remember for the auto-battle list
+// and the mission a reply unlocked, whether completed quests show as they come, and the events'
+// milestone popups shown at once. Each manager fills its slot while it is started; an empty slot
+// reads as absent: nothing is remembered or shown, no mission was unlocked, quests show as they come.
+#include "engine/Lifetime.h"
+
+class IMultiAutoBattleMissions {
+  public:
+    virtual ~IMultiAutoBattleMissions() = default;
+    // Tells the server which mission the auto-battle list repeats; sent without waiting.
+    virtual void SetAutoBattleMission(int missionID) = 0;
+    // A mission that a reply unlocked and the map has not shown yet; 0 when none.
+    virtual int UnlockedMissionID() const = 0;
+
+    static IMultiAutoBattleMissions* Current();
+    static void SetCurrent(IMultiAutoBattleMissions* missions, engine::LifetimeWatch owner);
+};
+
+class IMultiAutoBattleQuests {
+  public:
+    virtual ~IMultiAutoBattleQuests() = default;
+    // On: completed quests show as they come; off: they wait.
+    virtual bool AutoShowCompleted() const = 0;
+
+    static IMultiAutoBattleQuests* Current();
+    static void SetCurrent(IMultiAutoBattleQuests* quests, engine::LifetimeWatch owner);
+};
+
+class IMultiAutoBattleEvents {
+  public:
+    virtual ~IMultiAutoBattleEvents() = default;
+    // Starts showing, one after the other, the milestone popups of the active events of that type
+    // (0: any) with unclaimed milestone rewards, and returns at once.
+    virtual void InstantShowCompleteMilestone(int eventType) = 0;
+
+    static IMultiAutoBattleEvents* Current();
+    static void SetCurrent(IMultiAutoBattleEvents* events, engine::LifetimeWatch owner);
+};
