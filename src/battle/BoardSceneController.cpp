@@ -71,6 +71,7 @@ void BoardSceneController::BuildEntities() {
     PlayerHand.clear();
     PlayerBoard.clear();
     OpponentBoard.clear();
+    _boardSlots.clear();
     _entities.clear();
     AddEntity(PlayerEntity);
     AddEntity(OpponentEntity);

@@ -266,4 +266,21 @@ class BoardSceneController : public engine::Component {
     engine::Routine TutorialDragCard(int uid);
 
     engine::Handle<LoadingPopup> surrenderLoading_;
+
+    // --- Plays that do not land and the board's slots (BoardSceneControllerSlots.cpp) ---
+  public:
+    // The card joins its side of the board in the play's slot (-1: the side's first free slot);
+    // a card of that side already in the slot leaves the side, as it leaves the board (a
+    // battlefield combo absorbed it).
+    void PlaceOnBoard(std::vector<EntityPtr>& side, const EntityPtr& card, int position);
+
+  private:
+    // The refused play's cards go back to the hand and the player plays again.
+    engine::Routine TakeBackRefusedPlay();
+    // The player's play has gone to the server and its reply has not come.
+    bool playAwaitingReply_ = false;
+    void LeaveBoard(int uid) { _boardSlots.erase(uid); }
+
+    // The slot of every card on the board, by uid.
+    std::map<int, int> _boardSlots;
 };

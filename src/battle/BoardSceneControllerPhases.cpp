@@ -165,7 +165,7 @@ engine::Routine BoardSceneController::DoPhasePlay() {
             const EntityPtr card = HeldOrNewEntity(play.CardUID, "DoPhasePlay");
             if (!card) continue;
             card->SetStatus(&play.Status);
-            CurrentPlayerBoard().push_back(card);
+            PlaceOnBoard(CurrentPlayerBoard(), card, play.FieldOrder);
             const int slow = cards ? cards->getCardSkillValue(*card, "slow") : 0;
             const int wait = play.Cooldown >= 0 ? play.Cooldown : slow + 1;
             card->Status().insert_or_assign(std::string(ServiceCombatStatusData::STATUS_WAIT),
@@ -183,6 +183,10 @@ engine::Routine BoardSceneController::DoPhasePlay() {
     }
     // The record stopped on the player's turn: the loop waits for the play.
     _paused = true;
+    // The loop resumed (a popup closed) while the play waits for its reply: the reply resumes it.
+    if (playAwaitingReply_) co_return;
+    // A play the extended record does not carry did not land: its cards go back first.
+    co_yield boardView->ReturnPlayToHand();
     if (AutoPilotOn()) {
         if (!boardView->skipActions) {
             boardView->SetHandEnabled(false);
@@ -270,6 +274,7 @@ engine::Routine BoardSceneController::DoPhaseEnd() {
             } else {
                 std::erase_if(PlayerBoard, same);
             }
+            LeaveBoard(uid);
             boardView->RemoveCard(uid);
         }
     };

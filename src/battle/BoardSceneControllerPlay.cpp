@@ -79,10 +79,13 @@ void BoardSceneController::OnCardPlay(int uid1, int uid2, bool) {
     }
     boardView->StartCoroutine(boardView->PlayComboResultCard(shown, uid1, uid2, false));
     const engine::LifetimeWatch alive = Watch();
+    playAwaitingReply_ = true;
     combat->PlayCard(uid1, uid2, [this, alive](PlayCardResponse& response) {
         if (!alive.Alive()) return;
-        // A refused play (the transport showed its message): the player plays again.
-        if (!response.BattleData) EnableHandForPlay();
+        playAwaitingReply_ = false;
+        // A refused play (the transport showed its message): its cards go back to the hand once
+        // they have been shown flying, and the player plays again.
+        if (!response.BattleData) StartCoroutine(TakeBackRefusedPlay());
         OnPlayCardResponse(response);
     });
 }

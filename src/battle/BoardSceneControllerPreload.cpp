@@ -110,9 +110,9 @@ engine::Routine BoardSceneController::ResumeBattleAddSide(bool attackerSide, std
     for (const int uid : *uids) {
         const EntityPtr card = HeldOrNewEntity(uid, "ResumeBattleAddCards");
         if (!card) continue;
-        (opponentSide ? OpponentBoard : PlayerBoard).push_back(card);
-        activate->push_back(uid);
         const int position = FieldPosition(order, uid);
+        PlaceOnBoard(opponentSide ? OpponentBoard : PlayerBoard, card, position);
+        activate->push_back(uid);
         co_yield boardView->ShowCardPlay(card, opponentSide, position);
     }
 }

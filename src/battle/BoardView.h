@@ -407,6 +407,19 @@ class BoardView : public engine::Component {
     // Builds the board's objects under the view's own (portraits, containers, buttons, counters).
     static void Build(BoardView& view);
 
+    // --- A play that does not land: the server refused it (BoardViewTakeBack.cpp) ---
+    // The hand container has taken its place on the screen: the raised hand and the hand area go
+    // with it.
+    void HandPlaced();
+    // Once the player's play has been presented: the play slot hidden, the played cards back in
+    // the hand at their places (new card objects for those the presentation used up) and the play
+    // flag lowered. Nothing without a play in flight.
+    engine::Routine ReturnPlayToHand();
+    // The played card has landed: the flag lowered and the taken hand cards forgotten.
+    void EndCardBeingPlayed();
+    // The player's play is flying into the play slot.
+    bool PresentingPlay() const { return presentingPlay_ > 0; }
+
   private:
     engine::GameObject& CardObject(const EntityPtr& card);
     // Starts one dealt card's flight into hand slot `slot` of `total`.
@@ -459,4 +472,23 @@ class BoardView : public engine::Component {
     // The dragged card and the hand container's place at the end of the last frame.
     ObjectHandle dragAnchorCard_;
     engine::Vector3 dragAnchorContainer_;
+
+    // The cards the player's play took from the hand (and, for a battlefield combo, its partner
+    // from the player's row) and where they were, until the play lands. The presentation sets
+    // their objects aside, out of the registry, instead of giving them back to the pool.
+    struct TakenCard {
+        int uid = 0;
+        bool onBoard = false;
+        // The place in the hand, or the slot of the row.
+        int place = 0;
+        ObjectHandle object;
+    };
+    void TakeForPlay(const std::vector<int>& uids);
+    // A taken card's object leaves the registry and hides; any other goes back to the pool.
+    void SetAsideForPlay(int uid);
+    // Off the board, the hand and the touches, and back to the pool (or destroyed).
+    void ReturnCardObject(engine::GameObject& card);
+    std::vector<TakenCard> takenForPlay_;
+    friend class OwnPlayPresenting;
+    int presentingPlay_ = 0;
 };

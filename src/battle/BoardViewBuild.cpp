@@ -147,16 +147,18 @@ GameObject& SpeechBubble(GameObject& board, const std::string& name, engine::Vec
 // hand takes its place in the free zone again when it starts, once the camera is there.
 class OptimalHandPlace : public engine::Component {
   public:
+    engine::Handle<BoardView> view;
     void Start() override {
         engine::Transform& transform = gameObject().transform();
         transform.SetPosition(BoardView::GetOptimalHandPosition(transform.position()));
+        if (view) view->HandPlaced();
     }
 };
 
 // The hand container is the minimised hand's tap target; it sits in the free zone of the screen.
 void BuildHand(BoardView& view, GameObject& container) {
     container.transform().SetPosition(BoardView::GetOptimalHandPosition(container.transform().position()));
-    container.AddComponent<OptimalHandPlace>();
+    container.AddComponent<OptimalHandPlace>().view = &view;
     Box(container, {0.5f, -1.6f, 0}, {5, 2, 1});
     auto& tap = container.AddComponent<engine::Button>();
     tap.SetPressesFromChildren(true);

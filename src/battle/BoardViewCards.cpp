@@ -46,7 +46,11 @@ void BoardView::DestroyCard(int uid) {
     }
     engine::GameObject* card = entry->second.get();
     allCards.erase(entry);
-    if (!card) return;
+    if (card) ReturnCardObject(*card);
+}
+
+void BoardView::ReturnCardObject(engine::GameObject& object) {
+    engine::GameObject* card = &object;
     ForgetCardObject(*card);
     if (auto* fader = card->GetComponent<Fader>()) fader->SetAlpha(1);
     if (auto* drag = card->GetComponent<engine::DragItem>()) drag->SetEnabled(false);

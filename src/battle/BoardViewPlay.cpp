@@ -43,7 +43,7 @@ class PlayFlagCleared {
   public:
     explicit PlayFlagCleared(BoardView& view) : view_(&view) {}
     ~PlayFlagCleared() {
-        if (view_) view_->_isCardBeingPlayed = false;
+        if (view_) view_->EndCardBeingPlayed();
     }
     PlayFlagCleared(const PlayFlagCleared&) = delete;
     PlayFlagCleared& operator=(const PlayFlagCleared&) = delete;
@@ -130,11 +130,27 @@ engine::GameObject* EffectAt(const std::string& path, engine::GameObject* contai
 
 }  // namespace
 
+// Marks the player's play as flying into the play slot however its presentation ends.
+class OwnPlayPresenting {
+  public:
+    explicit OwnPlayPresenting(BoardView& view) : view_(&view) { ++view.presentingPlay_; }
+    ~OwnPlayPresenting() {
+        if (view_) --view_->presentingPlay_;
+    }
+    OwnPlayPresenting(const OwnPlayPresenting&) = delete;
+    OwnPlayPresenting& operator=(const OwnPlayPresenting&) = delete;
+
+  private:
+    engine::Handle<BoardView> view_;
+};
+
 // --- The player's own play ---
 
 engine::Routine BoardView::PlayComboResultCard(std::shared_ptr<ServiceCardData> card, int uid1, int uid2,
                                                bool) {
     if (!card) co_return;
+    // From the start: a refusal may come before the first frame is over.
+    OwnPlayPresenting presenting(*this);
     if (!GetObjectByUID(card->CardUID)) co_yield nullptr;
     _isCardBeingPlayed = true;
     BoardAnimationScope raised(*this);
@@ -161,13 +177,15 @@ engine::Routine BoardView::PlayComboResultCard(std::shared_ptr<ServiceCardData> 
             }
         }
     }
+    // Kept until the play lands, should the server not take it.
+    TakeForPlay({uid1, uid2, card->CardUID});
     for (const int uid : {uid1, uid2, card->CardUID})
         if (engine::GameObject* object = GetObjectByUID(uid)) ForgetCardObject(*object);
     StartCoroutine(MinimizeHand());
 
     if (skipActions) {
-        if (uid1 != 0) DestroyCard(uid1);
-        if (uid2 != 0) DestroyCard(uid2);
+        if (uid1 != 0) SetAsideForPlay(uid1);
+        if (uid2 != 0) SetAsideForPlay(uid2);
         co_return;
     }
 
@@ -210,8 +228,8 @@ engine::Routine BoardView::PlayComboResultCard(std::shared_ptr<ServiceCardData> 
             PlayComboAnimator->SetSpeed(static_cast<float>(CombatAnimator::Speed()));
             PlayComboAnimator->Play("Combo");
         }
-        DestroyCard(uid1);
-        DestroyCard(uid2);
+        SetAsideForPlay(uid1);
+        SetAsideForPlay(uid2);
         PlaySound("Combat/quobbly_card_combine");
         co_yield CombatAnimator::CombatWait(0.6667);
         AnimateColour(PlayLeftCard.get(), {1, 1, 1, 1}, 0.1667);
@@ -257,8 +275,8 @@ engine::Routine BoardView::PlayComboResultCard(std::shared_ptr<ServiceCardData> 
         co_yield CombatAnimator::CombatWait(0.25);
         if (PlayComboAnimator) PlayComboAnimator->Play("NoCombo");
         Shown(PlayResultCard.get(), true);
-        if (uid1 != 0) DestroyCard(uid1);
-        if (uid2 != 0) DestroyCard(uid2);
+        if (uid1 != 0) SetAsideForPlay(uid1);
+        if (uid2 != 0) SetAsideForPlay(uid2);
     }
     if (PlayResultCard) {
         const ObjectHandle result = PlayResultCard->gameObject().handle();
