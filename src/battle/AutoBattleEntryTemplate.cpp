@@ -91,15 +91,11 @@ void AutoBattleEntry::RegisterTemplate() {
     RegisterOnce(kTemplate, &BuildEntry);
 }
 
-void AutoBattleList::Awake() {
-    if (!factory)
-        factory = [](GameObject& parent) {
-            return engine::Templates::Instantiate(AutoBattleEntry::kTemplate, &parent);
-        };
-    if (!bind)
-        bind = [](GameObject& element, const AutoBattleEntry::Data& item) {
-            if (auto* row = element.GetComponent<AutoBattleEntry>()) row->Populate(item);
-        };
+AutoBattleList::AutoBattleList() {
+    factory = [](GameObject& parent) { return engine::Templates::Instantiate(AutoBattleEntry::kTemplate, &parent); };
+    bind = [](GameObject& element, const AutoBattleEntry::Data& item) {
+        if (auto* row = element.GetComponent<AutoBattleEntry>()) row->Populate(item);
+    };
 }
 
 std::vector<AutoBattleEntry*> AutoBattleList::Entries() const {

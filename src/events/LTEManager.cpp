@@ -42,6 +42,8 @@ void LTEManager::Startup() {
     IHomeEventNews::SetCurrent(this, Watch());
     IResultEvents::SetCurrent(this, Watch());
     IAutoBattleEvents::SetCurrent(this, Watch());
+    // The auto-battle list's refresh of the cycling challenges.
+    IAutoBattleListEvents::SetCurrent(this, Watch());
     // Multi auto-battles.
     IMultiAutoBattleEvents::SetCurrent(this, Watch());
     _status = TManagerStatus::Started;
@@ -65,6 +67,7 @@ void LTEManager::Unregister() {
     if (IHomeEventNews::Current() == this) IHomeEventNews::SetCurrent(nullptr, {});
     if (IResultEvents::Current() == this) IResultEvents::SetCurrent(nullptr, {});
     if (IAutoBattleEvents::Current() == this) IAutoBattleEvents::SetCurrent(nullptr, {});
+    if (IAutoBattleListEvents::Current() == this) IAutoBattleListEvents::SetCurrent(nullptr, {});
     // Multi auto-battles.
     if (IMultiAutoBattleEvents::Current() == this) IMultiAutoBattleEvents::SetCurrent(nullptr, {});
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "battle/AutoBattleNeighbours.h"
+// The auto-battle list: the shared refresh of the cycling challenges.
+#include "battle/AutoBattleListNeighbours.h"
 #include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
 // Multi auto-battles.
@@ -34,6 +36,7 @@ class LTEManager : public GameManager,
                    public IHomeEventNews,
                    public IResultEvents,
                    public IAutoBattleEvents,
+                   public IAutoBattleListEvents,
                    // Multi auto-battles.
                    public IMultiAutoBattleEvents {
   public:
@@ -112,6 +115,13 @@ class LTEManager : public GameManager,
     // IAutoBattleEvents (LTEManagerSeason.cpp).
     std::shared_ptr<const ServiceEventData> CurrentSFCSeasonEvent() const override;
 
+    // --- The shared refresh of the cycling challenges (LTEManagerCycling.cpp) ---
+    // Completes once the shared "update" has; callers while it is in flight share it, and a call
+    // after it ended sends a new one. A failed or cancelled update ends every waiter cancelled; a
+    // caller's own token ends only its own wait.
+    engine::Task<void> UpdateCyclingChallenges(engine::CancellationToken cancellation) override;
+    // --- end of the shared refresh ---
+
     // --- Multi auto-battles (LTEManagerMilestones.cpp) ---
     // Starts ShowCompleteMilestoneRewards(eventType, instant) on the manager and returns at once.
     void InstantShowCompleteMilestone(int eventType) override;
@@ -132,4 +142,6 @@ class LTEManager : public GameManager,
     std::vector<int> _watchedAnnouncements;
     // The event news popup was shown in this run.
     bool _displayedEvents = false;
+    // The shared refresh of the cycling challenges: the last "update" sent for it.
+    engine::Task<void> _updateTask;
 };

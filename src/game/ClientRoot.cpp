@@ -57,6 +57,10 @@
 #include "battle/ResultsPopup.h"
 #include "battle/RewardPopupAutoBattle.h"
 #include "events/LTEManager.h"
+// The auto-battle list popup, opened from the home screen, and the store's sale item popup.
+#include "battle/AutoBattleListNeighbours.h"
+#include "battle/AutoBattleListPopup.h"
+#include "store/SaleItemPopup.h"
 // Multi auto-battles.
 #include "battle/MultiAutoBattlePopup.h"
 
@@ -104,7 +108,6 @@ void ClientRoot::Install() {
     AdventurePopup::RegisterTemplate();
     ItemsPopup::RegisterTemplate();
     OptionsPopup::RegisterTemplate();
-    AutoBattleListPopup::RegisterTemplate();
     DailyRewardsPopup::RegisterTemplate();
     MailboxPopup::RegisterTemplate();
     MailboxButton::RegisterComponentType();
@@ -153,6 +156,21 @@ void ClientRoot::Install() {
     HomeSceneController::SetDelayedQuit([] {
         if (AppManager* app = Managers::App()) app->DelayedQuit();
     });
+    // The auto-battle list popup of the home screen, and the sale item popup its unlock offers.
+    AutoBattleListPopup::RegisterTemplate();
+    SaleItemPopup::RegisterTemplate();
+    HomeSceneController::SetAutoBattleListPopupLoader([]() -> Popup* {
+        PopupManager* popups = Managers::Popup();
+        AutoBattleListPopup* popup = popups ? popups->GetOrLoadPopup<AutoBattleListPopup>() : nullptr;
+        return popup ? &popup->Init() : nullptr;
+    });
+    AutoBattleListStore::SetSaleItemPopupLoader(
+        [](std::shared_ptr<ServiceStoreItemData> item, const StoreNavigationData& navigation,
+           const std::string& descOverride) -> Popup* {
+            PopupManager* popups = Managers::Popup();
+            SaleItemPopup* popup = popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr;
+            return popup ? &popup->Init(std::move(item), navigation, descOverride) : nullptr;
+        });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

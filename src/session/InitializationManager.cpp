@@ -48,6 +48,7 @@ void InitializationManager::PreInit(std::shared_ptr<ServerMessageHandler> server
 void InitializationManager::Startup() {
     DelayedServerMessageHandler::EnsureInstance();
     ISceneRefresh::SetCurrent(this, Watch());
+    IEventsGameUpdate::SetCurrent(this, Watch());
     engine::Forget(InitialFetch());
 }
 
@@ -58,6 +59,7 @@ void InitializationManager::Shutdown() {
 void InitializationManager::OnDestroy() {
     if (IVersionCheck::Current() == this) IVersionCheck::SetCurrent(nullptr, {});
     if (ISceneRefresh::Current() == this) ISceneRefresh::SetCurrent(nullptr, {});
+    if (IEventsGameUpdate::Current() == this) IEventsGameUpdate::SetCurrent(nullptr, {});
 }
 
 engine::Task<void> InitializationManager::InitialFetch() {

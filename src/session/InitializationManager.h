@@ -16,8 +16,13 @@
 #include "responses/HeaderResponses.h"
 #include "responses/InitResponse.h"
 #include "ui/ScreenNeighbours.h"
+// The events manager's refresh of the cycling challenges.
+#include "events/EventsNeighbours.h"
 
-class InitializationManager : public GameManager, public IVersionCheck, public ISceneRefresh {
+class InitializationManager : public GameManager,
+                              public IVersionCheck,
+                              public ISceneRefresh,
+                              public IEventsGameUpdate {
   public:
     // Age in seconds after which Refresh sends "update".
     int UpdateSeconds = 3600;
@@ -35,6 +40,9 @@ class InitializationManager : public GameManager, public IVersionCheck, public I
     // "update" without arguments, failure broadcasts on. Never completes when the request fails.
     engine::Task<InitResponse> UpdateGame(
         engine::CancellationToken token = engine::CancellationToken::None());
+    // IEventsGameUpdate: UpdateGame whatever the last fetch's age; a reply that never comes leaves
+    // it running, as the lost-connection screen then restarts the game (InitializationManagerEvents.cpp).
+    engine::Task<void> SendUpdate(engine::CancellationToken token) override;
 
     // Real time since launch minus the last fetch, rounded to whole seconds (halves to even).
     int SecondsSinceLastUpdate() const;

@@ -28,13 +28,3 @@ OptionsPopup& OptionsPopup::Init(bool battleOptions) {
 void OptionsPopup::RegisterTemplate() {
     RegisterTitled<OptionsPopup>("Settings");
 }
-
-AutoBattleListPopup& AutoBattleListPopup::Init() {
-    Popup::Init();
-    if (Title) Title->SetText(Quobbly::Utils::LocalizationUtil::LocalizeUI("Auto Battle"));
-    return *this;
-}
-
-void AutoBattleListPopup::RegisterTemplate() {
-    RegisterTitled<AutoBattleListPopup>("Auto Battle");
-}

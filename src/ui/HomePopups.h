@@ -1,6 +1,5 @@
 #pragma once
-// Two popups of the home screen's buttons: the settings (with or without the battle's options)
-// and the list of auto battles.
+// A popup of the home screen's buttons: the settings (with or without the battle's options).
 #include "engine/Handle.h"
 #include "engine/UiLabel.h"
 #include "ui/Popup.h"
@@ -19,15 +18,4 @@ class OptionsPopup : public Popup {
 
   private:
     bool battleOptions_ = false;
-};
-
-class AutoBattleListPopup : public Popup {
-  public:
-    static constexpr const char* kTemplate = "Prefabs/Popups/AutoBattleListPopup";
-
-    engine::Handle<engine::Label> Title;
-
-    AutoBattleListPopup& Init() override;
-
-    static void RegisterTemplate();
 };

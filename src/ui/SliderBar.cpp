@@ -38,9 +38,16 @@ void SliderBar::PlaceHandle(int value) {
     if (!ValTransform) return;
     const float fraction =
         Max == Min ? 0.0f : static_cast<float>(value - Min) / static_cast<float>(Max - Min);
+    PlaceHandleAt(fraction * (MaxX() - MinX()) + MinX());
+}
+
+void SliderBar::PlaceHandleAt(float worldX) {
+    // The markers are read in the world: a slider away from the origin (a row inside a list) puts
+    // its handle between them, not beside them.
     engine::Transform& handle = ValTransform->transform();
-    const engine::Vector3 at = handle.localPosition();
-    handle.SetLocalPosition({fraction * (MaxX() - MinX()) + MinX(), at.y, at.z});
+    engine::Vector3 at = handle.position();
+    at.x = worldX;
+    handle.SetPosition(at);
 }
 
 void SliderBar::UpButton() {
@@ -80,7 +87,8 @@ void SliderBar::OnDragMove(engine::Vector2 finger) {
     const float low = std::min(MinX(), MaxX());
     const float high = std::max(MinX(), MaxX());
     const float x = std::clamp(fingerX, low, high);
-    ValTransform->transform().SetLocalPosition({x, handleStart_->y, handleStart_->z});
+    ValTransform->transform().SetLocalPosition(*handleStart_);
+    PlaceHandleAt(x);
     const float span = MaxX() - MinX();
     const float fraction = span == 0 ? 0.0f : std::clamp((x - MinX()) / span, 0.0f, 1.0f);
     // nearbyint rounds a half to the even neighbour.

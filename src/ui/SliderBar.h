@@ -45,6 +45,7 @@ class SliderBar : public engine::Component {
 
   private:
     void PlaceHandle(int value);
+    void PlaceHandleAt(float worldX);
     float MinX() const;
     float MaxX() const;
 

@@ -349,7 +349,6 @@ TEST_F(HomeNavigation, SideMenuButtons_OpenTheirPopups_TheKeptOnesOnceLoaded) {
     User();
     Ready();
     RegisterKeptItemsPopup();
-    AutoBattleListPopup::RegisterTemplate();
     auto click = [](const char* path) {
         engine::GameObject* object = engine::GameObject::FindByPath(path, true);
         ASSERT_NE(object, nullptr) << path;

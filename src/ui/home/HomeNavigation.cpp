@@ -31,6 +31,7 @@ namespace {
 using Quobbly::Utils::LocalizationUtil;
 
 HookSlot<void()> delayedQuitHook("HomeSceneController::SetDelayedQuit");
+HookSlot<Popup*()> autoBattleListHook("HomeSceneController::SetAutoBattleListPopupLoader");
 
 void FirstClick(const std::string& name) {
     if (IHomeServices* services = IHomeServices::Current()) services->TrackFirstClick(name);
@@ -409,9 +410,11 @@ void HomeSceneController::ShowSlotMachinePopup() {
     if (popup) popup->Show();
 }
 
+void HomeSceneController::SetAutoBattleListPopupLoader(std::function<Popup*()> load) {
+    autoBattleListHook.Set(std::move(load));
+}
+
 void HomeSceneController::ShowAutoBattleListPopup() {
-    AutoBattleListPopup* popup = Cached<AutoBattleListPopup>(autoBattleListPopup_, &LoadPopup<AutoBattleListPopup>);
-    if (!popup) return;
-    popup->Init();
-    popup->Show();
+    const auto& load = autoBattleListHook.Get();
+    if (Popup* popup = load ? load() : nullptr) popup->Show();
 }

@@ -74,6 +74,9 @@ class HomeSceneController : public engine::Component {
     // sets it, as the reward popup belongs to the rewards above this folder.
     using StoredRewardPopup = std::function<Popup*(std::shared_ptr<ServiceRewardData>, const std::string&)>;
     static void SetStoredRewardPopup(StoredRewardPopup show);
+    // The battle's auto-battle list popup, got from the queue or loaded and filled, unshown; the
+    // composition root sets it.
+    static void SetAutoBattleListPopupLoader(std::function<Popup*()> load);
 
     void Start() override;
     void OnDestroy() override;
@@ -174,7 +177,6 @@ class HomeSceneController : public engine::Component {
     engine::Handle<Popup> itemsPopup_;
     engine::Handle<OptionsPopup> optionsPopup_;
     engine::Handle<Popup> slotMachinePopup_;
-    engine::Handle<AutoBattleListPopup> autoBattleListPopup_;
     std::unique_ptr<engine::CancellationTokenSource> cancellation_;
     std::vector<int> storeListeners_;
 };

@@ -1,0 +1,2 @@
+# The "update" the events manager asks for its refresh of the cycling challenges.
+list(APPEND FOLDER_SOURCES InitializationManagerEvents.cpp)
