@@ -12,16 +12,11 @@
 #include "ui/home/TemplateParts.h"
 
 using engine::GameObject;
+using templateparts::Child;
 using templateparts::RegisterOnce;
 using templateparts::Text;
 
 namespace {
-
-GameObject& Child(const char* name, GameObject& parent, engine::Vector3 at = {}) {
-    GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    return object;
-}
 
 engine::SpriteView& Sprite(GameObject& parent, const char* name, engine::Vector3 at = {}) {
     return Child(name, parent, at).AddComponent<engine::SpriteView>();

@@ -8,17 +8,12 @@
 #include "ui/home/TemplateParts.h"
 
 using engine::GameObject;
+using templateparts::Child;
 
 namespace {
 
 constexpr float kRowPitch = 1.8f;
 constexpr float kFirstRowY = 2.4f;
-
-GameObject& Child(const char* name, GameObject& parent, engine::Vector3 at = {}) {
-    GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    return object;
-}
 
 engine::Button& LabelledButton(GameObject& parent, const char* name, engine::Vector3 at, const char* label,
                                engine::Vector2 size) {

@@ -8,16 +8,11 @@
 #include "ui/home/TemplateParts.h"
 
 using engine::GameObject;
+using templateparts::Child;
 using templateparts::Tappable;
 using templateparts::Text;
 
 namespace {
-
-GameObject& Child(const char* name, GameObject& parent, engine::Vector3 at = {}) {
-    GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    return object;
-}
 
 template <class P>
 void BuildPopup(GameObject& root) {

@@ -14,6 +14,7 @@
 
 using engine::GameObject;
 using Quobbly::Utils::LocalizationUtil;
+using templateparts::Child;
 using templateparts::Tappable;
 using templateparts::Text;
 
@@ -21,12 +22,6 @@ namespace {
 
 constexpr engine::Vector2 kButtonSize{2.2f, 0.8f};
 constexpr float kListLength = 6.0f;
-
-GameObject& Child(const char* name, GameObject& parent, engine::Vector3 at = {}) {
-    GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    return object;
-}
 
 void BuildTile(GameObject& root) {
     auto& view = root.AddComponent<ItemView>();

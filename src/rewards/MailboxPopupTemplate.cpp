@@ -15,6 +15,7 @@
 
 using engine::GameObject;
 using Quobbly::Utils::LocalizationUtil;
+using templateparts::Child;
 using templateparts::RegisterOnce;
 using templateparts::Tappable;
 using templateparts::Text;
@@ -25,12 +26,6 @@ constexpr engine::Vector2 kEntrySize{4.6f, 0.9f};
 constexpr engine::Vector2 kCellSize{1.6f, 1.6f};
 constexpr engine::Vector2 kButtonSize{2.2f, 0.8f};
 constexpr float kDetailsWidth = 6.4f;
-
-GameObject& Child(const char* name, GameObject& parent, engine::Vector3 at = {}) {
-    GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    return object;
-}
 
 void BuildEntry(GameObject& root) {
     auto& view = root.AddComponent<MailboxItemView>();

@@ -8,6 +8,7 @@
 #include "ui/home/TemplateParts.h"
 
 using engine::GameObject;
+using templateparts::Child;
 using Quobbly::Utils::LocalizationUtil;
 
 SliderPopup& SliderPopup::Init(std::shared_ptr<const ServiceItemData> item, int minimum, int maximum,
@@ -34,12 +35,6 @@ void SliderPopup::HideValue() {
 }
 
 namespace {
-
-GameObject& Child(const char* name, GameObject& parent, engine::Vector3 at = {}) {
-    GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    return object;
-}
 
 void BuildPopup(GameObject& root) {
     using templateparts::Tappable;

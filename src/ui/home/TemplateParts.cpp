@@ -2,6 +2,12 @@
 
 namespace templateparts {
 
+engine::GameObject& Child(const char* name, engine::GameObject& parent, engine::Vector3 at) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    object.transform().SetLocalPosition(at);
+    return object;
+}
+
 engine::Label& Text(engine::GameObject& parent, const char* name, std::string text, engine::Vector3 at) {
     engine::GameObject& object = engine::GameObject::Create(name, &parent);
     object.transform().SetLocalPosition(at);

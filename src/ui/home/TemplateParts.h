@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of the home views' built-in templates: a named text, a tap area, and the registration
+// Pieces of the built-in templates: a placed child, a named text, a tap area, and the registration
 // that wakes a template's views only once their references are set.
 #include <string>
 
@@ -9,6 +9,9 @@
 #include "engine/UiLabel.h"
 
 namespace templateparts {
+
+// A new child of the parent at that local position.
+engine::GameObject& Child(const char* name, engine::GameObject& parent, engine::Vector3 at = {});
 
 engine::Label& Text(engine::GameObject& parent, const char* name, std::string text = {},
                     engine::Vector3 at = {});
