@@ -51,11 +51,9 @@ std::shared_ptr<const ServiceConfigData> Config() {
 class QuestShowingHeld {
   public:
     QuestShowingHeld() {
-        const IMultiAutoBattleQuests* showing = IMultiAutoBattleQuests::Current();
         ICombatQuests* quests = ICombatQuests::Current();
         if (!quests) return;
-        // Without the reading slot quests count as shown as they come.
-        was_ = showing ? showing->AutoShowCompleted() : true;
+        was_ = quests->AutoShowCompleted();
         held_ = true;
         quests->SetAutoShowCompleted(false);
     }
@@ -66,9 +64,8 @@ class QuestShowingHeld {
     void PutBack() {
         if (!held_) return;
         held_ = false;
-        const IMultiAutoBattleQuests* showing = IMultiAutoBattleQuests::Current();
         ICombatQuests* quests = ICombatQuests::Current();
-        if (quests && (!showing || showing->AutoShowCompleted() != was_)) quests->SetAutoShowCompleted(was_);
+        if (quests && quests->AutoShowCompleted() != was_) quests->SetAutoShowCompleted(was_);
     }
 
   private:

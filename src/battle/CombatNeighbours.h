@@ -54,6 +54,7 @@ class ICombatQuests {
     virtual void SetProgressCheckpointForAllAchievements() = 0;
     // Off: completed quests wait; on: they show as they come.
     virtual void SetAutoShowCompleted(bool show) = 0;
+    virtual bool AutoShowCompleted() const = 0;
     // The post-battle suggestion's button: takes the player to the target the deep link names.
     // Without a quests manager the button only closes its popup.
     virtual void GoToQuest(const ServiceDeepLinkData& /*quest*/, const StoreNavigationData& /*navigation*/) {}

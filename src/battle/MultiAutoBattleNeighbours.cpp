@@ -6,7 +6,6 @@
 
 namespace {
 InterfaceSlot<IMultiAutoBattleMissions> missionsSlot("IMultiAutoBattleMissions");
-InterfaceSlot<IMultiAutoBattleQuests> questsSlot("IMultiAutoBattleQuests");
 InterfaceSlot<IMultiAutoBattleEvents> eventsSlot("IMultiAutoBattleEvents");
 }  // namespace
 
@@ -15,13 +14,6 @@ IMultiAutoBattleMissions* IMultiAutoBattleMissions::Current() {
 }
 void IMultiAutoBattleMissions::SetCurrent(IMultiAutoBattleMissions* missions, engine::LifetimeWatch owner) {
     missionsSlot.Set(missions, std::move(owner));
-}
-
-IMultiAutoBattleQuests* IMultiAutoBattleQuests::Current() {
-    return questsSlot.Get();
-}
-void IMultiAutoBattleQuests::SetCurrent(IMultiAutoBattleQuests* quests, engine::LifetimeWatch owner) {
-    questsSlot.Set(quests, std::move(owner));
 }
 
 IMultiAutoBattleEvents* IMultiAutoBattleEvents::Current() {

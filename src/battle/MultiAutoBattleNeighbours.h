@@ -1,7 +1,7 @@
 #pragma once
 // What the multi auto-battle popups ask of the managers above the battle folder beyond what the
 // rows' and the battle's slots answer: the adventure mission to remember for the auto-battle list
-// and the mission a reply unlocked, whether completed quests show as they come, and the events'
+// and the mission a reply unlocked, and the events'
 // milestone popups shown at once. Each manager fills its slot while it is started; an empty slot
 // reads as absent: nothing is remembered or shown, no mission was unlocked, quests show as they come.
 #include "engine/Lifetime.h"
@@ -16,16 +16,6 @@ class IMultiAutoBattleMissions {
 
     static IMultiAutoBattleMissions* Current();
     static void SetCurrent(IMultiAutoBattleMissions* missions, engine::LifetimeWatch owner);
-};
-
-class IMultiAutoBattleQuests {
-  public:
-    virtual ~IMultiAutoBattleQuests() = default;
-    // On: completed quests show as they come; off: they wait.
-    virtual bool AutoShowCompleted() const = 0;
-
-    static IMultiAutoBattleQuests* Current();
-    static void SetCurrent(IMultiAutoBattleQuests* quests, engine::LifetimeWatch owner);
 };
 
 class IMultiAutoBattleEvents {

@@ -19,9 +19,10 @@ namespace {
 
 // Holds back completed quests for the run; the answer is the setting to put back afterwards.
 bool HoldBackQuests() {
-    const IMultiAutoBattleQuests* state = IMultiAutoBattleQuests::Current();
-    const bool before = state ? state->AutoShowCompleted() : true;
-    if (ICombatQuests* quests = ICombatQuests::Current()) quests->SetAutoShowCompleted(false);
+    ICombatQuests* quests = ICombatQuests::Current();
+    if (!quests) return true;
+    const bool before = quests->AutoShowCompleted();
+    quests->SetAutoShowCompleted(false);
     return before;
 }
 

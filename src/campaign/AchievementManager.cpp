@@ -27,8 +27,6 @@ void AchievementManager::Startup() {
     IHomeQuests::SetCurrent(this, Watch());
     ILeaveQuests::SetCurrent(this, Watch());
     IBattleAchievements::SetCurrent(this, Watch());
-    // Multi auto-battles.
-    IMultiAutoBattleQuests::SetCurrent(this, Watch());
     QuestCompletePopup::RegisterTemplate();
     if (sceneLoadedId_ == 0) {
         sceneLoadedId_ = engine::SceneManager::AddSceneLoaded(
@@ -60,8 +58,6 @@ void AchievementManager::Unregister() {
     if (IHomeQuests::Current() == this) IHomeQuests::SetCurrent(nullptr, {});
     if (ILeaveQuests::Current() == this) ILeaveQuests::SetCurrent(nullptr, {});
     if (IBattleAchievements::Current() == this) IBattleAchievements::SetCurrent(nullptr, {});
-    // Multi auto-battles.
-    if (IMultiAutoBattleQuests::Current() == this) IMultiAutoBattleQuests::SetCurrent(nullptr, {});
 }
 
 void AchievementManager::OnAPIResponse(JSONObject& response) {

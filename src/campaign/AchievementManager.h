@@ -10,8 +10,6 @@
 #include "battle/BattleResultsNeighbours.h"
 #include "battle/CombatNeighbours.h"
 #include "battle/LeaveNeighbours.h"
-// Multi auto-battles.
-#include "battle/MultiAutoBattleNeighbours.h"
 #include "core/GameManager.h"
 #include "engine/Routine.h"
 #include "responses/ServerCall.h"
@@ -33,9 +31,7 @@ class AchievementManager : public GameManager,
                            public IRewardQuests,
                            public IHomeQuests,
                            public ILeaveQuests,
-                           public IBattleAchievements,
-                           // Multi auto-battles: AutoShowCompleted.
-                           public IMultiAutoBattleQuests {
+                           public IBattleAchievements {
   public:
     using QuestPtr = std::shared_ptr<ServiceAchievementData>;
 

@@ -79,7 +79,6 @@ class World : public IAutoBattleMissions,
               public IMultiAutoBattleMissions,
               public ICombatQuests,
               public IHomeQuests,
-              public IMultiAutoBattleQuests,
               public IMultiAutoBattleEvents,
               public IBattleAdCrates {
   public:
@@ -192,7 +191,6 @@ class MultiAutoBattleTest : public ResultPopupsTest {
         IMultiAutoBattleMissions::SetCurrent(&world, owner.Watch());
         ICombatQuests::SetCurrent(&world, owner.Watch());
         IHomeQuests::SetCurrent(&world, owner.Watch());
-        IMultiAutoBattleQuests::SetCurrent(&world, owner.Watch());
         IMultiAutoBattleEvents::SetCurrent(&world, owner.Watch());
         IBattleAdCrates::SetCurrent(&world, owner.Watch());
         event = std::make_shared<ServiceEventData>();

@@ -35,6 +35,7 @@ class QuestsDouble : public ICombatQuests {
   public:
     void SetProgressCheckpointForAllAchievements() override {}
     void SetAutoShowCompleted(bool) override {}
+    bool AutoShowCompleted() const override { return true; }
     void GoToQuest(const ServiceDeepLinkData& quest, const StoreNavigationData& navigation) override {
         visits.push_back(std::to_string(quest.ID) + " " + navigation.navigationElement + " [" +
                          navigation.origin + "] " + std::to_string(navigation.shopTabIndex));
