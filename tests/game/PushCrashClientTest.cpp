@@ -58,7 +58,9 @@ TEST_F(PushCrashClientTest, TokensBeforeTheRegistryIsReady_OneRequestForTheFirst
     }));
     ASSERT_TRUE(readyAt.has_value()) << "sent before the registry was ready";
     // Ready in the frame that ended at readyAt: the request goes out then or in the next frame.
-    if (sentAt.empty()) ASSERT_TRUE(RunUntil([&] { return !sentAt.empty(); }, 1));
+    if (sentAt.empty()) {
+        ASSERT_TRUE(RunUntil([&] { return !sentAt.empty(); }, 1));
+    }
     EXPECT_LE(sentAt.front(), *readyAt + 1);
 
     ASSERT_TRUE(BootToFirstScreen());
