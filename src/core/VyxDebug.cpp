@@ -5,6 +5,7 @@
 #include "engine/CrashReports.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "platform/PushCrashServices.h"
 
 std::string VyxDebug::LocalPref_bool::key() const {
     return engine::Paths::PersistentDataDir().string() + "/" + _prefUniqueName;
@@ -14,6 +15,7 @@ void VyxDebug::Fail(std::string_view message) {
     const AssertFailedException failure{std::string(message)};
     const std::string text = logtext::PlainTypeName(typeid(failure)) + ": " + failure.what();
     engine::CrashReports::LogNonFatal(text);
+    platform::PushCrashServices::Current().LogNonFatal(text);
     engine::Log::Error(text);
 }
 

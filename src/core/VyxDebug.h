@@ -1,7 +1,8 @@
 #pragma once
 // Assertions that report and carry on: a failed assertion is written to the engine log as an
-// error and sent to the crash-report sink as a non-fatal report, then control returns to the
-// caller. Only GTFO stops the operation, by telling its caller to give up:
+// error and sent to the crash-report sinks (the engine's and the platform service's) as a
+// non-fatal report, then control returns to the caller. Only GTFO stops the operation, by
+// telling its caller to give up:
 //   if (!VyxDebug::GTFO(deck != nullptr, "no deck")) return fallback;
 #include <exception>
 #include <set>

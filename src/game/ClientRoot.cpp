@@ -63,6 +63,9 @@
 #include "store/SaleItemPopup.h"
 // Multi auto-battles.
 #include "battle/MultiAutoBattlePopup.h"
+// Push messaging and crash reports.
+#include "engine/GameObject.h"
+#include "services/PushCrashWrapper.h"
 
 namespace {
 
@@ -178,5 +181,11 @@ void ClientRoot::Install() {
         if (*installed) return;
         *installed = true;
         JsonConverterSetup::RegisterCustomConverters();
+    });
+    // Push messaging and crash reports: every boot scene brings a wrapper; the first one lives for
+    // the whole process and a later one destroys itself.
+    engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.name() == Startup::kSceneName)
+            engine::GameObject::Create("PushCrashWrapper").AddComponent<PushCrashWrapper>();
     });
 }

@@ -72,6 +72,7 @@ void QorvaneAPI::SetCurrent(std::unique_ptr<QorvaneAPI> api, int availableAfterF
 void LocalQorvaneAPI::Initialized(const std::string& gameId, const std::string& /*apiKey*/) {
     // The API key is a secret of the build: it is not kept.
     gameId_ = gameId;
+    settingsAtInitialize_ = Settings();
     calls_.push_back("Initialize(" + gameId + ")");
 }
 
@@ -97,6 +98,11 @@ void LocalQorvaneAPI::OnResume() {
 
 void LocalQorvaneAPI::LogWarn(const std::string& text) {
     calls_.push_back("LogWarn(" + text + ")");
+}
+
+void LocalQorvaneAPI::SetCharacterToken(const std::string& token) {
+    characterToken_ = token;
+    calls_.emplace_back("SetCharacterToken");
 }
 
 void LocalQorvaneAPI::Start() {

@@ -28,6 +28,10 @@ class QorvaneServices {
     // None while no one is signed in.
     virtual std::optional<std::string> GetGameAuthToken() const = 0;
     virtual bool HasQorvPlus() const = 0;
+    // Whether the SDK's guild chat holds messages the player has not read.
+    virtual bool HasUnreadGuildMessages() const = 0;
+    // The player's guild character token, for the SDK's guild chat.
+    virtual void SetCharacterToken(const std::string& token) = 0;
 };
 
 class QorvaneAnalytics {
@@ -62,17 +66,27 @@ class QorvaneStatistics {
     virtual void Submit(const std::string& name, std::int64_t value) = 0;
 };
 
+enum class QorvaneTargetPlatform { Mobile = 0, Web = 1, Standalone = 2, Unknown = 3 };
+
 // Set before Initialize.
 struct QorvaneSettings {
     bool webEnabled = true;
     bool guildChatEnabled = true;
     std::string panelTransition = "slideFromLeft";
-    bool debug = false;
+    bool debug = false;  // a development build
+    bool desktopSupport = false;
+    // The class name of the adapter that stands in for the mobile SDK on desktops.
+    std::string desktopAdapterName;
+    std::string bundleIdSuffix;
+    // The analytics start is left to the caller (the Android bridge).
+    bool deferAnalytics = false;
+    QorvaneTargetPlatform targetPlatform = QorvaneTargetPlatform::Mobile;
     std::string apiDomain;
     std::string analyticsId;
     std::string analyticsKey;
     std::string attributionAppToken;
     std::string environment = "production";  // "sandbox" in a development build
+    // The attribution tokens of the SDK's own events, by "sale", "install" and "session".
     std::map<std::string, std::string> eventTokens;
 };
 
@@ -149,6 +163,9 @@ class LocalQorvaneAPI : public QorvaneAPI,
     std::string GetUsername() const override { return userName_; }
     std::optional<std::string> GetGameAuthToken() const override { return token_; }
     bool HasQorvPlus() const override { return qorvPlus_; }
+    bool HasUnreadGuildMessages() const override { return unreadGuildMessages_; }
+    // Kept, never recorded: the call list shows "SetCharacterToken" only.
+    void SetCharacterToken(const std::string& token) override;
 
     // QorvaneAnalytics
     void Start() override;
@@ -177,6 +194,8 @@ class LocalQorvaneAPI : public QorvaneAPI,
     void SetGameAuthToken(std::optional<std::string> token);
     void SetUser(std::int64_t userId, std::string userName);
     void SetQorvPlus(bool on) { qorvPlus_ = on; }
+    void SetUnreadGuildMessages(bool unread) { unreadGuildMessages_ = unread; }
+    bool HasCharacterToken(const std::string& token) const { return characterToken_ == token; }
     void SetAutoPropertiesJSON(std::string json) { autoProperties_ = std::move(json); }
     void SetInstallReferrer(std::string referrer) { installReferrer_ = std::move(referrer); }
     void SetServicesPresent(bool present) { servicesPresent_ = present; }
@@ -190,6 +209,8 @@ class LocalQorvaneAPI : public QorvaneAPI,
     const QorvaneFields& CommonProperties() const { return commonProperties_; }
     const std::vector<std::string>& ReceivedMessages() const { return received_; }
     const std::string& GameId() const { return gameId_; }
+    // The settings as they stood when Initialize made the instance available.
+    const QorvaneSettings& SettingsAtInitialize() const { return settingsAtInitialize_; }
     bool Paused() const { return paused_; }
 
   private:
@@ -197,6 +218,8 @@ class LocalQorvaneAPI : public QorvaneAPI,
     bool webReady_ = true;
     bool guest_ = false;
     bool qorvPlus_ = false;
+    bool unreadGuildMessages_ = false;
+    std::string characterToken_;
     bool servicesPresent_ = true;
     bool analyticsPresent_ = true;
     bool paused_ = false;
@@ -206,6 +229,7 @@ class LocalQorvaneAPI : public QorvaneAPI,
     std::string autoProperties_ = R"({"sdk":"local","platform":"Linux"})";
     std::string installReferrer_;
     std::string gameId_;
+    QorvaneSettings settingsAtInitialize_;
     EventHandler listener_;
     std::vector<std::string> calls_;
     std::vector<AnalyticsEvent> events_;

@@ -4,17 +4,20 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/CrashReportKeys.h"
 #include "core/AccountPrefs.h"
 #include "core/AppInfo.h"
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "engine/Application.h"
+#include "engine/CrashReports.h"
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
 #include "net/JsonNumber.h"
 #include "platform/QorvaneAPI.h"
+#include "platform/StoreProduct.h"
 #include "responses/AccountMessages.h"
+#include "responses/StoreResponses.h"
+#include "services/PushCrashWrapper.h"
 #include "state/PlayerManager.h"
 #include "tutorial/TutorialManager.h"
 
@@ -106,9 +109,11 @@ void AnalyticsManager::Shutdown() {
 
 void AnalyticsManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
     VyxCore::Data::JSONObjectPtr node;
-    if (!response.TryGetField("common_fields", node) || !node ||
-        node->type() != VyxCore::Data::JSONObject::Type::OBJECT)
+    if (!response.TryGetField("common_fields", node)) return;
+    if (!node || node->type() != VyxCore::Data::JSONObject::Type::OBJECT) {
+        SLog::Manager::Warn("AnalyticsManager: common fields that are not an object are ignored");
         return;
+    }
     const auto received = Fields::parse(node->print(), nullptr, false);
     if (received.is_discarded() || !received.is_object()) {
         SLog::Manager::Warn("AnalyticsManager: common fields could not be read");
@@ -200,6 +205,50 @@ void AnalyticsManager::StartSale(const std::string& productId, int quantity) {
     analytics->StartPurchase(productId, 1, {{"quantity", std::to_string(quantity)}});
 }
 
+namespace {
+
+// The store's purchase data of an Android receipt: the "json" member of its payload.
+std::optional<std::string> PurchaseData(const std::string& receipt) {
+    const auto parsed = nlohmann::json::parse(receipt, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    const auto payload = parsed.find("Payload");
+    if (payload == parsed.end() || !payload->is_string()) return std::nullopt;
+    const auto inner = nlohmann::json::parse(payload->get_ref<const std::string&>(), nullptr, false);
+    if (inner.is_discarded() || !inner.is_object()) return std::nullopt;
+    const auto json = inner.find("json");
+    if (json == inner.end() || json->is_null()) return std::nullopt;
+    return json->is_string() ? json->get<std::string>() : json->dump();
+}
+
+}  // namespace
+
+void AnalyticsManager::FinishSale(const VerifyPurchaseResponse& verifyResponse,
+                                  const platform::StoreProduct& product) {
+    platform::QorvaneAnalytics* analytics = SdkAnalytics();
+    if (!analytics) {
+        SLog::Manager::Warn("Qorvane API is not initialized, could not send sale analytics");
+        return;
+    }
+    const platform::QorvaneFields fields{{"type", verifyResponse.purchase_type},
+                                         {"hard_currency_change", std::to_string(verifyResponse.hc)},
+                                         {"soft_currency_change", std::to_string(verifyResponse.sc)},
+                                         {"soft_currency_2_change", std::to_string(verifyResponse.sc2)}};
+    const bool accepted = verifyResponse.Response && verifyResponse.Response->Result;
+    const std::string result = accepted ? "SUCCESS" : "FAIL";
+    const engine::RuntimePlatform platform = engine::Application::platform();
+    if (platform == engine::RuntimePlatform::IPhonePlayer) {
+        analytics->FinishPurchaseWithProductId(result, product.storeSpecificId, std::nullopt, fields);
+    } else if (platform == engine::RuntimePlatform::Android) {
+        const std::optional<std::string> purchaseData = PurchaseData(product.receipt);
+        if (!purchaseData) {
+            SLog::Manager::Warn("Sale of " + product.definitionId + " not reported: its receipt could not be read");
+            return;
+        }
+        // The store's purchase data goes where the transaction id would.
+        analytics->FinishPurchase(result, *purchaseData, fields);
+    }
+}
+
 void AnalyticsManager::SendAdjustEvent(std::string_view token) {
     const std::string marker = kAdjustTokenPrefPrefix + std::string(token);
     if (engine::PlayerPrefs::GetInt(marker, 0) > 0) return;
@@ -228,11 +277,25 @@ void AnalyticsManager::TrackFirstClick(const std::string& /*clickTarget*/) {
     if (player->TutorialSetting() != 1) player->SaveIntPlayerPref("tutorial_click", 1);
 }
 
+PushCrashWrapper* AnalyticsManager::CrashWrapper() {
+    if (!crashWrapper_.get() && PushCrashWrapper::HasInstance()) crashWrapper_ = PushCrashWrapper::Instance();
+    return crashWrapper_.get();
+}
+
 void AnalyticsManager::SetExceptionReportCustomKey(const std::string& key, const std::string& value) {
-    CrashReportKeys::Set(key, value);
+    if (key.empty()) return;
+    const std::string shown = value.empty() ? std::string(" ") : value;
+    try {
+        engine::CrashReports::SetCustomKey(key.substr(0, 255), shown.substr(0, 1024));
+    } catch (const std::exception& error) {
+        SLog::Manager::Exception("AnalyticsManager: the crash metadata refused the key " + key.substr(0, 255),
+                                 error);
+    }
+    if (PushCrashWrapper* wrapper = CrashWrapper()) wrapper->SetCrashKey(key, shown);
 }
 
 void AnalyticsManager::SetExceptionReportUserID(const std::string& userId) {
+    if (PushCrashWrapper* wrapper = CrashWrapper()) wrapper->SetCrashUserID(userId);
     SetExceptionReportCustomKey("user_id", userId);
 }
 

@@ -10,10 +10,17 @@
 
 #include "ui/home/HomeSceneNeighbours.h"
 #include "core/AnalyticsArgs.h"
+#include "engine/Handle.h"
 #include "core/GameManager.h"
 #include "net/ServerMessageHandler.h"
 #include "responses/ServerCall.h"
 #include "state/PlayerNeighbours.h"
+
+class PushCrashWrapper;
+class VerifyPurchaseResponse;
+namespace platform {
+struct StoreProduct;
+}
 
 class AnalyticsManager : public GameManager, public IAttributionEvents, public IHomeServices {
   public:
@@ -50,6 +57,10 @@ class AnalyticsManager : public GameManager, public IAttributionEvents, public I
     void logCortexEvent(const std::string& category, MessageArgs args);
 
     void StartSale(const std::string& productId, int quantity);
+    // The purchase's end as the game server verified it. On Android the store's purchase data
+    // comes from the receipt's payload; a receipt that does not read reports nothing. The receipt
+    // never reaches a log line.
+    void FinishSale(const VerifyPurchaseResponse& verifyResponse, const platform::StoreProduct& product);
 
     // IAttributionEvents
     void SendAdjustEvent(std::string_view token) override;
@@ -57,7 +68,8 @@ class AnalyticsManager : public GameManager, public IAttributionEvents, public I
 
     void TrackFirstClick(const std::string& clickTarget) override;
 
-    // An empty key does nothing; key and value are cut to the crash metadata's limits.
+    // An empty key does nothing and an empty value is sent as " ". The engine's crash metadata
+    // gets the key cut to 255 characters and the value to 1024; the crash wrapper gets both whole.
     void SetExceptionReportCustomKey(const std::string& key, const std::string& value);
     void SetExceptionReportUserID(const std::string& userId);
 
@@ -70,7 +82,9 @@ class AnalyticsManager : public GameManager, public IAttributionEvents, public I
   private:
     void SendCortexEvent(const ServerCall<NoReply>& call);
     void PushCommonProperties() const;
+    PushCrashWrapper* CrashWrapper();
 
     Fields commonFields_ = Fields::object();
     std::vector<BasicEvent> sentBasicEvents_;
+    engine::Handle<PushCrashWrapper> crashWrapper_;
 };

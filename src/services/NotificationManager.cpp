@@ -1,9 +1,17 @@
 #include "services/NotificationManager.h"
 
+#include "net/GameServiceResponse.h"
+#include "responses/AccountMessages.h"
+#include "responses/ServerCall.h"
+
 void NotificationManager::Startup() {
     _status = TManagerStatus::Started;
 }
 
 void NotificationManager::Shutdown() {
     _status = TManagerStatus::Shutdown;
+}
+
+void NotificationManager::RegisterPushToken(const std::string& token, std::function<void(APIResponse&)> callback) {
+    SendOn(*this, Server.get(), AccountMessages::SetFirebaseToken(token), std::move(callback));
 }

@@ -111,6 +111,40 @@ TEST_F(QorvaneAPITest, Recorder_KeepsCallsAndAnalyticsInOrderWithoutTheApiKey) {
     for (const std::string& call : api.Calls()) EXPECT_EQ(call.find("do-not-keep"), std::string::npos);
 }
 
+TEST_F(QorvaneAPITest, Initialize_KeepsTheSettingsAsTheyStoodThen) {
+    LocalQorvaneAPI& api = Install(100);
+    platform::QorvaneSettings& settings = QorvaneAPI::Settings();
+    const platform::QorvaneSettings saved = settings;
+    settings.debug = true;
+    settings.desktopSupport = true;
+    settings.desktopAdapterName = "DesktopAdapter";
+    settings.bundleIdSuffix = ".dev";
+    settings.deferAnalytics = true;
+    settings.targetPlatform = platform::QorvaneTargetPlatform::Standalone;
+    settings.eventTokens = {{"sale", "s1s1s1"}, {"install", "i2i2i2"}, {"session", "e3e3e3"}};
+    QorvaneAPI::Initialize("7", "key");
+    settings = saved;  // later changes do not reach the started SDK
+    const platform::QorvaneSettings& kept = api.SettingsAtInitialize();
+    EXPECT_TRUE(kept.debug);
+    EXPECT_TRUE(kept.desktopSupport);
+    EXPECT_EQ(kept.desktopAdapterName, "DesktopAdapter");
+    EXPECT_EQ(kept.bundleIdSuffix, ".dev");
+    EXPECT_TRUE(kept.deferAnalytics);
+    EXPECT_EQ(kept.targetPlatform, platform::QorvaneTargetPlatform::Standalone);
+    EXPECT_EQ(kept.eventTokens.at("session"), "e3e3e3");
+    EXPECT_EQ(static_cast<int>(platform::QorvaneTargetPlatform::Unknown), 3);
+}
+
+TEST_F(QorvaneAPITest, GuildChat_KeepsTheCharacterTokenOutOfTheRecord) {
+    LocalQorvaneAPI& api = Install(0);
+    EXPECT_FALSE(api.Services()->HasUnreadGuildMessages());
+    api.SetUnreadGuildMessages(true);
+    EXPECT_TRUE(api.Services()->HasUnreadGuildMessages());
+    api.Services()->SetCharacterToken("char-secret-9");
+    EXPECT_TRUE(api.HasCharacterToken("char-secret-9"));
+    EXPECT_THAT(api.Calls(), ElementsAre("SetCharacterToken"));
+}
+
 TEST_F(QorvaneAPITest, MissingParts_ReadAsNull) {
     LocalQorvaneAPI& api = Install(0);
     api.SetServicesPresent(false);

@@ -1,2 +1,2 @@
-list(APPEND FOLDER_SOURCES QorvaneAPITest.cpp)
+list(APPEND FOLDER_SOURCES QorvaneAPITest.cpp PushCrashServicesTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_platform)

@@ -75,11 +75,44 @@ TEST_F(AnalyticsManagerTest, CommonFields_MergeAcrossRepliesAndSurviveARestart) 
                             Pair("c", "1.5"), Pair("player_age", "17"), Pair("client_version", version)));
 }
 
+TEST_F(AnalyticsManagerTest, CommonProperties_TheThreeFixedEntriesOverrideSameNamedFields) {
+    AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
+    engine::PlayerPrefs::SetInt("user_age", 17);
+    AnalyticsManager& analytics = Create();
+    Respond(analytics, R"({"common_fields":{"player_id":"server","player_age":99,"client_version":"old","x":1}})");
+    const AnalyticsManager::Fields properties = analytics.CommonProperties();
+    struct Case {
+        const char* key;
+        AnalyticsManager::Fields value;
+    };
+    for (const Case& c : {Case{"player_id", "100001"}, Case{"player_age", 17},
+                          Case{"client_version", AppInfo::CLIENT_VERSION()}, Case{"x", 1}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(properties.at(c.key), c.value);
+    }
+    // The stored fields keep what the server sent.
+    EXPECT_EQ(analytics.commonFields().at("player_id"), "server");
+}
+
+TEST_F(AnalyticsManagerTest, CommonFields_ThatAreNoObjectAreLoggedAndChangeNothing) {
+    AnalyticsManager& analytics = Create();
+    for (const char* fields : {"[1,2]", "\"text\"", "7", "null"}) {
+        SCOPED_TRACE(fields);
+        log.Clear();
+        Respond(analytics, std::string(R"({"common_fields":)") + fields + "}");
+        EXPECT_EQ(analytics.commonFields(), AnalyticsManager::Fields::object());
+        EXPECT_EQ(log.CountContaining("common fields"), 1u);
+    }
+    EXPECT_EQ(engine::PlayerPrefs::GetString(AnalyticsManager::kCommonFieldsPref, "none"), "none");
+}
+
 TEST_F(AnalyticsManagerTest, CommonFields_AStoredTextThatIsNoObjectStartsEmpty) {
     for (const char* stored : {"[1,2]", "not json", "\"text\""}) {
         SCOPED_TRACE(stored);
+        log.Clear();
         engine::PlayerPrefs::SetString(AnalyticsManager::kCommonFieldsPref, stored);
         EXPECT_EQ(Create().commonFields(), AnalyticsManager::Fields::object());
+        EXPECT_EQ(log.CountContaining("stored common fields"), 1u);
     }
 }
 
@@ -207,10 +240,10 @@ TEST(AnalyticsPrice, SaleAmountForSKU_ReadsTheTierFromTheLastPartOfTheId) {
         double amount;
     };
     for (const Case& c : {Case{"com.game.t05_offer", 4.99}, Case{"t01", 0.99}, Case{"pack.t50", 49.99},
-                          Case{"pack.t51", 54.99}, Case{"pack.t60", 99.99}, Case{"pack.t61", 109.99},
+                          Case{"pack.t51", 54.99}, Case{"t51x", 54.99}, Case{"pack.t60", 99.99}, Case{"pack.t61", 109.99},
                           Case{"pack.t77", 249.99}, Case{"pack.t82", 499.99}, Case{"pack.t87", 999.99},
                           Case{"pack.tier05", 0}, Case{"pack.t00", 0}, Case{"pack.t88", 0},
-                          Case{"pack.t5", 0}, Case{"t05.", 0}, Case{"", 0}}) {
+                          Case{"pack.t5", 0}, Case{"t1", 0}, Case{"t05.", 0}, Case{"", 0}}) {
         SCOPED_TRACE(c.productId);
         EXPECT_NEAR(AnalyticsManager::saleAmountForSKU(c.productId), c.amount, 1e-9);
     }

@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "game/ClientRoot.h"
 #include "game/Startup.h"
+#include "platform/PushCrashServices.h"
 #include "platform/QorvaneAPI.h"
 
 namespace testsupport {
@@ -30,6 +31,7 @@ void ClientRun::Start() {
     // A fresh process has no client errors waiting to be sent; an earlier run's stay with it.
     VyxCore::ErrorReporting::PopErrors();
     platform::QorvaneAPI::SetCurrent(std::make_unique<platform::LocalQorvaneAPI>(), 3);
+    platform::PushCrashServices::SetCurrent(nullptr);
     ClientRoot::Install();
     // The screens' own scenes stay: the first of them to load is recorded.
     engine::SceneManager::AddSceneLoaded([this](engine::Scene& scene, engine::LoadSceneMode) {
