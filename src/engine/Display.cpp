@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -178,9 +179,12 @@ void Display::Draw(Painter& painter) {
 }
 
 bool Display::Capture(const std::filesystem::path& path) {
-    CairoPainter painter(Screen::width(), Screen::height());
-    Draw(painter);
-    return painter.SavePng(path);
+    // Pictures of one size share one surface (and the texture pixels converted for it).
+    static std::unique_ptr<CairoPainter> kept;
+    if (!kept || kept->width() != std::max(1, Screen::width()) || kept->height() != std::max(1, Screen::height()))
+        kept = std::make_unique<CairoPainter>(Screen::width(), Screen::height());
+    Draw(*kept);
+    return kept->SavePng(path);
 }
 
 }  // namespace engine
