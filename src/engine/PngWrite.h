@@ -1,7 +1,8 @@
 #pragma once
-// Pictures written as PNG quickly: flat art compresses well at zlib's fastest level with each
-// pixel told as its difference from the one on its left. A picture without translucent pixels is
-// written without its alpha channel. Decoded, the file gives the pixels Cairo's own writer gives.
+// Pictures written as PNG quickly: flat art's long runs of equal pixels compress well at zlib's
+// fastest level without row filters (measured: filters cost time and gave larger files). A picture
+// without translucent pixels is written without its alpha channel. Decoded, the file gives the
+// pixels Cairo's own writer gives.
 #include <filesystem>
 #include <string>
 
