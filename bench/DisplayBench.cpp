@@ -7,6 +7,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PngWrite.h"
+#include "engine/Screen.h"
 #include "engine/TextLayout.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
@@ -89,27 +92,26 @@ BENCHMARK(BM_Display_FrameWithNewTexts)->Unit(benchmark::kMillisecond)->Repetiti
 
 // The same picture with Cairo and Pango alone (boxes with outlines and names, labels): no scene, no
 // draw list, layouts made once.
-void BM_Cairo_FloorFrame(benchmark::State& state) {
-    engine::Log::SetEcho(false);
-    engine::Engine engine;
-    Screen screen = BuildScreen();
-    std::vector<engine::TextBlockPtr> texts;
-    std::vector<engine::Vector2> at;
-    std::vector<engine::TextBlockPtr> names;
-    engine::TextStyle nameStyle;
-    nameStyle.size = 0.14f;
-    nameStyle.wrapWidth = 0.8f;
-    nameStyle.alignment = engine::TextAlignment::Left;
-    for (const std::string& name : screen.names) names.push_back(engine::TextLayout::Layout(name, nameStyle));
-    for (engine::Label* label : screen.labels) {
-        texts.push_back(label->Layout());
-        const engine::Vector3 p = label->transform().position();
-        at.push_back({p.x, p.y});
+struct Floor {
+    explicit Floor(const Screen& screen) : screen(screen) {
+        nameStyle.size = 0.14f;
+        nameStyle.wrapWidth = 0.8f;
+        nameStyle.alignment = engine::TextAlignment::Left;
+        for (const std::string& name : screen.names) names.push_back(engine::TextLayout::Layout(name, nameStyle));
+        for (engine::Label* label : screen.labels) {
+            texts.push_back(label->Layout());
+            const engine::Vector3 p = label->transform().position();
+            at.push_back({p.x, p.y});
+        }
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+        cr = cairo_create(surface);
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-    cairo_t* cr = cairo_create(surface);
-    const double ppu = 100;
-    for (auto _ : state) {
+    ~Floor() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    void Draw() {
+        const double ppu = 100;
         cairo_identity_matrix(cr);
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
@@ -141,11 +143,75 @@ void BM_Cairo_FloorFrame(benchmark::State& state) {
         }
         cairo_surface_flush(surface);
     }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+
+    const Screen& screen;
+    std::vector<engine::TextBlockPtr> texts;
+    std::vector<engine::Vector2> at;
+    std::vector<engine::TextBlockPtr> names;
+    engine::TextStyle nameStyle;
+    cairo_surface_t* surface;
+    cairo_t* cr;
+};
+
+void BM_Cairo_FloorFrame(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine engine;
+    Screen screen = BuildScreen();
+    Floor floor(screen);
+    for (auto _ : state) floor.Draw();
     state.counters["widgets"] = kWidgets;
 }
 BENCHMARK(BM_Cairo_FloorFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Whole pictures: the frame and its PNG file, through the display's capture (one surface kept
+// between pictures, the fast encoder) against the floor's frame with the same encoder, and the
+// floor with Cairo's own PNG writer.
+std::filesystem::path PictureFile(const char* name) {
+    return std::filesystem::temp_directory_path() / name;
+}
+
+void BM_Display_Picture(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine engine;
+    engine::Screen::SetResolution(kWidth, kHeight);
+    Screen screen = BuildScreen();
+    engine.Step();
+    const std::filesystem::path file = PictureFile("quobbly-bench-display.png");
+    for (auto _ : state) benchmark::DoNotOptimize(engine::Display::Capture(file));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_Display_Picture)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_Cairo_FloorPicture(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine engine;
+    Screen screen = BuildScreen();
+    Floor floor(screen);
+    const std::filesystem::path file = PictureFile("quobbly-bench-floor.png");
+    std::string error;
+    for (auto _ : state) {
+        floor.Draw();
+        benchmark::DoNotOptimize(engine::WritePremultipliedPng(file, cairo_image_surface_get_data(floor.surface),
+                                                               kWidth, kHeight,
+                                                               cairo_image_surface_get_stride(floor.surface), error));
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_Cairo_FloorPicture)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_Cairo_FloorPictureCairoWriter(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine engine;
+    Screen screen = BuildScreen();
+    Floor floor(screen);
+    const std::filesystem::path file = PictureFile("quobbly-bench-floor-cairo.png");
+    for (auto _ : state) {
+        floor.Draw();
+        benchmark::DoNotOptimize(cairo_surface_write_to_png(floor.surface, file.c_str()));
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_Cairo_FloorPictureCairoWriter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

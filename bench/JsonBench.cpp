@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -225,6 +227,19 @@ void BM_Tree_LazyOneField(benchmark::State& state) {
     ReportPeak(state, run);
 }
 
+void BM_Simdjson_OnDemandOneField(benchmark::State& state) {
+    simdjson::ondemand::parser parser;
+    for (auto _ : state) {
+        simdjson::ondemand::document doc = parser.iterate(PaddedReply());
+        benchmark::DoNotOptimize(std::int64_t(doc["server_time"].get_int64()));
+    }
+    ReportPeak(state, [] {
+        simdjson::ondemand::parser fresh;
+        simdjson::ondemand::document doc = fresh.iterate(PaddedReply());
+        benchmark::DoNotOptimize(std::int64_t(doc["server_time"].get_int64()));
+    });
+}
+
 void BM_Tree_FullTraversal(benchmark::State& state) {
     auto run = [] {
         JSONObjectPtr root = JSONObject::FromText(Reply(), false);
@@ -291,9 +306,49 @@ void BM_Simdjson_OnDemandTraverse(benchmark::State& state) {
     });
 }
 
+// Two flat objects of `names` names, half of the second's names new to the first; half of the
+// shared ones hold objects, which merge level by level.
+std::pair<std::string, std::string> MergeTexts(int names) {
+    std::string left = "{";
+    std::string right = "{";
+    for (int i = 0; i < names; ++i) {
+        const std::string value = i % 4 == 0 ? "{\"a\":1,\"b\":2}" : std::to_string(i);
+        if (i) left += ',';
+        left += "\"name_" + std::to_string(i) + "\":" + value;
+        if (i) right += ',';
+        right += "\"name_" + std::to_string(i + names / 2) + "\":" + (i % 4 == 0 ? "{\"c\":3}" : "7");
+    }
+    return {left + "}", right + "}"};
+}
+
+void BM_Tree_Merge(benchmark::State& state) {
+    const auto [left, right] = MergeTexts(static_cast<int>(state.range(0)));
+    const auto leftText = std::make_shared<const std::string>(left);
+    const auto rightText = std::make_shared<const std::string>(right);
+    for (auto _ : state) {
+        JSONObjectPtr into = JSONObject::FromText(leftText, false);
+        into->Merge(JSONObject::FromText(rightText, false));
+        benchmark::DoNotOptimize(into->numChildren());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Nlohmann_Merge(benchmark::State& state) {
+    const auto [left, right] = MergeTexts(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        nlohmann::json into = nlohmann::json::parse(left);
+        into.update(nlohmann::json::parse(right), true);
+        benchmark::DoNotOptimize(into.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(BM_Tree_Merge)->Arg(1024)->Arg(4096)->Arg(16384)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Nlohmann_Merge)->Arg(1024)->Arg(4096)->Arg(16384)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tree_LazyOneField)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Simdjson_OnDemandOneField)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tree_FullTraversal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Nlohmann_Parse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Nlohmann_ParseAndTraverse)->Unit(benchmark::kMillisecond);

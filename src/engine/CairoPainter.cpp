@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/PngWrite.h"
 
 namespace engine {
 namespace {
@@ -179,9 +180,11 @@ Color CairoPainter::Pixel(int x, int y) const {
 
 bool CairoPainter::SavePng(const std::filesystem::path& path) const {
     cairo_surface_flush(surface_);
-    const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
-    if (status == CAIRO_STATUS_SUCCESS) return true;
-    Log::Error("Display: could not write \"" + path.string() + "\": " + cairo_status_to_string(status));
+    std::string error;
+    if (WritePremultipliedPng(path, cairo_image_surface_get_data(surface_), width_, height_,
+                              cairo_image_surface_get_stride(surface_), error))
+        return true;
+    Log::Error("Display: could not write \"" + path.string() + "\": " + error);
     return false;
 }
 

@@ -39,6 +39,8 @@ class CairoPainter : public Painter {
     Color Pixel(int x, int y) const;
     // False (and one log line) when the file cannot be written.
     bool SavePng(const std::filesystem::path& path) const;
+    // The picture's surface, for comparing encoders.
+    cairo_surface_t* surface() const { return surface_; }
 
   private:
     struct CachedTexture {

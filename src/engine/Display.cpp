@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -44,6 +47,30 @@ Affine ViewTransform(Vector2 eye, float pixelsPerUnit, int width, int height) {
            Affine::Translate(-eye.x, -eye.y);
 }
 
+// What the walk does with a component, worked out once per component type.
+struct Role {
+    enum class Draws : std::uint8_t { None, Sprite, Label, Image, Text, SpriteRenderer, TextMesh, Particles };
+    Draws draws = Draws::None;
+    bool group = false;
+};
+
+Role RoleOf(Component* c) {
+    static std::unordered_map<const std::type_info*, Role> roles;
+    const std::type_info* type = &typeid(*c);
+    if (auto it = roles.find(type); it != roles.end()) return it->second;
+    Role role;
+    role.group = dynamic_cast<CanvasGroup*>(c) != nullptr;
+    if (dynamic_cast<SpriteView*>(c)) role.draws = Role::Draws::Sprite;
+    else if (dynamic_cast<Label*>(c)) role.draws = Role::Draws::Label;
+    else if (dynamic_cast<Image*>(c)) role.draws = Role::Draws::Image;
+    else if (dynamic_cast<Text*>(c)) role.draws = Role::Draws::Text;
+    else if (dynamic_cast<SpriteRenderer*>(c)) role.draws = Role::Draws::SpriteRenderer;
+    else if (dynamic_cast<TextMesh*>(c)) role.draws = Role::Draws::TextMesh;
+    else if (dynamic_cast<ParticleSystem*>(c)) role.draws = Role::Draws::Particles;
+    roles.emplace(type, role);
+    return role;
+}
+
 class Collector {
   public:
     Collector(const Camera* camera, std::vector<DrawItem>& out) : camera_(camera), out_(out) {}
@@ -51,8 +78,9 @@ class Collector {
     void Visit(const GameObject& object, const Affine& parent, float alpha, std::shared_ptr<const ClipNode> clip) {
         if (!object.activeInHierarchy() || object.IsDestroying()) return;
         const Affine transform = parent * LocalTransform(object.transform());
-        for (Component* c : object.AllComponents()) {
-            if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->enabled()) alpha *= group->alpha();
+        const std::vector<Component*> components = object.AllComponents();
+        for (Component* c : components) {
+            if (RoleOf(c).group && c->enabled()) alpha *= static_cast<CanvasGroup*>(c)->alpha();
         }
         if (alpha < kInvisibleAlpha) return;
         if (auto* area = object.GetComponent<ScrollArea>(); area && area->enabled() && area->clipsContent())
@@ -67,48 +95,58 @@ class Collector {
             const float w = size.x * mask->width();
             clip = std::make_shared<const ClipNode>(ClipNode{transform, {-pivot.x * w, -pivot.y * size.y, w, size.y}, clip});
         }
-        if (!camera_ || camera_->Draws(object.layer())) Add(object, transform, alpha, clip);
+        if (!camera_ || camera_->Draws(object.layer())) Add(object, components, transform, alpha, clip);
         for (const GameObject* child : object.Children()) Visit(*child, transform, alpha, clip);
     }
 
   private:
-    void Add(const GameObject& object, const Affine& transform, float alpha, const std::shared_ptr<const ClipNode>& clip) {
+    void Add(const GameObject& object, const std::vector<Component*>& components, const Affine& transform, float alpha,
+             const std::shared_ptr<const ClipNode>& clip) {
         const float z = object.transform().position().z;
-        for (Component* c : object.AllComponents()) {
+        for (Component* c : components) {
             if (!c->enabled() || c->IsDestroying()) continue;
+            const Role::Draws draws = RoleOf(c).draws;
+            if (draws == Role::Draws::None) continue;
             DrawItem item;
             item.component = c;
             item.transform = transform;
             item.alpha = alpha;
             item.clip = clip;
             item.z = z;
-            if (auto* sprite = dynamic_cast<SpriteView*>(c)) {
+            if (draws == Role::Draws::Sprite) {
+                auto* sprite = static_cast<SpriteView*>(c);
                 item.kind = DrawItem::Kind::Sprite;
                 item.depth = sprite->depth();
-            } else if (auto* label = dynamic_cast<Label*>(c)) {
+            } else if (draws == Role::Draws::Label) {
+                auto* label = static_cast<Label*>(c);
                 if (!label->visible()) continue;
                 item.kind = DrawItem::Kind::Label;
                 item.depth = label->depth();
                 item.layer = SortingLayer::GetLayerValueFromID(label->sortingLayerID());
                 item.order = label->sortingOrder();
-            } else if (auto* image = dynamic_cast<Image*>(c)) {
+            } else if (draws == Role::Draws::Image) {
+                auto* image = static_cast<Image*>(c);
                 item.kind = DrawItem::Kind::Image;
                 item.depth = image->depth();
-            } else if (auto* text = dynamic_cast<Text*>(c)) {
+            } else if (draws == Role::Draws::Text) {
+                auto* text = static_cast<Text*>(c);
                 item.kind = DrawItem::Kind::Text;
                 item.depth = text->depth();
-            } else if (auto* renderer = dynamic_cast<SpriteRenderer*>(c)) {
+            } else if (draws == Role::Draws::SpriteRenderer) {
+                auto* renderer = static_cast<SpriteRenderer*>(c);
                 if (!renderer->sprite()) continue;
                 item.kind = DrawItem::Kind::SpriteRenderer;
                 item.layer = SortingLayer::GetLayerValueFromID(renderer->sortingLayerID());
                 item.order = renderer->sortingOrder();
-            } else if (auto* mesh = dynamic_cast<TextMesh*>(c)) {
+            } else if (draws == Role::Draws::TextMesh) {
+                auto* mesh = static_cast<TextMesh*>(c);
                 const auto* meshRenderer = object.GetComponent<MeshRenderer>();
                 if (!meshRenderer || !meshRenderer->enabled() || mesh->text().empty()) continue;
                 item.kind = DrawItem::Kind::TextMesh;
                 item.layer = SortingLayer::GetLayerValueFromID(meshRenderer->sortingLayerID());
                 item.order = meshRenderer->sortingOrder();
-            } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
+            } else if (draws == Role::Draws::Particles) {
+                auto* particles = static_cast<ParticleSystem*>(c);
                 if (!particles->isPlaying()) continue;
                 item.kind = DrawItem::Kind::Particles;
             } else {
@@ -178,9 +216,12 @@ void Display::Draw(Painter& painter) {
 }
 
 bool Display::Capture(const std::filesystem::path& path) {
-    CairoPainter painter(Screen::width(), Screen::height());
-    Draw(painter);
-    return painter.SavePng(path);
+    // Pictures of one size share one surface (and the texture pixels converted for it).
+    static std::unique_ptr<CairoPainter> kept;
+    if (!kept || kept->width() != std::max(1, Screen::width()) || kept->height() != std::max(1, Screen::height()))
+        kept = std::make_unique<CairoPainter>(Screen::width(), Screen::height());
+    Draw(*kept);
+    return kept->SavePng(path);
 }
 
 }  // namespace engine

@@ -323,13 +323,17 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Write(key, kString, [value](sqlite3_stmt* s) { BindText(s, 3, value); });
 }
 
-bool PlayerPrefs::SetStrings(std::initializer_list<TextEntry> entries) {
+namespace {
+
+// Writes every entry with writeOne(store, entry) in one transaction; false (logged) when nothing
+// was written.
+template <class Entries, class WriteOne>
+bool WriteAll(const Entries& entries, WriteOne&& writeOne) {
     const int rc = WithStore(true, [&](const Store& store) {
         int result = StepOnce(store, kBegin);
         if (result != SQLITE_OK) return result;
-        for (const TextEntry& entry : entries) {
-            const std::string_view value = entry.second;
-            result = Upsert(store, entry.first, kString, [value](sqlite3_stmt* s) { BindText(s, 3, value); });
+        for (const auto& entry : entries) {
+            result = writeOne(store, entry);
             if (result != SQLITE_OK) break;
         }
         if (result == SQLITE_OK) result = StepOnce(store, kCommit);
@@ -339,6 +343,23 @@ bool PlayerPrefs::SetStrings(std::initializer_list<TextEntry> entries) {
     });
     ReportWrite(rc);
     return rc == SQLITE_OK;
+}
+
+}  // namespace
+
+bool PlayerPrefs::SetStrings(std::initializer_list<TextEntry> entries) {
+    return WriteAll(entries, [](const Store& store, const TextEntry& entry) {
+        const std::string_view value = entry.second;
+        return Upsert(store, entry.first, kString, [value](sqlite3_stmt* s) { BindText(s, 3, value); });
+    });
+}
+
+bool PlayerPrefs::SetInts(const std::vector<IntEntry>& entries) {
+    if (entries.empty()) return true;
+    return WriteAll(entries, [](const Store& store, const IntEntry& entry) {
+        const int value = entry.second;
+        return Upsert(store, entry.first, kInt, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+    });
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {

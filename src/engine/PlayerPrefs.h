@@ -15,12 +15,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
 class PlayerPrefs {
   public:
     using TextEntry = std::pair<std::string_view, std::string_view>;
+    using IntEntry = std::pair<std::string, int>;
 
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
@@ -30,6 +32,8 @@ class PlayerPrefs {
     static void SetString(std::string_view key, std::string_view value);
     // All entries or none; false (logged) when nothing was written.
     static bool SetStrings(std::initializer_list<TextEntry> entries);
+    // In order, through one statement in one transaction: all entries or none.
+    static bool SetInts(const std::vector<IntEntry>& entries);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();

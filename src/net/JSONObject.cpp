@@ -527,7 +527,10 @@ int JSONObject::IndexOf(std::string_view name) {
 
 JSONObjectPtr JSONObject::GetField(std::string_view name) {
     int index = IndexOf(name);
-    return index < 0 ? nullptr : ChildAt(static_cast<std::size_t>(index), Owner());
+    if (index < 0) return nullptr;
+    // The tree's ownership is handed on as it is: one count taken, none copied.
+    if (mode() == Mode::KIDS) return JSONObjectPtr(ArenaTree().Owner(), ChildNode(static_cast<std::size_t>(index)));
+    return ChildAt(static_cast<std::size_t>(index), Owner());
 }
 
 bool JSONObject::HasField(std::string_view name) {
@@ -535,7 +538,8 @@ bool JSONObject::HasField(std::string_view name) {
 }
 
 bool JSONObject::TryGetField(std::string_view name, JSONObjectPtr& field) {
-    field = type() == Type::OBJECT ? GetField(name) : nullptr;
+    EnsureParsed();
+    field = kind() == Type::OBJECT ? GetField(name) : nullptr;
     return field != nullptr;
 }
 

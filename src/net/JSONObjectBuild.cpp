@@ -6,6 +6,10 @@
 #include "net/JSONText.h"
 #include "net/JSONTree.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
 namespace VyxCore::Data {
 
 // A node of this node's own tree is held without ownership, so that the tree can still go.
@@ -110,25 +114,83 @@ void JSONObject::MergeRecur(JSONObject& left, JSONObject& right) {
     // Copies: adding to left may be adding to right when both are the same node.
     std::vector<JSONObjectPtr> children = right.list();
     std::vector<std::string> names;
+    names.reserve(right.NameCount());
     for (std::size_t i = 0; i < right.NameCount(); ++i) names.emplace_back(right.NameAt(i));
+
+    // Left's children by name, each name's in order: a lookup finds what a scan from the front
+    // finds. A replaced child is only marked while merging and leaves once at the end, so the
+    // merge stays linear in the names.
+    constexpr std::size_t kNone = SIZE_MAX;
+    struct Chain {
+        std::size_t head;
+        std::size_t tail;
+    };
+    std::unordered_map<std::string_view, Chain> byName;
+    std::vector<std::size_t> next;
+    std::vector<bool> removed;
+    const std::size_t named = std::min(left.NameCount(), left.ChildCount());
+    byName.reserve(named + children.size());
+    next.assign(named, kNone);
+    for (std::size_t i = 0; i < named; ++i) {
+        auto [at, added] = byName.try_emplace(left.NameAt(i), Chain{i, i});
+        if (!added) {
+            next[at->second.tail] = i;
+            at->second.tail = i;
+        }
+    }
+    auto append = [&](const std::string& name, const JSONObjectPtr& child) {
+        const std::size_t at = left.ChildCount();
+        left.AddField(name, child);
+        next.resize(at + 1, kNone);
+        auto [entry, added] = byName.try_emplace(left.extra_->keys[at], Chain{at, at});
+        if (!added) {
+            if (entry->second.head == kNone) {
+                entry->second = Chain{at, at};
+            } else {
+                next[entry->second.tail] = at;
+                entry->second.tail = at;
+            }
+        }
+    };
+    bool anyRemoved = false;
+    std::shared_ptr<JSONTree> owner = left.Owner();
     for (std::size_t i = 0; i < children.size() && i < names.size(); ++i) {
         const std::string& name = names[i];
-        if (name.empty()) continue;
-        JSONObjectPtr child = children[i];
-        Type childType = child->type();
+        const JSONObjectPtr& child = children[i];
+        if (name.empty() || !child) continue;
+        const auto found = byName.find(name);
+        const std::size_t index = found == byName.end() ? kNone : found->second.head;
+        const Type childType = child->type();
         if (childType == Type::OBJECT || childType == Type::ARRAY) {
-            JSONObjectPtr existing = left.GetField(name);
+            JSONObjectPtr existing = index == kNone ? nullptr : left.ChildAt(index, owner);
             if (existing) {
                 MergeRecur(*existing, *child);
             } else {
-                left.AddField(name, child);
+                append(name, child);
             }
-        } else if (left.HasField(name)) {
-            left.SetField(name, child);
-        } else {
-            left.AddField(name, child);
+            continue;
         }
+        if (index != kNone) {
+            left.Extend();
+            removed.resize(next.size(), false);
+            removed[index] = true;
+            anyRemoved = true;
+            found->second.head = next[index];
+        }
+        append(name, child);
     }
+    if (!anyRemoved) return;
+    auto dropRemoved = [&removed](auto& entries) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i < removed.size() && removed[i]) continue;
+            if (kept != i) entries[kept] = std::move(entries[i]);
+            ++kept;
+        }
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+    };
+    dropRemoved(left.extra_->list);
+    dropRemoved(left.extra_->keys);
 }
 
 JSONObjectPtr JSONObject::Copy() {

@@ -5,11 +5,16 @@
 // every object and array nested in it exactly as their own scans would: their children are kept
 // with them, so that their parse later takes them without scanning their text again. A nested
 // value whose own scan would report something (a name that cannot be cut) is left to that scan.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <new>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/Log.h"
 #include "net/JSONExtra.h"
@@ -62,12 +67,77 @@ constexpr std::array<bool, 256> kPlain = [] {
     return plain;
 }();
 
+// The end of the string whose opening quote is at `open`: its closing quote, or the end.
+std::size_t StringEnd(const char* text, std::size_t open, std::size_t len) {
+    std::size_t i = NextStringStop(text, open + 1, len);
+    while (i < len && text[i] == '\\') i = NextStringStop(text, i + 2, len);
+    return i;
+}
+
+// One character of a skip: a backslash passes over the next character (in a string or not), a
+// quote opens or closes a string, and outside strings brackets count. True at the closing
+// bracket of the skipped value; `i` is where the skip goes on.
+inline bool SkipStep(char c, std::size_t at, std::size_t& i, std::size_t& depth, bool& inString) {
+    i = at + 1;
+    if (c == '\\') {
+        i = at + 2;
+    } else if (c == '"') {
+        inString = !inString;
+    } else if (!inString) {
+        if (c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ']' || c == '}') {
+            return --depth == 0;
+        }
+    }
+    return false;
+}
+
+// The closing bracket of the object or array opening at `open`, matched as the scan matches
+// them (any closing bracket closes); `len` when the text ends first. Sixteen bytes are looked at
+// together: only quotes, backslashes and brackets are visited.
+std::size_t NestedEnd(const char* text, std::size_t open, std::size_t len) {
+    std::size_t depth = 1;
+    bool inString = false;
+    std::size_t i = open + 1;
+    std::size_t chunk = i;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i slash = _mm_set1_epi8('\\');
+    const __m128i openSquare = _mm_set1_epi8('[');
+    const __m128i closeSquare = _mm_set1_epi8(']');
+    const __m128i openCurly = _mm_set1_epi8('{');
+    const __m128i closeCurly = _mm_set1_epi8('}');
+    for (; chunk + 16 <= len; chunk += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + chunk));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, slash)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, openSquare), _mm_cmpeq_epi8(v, closeSquare))),
+            _mm_or_si128(_mm_cmpeq_epi8(v, openCurly), _mm_cmpeq_epi8(v, closeCurly)));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        while (mask) {
+            const std::size_t at = chunk + static_cast<std::size_t>(std::countr_zero(mask));
+            mask &= mask - 1;
+            // Passed over by a backslash.
+            if (at < i) continue;
+            if (SkipStep(text[at], at, i, depth, inString)) return at;
+        }
+    }
+#endif
+    for (i = std::max(i, chunk); i < len;) {
+        if (SkipStep(text[i], i, i, depth, inString)) return i - 1;
+    }
+    return len;
+}
+
 }  // namespace
 
 class JSONScanner {
   public:
     // The children of the OBJECT or ARRAY whose text starts at `base` in the tree's text.
-    static JSONArena::Ref Scan(JSONTree& tree, std::string_view text, std::uint32_t base, bool isObject);
+    // A shallow scan skips nested values by bracket matching: their own parse takes them apart.
+    static JSONArena::Ref Scan(JSONTree& tree, std::string_view text, std::uint32_t base, bool isObject,
+                               bool shallow);
 
   private:
     // One child found, before its block is made; `block` holds its own children when the scan
@@ -147,7 +217,8 @@ JSONArena::Ref JSONScanner::MakeBlock(JSONTree& tree, const std::vector<Child>& 
     return ref;
 }
 
-JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uint32_t base, bool isObject) {
+JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uint32_t base, bool isObject,
+                                  bool shallow) {
     std::vector<Child> children = std::move(keptChildren);
     std::vector<Frame> frames = std::move(keptFrames);
     children.clear();
@@ -169,11 +240,21 @@ JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uin
                 continue;
             case '"':
                 // Inside a string only a backslash or the closing quote matter.
-                i = NextStringStop(text, i + 1, len);
-                while (i < len && text[i] == '\\') i = NextStringStop(text, i + 2, len);
+                i = StringEnd(text, i, len);
                 break;
             case '[':
             case '{':
+                if (shallow && frames.size() == 1) {
+                    Frame& f = frames.back();
+                    const std::size_t close = NestedEnd(text, i, len);
+                    if (close >= len) {
+                        i = len;
+                        continue;
+                    }
+                    f.valueNested = true;
+                    i = close;
+                    break;
+                }
                 frames.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i), 0,
                                   static_cast<std::uint32_t>(children.size()), JSONArena::kNoRef, c == '{',
                                   false, true, false});
@@ -321,10 +402,11 @@ JSONBlock* JSONObject::TakeChildren(JSONTree& tree, JSONExtra* extra) {
     if (extra) {
         if (JSONBlock* block = std::exchange(extra->prebuilt, nullptr)) return block;
         const auto base = static_cast<std::uint32_t>(extra->source.data() - tree.text->data());
-        return tree.BlockAt(JSONScanner::Scan(tree, extra->source, base, isObject));
+        return tree.BlockAt(JSONScanner::Scan(tree, extra->source, base, isObject, this == tree.root));
     }
     if (mode() != Mode::KIDS) {
-        payload_ = JSONScanner::Scan(tree, baseString(), span_.off, isObject);
+        // A reply's fields are mostly read one by one: its own scan leaves the values whole.
+        payload_ = JSONScanner::Scan(tree, baseString(), span_.off, isObject, this == tree.root);
         SetMode(Mode::KIDS);
     }
     return Block();

@@ -67,22 +67,25 @@ void InitResponse::RestorePlayerPrefs(const JSONObjectPtr& json) {
     // this reply is the one the player manager now holds.
     const IPlayerProgressSync* player = IPlayerProgressSync::Current();
     const bool syncEnabled = player ? player->FtueProgressSyncEnable() : UserData->FtueProgressSyncEnable;
+    // Every value of the reply goes to the store in one transaction, in the order given.
+    std::vector<engine::PlayerPrefs::IntEntry> writes;
     if (!syncEnabled) {
         for (const std::string& name : *PlayerPrefsConfig) {
-            if (!IsProtectedPreference(name)) engine::PlayerPrefs::SetInt(name, 0);
+            if (!IsProtectedPreference(name)) writes.emplace_back(name, 0);
         }
     }
     JSONObjectPtr data = json->GetField("player_prefs_data");
     const std::vector<std::string_view>& names = data->keys();
     const auto values = data->list();
     for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
-        const std::string name(names[i]);
+        std::string name(names[i]);
         if (IsProtectedPreference(name)) {
             SLog::Network::Warn("player_prefs_data may not write the preference " + name);
             continue;
         }
-        engine::PlayerPrefs::SetInt(name, values[i]->IntValue());
+        writes.emplace_back(std::move(name), values[i]->IntValue());
     }
+    engine::PlayerPrefs::SetInts(writes);
 }
 
 bool InitResponse::IsProtectedPreference(std::string_view name) {

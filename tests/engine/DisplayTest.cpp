@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -500,6 +501,56 @@ TEST_F(DisplayTest, Capture_WritesAPictureOfTheScreensSize) {
     EXPECT_EQ(texture->width(), engine::Screen::width());
     EXPECT_EQ(texture->height(), engine::Screen::height());
     EXPECT_FALSE(engine::Display::Capture(tempDir() / "no" / "such" / "folder" / "shot.png"));
+}
+
+std::vector<std::uint8_t> DecodedPixels(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto texture = engine::Texture2D::Decode(std::as_bytes(std::span(bytes.data(), bytes.size())), &error);
+    EXPECT_NE(texture, nullptr) << error;
+    return texture ? texture->pixels() : std::vector<std::uint8_t>();
+}
+
+// The picture file decodes to exactly the pixels Cairo's own PNG writer gives, opaque or with
+// translucent and clear parts (edges drawn at fractional positions give every alpha).
+TEST_F(DisplayTest, SavePng_DecodesToTheSamePixelsAsCairosWriter) {
+    for (const Color background : {Color::black(), Color::clear()}) {
+        SCOPED_TRACE(background.a);
+        CairoPainter painter(203, 67);
+        painter.Clear(background);
+        for (int i = 0; i < 12; ++i) {
+            const float f = static_cast<float>(i);
+            painter.FillRect({3.3f + 15.7f * f, 2.6f + 3.1f * f, 21.45f, 30.2f},
+                             Color{0.1f * f, 1 - 0.08f * f, 0.5f, 0.15f + 0.07f * f});
+            painter.StrokeRect({1.5f + 16.2f * f, 40.25f, 13.3f, 20.7f}, Color{1, 0.3f, 0.05f * f, 0.6f}, 1.7f);
+        }
+        const std::filesystem::path ours = tempDir() / "ours.png";
+        const std::filesystem::path cairos = tempDir() / "cairos.png";
+        ASSERT_TRUE(painter.SavePng(ours));
+        cairo_surface_flush(painter.surface());
+        ASSERT_EQ(cairo_surface_write_to_png(painter.surface(), cairos.c_str()), CAIRO_STATUS_SUCCESS);
+        const std::vector<std::uint8_t> expected = DecodedPixels(cairos);
+        ASSERT_EQ(expected.size(), 203u * 67u * 4u);
+        EXPECT_TRUE(DecodedPixels(ours) == expected);
+    }
+}
+
+// Pictures taken one after another show what the screen shows at each, not what was drawn before.
+TEST_F(DisplayTest, Capture_EachPictureShowsOnlyTheScreenAtThatTime) {
+    GameObject& box = ViewBox("Box", {-1, -1, 2, 2}, Color::white()).gameObject();
+    const std::filesystem::path first = tempDir() / "first.png";
+    ASSERT_TRUE(engine::Display::Capture(first));
+    box.SetActive(false);
+    const std::filesystem::path second = tempDir() / "second.png";
+    ASSERT_TRUE(engine::Display::Capture(second));
+    const std::vector<std::uint8_t> shown = DecodedPixels(first);
+    const std::vector<std::uint8_t> empty = DecodedPixels(second);
+    ASSERT_EQ(shown.size(), empty.size());
+    EXPECT_NE(shown, empty);
+    EXPECT_TRUE(std::all_of(empty.begin(), empty.end(), [n = 0](std::uint8_t v) mutable {
+        return (n++ % 4 == 3) ? v == 255 : v == 0;
+    }));
 }
 
 // An object flattened to no size (a scale of 0 on either axis, as a tween or an empty bar leaves

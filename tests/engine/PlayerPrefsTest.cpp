@@ -156,6 +156,17 @@ TEST_F(PlayerPrefsTest, SetStrings_WritesEveryEntryTogether) {
     EXPECT_EQ(PlayerPrefs::GetString("password"), "pw") << "committed, not only cached";
 }
 
+TEST_F(PlayerPrefsTest, SetInts_WritesEveryEntryInOrderTogether) {
+    PlayerPrefs::SetString("tutorial_step", "text");
+    EXPECT_TRUE(PlayerPrefs::SetInts({}));
+    EXPECT_TRUE(PlayerPrefs::SetInts({{"tutorial_step", 0}, {"sound", 1}, {"tutorial_step", 7}}));
+    EXPECT_EQ(PlayerPrefs::GetInt("tutorial_step"), 7) << "the later entry of a key wins";
+    EXPECT_EQ(PlayerPrefs::GetString("tutorial_step", "none"), "none") << "the row is an int now";
+    EXPECT_EQ(PlayerPrefs::GetInt("sound"), 1);
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetInt("tutorial_step"), 7) << "committed, not only cached";
+}
+
 TEST_F(PlayerPrefsTest, DamagedPages_FoundByAReadOrAWrite_AreMovedAsideOnceAndAFreshStoreStarts) {
     struct Case {
         const char* what;

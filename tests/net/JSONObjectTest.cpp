@@ -279,4 +279,55 @@ TEST_F(JSONObjectTest, ToDictionaryAndMerge) {
     EXPECT_EQ(left->print(0), R"({"o":{"k":1,"j":2},"l":[1],"n":2,"new":"v"})");
 }
 
+TEST_F(JSONObjectTest, Merge_ReplacesTheFirstOfEachNameAndAppendsInOrder) {
+    struct Case {
+        const char* left;
+        const char* right;
+        const char* merged;
+    };
+    const Case cases[] = {
+        {R"({"a":0,"a":5})", R"({"a":1})", R"({"a":5,"a":1})"},
+        {R"({"a":0})", R"({"a":1,"a":2})", R"({"a":2})"},
+        {R"({"o":{"x":1},"o":{"y":2}})", R"({"o":{"z":3}})", R"({"o":{"x":1,"z":3},"o":{"y":2}})"},
+        {R"({"a":1,"b":2,"c":3})", R"({"c":7,"a":9,"d":4,"b":8})", R"({"c":7,"a":9,"d":4,"b":8})"},
+        {R"({"x":1})", R"({"":2,"y":{"z":[1]}})", R"({"x":1,"y":{"z":[1]}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + " + " + c.right);
+        JSONObjectPtr left = JSONObject::FromText(c.left, false);
+        left->Merge(JSONObject::FromText(c.right, false));
+        EXPECT_EQ(left->print(0), c.merged);
+    }
+
+    JSONObjectPtr self = JSONObject::FromText(R"({"a":1,"o":{"k":1}})", false);
+    self->Merge(self);
+    EXPECT_EQ(self->print(0), R"({"o":{"k":1},"a":1})");
+
+    // A wide object: the names kept stay in their order, the replaced ones follow in the
+    // order of the merged object.
+    std::string leftText = "{";
+    std::string rightText = "{";
+    std::string expected = "{";
+    std::string replaced;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name = "\"n" + std::to_string(i) + "\":";
+        leftText += name + "0,";
+        if (i % 2) {
+            expected += name + "0,";
+        } else {
+            rightText = rightText + name + "1,";
+            replaced += name + "1,";
+        }
+    }
+    leftText.back() = '}';
+    rightText.back() = '}';
+    expected += replaced;
+    expected.back() = '}';
+    JSONObjectPtr wide = JSONObject::FromText(leftText, false);
+    wide->Merge(JSONObject::FromText(rightText, false));
+    EXPECT_EQ(wide->print(0), expected);
+    EXPECT_EQ(wide->GetField("n2")->IntValue(), 1);
+    EXPECT_EQ(wide->GetField("n3")->IntValue(), 0);
+}
+
 }  // namespace

@@ -87,6 +87,56 @@ TEST_F(JSONTreeScanTest, NestedValues_ReadAsTheirOwnTextWhateverTheText) {
     }
 }
 
+// A reply's own scan passes over its nested values whole; read as the value of a field, the same
+// text is taken apart by the enclosing scan. Both read the same.
+void ExpectReplyReadsAsNestedValue(const std::string& text) {
+    JSONObjectPtr alone = JSONObject::FromText(text, false);
+    JSONObjectPtr wrapper = JSONObject::FromText("{\"w\":" + text + "}", false);
+    JSONObjectPtr nested = wrapper->GetField("w");
+    // A value left open takes the wrapper's closing bracket: there is no such field to compare.
+    if (!nested || nested->baseString() != text) return;
+    ASSERT_EQ(Describe(alone), Describe(nested));
+}
+
+TEST_F(JSONTreeScanTest, ReplyScan_PassesOverNestedValuesAsTheirOwnScansEndThem) {
+    const std::string long_ = std::string(40, 'x');
+    const std::string texts[] = {
+        R"({"a":{"b":[1,{"c":"x\"}"},[]],"d":{}},"e":[[["deep"]]],"f":"{not[nested"})",
+        R"({"a":{"x":1}{"y":2},"b":[1]]2,"c":{"k":{"m":3}}x})",
+        R"({"a":{:1,"b":{"c":2}},"d":[{"e":}]})",
+        R"([{"":{"":[""]}},{"a":1,"a":{"b":2}}, {"sp": 1}])",
+        // Quotes, backslashes and brackets on either side of sixteen-byte boundaries.
+        "{\"s\":{\"t\":\"" + long_ + "]}\\\"" + long_ + "\\\\\"},\"u\":[\"" + long_ + "\\\\\",{}]}",
+        "{\"a\":[" + long_.substr(0, 13) + "\\]]," + long_ + "],\"b\":{\"c\":\"]\\\"\"}}",
+        R"({"open":{"a":[1,2)",
+        R"({"done":1,"open":"{[)",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ExpectReplyReadsAsNestedValue(text);
+        ExpectNestedReadsAsOwnText(text);
+    }
+    // An object or array left open at the end makes no child; those before it stay.
+    JSONObjectPtr open = JSONObject::FromText(R"({"done":1,"open":{"a":[1,2)", false);
+    EXPECT_EQ(open->numChildren(), 1);
+    EXPECT_EQ(open->GetField("done")->IntValue(), 1);
+
+    const std::string alphabet = "{}[]\",:\\ 0123456789.-truefalsn";
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 rng(seed);
+        std::string text = texts[seed % 6];
+        for (int e = 0; e < 1 + static_cast<int>(rng() % 6); ++e) {
+            std::size_t at = rng() % (text.size() + 1);
+            if (rng() % 2)
+                text.insert(at, 1, alphabet[rng() % alphabet.size()]);
+            else if (at < text.size())
+                text.erase(at, 1);
+        }
+        SCOPED_TRACE(text);
+        ExpectReplyReadsAsNestedValue(text);
+    }
+}
+
 TEST_F(JSONTreeScanTest, NestedNameThatCannotBeCut_IsReportedAtThatValuesFirstRead) {
     JSONObjectPtr root = JSONObject::FromText(R"({"ok":1,"bad":{:1,"b":2}})", false);
     EXPECT_EQ(root->GetField("ok")->IntValue(), 1);
