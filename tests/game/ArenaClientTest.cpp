@@ -208,7 +208,21 @@ TEST_F(ArenaClient, Fight_OnlyWithStaminaElseTheOfferAgainAndARefusalShowsItsMes
         init["user_data"]["stamina"] = 0;
         init["user_data"]["last_stam_update_time"] = init["time"];
         init["hunting_targets"][0]["name"] = "<color=red>Rex</color>";
+        init["hunting_targets"][0]["player_dialog"] = "";
     });
+    // Only the opponent has a line; its leader has no flipped bust, so the plain one is mirrored
+    // to face left once it has loaded, and the opponent's bubble sits above it.
+    VSPopup& versus = Open<VSPopup>();
+    EXPECT_FALSE(versus.PlayerSpeechBubble->activeSelf());
+    EXPECT_TRUE(versus.OpponentSpeechBubble->activeSelf());
+    EXPECT_TRUE(engine::RichText::Parse(versus.OpponentNameText->text()).runs.empty());
+    ASSERT_TRUE(RunUntil([&versus] { return versus.OpponentFightPose->flipX(); }, 120));
+    EXPECT_FALSE(versus.PlayerFightPose->flipX());
+    EXPECT_NEAR(versus.OpponentSpeechBubble->transform().localPosition().y,
+                versus.OpponentFightPose->GetBounds().height + VSPopup::kBubbleGap, 1e-4);
+    versus.Hide();
+    ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
+
     PvPOpponentPopup& popup = Open<PvPOpponentPopup>();
     EXPECT_TRUE(engine::RichText::Parse(Label(std::string(kOpponent) + "/OpponentName")).runs.empty())
         << "another player's mark-up does not act";
