@@ -6,6 +6,9 @@
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "records/ServicePVPLevelData.h"
 #include "records/ServiceSFCRankData.h"
+#include "core/AbstractManagers.h"
+#include "net/TimeManager.h"
+#include "state/PlayerNeighbours.h"
 #include "state/ReplyReads.h"
 
 using VyxCore::Data::JSONObject;
@@ -38,9 +41,15 @@ void ArenaManager::Unregister() {
 }
 
 void ArenaManager::OnAPIResponse(JSONObject& response) {
+    ReadOpponent(response);
+    const int before = _playerPvpData ? _playerPvpData->Level : 0;
     if (JSONObjectPtr node; response.TryGetField("pvp_data", node) && node) {
-        if (auto record = ReplyReads::Read<PlayerPvpData>(node)) _playerPvpData = std::move(*record);
+        if (auto record = ReplyReads::Read<PlayerPvpData>(node)) {
+            _playerPvpData = std::move(*record);
+            PvpDataUpdated.Invoke(*_playerPvpData);
+        }
     }
+    SendLevelEvent(before);
     if (JSONObjectPtr node; response.TryGetField("pvp_ranks", node) && node) {
         auto levels = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServicePVPLevelData>(node);
         std::stable_sort(levels.begin(), levels.end(),
@@ -53,7 +62,47 @@ void ArenaManager::OnAPIResponse(JSONObject& response) {
                          [](const auto& a, const auto& b) { return a->Rank < b->Rank; });
         _sfcRankData.emplace(ranks.begin(), ranks.end());
     }
-    ReadOpponent(response);
+}
+
+void ArenaManager::SendLevelEvent(int before) {
+    if (before <= 0 || !_playerPvpData || _playerPvpData->Level <= before) return;
+    std::string_view token;
+    switch (_playerPvpData->Level) {
+        case 5: token = kLevel5Token; break;
+        case 10: token = kLevel10Token; break;
+        case 15: token = kLevel15Token; break;
+        default: return;
+    }
+    if (IAttributionEvents* events = IAttributionEvents::Current()) events->SendAdjustEvent(token);
+}
+
+std::int64_t ArenaManager::GameClock() {
+    const TimeManager* clock = VyxCore::AbstractManagers::GameTime();
+    return clock ? clock->seconds() : 0;
+}
+
+int ArenaManager::WinStreak() const {
+    if (!_playerPvpData || GameClock() >= _playerPvpData->WinStreakEndTime()) return 0;
+    return _playerPvpData->WinStreakWins();
+}
+
+float ArenaManager::WinStreakBonus() const {
+    if (!_playerPvpData || GameClock() >= _playerPvpData->WinStreakEndTime()) return 0;
+    return _playerPvpData->WinStreakBonus();
+}
+
+bool ArenaManager::HasClaimableSFCSeasonRewards() const {
+    if (!_playerPvpData || !_sfcRankData) return false;
+    const int best = _playerPvpData->MaxSFCRank();
+    if (best <= 0) return false;
+    return std::any_of(_sfcRankData->begin(), _sfcRankData->end(),
+                       [best](const auto& rank) { return rank->Rank <= best && !rank->Claimed; });
+}
+
+std::shared_ptr<const ServicePVPLevelData> ArenaManager::GetPlatinumRank() const {
+    for (const auto& rank : _rankData)
+        if (rank->IsPlatinum) return rank;
+    return nullptr;
 }
 
 std::shared_ptr<const ServicePVPLevelData> ArenaManager::PlayerPvPLevelData() const {

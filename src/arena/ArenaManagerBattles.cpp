@@ -6,6 +6,7 @@
 #include "records/ServiceOpponentData.h"
 #include "responses/DrovakMobileService.h"
 #include "responses/HeaderResponses.h"
+#include "state/PlayerNeighbours.h"
 
 void ArenaManager::ReadOpponent(VyxCore::Data::JSONObject& response) {
     VyxCore::Data::JSONObjectPtr node;
@@ -28,6 +29,8 @@ bool ArenaManager::StartArenaBattle(std::function<void(StartArenaBattleResponse&
         SLog::Manager::Error("ArenaManager | StartArenaBattle | no server to tell");
         return false;
     }
+    if (IAttributionEvents* events = IAttributionEvents::Current())
+        events->SendAdjustEvent(kArenaBattleToken);
     StartCoroutine(DrovakMobileService::StartArenaBattle(*Server, _pvpOpponent->UserID, std::move(callback)));
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "assets/SpriteManager.h"
 #include "core/Managers.h"
+#include "core/VyxDebug.h"
 #include "engine/UiButton.h"
 #include "records/Card.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
@@ -21,11 +22,22 @@ void LeaderIsland::Init(std::shared_ptr<const Quobbly::Data::Card> card, int lev
             sprites->LoadSprite(Figure.get(), std::optional<SpriteData>(card_->LeaderPictureNode())));
 }
 
-void Trophy::Init(const TrophyData& trophy) {
-    if (Asset)
-        Asset->LoadAsset(trophy.Prefab, std::string(AssetPrefab::DefaultPrefix),
-                         std::string(AssetPrefab::DefaultLoadingPath));
-    if (Text) Text->SetText(trophy.Label.value_or(""));
+void Trophy::Awake() {
+    _prefab = gameObject().GetComponent<AssetPrefab>();
+}
+
+void Trophy::Init(const TrophyData& data) {
+    if (!_prefab) return;
+    const std::string label = data.Label.value_or("");
+    const std::string described =
+        "{asset: " + (data.Prefab ? data.Prefab->assetName.value_or("") : std::string()) + ", label: " + label + "}";
+    _prefab->LoadAsset(data.Prefab, [label, described](engine::GameObject* loaded) {
+        if (!loaded || label.empty()) return;
+        if (auto* text = loaded->GetComponentInChildren<engine::Label>(true))
+            text->SetText(label);
+        else
+            VyxDebug::Fail(kNoTextField, described);
+    });
 }
 
 void BattlegroundEffectStripView::Init(const std::vector<EffectPtr>& effects, Anchor anchor,

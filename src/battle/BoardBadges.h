@@ -35,12 +35,18 @@ class LeaderIsland : public engine::Component {
     int level_ = 0;
 };
 
+// One trophy emblem of an arena record: the record's template loaded into the loader on the same
+// object, its first text showing the record's label.
 class Trophy : public engine::Component {
   public:
-    engine::Handle<AssetPrefab> Asset;
-    engine::Handle<engine::Label> Text;
+    static constexpr const char* kNoTextField =
+        "Trophy data {0} had label but the trophy prefab didn't have a text field";
 
-    void Init(const TrophyData& trophy);
+    // Taken from the same object when the component is created.
+    engine::Handle<AssetPrefab> _prefab;
+
+    void Awake() override;
+    void Init(const TrophyData& data);
 };
 
 class BattlegroundEffectStripView : public engine::Component {

@@ -98,10 +98,8 @@ LeaderIsland& IslandGuide(GameObject& board, const std::string& name, engine::Ve
 
 Trophy& TrophyView(GameObject& board, const std::string& name, engine::Vector3 position) {
     GameObject& object = Child(board, name, position);
-    Trophy& trophy = object.AddComponent<Trophy>();
-    trophy.Asset = &Child(object, "Asset").AddComponent<AssetPrefab>();
-    trophy.Text = &Text(object, "Label", {0, -0.5f, 0});
-    return trophy;
+    object.AddComponent<AssetPrefab>();
+    return object.AddComponent<Trophy>();
 }
 
 DeckDisplay& Pile(GameObject& board, const std::string& name, engine::Vector3 position) {

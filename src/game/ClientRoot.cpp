@@ -66,6 +66,10 @@
 // Push messaging and crash reports.
 #include "engine/GameObject.h"
 #include "services/PushCrashWrapper.h"
+// The arena's versus, win-streak and opponent popups.
+#include "arena/PvPOpponentPopup.h"
+#include "arena/VSPopup.h"
+#include "arena/WinStreakPopup.h"
 
 namespace {
 
@@ -137,6 +141,11 @@ void ClientRoot::Install() {
     AdventureMultiAutoBattlePopup::RegisterTemplate();
     EventMultiAutoBattlePopup::RegisterTemplate();
     PVPMultiAutoBattlePopup::RegisterTemplate();
+    // The arena's versus, win-streak and opponent popups, loaded by name through the popup manager
+    // by the arena screen.
+    VSPopup::RegisterTemplate();
+    WinStreakPopup::RegisterTemplate();
+    PvPOpponentPopup::RegisterTemplate();
     // The suggestion of a next step after a battle, opened by the screen the battle returns to.
     PostBattleSuggestionPopup::RegisterTemplate();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {

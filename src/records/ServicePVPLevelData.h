@@ -8,7 +8,7 @@
 class ServicePVPLevelData : public VyxCore::Data::ServiceData {
   public:
     int Id = 0;
-    // Never read from the reply; the arena manager sets it from the level below.
+    // Not sent, so always 0: the lower end of a level's bar, as points count within the level.
     int BasePoints = 0;
     int MaxPoints = 0;
     int CannotDropLevel = 0;

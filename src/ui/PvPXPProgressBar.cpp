@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ScreenUtil.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
 #include "records/IArenaLeague.h"
@@ -27,6 +29,14 @@ void SetShown(engine::Component* part, bool shown) {
     if (part) part->gameObject().SetActive(shown);
 }
 
+void SetShown(engine::GameObject* part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+void SetSpriteName(engine::SpriteView* sprite, std::string name) {
+    if (sprite) sprite->SetSpriteName(std::move(name));
+}
+
 }  // namespace
 
 void PvPXPProgressBar::Init(int level, int xp) {
@@ -45,15 +55,22 @@ int PvPXPProgressBar::NextSFCRank() const {
     const IArenaLeague::SFCRankList* table = RankTable();
     if (!table) return -1;
     const int last = static_cast<int>(table->size()) - 1;
+    if (last < 1 || _sfcRank >= last) return _sfcRank;
     return std::max(1, std::min(_sfcRank + 1, last));
 }
 
 void PvPXPProgressBar::Restart() {
     SetShown(_platinumProgress.get(), false);
+    SetShown(_platinumTrophyIcon.get(), false);
+    SetShown(_pvpTierBar.get(), false);
+    SetShown(_pvpTrophyIcon.get(), false);
     SetShown(_platinumTrophyPrefab.get(), false);
     SetShown(_nextPlatinumTrophyPrefab.get(), false);
     SetShown(_levelText.get(), true);
     SetShown(_progress.get(), true);
+    SetShown(_frontPlate.get(), true);
+    SetShown(_endPlate.get(), true);
+    SetShown(_trophyIcon.get(), true);
 }
 
 void PvPXPProgressBar::Level(int value) {
@@ -67,35 +84,52 @@ void PvPXPProgressBar::Level(int value) {
     }
     Restart();
     if (rank && rank->IsPlatinum) {
-        SetShown(_levelText.get(), false);
-        if (_platinumProgress) {
-            SetShown(_platinumProgress.get(), true);
-            SetShown(_progress.get(), false);
-        } else if (_progress) {
-            // The bar shows full, with the rating as its text.
-            _progress->progressTextFormat = "{0}";
-            _progress->MaxValue(0);
+        ShowTopLeague();
+    } else {
+        if (_pvpTrophyIcon) {
+            SetShown(_pvpTrophyIcon.get(), true);
+            for (engine::Renderer* renderer : _pvpTrophyIcon->GetComponentsInChildren<engine::Renderer>(true))
+                Quobbly::Utils::ScreenUtil::SetGreyShader(renderer);
         }
-        if (_platinumTrophyPrefab) {
-            SetShown(_platinumTrophyPrefab.get(), true);
-            const IArenaLeague::SFCRankList* table = RankTable();
-            if (table && _sfcRank >= 0 && _sfcRank < static_cast<int>(table->size())) {
-                _platinumTrophyPrefab->LoadAsset((*table)[_sfcRank]->AssetPrefabData, "Prefabs/",
-                                                 "Prefabs/LoadWheel");
-                const int next = NextSFCRank();
-                if (next != _sfcRank && _nextPlatinumTrophyPrefab && next < static_cast<int>(table->size())) {
-                    SetShown(_nextPlatinumTrophyPrefab.get(), true);
-                    _nextPlatinumTrophyPrefab->LoadAsset((*table)[next]->AssetPrefabData, "Prefabs/",
-                                                         "Prefabs/LoadWheel");
-                }
-            } else {
-                _platinumTrophyPrefab->LoadAsset(kFallbackEmblem, 0, "Prefabs/", "Prefabs/LoadWheel");
-            }
-        }
-        return;
+        SetShown(_pvpTierBar.get(), true);
+        if (_progress && _progress->progressText)
+            _progress->progressText->gameObject().SetActive(_progress->MinValue() < _progress->MaxValue());
     }
-    if (_progress && _progress->progressText)
-        _progress->progressText->gameObject().SetActive(_progress->MinValue() < _progress->MaxValue());
+    const std::string image = rank ? rank->Image : std::string();
+    SetSpriteName(_frontPlate.get(), "icon_tierPlate_" + image);
+    SetSpriteName(_endPlate.get(), "icon_tierPlateEnd_" + image);
+    SetSpriteName(_trophyIcon.get(), rank && rank->IsPlatinum ? std::string(kCrown) : "icon_tier_" + image);
+}
+
+void PvPXPProgressBar::ShowTopLeague() {
+    SetShown(_levelText.get(), false);
+    SetShown(_frontPlate.get(), false);
+    SetShown(_endPlate.get(), false);
+    if (_platinumProgress) {
+        SetShown(_platinumProgress.get(), true);
+        SetShown(_progress.get(), false);
+    } else if (_progress) {
+        // The bar shows full, with the rating as its text.
+        _progress->progressTextFormat = "{0}";
+        _progress->MaxValue(0);
+    }
+    if (_platinumTrophyPrefab) {
+        SetShown(_platinumTrophyPrefab.get(), true);
+        const IArenaLeague::SFCRankList* table = RankTable();
+        if (table && _sfcRank >= 0 && _sfcRank < static_cast<int>(table->size())) {
+            _platinumTrophyPrefab->LoadAsset((*table)[_sfcRank]->AssetPrefabData, "Prefabs/", "Prefabs/LoadWheel");
+            const int next = NextSFCRank();
+            if (next != _sfcRank && _nextPlatinumTrophyPrefab) {
+                SetShown(_nextPlatinumTrophyPrefab.get(), true);
+                _nextPlatinumTrophyPrefab->LoadAsset((*table)[next]->AssetPrefabData, "Prefabs/",
+                                                     "Prefabs/LoadWheel");
+            }
+        } else {
+            _platinumTrophyPrefab->LoadAsset(kFallbackEmblem, 0, "Prefabs/", "Prefabs/LoadWheel");
+        }
+    }
+    SetShown(_platinumTrophyIcon.get(), !_platinumTrophyPrefab);
+    SetShown(_trophyIcon.get(), false);
 }
 
 void PvPXPProgressBar::XP(int value) {

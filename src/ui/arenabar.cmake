@@ -1,3 +1,3 @@
-# The arena level bar, shown wherever an arena standing is.
-list(APPEND FOLDER_SOURCES PvPXPProgressBar.cpp)
+# The arena level bar and the compact level badge, shown wherever an arena standing is.
+list(APPEND FOLDER_SOURCES PvPXPProgressBar.cpp PVPTierBar.cpp)
 list(APPEND FOLDER_LIBS quobbly_assets quobbly_records quobbly_core quobbly_engine)

@@ -87,17 +87,17 @@ TEST_F(BoardViewRecordTest, OpponentName_OnlyAPlayerOpponentShowsItsNameAndGuild
 
 TEST_F(BoardViewRecordTest, Trophies_TheFirstOfEachListAndNoneLeavesTheViewUntouched) {
     BoardView& view = Initialized(PlayerOpponent());
-    EXPECT_EQ(view.PlayerTrophy->Text->text(), "Silver");
-    EXPECT_EQ(view.OpponentTrophy->Text->text(), "Gold");
-    EXPECT_EQ(view.OpponentTrophy->Asset->assetName(), "Trophies/GoldCup");
+    ASSERT_TRUE(view.PlayerTrophy->_prefab && view.OpponentTrophy->_prefab);
+    EXPECT_EQ(view.PlayerTrophy->_prefab->assetName(), "Trophies/SilverCup");
+    EXPECT_EQ(view.OpponentTrophy->_prefab->assetName(), "Trophies/GoldCup");
 
     json bare = PlayerOpponent();
     for (const char* key : {"player_trophy_data", "enemy_trophy_data", "enemy_id", "enemy_guild_name"})
         bare.erase(key);
     bare["kv_store"].erase("sky");
     BoardView& untouched = Initialized(bare);
-    EXPECT_EQ(untouched.PlayerTrophy->Text->text(), "");
-    EXPECT_EQ(untouched.OpponentTrophy->Asset->assetName(), "");
+    EXPECT_EQ(untouched.PlayerTrophy->_prefab->assetName(), "");
+    EXPECT_EQ(untouched.OpponentTrophy->_prefab->assetName(), "");
     EXPECT_FALSE(untouched.OpponentNameFrame->activeSelf());
     EXPECT_EQ(untouched.mapSky->spriteName(), "") << "no sky named";
 }
