@@ -20,58 +20,16 @@
 #include "net/TimeManager.h"
 #include "records/ServiceChallengeData.h"
 #include "records/ServiceEventData.h"
-#include "support/EngineTest.h"
+#include "EventsFixture.h"
 
 namespace {
 
-class LTEManagerQueriesTest : public testsupport::EngineTest {
+class LTEManagerQueriesTest : public eventstest::EventsManagerTest {
   protected:
     void SetUp() override {
-        testsupport::EngineTest::SetUp();
-        JsonConverterSetup::RegisterCustomConverters();
-        engine::GameObject& object = engine::GameObject::Create("Managers");
-        combat = &object.AddComponent<CombatManager>();
-        events = &object.AddComponent<LTEManager>();
-        wars = &object.AddComponent<GuildWarManager>();
-        challenges = &object.AddComponent<ChallengeManager>();
-        clock = &object.AddComponent<TimeManager>();
-        Managers::SetCombat(combat, combat->Watch());
-        Managers::SetGuildWar(wars, wars->Watch());
-        Managers::SetChallenge(challenges, challenges->Watch());
-        VyxCore::AbstractManagers::SetGameTime(clock, clock->Watch());
-        clock->updateTime(1000);
+        eventstest::EventsManagerTest::SetUp();
         events->Startup();
-        Messenger::AddListener<>("EVENTS_UPDATED", owner_.Watch(), [this] { ++updates; });
-        Send(R"({"battleground_effect_data":[{"id":12,"name":"Fog"}]})");
     }
-    void TearDown() override {
-        owner_.End();
-        testsupport::EngineTest::TearDown();
-    }
-
-    // Every manager reads the reply, the guild war manager before the events manager.
-    void Send(const std::string& reply) {
-        auto tree = VyxCore::Data::JSONObject::FromText(reply, false);
-        combat->OnAPIResponse(*tree);
-        wars->OnAPIResponse(*tree);
-        events->OnAPIResponse(*tree);
-    }
-
-    std::vector<int> ActiveIds() const {
-        std::vector<int> ids;
-        for (const auto& event : events->ActiveEvents()) ids.push_back(event->EventID);
-        return ids;
-    }
-
-    CombatManager* combat = nullptr;
-    LTEManager* events = nullptr;
-    GuildWarManager* wars = nullptr;
-    ChallengeManager* challenges = nullptr;
-    TimeManager* clock = nullptr;
-    int updates = 0;
-
-  private:
-    engine::Lifetime owner_;
 };
 
 TEST_F(LTEManagerQueriesTest, EveryReplyBroadcastsEventsUpdatedOnce) {
