@@ -40,13 +40,13 @@ std::string Kind(const ServiceEventData& event) {
 
 std::string Leads(int action) {
     switch (action) {
-        case ServiceEventData::EVENT_ACTION_PVP: return "arena";
-        case ServiceEventData::EVENT_ACTION_PVE: return "event map";
-        case ServiceEventData::EVENT_ACTION_GUILD_WAR: return "rumble";
-        case ServiceEventData::EVENT_ACTION_QUEST: return "quests";
-        case LTEManager::EVENT_ACTION_GUILD_SIEGE: return "siege";
-        case 0: return "by its kind";
-        default: return "unknown action " + std::to_string(action);
+        case ServiceEventData::EVENT_ACTION_PVP: return "to the arena";
+        case ServiceEventData::EVENT_ACTION_PVE: return "to the event map";
+        case ServiceEventData::EVENT_ACTION_GUILD_WAR: return "to the rumble";
+        case ServiceEventData::EVENT_ACTION_QUEST: return "to the quests";
+        case LTEManager::EVENT_ACTION_GUILD_SIEGE: return "to the siege";
+        case 0: return "where its kind says";
+        default: return "where its kind says (unknown action " + std::to_string(action) + ")";
     }
 }
 
@@ -63,7 +63,7 @@ std::vector<std::string> EventsReport::Lines() {
     const CombatManager* combat = Managers::Combat();
     for (const auto& event : events->ActiveEvents()) {
         std::string line = "event " + std::to_string(event->EventID) + " \"" + event->Name() + "\": " +
-                           Kind(*event) + ", goes to " + Leads(event->Action);
+                           Kind(*event) + ", leads " + Leads(event->Action);
         if (event->Permanent) line += ", permanent";
         line += ", effect " + (event->BGE ? Effect(*event->BGE) : std::string("none"));
         if (event->ChallengeData && event->ChallengeData->BattlegroundEffectID != 0) {
