@@ -1,5 +1,6 @@
 #include "app/StartupReport.h"
 
+#include "app/EventsReport.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Engine.h"
@@ -101,5 +102,6 @@ std::vector<std::string> StartupReport::PlayerSummary() {
         lines.push_back("items: " + std::to_string(items->UserItems().size()) + " kinds, " +
                         std::to_string(count) + " in all");
     }
+    for (std::string& line : EventsReport::Lines()) lines.push_back(std::move(line));
     return lines;
 }

@@ -46,6 +46,9 @@ void LTEManager::Startup() {
     IAutoBattleListEvents::SetCurrent(this, Watch());
     // Multi auto-battles.
     IMultiAutoBattleEvents::SetCurrent(this, Watch());
+    if (!_hearsGuildWar)
+        _hearsGuildWar = static_cast<bool>(
+            Messenger::AddListener("GUILD_WAR_STATUS_UPDATED", this, &LTEManager::OnGuildWarStatusUpdated));
     _status = TManagerStatus::Started;
 }
 
@@ -59,6 +62,8 @@ void LTEManager::OnDestroy() {
 }
 
 void LTEManager::Unregister() {
+    if (_hearsGuildWar) Messenger::RemoveListener("GUILD_WAR_STATUS_UPDATED", this, &LTEManager::OnGuildWarStatusUpdated);
+    _hearsGuildWar = false;
     if (ILimitedTimeEvents::Current() == this) ILimitedTimeEvents::SetCurrent(nullptr);
     if (IChallengeEffects::Current() == this) IChallengeEffects::SetCurrent(nullptr, {});
     if (IHeroSquadEvents::Current() == this) IHeroSquadEvents::SetCurrent(nullptr, {});
@@ -86,13 +91,14 @@ void LTEManager::OnAPIResponse(JSONObject& response) {
         if (auto watched = ReplyReads::Read<std::vector<int>>(node))
             _watchedAnnouncements = std::move(*watched);
     }
+    OnGuildWarStatusUpdated();
     Messenger::Broadcast("EVENTS_UPDATED");
 }
 
 // A challenge's own effect is swapped for the battle manager's definition (dropped when it has
 // none); other events keep the effect record as they carried it.
 void LTEManager::ReadActiveEvents(const JSONObjectPtr& node) {
-    _activeEvents = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceEventData>(node);
+    _activeEvents = ReadEvents(node, "active_events");
     _activeChallengeBGE.clear();
     _activeBattlegroundEffects.clear();
     for (const EventPtr& event : _activeEvents) {
@@ -102,16 +108,19 @@ void LTEManager::ReadActiveEvents(const JSONObjectPtr& node) {
                 _activeBattlegroundEffects.push_back(effect);
                 event->BGE = std::make_shared<ServiceCombatBattlegroundEffectData>(*effect);
             } else {
+                UnknownEffect(*event, event->BGE->EffectID);
                 event->BGE = nullptr;
             }
         }
         if (EffectPtr effect = KnownEffect(event->ChallengeData->BattlegroundEffectID))
             _activeChallengeBGE.push_back(std::move(effect));
+        else if (event->ChallengeData->BattlegroundEffectID != 0)
+            UnknownEffect(*event, event->ChallengeData->BattlegroundEffectID);
     }
 }
 
 void LTEManager::ReadUpcomingEvents(const JSONObjectPtr& node) {
-    _upcomingEvents = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceEventData>(node);
+    _upcomingEvents = ReadEvents(node, "upcoming_events");
     _upcomingChallengeBGE.clear();
     for (const EventPtr& event : _upcomingEvents) {
         if (!event->ChallengeData) continue;
@@ -133,15 +142,26 @@ LTEManager::EventPtr LTEManager::GetEvent(int eventID) const {
     return nullptr;
 }
 
-std::shared_ptr<const ServiceEventData> LTEManager::CurrentHeroSquadEvent() const {
-    constexpr int kChallengeEvent = 6;
-    constexpr int kHeroSquadChallenge = 3;
+LTEManager::EventPtr LTEManager::GetEvent(int eventID, int cycleID) const {
+    EventPtr event = GetEvent(eventID);
+    if (!event || cycleID == 0 || event->CycleID == cycleID) return event;
+    if (event->PreviousCycle && event->PreviousCycle->CycleID == cycleID) return event->PreviousCycle;
+    return nullptr;
+}
+
+LTEManager::EventPtr LTEManager::FirstChallengeOfType(ChallengeType type) const {
     for (const EventPtr& event : _activeEvents) {
-        if (event->Type == kChallengeEvent && event->ChallengeData &&
-            event->ChallengeData->Type == kHeroSquadChallenge)
-            return event;
+        if (IsChallengeEvent(event.get()) && event->ChallengeData->Type == static_cast<int>(type)) return event;
     }
     return nullptr;
+}
+
+std::shared_ptr<const ServiceEventData> LTEManager::CurrentHeroSquadEvent() const {
+    return FirstChallengeOfType(ChallengeType::HeroSquad);
+}
+
+LTEManager::EventPtr LTEManager::CurrentFrippleBossEvent() const {
+    return FirstChallengeOfType(ChallengeType::FrippleBoss);
 }
 
 void LTEManager::MarkAnnouncementWatched(int announcementID) {

@@ -2,8 +2,10 @@
 // Limited-time events and announcements. Starts at once; what it holds arrives with the replies
 // it reads: the active and upcoming events with the battleground effects their challenges name,
 // the announcements and the ids of those the player has watched.
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "battle/AutoBattleNeighbours.h"
@@ -23,9 +25,11 @@
 #include "ui/home/HomeNeighbours.h"
 #include "ui/home/HomeSceneNeighbours.h"
 
+class GetRankingsResponse;
 class ServiceChallengeData;
 class ServiceEventData;
 class ServiceCombatBattlegroundEffectData;
+struct StoreNavigationData;
 
 class LTEManager : public GameManager,
                    public ILimitedTimeEvents,
@@ -42,6 +46,20 @@ class LTEManager : public GameManager,
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<const ServiceCombatBattlegroundEffectData>;
+    // The kind of a challenge (ServiceChallengeData::Type).
+    enum class ChallengeType {
+        Unknown = -1,
+        Pve = 1,
+        Pvp = 2,
+        HeroSquad = 3,
+        FrippleBoss = 4,
+        SFC = 5,
+        ShowdownNonSFC = 6,
+        ShowdownSFC = 7,
+        Economy = 8,
+    };
+    // The screens' action for an event's siege; it has no constant of the record's own.
+    static constexpr int EVENT_ACTION_GUILD_SIEGE = 9;
 
     void Startup() override;
     void Shutdown() override;
@@ -59,6 +77,8 @@ class LTEManager : public GameManager,
 
     // The first active event of that id; none when no active event has it.
     EventPtr GetEvent(int eventID) const override;
+    // That event for cycle 0 or its own cycle; its previous cycle's record for that cycle; else none.
+    EventPtr GetEvent(int eventID, int cycleID) const;
     // Type 6 with challenge data, among the active events.
     bool IsChallengeEvent(int eventID) const override;
     // IRewardEvents and IResultEvents.
@@ -72,12 +92,19 @@ class LTEManager : public GameManager,
     static bool IsGuildChallengeEvent(const ServiceEventData* event);
     static bool IsPvPChallengeEvent(const ServiceChallengeData* challenge);
     static bool IsFrippleBossChallengeEvent(const ServiceEventData* event);
+    static bool IsHeroSquadChallengeEvent(const ServiceEventData* event);
+    static bool IsEconomyChallengeEvent(const ServiceEventData* event);
+    static bool IsSFCOrShowdownEvent(const ServiceEventData* event);
+    // Type 8 with the rumble's data.
+    static bool IsGuildWarEvent(const ServiceEventData* event);
     bool IsBrawlEvent(int eventID) const override;
     bool IsGuildChallengeEvent(int eventID) const override;
     bool IsPvPChallengeEvent(int eventID) const override;
     bool IsFrippleBossChallengeEvent(int eventID) const override;
     // IHeroSquadEvents: the first active challenge event whose challenge is a hero-squad one.
     std::shared_ptr<const ServiceEventData> CurrentHeroSquadEvent() const override;
+    // The first active challenge event whose challenge is a boss one.
+    EventPtr CurrentFrippleBossEvent() const;
 
     // ILimitedTimeEvents.
     std::vector<int> WatchedAnnouncements() const override { return _watchedAnnouncements; }
@@ -115,6 +142,21 @@ class LTEManager : public GameManager,
     // IAutoBattleEvents (LTEManagerSeason.cpp).
     std::shared_ptr<const ServiceEventData> CurrentSFCSeasonEvent() const override;
 
+    // --- Going to an event, its rankings and the unseen challenges (LTEManagerGoTo.cpp) ---
+    // Nothing for an event that is not active; else by its action (arena, event map, rumble,
+    // quests, siege), and for any other action by its kind: the hero squad while it is unlocked,
+    // the challenge list, or the event's store item with the navigation data.
+    void GoToEvent(int eventID, const StoreNavigationData& navigationData);
+    // "getRankings" for "event"; the reply, failed or not, goes to the callback when there is one.
+    void GetEventRankings(int eventID, std::function<void(GetRankingsResponse&)> callback = {});
+    // A challenge of GetChallenges with an id whose introduction was never shown, started
+    // (strictly), not ended and not locked.
+    bool HasUnseenChallenges() const;
+    // The rumble record of the guild war manager in place of the server's type-8 events, last,
+    // with the server copy's reward lists; nothing without a current rumble. Never broadcasts.
+    void OnGuildWarStatusUpdated();
+    // --- end of going to an event ---
+
     // --- The shared refresh of the cycling challenges (LTEManagerCycling.cpp) ---
     // Completes once the shared "update" has; callers while it is in flight share it, and a call
     // after it ended sends a new one. A failed or cancelled update ends every waiter cancelled; a
@@ -130,8 +172,13 @@ class LTEManager : public GameManager,
   private:
     void ReadActiveEvents(const VyxCore::Data::JSONObjectPtr& node);
     void ReadUpcomingEvents(const VyxCore::Data::JSONObjectPtr& node);
+    // The records of a list, each checked first (LTEManagerChecks.cpp): a key of the wrong kind,
+    // an unknown type or action is logged and the record keeps its defaults.
+    static std::vector<EventPtr> ReadEvents(const VyxCore::Data::JSONObjectPtr& node, std::string_view listName);
+    static void UnknownEffect(const ServiceEventData& event, int effectID);
     void Unregister();
     EventPtr FirstWithAction(int action) const;
+    EventPtr FirstChallengeOfType(ChallengeType type) const;
 
     std::vector<EventPtr> _activeEvents;
     std::vector<EventPtr> _upcomingEvents;
@@ -140,6 +187,8 @@ class LTEManager : public GameManager,
     std::vector<EffectPtr> _upcomingChallengeBGE;
     std::vector<ServiceAnnouncementData> _announcements;
     std::vector<int> _watchedAnnouncements;
+    // Subscribed to the guild war manager's status updates while started.
+    bool _hearsGuildWar = false;
     // The event news popup was shown in this run.
     bool _displayedEvents = false;
     // The shared refresh of the cycling challenges: the last "update" sent for it.

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* kSeenPrefix = "EventSeen_";
-constexpr int kFrippleBossChallenge = 4;
 
 engine::Routine Ended() {
     co_return;
@@ -57,8 +56,7 @@ bool LTEManager::HasAnUnseenEvent() const {
 }
 
 bool LTEManager::IsFrippleBossChallengeEvent(const EventPtr& event) const {
-    return event && event->Type == ServiceEventData::EVENT_TYPE_CHALLENGE && event->ChallengeData &&
-           event->ChallengeData->Type == kFrippleBossChallenge;
+    return IsFrippleBossChallengeEvent(event.get());
 }
 
 bool LTEManager::ShouldDisplayEvents() const {

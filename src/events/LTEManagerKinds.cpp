@@ -4,8 +4,9 @@
 
 namespace {
 
-constexpr int kPvpChallenge = 2;
-constexpr int kFrippleBossChallenge = 4;
+bool IsChallengeOfType(const ServiceEventData* event, LTEManager::ChallengeType type) {
+    return LTEManager::IsChallengeEvent(event) && event->ChallengeData->Type == static_cast<int>(type);
+}
 
 }  // namespace
 
@@ -22,11 +23,28 @@ bool LTEManager::IsGuildChallengeEvent(const ServiceEventData* event) {
 }
 
 bool LTEManager::IsPvPChallengeEvent(const ServiceChallengeData* challenge) {
-    return challenge && challenge->Type == kPvpChallenge;
+    return challenge && challenge->Type == static_cast<int>(ChallengeType::Pvp);
 }
 
 bool LTEManager::IsFrippleBossChallengeEvent(const ServiceEventData* event) {
-    return IsChallengeEvent(event) && event->ChallengeData->Type == kFrippleBossChallenge;
+    return IsChallengeOfType(event, ChallengeType::FrippleBoss);
+}
+
+bool LTEManager::IsHeroSquadChallengeEvent(const ServiceEventData* event) {
+    return IsChallengeOfType(event, ChallengeType::HeroSquad);
+}
+
+bool LTEManager::IsEconomyChallengeEvent(const ServiceEventData* event) {
+    return IsChallengeOfType(event, ChallengeType::Economy);
+}
+
+bool LTEManager::IsSFCOrShowdownEvent(const ServiceEventData* event) {
+    return IsChallengeOfType(event, ChallengeType::SFC) || IsChallengeOfType(event, ChallengeType::ShowdownNonSFC) ||
+           IsChallengeOfType(event, ChallengeType::ShowdownSFC);
+}
+
+bool LTEManager::IsGuildWarEvent(const ServiceEventData* event) {
+    return event && event->Type == ServiceEventData::EVENT_TYPE_GUILD_WAR && event->GuildWarData;
 }
 
 bool LTEManager::IsBrawlEvent(int eventID) const {

@@ -21,49 +21,12 @@
 #include "records/ServiceEventData.h"
 #include "state/CardNeighbours.h"
 #include "support/EngineTest.h"
+#include "EventsFixture.h"
 
 namespace {
 
-std::vector<int> EffectIds(const std::vector<LTEManager::EffectPtr>& effects) {
-    std::vector<int> ids;
-    for (const auto& effect : effects) ids.push_back(effect->EffectID);
-    return ids;
-}
-
-class LTEManagerTest : public testsupport::EngineTest {
-  protected:
-    void SetUp() override {
-        testsupport::EngineTest::SetUp();
-        JsonConverterSetup::RegisterCustomConverters();
-        engine::GameObject& object = engine::GameObject::Create("Managers");
-        combat = &object.AddComponent<CombatManager>();
-        events = &object.AddComponent<LTEManager>();
-        clock = &object.AddComponent<TimeManager>();
-        Managers::SetCombat(combat, combat->Watch());
-        VyxCore::AbstractManagers::SetGameTime(clock, clock->Watch());
-        clock->updateTime(1000);
-        Messenger::AddListener<>("EVENTS_UPDATED", owner_.Watch(), [this] { ++updates; });
-        Send(R"({"battleground_effect_data":[{"id":12,"name":"Fog"},{"id":13,"name":"Gears"}]})");
-    }
-    void TearDown() override {
-        owner_.End();
-        testsupport::EngineTest::TearDown();
-    }
-
-    void Send(const std::string& reply) {
-        auto tree = VyxCore::Data::JSONObject::FromText(reply, false);
-        combat->OnAPIResponse(*tree);
-        events->OnAPIResponse(*tree);
-    }
-
-    CombatManager* combat = nullptr;
-    LTEManager* events = nullptr;
-    TimeManager* clock = nullptr;
-    int updates = 0;
-
-  private:
-    engine::Lifetime owner_;
-};
+using eventstest::EffectIds;
+using LTEManagerTest = eventstest::EventsManagerTest;
 
 TEST_F(LTEManagerTest, ActiveEvents_ChallengesResolveTheirEffectsOthersKeepTheirOwn) {
     Send(

@@ -1,2 +1,5 @@
 list(APPEND FOLDER_SOURCES LTEManagerTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_events quobbly_battle)
+# The queries, the rumble merge, the seen markers and bad input; going to an event.
+list(APPEND FOLDER_SOURCES LTEManagerQueriesTest.cpp LTEManagerGoToTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_campaign quobbly_guild quobbly_ui)

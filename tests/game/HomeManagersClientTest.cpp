@@ -78,7 +78,9 @@ TEST_F(HomeManagersClient, AfterStartUp_TheHomeSlotsAreFilledFromTheFixturesRepl
     EXPECT_EQ(missions.LimitedAdventureTrackEndTime(), 1767900000);
 
     LTEManager& events = *Managers::Events();
-    EXPECT_EQ(events.CurrentPVEEvent(), nullptr);
+    // The fixture's own event-map event, until a reply replaces the list.
+    ASSERT_NE(events.CurrentPVEEvent(), nullptr);
+    EXPECT_EQ(events.CurrentPVEEvent()->EventID, 26);
     Dispatch(R"({"active_events":[{"id":5,"view_action":1,"end_time":1767900000},)"
              R"({"id":6,"view_action":2,"end_time":1767900000},{"id":7,"view_action":2}]})");
     ASSERT_NE(events.CurrentPVEEvent(), nullptr);

@@ -1,0 +1,3 @@
+# The events in the running client: the start-up's events, rankings, going to an event, the badge.
+list(APPEND FOLDER_SOURCES EventsClientTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_game quobbly_fixture)
