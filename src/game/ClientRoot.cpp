@@ -63,6 +63,9 @@
 #include "store/SaleItemPopup.h"
 // Multi auto-battles.
 #include "battle/MultiAutoBattlePopup.h"
+// Quest dialogs and the quest toast.
+#include "campaign/AchievementManager.h"
+#include "ui/CharacterSpeechPopup.h"
 
 namespace {
 
@@ -171,6 +174,9 @@ void ClientRoot::Install() {
             SaleItemPopup* popup = popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr;
             return popup ? &popup->Init(std::move(item), navigation, descOverride) : nullptr;
         });
+    // Quest dialogs and the quest toast: the quest manager loads them by name.
+    CharacterSpeechPopup::RegisterTemplate();
+    AchievementManager::RegisterQuestToastTemplate();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
