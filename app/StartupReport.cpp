@@ -30,9 +30,8 @@ std::string MissionSummary(const MissionManager& missions) {
     const ServiceMissionData* current = missions.CurrentMission();
     if (!current) return "current mission: none";
     std::string name = current->Name;
-    if (name.empty())
-        if (const Quobbly::Data::Mission* definition = missions.GetMission(current->MissionID))
-            name = definition->Name;
+    const Quobbly::Data::Mission* definition = missions.GetMission(current->MissionID);
+    if (name.empty() && definition) name = definition->Name();
     return "current mission: " + std::to_string(current->MissionID) + " " + name + " (campaign " +
            std::to_string(current->CampaignID) + ", level " + std::to_string(current->Level) + ")";
 }

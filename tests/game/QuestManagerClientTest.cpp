@@ -3,6 +3,7 @@
 // toast by screen, and the mission requests as the fixture server records them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "campaign/QuestCompletePopup.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "fixture/BaseUrl.h"
 #include "engine/Lifetime.h"
 #include "engine/PlayerPrefs.h"
 #include "records/ServiceAchievementData.h"
@@ -66,7 +69,8 @@ TEST_F(QuestManagerClient, Startup_BothManagersHoldTheInitReplysState) {
     ASSERT_TRUE(BootToFirstScreen());
     const MissionManager& missions = *Managers::Mission();
     ASSERT_NE(missions.CurrentMission(), nullptr);
-    EXPECT_EQ(missions.CurrentMission()->MissionID, 21);
+    // 21 has a completion entry (its flag 0 counts as completed too): 22 is the current one.
+    EXPECT_EQ(missions.CurrentMission()->MissionID, 22);
     EXPECT_EQ(missions.UnlockedMissionID(), 21) << "the first reply unlocks all it carries";
     EXPECT_EQ(missions.CompleteCampaignCount(), 1);
     EXPECT_EQ(missions.GetCampaigns(std::nullopt).size(), 3u);
@@ -113,7 +117,10 @@ TEST_F(QuestManagerClient, HomeScreen_ClaimsEachFinishedQuestInTurnAndARefusedOn
     engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
     engine::PlayerPrefs::SetInt("autoCompleteQuestsOverride", 0);
     int ready = 0;
-    Messenger::AddListener<>("SCENE_READY", owner_.Watch(), [&ready] { ++ready; });
+    std::size_t shownBeforeReady = 0;
+    Messenger::AddListener<>("SCENE_READY", owner_.Watch(), [&] {
+        if (++ready == 1) shownBeforeReady = shown.size();
+    });
 
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
@@ -139,11 +146,13 @@ TEST_F(QuestManagerClient, HomeScreen_ClaimsEachFinishedQuestInTurnAndARefusedOn
     CloseLoginCalendar(closed);
     // The home's own run: each finished quest once, the refused one not sent again.
     const std::vector<std::string> firstRun = Claims();
+
     EXPECT_EQ(firstRun, (std::vector<std::string>{"1202", "1201"}));
-    auto dialogAt = std::find(shown.begin(), shown.end(), "CharacterSpeechPopup");
-    ASSERT_NE(dialogAt, shown.end()) << "the closing dialog of 1202";
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), "QuestCompletePopup"), 2);
-    EXPECT_EQ(std::find(dialogAt, shown.end(), "QuestCompletePopup") - dialogAt, 1)
+    const std::vector<std::string> home(shown.begin(), shown.begin() + shownBeforeReady);
+    auto dialogAt = std::find(home.begin(), home.end(), "CharacterSpeechPopup");
+    ASSERT_NE(dialogAt, home.end()) << "the closing dialog of 1202";
+    EXPECT_EQ(std::count(home.begin(), home.end(), "QuestCompletePopup"), 2);
+    EXPECT_EQ(std::find(dialogAt, home.end(), "QuestCompletePopup") - dialogAt, 1)
         << "the completion popup comes after the dialog";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("autoCompleteQuestsOverride", -1), 0) << "never written";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("questDialog.1202.end", 0), 1);
