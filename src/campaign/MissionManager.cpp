@@ -78,7 +78,8 @@ void MissionManager::OnAPIResponse(JSONObject& response) {
         if (auto completions = ReplyReads::Read<std::map<int, ServiceMissionCompleteData>>(node))
             _completions = std::move(*completions);
     }
-    _status = TManagerStatus::Started;
+    // The status stays Startup's: a reply that reaches the manager before its stage has started
+    // must not make it count as started (it would be shut down without ever starting).
 }
 
 void MissionManager::ReadLimitedAdventure(const JSONObjectPtr& node) {

@@ -38,7 +38,6 @@ class MissionNewsTest : public testsupport::EngineTest {
 
 TEST_F(MissionNewsTest, Reply_CampaignsThenMissionsThenCompletions) {
     MissionManager& missions = Fresh();
-    EXPECT_NE(missions.Status(), TManagerStatus::Started);
     int updates = 0;
     bool campaignRead = false, completionRead = true, missionRead = false;
     engine::Lifetime owner;
@@ -55,7 +54,7 @@ TEST_F(MissionNewsTest, Reply_CampaignsThenMissionsThenCompletions) {
     EXPECT_TRUE(missionRead) << "raised once the missions are held";
     EXPECT_FALSE(completionRead) << "the completions come after";
     EXPECT_TRUE(missions.CheckMissionCompletion(31));
-    EXPECT_EQ(missions.Status(), TManagerStatus::Started);
+    EXPECT_EQ(missions.Status(), TManagerStatus::Uninitialized) << "only Startup starts it";
     Send(missions, R"({"mission_completions":{}})");
     EXPECT_EQ(updates, 1) << "only a reply with missions raises it";
     EXPECT_NE(missions.GetUnlockedMissionData(31), nullptr) << "an absent key keeps its table";
