@@ -1,11 +1,14 @@
 #include "app/StartupReport.h"
 
 #include "app/EventsReport.h"
+#include "campaign/AchievementManager.h"
+#include "campaign/MissionManager.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"  // Scene.h needs it complete
 #include "engine/SceneManager.h"
+#include "records/ServiceAchievementData.h"
 #include "state/ComboManager.h"
 #include "state/DeckManager.h"
 #include "state/ItemManager.h"
@@ -22,6 +25,38 @@ bool IsScreenScene(const std::string& name) {
         if (TScreenNames::Has(value) && *TScreenNames::Get(value) == name) return true;
     }
     return false;
+}
+
+std::string MissionSummary(const MissionManager& missions) {
+    const ServiceMissionData* current = missions.CurrentMission();
+    if (!current) return "current mission: none";
+    std::string name = current->Name;
+    const Quobbly::Data::Mission* definition = missions.GetMission(current->MissionID);
+    if (name.empty() && definition) name = definition->Name();
+    return "current mission: " + std::to_string(current->MissionID) + " " + name + " (campaign " +
+           std::to_string(current->CampaignID) + ", level " + std::to_string(current->Level) + ")";
+}
+
+const char* StatusName(int status) {
+    switch (status) {
+        case ServiceAchievementData::STATUS_READY: return "finished";
+        case ServiceAchievementData::STATUS_COMPLETE: return "claimed";
+        default: return "open";
+    }
+}
+
+std::string QuestSummary(const AchievementManager& quests) {
+    std::string line = "quests: ";
+    if (quests.Achievements().empty()) line += "none";
+    bool first = true;
+    for (const auto& quest : quests.Achievements()) {
+        if (!first) line += ", ";
+        first = false;
+        line += std::to_string(quest->ID) + " " + quest->Name + " (" + StatusName(quest->Status) + ")";
+    }
+    if (const ServiceMegaQuestData* megaQuest = quests.MegaQuest())
+        line += "; mega quest " + std::to_string(megaQuest->Id) + " " + megaQuest->Name.value_or("");
+    return line;
 }
 
 }  // namespace
@@ -102,6 +137,8 @@ std::vector<std::string> StartupReport::PlayerSummary() {
         lines.push_back("items: " + std::to_string(items->UserItems().size()) + " kinds, " +
                         std::to_string(count) + " in all");
     }
+    if (const MissionManager* missions = Managers::Mission()) lines.push_back(MissionSummary(*missions));
+    if (const AchievementManager* quests = Managers::Achievement()) lines.push_back(QuestSummary(*quests));
     for (std::string& line : EventsReport::Lines()) lines.push_back(std::move(line));
     return lines;
 }

@@ -13,6 +13,7 @@
 #include "ui/PopupManager.h"
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
+#include "net/JSONUtils.h"
 #include "records/ServiceAchievementData.h"
 #include "state/ReplyReads.h"
 
@@ -34,6 +35,9 @@ void AchievementManager::Startup() {
     }
     Messenger::AddListener("TUTORIAL_ACTIVATED", this, &AchievementManager::OnTutorialActivated);
     Messenger::AddListener("TUTORIAL_DEACTIVATED", this, &AchievementManager::OnTutorialDeactivated);
+    Messenger::AddListener("SCENE_READY", this, &AchievementManager::OnSceneReady);
+    Messenger::AddListener("SCREEN_NAVIGATING_AWAY", this, &AchievementManager::OnNavigatingAway);
+    Messenger::AddListener("DISPLAY_ACHIEVEMENTS_POPUP", this, &AchievementManager::OnDisplayAchievementsPopup);
     _status = TManagerStatus::Started;
 }
 
@@ -51,6 +55,9 @@ void AchievementManager::Unregister() {
     sceneLoadedId_ = 0;
     Messenger::RemoveListener("TUTORIAL_ACTIVATED", this, &AchievementManager::OnTutorialActivated);
     Messenger::RemoveListener("TUTORIAL_DEACTIVATED", this, &AchievementManager::OnTutorialDeactivated);
+    Messenger::RemoveListener("SCENE_READY", this, &AchievementManager::OnSceneReady);
+    Messenger::RemoveListener("SCREEN_NAVIGATING_AWAY", this, &AchievementManager::OnNavigatingAway);
+    Messenger::RemoveListener("DISPLAY_ACHIEVEMENTS_POPUP", this, &AchievementManager::OnDisplayAchievementsPopup);
     if (IMegaQuestSource::Current() == this) IMegaQuestSource::SetCurrent(nullptr);
     if (IQuestState::Current() == this) IQuestState::SetCurrent(nullptr);
     if (ICombatQuests::Current() == this) ICombatQuests::SetCurrent(nullptr, {});
@@ -63,19 +70,33 @@ void AchievementManager::Unregister() {
 void AchievementManager::OnAPIResponse(JSONObject& response) {
     JSONObjectPtr node;
     if (response.TryGetField("user_achievements", node) && node) {
-        auto quests =
-            VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceAchievementData>(node);
-        std::stable_sort(quests.begin(), quests.end(), [](const QuestPtr& a, const QuestPtr& b) {
-            return a->ID + a->Order * 10000 < b->ID + b->Order * 10000;
-        });
-        _achievements = std::move(quests);
-        _dict.clear();
-        for (const QuestPtr& quest : _achievements) _dict[quest->ID] = quest;
+        ReadAchievements(node);
         Messenger::Broadcast("ACHIEVEMENTS_UPDATED");
+        AutoShow();
     }
     if (response.TryGetField("user_mega_quest", node) && node) {
         if (auto megaQuests = ReplyReads::Read<std::vector<ServiceMegaQuestData>>(node))
             _megaQuests = std::move(*megaQuests);
+    }
+    // Once any reply has carried the mega quests, every reply raises it.
+    if (_megaQuests) OnMegaQuestsUpdated.Invoke();
+    if (response.TryGetField("current_gameplay_quests", node) && node)
+        _remainingGameplayQuestCount = JSONUtils::OwnToJSONInt(node, 0);
+}
+
+void AchievementManager::ReadAchievements(const JSONObjectPtr& node) {
+    auto quests = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceAchievementData>(node);
+    std::erase_if(quests, [](const QuestPtr& quest) { return !quest; });
+    // By (Order, ID): a key of ID + Order x 10000 would mix orders once ids pass 10000.
+    std::stable_sort(quests.begin(), quests.end(), [](const QuestPtr& a, const QuestPtr& b) {
+        return std::pair(a->Order, a->ID) < std::pair(b->Order, b->ID);
+    });
+    _achievements.clear();
+    _dict.clear();
+    for (QuestPtr& quest : quests) {
+        if (_dict.contains(quest->ID)) continue;
+        _dict[quest->ID] = quest;
+        _achievements.push_back(std::move(quest));
     }
 }
 
@@ -105,12 +126,6 @@ std::optional<int> AchievementManager::MegaQuestPointsItemId() const {
 
 bool AchievementManager::HasQuestOfType(ServiceDeepLinkData::QuestType type) const {
     return !GetAchievements(type).empty();
-}
-
-void AchievementManager::OnSceneLoaded() {
-    _paused = false;
-    _showing = false;
-    ++_runGeneration;
 }
 
 namespace {
@@ -161,14 +176,24 @@ engine::Routine AchievementManager::ShowCompletedAchievements() {
     while (_paused && generation == _runGeneration) co_yield nullptr;
     const bool autoClaim = engine::PlayerPrefs::GetInt("autoCompleteQuests", 0) > 0 ||
                            engine::PlayerPrefs::GetInt("autoCompleteQuestsOverride", 0) > 0;
+    // A refused claim leaves its quest finished: each quest gets one turn per run, so that
+    // auto-claim does not send the same claim without end.
+    std::set<int> tried;
     while (generation == _runGeneration) {
-        const std::vector<QuestPtr> finished = GetFinishedAchievements();
-        if (finished.empty()) break;
+        QuestPtr quest;
+        for (const QuestPtr& finished : GetFinishedAchievements()) {
+            if (tried.contains(finished->ID)) continue;
+            quest = finished;
+            break;
+        }
+        if (!quest) break;
+        tried.insert(quest->ID);
+        DisplayDialog(quest->ID, "end");
         PopupManager* popups = Managers::Popup();
         QuestCompletePopup* popup = popups ? popups->Load<QuestCompletePopup>() : nullptr;
         if (!popup) break;
         auto done = std::make_shared<bool>(false);
-        popup->Init(finished.front(), autoClaim);
+        popup->Init(quest, autoClaim);
         popup->setOnAfterRewards([done] { *done = true; });
         popup->ShowOrQueue();
         engine::WaitUntil turnOver([this, done, generation] { return *done || generation != _runGeneration; });
@@ -177,4 +202,21 @@ engine::Routine AchievementManager::ShowCompletedAchievements() {
     if (generation != _runGeneration) co_return;
     _showing = false;
     engine::PlayerPrefs::SetInt("autoCompleteQuests", 0);
+}
+
+engine::Routine AchievementManager::ClaimMegaQuestMilestoneReward(
+    int megaQuestID, ServerCall<ClaimMegaQuestMilestoneRewardsResponse>::Callback callback) {
+    if (!Server) {
+        SLog::Manager::Error("claimMegaQuestMilestoneRewards not sent: no transport");
+        co_return;
+    }
+    const auto call = BattleMessages::ClaimMegaQuestRewards(megaQuestID);
+    engine::Routine claim = call.Send(*Server, std::move(callback));
+    co_yield std::move(claim);
+}
+
+void AchievementManager::PurchaseMegaQuestTier(int megaQuestID, int currentMilestone, int cost,
+                                               ServerCall<BuyMegaQuestTierResponse>::Callback callback) {
+    SendOn(*this, Server.get(), BattleMessages::BuyMilestoneTier(megaQuestID, currentMilestone, cost),
+           std::move(callback));
 }

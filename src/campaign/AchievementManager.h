@@ -1,9 +1,11 @@
 #pragma once
 // Quests (achievements) and the mega quest. Starts at once; what it holds arrives with the
 // replies it reads: the player's quests ("user_achievements") and mega quests ("user_mega_quest").
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,10 @@
 #include "battle/CombatNeighbours.h"
 #include "battle/LeaveNeighbours.h"
 #include "core/GameManager.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/UiEvent.h"
 #include "responses/ServerCall.h"
 #include "records/IMegaQuestSource.h"
 #include "records/ServiceDeepLinkData.h"
@@ -21,8 +26,11 @@
 #include "ui/StoreNavigationData.h"
 #include "ui/home/HomeSceneNeighbours.h"
 
+class BuyMegaQuestTierResponse;
+class ClaimMegaQuestMilestoneRewardsResponse;
 class CompleteAchievementResponse;
 class ServiceAchievementData;
+
 
 class AchievementManager : public GameManager,
                            public IMegaQuestSource,
@@ -40,7 +48,8 @@ class AchievementManager : public GameManager,
     void OnDestroy() override;
     void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
 
-    // By ID + Order x 10000, ascending; equal keys in the server's order.
+    // By Order, then ID; equal pairs in the server's order. One quest per id: a repeated id keeps
+    // its first entry.
     const std::vector<QuestPtr>& Achievements() const { return _achievements; }
     // A new list of the held quests of that type, in the held order.
     std::vector<QuestPtr> GetAchievements(ServiceDeepLinkData::QuestType type) const;
@@ -71,6 +80,54 @@ class AchievementManager : public GameManager,
     // IHomeQuests: opens the quests popup, or highlights the quest (-1: none) when it is open.
     void ShowQuestsPopup(int questID) override;
     bool IsShowingCompleted() const { return _showing; }
+
+    // --- Markers, time left and the mega quest (AchievementManagerMarkers.cpp) ---
+    std::vector<QuestPtr> GetAllAchievements() const { return _achievements; }
+    // Seconds to the quest's end on the game clock, at least 0; 0 for a quest not held.
+    int GetAchievementTimeLeft(int questID) const;
+    // The first quest, in display order, whose progress is below its goal; else 0.
+    int GetNextAchievementID() const;
+    // "ach_" + id: unseen while 0 or absent; written for any id.
+    bool IsUnseenAchievement(int questID) const;
+    void MarkSeenAchievements(const std::vector<QuestPtr>& quests);
+    int UnseenAchievementCount() const;
+    // A claimed quest that stays in, or comes back to, the list counts as unseen again.
+    void MarkAchievementCompleted(int questID);
+    // "old_ach_" + id: new (not yet toasted) while 0 or absent.
+    bool IsNewAchievement(int questID) const;
+    void MarkOldAchievement(int questID);
+    // "last_mega_quest", 0 when absent.
+    bool IsUnseenMegaQuest(int megaQuestID) const;
+    void MarkSeenMegaQuest();
+    // The configuration's switch ("mega_quest_enabled") and a mega quest held.
+    bool ShowMegaQuest() const;
+    bool MegaQuestMilestoneClaimable() const;
+    // Gameplay quests still to come ("current_gameplay_quests"); empty until a reply carries it.
+    std::optional<int> RemainingGameplayQuestCount() const { return _remainingGameplayQuestCount; }
+    // Raised after every reply once one has carried the mega quests.
+    engine::UiEvent<> OnMegaQuestsUpdated;
+
+    // --- Quest dialogs (AchievementManagerDialogs.cpp) ---
+    bool HasDialog(int questID, const std::string& trigger) const;
+    // "questDialog." + id + "." + trigger above 0.
+    bool HasDisplayedDialog(int questID, const std::string& trigger) const;
+    // Shows or queues the quest's speech of that trigger once per quest and trigger, also across
+    // runs; the action runs when the dialog hides. False when there is nothing to show.
+    bool DisplayDialog(int questID, const std::string& trigger, std::function<void()> action = {});
+
+    // --- Mega quest requests ---
+    // A routine whose one step sends "claimMegaQuestMilestoneRewards"; the caller starts it.
+    engine::Routine ClaimMegaQuestMilestoneReward(
+        int megaQuestID, ServerCall<ClaimMegaQuestMilestoneRewardsResponse>::Callback callback);
+    // "purchaseMqTier" with the caller's current milestone and the gem cost it showed.
+    void PurchaseMegaQuestTier(int megaQuestID, int currentMilestone, int cost,
+                               ServerCall<BuyMegaQuestTierResponse>::Callback callback);
+
+    // --- Scenes (AchievementManagerScenes.cpp) ---
+    // The quest toast, kept across scenes outside the start, intro and combat screens.
+    engine::GameObject* QuestToast() const { return _questToast.get(); }
+    static constexpr const char* kQuestToastTemplate = "Prefabs/QuestToast";
+    static void RegisterQuestToastTemplate();
 
     // IMegaQuestSource.
     std::optional<int> MegaQuestPointsItemId() const override;
@@ -116,13 +173,21 @@ class AchievementManager : public GameManager,
     void Unregister();
     void StartTutorialMission();
     void OnTutorialActivated() { _paused = true; }
-    void OnTutorialDeactivated() { _paused = false; }
-    // A scene load ends a running completed-quest run (its routine lived on the old scene).
+    void OnTutorialDeactivated();
+    void OnSceneReady();
+    void OnDisplayAchievementsPopup(int questID) { ShowQuestsPopup(questID); }
+    void OnNavigatingAway();
+    // A scene load ends a running completed-quest run and sets the automatic display by screen.
     void OnSceneLoaded();
+    // Starts the completed-quest routine when the automatic display is on.
+    void AutoShow();
+    void ReadAchievements(const VyxCore::Data::JSONObjectPtr& node);
 
     std::vector<QuestPtr> _achievements;
     std::map<int, QuestPtr> _dict;
     std::optional<std::vector<ServiceMegaQuestData>> _megaQuests;
+    std::optional<int> _remainingGameplayQuestCount;
+    engine::Handle<engine::GameObject> _questToast;
     // A tutorial is running: the completed-quest run waits before it starts showing.
     bool _paused = false;
     bool _autoShowCompleted = true;

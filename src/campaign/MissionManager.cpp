@@ -62,25 +62,33 @@ void MissionManager::OnAPIResponse(JSONObject& response) {
     }
     if (response.TryGetField("limited_adventure_island_unlock", node) && node)
         _limitedAdventureIslandUnlocked = JSONUtils::OwnToJSONBool(node, _limitedAdventureIslandUnlocked);
-    if (response.TryGetField("config_data", node) && node) {
-        _limitedAdventureTrackEndTime = JSONUtils::ToJSONLong(node, "limited_adventure_end_time", kNoEnd);
-        _limitedAdventureTrackID = JSONUtils::ToJSONString(node, "limited_adventure_track", "");
-        _limitedAdventureTrackName = JSONUtils::ToJSONString(node, "limited_adventure_track_name", "Limited Adventure");
-        ReadPreviousLimitedAdventures(*node);
-    }
+    if (response.TryGetField("config_data", node) && node) ReadLimitedAdventure(node);
+    // Replies have also carried the list beside the configuration.
     ReadPreviousLimitedAdventures(response);
+    ReadCurrentCampaigns(response);
     if (response.TryGetField("current_missions", node) && node) {
         if (auto missions = ReplyReads::Read<std::map<int, ServiceMissionData>>(node)) {
-            // Multi auto-battles.
-            NoteUnlockedMissions(*missions);
+            // Judged on the completions held before this reply.
+            NoteMissionNews(*missions);
             _currentMissions = std::move(*missions);
+            MissionsUpdated.Invoke();
         }
     }
     if (response.TryGetField("mission_completions", node) && node) {
         if (auto completions = ReplyReads::Read<std::map<int, ServiceMissionCompleteData>>(node))
             _completions = std::move(*completions);
     }
-    ReadCurrentCampaigns(response);
+    // The status stays Startup's: a reply that reaches the manager before its stage has started
+    // must not make it count as started (it would be shut down without ever starting).
+}
+
+void MissionManager::ReadLimitedAdventure(const JSONObjectPtr& node) {
+    _limitedAdventureTrackID = JSONUtils::ToJSONString(node, "limited_adventure_track", "");
+    _limitedAdventureTrackName = JSONUtils::ToJSONString(node, "limited_adventure_track_name", "Limited Adventure");
+    _limitedAdventureTrackShowChapterSelect =
+        JSONUtils::ToJSONBool(node, "limited_adventure_track_show_chapter_select", false);
+    _limitedAdventureTrackEndTime = JSONUtils::ToJSONLong(node, "limited_adventure_end_time", kNoEnd);
+    ReadPreviousLimitedAdventures(*node);
 }
 
 std::vector<MissionManager::CampaignPtr> MissionManager::GetCampaigns(

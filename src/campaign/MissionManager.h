@@ -17,6 +17,8 @@
 // Multi auto-battles.
 #include "battle/MultiAutoBattleNeighbours.h"
 #include "core/GameManager.h"
+#include "engine/UiEvent.h"
+#include "net/JSONObject.h"
 #include "records/Campaign.h"
 #include "records/ICampaignCatalog.h"
 #include "records/Mission.h"
@@ -60,7 +62,7 @@ class MissionManager : public GameManager,
     bool IsTutorialMission(int missionID) const override;
     // The last tutorial mission has no completion; never without tutorial missions (last id 0).
     bool TutorialMissionsActive() const override;
-    // The first tutorial mission without a completion; the last one when all are complete.
+    // The first unlocked tutorial mission without a completion; 0 when there is none.
     int CurrentTutorialMissionID() const override;
     int LastMissionID() const override { return _lastMissionID; }
     void SetLastMissionID(int missionID) { _lastMissionID = missionID; }
@@ -78,7 +80,9 @@ class MissionManager : public GameManager,
     // "limited_adventure_track" of "config_data": empty while no limited adventure runs.
     std::string LimitedAdventureTrackID() const override { return _limitedAdventureTrackID; }
     std::string LimitedAdventureTrackName() const override { return _limitedAdventureTrackName; }
-    std::vector<std::string> PreviousLimitedAdventures;
+    bool LimitedAdventureTrackShowChapterSelect() const { return _limitedAdventureTrackShowChapterSelect; }
+    // The earlier limited tracks that stay playable; an unreadable list keeps the one held.
+    std::vector<ServiceAdventureExpansionData> PreviousLimitedAdventures;
 
     // ICampaignCatalog.
     std::vector<CampaignPtr> Campaigns() const override;
@@ -110,12 +114,42 @@ class MissionManager : public GameManager,
     int UnlockedMissionID() const override { return _unlockedMissionID; }
     // --- end of multi auto-battles ---
 
+    // --- Mission news and lookups (MissionManagerNews.cpp) ---
+    // Raised after each reply that carried "current_missions".
+    engine::UiEvent<> MissionsUpdated;
+    // Their consumers (the campaign pager, the mission popup) clear them once shown.
+    void SetUnlockedMissionID(int missionID) { _unlockedMissionID = missionID; }
+    // The last played mission, when a reply raised its mastery level.
+    int IncreasedMissionMastery() const { return _increasedMissionMastery; }
+    void SetIncreasedMissionMastery(int missionID) { _increasedMissionMastery = missionID; }
+    // The last played mission, when its new mastery level grants a reward.
+    int UnlockedMissionReward() const { return _unlockedMissionReward; }
+    void SetUnlockedMissionReward(int missionID) { _unlockedMissionReward = missionID; }
+
+    // The track's campaigns with an adventure offer in the store (StoreItemID above 0).
+    std::vector<CampaignPtr> GetCampaignsWithStoreItems(const std::optional<std::string>& track) const;
+    // The unlocked mission's rewards granted at that mastery level; empty for a locked mission.
+    std::vector<ServiceMissionRewardData> GetMissionRewards(int missionID, int level) const;
+    bool IsCampaignLocked(int campaignID) const { return !_currentCampaigns.contains(campaignID); }
+    bool IsCampaignCompleted(int campaignID) const;
+    // The campaign the player last looked at on the track ("current_campaign" for the classic
+    // track, "current_campaign_" + track otherwise); -1 when never set.
+    static std::string CurrentCampaignKey(const std::optional<std::string>& track);
+    int GetCurrentCampaignID(const std::optional<std::string>& track) const;
+    void SetCurrentCampaignID(const std::optional<std::string>& track, int campaignID);
+    // Names of the adventure offers' preferences.
+    static constexpr const char* AVAILABLE_CAMPAIGN_STORE_ITEMS_KEY = "available_campaign_store_items";
+    static constexpr const char* AVAILABLE_CAMPAIGN_STORE_ITEMS_COUNT_KEY = "available_campaign_store_items_count";
+    // --- end of mission news ---
+
   private:
     void Unregister();
-    // Multi auto-battles: compares the reply's missions with those held, before they replace them.
-    void NoteUnlockedMissions(const std::map<int, ServiceMissionData>& missions);
+    // Compares the reply's missions with those held, before they replace them: a new unlock, and
+    // the mastery news of the last played mission.
+    void NoteMissionNews(const std::map<int, ServiceMissionData>& missions);
+    void ReadLimitedAdventure(const VyxCore::Data::JSONObjectPtr& config);
     void ReadCurrentCampaigns(VyxCore::Data::JSONObject& response);
-    // The track names of "previous_limited_adventures" (a list, or one object), when present.
+    // "previous_limited_adventures" (a list, or one object), when present.
     void ReadPreviousLimitedAdventures(VyxCore::Data::JSONObject& holder);
 
     std::map<int, CampaignPtr> _campaigns;
@@ -126,6 +160,9 @@ class MissionManager : public GameManager,
     int _lastMissionID = 0;
     // Multi auto-battles.
     int _unlockedMissionID = 0;
+    int _increasedMissionMastery = 0;
+    int _unlockedMissionReward = 0;
+    bool _limitedAdventureTrackShowChapterSelect = false;
     std::int64_t _limitedAdventureTrackEndTime = kNoEnd;
     bool _limitedAdventureIslandUnlocked = false;
     std::string _limitedAdventureTrackID;

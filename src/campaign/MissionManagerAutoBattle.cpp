@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "campaign/MissionManager.h"
 #include "core/Managers.h"
 #include "core/SLog.h"
@@ -15,7 +17,11 @@ int MissionManager::GetMissionMaxBattles(const ServiceMissionData& mission) cons
     const PlayerManager* player = Managers::Player();
     if (!player) return 0;
     const auto config = player->ConfigData();
+    // A maximum of 0 or less is no cap, and the cap never lowers a level below the mission's own:
+    // a lowered level would price later battles below what they cost.
     const int maxLevel = config ? config->MaxAdventureMissionLevel : 0;
+    const bool capped = maxLevel > 0;
+    const int cap = std::max(maxLevel, mission.Level);
     int energy = player->Energy();
     int level = mission.Level;
     int cost = mission.BattleEnergyCost(level);
@@ -26,7 +32,7 @@ int MissionManager::GetMissionMaxBattles(const ServiceMissionData& mission) cons
         energy -= cost;
         ++count;
         if (cost <= 0) break;
-        level = level + 1 > maxLevel ? maxLevel : level + 1;
+        level = capped && level + 1 > cap ? cap : level + 1;
         cost = mission.BattleEnergyCost(level);
     }
     return count;

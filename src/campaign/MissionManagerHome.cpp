@@ -9,13 +9,16 @@
 #include "net/ServiceBasicData.h"
 #include "responses/HeaderResponses.h"
 #include "state/PlayerManager.h"
+#include "state/ReplyReads.h"
 #include "ui/PopupManager.h"
 
 int MissionManager::CurrentTutorialMissionID() const {
     const int last = LastTutorialMissionID();
-    for (int mission = 1; mission <= last; ++mission)
-        if (!CheckMissionCompletion(mission)) return mission;
-    return last;
+    for (const auto& [id, mission] : _currentMissions) {
+        if (id > last) break;
+        if (id > 0 && !CheckMissionCompletion(id)) return id;
+    }
+    return 0;
 }
 
 void MissionManager::StartMission(int missionID, std::function<void(bool, const std::string&)> done) {
@@ -32,21 +35,26 @@ void MissionManager::ShowAdventurePopup() {
     PopupManager* popups = Managers::Popup();
     AdventurePopup* popup = popups ? popups->Load<AdventurePopup>() : nullptr;
     if (!popup) return;
-    popup->Init(PreviousLimitedAdventures);
+    std::vector<std::string> tracks;
+    for (const ServiceAdventureExpansionData& adventure : PreviousLimitedAdventures)
+        tracks.push_back(adventure.TrackID.value_or(""));
+    popup->Init(tracks);
     popup->Show();
 }
 
 void MissionManager::ReadPreviousLimitedAdventures(VyxCore::Data::JSONObject& holder) {
     VyxCore::Data::JSONObjectPtr node;
     if (!holder.TryGetField("previous_limited_adventures", node) || !node) return;
-    std::vector<std::string> tracks;
+    std::optional<std::vector<ServiceAdventureExpansionData>> adventures;
     if (node->type() == VyxCore::Data::JSONObject::Type::ARRAY) {
-        for (const auto& entry : node->list()) tracks.push_back(JSONUtils::ToJSONString(entry, "track", ""));
+        adventures = ReplyReads::Read<std::vector<ServiceAdventureExpansionData>>(node);
     } else if (node->type() == VyxCore::Data::JSONObject::Type::OBJECT) {
-        tracks.push_back(JSONUtils::ToJSONString(node, "track", ""));
-    } else {
+        if (auto one = ReplyReads::Read<ServiceAdventureExpansionData>(node))
+            adventures = std::vector<ServiceAdventureExpansionData>{std::move(*one)};
+    }
+    if (!adventures) {
         SLog::Manager::Error("Node 'previous_limited_adventures' was an unsupported type.");
         return;
     }
-    PreviousLimitedAdventures = std::move(tracks);
+    PreviousLimitedAdventures = std::move(*adventures);
 }

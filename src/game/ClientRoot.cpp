@@ -70,6 +70,9 @@
 #include "arena/PvPOpponentPopup.h"
 #include "arena/VSPopup.h"
 #include "arena/WinStreakPopup.h"
+// Quest dialogs and the quest toast.
+#include "campaign/AchievementManager.h"
+#include "ui/CharacterSpeechPopup.h"
 
 namespace {
 
@@ -183,6 +186,9 @@ void ClientRoot::Install() {
             SaleItemPopup* popup = popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr;
             return popup ? &popup->Init(std::move(item), navigation, descOverride) : nullptr;
         });
+    // Quest dialogs and the quest toast: the quest manager loads them by name.
+    CharacterSpeechPopup::RegisterTemplate();
+    AchievementManager::RegisterQuestToastTemplate();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

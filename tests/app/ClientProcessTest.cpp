@@ -142,6 +142,11 @@ TEST(ClientProcessTest, TheReadmeTapsWalkTheStartUpToTheLoginCalendar) {
     EXPECT_THAT(report, Contains("popup: DailyRewardsPopup")) << run.output;
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(report.back(), "home screen: start-up waits on DailyRewardsPopup") << run.output;
+    // The start-up summary names the current mission and the quests held.
+    EXPECT_THAT(report, Contains("current mission: 22 The Warden (campaign 2, level 1)")) << run.output;
+    EXPECT_THAT(report, Contains("quests: 1202 Fuse a card (open), 1203 Reach level 3 (claimed), 1201 Win battles "
+                                 "(finished), 1204 Master a mission (open); mega quest 7 Season 7"))
+        << run.output;
 }
 
 TEST(ClientProcessTest, ABadOptionEndsWithExitCodeTwo) {

@@ -41,6 +41,12 @@ TEST_F(MissionAutoBattleTest, MaxBattles_EachBattleCostsMoreUpToTheLevelCap) {
         {25, R"({"id":7,"base_energy":5,"energy_per_level":1.5,"level":2})", 3, 2},
         {7, R"({"id":7,"base_energy":5,"energy_per_level":1.5,"level":2})", 3, 0},
         {8, R"({"id":7,"base_energy":5,"energy_per_level":1.5,"level":2})", 3, 1},
+        // A maximum of 0 or less is no cap: costs 8, 9, 11, then 12.
+        {37, R"({"id":7,"base_energy":5,"energy_per_level":1.5,"level":2})", 0, 3},
+        {37, R"({"id":7,"base_energy":5,"energy_per_level":1.5,"level":2})", -1, 3},
+        {37, R"({"id":7,"base_energy":5,"energy_per_level":1.5,"level":2})", 3, 4},
+        // The cap never lowers a level below the mission's own: 12 each at level 5.
+        {33, R"({"id":7,"base_energy":5,"energy_per_level":1.5,"level":5})", 3, 2},
         // A battle that costs nothing is one battle, not an endless count.
         {3, R"({"id":7,"base_energy":0,"energy_per_level":0,"level":1})", 3, 1},
     };

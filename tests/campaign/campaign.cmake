@@ -1,2 +1,6 @@
 list(APPEND FOLDER_SOURCES CampaignManagersTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_campaign)
+# The mission manager's replies, news, lookups and current campaigns.
+list(APPEND FOLDER_SOURCES MissionNewsTest.cpp)
+# The quest manager's ordering, mega quests, markers, time left and dialogs.
+list(APPEND FOLDER_SOURCES QuestRulesTest.cpp)

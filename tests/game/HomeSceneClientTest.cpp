@@ -55,6 +55,8 @@ class HomeSceneClient : public ClientFixture {
     void WithTutorialMissions() {
         nlohmann::ordered_json init = MergedInitJson();
         init["config_data"]["last_tutorial_mission_id"] = 6;
+        // The player has reached the third tutorial mission: it is unlocked, the first two completed.
+        init["current_missions"]["3"] = {{"id", 3}, {"campaign_id", 1}, {"energy", 1}};
         server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
     }
     std::vector<std::string> MessageTexts() {
