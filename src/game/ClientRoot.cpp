@@ -63,6 +63,11 @@
 #include "store/SaleItemPopup.h"
 // Multi auto-battles.
 #include "battle/MultiAutoBattlePopup.h"
+// Tutorials: their analytics events and the starter packs of the last "init".
+#include "records/ServiceStarterPackData.h"
+#include "services/AnalyticsManager.h"
+#include "session/InitializationManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -171,6 +176,18 @@ void ClientRoot::Install() {
             SaleItemPopup* popup = popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr;
             return popup ? &popup->Init(std::move(item), navigation, descOverride) : nullptr;
         });
+    // Tutorials: their analytics events and the starter packs of the last "init".
+    TutorialManager::SetBasicEventSender([](const std::string& name, const AnalyticsArgs& args) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, args);
+    });
+    TutorialManager::SetStarterPackSource([] {
+        std::vector<int> packs;
+        const InitializationManager* init = Managers::Initialization();
+        if (!init || !init->LastResponse()) return packs;
+        for (const auto& pack : init->LastResponse()->StarterPacks)
+            if (pack) packs.push_back(pack->PackID);
+        return packs;
+    });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
