@@ -2,7 +2,10 @@
 
 #include <string_view>
 
+#include "core/Managers.h"
+#include "core/Messenger.h"
 #include "engine/Log.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -27,5 +30,10 @@ void TutorialReport::Attach() {
             line_("tutorial: " + std::string(rest));
             return;
         }
+    });
+    // The step's own line comes a frame later; the display opening is told at once.
+    Messenger::AddListener<>("TUTORIAL_ACTIVATED", owner_.Watch(), [this] {
+        const TutorialManager* tutorials = Managers::Tutorial();
+        if (tutorials) line_("tutorial: tutorial " + std::to_string(tutorials->ActiveTutorialID()) + " shows a step");
     });
 }

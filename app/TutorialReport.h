@@ -1,8 +1,10 @@
 #pragma once
 // Tells what the tutorials did: every event offered to them and every step started, one line
-// each, read from the tutorial manager's own log lines.
+// each, read from the tutorial manager's own log lines, and each tutorial whose display opens.
 #include <functional>
 #include <string>
+
+#include "engine/Lifetime.h"
 
 class TutorialReport {
   public:
@@ -18,5 +20,6 @@ class TutorialReport {
 
   private:
     LineSink line_;
+    engine::Lifetime owner_;
     int sinkId_ = 0;
 };
