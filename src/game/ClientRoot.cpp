@@ -52,6 +52,11 @@
 #include "store/VIPPassPopup.h"
 #include "core/Managers.h"
 #include "ui/home/HudTemplates.h"
+// Tutorials: their analytics events and the starter packs of the last "init".
+#include "records/ServiceStarterPackData.h"
+#include "services/AnalyticsManager.h"
+#include "session/InitializationManager.h"
+#include "tutorial/TutorialManager.h"
 // The results of auto-battle batches.
 #include "battle/BattleResultsPopup.h"
 #include "battle/ResultsPopup.h"
@@ -63,11 +68,6 @@
 #include "store/SaleItemPopup.h"
 // Multi auto-battles.
 #include "battle/MultiAutoBattlePopup.h"
-// Tutorials: their analytics events and the starter packs of the last "init".
-#include "records/ServiceStarterPackData.h"
-#include "services/AnalyticsManager.h"
-#include "session/InitializationManager.h"
-#include "tutorial/TutorialManager.h"
 
 namespace {
 
