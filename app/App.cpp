@@ -10,6 +10,7 @@
 #include "app/HomeRun.h"
 #include "app/RewardTilesReport.h"
 #include "app/StartupReport.h"
+#include "app/TutorialReport.h"
 #include "app/TapScript.h"
 #include "core/AppInfo.h"
 #include "engine/Application.h"
@@ -90,7 +91,11 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
             if (auto shown = weak.lock()) shown->Line(line);
         });
     rewardTiles->Attach();
-    if (!server_.Prepare(options_.server)) {
+    auto tutorials = std::make_unique<TutorialReport>([weak = std::weak_ptr<StartupReport>(report)](const std::string& line) {
+        if (auto shown = weak.lock()) shown->Line(line);
+    });
+    tutorials->Attach();
+    if (!server_.Prepare(options_.server, options_.repliesDir)) {
         std::fprintf(stderr, "quobbly-client: %s\n", server_.error().c_str());
         return 1;
     }

@@ -15,6 +15,7 @@ const char* AppUsage() {
     return "usage: quobbly-client [options]\n"
            "  --server URL      game server to talk to\n"
            "  --data-dir DIR    folder of the player's saved data\n"
+           "  --replies DIR     the built-in fixture server answers from the reply files in DIR\n"
            "  --frames N        step N frames, then exit\n"
            "  --tap PATH        tap the object at PATH once it is shown (repeatable, in order;\n"
            "                    without one an interrupted battle is resumed)\n"
@@ -34,13 +35,15 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (arg == "--server" || arg == "--data-dir" || arg == "--frames" || arg == "--tap" ||
-            arg == "--battle" || arg == "--screenshots") {
+            arg == "--battle" || arg == "--screenshots" || arg == "--replies") {
             if (i + 1 >= args.size()) return {std::nullopt, "option '" + arg + "' needs a value"};
             const std::string& value = args[++i];
             if (arg == "--server") {
                 options.server = value;
             } else if (arg == "--data-dir") {
                 options.dataDir = value;
+            } else if (arg == "--replies") {
+                options.repliesDir = value;
             } else if (arg == "--screenshots") {
                 options.screenshotsDir = value;
             } else if (arg == "--tap") {
@@ -57,5 +60,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         }
         return {std::nullopt, "unknown option '" + arg + "' (see --help)"};
     }
+    if (!options.repliesDir.empty() && !options.server.empty())
+        return {std::nullopt, "option '--replies' is for the built-in fixture server, not with '--server'"};
     return {options, {}};
 }

@@ -7,6 +7,7 @@
 struct AppOptions {
     std::string server;   // empty: the default server
     std::string dataDir;  // empty: the user's data folder
+    std::string repliesDir;  // not empty: the built-in fixture server answers from this folder
     std::string screenshotsDir;  // not empty: pictures of each scene and popup go there
     long frames = -1;     // > 0: step that many frames, then exit
     // Objects to tap for the player, in order, each once it is shown.

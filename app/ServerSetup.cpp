@@ -33,7 +33,7 @@ ServerSetup::~ServerSetup() {
     if (fixture_) fixture_->Stop();
 }
 
-bool ServerSetup::Prepare(const std::string& url) {
+bool ServerSetup::Prepare(const std::string& url, const std::string& repliesDir) {
     if (!url.empty()) {
         baseUrl_ = url;
         if (baseUrl_.back() != '/') baseUrl_ += '/';
@@ -41,6 +41,14 @@ bool ServerSetup::Prepare(const std::string& url) {
     }
     fixture::FixtureServerConfig config = fixture::FixtureServerConfig::Defaults();
     if (auto beside = BesideBinary("replies"); !beside.empty()) config.repliesDir = beside;
+    if (!repliesDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(repliesDir, ec)) {
+            error_ = "no reply folder at '" + repliesDir + "'";
+            return false;
+        }
+        config.repliesDir = repliesDir;
+    }
     if (auto beside = BesideBinary("www"); !beside.empty()) config.contentDir = beside;
     if (auto secrets = fixture::LoadServerSecrets(engine::Paths::ResourcesDir() / "AppInfo.json"))
         config.secrets = *secrets;

@@ -14,8 +14,9 @@ class ServerSetup {
     ServerSetup();
     ~ServerSetup();
 
-    // Starts the in-process server when `url` is empty. False, with `error()`, when it cannot start.
-    bool Prepare(const std::string& url);
+    // Starts the in-process server when `url` is empty, answering from `repliesDir` when one is
+    // given. False, with `error()`, when it cannot start.
+    bool Prepare(const std::string& url, const std::string& repliesDir = {});
     // GETs the base URL, stepping the running engine until it answers; false, with `error()`, when the
     // server cannot be reached.
     bool Probe();

@@ -2,7 +2,7 @@
 # resources, the streaming folder, the fixture replies and the fixture's content are copied beside
 # the binary.
 add_library(quobbly_app STATIC App.cpp AppOptions.cpp BattleRun.cpp HomeRun.cpp ServerSetup.cpp StartupReport.cpp TapScript.cpp
-  RewardTilesReport.cpp)
+  RewardTilesReport.cpp TutorialReport.cpp)
 target_include_directories(quobbly_app PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(quobbly_app PUBLIC quobbly_game quobbly_fixture quobbly_engine)
 

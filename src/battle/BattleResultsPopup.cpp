@@ -16,6 +16,7 @@
 #include "records/ServiceUserData.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
+#include "tutorial/TutorialVocabulary.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -50,7 +51,7 @@ engine::Task<PostBattleAction> BattleResultsPopup::ShowSteps(std::shared_ptr<con
     engine::Task<void> outcomeHidden;
     if (combatData->IsWinner) {
         if (ICombatTutorial* tutorial = ICombatTutorial::Current())
-            tutorial->EventTriggered("combatComplete",
+            tutorial->EventTriggered(TutorialEvents::COMBAT_COMPLETE,
                                      combatData->MissionID ? std::to_string(*combatData->MissionID) : std::string());
         VictoryPopup& victory = Loaded<VictoryPopup>(popups);
         victory.Init(reward);

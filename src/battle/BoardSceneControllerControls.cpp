@@ -31,6 +31,7 @@
 #include "ui/LoadingPopup.h"
 #include "ui/PlayerProfilePopup.h"
 #include "ui/PopupManager.h"
+#include "tutorial/TutorialVocabulary.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -339,21 +340,21 @@ void BoardSceneController::EndTutorial() {
 
 void BoardSceneController::OnTutorialAction(const Quobbly::Data::TutorialAction& action) {
     const std::string name = action.Name();
-    if (name == "enableTouch") {
+    if (name == TutorialActions::ENABLE_TOUCH) {
         setTouchEnabled(true);
-    } else if (name == "disableTouch") {
+    } else if (name == TutorialActions::DISABLE_TOUCH) {
         setTouchEnabled(false);
-    } else if (name == "pauseCombat") {
+    } else if (name == TutorialActions::PAUSE_COMBAT) {
         _paused = true;
-    } else if (name == "resumeCombat") {
+    } else if (name == TutorialActions::RESUME_COMBAT) {
         _paused = false;
     } else if (!boardView) {
         return;
-    } else if (name == "selectCard") {
+    } else if (name == TutorialActions::SELECT_CARD) {
         StartCoroutine(TutorialSelectCard(EntryNumber(action, "uid")));
-    } else if (name == "dragCard") {
+    } else if (name == TutorialActions::DRAG_CARD) {
         StartCoroutine(TutorialDragCard(EntryNumber(action, "uid")));
-    } else if (name == "playSelectedCard") {
+    } else if (name == TutorialActions::PLAY_SELECTED_CARD) {
         const PlayerManager* player = Managers::Player();
         if (!(player && player->UsingBattlefieldCombos())) {
             boardView->PlayCard();
@@ -365,15 +366,15 @@ void BoardSceneController::OnTutorialAction(const Quobbly::Data::TutorialAction&
         } else {
             Messenger::Broadcast<int, int, bool>("COMBAT_CARD_PLAY", first, 0, false);
         }
-    } else if (name == "showHand") {
+    } else if (name == TutorialActions::SHOW_HAND) {
         boardView->ExpandHand();
-    } else if (name == "showCardInfo") {
+    } else if (name == TutorialActions::SHOW_CARD_INFO) {
         boardView->ShowCardInfoForSkillsTutorial();
-    } else if (name == "hideCardInfo") {
+    } else if (name == TutorialActions::HIDE_CARD_INFO) {
         boardView->HideCardInfoForSkillsTutorial();
-    } else if (name == "showRarityInfo") {
+    } else if (name == TutorialActions::SHOW_RARITY_INFO) {
         boardView->ShowRarityInfoForTutorial();
-    } else if (name == "hideRarityInfo") {
+    } else if (name == TutorialActions::HIDE_RARITY_INFO) {
         boardView->HideRarityInfoForTutorial();
     }
 }
@@ -395,5 +396,5 @@ engine::Routine BoardSceneController::TutorialDragCard(int uid) {
     if (!boardView) co_return;
     boardView->DragCard(uid);
     if (ICombatTutorial* tutorial = ICombatTutorial::Current())
-        tutorial->EventTriggered("draggingCard", std::nullopt);
+        tutorial->EventTriggered(TutorialEvents::DRAGGING_CARD, std::nullopt);
 }

@@ -17,6 +17,7 @@
 #include "records/ServiceConfigData.h"
 #include "state/CardManager.h"
 #include "state/PlayerManager.h"
+#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ engine::Routine BoardSceneController::DoPhaseInit() {
     ICombatTutorial* tutorial = ICombatTutorial::Current();
     const ICombatMissions* missions = ICombatMissions::Current();
     const std::string missionID = std::to_string(missions ? missions->LastMissionID() : 0);
-    if (tutorial && tutorial->EventTriggered("missionStarted", missionID)) {
+    if (tutorial && tutorial->EventTriggered(TutorialEvents::MISSION_STARTED, missionID)) {
         // The tutorial resumes the loop ("resumeCombat"); Init then runs again.
         _paused = true;
         co_yield nullptr;
@@ -199,7 +200,7 @@ engine::Routine BoardSceneController::DoPhasePlay() {
     if (tutorial && tutorial->IsActive()) {
         co_yield engine::WaitForSeconds(0.2);
         if (ICombatTutorial* still = ICombatTutorial::Current())
-            still->EventTriggered("playerTurn", std::nullopt);
+            still->EventTriggered(TutorialEvents::PLAYER_TURN, std::nullopt);
     }
 }
 

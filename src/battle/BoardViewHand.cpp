@@ -24,6 +24,7 @@
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+#include "tutorial/TutorialVocabulary.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -183,7 +184,7 @@ void BoardView::ExpandHand() {
 
 engine::Routine BoardView::HandShownAfterTweens() {
     co_yield engine::WaitForSeconds(kHandTweenSeconds);
-    SendTutorialEvent("handShown");
+    SendTutorialEvent(TutorialEvents::HAND_SHOWN);
 }
 
 engine::Routine BoardView::MinimizeHand() {
@@ -345,7 +346,7 @@ void BoardView::HandleCardRelease(engine::Button& item) {
         return;
     }
     Messenger::Broadcast<int, int, bool>("COMBAT_CARD_PLAY", view ? view->CardUID() : 0, uid2, false);
-    SendTutorialEvent("cardSelected");
+    SendTutorialEvent(TutorialEvents::CARD_SELECTED);
 }
 
 void BoardView::KeepDraggedCardUnderFinger() {
@@ -430,7 +431,7 @@ engine::Routine BoardView::SelectCard(int cardUID, int slot) {
     const CardView::Banner banner = view ? view->BannerType() : CardView::Banner::none;
     if (banner == CardView::Banner::none) {
         co_yield MoveCardToSlot(handle, slot);
-        SendTutorialEvent("cardSelected");
+        SendTutorialEvent(TutorialEvents::CARD_SELECTED);
         ComboUIUpdated();
         co_return;
     }
@@ -534,5 +535,5 @@ engine::Routine BoardView::MoveSelectedCardToCenter(int uid) {
     Play(CombatAnimator::UpdateTween(move), *card);
     Play(CombatAnimator::UpdateTween(grow), *card);
     co_yield CombatAnimator::CombatWait(0.25);
-    SendTutorialEvent("cardSelected");
+    SendTutorialEvent(TutorialEvents::CARD_SELECTED);
 }

@@ -29,6 +29,7 @@
 #include "records/ServiceCombatStatusData.h"
 #include "records/ServiceSkillData.h"
 #include "ui/CameraShake.h"
+#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -457,14 +458,14 @@ engine::Routine BoardView::ShowCardPlay(EntityPtr card, bool isOpponent, int pos
 
     ICombatTutorial* tutorial = ICombatTutorial::Current();
     if (!tutorial || !tutorial->IsActive()) co_return;
-    if (statsRarity >= 2 && tutorial->EventTriggered("rarityPlayed", std::to_string(statsRarity))) {
+    if (statsRarity >= 2 && tutorial->EventTriggered(TutorialEvents::RARITY_PLAYED, std::to_string(statsRarity))) {
         tutorialCard = face;
         raised.HandOn();
         co_return;
     }
     const std::vector<ServiceSkillData>& skills = face ? face->Skills() : card->Stats().Skills;
     for (std::size_t i = 0; i < skills.size(); ++i) {
-        if (tutorial->EventTriggered("skillPlayed", skills[i].SkillID.value_or(""))) {
+        if (tutorial->EventTriggered(TutorialEvents::SKILL_PLAYED, skills[i].SkillID.value_or(""))) {
             tutorialCard = face;
             tutorialSkillIndex = static_cast<int>(i);
             raised.HandOn();

@@ -16,6 +16,7 @@
 #include "state/CardManager.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
+#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void BoardView::ShowSkillsTutorialPopup() {
         if (!self) return;
         self->tutorialCard.Reset();
         self->tutorialSkillIndex = -1;
-        Offer("cardInfoShown");
+        Offer(TutorialEvents::CARD_INFO_SHOWN);
     });
     popup->setOnBeforeHide([](Popup& hiding) {
         const CardView* shown = static_cast<CardInfoPopup&>(hiding).Card();
@@ -140,7 +141,7 @@ void BoardView::ShowRarityInfoForTutorial() {
         if (!self) return;
         self->tutorialCard.Reset();
         self->tutorialSkillIndex = -1;
-        Offer("rarityInfoShown");
+        Offer(TutorialEvents::RARITY_INFO_SHOWN);
     });
     popup->setOnHide([self, held](Popup&) {
         if (self && held) self->onAnimationComplete();

@@ -24,6 +24,7 @@
 #include "records/ServiceCombatTurnData.h"
 #include "state/PlayerManager.h"
 #include "ui/CameraShake.h"
+#include "tutorial/TutorialVocabulary.h"
 
 using engine::Ease;
 using engine::Vector3;
@@ -272,7 +273,7 @@ engine::Routine CombatAnimator::CardHitTween(ActionPtr action, int uid) {
     if (uid < 0) {
         chain = LeaderHit(*action, uid, *object);
     } else {
-        if (tutorialActive) tutorial->EventTriggered("cardHit", std::nullopt);
+        if (tutorialActive) tutorial->EventTriggered(TutorialEvents::CARD_HIT, std::nullopt);
         PlaySound("Combat/quobbly_card_take_damage");
         if (health && health->StatusValue <= 0) co_return;
         chain = Shake(*object, Board && Board->IsOpponent(*object) ? 0.3f : -0.3f);
@@ -299,7 +300,7 @@ std::shared_ptr<engine::Tween> CombatAnimator::LeaderHit(const ServiceCombatActi
     chain->OnBegin([held, newHealth, opponent] {
         ICombatTutorial* tutorial = ICombatTutorial::Current();
         if (tutorial && tutorial->IsActive()) {
-            tutorial->EventTriggered("heroHit", std::nullopt);
+            tutorial->EventTriggered(TutorialEvents::HERO_HIT, std::nullopt);
             if (opponent && newHealth <= 0) tutorial->SetFirstCombatTutorialComplete();
         }
         if (!held) return;

@@ -12,6 +12,7 @@
 #include "records/ServiceRewardData.h"
 #include "records/TutorialStepData.h"
 #include "state/ItemNeighbours.h"
+#include "tutorial/TutorialVocabulary.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -93,7 +94,7 @@ engine::Routine VictoryPopup::ShowRoutine() {
     if (_isPlatinumBattle && !(progress && progress->IsTutorialComplete(PVP_TUTORIAL_4_ID))) {
         co_yield engine::WaitForSeconds(1.5);
         if (ICombatTutorial* tutorial = ICombatTutorial::Current())
-            tutorial->EventTriggered("platinumBattleWon", std::nullopt);
+            tutorial->EventTriggered(TutorialEvents::PLATINUM_BATTLE_WON, std::nullopt);
     }
     // A running tutorial ends the popup through its listeners.
     const ICombatTutorial* tutorial = ICombatTutorial::Current();
@@ -119,5 +120,5 @@ void VictoryPopup::OnTutorialDeactivated() {
 }
 
 void VictoryPopup::OnTutorialAction(const Quobbly::Data::TutorialAction& action) {
-    if (action.Name() == "tapVictory") Hide();
+    if (action.Name() == TutorialActions::TAP_VICTORY) Hide();
 }

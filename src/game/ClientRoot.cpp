@@ -52,6 +52,11 @@
 #include "store/VIPPassPopup.h"
 #include "core/Managers.h"
 #include "ui/home/HudTemplates.h"
+// Tutorials: their analytics events and the starter packs of the last "init".
+#include "records/ServiceStarterPackData.h"
+#include "services/AnalyticsManager.h"
+#include "session/InitializationManager.h"
+#include "tutorial/TutorialManager.h"
 // The results of auto-battle batches.
 #include "battle/BattleResultsPopup.h"
 #include "battle/ResultsPopup.h"
@@ -189,6 +194,18 @@ void ClientRoot::Install() {
     // Quest dialogs and the quest toast: the quest manager loads them by name.
     CharacterSpeechPopup::RegisterTemplate();
     AchievementManager::RegisterQuestToastTemplate();
+    // Tutorials: their analytics events and the starter packs of the last "init".
+    TutorialManager::SetBasicEventSender([](const std::string& name, const AnalyticsArgs& args) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, args);
+    });
+    TutorialManager::SetStarterPackSource([] {
+        std::vector<int> packs;
+        const InitializationManager* init = Managers::Initialization();
+        if (!init || !init->LastResponse()) return packs;
+        for (const auto& pack : init->LastResponse()->StarterPacks)
+            if (pack) packs.push_back(pack->PackID);
+        return packs;
+    });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

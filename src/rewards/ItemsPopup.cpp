@@ -29,6 +29,7 @@
 #include "ui/ScreenManager.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/SliderPopup.h"
+#include "tutorial/TutorialVocabulary.h"
 
 using Quobbly::Data::Card;
 using Quobbly::Utils::LocalizationUtil;
@@ -432,15 +433,15 @@ void ItemsPopup::OnClickInfoButton() {
 const char* ItemsPopup::TutorialEvent(TutorialToShow tutorial) {
     switch (tutorial) {
         case TutorialToShow::EpicStone:
-            return "inventoryHasEpicStones";
+            return TutorialEvents::INVENTORY_HAS_EPIC_STONES;
         case TutorialToShow::LegendaryStone:
-            return "inventoryHasLegendaryStones";
+            return TutorialEvents::INVENTORY_HAS_LEGENDARY_STONES;
         case TutorialToShow::MythicStone:
-            return "inventoryHasMythicStones";
+            return TutorialEvents::INVENTORY_HAS_MYTHIC_STONES;
         case TutorialToShow::SuperLegendaryStone:
-            return "inventoryHasSuperLegendaryStones";
+            return TutorialEvents::INVENTORY_HAS_SUPER_LEGENDARY_STONES;
         case TutorialToShow::SuperMythicStone:
-            return "inventoryHasSuperMythicStones";
+            return TutorialEvents::INVENTORY_HAS_SUPER_MYTHIC_STONES;
         case TutorialToShow::None:
             break;
     }
@@ -455,6 +456,6 @@ void ItemsPopup::OnAfterShow() {
                         [](const ItemManager::ItemPtr& item) { return item && item->IsStone; }))
             items->OnItemInventoryViewed();
     }
-    TutorialEventTriggered("inventoryOpened");
+    TutorialEventTriggered(TutorialEvents::INVENTORY_OPENED);
     if (_tutorialToShow != TutorialToShow::None) TutorialEventTriggered(TutorialEvent(_tutorialToShow));
 }

@@ -12,6 +12,7 @@
 #include "state/ItemManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenNeighbours.h"
+#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void RewardPopup::OnAfterShow() {
 
 void RewardPopup::OnHide() {
     ITutorialNavigation* tutorial = ActiveTutorial();
-    if (tutorial) tutorial->EventTriggered("rewardsScreenClosed");
+    if (tutorial) tutorial->EventTriggered(TutorialEvents::REWARDS_SCREEN_CLOSED);
     DeckManager* decks = Managers::Deck();
     if (BuyMoreClicked || tutorial || _isPostBattleFlow || !decks) {
         Popup::OnHide();

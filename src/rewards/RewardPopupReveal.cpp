@@ -28,6 +28,7 @@
 #include "state/PlayerManager.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/WidgetMarkers.h"
+#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -107,13 +108,13 @@ RewardPopup::DropStyle RewardPopup::DropStyleFor(const engine::GameObject& tile)
 const char* RewardPopup::ItemDropTutorialEvent(const ServiceItemData& item, bool heroSquadEventRunning,
                                                std::optional<int> heroSquadIngredientID) {
     if (heroSquadEventRunning)
-        return heroSquadIngredientID && *heroSquadIngredientID == item.ItemID ? "rewardDropHeroSquadItem"
+        return heroSquadIngredientID && *heroSquadIngredientID == item.ItemID ? TutorialEvents::REWARD_DROP_HERO_SQUAD_ITEM
                                                                               : nullptr;
-    if (item.IsStone) return "rewardDropStones";
-    if (item.IsMythicFragment) return "rewardDropMythicFragments";
-    if (item.IsDeckSlot) return "rewardDropDeckSlot";
-    if (item.IsMetaCurrency()) return "rewardDropMetaCurrency";
-    if (item.IsMasteryShard) return "rewardDropMasteryToken";
+    if (item.IsStone) return TutorialEvents::REWARD_DROP_STONE;
+    if (item.IsMythicFragment) return TutorialEvents::REWARD_DROP_MYTHIC_FRAGMENT;
+    if (item.IsDeckSlot) return TutorialEvents::REWARD_DROP_DECK_SLOT;
+    if (item.IsMetaCurrency()) return TutorialEvents::REWARD_DROP_META_CURRENCY;
+    if (item.IsMasteryShard) return TutorialEvents::REWARD_DROP_MASTERY_TOKEN;
     return nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "state/LogoutMarker.h"
 #include "state/PlayerManager.h"
 #include "state/PlayerNeighbours.h"
+#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -298,7 +299,7 @@ bool PlayerManager::CheckCoppa() {
         SLog::Manager::Warn("no tutorial manager for coppaComplianceCheck");
         return false;
     }
-    return tutorials->EventTriggered("coppaComplianceCheck");
+    return tutorials->EventTriggered(TutorialEvents::COPPA_COMPLIANCE_CHECK);
 }
 
 std::vector<std::string> PlayerManager::GetArrayOfLocalLogout() const {

@@ -1,24 +1,34 @@
 #pragma once
-// Tutorials and their triggers. It holds no tutorial definitions yet, so no offered event starts
-// a step and no step is visible; completion is answered from the stored markers and what the
-// player's state implies. The step display's frame is here: a tutorial made active opens the display
-// ("TUTORIAL_ACTIVATED"), ending it closes it ("TUTORIAL_DEACTIVATED"), and a step's action the
-// manager does not perform itself goes to the screen that knows it ("TUTORIAL_ACTION").
+// The server-defined tutorials ("tutorial_data"): each a list of steps waiting for a trigger
+// (scene, event, value). Features offer what the player just did to EventTriggered; the tutorial
+// whose next step waits for it shows that step. Completion is remembered in the preferences store
+// and on the server, and inferred for players who skipped or outgrew the tutorials. The step
+// display's frame is here: a tutorial made active opens the display ("TUTORIAL_ACTIVATED"), ending
+// it closes it ("TUTORIAL_DEACTIVATED"), and a step's action the manager does not perform itself
+// goes to the screen that knows it ("TUTORIAL_ACTION").
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/CombatNeighbours.h"
 #include "battle/ControlsNeighbours.h"
+#include "core/AnalyticsArgs.h"
 #include "core/GameManager.h"
+#include "engine/Routine.h"
 #include "state/ItemNeighbours.h"
 #include "state/PlayerNeighbours.h"
+#include "tutorial/TutorialState.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/home/HomeSceneNeighbours.h"
 
 namespace Quobbly::Data {
 class TutorialAction;
 }
+class SetTutorialPackResponse;
 
 class TutorialManager : public GameManager,
                         public ITutorialEvents,
@@ -29,54 +39,96 @@ class TutorialManager : public GameManager,
                         public IBattleTutorials {
   public:
     static constexpr const char* kCompletePrefFormat = "TutorialComplete_";
+    static constexpr const char* kFirstCombatPref = "first_combat_tutorial_complete";
+    // The attribution event token of a tutorial's final step (a build setting).
+    static constexpr const char* kFinalStepEventToken = "t7ka2q";
+    // The pack chosen when the configured auto-selected pack is not among the starter packs.
+    static constexpr int kFallbackStarterPack = 3;
+
+    // What the tutorials need of folders above them, installed once by the composition root: the
+    // analytics manager's basic events and the starter packs of the last "init".
+    using BasicEventSender = std::function<void(const std::string&, const AnalyticsArgs&)>;
+    using StarterPackSource = std::function<std::vector<int>()>;
+    static void SetBasicEventSender(BasicEventSender sender);
+    static void SetStarterPackSource(StarterPackSource source);
 
     void Awake() override;
+    // Hooks the scene events; the status becomes Started only once tutorial data has been read.
     void Startup() override;
     void Shutdown() override;
     void OnDestroy() override;
+    void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
 
     // ITutorialNavigation and ICombatTutorial.
     bool IsActive() const override { return _activeTutorialID > 0; }
     int ActiveTutorialID() const { return _activeTutorialID; }
-    // No step shows anything while no tutorial is defined.
-    bool IsVisible() const override { return false; }
+    // The active tutorial's current step has a message, a highlight or an arrow.
+    bool IsVisible() const override;
+    // None when no tutorial is active or the active one is no longer held.
+    const Quobbly::Data::Tutorial* ActiveTutorial() const;
+    // The active tutorial's step awaiting its trigger, or none.
+    const Quobbly::Data::TutorialStep* ActiveTutorialStep() const;
+    // The held tutorials by id; a test and the step display read them.
+    const std::map<std::int32_t, TutorialState>& Tutorials() const { return _tutorials; }
 
-    // True when a tutorial consumed the event.
+    // True when a tutorial consumed the event: a step started, or the first step of a tutorial
+    // already complete matched.
     bool EventTriggered(std::string_view eventName) override;
     bool EventTriggered(std::string_view eventName, std::optional<std::string> value) override;
     // ITutorialProgress: the stored completion marker, else what the player's state implies.
     bool IsTutorialComplete(int tutorialID) const override;
-    // Stores "first_combat_tutorial_complete" as 1.
     void SetFirstCombatTutorialComplete() override;
 
     // IHomeTutorial.
     bool OfferEvent(const std::string& eventName, std::optional<std::string> value) override {
         return EventTriggered(std::string_view(eventName), std::move(value));
     }
-    static constexpr const char* kFirstCombatPref = "first_combat_tutorial_complete";
     bool IsFirstCombatTutorialComplete() const override;
     // Completes a tutorial not yet complete, without showing it.
     void AutoCompleteTutorial(int tutorialID) override;
+    // Shows the first step of a held tutorial while none is active; otherwise nothing.
+    void ActivateTutorial(int tutorialID);
+    // Removes the tutorial (unless it allows repeats), raises its completion event, fades the mask
+    // and ends its display half a second later.
+    engine::Routine CompleteTutorial(int tutorialID);
+    // Ends once no tutorial is active; at once when none is.
+    engine::Routine WaitWhileActive();
     // IBattleTutorials: tags the object "Highlight" for tutorial steps to point at.
-    static constexpr const char* kHighlightTag = "Highlight";
     void SetHighlightable(engine::GameObject& object) override;
+    // Every object tagged "LastCard" loses the tag, then this one gets it.
+    void SetLastCard(engine::GameObject& object);
+    // "{PlayerName}", "{LeaderIP}" and "{LeaderName}" replaced, in that order.
+    std::string FormattedMessage(std::string text) const;
+
     // The overlay of the step display.
     void DisableContainer() override { _containerShown = false; }
     void EnabledContainer() override { _containerShown = true; }
     bool ContainerShown() const { return _containerShown; }
-
     // Makes the tutorial active; the display opens when none is open.
     void Activate(int tutorialID);
     // Ends the display of that tutorial, or of any with 0; nothing for another tutorial's id.
     void Deactivate(int tutorialID);
     // A step's action that the manager does not perform itself.
     void PerformAction(const Quobbly::Data::TutorialAction& action);
+    // Shows one step: the tutorial becomes active and the step counts as shown.
+    engine::Routine ShowStep(int tutorialID, int stepIndex);
 
   private:
     static bool CheckBreakingTutorials(int tutorialID);
+    static bool TriggerMatches(const Quobbly::Data::TutorialStep& step, std::string_view eventName,
+                               const std::optional<std::string>& value);
+    void TrackStep(const TutorialState& state, const Quobbly::Data::TutorialStep& step);
+    void AutoSelectStarterPack();
+    void OnStarterPackSelected(SetTutorialPackResponse& response);
+    void OnSceneReady();
+    void OnSceneLoaded();
     void Unregister();
 
+    std::map<std::int32_t, TutorialState> _tutorials;
     int _activeTutorialID = 0;
+    int _activeTutorialStep = 0;
     bool _displayOpen = false;
     bool _containerShown = true;
+    bool _starterPackPending = false;
+    int _sceneLoadedId = 0;
 };

@@ -1,2 +1,3 @@
-list(APPEND FOLDER_SOURCES TutorialManager.cpp)
-list(APPEND FOLDER_LIBS quobbly_battle quobbly_state quobbly_records quobbly_core quobbly_engine)
+list(APPEND FOLDER_SOURCES TutorialManager.cpp TutorialManagerCompletion.cpp TutorialState.cpp)
+list(APPEND FOLDER_LIBS quobbly_battle quobbly_state quobbly_responses quobbly_records quobbly_net quobbly_core
+  quobbly_platform quobbly_engine)

@@ -25,6 +25,7 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/ShopPopup.h"
+#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ void ScreenManager::NavigateBack() {
     ITutorialNavigation* tutorials = ITutorialNavigation::Current();
     PopupManager* popups = Managers::Popup();
     if (tutorials && tutorials->IsVisible()) {
-        tutorials->EventTriggered("tap");
+        tutorials->EventTriggered(TutorialEvents::TAP);
     } else if (popups && popups->popupIsOpen()) {
         popups->HideTopPopup();
     } else if (TouchEnabled()) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/AbstractManagers.h"
 #include "engine/Time.h"
+#include "net/JSONObject.h"
 #include "session/AuthenticationManager.h"
 #include "session/InitializationManager.h"
 
@@ -39,9 +41,18 @@ class InstantAuthenticationManager : public AuthenticationManager {
   public:
     void Startup() override { _status = TManagerStatus::Started; }
 };
+// Like the real one they hand every manager the tutorial definitions of "init", here none, which
+// the tutorials wait for before they report started.
+inline void DispatchEmptyTutorialData() {
+    VyxCore::AbstractManagers::DispatchAPIResponse(*VyxCore::Data::JSONObject::FromText(R"({"tutorial_data":{}})"));
+}
+
 class InstantInitializationManager : public InitializationManager {
   public:
-    void Startup() override { _status = TManagerStatus::Started; }
+    void Startup() override {
+        DispatchEmptyTutorialData();
+        _status = TManagerStatus::Started;
+    }
 };
 
 // Reports Started a set time of game time after its Startup.
@@ -54,8 +65,10 @@ class LateInitializationManager : public InitializationManager {
         _status = TManagerStatus::Initializing;
     }
     void Update() override {
-        if (_status == TManagerStatus::Initializing && engine::Time::time() - startedAt_ >= delay_)
+        if (_status == TManagerStatus::Initializing && engine::Time::time() - startedAt_ >= delay_) {
+            DispatchEmptyTutorialData();
             _status = TManagerStatus::Started;
+        }
     }
 
   private:

@@ -1,2 +1,2 @@
-list(APPEND FOLDER_SOURCES TutorialManagerTest.cpp)
-list(APPEND FOLDER_LIBS quobbly_tutorial quobbly_state)
+list(APPEND FOLDER_SOURCES TutorialManagerTest.cpp TutorialFlowTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_tutorial quobbly_campaign quobbly_state quobbly_platform)

@@ -25,6 +25,7 @@
 #include "ui/home/LimitedAdventureButton.h"
 
 #include "core/InterfaceSlots.h"
+#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -325,7 +326,7 @@ void HomeSceneController::ShowCOPPACompliancePopup() {
         popup->OnHideEvent.push_back([hideOverlay](Popup&) {
             IHomeTutorial* tutorial = IHomeTutorial::Current();
             if (!tutorial) return;
-            tutorial->OfferEvent("coppaComplianceComplete", std::nullopt);
+            tutorial->OfferEvent(TutorialEvents::COPPA_COMPLIANCE_COMPLETE, std::nullopt);
             if (hideOverlay) tutorial->EnabledContainer();
         });
     }
@@ -353,17 +354,17 @@ void HomeSceneController::ShowExitPopup() {
 void HomeSceneController::OnTutorialAction(const Quobbly::Data::TutorialAction& action) {
     const std::string name = action.Name();
     IHomeGuilds* guilds = IHomeGuilds::Current();
-    if (name == "openQuests") {
+    if (name == TutorialActions::OPEN_QUESTS) {
         ShowQuestsPopup();
-    } else if (name == "openShop") {
+    } else if (name == TutorialActions::OPEN_SHOP) {
         GoToShop();
-    } else if (name == "showGuildPopup") {
+    } else if (name == TutorialActions::SHOW_GUILD_POPUP) {
         if (guilds) guilds->ShowGuildPopup();
-    } else if (name == "showJoinGuildTab") {
+    } else if (name == TutorialActions::SHOW_JOIN_GUILD_TAB) {
         if (guilds) guilds->SelectJoinGuildTab(0);
-    } else if (name == "showGuildPerksTab") {
+    } else if (name == TutorialActions::SHOW_GUILD_PERKS_TAB) {
         if (guilds) guilds->SelectJoinGuildTab(2);
-    } else if (name == "showCoppaCompliance") {
+    } else if (name == TutorialActions::SHOW_COPPA_COMPLIANCE) {
         ShowCOPPACompliancePopup();
     }
 }

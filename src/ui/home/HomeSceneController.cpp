@@ -30,6 +30,7 @@
 #include "ui/ScreenNeighbours.h"
 #include "ui/home/HomeNeighbours.h"
 #include "ui/home/HomeSceneNeighbours.h"
+#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ engine::Task<void> HomeSceneController::StartScene() {
     if (FirstCombatComplete() && !TutorialComplete(2)) {
         if (IHomeTutorial* tutorial = IHomeTutorial::Current()) {
             tutorial->AutoCompleteTutorial(2);
-            tutorial->OfferEvent("sceneOpen", std::string(kSceneName));
+            tutorial->OfferEvent(TutorialEvents::SCENE_OPEN, std::string(kSceneName));
         }
     }
     if (platform::QorvaneAPI* sdk = platform::QorvaneAPI::Current(); sdk && sdk->IsReady())

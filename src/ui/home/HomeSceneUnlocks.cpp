@@ -16,6 +16,7 @@
 #include "ui/home/HomeNeighbours.h"
 #include "ui/home/HomeSceneController.h"
 #include "ui/home/HomeSceneNeighbours.h"
+#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ engine::Routine HomeSceneController::unlockFeatures() {
     if (guildUnlocked && guildIsland) {
         co_yield engine::WaitForSeconds(1.0);
         if (IHomeTutorial* tutorial = IHomeTutorial::Current())
-            tutorial->OfferEvent("triggerGuildTutorial", std::nullopt);
+            tutorial->OfferEvent(TutorialEvents::TRIGGER_GUILD_TUTORIAL, std::nullopt);
     }
     co_yield engine::NextFrame{};
 }

@@ -1,0 +1,121 @@
+// The tutorials in the running client against the fixture server: the last start-up stage waits
+// for the tutorial data of "init", and a new player's first tutorial chooses a starter pack for
+// them and hands over to the first battle's tutorial.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ClientFixture.h"
+#include "FixtureReplies.h"
+#include "core/Managers.h"
+#include "core/Messenger.h"
+#include "core/Restart.h"
+#include "engine/Lifetime.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "state/DeckManager.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/ScreenManager.h"
+
+namespace {
+
+class TutorialStartupTest : public ClientFixture {
+  protected:
+    // The same server, answering from the new player's reply folder.
+    void UseNewPlayerReplies() {
+        server_->Stop();
+        fixture::FixtureServerConfig config = fixture::FixtureServerConfig::Defaults();
+        config.repliesDir = std::filesystem::path(QUOBBLY_REPLIES_DIR).parent_path() / "replies-new-player";
+        server_ = std::make_unique<fixture::FixtureServer>(std::move(config));
+        ASSERT_TRUE(server_->Start()) << server_->StartError();
+        AppInfo::SetServerUrlOverride(server_->BaseUrl());
+        server_->SetReply("recordEvent",
+                          fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
+    }
+    // The home screen's readiness shows the intro's first step; the back button then taps it.
+    void ShowIntroAndTapIt() {
+        ASSERT_TRUE(BootToFirstScreen());
+        ASSERT_EQ(FirstScreen(), "HomeScreen");
+        CloseHomeStartupPopups();
+        ASSERT_TRUE(RunUntil([] {
+            const TutorialManager* tutorials = Managers::Tutorial();
+            return tutorials && tutorials->ActiveTutorialID() == 1 && tutorials->IsVisible();
+        }));
+        Managers::Screen()->NavigateBack();
+    }
+};
+
+TEST_F(TutorialStartupTest, Startup_TheLastStageEndsOnlyOnceTheTutorialDataWasRead) {
+    engine::LogCapture log;
+    StartProcess();
+    engine::Lifetime owner;
+    bool loadedWhenReady = false;
+    Messenger::AddListener<>("MANAGERS_BECAME_READY", owner.Watch(),
+                             [&log, &loadedWhenReady] { loadedWhenReady = log.Contains("tutorials loaded"); });
+    ASSERT_TRUE(BootToFirstScreen());
+    EXPECT_TRUE(loadedWhenReady);
+    ASSERT_NE(Managers::Tutorial(), nullptr);
+    EXPECT_EQ(Managers::Tutorial()->Status(), TManagerStatus::Started);
+    // The player outgrew every tutorial but the repeatable one.
+    std::vector<int> held;
+    for (const auto& [id, state] : Managers::Tutorial()->Tutorials()) held.push_back(id);
+    ASSERT_EQ(held.size(), 1u) << ::testing::PrintToString(held);
+    EXPECT_EQ(Managers::Tutorial()->Tutorials().begin()->first, 5);
+    EXPECT_FALSE(Managers::Tutorial()->IsActive());
+}
+
+TEST_F(TutorialStartupTest, Startup_WithoutTutorialDataNeverBecomesReady) {
+    nlohmann::ordered_json init = MergedInitJson();
+    init.erase("tutorial_data");
+    server_->SetReply("init", fixture::FixtureReply::Text(init.dump()));
+    StartProcess();
+    int ready = 0;
+    engine::Lifetime owner;
+    Messenger::AddListener<>("MANAGERS_BECAME_READY", owner.Watch(), [&ready] { ++ready; });
+    EXPECT_FALSE(RunUntil([] { return Managers::IsReady(); }, 400));
+    EXPECT_EQ(ready, 0);
+    EXPECT_EQ(server_->RequestsFor("init").size(), 1u);
+    ASSERT_NE(Managers::Tutorial(), nullptr);
+    EXPECT_EQ(Managers::Tutorial()->Status(), TManagerStatus::Uninitialized);
+}
+
+TEST_F(TutorialStartupTest, NewPlayer_TheIntroChoosesTheStarterPackAndHandsOverToTheFirstBattle) {
+    UseNewPlayerReplies();
+    engine::LogCapture log;
+    StartProcess();
+    ShowIntroAndTapIt();
+    ASSERT_TRUE(RunUntil([] {
+        const TutorialManager* tutorials = Managers::Tutorial();
+        return tutorials && tutorials->ActiveTutorialID() == 2;
+    }));
+    // The tap after the intro's first step chose the pack instead of showing the next step.
+    EXPECT_TRUE(log.Contains("Tutorial #1 Step 1/3"));
+    const auto requests = server_->RequestsFor("selectStarterPack");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].FormValue("pack_id"), "3") << "pack 9 is not among the starter packs";
+    ASSERT_NE(Managers::Deck(), nullptr);
+    ASSERT_NE(Managers::Deck()->CurrentDeckCommander(), nullptr);
+    EXPECT_EQ(DeckManager::GetStartingCommanderID(), Managers::Deck()->CurrentDeckCommander()->CardID);
+    EXPECT_EQ(Managers::Tutorial()->Tutorials().count(1), 0u) << "the intro is complete and gone";
+    EXPECT_TRUE(RunUntil([&log] { return log.Contains("Tutorial #2 Step 1/3"); }));
+    EXPECT_FALSE(Restart::IsRestarting());
+}
+
+TEST_F(TutorialStartupTest, NewPlayer_ARefusedStarterPackRestartsTheGame) {
+    UseNewPlayerReplies();
+    const std::string refused = ReplyFile("selectStarterPack-refused.json");
+    ASSERT_NE(refused.find("\"result\": false"), std::string::npos);
+    // Served as the fixture serves its files: compact.
+    server_->SetReply("selectStarterPack", fixture::FixtureReply::Text(nlohmann::json::parse(refused).dump()));
+    engine::LogCapture log;
+    StartProcess();
+    ShowIntroAndTapIt();
+    EXPECT_TRUE(RunUntil([&log] { return log.Contains("selectStarterPack refused or without a leader"); }));
+    EXPECT_TRUE(RunUntil([] { return engine::SceneManager::activeSceneName() == "RestartScreen" ||
+                                     engine::SceneManager::activeSceneName() == "BootLoader"; }));
+    EXPECT_EQ(DeckManager::GetStartingCommanderID(), 0);
+}
+
+}  // namespace
