@@ -78,6 +78,8 @@
 // Quest dialogs and the quest toast.
 #include "campaign/AchievementManager.h"
 #include "ui/CharacterSpeechPopup.h"
+// Store navigation tracking: its "nav_actions" events.
+#include "store/StoreManager.h"
 
 namespace {
 
@@ -205,6 +207,10 @@ void ClientRoot::Install() {
         for (const auto& pack : init->LastResponse()->StarterPacks)
             if (pack) packs.push_back(pack->PackID);
         return packs;
+    });
+    // Store navigation tracking: its "nav_actions" events.
+    StoreManager::SetBasicEventSender([](const std::string& name, const AnalyticsArgs& args) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, args);
     });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
