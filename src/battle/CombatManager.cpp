@@ -19,6 +19,24 @@ using VyxCore::Data::JSONObjectPtr;
 
 namespace {
 
+// A record the board can show: an object naming its battle.
+std::shared_ptr<ServiceCombatData> UsableRecord(const JSONObjectPtr& field) {
+    if (field->type() != JSONObject::Type::OBJECT) return nullptr;
+    auto record = std::make_shared<ServiceCombatData>(field);
+    return record->BattleID > 0 ? record : nullptr;
+}
+
+// The caller of the request sees a refusal, and its error path runs, instead of a battle that never
+// comes.
+void Refuse(JSONObject& response) {
+    response.SetField("result", JSONObject::FromBool(false));
+    JSONObjectPtr message = JSONObject::FromType(JSONObject::Type::STRING);
+    message->SetStr(std::string(CombatManager::kBadReply));
+    JSONObjectPtr messages = JSONObject::FromType(JSONObject::Type::ARRAY);
+    messages->Add(message);
+    response.SetField("result_message", messages);
+}
+
 bool MakesCombo(const ServiceComboCardData& combo, int uid1, int uid2) {
     return (combo.ComboCard1UID == uid1 && combo.ComboCard2UID == uid2) ||
            (combo.ComboCard1UID == uid2 && combo.ComboCard2UID == uid1);
@@ -54,11 +72,17 @@ void CombatManager::OnAPIResponse(JSONObject& response) {
     JSONObjectPtr field;
     if (response.TryGetField("battle_data", field) && field) {
         const std::int64_t previous = CombatData ? CombatData->BattleID : 0;
-        CombatData = std::make_shared<ServiceCombatData>(field);
-        // A battle that arrives replaces an interrupted one still waiting to be resumed.
-        PrevBattleData = nullptr;
-        Messenger::Broadcast<std::shared_ptr<ServiceCombatData>>(
-            CombatData->BattleID == previous ? "COMBAT_UPDATED" : "COMBAT_STARTED", CombatData);
+        std::shared_ptr<ServiceCombatData> record = UsableRecord(field);
+        if (!record) {
+            SLog::Combat::Error("CombatManager | OnAPIResponse | bad reply: \"battle_data\" holds no battle");
+            Refuse(response);
+        } else {
+            CombatData = std::move(record);
+            // A battle that arrives replaces an interrupted one still waiting to be resumed.
+            PrevBattleData = nullptr;
+            Messenger::Broadcast<std::shared_ptr<ServiceCombatData>>(
+                CombatData->BattleID == previous ? "COMBAT_UPDATED" : "COMBAT_STARTED", CombatData);
+        }
     }
     if (response.TryGetField("active_battle_data", field) && field) {
         PrevBattleJSON =

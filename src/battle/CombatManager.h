@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -24,6 +25,9 @@ class CombatManager : public GameManager, public IBattlegroundEffectCatalog {
   public:
     using ReplyCallback = std::function<void(PlayCardResponse&)>;
     using ComboPtr = std::shared_ptr<ServiceComboCardData>;
+
+    // The refusal a reply gets whose "battle_data" holds no battle the board can show.
+    static constexpr std::string_view kBadReply = "bad reply";
 
     void Startup() override;
     void Shutdown() override;
