@@ -11,6 +11,8 @@
 #include "records/ServiceCombatData.h"
 #include "records/ServiceComboCardData.h"
 #include "responses/DrovakMobileService.h"
+#include "responses/InitResponse.h"
+#include "session/InitializationManager.h"
 #include "state/PlayerManager.h"
 
 using VyxCore::Data::JSONObject;
@@ -52,6 +54,14 @@ CombatManager::ComboPtr FindCombo(const std::vector<CombatManager::ComboPtr>& co
 
 void CombatManager::Startup() {
     IBattlegroundEffectCatalog::SetCurrent(this);
+    // The interrupted battle is the start-up reply's alone: a later reply does not bring one back.
+    const InitializationManager* init = Managers::Initialization();
+    if (const auto& reply = init ? init->LastResponse() : nullptr) {
+        PrevBattleJSON = reply->PrevBattleData.value_or("");
+        if (PrevBattleJSON == "null") PrevBattleJSON.clear();
+        if (!reply->BattlegroundEffects.empty())
+            battlegroundEffects_.assign(reply->BattlegroundEffects.begin(), reply->BattlegroundEffects.end());
+    }
     _status = TManagerStatus::Started;
 }
 
@@ -83,10 +93,6 @@ void CombatManager::OnAPIResponse(JSONObject& response) {
             Messenger::Broadcast<std::shared_ptr<ServiceCombatData>>(
                 CombatData->BattleID == previous ? "COMBAT_UPDATED" : "COMBAT_STARTED", CombatData);
         }
-    }
-    if (response.TryGetField("active_battle_data", field) && field) {
-        PrevBattleJSON =
-            field->type() == JSONObject::Type::NULL_ ? std::string() : std::string(field->baseString());
     }
     if (response.TryGetField("battleground_effect_data", field) && field) {
         std::vector<std::shared_ptr<const ServiceCombatBattlegroundEffectData>> effects;

@@ -34,7 +34,8 @@ class CombatManager : public GameManager, public IBattlegroundEffectCatalog {
     void OnDestroy() override;
     void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
 
-    // The interrupted battle's record as a reply gave it ("active_battle_data"); empty when none.
+    // The interrupted battle's record as the start-up reply gave it ("active_battle_data"); empty
+    // when none.
     std::string PrevBattleJSON;
     // The interrupted battle parsed from PrevBattleJSON, waiting to become the current record.
     std::shared_ptr<ServiceCombatData> PrevBattleData;

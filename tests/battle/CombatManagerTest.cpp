@@ -45,7 +45,9 @@ class CombatManagerTest : public testsupport::EngineTest {
 };
 
 TEST_F(CombatManagerTest, BattleRecords_StartedOnANewBattleUpdatedOnTheSameOne) {
-    Send(R"({"active_battle_data":{"battle_id":9,"host_id":4}})");
+    // The start-up reply's text; a later reply does not write it.
+    combat.PrevBattleJSON = R"({"battle_id":9,"host_id":4})";
+    Send(R"({"active_battle_data":{"battle_id":8}})");
     EXPECT_EQ(combat.PrevBattleJSON, R"({"battle_id":9,"host_id":4})");
     combat.ParsePreviousBattleData();
     ASSERT_NE(combat.PrevBattleData, nullptr);

@@ -305,7 +305,7 @@ TEST_F(BootTest, CombatManager_KeepsTheInterruptedBattleAndLooksEffectsUp) {
              R"({"id":7,"name":"first"},{"id":7,"name":"second"}]})");
     CombatManager* combat = Managers::Combat();
     ASSERT_NE(combat, nullptr);
-    EXPECT_EQ(combat->PrevBattleJSON, R"({"battle_id":9})");
+    EXPECT_EQ(combat->PrevBattleJSON, "") << "only the start-up reply brings an interrupted battle";
     ASSERT_NE(combat->GetBattlegroundEffect(7), nullptr);
     EXPECT_EQ(combat->GetBattlegroundEffect(7)->EffectID, 7);
     EXPECT_EQ(combat->GetBattlegroundEffect(5), nullptr);
