@@ -11,8 +11,8 @@
 #include "records/ServiceCombatData.h"
 #include "records/ServiceComboCardData.h"
 #include "responses/DrovakMobileService.h"
+#include "core/InterfaceSlots.h"
 #include "responses/InitResponse.h"
-#include "session/InitializationManager.h"
 #include "state/PlayerManager.h"
 
 using VyxCore::Data::JSONObject;
@@ -20,6 +20,8 @@ using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;
 
 namespace {
+
+HookSlot<std::shared_ptr<const InitResponse>()> startupReplyHook("CombatManager::SetStartupReply");
 
 // A record the board can show: an object naming its battle.
 std::shared_ptr<ServiceCombatData> UsableRecord(const JSONObjectPtr& field) {
@@ -55,14 +57,18 @@ CombatManager::ComboPtr FindCombo(const std::vector<CombatManager::ComboPtr>& co
 void CombatManager::Startup() {
     IBattlegroundEffectCatalog::SetCurrent(this);
     // The interrupted battle is the start-up reply's alone: a later reply does not bring one back.
-    const InitializationManager* init = Managers::Initialization();
-    if (const auto& reply = init ? init->LastResponse() : nullptr) {
+    const auto& source = startupReplyHook.Get();
+    if (const std::shared_ptr<const InitResponse> reply = source ? source() : nullptr) {
         PrevBattleJSON = reply->PrevBattleData.value_or("");
         if (PrevBattleJSON == "null") PrevBattleJSON.clear();
         if (!reply->BattlegroundEffects.empty())
             battlegroundEffects_.assign(reply->BattlegroundEffects.begin(), reply->BattlegroundEffects.end());
     }
     _status = TManagerStatus::Started;
+}
+
+void CombatManager::SetStartupReply(std::function<std::shared_ptr<const InitResponse>()> source) {
+    startupReplyHook.Set(std::move(source));
 }
 
 void CombatManager::Shutdown() {

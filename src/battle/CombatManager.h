@@ -19,6 +19,7 @@ class ServiceCombatData;
 class ServiceCombatBattlegroundEffectData;
 class ServiceCombatCardMapData;
 class ServiceComboCardData;
+class InitResponse;
 struct ServiceCombatAnimationData;
 
 class CombatManager : public GameManager, public IBattlegroundEffectCatalog {
@@ -28,6 +29,9 @@ class CombatManager : public GameManager, public IBattlegroundEffectCatalog {
 
     // The refusal a reply gets whose "battle_data" holds no battle the board can show.
     static constexpr std::string_view kBadReply = "bad reply";
+
+    // Where Startup finds the start-up reply ("init"); the composition root fills it.
+    static void SetStartupReply(std::function<std::shared_ptr<const InitResponse>()> source);
 
     void Startup() override;
     void Shutdown() override;

@@ -63,6 +63,10 @@
 #include "store/SaleItemPopup.h"
 // Multi auto-battles.
 #include "battle/MultiAutoBattlePopup.h"
+// The battle manager's interrupted battle from the start-up reply.
+#include "battle/CombatManager.h"
+#include "responses/InitResponse.h"
+#include "session/InitializationManager.h"
 
 namespace {
 
@@ -171,6 +175,11 @@ void ClientRoot::Install() {
             SaleItemPopup* popup = popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr;
             return popup ? &popup->Init(std::move(item), navigation, descOverride) : nullptr;
         });
+    // The battle manager's interrupted battle: the start-up reply's, read when the manager starts.
+    CombatManager::SetStartupReply([]() -> std::shared_ptr<const InitResponse> {
+        const InitializationManager* init = Managers::Initialization();
+        return init ? init->LastResponse() : nullptr;
+    });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
