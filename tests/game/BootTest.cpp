@@ -249,6 +249,9 @@ TEST_F(BootTest, FirstScreen_IntroHomeOrResumeQuestion) {
         AdvanceSeconds(1.5);
         ASSERT_TRUE(VyxCore::AbstractManagers::IsReady());
         Dispatch(c.reply);
+        // The battle manager takes the interrupted battle from the start-up reply as it starts.
+        if (std::string_view(c.reply).find("active_battle_data") != std::string_view::npos)
+            Managers::Combat()->PrevBattleJSON = R"({"battle_id":9})";
         // The fixture's "init" restores the player's own preferences, "intro_viewed" among them.
         engine::PlayerPrefs::SetInt("intro_viewed", c.introViewed);
         // The home screen comes after the clouds' 0.6 s; the intro at once.
