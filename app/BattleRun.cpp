@@ -28,6 +28,7 @@ BattleRun::BattleRun(int missionID, Writer writer) : missionID_(missionID), writ
     });
     Messenger::AddListener<std::shared_ptr<ServiceCombatData>>(
         "COMBAT_STARTED", owner_.Watch(), [this](std::shared_ptr<ServiceCombatData> battle) {
+            battleArrived_ = true;
             writer_("battle started: " + std::to_string(battle ? battle->BattleID : 0));
             if (ScreenManager* screens = Managers::Screen()) screens->NavigateTo(TScreen::Combat);
         });
@@ -64,8 +65,13 @@ void BattleRun::Poll() {
     writer_("battle: mission " + std::to_string(missionID_) + ", autopilot on");
     const engine::LifetimeWatch alive = owner_.Watch();
     missions->StartMission(missionID_, [this, alive](StartMissionResponse& response) {
-        if (!alive.Alive() || (response.Response && response.Response->Result)) return;
-        writer_("battle: the server refused the mission");
+        if (!alive.Alive()) return;
+        const bool accepted = response.Response && response.Response->Result;
+        if (accepted && battleArrived_) return;
+        // An accepted start without a battle, or one the battle manager refused as a bad reply.
+        const bool badReply =
+            accepted || (response.Response && response.Response->ResultMessage() == CombatManager::kBadReply);
+        writer_(badReply ? "battle: the reply held no usable battle" : "battle: the server refused the mission");
         failed_ = true;
     });
 }

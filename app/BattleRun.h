@@ -38,5 +38,7 @@ class BattleRun {
     bool started_ = false;
     bool inCombat_ = false;
     bool failed_ = false;
+    // A battle record arrived ("COMBAT_STARTED").
+    bool battleArrived_ = false;
     std::string returnedTo_;
 };

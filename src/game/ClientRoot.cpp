@@ -78,6 +78,10 @@
 // Quest dialogs and the quest toast.
 #include "campaign/AchievementManager.h"
 #include "ui/CharacterSpeechPopup.h"
+// The battle manager's interrupted battle from the start-up reply.
+#include "battle/CombatManager.h"
+#include "responses/InitResponse.h"
+#include "session/InitializationManager.h"
 
 namespace {
 
@@ -205,6 +209,11 @@ void ClientRoot::Install() {
         for (const auto& pack : init->LastResponse()->StarterPacks)
             if (pack) packs.push_back(pack->PackID);
         return packs;
+    });
+    // The battle manager's interrupted battle: the start-up reply's, read when the manager starts.
+    CombatManager::SetStartupReply([]() -> std::shared_ptr<const InitResponse> {
+        const InitializationManager* init = Managers::Initialization();
+        return init ? init->LastResponse() : nullptr;
     });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
