@@ -63,6 +63,9 @@
 #include "store/SaleItemPopup.h"
 // Multi auto-battles.
 #include "battle/MultiAutoBattlePopup.h"
+// Art of sprites known by name only.
+#include "assets/PartitionsManager.h"
+#include "engine/UiSpriteView.h"
 
 namespace {
 
@@ -171,6 +174,11 @@ void ClientRoot::Install() {
             SaleItemPopup* popup = popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr;
             return popup ? &popup->Init(std::move(item), navigation, descOverride) : nullptr;
         });
+    // Art of sprites known by name only: the application's own collections.
+    engine::SpriteView::SetArtByName([](const std::string& spriteName) -> engine::SpriteCollectionPtr {
+        if (!PartitionsManager::HasInstance()) return nullptr;
+        return PartitionsManager::Get().LoadLocalCollectionHolding(spriteName);
+    });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
