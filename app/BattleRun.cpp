@@ -1,5 +1,7 @@
 #include "app/BattleRun.h"
 
+#include "app/HomeRun.h"
+
 #include <memory>
 
 #include "battle/CombatManager.h"
@@ -19,6 +21,7 @@
 #include "responses/HeaderResponses.h"
 #include "state/PlayerManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/home/HomeSceneController.h"
 
 BattleRun::BattleRun(int missionID, Writer writer) : missionID_(missionID), writer_(std::move(writer)) {
     sceneLoadedId_ = engine::SceneManager::AddSceneLoaded(
@@ -33,6 +36,7 @@ BattleRun::BattleRun(int missionID, Writer writer) : missionID_(missionID), writ
             if (ScreenManager* screens = Managers::Screen()) screens->NavigateTo(TScreen::Combat);
         });
     Messenger::AddListener<>("SCENE_READY", owner_.Watch(), [this]() {
+        if (!inCombat_) firstScreenReady_ = true;
         engine::GameObject* board = engine::GameObject::FindByPath("/board");
         if (inCombat_ && board) writer_(engine::UiTree::Print(*board));
     });
@@ -53,6 +57,12 @@ void BattleRun::Poll() {
     // As a player would: once the first screen is shown, since the navigator drops a screen change
     // asked for while it loads one.
     if (const ScreenManager* screens = Managers::Screen(); screens && screens->IsLoading()) return;
+    // The home screen's start-up popups come first: a reward still revealing itself would be
+    // dropped by the screen change. Once the start-up has played out, or waits on a popup that has
+    // ended its opening and now waits on the player, the mission starts.
+    if (const auto* home = engine::GameObject::FindObjectOfType<HomeSceneController>(); home && !firstScreenReady_) {
+        if (home->StartupWaitingPopup().empty() || !HomeRun::TakesTouches()) return;
+    }
     started_ = true;
     PlayerManager* player = Managers::Player();
     MissionManager* missions = Managers::Mission();

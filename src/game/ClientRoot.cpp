@@ -82,6 +82,9 @@
 #include "battle/CombatManager.h"
 #include "responses/InitResponse.h"
 #include "session/InitializationManager.h"
+// Art of sprites known by name only.
+#include "assets/PartitionsManager.h"
+#include "engine/UiSpriteView.h"
 
 namespace {
 
@@ -214,6 +217,11 @@ void ClientRoot::Install() {
     CombatManager::SetStartupReply([]() -> std::shared_ptr<const InitResponse> {
         const InitializationManager* init = Managers::Initialization();
         return init ? init->LastResponse() : nullptr;
+    });
+    // Art of sprites known by name only: the application's own collections.
+    engine::SpriteView::SetArtByName([](const std::string& spriteName) -> engine::SpriteCollectionPtr {
+        if (!PartitionsManager::HasInstance()) return nullptr;
+        return PartitionsManager::Get().LoadLocalCollectionHolding(spriteName);
     });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
