@@ -10,6 +10,8 @@
 #include "guild/GuildSiegeManager.h"
 #include "guild/GuildWarManager.h"
 #include "records/ServiceConfigData.h"
+#include "records/ServiceEventData.h"
+#include "records/ServiceGuildWarData.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -147,14 +149,37 @@ void ChatManager::Connect() {
     ++_connectRequests;
 }
 
+namespace {
+
+void WarMessage(const std::string& text, Popup::Handler onHide = {}) {
+    if (PopupManager* popups = Managers::Popup()) popups->Message(text, {}, std::move(onHide), 4.0f, 0.0f, 600.0f, 208.0f);
+}
+
+}  // namespace
+
 void GuildWarManager::GoToGuildWar() {
-    if (GuildWarActive()) {
+    PlayerManager* player = Managers::Player();
+    if (player && player->ShowMessageIfFeatureIsLocked(RUMBLE)) return;
+    GuildManager* guilds = Managers::Guild();
+    if (!guilds || !guilds->Guild) {
+        WarMessage(Quobbly::Utils::LocalizationUtil::LocalizeMessage("Join a Guild to participate in Rumbles!",
+                                                                     "Join Guild to Rumble Message"),
+                   [](Popup&) {
+                       if (GuildManager* g = Managers::Guild()) g->ShowJoinGuildPopup();
+                   });
+        return;
+    }
+    const int required = _currentGuildWar && _currentGuildWar->GuildWarData
+                             ? _currentGuildWar->GuildWarData->MinimumGuildSizeReq
+                             : 0;
+    if (guilds->Guild->MemberCount >= required) {
         if (ScreenManager* screens = Managers::Screen()) screens->NavigateTo(TScreen::GuildWar);
         return;
     }
-    if (PopupManager* popups = Managers::Popup())
-        popups->Message(Quobbly::Utils::LocalizationUtil::LocalizeMessage("Check back later for a new Guild War!",
-                                                                          "No Guild War Message"));
+    std::string text = Quobbly::Utils::LocalizationUtil::LocalizeMessage(
+        "Your Guild must have at least {x} members to participate!", "Rumble Guild Size Message");
+    if (const auto at = text.find("{x}"); at != std::string::npos) text.replace(at, 3, std::to_string(required));
+    WarMessage(text);
 }
 
 Popup* GuildManager::JoinGuildPopup() const {
