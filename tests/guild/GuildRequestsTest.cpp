@@ -60,6 +60,7 @@ class GuildRequestsTest : public statetest::LoopbackRegistryFixture {
         sdk = api.get();
         sdk->SetReady(true);
         platform::QorvaneAPI::SetCurrent(std::move(api), 0);
+        platform::LocalQorvaneAPI::SetBridge([](const std::string& event) { Messenger::Broadcast(event); });
         IPlayerIdentity::SetCurrent(&player_);
         table_.entries = {{"GameTime", "TimeManager", ManagerAttribute(), &TakeClock},
                           {"Guild", "GuildManager", ManagerAttribute(), &TakeGuild},
@@ -79,6 +80,7 @@ class GuildRequestsTest : public statetest::LoopbackRegistryFixture {
     void TearDown() override {
         owner_.End();
         IPlayerIdentity::SetCurrent(nullptr);
+        platform::LocalQorvaneAPI::SetBridge({});
         LoopbackRegistryFixture::TearDown();
         platform::QorvaneAPI::SetCurrent(nullptr, platform::QorvaneAPI::kDefaultFrames);
     }
@@ -93,7 +95,10 @@ class GuildRequestsTest : public statetest::LoopbackRegistryFixture {
     void Run(engine::Routine routine) { Guilds().StartCoroutine(std::move(routine)); }
 
   protected:
+  public:
     platform::LocalQorvaneAPI* sdk = nullptr;
+
+  protected:
     int guildUpdates = 0;
 
   private:
@@ -138,7 +143,8 @@ TEST_F(GuildRequestsTest, EveryRequestSendsItsMessageAndFields) {
         {"searchGuildName", [](auto& t) { t.Guilds().SearchGuilds("Rav"); }, {{"name", "Rav"}}},
         {"getTopGuilds", [](auto& t) { t.Guilds().GetTopGuilds(); }, {}},
         {"getGuildInfo", [](auto& t) { t.Guilds().GetGuildInfo(44); }, {{"faction_id", "44"}}},
-        {"getNewCharacterToken", [](auto&) { Messenger::Broadcast("CHARACTER_TOKEN_REQUEST"); }, {}},
+        // The SDK asks through its bridge.
+        {"getNewCharacterToken", [](auto& t) { t.sdk->RequestCharacterToken(); }, {}},
         {"getGuildWarStatus", [](auto& t) { t.Wars().GetGuildWarStatus(); }, {}},
         {"getRankings", [](auto& t) { t.Wars().GetEventRankings(); }, {{"ranking_id", "event"}, {"ranking_index", "70"}}},
         {"getRankings", [](auto& t) { t.Wars().GetGuildEventRankings(71); },
@@ -211,6 +217,18 @@ TEST_F(GuildRequestsTest, RepliesReachTheManagersBeforeTheCallback) {
     ASSERT_TRUE(RunUntilAnswered("getGuildWarStatus", 1));
     ASSERT_TRUE(Wars().CurrentGuildWar());
     EXPECT_EQ(Wars().CurrentGuildWar()->EventID, 70);
+}
+
+TEST_F(GuildRequestsTest, TheSdkBridgeBroadcastsItsGuildEvents) {
+    int activity = 0;
+    engine::Lifetime listener;
+    Messenger::AddListener<>("NEW_GUILD_ACTIVITY", listener.Watch(), [&] { ++activity; });
+    sdk->SetGuildNotificationCount(2);
+    sdk->SetGuildNotificationCount(2);
+    sdk->ChangeGuildUser();
+    EXPECT_EQ(activity, 1);
+    EXPECT_EQ(guildUpdates, 1);
+    listener.End();
 }
 
 TEST_F(GuildRequestsTest, LeavingDisconnectsTheChatWhateverTheAnswer) {
