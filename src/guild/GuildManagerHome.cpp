@@ -10,6 +10,8 @@
 #include "guild/GuildSiegeManager.h"
 #include "guild/GuildWarManager.h"
 #include "records/ServiceConfigData.h"
+#include "services/AnalyticsManager.h"
+#include "tutorial/TutorialManager.h"
 #include "records/ServiceEventData.h"
 #include "records/ServiceGuildWarData.h"
 #include "state/PlayerManager.h"
@@ -20,7 +22,14 @@ namespace {
 
 bool GuildsLocked() {
     PlayerManager* player = Managers::Player();
-    return player && player->ShowMessageIfFeatureIsLocked("guilds");
+    return player && player->ShowMessageIfFeatureIsLocked(GuildManager::GUILDS);
+}
+
+// Outside a running tutorial the player's age is asked first.
+void AgeCheck() {
+    const TutorialManager* tutorials = Managers::Tutorial();
+    if (tutorials && tutorials->IsActive()) return;
+    if (PlayerManager* player = Managers::Player()) player->CheckCoppa();
 }
 
 template <class T>
@@ -62,6 +71,7 @@ void JoinGuildPopup::SelectTab(int tab) {
 void JoinGuildPopup::OnAfterShow() {
     Popup::OnAfterShow();
     ++afterShowCount_;
+    if (AfterShow) AfterShow();
 }
 
 void GuildPopups::RegisterTemplates() {
@@ -76,6 +86,8 @@ int GuildManager::MemberCount() const {
 
 void GuildManager::ShowGuildPopup() {
     if (GuildsLocked()) return;
+    AgeCheck();
+    if (AnalyticsManager* analytics = Managers::Analytics()) analytics->TrackFirstClick("guild");
     if (!PlayerHasGuild()) {
         OpenJoinGuildPopup();
         return;
@@ -85,6 +97,7 @@ void GuildManager::ShowGuildPopup() {
 
 void GuildManager::ShowJoinGuildPopup() {
     if (GuildsLocked()) return;
+    AgeCheck();
     OpenJoinGuildPopup();
 }
 
@@ -102,8 +115,21 @@ void GuildManager::OpenJoinGuildPopup() {
         _joinGuildPopup->Show();
         return;
     }
-    _joinGuildPopup = ShowTitled<::JoinGuildPopup>("Join a Guild");
-    if (_joinGuildPopup) _joinGuildPopup->DontDestroyOnHide = true;
+    PopupManager* popups = Managers::Popup();
+    ::JoinGuildPopup* popup = popups ? popups->Load<::JoinGuildPopup>() : nullptr;
+    if (!popup) return;
+    popup->Init(Quobbly::Utils::LocalizationUtil::LocalizeUI("Join a Guild"));
+    popup->AfterShow = [] {
+        if (TutorialManager* tutorials = Managers::Tutorial()) tutorials->EventTriggered("guildPopupOpened");
+    };
+    // Joined from here: the guild popup follows and this one goes when it next hides.
+    popup->JoinAction = [this] {
+        ShowGuildPopup();
+        if (_joinGuildPopup) _joinGuildPopup->DontDestroyOnHide = false;
+    };
+    popup->DontDestroyOnHide = true;
+    _joinGuildPopup = popup;
+    popup->Show();
 }
 
 void GuildManager::SelectJoinGuildTab(int tab) {
