@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
 #include "net/JSONObject.h"
@@ -11,6 +12,7 @@
 #include "records/IPlayerIdentity.h"
 #include "records/ServiceGuildIconData.h"
 #include "records/ServiceGuildInviteData.h"
+#include "state/PlayerManager.h"
 
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectPtr;
@@ -78,7 +80,9 @@ void GuildManager::OnAPIResponse(JSONObject& response) {
         Guild = guild && guild->GuildID != 0 ? std::move(guild) : nullptr;
         if (CreateGuildLevelReq == 0) CreateGuildLevelReq = TopLevelInt(response, "guild_level_req");
         if (CreateGuildCost == 0) CreateGuildCost = TopLevelInt(response, "guild_cost");
-        PlayerMemberData = GetMember(PlayerIdentity::UserID());
+        // The player manager reads the same reply first; its identity slot is only filled at start.
+        const PlayerManager* player = Managers::Player();
+        PlayerMemberData = GetMember(player ? player->UserID() : PlayerIdentity::UserID());
         if (Guild && !PlayerMemberData)
             SLog::Manager::Warn("GuildManager | the guild's member list lacks the player");
     }
