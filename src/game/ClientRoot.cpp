@@ -48,6 +48,9 @@
 #include "campaign/QuestsPopup.h"
 #include "events/EventPopups.h"
 #include "guild/GuildPopups.h"
+#include "core/Messenger.h"
+// Guild managers: the SDK bridge.
+#include "platform/QorvaneAPI.h"
 #include "session/AppManager.h"
 #include "store/VIPPassPopup.h"
 #include "core/Managers.h"
@@ -139,6 +142,8 @@ void ClientRoot::Install() {
     AutoBattleEntry::RegisterTemplate();
     SlotMachinePopup::RegisterTemplate();
     GuildPopups::RegisterTemplates();
+    // Guild managers: the SDK bridge's guild broadcasts reach the event bus.
+    platform::LocalQorvaneAPI::SetBridge([](const std::string& event) { Messenger::Broadcast(event); });
     // The battle's result popups, loaded by name through the popup manager.
     VictoryPopup::RegisterTemplate();
     DefeatPopup::RegisterTemplate();
