@@ -4,3 +4,5 @@ list(APPEND FOLDER_LIBS quobbly_campaign)
 list(APPEND FOLDER_SOURCES MissionNewsTest.cpp)
 # The quest manager's ordering, mega quests, markers, time left and dialogs.
 list(APPEND FOLDER_SOURCES QuestRulesTest.cpp)
+# A mission node's mastery, lock, paths and tweens.
+list(APPEND FOLDER_SOURCES MapNodeViewTest.cpp)
