@@ -73,6 +73,8 @@
 // Quest dialogs and the quest toast.
 #include "campaign/AchievementManager.h"
 #include "ui/CharacterSpeechPopup.h"
+// Campaign islands: the missions their nodes show.
+#include "campaign/MapIslandMissions.h"
 
 namespace {
 
@@ -189,6 +191,8 @@ void ClientRoot::Install() {
     // Quest dialogs and the quest toast: the quest manager loads them by name.
     CharacterSpeechPopup::RegisterTemplate();
     AchievementManager::RegisterQuestToastTemplate();
+    // Campaign islands: the missions their nodes show.
+    MapIslandMissions::Install();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

@@ -6,3 +6,5 @@ list(APPEND FOLDER_SOURCES MissionNewsTest.cpp)
 list(APPEND FOLDER_SOURCES QuestRulesTest.cpp)
 # A mission node's mastery, lock, paths and tweens.
 list(APPEND FOLDER_SOURCES MapNodeViewTest.cpp)
+# A campaign island's nodes, terrain, locked look and unlock, and the map background.
+list(APPEND FOLDER_SOURCES MapCampaignViewTest.cpp)

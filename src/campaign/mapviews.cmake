@@ -1,0 +1,2 @@
+# The campaign islands' missions.
+list(APPEND FOLDER_SOURCES MapIslandMissions.cpp)
