@@ -73,7 +73,8 @@
 // Quest dialogs and the quest toast.
 #include "campaign/AchievementManager.h"
 #include "ui/CharacterSpeechPopup.h"
-// Campaign islands: the missions their nodes show.
+// Campaign islands: the missions their nodes show; the adventure islands' popup and its chapter tiles.
+#include "campaign/AdventureIslandPopup.h"
 #include "campaign/MapIslandMissions.h"
 
 namespace {
@@ -191,8 +192,10 @@ void ClientRoot::Install() {
     // Quest dialogs and the quest toast: the quest manager loads them by name.
     CharacterSpeechPopup::RegisterTemplate();
     AchievementManager::RegisterQuestToastTemplate();
-    // Campaign islands: the missions their nodes show.
+    // Campaign islands: the missions their nodes show; the adventure islands' popup and its chapter tiles.
     MapIslandMissions::Install();
+    AdventureIslandPopup::RegisterTemplate();
+    ChapterButton::RegisterTemplate();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

@@ -2,6 +2,9 @@
 // background loads (late ones dropped), the locked look, the unlock tween and its attribution events.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -11,6 +14,8 @@
 #include "battle/BoardBackdrop.h"
 #include "battle/MapIslandNeighbours.h"
 #include "engine/Animator.h"
+#include "engine/Display.h"
+#include "engine/ImageDecode.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/Templates.h"
 #include "records/Campaign.h"
@@ -30,7 +35,9 @@ bool Same(const Color& a, const Color& b) {
 TemplatePtr Terrain(const std::string& name) {
     std::string error;
     auto document = engine::TemplateDocument::FromJson(
-        nlohmann::json::parse(R"({"name":")" + name + R"(","components":[{"type":"SpriteView"}]})"), error);
+        nlohmann::json::parse(R"({"name":")" + name +
+                              R"(","components":[{"type":"SpriteView","fields":{"sprite":"terrain","size":[10,5]}}]})"),
+        error);
     EXPECT_TRUE(document) << error;
     auto asset = std::make_shared<engine::TemplateAsset>();
     asset->document = *document;
@@ -280,6 +287,71 @@ TEST_F(MapCampaignViewTest, BackgroundChoiceAndAlpha) {
     Step();
     EXPECT_EQ(background.Background->name(), "MapBackgroundDefault") << "a failed load shows the default";
     EXPECT_FLOAT_EQ(background.Background->GetComponent<engine::SpriteView>()->color().a, 0.25f);
+}
+
+enum class Hue { Red, Blue, Grey };
+// The share of the picture's pixels of that hue (stand-in boxes are drawn dimmed, with a rim).
+float ShareOf(const std::filesystem::path& png, Hue hue) {
+    std::ifstream in(png, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::image::Decoded picture;
+    std::string error;
+    if (!engine::image::DecodePng(bytes.data(), bytes.size(), 4096, picture, error)) return -1;
+    std::size_t near = 0;
+    const std::size_t pixels = picture.rgba.size() / 4;
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const auto* p = &picture.rgba[i * 4];
+        const int r = p[0], g = p[1], b = p[2];
+        const bool match = hue == Hue::Red    ? r > g + 40 && r > b + 40
+                           : hue == Hue::Blue ? b > r + 40 && b > g + 40
+                                              : r > 40 && std::abs(r - g) < 12 && std::abs(r - b) < 12;
+        if (match) ++near;
+    }
+    return pixels ? static_cast<float>(near) / static_cast<float>(pixels) : 0;
+}
+
+// Islands drawn through the display: a loaded terrain under its three locked nodes, and a terrain
+// that failed as its placeholder box.
+TEST_F(MapCampaignViewTest, IslandsAsDrawn) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quobbly-island-views";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* name;
+        bool loads;
+    };
+    for (const Case c : {Case{"loaded", true}, Case{"missing", false}}) {
+        SCOPED_TRACE(c.name);
+        MapCampaignView& view = MakeIsland();
+        auto* placeholder = view.TerrainPlaceHolder->GetComponent<engine::SpriteView>();
+        placeholder->SetSize({10, 5});
+        placeholder->SetStandInColor({0.9f, 0.2f, 0.2f, 1});
+        for (std::size_t i = 0; i < view.Nodes.size(); ++i) {
+            MapNodeView& node = *view.Nodes[i];
+            node.transform().SetLocalPosition({-3.0f + 3.0f * static_cast<float>(i), 0, -1});
+            auto& frame = engine::GameObject::Create("Frame", &node.gameObject()).AddComponent<engine::SpriteView>();
+            frame.SetSize({1.5f, 1.5f});
+            frame.SetStandInColor({0.2f, 0.3f, 0.9f, 1});
+            node.Frame = &frame;
+        }
+        view.Initialize(Campaign(1, c.loads ? "Island1" : "Nowhere", 20));
+        pending.loads.back().done.TrySetResult(c.loads ? Terrain("Island1") : nullptr);
+        Step();
+        for (const auto& node : view.Nodes) node->SetLocked(true);
+        view.SetLocked(false);
+        const auto png = dir / (std::string("island-") + c.name + ".png");
+        ASSERT_TRUE(engine::Display::Capture(png));
+        const float red = ShareOf(png, Hue::Red), grey = ShareOf(png, Hue::Grey);
+        if (c.loads) {
+            EXPECT_GT(grey, 0.1f) << "the terrain";
+            EXPECT_LT(red, 0.001f) << "no placeholder beside a terrain";
+        } else {
+            EXPECT_GT(red, 0.1f) << "the placeholder box";
+            EXPECT_LT(grey, 0.001f) << "no terrain";
+        }
+        EXPECT_GT(ShareOf(png, Hue::Blue), 0.02f) << "the nodes' frames";
+        engine::Destroy(&view.gameObject());
+        StepFrames(1);
+    }
 }
 
 }  // namespace

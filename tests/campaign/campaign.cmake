@@ -8,3 +8,5 @@ list(APPEND FOLDER_SOURCES QuestRulesTest.cpp)
 list(APPEND FOLDER_SOURCES MapNodeViewTest.cpp)
 # A campaign island's nodes, terrain, locked look and unlock, and the map background.
 list(APPEND FOLDER_SOURCES MapCampaignViewTest.cpp)
+# Chapter stars, tiles, the chapter grid and a track's latest chapter.
+list(APPEND FOLDER_SOURCES ChapterViewsTest.cpp)
