@@ -27,7 +27,17 @@ engine::Task<std::shared_ptr<engine::TemplateAsset>> LoadFromBundles(std::string
     engine::Task<std::shared_ptr<engine::TemplateAsset>> loading =
         assets->LoadAsset<engine::TemplateAsset>(std::move(name), bundleId);
     std::shared_ptr<engine::TemplateAsset> loaded = co_await loading;
+    // A load that gave nothing holds nothing.
+    if (!loaded) assets->FlagAssetUnloaded(bundleId);
     co_return loaded;
+}
+
+bool UsingBundles() { return !Loader() || Loader().target<decltype(&LoadFromBundles)>() != nullptr; }
+
+// Gives back the bundle reference a kept template held.
+void Release(int bundleId) {
+    if (!UsingBundles() || bundleId <= 0) return;
+    if (Ostrolux::AssetBundleManager* assets = Managers::Assets()) assets->FlagAssetUnloaded(bundleId);
 }
 
 void PlayAnimators(const std::vector<engine::Animator*>& animators,
@@ -100,7 +110,12 @@ engine::Task<void> MapBackground::Load(std::string asset, int bundleId, int requ
     engine::Task<std::shared_ptr<engine::TemplateAsset>> loading = BackdropTemplates()(asset, bundleId);
     std::shared_ptr<engine::TemplateAsset> loaded = co_await loading;
     // A view asked for another picture meanwhile keeps that one.
-    if (!alive.Alive() || request != request_ || !Background) co_return;
+    if (!alive.Alive() || request != request_ || !Background) {
+        if (loaded) Release(bundleId);
+        co_return;
+    }
+    Release(heldBundle_);
+    heldBundle_ = loaded ? bundleId : 0;
     if (!loaded) _Log<MapBackground>::Warn("Background " + asset + " of bundle " + std::to_string(bundleId) + " did not load");
     SetBackground(loaded);
 }
@@ -177,7 +192,12 @@ engine::Task<void> MapCampaignView::LoadTerrain(std::string image, int bundleId,
     std::shared_ptr<engine::TemplateAsset> loaded = co_await loading;
     // Views are set again on every layout: an older load arriving last would show another
     // campaign's terrain.
-    if (!alive.Alive() || request != request_) co_return;
+    if (!alive.Alive() || request != request_) {
+        if (loaded) Release(bundleId);
+        co_return;
+    }
+    Release(heldBundle_);
+    heldBundle_ = loaded ? bundleId : 0;
     if (terrainLoaded_) engine::Destroy(terrainLoaded_.get());
     terrainLoaded_ = nullptr;
     engine::GameObject* placeholder = TerrainPlaceHolder.get();

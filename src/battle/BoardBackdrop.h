@@ -64,6 +64,8 @@ class MapBackground : public engine::Component {
     SpriteData image_;
     float alpha_ = 1;
     int request_ = 0;
+    // The bundle whose reference the shown background holds.
+    int heldBundle_ = 0;
 };
 
 class MapCampaignView : public engine::Component, public MapIslandLock {
@@ -117,6 +119,8 @@ class MapCampaignView : public engine::Component, public MapIslandLock {
     SpriteData image_;
     engine::Handle<engine::GameObject> terrainLoaded_;
     int request_ = 0;
+    // The bundle whose reference the shown terrain holds.
+    int heldBundle_ = 0;
 };
 
 // Sets the island's or background's sprites to the colour with the blend (or additive) shader.
