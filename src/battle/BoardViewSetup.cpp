@@ -257,7 +257,7 @@ void BoardView::SetUpBackdrop(const Quobbly::Data::Campaign* missionCampaign,
     }
     if (mapIsland) {
         mapIsland->HideNodes();
-        mapIsland->IsLocked(false);
+        mapIsland->SetLocked(false);
     }
     if (engine::SlicedSprite* sky = AdoptSky(mapSky)) {
         if (mapSky) engine::Destroy(&mapSky->gameObject());

@@ -88,6 +88,9 @@
 // Art of sprites known by name only.
 #include "assets/PartitionsManager.h"
 #include "engine/UiSpriteView.h"
+// Campaign islands: the missions their nodes show; the adventure islands' popup and its chapter tiles.
+#include "campaign/AdventureIslandPopup.h"
+#include "campaign/MapIslandMissions.h"
 
 namespace {
 
@@ -228,6 +231,10 @@ void ClientRoot::Install() {
         if (!PartitionsManager::HasInstance()) return nullptr;
         return PartitionsManager::Get().LoadLocalCollectionHolding(spriteName);
     });
+    // Campaign islands: the missions their nodes show; the adventure islands' popup and its chapter tiles.
+    MapIslandMissions::Install();
+    AdventureIslandPopup::RegisterTemplate();
+    ChapterButton::RegisterTemplate();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
