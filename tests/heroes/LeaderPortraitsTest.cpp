@@ -190,3 +190,58 @@ TEST_F(LeaderPortraitsTest, LeaderCard_NewBadgeUntilTappedOnceAndHighlightSprite
 }
 
 }  // namespace
+
+#include "engine/Random.h"
+#include "heroes/portraits/LeaderIsland.h"
+
+namespace {
+
+TEST_F(LeaderPortraitsTest, LeaderIsland_IslandNumberPlatesAndLock) {
+    engine::GameObject& root = engine::GameObject::Create("Island");
+    LeaderIsland& island = root.AddComponent<LeaderIsland>();
+    island.Island = &engine::GameObject::Create("Ground", &root).AddComponent<engine::SpriteView>();
+    island.Portrait = &engine::GameObject::Create("Portrait", &root).AddComponent<engine::SpriteView>();
+    island.NameText = &engine::GameObject::Create("Name", &root).AddComponent<engine::Label>();
+    island.NameFrame = &engine::GameObject::Create("NameFrame", &root).AddComponent<engine::SpriteView>();
+    island.LevelText = &engine::GameObject::Create("Level", &root).AddComponent<engine::Label>();
+    island.UnlockText = &engine::GameObject::Create("Unlock", &root).AddComponent<engine::Label>();
+    island.UnlockFrame = &engine::GameObject::Create("UnlockFrame", &root).AddComponent<engine::SpriteView>();
+
+    // Island 0 draws from the engine's seeded random: the same seed, the same island.
+    engine::Random::InitState(7);
+    island.Init(cards->GetCardByID(1005), 3, 0);
+    const int drawn = island.island();
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 3);
+    EXPECT_EQ(island.Island->spriteName(), "character_island_" + std::to_string(drawn));
+    engine::Random::InitState(7);
+    island.Init(cards->GetCardByID(1005), 3, 0);
+    EXPECT_EQ(island.island(), drawn);
+    island.Init(cards->GetCardByID(1006), 2, 2);
+    EXPECT_EQ(island.island(), 2) << "a given number is used as is";
+    EXPECT_EQ(island.uid(), -1);
+    EXPECT_EQ(island.NameText->text(), cards->GetCardByID(1006)->Name());
+    EXPECT_EQ(island.LevelText->text(), "2");
+    EXPECT_TRUE(island.unlockData().IsReward);
+    EXPECT_FALSE(island.UnlockFrame->gameObject().activeSelf());
+
+    island.SetLocked(true);
+    EXPECT_LT(island.Portrait->color().r, 1);
+    island.IsLocked(false);
+    EXPECT_FLOAT_EQ(island.Portrait->color().r, 1);
+    island.SetLockedMessage("");
+    EXPECT_TRUE(island.NameFrame->gameObject().activeSelf()) << "an empty message changes nothing";
+    island.SetLockedMessage("Reach rank 3");
+    EXPECT_FALSE(island.NameFrame->gameObject().activeSelf());
+    EXPECT_FALSE(island.LevelText->gameObject().activeSelf());
+    EXPECT_TRUE(island.UnlockFrame->gameObject().activeSelf());
+    EXPECT_EQ(island.UnlockText->text(), "Reach rank 3");
+
+    // Without a leader the plates hide and the art falls back to the placeholder.
+    island.Init(nullptr, 1, 1);
+    EXPECT_EQ(island.model(), nullptr);
+    EXPECT_FALSE(island.NameFrame->gameObject().activeSelf());
+    EXPECT_TRUE(island.unlockData().PVPLevelReq == 0 && !island.unlockData().IsReward);
+}
+
+}  // namespace
