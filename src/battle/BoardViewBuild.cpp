@@ -89,10 +89,10 @@ GameObject& SkillsPanel(GameObject& board, const std::string& name, engine::Vect
 LeaderIsland& IslandGuide(GameObject& board, const std::string& name, engine::Vector3 position) {
     GameObject& object = Child(board, name, position);
     LeaderIsland& guide = object.AddComponent<LeaderIsland>();
-    guide.Figure = &Child(object, "Figure").AddComponent<engine::SpriteView>();
+    guide.Portrait = &Child(object, "Figure").AddComponent<engine::SpriteView>();
     guide.NameText = &Text(object, "Name", {0, -1.45f, 0});
     guide.LevelText = &Text(object, "Level", {0, -1.85f, 0});
-    guide.Island = &Child(object, "Island");
+    guide.Island = &Child(object, "Island").AddComponent<engine::SpriteView>();
     return guide;
 }
 

@@ -36,6 +36,9 @@ class StoreManager : public GameManager,
     // The lowest positive coin price among the items sold for coins alone (no gems, no real money,
     // no item currency, no ad); the largest integer when there is none (StoreManagerCosts.cpp).
     int MinimumItemCost() const override;
+    // Gems to finish a leader training with that many seconds left: (seconds / 3600) raised to the
+    // configuration's training exponent, times its training base, rounded up.
+    static int GetTrainingFinishNowCost(float secondsRemaining);
 
     const std::vector<std::shared_ptr<ServiceStoreItemData>>& storeItems() const override {
         return _storeItems;
