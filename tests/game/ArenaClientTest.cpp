@@ -107,7 +107,8 @@ TEST_F(ArenaClient, Startup_HoldsInitsArenaStateAndEachRequestCarriesItsFields) 
     // Both are in flight at once, so the server may take them in either order.
     std::map<std::string, std::string> guildPracticeByTarget;
     for (const auto& request : practice)
-        guildPracticeByTarget[request.FormValue("target_user_id")] = request.FormValue("guild_practice");
+        guildPracticeByTarget[request.FormValue("target_user_id").value_or("")] =
+            request.FormValue("guild_practice").value_or("");
     EXPECT_EQ(guildPracticeByTarget, (std::map<std::string, std::string>{{"100081", "0"}, {"555", "1"}}));
     ASSERT_EQ(server_->RequestsFor("claimSFCSeasonReward").size(), 1u);
     EXPECT_EQ(server_->RequestsFor("claimSFCSeasonReward")[0].FormValue("sfc_rank"), "1");
