@@ -1,5 +1,7 @@
 #include "app/BattleRun.h"
 
+#include "app/HomeRun.h"
+
 #include <memory>
 
 #include "battle/CombatManager.h"
@@ -19,6 +21,7 @@
 #include "responses/HeaderResponses.h"
 #include "state/PlayerManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/home/HomeSceneController.h"
 
 BattleRun::BattleRun(int missionID, Writer writer) : missionID_(missionID), writer_(std::move(writer)) {
     sceneLoadedId_ = engine::SceneManager::AddSceneLoaded(
@@ -28,10 +31,12 @@ BattleRun::BattleRun(int missionID, Writer writer) : missionID_(missionID), writ
     });
     Messenger::AddListener<std::shared_ptr<ServiceCombatData>>(
         "COMBAT_STARTED", owner_.Watch(), [this](std::shared_ptr<ServiceCombatData> battle) {
+            battleArrived_ = true;
             writer_("battle started: " + std::to_string(battle ? battle->BattleID : 0));
             if (ScreenManager* screens = Managers::Screen()) screens->NavigateTo(TScreen::Combat);
         });
     Messenger::AddListener<>("SCENE_READY", owner_.Watch(), [this]() {
+        if (!inCombat_) firstScreenReady_ = true;
         engine::GameObject* board = engine::GameObject::FindByPath("/board");
         if (inCombat_ && board) writer_(engine::UiTree::Print(*board));
     });
@@ -52,6 +57,12 @@ void BattleRun::Poll() {
     // As a player would: once the first screen is shown, since the navigator drops a screen change
     // asked for while it loads one.
     if (const ScreenManager* screens = Managers::Screen(); screens && screens->IsLoading()) return;
+    // The home screen's start-up popups come first: a reward still revealing itself would be
+    // dropped by the screen change. Once the start-up has played out, or waits on a popup that has
+    // ended its opening and now waits on the player, the mission starts.
+    if (const auto* home = engine::GameObject::FindObjectOfType<HomeSceneController>(); home && !firstScreenReady_) {
+        if (home->StartupWaitingPopup().empty() || !HomeRun::TakesTouches()) return;
+    }
     started_ = true;
     PlayerManager* player = Managers::Player();
     MissionManager* missions = Managers::Mission();
@@ -64,8 +75,13 @@ void BattleRun::Poll() {
     writer_("battle: mission " + std::to_string(missionID_) + ", autopilot on");
     const engine::LifetimeWatch alive = owner_.Watch();
     missions->StartMission(missionID_, [this, alive](StartMissionResponse& response) {
-        if (!alive.Alive() || (response.Response && response.Response->Result)) return;
-        writer_("battle: the server refused the mission");
+        if (!alive.Alive()) return;
+        const bool accepted = response.Response && response.Response->Result;
+        if (accepted && battleArrived_) return;
+        // An accepted start without a battle, or one the battle manager refused as a bad reply.
+        const bool badReply =
+            accepted || (response.Response && response.Response->ResultMessage() == CombatManager::kBadReply);
+        writer_(badReply ? "battle: the reply held no usable battle" : "battle: the server refused the mission");
         failed_ = true;
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The run of `--battle MISSION_ID`: once the first screen has loaded it switches the autopilot on
-// and starts the mission; the battle's start ("COMBAT_STARTED") opens the combat screen. It writes
+// The run of `--battle MISSION_ID`: once the first screen has loaded (the home screen: once its
+// start-up popups have played out) it switches the autopilot on and starts the mission; the battle's start ("COMBAT_STARTED") opens the combat screen. It writes
 // the combat screen's tree once the screen is ready, each "Turn: " line of the playback, the
 // battle's outcome, the reward popup's exit it presses, the screen parameters the battle hands over
 // and the screen it returns to; the run is over once the combat scene has been left.
@@ -36,7 +36,10 @@ class BattleRun {
     int sceneLoadedId_ = 0;
     int logSinkId_ = 0;
     bool started_ = false;
+    bool firstScreenReady_ = false;
     bool inCombat_ = false;
     bool failed_ = false;
+    // A battle record arrived ("COMBAT_STARTED").
+    bool battleArrived_ = false;
     std::string returnedTo_;
 };

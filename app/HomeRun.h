@@ -19,10 +19,12 @@ class HomeRun {
     // Run once per frame after the first screen has loaded.
     void Poll();
     bool Done() const { return done_; }
+    // Whether the popup on top, if any, takes touches: one still playing its opening (a reward
+    // reveal) does not yet, and waits on no one.
+    static bool TakesTouches();
 
   private:
     void Finish(const std::string& why);
-    static bool TakesTouches();
 
     Writer writer_;
     engine::Lifetime owner_;

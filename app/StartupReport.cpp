@@ -1,6 +1,7 @@
 #include "app/StartupReport.h"
 
 #include "app/EventsReport.h"
+#include "app/GuildReport.h"
 #include "campaign/AchievementManager.h"
 #include "campaign/MissionManager.h"
 #include "core/Managers.h"
@@ -140,5 +141,6 @@ std::vector<std::string> StartupReport::PlayerSummary() {
     if (const MissionManager* missions = Managers::Mission()) lines.push_back(MissionSummary(*missions));
     if (const AchievementManager* quests = Managers::Achievement()) lines.push_back(QuestSummary(*quests));
     for (std::string& line : EventsReport::Lines()) lines.push_back(std::move(line));
+    for (std::string& line : GuildReport::Lines()) lines.push_back(std::move(line));
     return lines;
 }

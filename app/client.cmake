@@ -20,7 +20,8 @@ add_custom_command(OUTPUT ${client_data_stamp}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_CONTENT_DIR} $<TARGET_FILE_DIR:quobbly-client>/www
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUOBBLY_FONTS_DIR} $<TARGET_FILE_DIR:quobbly-client>/fonts
   COMMAND ${CMAKE_COMMAND} -E touch ${client_data_stamp}
-  DEPENDS ${client_data_files}
+  # The bundles are written from the drawn art too: copied again whenever it is drawn again.
+  DEPENDS ${client_data_files} ${CMAKE_BINARY_DIR}/fixture/content-stamps/art.stamp
   VERBATIM)
 add_custom_target(quobbly-client-data ALL DEPENDS ${client_data_stamp})
 add_dependencies(quobbly-client-data quobbly_fixture_content)

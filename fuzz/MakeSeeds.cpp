@@ -3,11 +3,13 @@
 // folder of a real start-up against it (its data-cache file and the rows of its store).
 #include <httplib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "PrefRows.h"
 #include "StartedClient.h"
@@ -51,10 +53,33 @@ int main(int argc, char** argv) {
             const std::string name =
                 message +
                 (std::string_view(form).find("password") != std::string_view::npos ? "-existing" : "");
-            for (const char* target : {"json_tree", "typed_responses", "reply_dispatch"})
+            for (const char* target : {"json_tree", "typed_responses", "reply_dispatch", "battle_record"})
                 Write(out / target / name, res->body);
             ++replies;
         }
+    }
+
+    // The battle records as the replies hold them: the start-up's interrupted battle, with its state
+    // snapshot, and each battle reply.
+    for (const auto& entry : std::filesystem::directory_iterator(QUOBBLY_REPLIES_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("init-resume") || name.starts_with("start") || name.starts_with("play") ||
+            name.starts_with("fight") || name.starts_with("forfeit")) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            Write(out / "battle_record" / ("file-" + name),
+                  std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        }
+    }
+    // The smallest bundles the fixture serves, as the cache stores them.
+    std::vector<std::filesystem::path> bundles;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUOBBLY_CONTENT_DIR, ec))
+        if (entry.path().extension() == ".bundle" && entry.file_size(ec) < 64 * 1024) bundles.push_back(entry.path());
+    std::sort(bundles.begin(), bundles.end());
+    for (std::size_t i = 0; i < bundles.size() && i < 4; ++i) {
+        std::ifstream in(bundles[i], std::ios::binary);
+        Write(out / "bundle_file" / bundles[i].filename(),
+              std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     }
 
     // The data folder of the start-up.

@@ -104,12 +104,11 @@ void PvPOpponentPopup::RegisterTemplate() {
 
         GameObject& island = Child("OppIsland", root, {-2.4f, -0.2f, 0});
         auto& leader = island.AddComponent<LeaderIsland>();
-        leader.Figure = &Picture(Child("Figure", island, {0, 0.4f, 0}), "leader_node", {2.2f, 2.2f});
+        leader.Portrait = &Picture(Child("Figure", island, {0, 0.4f, 0}), "leader_node", {2.2f, 2.2f});
         leader.NameText = &Text(island, "Name", {}, {0, -1.2f, 0});
         leader.LevelText = &Text(island, "Level", {}, {0, -1.7f, 0});
         GameObject& ground = Child("Island", island, {0, -0.7f, 0.1f});
-        Picture(ground, "leader_island", {2.6f, 0.8f});
-        leader.Island = &ground;
+        leader.Island = &Picture(ground, "leader_island", {2.6f, 0.8f});
         Tappable(island, {2.6f, 3.0f});
         popup.OppIsland = &leader;
 

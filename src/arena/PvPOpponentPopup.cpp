@@ -72,7 +72,8 @@ void PvPOpponentPopup::OnOpponentUpdate() {
     CardManager* cards = Managers::Card();
     if (OppIsland && Opponent->Commander) {
         OppIsland->Init(cards ? cards->GetCardByID(Opponent->Commander->CardID) : nullptr, Opponent->Commander->Level,
-                        false);
+                        0);
+        if (OppIsland->Island) OppIsland->Island->gameObject().SetActive(false);
         if (auto* tap = OppIsland->gameObject().GetComponent<engine::Button>()) {
             tap->onClick.RemoveAllListeners();
             tap->onClick.AddListener(*this, [this](engine::Vector2) { ShowOppLeaderInfoPopup(); });
@@ -201,11 +202,11 @@ LeaderInfoPopup* PvPOpponentPopup::InfoPopup() {
 }
 
 void PvPOpponentPopup::ShowOppLeaderInfoPopup() {
-    if (!OppIsland || !OppIsland->card()) return;
+    if (!OppIsland || !OppIsland->model()) return;
     LeaderInfoPopup* info = InfoPopup();
     if (!info) return;
     info->ShowLevel = false;
-    info->Init(std::make_shared<ServiceCardData>(OppIsland->card()->ID, OppIsland->level(), 0, 0, false),
+    info->Init(std::make_shared<ServiceCardData>(OppIsland->model()->ID, OppIsland->level(), 0, 0, false),
                &OppIsland->gameObject());
     info->Show();
 }

@@ -8,6 +8,7 @@
 #include "core/LocalizationPackage.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
+#include "engine/AssetBundleCache.h"
 #include "engine/Log.h"
 #include "net/JSONObject.h"
 #include "records/IPlayerState.h"
@@ -19,6 +20,8 @@ void AssetBundleManager::Startup() {
     Messenger::AddListener("SCREEN_NAVIGATING_AWAY", this, &AssetBundleManager::OnScreenNavigatingAway);
     Messenger::AddListener("POPUP_HIDDEN", this, &AssetBundleManager::RequestUnloadUnusedBundles);
     _shutdownCancellation = std::make_unique<engine::CancellationTokenSource>();
+    // What a run that was killed mid-download left behind goes before anything is read.
+    engine::AssetBundleCache::RemovePartialFiles();
     InitializeBundles();
     engine::Forget(LoadInlineTextIcons());
     engine::Forget(WaitForUnusedAssetBundles());

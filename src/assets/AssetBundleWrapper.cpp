@@ -188,8 +188,10 @@ engine::Task<void> AssetBundleWrapper::LoadBundleTask(bool precache, bool backgr
         if (uri && identity) {
             auto request = engine::AssetBundleWebRequest::Get(uri->ToString(), *identity);
             request->Send();
-            engine::CancellationToken token =
-                background ? _shutdownCancellationTS->Token() : _unloadCancellationTS->Token();
+            // A precache holds no loaded bundle, so a screen's unloading does not stop it: only a
+            // shutdown does, or its download would be thrown away and fetched again by the next load.
+            engine::CancellationToken token = background || precaching ? _shutdownCancellationTS->Token()
+                                                                       : _unloadCancellationTS->Token();
             std::weak_ptr<AssetBundleWrapper> weak = weak_from_this();
             const int registration = token.Register([weak, attempt] {
                 if (auto wrapper = weak.lock()) wrapper->OnLoadCancelled(attempt);

@@ -145,6 +145,13 @@ engine::SpriteCollectionPtr PartitionsManager::LoadLocalCollection(const std::st
     return collection;
 }
 
+engine::SpriteCollectionPtr PartitionsManager::LoadLocalCollectionHolding(const std::string& spriteName) {
+    for (const engine::SpriteCollectionPtr& collection : _localSpriteCollections) {
+        if (collection && collection->Find(spriteName)) return LoadLocalCollection(collection->name);
+    }
+    return nullptr;
+}
+
 bool PartitionsManager::Keeps(const std::string& uniqueName) const {
     for (std::size_t index : _globalParitions) {
         if (_partitionsData[index].Lists(uniqueName)) return true;

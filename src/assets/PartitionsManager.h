@@ -40,6 +40,9 @@ class PartitionsManager : public VyxCore::MonobehaviorSingletonBase<PartitionsMa
     // The application's collection of that name: the registered one when its data is initialised,
     // else its platform instance (which registers it). None when the application has none.
     engine::SpriteCollectionPtr LoadLocalCollection(const std::string& name);
+    // The first of the application's collections that holds a sprite of that name, as
+    // LoadLocalCollection gives it; none when none does.
+    engine::SpriteCollectionPtr LoadLocalCollectionHolding(const std::string& spriteName);
     bool IsCollectionLoaded(const std::string& uniqueName) const;
     bool IsSceneLoaded(const std::string& sceneName) const;
     static std::string GetUniqueCollectionName(const engine::SpriteCollection& collection);

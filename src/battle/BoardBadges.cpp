@@ -9,19 +9,6 @@
 #include "records/Card.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
 
-void LeaderIsland::Init(std::shared_ptr<const Quobbly::Data::Card> card, int level, bool island) {
-    card_ = std::move(card);
-    level_ = level;
-    if (Island) Island->SetActive(island);
-    if (!card_) return;
-    if (NameText) NameText->SetText(card_->Name());
-    if (LevelText) LevelText->SetText(std::to_string(level));
-    SpriteManager* sprites = Managers::Sprite();
-    if (Figure && sprites)
-        engine::Forget(
-            sprites->LoadSprite(Figure.get(), std::optional<SpriteData>(card_->LeaderPictureNode())));
-}
-
 void Trophy::Awake() {
     _prefab = gameObject().GetComponent<AssetPrefab>();
 }

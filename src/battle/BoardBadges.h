@@ -1,11 +1,12 @@
 #pragma once
-// Small views beside the battle board: a leader's figure on its island, the trophy shown beside a
+// Small views beside the battle board (the leaders stand on LeaderIsland): the trophy shown beside a
 // player, and the strip of battleground effects with one pressable icon per effect.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/AssetPrefab.h"
+#include "heroes/portraits/LeaderIsland.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -18,22 +19,6 @@ namespace Quobbly::Data {
 class Card;
 }
 class ServiceCombatBattlegroundEffectData;
-
-class LeaderIsland : public engine::Component {
-  public:
-    engine::Handle<engine::SpriteView> Figure;
-    engine::Handle<engine::Label> NameText;
-    engine::Handle<engine::Label> LevelText;
-    engine::Handle<engine::GameObject> Island;
-
-    void Init(std::shared_ptr<const Quobbly::Data::Card> card, int level, bool island);
-    const std::shared_ptr<const Quobbly::Data::Card>& card() const { return card_; }
-    int level() const { return level_; }
-
-  private:
-    std::shared_ptr<const Quobbly::Data::Card> card_;
-    int level_ = 0;
-};
 
 // One trophy emblem of an arena record: the record's template loaded into the loader on the same
 // object, its first text showing the record's label.

@@ -14,6 +14,7 @@
 #include "core/SLog.h"
 #include "engine/Log.h"
 #include "records/Card.h"
+#include "records/BattleLimits.h"
 #include "records/ServiceCombatCardMapData.h"
 #include "records/ServiceCombatData.h"
 #include "records/ServiceCombatTurnData.h"
@@ -38,7 +39,7 @@ int FieldPosition(const std::optional<std::map<std::string, std::string>>& order
         if (entry != order->end()) {
             const std::string& text = entry->second;
             std::from_chars(text.data(), text.data() + text.size(), position);
-            return position;
+            return battlelimits::Checked(position, 0, battlelimits::kBoardSlots - 1, 0, "hidden_field_order");
         }
     }
     SLog::Combat::Warn("BoardSceneController | ResumeBattleAddCards | no position for card " +

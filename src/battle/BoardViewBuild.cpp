@@ -89,10 +89,10 @@ GameObject& SkillsPanel(GameObject& board, const std::string& name, engine::Vect
 LeaderIsland& IslandGuide(GameObject& board, const std::string& name, engine::Vector3 position) {
     GameObject& object = Child(board, name, position);
     LeaderIsland& guide = object.AddComponent<LeaderIsland>();
-    guide.Figure = &Child(object, "Figure").AddComponent<engine::SpriteView>();
+    guide.Portrait = &Child(object, "Figure").AddComponent<engine::SpriteView>();
     guide.NameText = &Text(object, "Name", {0, -1.45f, 0});
     guide.LevelText = &Text(object, "Level", {0, -1.85f, 0});
-    guide.Island = &Child(object, "Island");
+    guide.Island = &Child(object, "Island").AddComponent<engine::SpriteView>();
     return guide;
 }
 
@@ -285,14 +285,16 @@ void BoardView::Build(BoardView& view) {
     view.Background = &background;
     GameObject& mapBackground = Child(board, "MapBackground", {0, 0, 9});
     view.mapBackground = &mapBackground.AddComponent<MapBackground>();
-    view.mapBackground->Background = &mapBackground.AddComponent<engine::SpriteView>();
+    GameObject& shore = Child(mapBackground, "Background");
+    view.mapBackground->Background = &shore;
     GameObject& island = Child(board, "MapIsland", {0, -2, 8});
     view.mapIsland = &island.AddComponent<MapCampaignView>();
-    view.mapIsland->Terrain = &island.AddComponent<engine::SpriteView>();
-    view.mapIsland->Nodes = &Child(island, "Nodes");
+    view.mapIsland->Island = &island;
+    GameObject& terrain = Child(island, "TerrainPlaceHolder");
+    view.mapIsland->TerrainPlaceHolder = &terrain;
     view.mapSky = &Child(board, "MapSky", {0, 3, 11}).AddComponent<engine::SlicedSprite>();
-    StandIn(*view.mapBackground->Background, kShoreRect, kShoreTint);
-    StandIn(*view.mapIsland->Terrain, kIslandRect, kIslandTint);
+    StandIn(shore.AddComponent<engine::SpriteView>(), kShoreRect, kShoreTint);
+    StandIn(terrain.AddComponent<engine::SpriteView>(), kIslandRect, kIslandTint);
     StandIn(*view.mapSky, kSkyRect, kSkyTint);
 
     GameObject& scroller = Child(board, "Scroller", {-5.5f, 0, 0});

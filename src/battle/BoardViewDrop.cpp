@@ -50,7 +50,7 @@ void BoardView::PlaceIslandGuide(LeaderIsland* guide, const engine::GameObject* 
     engine::Transform& transform = guide->transform();
     const Vector3 at = transform.parent() ? transform.parent()->InverseTransformPoint(target) : target;
     Vector3 own;
-    if (const engine::SpriteView* figure = guide->Figure.get())
+    if (const engine::SpriteView* figure = guide->Portrait.get())
         own = transform.InverseTransformPoint(figure->transform().TransformPoint(Centre(*figure)));
     transform.SetLocalPosition({at.x - own.x, at.y - own.y, 10});
     guide->gameObject().SetActive(false);

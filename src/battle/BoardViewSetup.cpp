@@ -166,10 +166,15 @@ void BoardView::Initialize(EntityPtr playerModel, EntityPtr opponentModel, int p
     };
     if (PlayerDeckDisplay) PlayerDeckDisplay->Initialize(playerDeckSize, ipOf(playerModel));
     if (OpponentDeckDisplay) OpponentDeckDisplay->Initialize(enemySize, ipOf(opponentModel));
-    if (PlayerIslandGuide && playerModel)
-        PlayerIslandGuide->Init(definition(playerModel), playerModel->Level, false);
-    if (OpponentIslandGuide && opponentModel)
-        OpponentIslandGuide->Init(definition(opponentModel), opponentModel->Level, false);
+    // The guides stand where the portraits are; their islands stay hidden.
+    if (PlayerIslandGuide && playerModel) {
+        PlayerIslandGuide->Init(definition(playerModel), playerModel->Level, 0);
+        if (PlayerIslandGuide->Island) PlayerIslandGuide->Island->gameObject().SetActive(false);
+    }
+    if (OpponentIslandGuide && opponentModel) {
+        OpponentIslandGuide->Init(definition(opponentModel), opponentModel->Level, 0);
+        if (OpponentIslandGuide->Island) OpponentIslandGuide->Island->gameObject().SetActive(false);
+    }
 
     if (combatData) {
         ShowOpponentName(*combatData);
@@ -257,7 +262,7 @@ void BoardView::SetUpBackdrop(const Quobbly::Data::Campaign* missionCampaign,
     }
     if (mapIsland) {
         mapIsland->HideNodes();
-        mapIsland->IsLocked(false);
+        mapIsland->SetLocked(false);
     }
     if (engine::SlicedSprite* sky = AdoptSky(mapSky)) {
         if (mapSky) engine::Destroy(&mapSky->gameObject());

@@ -11,6 +11,8 @@
 #include "records/ServiceCombatData.h"
 #include "records/ServiceComboCardData.h"
 #include "responses/DrovakMobileService.h"
+#include "core/InterfaceSlots.h"
+#include "responses/InitResponse.h"
 #include "state/PlayerManager.h"
 
 using VyxCore::Data::JSONObject;
@@ -18,6 +20,26 @@ using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;
 
 namespace {
+
+HookSlot<std::shared_ptr<const InitResponse>()> startupReplyHook("CombatManager::SetStartupReply");
+
+// A record the board can show: an object naming its battle.
+std::shared_ptr<ServiceCombatData> UsableRecord(const JSONObjectPtr& field) {
+    if (field->type() != JSONObject::Type::OBJECT) return nullptr;
+    auto record = std::make_shared<ServiceCombatData>(field);
+    return record->BattleID > 0 ? record : nullptr;
+}
+
+// The caller of the request sees a refusal, and its error path runs, instead of a battle that never
+// comes.
+void Refuse(JSONObject& response) {
+    response.SetField("result", JSONObject::FromBool(false));
+    JSONObjectPtr message = JSONObject::FromType(JSONObject::Type::STRING);
+    message->SetStr(std::string(CombatManager::kBadReply));
+    JSONObjectPtr messages = JSONObject::FromType(JSONObject::Type::ARRAY);
+    messages->Add(message);
+    response.SetField("result_message", messages);
+}
 
 bool MakesCombo(const ServiceComboCardData& combo, int uid1, int uid2) {
     return (combo.ComboCard1UID == uid1 && combo.ComboCard2UID == uid2) ||
@@ -34,7 +56,19 @@ CombatManager::ComboPtr FindCombo(const std::vector<CombatManager::ComboPtr>& co
 
 void CombatManager::Startup() {
     IBattlegroundEffectCatalog::SetCurrent(this);
+    // The interrupted battle is the start-up reply's alone: a later reply does not bring one back.
+    const auto& source = startupReplyHook.Get();
+    if (const std::shared_ptr<const InitResponse> reply = source ? source() : nullptr) {
+        PrevBattleJSON = reply->PrevBattleData.value_or("");
+        if (PrevBattleJSON == "null") PrevBattleJSON.clear();
+        if (!reply->BattlegroundEffects.empty())
+            battlegroundEffects_.assign(reply->BattlegroundEffects.begin(), reply->BattlegroundEffects.end());
+    }
     _status = TManagerStatus::Started;
+}
+
+void CombatManager::SetStartupReply(std::function<std::shared_ptr<const InitResponse>()> source) {
+    startupReplyHook.Set(std::move(source));
 }
 
 void CombatManager::Shutdown() {
@@ -54,15 +88,17 @@ void CombatManager::OnAPIResponse(JSONObject& response) {
     JSONObjectPtr field;
     if (response.TryGetField("battle_data", field) && field) {
         const std::int64_t previous = CombatData ? CombatData->BattleID : 0;
-        CombatData = std::make_shared<ServiceCombatData>(field);
-        // A battle that arrives replaces an interrupted one still waiting to be resumed.
-        PrevBattleData = nullptr;
-        Messenger::Broadcast<std::shared_ptr<ServiceCombatData>>(
-            CombatData->BattleID == previous ? "COMBAT_UPDATED" : "COMBAT_STARTED", CombatData);
-    }
-    if (response.TryGetField("active_battle_data", field) && field) {
-        PrevBattleJSON =
-            field->type() == JSONObject::Type::NULL_ ? std::string() : std::string(field->baseString());
+        std::shared_ptr<ServiceCombatData> record = UsableRecord(field);
+        if (!record) {
+            SLog::Combat::Error("CombatManager | OnAPIResponse | bad reply: \"battle_data\" holds no battle");
+            Refuse(response);
+        } else {
+            CombatData = std::move(record);
+            // A battle that arrives replaces an interrupted one still waiting to be resumed.
+            PrevBattleData = nullptr;
+            Messenger::Broadcast<std::shared_ptr<ServiceCombatData>>(
+                CombatData->BattleID == previous ? "COMBAT_UPDATED" : "COMBAT_STARTED", CombatData);
+        }
     }
     if (response.TryGetField("battleground_effect_data", field) && field) {
         std::vector<std::shared_ptr<const ServiceCombatBattlegroundEffectData>> effects;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -18,6 +19,7 @@ class ServiceCombatData;
 class ServiceCombatBattlegroundEffectData;
 class ServiceCombatCardMapData;
 class ServiceComboCardData;
+class InitResponse;
 struct ServiceCombatAnimationData;
 
 class CombatManager : public GameManager, public IBattlegroundEffectCatalog {
@@ -25,12 +27,19 @@ class CombatManager : public GameManager, public IBattlegroundEffectCatalog {
     using ReplyCallback = std::function<void(PlayCardResponse&)>;
     using ComboPtr = std::shared_ptr<ServiceComboCardData>;
 
+    // The refusal a reply gets whose "battle_data" holds no battle the board can show.
+    static constexpr std::string_view kBadReply = "bad reply";
+
+    // Where Startup finds the start-up reply ("init"); the composition root fills it.
+    static void SetStartupReply(std::function<std::shared_ptr<const InitResponse>()> source);
+
     void Startup() override;
     void Shutdown() override;
     void OnDestroy() override;
     void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
 
-    // The interrupted battle's record as a reply gave it ("active_battle_data"); empty when none.
+    // The interrupted battle's record as the start-up reply gave it ("active_battle_data"); empty
+    // when none.
     std::string PrevBattleJSON;
     // The interrupted battle parsed from PrevBattleJSON, waiting to become the current record.
     std::shared_ptr<ServiceCombatData> PrevBattleData;

@@ -6,5 +6,5 @@ list(APPEND FOLDER_SOURCES LeaderPortrait.cpp CardObjectPool.cpp BoardBackdrop.c
 list(APPEND FOLDER_SOURCES BoardViewActions.cpp)
 # The card play presentation.
 list(APPEND FOLDER_SOURCES BoardViewPlay.cpp)
-list(APPEND FOLDER_LIBS quobbly_cardviews quobbly_ui quobbly_assets quobbly_state quobbly_records quobbly_core
+list(APPEND FOLDER_LIBS quobbly_portraits quobbly_cardviews quobbly_ui quobbly_assets quobbly_state quobbly_records quobbly_core
      quobbly_engine)

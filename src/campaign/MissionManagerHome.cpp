@@ -1,6 +1,6 @@
 // What the home scene asks of the mission manager: the tutorial mission, the adventure popup and
 // the limited adventure.
-#include "campaign/AdventurePopup.h"
+#include "campaign/AdventureIslandPopup.h"
 #include "campaign/MissionManager.h"
 #include "core/Managers.h"
 #include "core/SLog.h"
@@ -33,12 +33,9 @@ void MissionManager::ShowAdventurePopup() {
     PlayerManager* player = Managers::Player();
     if (player && player->ShowMessageIfFeatureIsLocked("adventure")) return;
     PopupManager* popups = Managers::Popup();
-    AdventurePopup* popup = popups ? popups->Load<AdventurePopup>() : nullptr;
+    AdventureIslandPopup* popup = popups ? popups->Load<AdventureIslandPopup>() : nullptr;
     if (!popup) return;
-    std::vector<std::string> tracks;
-    for (const ServiceAdventureExpansionData& adventure : PreviousLimitedAdventures)
-        tracks.push_back(adventure.TrackID.value_or(""));
-    popup->Init(tracks);
+    popup->Init();
     popup->Show();
 }
 

@@ -379,6 +379,13 @@ void CardScrollerViewNew::Refresh() {
         RunOrderingPass();
         OnDataUpdate.Invoke(*this);
     }
+    // Without a widget (its template missing) there is nothing to show the cards with.
+    if (_cardViews.empty() || !(_cardWidth > 0)) {
+        if (!_cardStacks.empty())
+            SLog::Default::Error("CardScrollerViewNew | Refresh | no card widget to show {0} cards with",
+                                 _cardStacks.size());
+        return;
+    }
     const float maxScrollX =
         std::max(0.0f, _cardWidth * static_cast<float>(_cardStacks.size()) - _containerWidth);
     // A strip scrolled to its end stays at the end.

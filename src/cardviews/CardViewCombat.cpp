@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cardviews/CardView.h"
+#include "core/CheckedMath.h"
 #include "core/Managers.h"
 #include "state/CardManager.h"
 
@@ -108,10 +109,10 @@ int CardView::GetCombatSkillValue(const std::string& SkillID) const {
     if (_combatStatus) {
         if (const StatusData* imbued =
                 _combatStatus->Find(CombatStatusTable::KeyOf(StatusData::STATUS_IMBUED, SkillID)))
-            value += imbued->StatusValue;
+            value = checked::Add(value, imbued->StatusValue);
         if (const StatusData* boost =
                 _combatStatus->Find(CombatStatusTable::KeyOf(StatusData::STATUS_SKILL, SkillID)))
-            value += boost->StatusValue;
+            value = checked::Add(value, boost->StatusValue);
     }
     return value;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/SpriteManager.h"
+#include "core/CheckedMath.h"
 #include "core/Managers.h"
 #include "engine/Random.h"
 #include "engine/TweenTo.h"
@@ -39,7 +40,8 @@ Vector3 DeckDisplay::Original(int index) const {
 
 void DeckDisplay::Initialize(int numCards, int commanderTypeID) {
     RememberPile();
-    numCardsRemaining_ = numCards;
+    // A count from the battle reply; a negative one shows an empty pile.
+    numCardsRemaining_ = std::max(0, numCards);
     numVisibleCards_ = std::clamp(numCards, 0, PileSize());
     const CardManager* cards = Managers::Card();
     const Quobbly::Data::UnitIP* ip = cards ? cards->GetUnitIPByID(commanderTypeID) : nullptr;
@@ -109,7 +111,7 @@ std::shared_ptr<engine::TweenFlow> DeckDisplay::DrawCardsTween(int numCardsToDra
         const float r = engine::Random::Range(0.4f, 0.5f);
         const float tilt =
             forOpponent ? engine::Random::Range(10.0f, 20.0f) : engine::Random::Range(-20.0f, -10.0f);
-        --numCardsRemaining_;
+        numCardsRemaining_ = checked::Sub(numCardsRemaining_, 1);
         if (!card) continue;
         engine::Transform& moved = card->transform();
         auto chain = engine::TweenChain::Create();

@@ -6,12 +6,13 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<AssetType, std::string_view>, 5> kTypeNames = {{
+constexpr std::array<std::pair<AssetType, std::string_view>, 6> kTypeNames = {{
     {AssetType::Template, "Template"},
     {AssetType::SpriteCollection, "SpriteCollection"},
     {AssetType::SpriteAsset, "SpriteAsset"},
     {AssetType::AudioClip, "AudioClip"},
     {AssetType::Text, "Text"},
+    {AssetType::Texture, "Texture"},
 }};
 
 }  // namespace

@@ -16,10 +16,13 @@ enum class AssetType : std::uint8_t {
     SpriteCollection = 2,
     SpriteAsset = 3,
     AudioClip = 4,
-    Text = 5
+    Text = 5,
+    Texture = 6
 };
+// The highest type number a bundle may hold.
+inline constexpr std::uint8_t kLastAssetType = 6;
 
-// "Template", "SpriteCollection", "SpriteAsset", "AudioClip", "Text".
+// "Template", "SpriteCollection", "SpriteAsset", "AudioClip", "Text", "Texture".
 std::string_view AssetTypeName(AssetType type);
 std::optional<AssetType> ParseAssetType(std::string_view name);
 
@@ -42,6 +45,14 @@ struct TextAsset : Asset {
     static constexpr AssetType kType = AssetType::Text;
     AssetType type() const override { return kType; }
     std::string text;
+};
+
+// An encoded picture (PNG or JPEG) as the bundle holds it: a texture page of the sprite collections
+// that name it. Decoding is left to whoever draws from it.
+struct TextureAsset : Asset {
+    static constexpr AssetType kType = AssetType::Texture;
+    AssetType type() const override { return kType; }
+    std::string bytes;
 };
 
 // The icons a text can show inline, by name.

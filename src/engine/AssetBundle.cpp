@@ -8,6 +8,7 @@
 #include "engine/AssetCodec.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/SpriteCollection.h"
 #include "engine/Task.h"
 
 namespace engine {
@@ -84,8 +85,8 @@ bool ReadManifest(std::string_view bytes, std::vector<AssetBundle::Entry>& entri
         entry.name = std::string(name);
         entry.offset = in.Number<std::uint64_t>();
         entry.size = in.Number<std::uint64_t>();
-        // The types are numbered 1 to 5 (engine/Asset.h); a newer type means a newer format.
-        if (type < 1 || type > 5) {
+        // The types are numbered from 1 (engine/Asset.h); a newer type means a newer format.
+        if (type < 1 || type > kLastAssetType) {
             error = "asset " + entry.name + " has the unknown type " + std::to_string(type);
             return false;
         }
@@ -217,8 +218,23 @@ std::shared_ptr<Asset> AssetBundle::Decode(const Entry& entry) {
                    std::string(AssetTypeName(entry.type)) + ": " + error);
         return nullptr;
     }
+    if (entry.type == AssetType::SpriteCollection) AttachPages(static_cast<SpriteCollection&>(*asset));
     loaded_.emplace(std::move(key), asset);
     return asset;
+}
+
+void AssetBundle::AttachPages(SpriteCollection& collection) const {
+    collection.pageSources.clear();
+    for (const std::string& page : collection.pageNames) {
+        std::shared_ptr<const std::string> source;
+        for (const Entry& entry : entries_) {
+            if (entry.type == AssetType::Texture && entry.name == page) {
+                source = std::make_shared<const std::string>(bytes_.substr(entry.offset, entry.size));
+                break;
+            }
+        }
+        collection.pageSources.push_back(std::move(source));
+    }
 }
 
 std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view assetName, AssetType type) {

@@ -8,6 +8,9 @@
 //   per asset: type u8, name length u16, name (UTF-8), offset u64, size u64
 //   the assets' bytes (engine/AssetCodec.h), where the offsets say
 //
+// A sprite collection's pages are Texture assets of the same bundle, named by the collection; a
+// loaded collection carries copies of their encoded bytes, so they outlive the bundle's closing.
+//
 // Opening reads the whole file and checks every length, offset and type against it; a file that
 // does not read as a bundle opens as none with the reason. Assets are decoded when first loaded
 // and kept until the bundle closes. One name may be held once per type.
@@ -30,6 +33,7 @@
 namespace engine {
 
 class AssetBundle;
+class SpriteCollection;
 
 // The asynchronous open of a bundle file.
 class AssetBundleCreateRequest {
@@ -122,6 +126,8 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
     AssetBundle() = default;
     static std::vector<std::weak_ptr<AssetBundle>>& OpenBundles();
     std::shared_ptr<Asset> Decode(const Entry& entry);
+    // Hands a collection the encoded pictures of the pages it names (none for a page not held).
+    void AttachPages(SpriteCollection& collection) const;
     static Task<void> OpenLater(std::shared_ptr<AssetBundleCreateRequest> request,
                                 std::filesystem::path file);
     static Task<void> LoadLater(std::shared_ptr<AssetBundleRequest> request,

@@ -5,11 +5,18 @@
 // downloads the file, checks that it reads as a bundle, and only then stores it (replacing the
 // other versions of that name). A download that is not a bundle is not kept.
 //
+// Beside each bundle lies "<hash>.identity": the name, hash, size and digest of the file as it was
+// stored. A cached file is used only while it still matches them; anything else in the folder (a
+// partial download of a run that was killed, a directory in a bundle's place, a file copied over
+// one) is removed, with one log line, and the bundle fetched again. Downloads are capped in size
+// and given up when no byte arrives for a while (engine time).
+//
 //   auto request = AssetBundleWebRequest::Get(url, {"ui", hash});
 //   request->Send();
 //   ... once per frame: if (request->isDone()) request->result(), request->error(), request->assetBundle()
 //
 // A request completes on a later frame, never inside Send. Destroying it (or Abort) stops it.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -38,6 +45,21 @@ class AssetBundleCache {
     static bool IsVersionCached(const CachedAssetBundle& identity);
     // Removes every cached bundle; false when something could not be removed.
     static bool ClearCache();
+    // Removes what is not a stored bundle and its identity file from every name's folder: partial
+    // downloads, directories, stray files. Run at start-up, before any download begins.
+    static void RemovePartialFiles();
+    // The stored bundle of `file` when it matches `identity` and the identity file beside it; none
+    // with the reason otherwise (the file is left as it is).
+    static std::shared_ptr<AssetBundle> ReadCachedFile(const std::filesystem::path& file,
+                                                       const CachedAssetBundle& identity, std::string* error);
+
+    struct Limits {
+        std::uint64_t maxBytes = 256ull << 20;
+        double stallSeconds = 60;
+    };
+    // The largest download and the time without a byte after which a download is given up.
+    static Limits DownloadLimits();
+    static void SetDownloadLimits(Limits limits);
 };
 
 class AssetBundleWebRequest {

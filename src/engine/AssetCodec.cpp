@@ -1,5 +1,7 @@
 #include "engine/AssetCodec.h"
 
+#include <algorithm>
+
 #include "engine/Audio.h"
 #include "engine/Hash128.h"
 #include "engine/JsonNumber.h"
@@ -8,6 +10,29 @@
 
 namespace engine {
 namespace {
+
+// A sprite's place on its collection's pages: "page" (index), "region" [x, y, width, height] in
+// texels from the page's upper left, "pivot" [x, y] as fractions from the lower left.
+bool ReadPlacement(const nlohmann::json& item, SpriteDefinition& sprite, std::string& error) {
+    sprite.textureId = JsonValueOrThrow(item, "page", -1);
+    if (auto region = item.find("region"); region != item.end()) {
+        sprite.region = {JsonNumberOrThrow<float>(region->at(0)), JsonNumberOrThrow<float>(region->at(1)),
+                         JsonNumberOrThrow<float>(region->at(2)), JsonNumberOrThrow<float>(region->at(3))};
+        const Rect& r = sprite.region;
+        if (!(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= Texture2D::kMaxSide &&
+              r.y + r.height <= Texture2D::kMaxSide)) {
+            error = "sprite " + sprite.name + " has a region outside any page";
+            return false;
+        }
+    }
+    if (auto pivot = item.find("pivot"); pivot != item.end())
+        sprite.pivot = {JsonNumberOrThrow<float>(pivot->at(0)), JsonNumberOrThrow<float>(pivot->at(1))};
+    if (sprite.textureId < -1) {
+        error = "sprite " + sprite.name + " has a bad page";
+        return false;
+    }
+    return true;
+}
 
 std::shared_ptr<Asset> FromDocument(AssetType type, const nlohmann::json& doc, std::string& error) {
     if (!doc.is_object()) {
@@ -41,8 +66,11 @@ std::shared_ptr<Asset> FromDocument(AssetType type, const nlohmann::json& doc, s
                         error = "sprite " + sprite.name + " has no size";
                         return nullptr;
                     }
+                    if (!ReadPlacement(item, sprite, error)) return nullptr;
                     asset->sprites.push_back(std::move(sprite));
                 }
+                if (auto pages = doc.find("pages"); pages != doc.end())
+                    asset->pageNames = pages->get<std::vector<std::string>>();
                 if (auto textures = doc.find("textures"); textures != doc.end()) {
                     for (const nlohmann::json& size : textures->get_ref<const nlohmann::json::array_t&>()) {
                         const std::array<int, 2> wh{JsonNumberOrThrow<int>(size.at(0)),
@@ -53,6 +81,13 @@ std::shared_ptr<Asset> FromDocument(AssetType type, const nlohmann::json& doc, s
                             return nullptr;
                         }
                         asset->textureSizes.push_back(wh);
+                    }
+                }
+                const std::size_t textureCount = std::max(asset->pageNames.size(), asset->textureSizes.size());
+                for (const SpriteDefinition& sprite : asset->sprites) {
+                    if (sprite.textureId >= 0 && static_cast<std::size_t>(sprite.textureId) >= textureCount) {
+                        error = "sprite " + sprite.name + " lies on a page the collection does not have";
+                        return nullptr;
                     }
                 }
                 return asset;
@@ -74,6 +109,7 @@ std::shared_ptr<Asset> FromDocument(AssetType type, const nlohmann::json& doc, s
                 return asset;
             }
             case AssetType::Text:
+            case AssetType::Texture:
                 break;
         }
     } catch (const std::exception& e) {
@@ -91,15 +127,23 @@ nlohmann::json ToDocument(const Asset& asset) {
         case AssetType::SpriteCollection: {
             nlohmann::json list = nlohmann::json::array();
             const auto& collection = static_cast<const SpriteCollection&>(asset);
-            for (const SpriteDefinition& s : collection.sprites)
-                list.push_back({{"name", s.name},
-                                {"width", s.width},
-                                {"height", s.height},
-                                {"texel_width", s.texelWidth},
-                                {"borders", s.borders}});
-            return {{"guid", collection.dataGuid},
-                    {"sprites", std::move(list)},
-                    {"textures", collection.textureSizes}};
+            for (const SpriteDefinition& s : collection.sprites) {
+                nlohmann::json item{{"name", s.name},
+                                    {"width", s.width},
+                                    {"height", s.height},
+                                    {"texel_width", s.texelWidth},
+                                    {"borders", s.borders}};
+                if (s.textureId >= 0) item["page"] = s.textureId;
+                if (s.region.width > 0 && s.region.height > 0)
+                    item["region"] = {s.region.x, s.region.y, s.region.width, s.region.height};
+                if (s.pivot.x != 0.5f || s.pivot.y != 0.5f) item["pivot"] = {s.pivot.x, s.pivot.y};
+                list.push_back(std::move(item));
+            }
+            nlohmann::json doc{{"guid", collection.dataGuid},
+                               {"sprites", std::move(list)},
+                               {"textures", collection.textureSizes}};
+            if (!collection.pageNames.empty()) doc["pages"] = collection.pageNames;
+            return doc;
         }
         case AssetType::SpriteAsset:
             return {{"sprites", static_cast<const SpriteAsset&>(asset).sprites}};
@@ -108,6 +152,7 @@ nlohmann::json ToDocument(const Asset& asset) {
             return {{"length", clip.length}, {"frequency", clip.frequency}, {"channels", clip.channels}};
         }
         case AssetType::Text:
+        case AssetType::Texture:
             break;
     }
     return nlohmann::json::object();
@@ -122,6 +167,10 @@ std::shared_ptr<Asset> DecodeAsset(AssetType type, std::string name, std::string
         auto text = std::make_shared<TextAsset>();
         text->text = std::string(bytes);
         asset = std::move(text);
+    } else if (type == AssetType::Texture) {
+        auto texture = std::make_shared<TextureAsset>();
+        texture->bytes = std::string(bytes);
+        asset = std::move(texture);
     } else {
         auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
         if (doc.is_discarded()) {
@@ -141,6 +190,7 @@ std::shared_ptr<Asset> DecodeAsset(AssetType type, std::string name, std::string
 
 std::string EncodeAsset(const Asset& asset) {
     if (asset.type() == AssetType::Text) return static_cast<const TextAsset&>(asset).text;
+    if (asset.type() == AssetType::Texture) return static_cast<const TextureAsset&>(asset).bytes;
     return ToDocument(asset).dump();
 }
 
@@ -161,6 +211,10 @@ std::shared_ptr<Asset> AssetFromSource(const nlohmann::json& source, std::string
         return nullptr;
     }
     std::shared_ptr<Asset> asset;
+    if (*type == AssetType::Texture) {
+        error = "the texture " + name->get<std::string>() + " is written by the bundle tool's packing";
+        return nullptr;
+    }
     if (*type == AssetType::Text) {
         auto text = source.find("text");
         if (text == source.end() || !text->is_string()) {

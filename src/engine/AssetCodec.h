@@ -3,8 +3,13 @@
 // as a JSON document:
 //   Template          a TemplateDocument (engine/TemplateDocument.h)
 //   SpriteCollection  {"guid": "...", "sprites": [{"name": "icon", "width": 64, "height": 64,
-//                      "texel_width": 0.01, "borders": [0.1, 0.1, 0.2, 0.2]}], "textures": [[512, 512]]}
-//                     (everything but the sprites' names may be left out)
+//                      "texel_width": 0.01, "borders": [0.1, 0.1, 0.2, 0.2], "page": 0,
+//                      "region": [0, 0, 64, 64], "pivot": [0.5, 0.5]}], "textures": [[512, 512]],
+//                      "pages": ["UI_Common.page0"]}
+//                     (everything but the sprites' names may be left out; "pages" names the Texture
+//                     assets of the same bundle, "page" indexes them, "region" is in texels from the
+//                     page's upper left)
+//   Texture           the encoded picture's bytes (PNG or JPEG)
 //   SpriteAsset       {"sprites": ["coin", "gem"]}
 //   AudioClip         {"length": 1.5, "frequency": 44100, "channels": 2}
 #include <memory>

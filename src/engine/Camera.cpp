@@ -54,6 +54,19 @@ void Camera::SetPixelSize(int width, int height) {
     if (height > 0) pixelHeight_ = height;
 }
 
+void Camera::SetRect(Rect normalized) {
+    const float x0 = std::clamp(normalized.x, 0.0f, 1.0f), y0 = std::clamp(normalized.y, 0.0f, 1.0f);
+    const float x1 = std::clamp(normalized.x + normalized.width, 0.0f, 1.0f);
+    const float y1 = std::clamp(normalized.y + normalized.height, 0.0f, 1.0f);
+    if (!(x1 > x0 && y1 > y0)) return;
+    rect_ = {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Camera::pixelRect() const {
+    const auto w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
+    return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
+}
+
 int Camera::pixelWidth() const {
     return pixelWidth_ > 0 ? pixelWidth_ : Screen::width();
 }
@@ -69,25 +82,28 @@ void Camera::SetClipPlanes(float nearPlane, float farPlane) {
 }
 
 float Camera::aspect() const {
-    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+    const Rect view = pixelRect();
+    return view.width / view.height;
 }
 
 float Camera::pixelsPerMeter() const {
-    return static_cast<float>(pixelHeight()) / (2.0f * orthographicSize_);
+    return pixelRect().height / (2.0f * orthographicSize_);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Vector3 eye = transform().position();
     const float ppm = pixelsPerMeter();
-    return {eye.x + (screen.x - static_cast<float>(pixelWidth()) / 2) / ppm,
-            eye.y + (screen.y - static_cast<float>(pixelHeight()) / 2) / ppm, eye.z + screen.z};
+    const Rect view = pixelRect();
+    return {eye.x + (screen.x - view.x - view.width / 2) / ppm, eye.y + (screen.y - view.y - view.height / 2) / ppm,
+            eye.z + screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 eye = transform().position();
     const float ppm = pixelsPerMeter();
-    return {(world.x - eye.x) * ppm + static_cast<float>(pixelWidth()) / 2,
-            (world.y - eye.y) * ppm + static_cast<float>(pixelHeight()) / 2, world.z - eye.z};
+    const Rect view = pixelRect();
+    return {(world.x - eye.x) * ppm + view.x + view.width / 2, (world.y - eye.y) * ppm + view.y + view.height / 2,
+            world.z - eye.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {

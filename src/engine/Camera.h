@@ -5,8 +5,9 @@
 // mask. A widget that no camera draws (a scene without cameras) takes taps as before.
 // Cameras are orthographic and look along +z from their position (the engine is 2D: a camera's
 // rotation does not turn its view). A camera shows the whole screen unless it is given a pixel size
-// of its own. Screen points (Screen.h) map to world points through the camera: the screen's centre
-// is the camera's position, and a world unit is pixelsPerMeter() pixels.
+// of its own, or a viewport (a part of the screen). Screen points (Screen.h) map to world points
+// through the camera: the viewport's centre is the camera's position, and a world unit is
+// pixelsPerMeter() pixels.
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,13 @@ class Camera : public Component {
     int pixelWidth() const;
     int pixelHeight() const;
     void SetPixelSize(int width, int height);
+    // The part of the screen the camera draws into, as fractions of it from the lower left (all of
+    // it unless set); its view's height fills the part's height. Cut to the screen; a part of no
+    // size is refused.
+    const Rect& rect() const { return rect_; }
+    void SetRect(Rect normalized);
+    // The viewport in pixels from the lower left.
+    Rect pixelRect() const;
     // The distances along the view from which, and up to which, the camera sees.
     float nearClipPlane() const { return nearClipPlane_; }
     float farClipPlane() const { return farClipPlane_; }
@@ -65,6 +73,7 @@ class Camera : public Component {
     float orthographicSize_ = 5.4f;
     int pixelWidth_ = 0;  // 0: the screen's
     int pixelHeight_ = 0;
+    Rect rect_{0, 0, 1, 1};
     float nearClipPlane_ = 0.3f;
     float farClipPlane_ = 1000;
 };

@@ -199,7 +199,13 @@ void DrawView(Painter& painter, const View& view) {
 
 }  // namespace
 
+Display::ArtReport Display::LastMissingArt() {
+    const MissingArt& missing = DrawnMissingArt();
+    return {missing.count, missing.names};
+}
+
 void Display::Draw(Painter& painter) {
+    DrawnMissingArt() = {};
     painter.Clear(Color::black());
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) {
@@ -209,9 +215,22 @@ void Display::Draw(Painter& painter) {
     }
     for (const Camera* camera : cameras) {
         const Vector3 eye = camera->transform().position();
-        // The camera's view spread over the picture: its height fills the picture's height.
-        const float ppu = static_cast<float>(painter.height()) / (2 * camera->orthographicSize());
-        DrawView(painter, {camera, ViewTransform({eye.x, eye.y}, ppu, painter.width(), painter.height())});
+        // The camera's view spread over its viewport's part of the picture (rows from the top):
+        // its height fills the part's height.
+        const Rect& part = camera->rect();
+        const Rect pixels{part.x * painter.width(), (1 - part.y - part.height) * painter.height(),
+                          part.width * painter.width(), part.height * painter.height()};
+        const float ppu = pixels.height / (2 * camera->orthographicSize());
+        const Affine view = Affine::Translate(pixels.x + pixels.width / 2.0, pixels.y + pixels.height / 2.0) *
+                            Affine::Scale(ppu, -ppu) * Affine::Translate(-eye.x, -eye.y);
+        const bool whole = part.x == 0 && part.y == 0 && part.width == 1 && part.height == 1;
+        painter.Save();
+        if (!whole) {
+            painter.SetTransform({});
+            painter.Clip(pixels);
+        }
+        DrawView(painter, {camera, view});
+        painter.Restore();
     }
 }
 

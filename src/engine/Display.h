@@ -7,6 +7,8 @@
 // below it. A scene without cameras is seen through a default camera at the origin.
 // Nothing is drawn unless asked: a run that captures no picture pays nothing for the display.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/Painter.h"
 
@@ -14,6 +16,14 @@ namespace engine {
 
 class Display {
   public:
+    // The named sprites the last picture drew as boxes for want of art: draws, and names in the
+    // order first met.
+    struct ArtReport {
+        int missing = 0;
+        std::vector<std::string> names;
+    };
+    static ArtReport LastMissingArt();
+
     // Draws the live scenes into the painter over black.
     static void Draw(Painter& painter);
     // A picture of the live scenes at the screen's size, written as PNG; false (logged) when the

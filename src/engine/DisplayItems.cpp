@@ -27,6 +27,14 @@ void LogMissing(const std::string& what, const std::string& name) {
         Log::Warning("Display: no " + what + " for \"" + name + "\"; drawn as a box");
 }
 
+void NoteMissing(const std::string& name) {
+    if (name.empty()) return;
+    MissingArt& missing = DrawnMissingArt();
+    ++missing.count;
+    if (std::find(missing.names.begin(), missing.names.end(), name) == missing.names.end())
+        missing.names.push_back(name);
+}
+
 // A texture with pixels one can see (collections that only know their sizes hold blank ones).
 bool HasPixels(const TexturePtr& texture) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return false;
@@ -131,6 +139,17 @@ void DrawSliced(Painter& painter, const Rect& rect, Color tint, const std::array
 void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& item) {
     const float alpha = item.alpha;
     const SpriteDefinition* definition = sprite.CurrentSprite();
+    // A sprite known by name only draws from the collection the application says holds the name.
+    SpriteCollectionPtr byName;
+    if (!definition && !sprite.HasCollection()) {
+        byName = SpriteView::FindArtByName(sprite.spriteName());
+        if (byName && !byName->IsDestroyed()) {
+            byName->PlatformInstance();
+            definition = byName->Find(sprite.spriteName());
+        }
+        if (!definition) byName.reset();
+    }
+    const SpriteCollectionPtr& collection = byName ? byName : sprite.collection();
     Rect rect = sprite.rect();
     if (Empty(rect)) rect = sprite.GetBounds();
     const auto* clipped = dynamic_cast<const ClippedSprite*>(&sprite);
@@ -147,14 +166,18 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
 
     Picture picture;
     bool hasPicture = false;
-    if (definition && definition->textureId >= 0 && sprite.HasCollection()) {
-        const auto& textures = sprite.collection()->textures;
+    const bool usable = collection && !collection->IsDestroyed();
+    // A collection unloaded since the sprite took it is initialised again by being drawn.
+    if (definition && definition->textureId >= 0 && usable && !collection->IsDataInitialised())
+        collection->PlatformInstance();
+    if (definition && definition->textureId >= 0 && usable) {
+        const auto& textures = collection->textures;
         const auto id = static_cast<std::size_t>(definition->textureId);
         if (id < textures.size() && HasPixels(textures[id]) && !Empty(definition->region)) {
             picture = {textures[id], definition->region};
             hasPicture = true;
         } else {
-            LogMissing("texture", sprite.collection()->name + "/" + definition->name);
+            LogMissing("texture", collection->name + "/" + definition->name);
         }
     }
     if (hasPicture && clipped) {
@@ -163,6 +186,8 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
         picture.region = {r.x + r.width * lo.x, r.y + r.height * (1 - hi.y), r.width * std::max(0.0f, hi.x - lo.x),
                           r.height * std::max(0.0f, hi.y - lo.y)};
     }
+
+    if (!hasPicture) NoteMissing(sprite.spriteName());
 
     painter.Save();
     if (sprite.fillAmount() < 1) painter.Clip({rect.x, rect.y, rect.width * sprite.fillAmount(), rect.height});
@@ -225,6 +250,7 @@ void PaintSpriteRenderer(Painter& painter, const SpriteRenderer& renderer, const
     const Color tint = Faded(renderer.color(), item.alpha);
     if (!HasPixels(sprite.texture())) {
         LogMissing("texture", sprite.name());
+        NoteMissing(sprite.name());
         DrawBox(painter, target, tint, sprite.name());
         return;
     }
@@ -245,6 +271,11 @@ void PaintParticles(Painter& painter, const DrawItem& item) {
 }
 
 }  // namespace
+
+MissingArt& DrawnMissingArt() {
+    static MissingArt missing;
+    return missing;
+}
 
 void PaintItem(Painter& painter, const DrawItem& item) {
     switch (item.kind) {

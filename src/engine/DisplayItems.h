@@ -3,6 +3,8 @@
 // alpha and clips its place in the tree gives it, and how each kind is painted.
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Painter.h"
 
@@ -32,5 +34,13 @@ struct DrawItem {
 
 // Paints one item in its own space (the painter's transform and clips are set).
 void PaintItem(Painter& painter, const DrawItem& item);
+
+// The named sprites drawn as boxes since the last reset: how many draws, and the names in the
+// order first met.
+struct MissingArt {
+    int count = 0;
+    std::vector<std::string> names;
+};
+MissingArt& DrawnMissingArt();
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/AssetBundle.h"
 #include "engine/AssetCodec.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -109,6 +110,29 @@ std::vector<std::shared_ptr<SpriteCollection>> Resources::LoadAll<SpriteCollecti
         }
         out.push_back(std::move(collection));
     }
+    // The build packs the collections' pictures into <path>.bundle in the streaming folder: a
+    // collection there takes the place of the description of the same name.
+    const std::filesystem::path packed = Paths::StreamingAssetsDir() / (std::string(path) + ".bundle");
+    if (!std::filesystem::is_regular_file(packed, ec)) return out;
+    std::string error;
+    std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromFile(packed, &error);
+    if (!bundle) {
+        Log::Error("Sprite collections '" + packed.filename().string() + "' do not read: " + error);
+        return out;
+    }
+    for (const std::shared_ptr<Asset>& asset : bundle->LoadAllAssets(AssetType::SpriteCollection).value_or(
+             std::vector<std::shared_ptr<Asset>>{})) {
+        auto collection = std::static_pointer_cast<SpriteCollection>(asset);
+        auto same = std::find_if(out.begin(), out.end(),
+                                 [&](const std::shared_ptr<SpriteCollection>& c) { return c->name == collection->name; });
+        if (same != out.end()) {
+            *same = std::move(collection);
+        } else {
+            out.push_back(std::move(collection));
+        }
+    }
+    // The collections carry their pages' bytes: the bundle is not needed any more.
+    bundle->Unload(false);
     return out;
 }
 

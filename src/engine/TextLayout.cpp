@@ -116,7 +116,11 @@ bool Contains(std::string_view text, std::string_view word) { return text.find(w
 
 FontDescriptionPtr Describe(std::string_view font, float size) {
     FontDescriptionPtr desc(pango_font_description_from_string(TextLayout::FaceFor(font).c_str()));
-    const double pixels = std::max(1.0, static_cast<double>(size) * TextLayout::kPixelsPerUnit);
+    // Pango keeps sizes and extents in int units of 1/1024 pixel: a size from outside is held to
+    // what a screen can show, so its extents cannot overflow.
+    constexpr double kMaxPixels = 4096;
+    const double wanted = static_cast<double>(size) * TextLayout::kPixelsPerUnit;
+    const double pixels = wanted >= 1.0 ? std::min(wanted, kMaxPixels) : 1.0;
     pango_font_description_set_absolute_size(desc.get(), pixels * PANGO_SCALE);
     return desc;
 }
@@ -172,7 +176,9 @@ TextBlockPtr TextLayout::Layout(std::string_view text, const TextStyle& style) {
     pango_layout_set_font_description(layout, desc.get());
     pango_layout_set_text(layout, rich.plain.data(), static_cast<int>(rich.plain.size()));
     if (style.wrapWidth > 0) {
-        pango_layout_set_width(layout, static_cast<int>(std::lround(style.wrapWidth * kPixelsPerUnit * PANGO_SCALE)));
+        constexpr double kMaxWrap = 1 << 20;  // pixels
+        const double wrap = std::min(static_cast<double>(style.wrapWidth) * kPixelsPerUnit, kMaxWrap);
+        pango_layout_set_width(layout, static_cast<int>(std::lround(wrap * PANGO_SCALE)));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
     pango_layout_set_alignment(layout, style.alignment == TextAlignment::Left    ? PANGO_ALIGN_LEFT

@@ -10,6 +10,7 @@
 // The kinds: SpriteView is the plain sprite (with mirroring); SlicedSprite, ClippedSprite and
 // TiledSprite (engine/SpriteKinds.h) draw the same definition stretched by borders, cut to a corner,
 // or repeated.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,11 +61,24 @@ class SpriteView : public Widget {
 
     std::string Describe() const override;
 
+    // Where a sprite that has only a name finds its art when drawn: the collection holding that
+    // name (none: drawn as the named box). Installed by the application.
+    using ArtByName = std::function<SpriteCollectionPtr(const std::string& spriteName)>;
+    static void SetArtByName(ArtByName find) { ArtFinder() = std::move(find); }
+    static SpriteCollectionPtr FindArtByName(const std::string& spriteName) {
+        return ArtFinder() && !spriteName.empty() ? ArtFinder()(spriteName) : nullptr;
+    }
+
   protected:
     // What a kind adds to Describe.
     virtual std::string DescribeKind() const { return {}; }
 
   private:
+    static ArtByName& ArtFinder() {
+        static ArtByName find;
+        return find;
+    }
+
     std::string spriteName_;
     SpriteCollectionPtr collection_;
     int spriteId_ = -1;

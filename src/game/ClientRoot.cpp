@@ -48,6 +48,9 @@
 #include "campaign/QuestsPopup.h"
 #include "events/EventPopups.h"
 #include "guild/GuildPopups.h"
+#include "core/Messenger.h"
+// Guild managers: the SDK bridge.
+#include "platform/QorvaneAPI.h"
 #include "session/AppManager.h"
 #include "store/VIPPassPopup.h"
 #include "core/Managers.h"
@@ -80,6 +83,16 @@
 #include "ui/CharacterSpeechPopup.h"
 // Store navigation tracking: its "nav_actions" events.
 #include "store/StoreManager.h"
+// The battle manager's interrupted battle from the start-up reply.
+#include "battle/CombatManager.h"
+#include "responses/InitResponse.h"
+#include "session/InitializationManager.h"
+// Art of sprites known by name only.
+#include "assets/PartitionsManager.h"
+#include "engine/UiSpriteView.h"
+// Campaign islands: the missions their nodes show; the adventure islands' popup and its chapter tiles.
+#include "campaign/AdventureIslandPopup.h"
+#include "campaign/MapIslandMissions.h"
 
 namespace {
 
@@ -134,6 +147,8 @@ void ClientRoot::Install() {
     AutoBattleEntry::RegisterTemplate();
     SlotMachinePopup::RegisterTemplate();
     GuildPopups::RegisterTemplates();
+    // Guild managers: the SDK bridge's guild broadcasts reach the event bus.
+    platform::LocalQorvaneAPI::SetBridge([](const std::string& event) { Messenger::Broadcast(event); });
     // The battle's result popups, loaded by name through the popup manager.
     VictoryPopup::RegisterTemplate();
     DefeatPopup::RegisterTemplate();
@@ -212,6 +227,20 @@ void ClientRoot::Install() {
     StoreManager::SetBasicEventSender([](const std::string& name, const AnalyticsArgs& args) {
         if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, args);
     });
+    // The battle manager's interrupted battle: the start-up reply's, read when the manager starts.
+    CombatManager::SetStartupReply([]() -> std::shared_ptr<const InitResponse> {
+        const InitializationManager* init = Managers::Initialization();
+        return init ? init->LastResponse() : nullptr;
+    });
+    // Art of sprites known by name only: the application's own collections.
+    engine::SpriteView::SetArtByName([](const std::string& spriteName) -> engine::SpriteCollectionPtr {
+        if (!PartitionsManager::HasInstance()) return nullptr;
+        return PartitionsManager::Get().LoadLocalCollectionHolding(spriteName);
+    });
+    // Campaign islands: the missions their nodes show; the adventure islands' popup and its chapter tiles.
+    MapIslandMissions::Install();
+    AdventureIslandPopup::RegisterTemplate();
+    ChapterButton::RegisterTemplate();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

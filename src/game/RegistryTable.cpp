@@ -52,7 +52,7 @@
 #include "ui/ClockNotice.h"
 #include "ui/ConfirmSyncPopup.h"
 #include "ui/ComboPopups.h"
-#include "ui/DeckPopups.h"
+#include "heroes/portraits/DeckPopups.h"
 #include "ui/PopupManager.h"
 #include "ui/UserMessages.h"
 #include "ui/RestartQorvPopup.h"

@@ -48,6 +48,19 @@ bool StillOpening(const std::string& name) {
 
 }  // namespace
 
+std::string ArtMissingLine(const engine::Display::ArtReport& report) {
+    constexpr std::size_t kNamesShown = 5;
+    std::string line = "art missing: " + std::to_string(report.missing);
+    if (report.names.empty()) return line;
+    line += " (first names ";
+    for (std::size_t i = 0; i < report.names.size() && i < kNamesShown; ++i) {
+        if (i > 0) line += ", ";
+        line += report.names[i];
+    }
+    if (report.names.size() > kNamesShown) line += ", ...";
+    return line + ")";
+}
+
 Screenshots::Screenshots(engine::Engine& engine, std::filesystem::path dir) : engine_(engine), dir_(std::move(dir)) {
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
@@ -103,6 +116,10 @@ void Screenshots::TakeDue() {
         char number[16];
         std::snprintf(number, sizeof number, "%03zu", written_.size() + 1);
         const std::filesystem::path file = dir_ / (std::string(number) + "-" + FilePart(p.name) + ".png");
-        if (engine::Display::Capture(file)) written_.push_back(file);
+        if (engine::Display::Capture(file)) {
+            written_.push_back(file);
+            const std::string line = file.filename().string() + ": " + ArtMissingLine(engine::Display::LastMissingArt());
+            std::printf("%s\n", line.c_str());
+        }
     }
 }

@@ -5,17 +5,22 @@
 // played), once a scene broadcasts "SCENE_READY" (named <scene>-ready) and once the server has
 // answered a play of the player in a battle (<scene>-play), the display is drawn into
 // DIR/NNN-<scene or popup name>.png (NNN counting up from 001). Made only when asked for
-// (quobbly-client --screenshots DIR): without one nothing is drawn.
+// (quobbly-client --screenshots DIR): without one nothing is drawn. Each picture written prints
+// "NNN-name.png: art missing: N (first names ...)".
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/Display.h"
 #include "engine/Lifetime.h"
 
 namespace engine {
 class Engine;
 }
+
+// "art missing: N (first names a, b, ...)": how many sprites a picture drew as named boxes.
+std::string ArtMissingLine(const engine::Display::ArtReport& report);
 
 class Screenshots {
   public:

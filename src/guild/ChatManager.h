@@ -15,7 +15,15 @@ class ChatManager : public GameManager {
     // Connects the guild chat (asynchronous, no result).
     void Connect();
     int ConnectRequests() const { return _connectRequests; }
+    void Disconnect();
+    int DisconnectRequests() const { return _disconnectRequests; }
+    // The stored id of the last chat message read becomes 0.
+    void ResetLastStoredMessageId();
+    int LastStoredMessageId() const { return _lastStoredMessageId; }
+    void SetLastStoredMessageId(int id) { _lastStoredMessageId = id; }
 
   private:
     int _connectRequests = 0;
+    int _disconnectRequests = 0;
+    int _lastStoredMessageId = 0;
 };

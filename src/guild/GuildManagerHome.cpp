@@ -10,6 +10,10 @@
 #include "guild/GuildSiegeManager.h"
 #include "guild/GuildWarManager.h"
 #include "records/ServiceConfigData.h"
+#include "services/AnalyticsManager.h"
+#include "tutorial/TutorialManager.h"
+#include "records/ServiceEventData.h"
+#include "records/ServiceGuildWarData.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -18,7 +22,14 @@ namespace {
 
 bool GuildsLocked() {
     PlayerManager* player = Managers::Player();
-    return player && player->ShowMessageIfFeatureIsLocked("guilds");
+    return player && player->ShowMessageIfFeatureIsLocked(GuildManager::GUILDS);
+}
+
+// Outside a running tutorial the player's age is asked first.
+void AgeCheck() {
+    const TutorialManager* tutorials = Managers::Tutorial();
+    if (tutorials && tutorials->IsActive()) return;
+    if (PlayerManager* player = Managers::Player()) player->CheckCoppa();
 }
 
 template <class T>
@@ -60,6 +71,7 @@ void JoinGuildPopup::SelectTab(int tab) {
 void JoinGuildPopup::OnAfterShow() {
     Popup::OnAfterShow();
     ++afterShowCount_;
+    if (AfterShow) AfterShow();
 }
 
 void GuildPopups::RegisterTemplates() {
@@ -74,6 +86,8 @@ int GuildManager::MemberCount() const {
 
 void GuildManager::ShowGuildPopup() {
     if (GuildsLocked()) return;
+    AgeCheck();
+    if (AnalyticsManager* analytics = Managers::Analytics()) analytics->TrackFirstClick("guild");
     if (!PlayerHasGuild()) {
         OpenJoinGuildPopup();
         return;
@@ -83,6 +97,7 @@ void GuildManager::ShowGuildPopup() {
 
 void GuildManager::ShowJoinGuildPopup() {
     if (GuildsLocked()) return;
+    AgeCheck();
     OpenJoinGuildPopup();
 }
 
@@ -100,8 +115,21 @@ void GuildManager::OpenJoinGuildPopup() {
         _joinGuildPopup->Show();
         return;
     }
-    _joinGuildPopup = ShowTitled<::JoinGuildPopup>("Join a Guild");
-    if (_joinGuildPopup) _joinGuildPopup->DontDestroyOnHide = true;
+    PopupManager* popups = Managers::Popup();
+    ::JoinGuildPopup* popup = popups ? popups->Load<::JoinGuildPopup>() : nullptr;
+    if (!popup) return;
+    popup->Init(Quobbly::Utils::LocalizationUtil::LocalizeUI("Join a Guild"));
+    popup->AfterShow = [] {
+        if (TutorialManager* tutorials = Managers::Tutorial()) tutorials->EventTriggered("guildPopupOpened");
+    };
+    // Joined from here: the guild popup follows and this one goes when it next hides.
+    popup->JoinAction = [this] {
+        ShowGuildPopup();
+        if (_joinGuildPopup) _joinGuildPopup->DontDestroyOnHide = false;
+    };
+    popup->DontDestroyOnHide = true;
+    _joinGuildPopup = popup;
+    popup->Show();
 }
 
 void GuildManager::SelectJoinGuildTab(int tab) {
@@ -147,14 +175,37 @@ void ChatManager::Connect() {
     ++_connectRequests;
 }
 
+namespace {
+
+void WarMessage(const std::string& text, Popup::Handler onHide = {}) {
+    if (PopupManager* popups = Managers::Popup()) popups->Message(text, {}, std::move(onHide), 4.0f, 0.0f, 600.0f, 208.0f);
+}
+
+}  // namespace
+
 void GuildWarManager::GoToGuildWar() {
-    if (GuildWarActive()) {
+    PlayerManager* player = Managers::Player();
+    if (player && player->ShowMessageIfFeatureIsLocked(RUMBLE)) return;
+    GuildManager* guilds = Managers::Guild();
+    if (!guilds || !guilds->Guild) {
+        WarMessage(Quobbly::Utils::LocalizationUtil::LocalizeMessage("Join a Guild to participate in Rumbles!",
+                                                                     "Join Guild to Rumble Message"),
+                   [](Popup&) {
+                       if (GuildManager* g = Managers::Guild()) g->ShowJoinGuildPopup();
+                   });
+        return;
+    }
+    const int required = _currentGuildWar && _currentGuildWar->GuildWarData
+                             ? _currentGuildWar->GuildWarData->MinimumGuildSizeReq
+                             : 0;
+    if (guilds->Guild->MemberCount >= required) {
         if (ScreenManager* screens = Managers::Screen()) screens->NavigateTo(TScreen::GuildWar);
         return;
     }
-    if (PopupManager* popups = Managers::Popup())
-        popups->Message(Quobbly::Utils::LocalizationUtil::LocalizeMessage("Check back later for a new Guild War!",
-                                                                          "No Guild War Message"));
+    std::string text = Quobbly::Utils::LocalizationUtil::LocalizeMessage(
+        "Your Guild must have at least {x} members to participate!", "Rumble Guild Size Message");
+    if (const auto at = text.find("{x}"); at != std::string::npos) text.replace(at, 3, std::to_string(required));
+    WarMessage(text);
 }
 
 Popup* GuildManager::JoinGuildPopup() const {

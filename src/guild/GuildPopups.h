@@ -1,6 +1,7 @@
 #pragma once
 // The guild's popups: the player's guild, joining a guild (with its tabs: join, search, perks) and
 // the guild events (rumbles and sieges).
+#include <functional>
 #include <string>
 
 #include "engine/Handle.h"
@@ -36,6 +37,12 @@ class JoinGuildPopup : public GuildTitledPopup {
     // The step after showing: the selected tab is shown again.
     void OnAfterShow() override;
     int AfterShowCount() const { return afterShowCount_; }
+    // Set by the guild manager: what runs after each show, and once the player joined from here.
+    std::function<void()> AfterShow;
+    std::function<void()> JoinAction;
+    void OnJoined() {
+        if (JoinAction) JoinAction();
+    }
 
   private:
     int selectedTab_ = 0;

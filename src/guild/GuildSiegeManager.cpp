@@ -36,3 +36,7 @@ std::shared_ptr<const ServiceEventData> GuildSiegeManager::SiegeEvent() const {
 bool GuildSiegeManager::HasSeenGuildSiege(int eventID) const {
     return engine::PlayerPrefs::GetInt("guildSiege." + std::to_string(eventID), 0) > 0;
 }
+
+void GuildSiegeManager::MarkGuildSiegeAsSeen(int eventID) {
+    engine::PlayerPrefs::SetInt("guildSiege." + std::to_string(eventID), 1);
+}

@@ -2,15 +2,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "battle/LeaveNeighbours.h"
 #include "battle/BattleResultsNeighbours.h"
 #include "core/GameManager.h"
+#include "engine/Routine.h"
+#include "responses/ServerCall.h"
 #include "ui/BadgeNeighbours.h"
 
 // Guild wars.
 // Starts at once; the state it owns arrives with the replies it reads.
 class FightGuildWarResponse;
+class GetGuildWarStatusResponse;
+class GetRankingsResponse;
+class ServiceGuildWarMatchData;
 
 class GuildWarManager : public GameManager,
                         public IGuildWarBadges,
@@ -19,7 +25,10 @@ class GuildWarManager : public GameManager,
   public:
     void Startup() override;
     void Shutdown() override;
-    // Opens the guild war screen when a war runs, else tells why not.
+    static constexpr const char* RUMBLE = "rumbles";
+
+    // Behind the feature lock: without a guild the join popup follows the message; with a guild
+    // smaller than the war's minimum a message tells the size; else the war screen opens.
     void GoToGuildWar();
     void OnDestroy() override;
     // "guild_war_next_start", "guild_war_active" and, while a war is active, the war's record from
@@ -34,6 +43,29 @@ class GuildWarManager : public GameManager,
     std::int64_t NextGuildWarStartTime() const { return _nextGuildWarStartTime; }
     // The preference "guildWar.<id>" is above 0.
     bool HasSeenGuildWar(int eventID) const override;
+    void MarkGuildWarAsSeen(int eventID);
+
+    // The current war's memory, kept per event; -1, 0 and 0 before anything was stored, and while no
+    // war record is held.
+    int LastMatchID() const;
+    // Also marks that match's result as not yet viewed.
+    void SetLastMatchID(int matchID);
+    int LastPlayerGuildPoints() const;
+    void SetLastPlayerGuildPoints(int points);
+    int LastOpponentGuildPoints() const;
+    void SetLastOpponentGuildPoints(int points);
+    // The match stored as the last one, at most once per stored id; none while no war is held.
+    std::shared_ptr<const ServiceGuildWarMatchData> GetLastUnviewedMatchResult();
+
+    // Requests (GuildWarManagerRequests.cpp).
+    using RankingsCallback = ServerCall<GetRankingsResponse>::Callback;
+    void GetGuildWarStatus(ServerCall<GetGuildWarStatusResponse>::Callback callback = {});
+    void GetEventRankings(RankingsCallback callback = {});
+    void GetGuildEventRankings(int eventID, RankingsCallback callback = {});
+    // Returns the routine for the caller to run.
+    engine::Routine GetCurrentMatchRankings(bool forOpponent, RankingsCallback callback = {});
+    void GetGuildWarHistory(RankingsCallback callback = {});
+    void GetGuildWarMatchRankings(RankingsCallback callback = {});
 
     // A guild war battle (GuildWarManagerBattles.cpp).
     // Sends "fightGuildWar"; without a server nothing is sent and the answer is false.
@@ -43,6 +75,9 @@ class GuildWarManager : public GameManager,
 
   private:
     void Unregister();
+    bool HasServer(const char* operation) const;
+    // "<key>.<current war's event id>"; empty without a war record.
+    std::string EventKey(const char* key) const;
 
     std::shared_ptr<ServiceEventData> _currentGuildWar;
     bool _guildWarActive = false;

@@ -1,2 +1,2 @@
 list(APPEND FOLDER_SOURCES HeroTrainingManager.cpp)
-list(APPEND FOLDER_LIBS quobbly_battle quobbly_state quobbly_records quobbly_core quobbly_engine)
+list(APPEND FOLDER_LIBS quobbly_store quobbly_services quobbly_battle quobbly_state quobbly_records quobbly_core quobbly_engine)

@@ -169,6 +169,29 @@ void LocalQorvaneAPI::SetUser(std::int64_t userId, std::string userName) {
     if (changed) RaiseEvent("USER_CHANGED");
 }
 
+namespace {
+
+std::function<void(const std::string&)>& BridgeBroadcast() {
+    static std::function<void(const std::string&)> broadcast;
+    return broadcast;
+}
+
+}  // namespace
+
+void LocalQorvaneAPI::SetBridge(std::function<void(const std::string&)> broadcast) {
+    BridgeBroadcast() = std::move(broadcast);
+}
+
+void LocalQorvaneAPI::Bridge(const std::string& event) {
+    if (BridgeBroadcast()) BridgeBroadcast()(event);
+}
+
+void LocalQorvaneAPI::SetGuildNotificationCount(int count) {
+    const bool changed = count != guildNotifications_;
+    guildNotifications_ = count;
+    if (changed) Bridge("NEW_GUILD_ACTIVITY");
+}
+
 void LocalQorvaneAPI::RaiseEvent(const std::string& suffix) {
     if (listener_) listener_(kEventPrefix + suffix);
 }

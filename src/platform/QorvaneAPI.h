@@ -202,6 +202,13 @@ class LocalQorvaneAPI : public QorvaneAPI,
     void SetAnalyticsPresent(bool present) { analyticsPresent_ = present; }
     // Sends "QORV_API_EVENT_" + suffix to the listener, if any.
     void RaiseEvent(const std::string& suffix);
+    // The bridge's guild broadcasts, raised by tests: the SDK asks for a character token; its
+    // notification count changed; its user changed.
+    void RequestCharacterToken() { Bridge("CHARACTER_TOKEN_REQUEST"); }
+    void SetGuildNotificationCount(int count);
+    void ChangeGuildUser() { Bridge("MY_GUILD_UPDATED"); }
+    // Where the bridge's broadcasts go (the client's event bus); none: dropped.
+    static void SetBridge(std::function<void(const std::string&)> broadcast);
 
     // What was asked of it: one line per call ("OnPause", "Submit(wins,3)"), never a token.
     const std::vector<std::string>& Calls() const { return calls_; }
@@ -214,6 +221,9 @@ class LocalQorvaneAPI : public QorvaneAPI,
     bool Paused() const { return paused_; }
 
   private:
+    static void Bridge(const std::string& event);
+
+    int guildNotifications_ = 0;
     bool ready_ = true;
     bool webReady_ = true;
     bool guest_ = false;

@@ -4,7 +4,9 @@
 
 #include "core/SLog.h"
 #include "net/JSONObjectExtension_ServiceData.h"
+#include "core/CheckedMath.h"
 #include "net/JSONUtils.h"
+#include "records/BattleLimits.h"
 #include "records/IPlayerIdentity.h"
 #include "records/ServiceCardStatsData.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
@@ -32,6 +34,11 @@ struct ServiceCombatData::Side {
 };
 
 namespace {
+
+// A deck count of the reply; out of range reads as none.
+int DeckCount(const JSONObjectPtr& json, std::string_view key) {
+    return battlelimits::Checked(JSONUtils::ToJSONInt(json, key, 0), 0, battlelimits::kDeckCards, 0, key);
+}
 
 // The members of an object; anything else counts as none.
 int MemberCount(const JSONObjectPtr& node) {
@@ -85,18 +92,18 @@ void ServiceCombatData::MapHeader(const JSONObjectPtr& json) {
     HostIsAttacker = JSONUtils::ToJSONBool(json, "host_is_attacker", false);
     AttackCommanderID = JSONUtils::ToJSONInt(json, "attack_commander", 0);
     AttackCommanderLevel = JSONUtils::ToJSONInt(json, "attack_commander_level", 1);
-    AttackerDeckSize = JSONUtils::ToJSONInt(json, "attacker_deck_count", 0);
+    AttackerDeckSize = DeckCount(json, "attacker_deck_count");
     AttackDeck = ListOf<ServiceCombatCardMapData>(json, "attack_deck");
     if (JSONUtils::Field(json, "attack_deck") && AttackerDeckSize == 0)
         AttackerDeckSize = static_cast<int>(AttackDeck.size());
-    DefenderDeckSize = JSONUtils::ToJSONInt(json, "defender_deck_count", 0);
+    DefenderDeckSize = DeckCount(json, "defender_deck_count");
     DefendDeck = ListOf<ServiceCombatCardMapData>(json, "defend_deck");
     if (JSONUtils::Field(json, "defend_deck") && DefenderDeckSize == 0)
         DefenderDeckSize = static_cast<int>(DefendDeck.size());
 
     DefendCommanderID = JSONUtils::ToJSONInt(json, "defend_commander", 0);
     DefendCommanderLevel = JSONUtils::ToJSONInt(json, "defend_commander_level", 1);
-    EnemySize = JSONUtils::ToJSONInt(json, "enemy_size", 0);
+    EnemySize = DeckCount(json, "enemy_size");
     EnemyName = JSONUtils::ToJSONString(json, "enemy_name", "");
     EnemyGuildName = JSONUtils::ToJSONString(json, "enemy_guild_name", "");
     EnemyGuildIcon = JSONUtils::ToJSONInt(json, "enemy_guild_icon", 0);
@@ -195,11 +202,15 @@ void ServiceCombatData::RestoreSide(const JSONObjectPtr& stateData, Side side) {
     }
     if (JSONObjectPtr deck = JSONUtils::Field(stateData, side.deckKey)) {
         this->*side.deck = ListOf<ServiceCombatCardMapData>(deck, "units");
-        if (this->*side.deckSize == 0) this->*side.deckSize = static_cast<int>((this->*side.deck).size());
+        if (this->*side.deckSize == 0)
+            this->*side.deckSize = std::min(static_cast<int>((this->*side.deck).size()), battlelimits::kDeckCards);
     }
     if (!state) return;
     if (JSONUtils::Field(state, "hand")) this->*side.hand = JSONUtils::ToJSONIntList(state, "hand");
-    this->*side.deckSize += MemberCount(JSONUtils::Field(state, "hand")) - MemberCount(JSONUtils::Field(state, "drawn"));
+    const int drawnBack = checked::Sub(MemberCount(JSONUtils::Field(state, "hand")),
+                                       MemberCount(JSONUtils::Field(state, "drawn")));
+    this->*side.deckSize = battlelimits::Checked(checked::Add(this->*side.deckSize, drawnBack), 0,
+                                                 battlelimits::kDeckCards, 0, side.deckKey);
 
     if (!JSONUtils::Field(state, "units")) return;
     List<ServiceCombatPreviousCardData> units = ListOf<ServiceCombatPreviousCardData>(state, "units");

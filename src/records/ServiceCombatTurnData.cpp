@@ -2,6 +2,7 @@
 
 #include "core/LocalizationUtil.h"
 #include "net/JSONUtils.h"
+#include "records/BattleLimits.h"
 #include "records/RecordReads.h"
 #include "records/SkillType.h"
 
@@ -48,7 +49,8 @@ void ServiceCombatPlayData::Map(const JSONObjectPtr& json) {
     CardUID = JSONUtils::ToJSONInt(json, "card_uid", 0);
     Card1UID = JSONUtils::ToJSONInt(json, "card1_uid", 0);
     Card2UID = JSONUtils::ToJSONInt(json, "card2_uid", 0);
-    FieldOrder = JSONUtils::ToJSONInt(json, "field_order", -1);
+    FieldOrder = battlelimits::Checked(JSONUtils::ToJSONInt(json, "field_order", -1), -1,
+                                       battlelimits::kBoardSlots - 1, -1, "field_order");
     Cooldown = JSONUtils::ToJSONInt(json, "cooldown", -1);
     Status = RecordReads::List<ServiceCombatStatusData>(json, "status");
 }

@@ -57,6 +57,9 @@ void ServiceComboCardData::Map(const JSONObjectPtr& json) {
     using VyxCore::Data::JSONObjectExtension_ServiceData;
     MapCard(json);
     CardID = JSONUtils::ToJSONInt(json, "card_id", 0);
+    // Stats take the "unit_id" read first; a battle's combo entry sends none, and its stats would
+    // look card 0 up for their rarity and levels.
+    if (_stats && _stats->CardID == 0) _stats->CardID = CardID;
     JSONObjectPtr cards;
     if (json) json->TryGetField("cards", cards);
     ComboCard1ID = JSONUtils::ToJSONInt(cards, "card1", 0);

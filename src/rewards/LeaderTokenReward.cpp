@@ -1,50 +1,93 @@
 #include "rewards/LeaderTokenReward.h"
 
-#include <algorithm>
 #include <string>
 
+#include "assets/SpriteManager.h"
+#include "core/Managers.h"
+#include "core/SLog.h"
+#include "engine/Task.h"
 #include "records/ICardCatalog.h"
+#include "records/ServiceCommanderUnlockData.h"
+#include "state/CardManager.h"
+#include "state/DeckManager.h"
+
+namespace {
+
+const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+const engine::Color kNormal{1, 1, 1, 1};
+
+}  // namespace
 
 void LeaderTokenReward::init(const Quobbly::Data::Card& card, int tokens) {
-    _leaderData = std::make_shared<ServiceDeckCommanderData>();
-    _leaderData->CardID = card.ID;
-    _leaderData->Level = 1;
-    _leaderData->IsUnlocked = false;
-    _tokens = tokens;
-    Show();
+    ServiceDeckCommanderData leader;
+    leader.CardID = card.ID;
+    leader.Level = 1;
+    leader.XP = tokens;
+    leader.IsUnlocked = false;
+    init(leader, tokens);
 }
 
 void LeaderTokenReward::init(const ServiceDeckCommanderData& leader, int tokens) {
     _leaderData = std::make_shared<ServiceDeckCommanderData>(leader);
-    // The deck copy leaves out what is not the card's; the tile reads the unlock and the XP.
+    // The deck copy leaves out what is not the card's; the tile reads the unlock and the tokens.
     _leaderData->IsUnlocked = leader.IsUnlocked;
     _leaderData->XP = leader.XP;
-    _leaderData->BaseXP = leader.BaseXP;
-    _leaderData->NextXP = leader.NextXP;
     _tokens = tokens;
+    _newLevel = leader.Level;
+    _newXP = leader.XP;
+    // Back from the state after the reward: each level below gives back the tokens it needed.
+    _oldLevel = _newLevel;
+    _oldXP = _newXP - tokens;
+    const CardManager* cards = Managers::Card();
+    while (_oldXP < 0 && _oldLevel > 1) {
+        const int needed = cards ? cards->CommanderLevelMaxXP(_oldLevel - 1) : 0;
+        if (needed <= 0)
+            SLog::Manager::Warn("No token requirement for leader level {0}", _oldLevel);
+        --_oldLevel;
+        _oldXP += needed;
+    }
+    if (_oldXP < 0) _oldXP = 0;
     Show();
 }
 
 void LeaderTokenReward::Show() {
     if (Text) {
-        Text->SetText(_tokens >= 2 ? "+" + std::to_string(_tokens) : "");
-        Text->gameObject().SetActive(_tokens >= 2);
+        Text->SetText(_tokens > 1 ? "+" + std::to_string(_tokens) : "");
+        Text->gameObject().SetActive(_tokens > 1);
     }
     if (NameText) NameText->SetText(CardCatalog::getCardName(_leaderData->CardID));
-    if (Lock) Lock->SetActive(!_leaderData->IsUnlocked);
-    if (Progress) {
-        // The tokens are the leader's XP gain: the bar starts where the leader stood before it.
-        Progress->MinValue(0);
-        Progress->MaxValue(static_cast<float>(std::max(1, _leaderData->NextXP - _leaderData->BaseXP)));
-        Progress->Value(static_cast<float>(std::max(0, WithinLevel() - _tokens)));
+    const CardManager* cards = Managers::Card();
+    const auto card = cards ? cards->GetCardByID(_leaderData->CardID) : nullptr;
+    if (!card) SLog::Manager::Warn("Leader {0} is not in the card catalogue", _leaderData->CardID);
+    if (Progress) Progress->Init(_oldLevel, _oldXP, card ? card->MaxLevel() : 1);
+    if (SpriteManager* sprites = Managers::Sprite(); sprites && card) {
+        if (LeaderPicture)
+            engine::Forget(sprites->LoadSprite(LeaderPicture.get(), std::optional<SpriteData>(card->LeaderPictureToken())));
+        if (LeaderIcon)
+            engine::Forget(sprites->LoadSprite(LeaderIcon.get(), std::optional<SpriteData>(card->LeaderPictureHUD())));
     }
+    const DeckManager* decks = Managers::Deck();
+    const ServiceDeckCommanderData* owned = decks ? decks->GetCommander(_leaderData->CardID) : nullptr;
+    isLocked = !owned || !owned->IsUnlocked;
+    ApplyLock();
 }
 
-int LeaderTokenReward::WithinLevel() const {
-    return std::max(0, _leaderData->XP - _leaderData->BaseXP);
+void LeaderTokenReward::ApplyLock() {
+    if (Lock) Lock->SetActive(isLocked);
+    if (LockMessageText) {
+        const CardManager* cards = Managers::Card();
+        const auto* terms = cards && _leaderData ? cards->GetCommanderUnlockData(_leaderData->CardID) : nullptr;
+        LockMessageText->gameObject().SetActive(isLocked && !(terms && terms->IsReward));
+    }
+    if (LeaderIcon) LeaderIcon->SetColor(isLocked ? kGrey : kNormal);
+}
+
+void LeaderTokenReward::Start() {
+    ApplyLock();
 }
 
 engine::Routine LeaderTokenReward::AnimateRoutine() {
     if (!Progress || !_leaderData) co_return;
-    co_yield Progress->ValueTo(static_cast<float>(WithinLevel()), 1, 0.1f);
+    engine::Routine climb = Progress->ValueTo(_newLevel, _newXP);
+    co_yield std::move(climb);
 }

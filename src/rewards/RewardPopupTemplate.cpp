@@ -216,7 +216,13 @@ void MakeLeaderTokenTile(GameObject& root) {
     auto& view = root.AddComponent<LeaderTokenReward>();
     view.Text = &Text(root, "Amount", {}, {0, -1.2f, 0});
     view.NameText = &Text(root, "Name", {}, {0, 1.2f, 0});
-    view.Progress = &Bar(root, "Progress");
+    UIProgressBar& bar = Bar(root, "Progress");
+    bar.progressText = &Text(bar.gameObject(), "ProgressText");
+    auto& tokens = bar.gameObject().AddComponent<HeroXPProgressBar>();
+    tokens.Progress = &bar;
+    tokens.LevelText = &Text(bar.gameObject(), "Level", {}, {-1.2f, 0, 0});
+    view.Progress = &tokens;
+    view.LeaderPicture = &GameObject::Create("LeaderPicture", &root).AddComponent<engine::SpriteView>();
     GameObject& lock = GameObject::Create("Lock", &root);
     lock.AddComponent<engine::SpriteView>("leader_lock");
     view.Lock = &lock;

@@ -4,5 +4,5 @@ list(APPEND FOLDER_SOURCES RewardPopup.cpp RewardPopupTiles.cpp RewardPopupButto
      RewardPopupTemplate.cpp
      RewardNeighbours.cpp ItemView.cpp XPReward.cpp MythicFragmentReward.cpp EventPointsView.cpp
      LeaderTokenReward.cpp ItemPopups.cpp)
-list(APPEND FOLDER_LIBS quobbly_cardviews quobbly_ui quobbly_assets quobbly_state quobbly_records quobbly_core
+list(APPEND FOLDER_LIBS quobbly_portraits quobbly_cardviews quobbly_ui quobbly_assets quobbly_state quobbly_records quobbly_core
      quobbly_engine)

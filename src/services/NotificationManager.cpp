@@ -1,5 +1,6 @@
 #include "services/NotificationManager.h"
 
+#include "core/SLog.h"
 #include "net/GameServiceResponse.h"
 #include "responses/AccountMessages.h"
 #include "responses/ServerCall.h"
@@ -14,4 +15,9 @@ void NotificationManager::Shutdown() {
 
 void NotificationManager::RegisterPushToken(const std::string& token, std::function<void(APIResponse&)> callback) {
     SendOn(*this, Server.get(), AccountMessages::SetFirebaseToken(token), std::move(callback));
+}
+
+void NotificationManager::ScheduleLocalNotification(const std::string& text, std::int64_t at) {
+    _scheduled.push_back({text, at});
+    SLog::Manager::Info("Local notification \"" + text + "\" at " + std::to_string(at));
 }

@@ -39,7 +39,6 @@ class StoreManager : public GameManager,
     // The lowest positive price among the items sold neither for gems nor for real money; the largest
     // integer when there is none (StoreManagerCosts.cpp).
     int MinimumItemCost() const override;
-
     // Gems to finish a timer now: ceiling of (hours left ^ "speed_up_coefficient") * "speed_up_base";
     // the training form reads the "hero_squad_" keys.
     int GetFinishNowCost(int secondsRemaining) const;

@@ -192,7 +192,7 @@ TEST_F(AssetBundleWrapperTest, MissingAsset_LogsTheValidAssetsAndSetsTheCrashKey
     EXPECT_FALSE(missing.Result());
     EXPECT_TRUE(
         log.Contains("Bundle ID=13: cannot find asset ShopBanner (TemplateAsset)\nValid assets:\n"
-                     "DefaultInlineTextIcons\nUI_Common\nLoadWheel\nquobbly_popup_close"));
+                     "DefaultInlineTextIcons\nUI_Common.page0\nUI_Common\nLoadWheel\nquobbly_popup_close"));
     EXPECT_EQ(engine::CrashReports::CustomKey("last_failed_asset_load"), "ShopBanner (bundle 13)");
     EXPECT_TRUE(ui.LoadedAssets().empty());
 }
@@ -352,7 +352,7 @@ TEST_F(AssetBundleWrapperTest, SecondRun_OnTheSameDataFolderIsAnsweredFromTheCac
         }
     };
     precacheAll();
-    EXPECT_EQ(Downloads(), 6u) << "every bundle but the one shipped with the application";
+    EXPECT_EQ(Downloads(), 9u) << "every bundle but the one shipped with the application";
 
     // The next run: fresh wrappers from a fresh "init", the same persistent data folder.
     wrappers_.clear();

@@ -170,7 +170,7 @@ TEST_F(BoardDrop, Routine_HoldsTheCounterForItsWholeLengthAndHidesTheGuidesOverT
     view.PlayerDeckDisplay->Initialize(10, 0);
     view.OpponentDeckDisplay->Initialize(10, 0);
     // The guide's figure sits off its origin: the guide moves so that the figure covers the portrait.
-    view.OpponentIslandGuide->Figure->transform().SetLocalPosition({0.5f, 0.25f, 0});
+    view.OpponentIslandGuide->Portrait->transform().SetLocalPosition({0.5f, 0.25f, 0});
     GameObject* pileCard = view.PlayerDeckDisplay->Cards.back().get();
     ASSERT_NE(pileCard, nullptr);
 

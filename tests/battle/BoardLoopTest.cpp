@@ -148,7 +148,7 @@ TEST_F(BoardLoop, Resume_TheInterruptedBattleBecomesTheRecordAndGoesOnFromItsSna
                           {"2", {{"plays", {Play(101, 0, 1)}}}},
                           {"3", {{"draws", {2}}}}});
     record["state_data"] = {{"attacker_state", {{"health", 21}}}, {"defender_state", {{"health", 17}}}};
-    Give("active_battle_data", record);
+    combat->PrevBattleJSON = record.dump();  // as the start-up reply hands it over
     combat->ParsePreviousBattleData();
     LoadScene();
     AnnounceScreen();

@@ -51,7 +51,8 @@ class BoardResume : public BoardLoopTest {
     }
 
     void Resume(const json& record) {
-        Give("active_battle_data", record);
+        // As the start-up reply hands it to the battle manager.
+        combat->PrevBattleJSON = record.dump();
         combat->ParsePreviousBattleData();
         LoadScene();
         AnnounceScreen();

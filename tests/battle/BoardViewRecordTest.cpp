@@ -119,7 +119,7 @@ TEST_F(BoardViewRecordTest, Backdrop_BuiltFromTheCampaignOrTheRecord) {
         BoardView& view = Initialized(PlayerOpponent(), c.campaign);
         EXPECT_EQ(view.mapBackground->image(), c.background);
         EXPECT_EQ(view.mapIsland->image(), c.island);
-        EXPECT_FALSE(view.mapIsland->Nodes->activeSelf());
+        for (const auto& node : view.mapIsland->Nodes) EXPECT_FALSE(node->gameObject().activeSelf());
         EXPECT_FALSE(view.mapIsland->IsLocked());
         EXPECT_TRUE(view.mapBackground->gameObject().IsChildOf(view.gameObject()));
         engine::Destroy(&view.gameObject());
@@ -134,7 +134,8 @@ TEST_F(BoardViewRecordTest, Backdrop_AdoptsWhatTheMapLeftInTheSceneAndDestroysIt
     leftBackground.Init("bg_map", 5);
     engine::GameObject& island = engine::GameObject::Create("Island (map)");
     MapCampaignView& leftIsland = island.AddComponent<MapCampaignView>();
-    leftIsland.Nodes = &engine::GameObject::Create("Nodes", &island);
+    MapNodeView& leftNode = engine::GameObject::Create("Node", &island).AddComponent<MapNodeView>();
+    leftIsland.Nodes = {&leftNode};
     leftIsland.Initialize("IslandMap", 5);
     engine::GameObject& sky = engine::GameObject::Create("Sky (map)");
     engine::SlicedSprite& leftSky = sky.AddComponent<engine::SlicedSprite>();
@@ -149,7 +150,7 @@ TEST_F(BoardViewRecordTest, Backdrop_AdoptsWhatTheMapLeftInTheSceneAndDestroysIt
     EXPECT_EQ(mapBackground.parent(), &view.gameObject());
     EXPECT_FLOAT_EQ(mapBackground.transform().localPosition().z, ownPlace.z);
     EXPECT_EQ(leftIsland.image(), SpriteData("IslandMap", 5));
-    EXPECT_FALSE(leftIsland.Nodes->activeSelf());
+    EXPECT_FALSE(leftNode.gameObject().activeSelf());
     EXPECT_FALSE(leftIsland.IsLocked());
     EXPECT_EQ(leftSky.spriteName(), "sky_map");
     StepFrames(1);

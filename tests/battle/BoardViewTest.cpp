@@ -454,8 +454,8 @@ TEST_F(BoardViewTest, Initialize_RegistryCountersPilesPortraitsAndGuides) {
     EXPECT_EQ(player.health(), 30);
     EXPECT_EQ(opponent.health(), 25);
     EXPECT_FLOAT_EQ(player.healthBar->MaxValue(), 30);
-    EXPECT_EQ(view.PlayerIslandGuide->card(), cards->GetCardByID(1005));
-    EXPECT_FALSE(view.PlayerIslandGuide->Island->activeSelf());
+    EXPECT_EQ(view.PlayerIslandGuide->model(), cards->GetCardByID(1005));
+    EXPECT_FALSE(view.PlayerIslandGuide->Island->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(view.Scroller->visibleLength(), 2 * 3.5f + 5.5f);
 }
 

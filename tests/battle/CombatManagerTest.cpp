@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
+#include "net/ServiceBasicData.h"
 #include "records/ServiceCombatAnimationData.h"
 #include "records/ServiceCombatCardMapData.h"
 #include "records/ServiceCombatData.h"
@@ -45,7 +46,9 @@ class CombatManagerTest : public testsupport::EngineTest {
 };
 
 TEST_F(CombatManagerTest, BattleRecords_StartedOnANewBattleUpdatedOnTheSameOne) {
-    Send(R"({"active_battle_data":{"battle_id":9,"host_id":4}})");
+    // The start-up reply's text; a later reply does not write it.
+    combat.PrevBattleJSON = R"({"battle_id":9,"host_id":4})";
+    Send(R"({"active_battle_data":{"battle_id":8}})");
     EXPECT_EQ(combat.PrevBattleJSON, R"({"battle_id":9,"host_id":4})");
     combat.ParsePreviousBattleData();
     ASSERT_NE(combat.PrevBattleData, nullptr);
@@ -106,6 +109,27 @@ TEST_F(CombatManagerTest, BattleData_StartedForANewBattleUpdatedForTheCurrentOne
         EXPECT_EQ(events, c.events);
         ASSERT_NE(combat.CombatData, nullptr);
         EXPECT_EQ(combat.CombatData->BattleID, c.current);
+    }
+}
+
+TEST_F(CombatManagerTest, BattleDataWithoutABattle_IsABadReplyThatKeepsTheRecordAndIsRefused) {
+    for (const char* field : {R"("x")", "null", "[1,2]", "7", R"({"battle_id":"abc"})", R"({"battle_id":-5})",
+                              R"({"battle_id":0,"turn":{}})", "{}"}) {
+        SCOPED_TRACE(field);
+        combat.CombatData = nullptr;
+        Send(R"({"battle_data":{"battle_id":5}})");
+        events.clear();
+        log.Clear();
+        const auto reply =
+            VyxCore::Data::JSONObject::FromText(std::string(R"({"result":true,"battle_data":)") + field + "}", false);
+        combat.OnAPIResponse(*reply);
+        EXPECT_TRUE(events.empty());
+        ASSERT_NE(combat.CombatData, nullptr);
+        EXPECT_EQ(combat.CombatData->BattleID, 5);
+        EXPECT_EQ(log.CountContaining("bad reply: \"battle_data\" holds no battle"), 1u);
+        const VyxCore::Data::ServiceBasicData header(reply);
+        EXPECT_FALSE(header.Result) << "the caller sees a refusal";
+        EXPECT_EQ(header.ResultMessage(), CombatManager::kBadReply);
     }
 }
 

@@ -4,3 +4,9 @@ list(APPEND FOLDER_LIBS quobbly_campaign)
 list(APPEND FOLDER_SOURCES MissionNewsTest.cpp)
 # The quest manager's ordering, mega quests, markers, time left and dialogs.
 list(APPEND FOLDER_SOURCES QuestRulesTest.cpp)
+# A mission node's mastery, lock, paths and tweens.
+list(APPEND FOLDER_SOURCES MapNodeViewTest.cpp)
+# A campaign island's nodes, terrain, locked look and unlock, and the map background.
+list(APPEND FOLDER_SOURCES MapCampaignViewTest.cpp)
+# Chapter stars, tiles, the chapter grid and a track's latest chapter.
+list(APPEND FOLDER_SOURCES ChapterViewsTest.cpp)

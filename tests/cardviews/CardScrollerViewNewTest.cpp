@@ -527,3 +527,20 @@ TEST_F(CardScrollerViewNewTest, InactiveStrip_WarnsAndKeepsItsOrderingForLater_E
 
 }  // namespace
 }  // namespace cardviewstest
+
+namespace cardviewstest {
+namespace {
+
+class CardScrollerEmptyPoolTest : public CardScrollerViewNewTest {};
+
+TEST_F(CardScrollerEmptyPoolTest, AMissingCardTemplate_ShowsNothingAndSaysSo) {
+    CardScrollerViewNew& strip =
+        StripOf(10, SevenCards(), [](CardScrollerViewNew& s) { s.CardPrefab = "Prefabs/NoSuchCard"; });
+    EXPECT_TRUE(strip.CardViews().empty());
+    strip.Refresh();
+    Step();
+    EXPECT_TRUE(log.Contains("CardScrollerViewNew | Refresh | no card widget to show 7 cards with"));
+}
+
+}  // namespace
+}  // namespace cardviewstest

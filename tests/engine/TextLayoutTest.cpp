@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -47,6 +48,28 @@ TEST_F(TextLayoutTest, Wrap_BreaksBetweenWordsAtTheRectWidth) {
     // A word longer than a line is cut inside.
     style.wrapWidth = oneWord * 0.5f;
     EXPECT_GE(TextLayout::Layout("alpha", style)->lines().size(), 2u);
+}
+
+TEST_F(TextLayoutTest, OutsideSizes_AreHeldToWhatAScreenShows) {
+    TextStyle style;
+    style.size = 40.96f;  // the largest size: 4096 pixels
+    const float largest = TextLayout::Layout("alpha", style)->size().x;
+    for (const float size : {3e9f, 1e30f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(size);
+        style.size = size;
+        style.wrapWidth = size;
+        auto block = TextLayout::Layout("alpha", style);
+        ASSERT_NE(block, nullptr);
+        EXPECT_NEAR(block->size().x, largest, 0.01f);
+    }
+    for (const float size : {-3e9f, std::numeric_limits<float>::quiet_NaN()}) {
+        style.size = size;
+        style.wrapWidth = 0;
+        auto block = TextLayout::Layout("alpha", style);
+        ASSERT_NE(block, nullptr);
+        EXPECT_GT(block->size().x, 0);
+        EXPECT_LT(block->size().x, largest);
+    }
 }
 
 TEST_F(TextLayoutTest, Label_PreferredSizeGrowsWithTextAndFontSize) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -103,10 +104,12 @@ TEST_F(ArenaClient, Startup_HoldsInitsArenaStateAndEachRequestCarriesItsFields) 
     ASSERT_TRUE(RunUntil([&] { return practised && guild && claimed; }));
     const auto practice = server_->RequestsFor("startPracticeBattle");
     ASSERT_EQ(practice.size(), 2u);
-    EXPECT_EQ(practice[0].FormValue("target_user_id"), "100081");
-    EXPECT_EQ(practice[0].FormValue("guild_practice"), "0");
-    EXPECT_EQ(practice[1].FormValue("target_user_id"), "555");
-    EXPECT_EQ(practice[1].FormValue("guild_practice"), "1");
+    // Both are in flight at once, so the server may take them in either order.
+    std::map<std::string, std::string> guildPracticeByTarget;
+    for (const auto& request : practice)
+        guildPracticeByTarget[request.FormValue("target_user_id").value_or("")] =
+            request.FormValue("guild_practice").value_or("");
+    EXPECT_EQ(guildPracticeByTarget, (std::map<std::string, std::string>{{"100081", "0"}, {"555", "1"}}));
     ASSERT_EQ(server_->RequestsFor("claimSFCSeasonReward").size(), 1u);
     EXPECT_EQ(server_->RequestsFor("claimSFCSeasonReward")[0].FormValue("sfc_rank"), "1");
 

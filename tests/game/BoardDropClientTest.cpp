@@ -88,7 +88,7 @@ TEST_F(BoardDropClient, Opening_TheDropOnceInRealTimeThenEachPromptReadyAtOnce) 
         SCOPED_TRACE(guide->gameObject().name());
         EXPECT_FALSE(guide->gameObject().activeSelf());
         EXPECT_FLOAT_EQ(guide->transform().localPosition().z, 10);
-        const engine::Vector3 figure = WorldCentre(*guide->Figure);
+        const engine::Vector3 figure = WorldCentre(*guide->Portrait);
         const engine::Vector3 leader = WorldCentre(*portrait->GetComponent<engine::SpriteView>());
         EXPECT_NEAR(figure.x, leader.x, 1e-4f);
         EXPECT_NEAR(figure.y, leader.y, 1e-4f);

@@ -43,6 +43,10 @@ bool NotGreenish(const engine::Color& c) {
 bool Warm(const engine::Color& c) {
     return c.r >= c.b + 0.15f;
 }
+// The fixture's crate art: a purple ground with a pink mark.
+bool CrateArt(const engine::Color& c) {
+    return c.r >= c.g + 0.15f && c.b >= c.g + 0.05f;
+}
 bool Grey(const engine::Color& c) {
     return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.06f && c.r >= 0.25f;
 }
@@ -219,8 +223,8 @@ TEST_F(StandInArt, RewardPopup_CrateIsDrawnClearOfTheTilesAtTheEndOfTheReveal) {
     }
     EXPECT_GT(tiles, 0);
 
-    // Drawn by the last camera that draws its layer, on top of the others; its lower part, below
-    // its name.
+    // Drawn by the last camera that draws its layer, on top of the others: its lower part, below
+    // its name, shows the crate's art, not the dimmer or the tiles.
     const engine::Camera* camera = nullptr;
     for (const engine::Camera* each : engine::Camera::allCameras())
         if (each->Draws(crate->gameObject().layer())) camera = each;
@@ -231,7 +235,7 @@ TEST_F(StandInArt, RewardPopup_CrateIsDrawnClearOfTheTilesAtTheEndOfTheReveal) {
     const Area lower{
         "crate",
         {box.x + box.width * 0.1f, box.y + box.height * 0.1f, box.width * 0.8f, box.height * 0.4f},
-        &Warm};
+        &CrateArt};
     EXPECT_GE(Share(pixel, CameraView::Of(*camera), lower), kMostPixels);
 }
 

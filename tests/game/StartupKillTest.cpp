@@ -10,9 +10,11 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/AccountPrefs.h"
@@ -85,15 +87,16 @@ class StartupKillTest : public ::testing::Test {
 
     // Runs the child to its end; the wait status.
     int RunChild(const std::filesystem::path& dataDir, long endAtCommit) {
+        std::vector<std::string> more;
+        if (endAtCommit > 0) more = {"--end-at-commit", std::to_string(endAtCommit)};
+        return RunChild(dataDir, more);
+    }
+    int RunChild(const std::filesystem::path& dataDir, const std::vector<std::string>& more) {
         const std::string url = server_->BaseUrl();
         const std::string dir = dataDir.string();
-        const std::string at = std::to_string(endAtCommit);
         std::vector<const char*> args = {QUOBBLY_STARTUP_CHILD, "--server", url.c_str(), "--data-dir",
                                          dir.c_str()};
-        if (endAtCommit > 0) {
-            args.push_back("--end-at-commit");
-            args.push_back(at.c_str());
-        }
+        for (const std::string& arg : more) args.push_back(arg.c_str());
         args.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -186,6 +189,66 @@ TEST_F(StartupKillTest, EndedBetweenAnyTwoCommits_KeepsNoAccountOrTheWholeOne) {
     EXPECT_GT(laterCommits, 0);
     RecordProperty("first_startup_commits", static_cast<int>(firstCommits));
     RecordProperty("later_startup_commits", static_cast<int>(laterCommits));
+}
+
+// What a run ended by SIGKILL leaves in the bundle cache that is not a stored bundle or its identity.
+std::vector<std::string> PartialFiles(const std::filesystem::path& dataDir) {
+    std::vector<std::string> partial;
+    std::error_code ec;
+    for (const auto& folder : std::filesystem::recursive_directory_iterator(dataDir / "AssetBundleCache", ec)) {
+        if (folder.is_directory(ec)) continue;
+        const auto extension = folder.path().extension();
+        if (extension != ".bundle" && extension != ".identity") partial.push_back(folder.path().string());
+    }
+    return partial;
+}
+
+// A signed-in client killed while a bundle downloads and while it fights a battle: the next start-up
+// removes what the killed run left half-written, reaches its first screen and keeps the account.
+TEST_F(StartupKillTest, KilledDuringABundleDownloadOrABattle_TheNextStartUpIsCleanAndKeepsTheAccount) {
+    testsupport::TempDir prepared;
+    const auto dataDir = prepared.path() / "data";
+    ASSERT_EQ(RunChild(dataDir, 0), 0);
+    const std::optional<Account> account = ReadStore(dataDir).Whole();
+    ASSERT_TRUE(account);
+
+    const struct {
+        const char* name;
+        std::vector<std::string> run;
+    } cases[] = {
+        {"during a bundle download", {"--end-when", "downloading"}},
+        {"during a battle", {"--battle", "1", "--end-when", "turn:3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir work;
+        const auto folder = work.path() / "data";
+        std::filesystem::copy(dataDir, folder, std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(folder / "AssetBundleCache");
+        // Every bundle answers late, so the killed run's download is still in progress.
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(QUOBBLY_CONTENT_DIR, ec))
+            if (entry.path().extension() == ".bundle")
+                server_->SetReply("/" + std::filesystem::relative(entry.path(), QUOBBLY_CONTENT_DIR).string(),
+                                  fixture::FixtureReply::File().WithDelay(std::chrono::seconds(5)));
+        const bool download = std::string_view(c.name) == "during a bundle download";
+        if (!download) server_->ClearReplies();
+        server_->SetReply("recordEvent", fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
+
+        const int ended = RunChild(folder, c.run);
+        EXPECT_TRUE(WIFSIGNALED(ended) && WTERMSIG(ended) == SIGKILL) << "status " << ended;
+        if (download) EXPECT_FALSE(PartialFiles(folder).empty()) << "the killed run was downloading";
+        server_->ClearReplies();
+        server_->SetReply("recordEvent", fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
+
+        server_->ClearRequests();
+        const int again = RunChild(folder, 0);
+        EXPECT_TRUE(WIFEXITED(again) && WEXITSTATUS(again) == 0) << "status " << again;
+        EXPECT_EQ(PartialFiles(folder), std::vector<std::string>{});
+        const Store after = ReadStore(folder);
+        EXPECT_EQ(after.integrity, "ok");
+        EXPECT_EQ(after.Whole(), account);
+    }
 }
 
 }  // namespace

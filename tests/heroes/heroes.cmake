@@ -1,2 +1,2 @@
-list(APPEND FOLDER_SOURCES HeroTrainingManagerTest.cpp)
-list(APPEND FOLDER_LIBS quobbly_heroes)
+list(APPEND FOLDER_SOURCES HeroTrainingManagerTest.cpp LeaderPortraitsTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_heroes quobbly_rewards quobbly_portraits)

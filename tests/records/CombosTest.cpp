@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JsonConverter.h"
 #include "records/CardRecordsFixture.h"
@@ -88,6 +89,15 @@ TEST_F(CombosTest, Recipe_CloneFlippedAndCopy) {
     EXPECT_EQ(copy, recipe);
     EXPECT_FALSE(copy.researched);
     EXPECT_EQ(copy.comboCard1UID, UnitIndex(0));
+}
+
+TEST_F(CombosTest, ComboCardOfABattle_WithoutAUnitId_KeysItsStatsByItsCardId) {
+    const auto json = VyxCore::Data::JSONObject::FromText(
+        R"({"card_id":201,"card_uid1":4,"card_uid2":5,"stats":{"unit_id":201,"level":1,"power":8}})", false);
+    const ServiceComboCardData card(json);
+    EXPECT_EQ(card.CardID, 201);
+    ASSERT_TRUE(card.HasStats());
+    EXPECT_EQ(card.Stats().CardID, 201) << "not card 0";
 }
 
 TEST_F(CombosTest, ComboCard_ReadFromTheFixture) {

@@ -123,9 +123,9 @@ TEST_F(RewardPopupTest, EachKindsConditionAndContent) {
     const auto* owned = popup.Items()[3]->GetComponentInChildren<LeaderTokenReward>(true);
     EXPECT_EQ(owned->LeaderData()->Level, 3);
     EXPECT_FALSE(owned->Lock->activeSelf());
-    // 40 XP in a level from 30 to 60, 3 of them just gained.
-    EXPECT_FLOAT_EQ(owned->Progress->MaxValue(), 30);
-    EXPECT_FLOAT_EQ(owned->Progress->Value(), 7);
+    // 40 tokens at level 3, 3 of them just gained: the bar starts before the gain.
+    EXPECT_EQ(owned->Progress->Level(), 3);
+    EXPECT_FLOAT_EQ(owned->Progress->Progress->Value(), 37);
     EXPECT_TRUE(owned->Text->gameObject().activeSelf());
     // The item tile's view holds the catalogue record.
     RewardPopup& items = Open({Reward(R"({"item":[{"id":1001,"number":2}]})")});

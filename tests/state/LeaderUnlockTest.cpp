@@ -16,8 +16,8 @@
 #include "state/DeckManager.h"
 #include "state/IDeckPopups.h"
 #include "support/EngineTest.h"
-#include "ui/DeckPopups.h"
-#include "ui/LeaderUnlockPopup.h"
+#include "heroes/portraits/DeckPopups.h"
+#include "heroes/portraits/LeaderUnlockPopup.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -156,10 +156,18 @@ TEST_F(LeaderUnlockPopupTest, Popup_CelebratesTheLeaderThenClosesAndTheCallerGoe
     EXPECT_EQ(popup->Level(), 4);
     EXPECT_EQ(popup->Title->text(), "You Unlocked Captain Loam!");
     EXPECT_TRUE(popup->ShowSound.empty());
+    ASSERT_NE(popup->Island.get(), nullptr);
+    EXPECT_TRUE(popup->Island->IsLocked());
     Step();
-    EXPECT_TRUE(popup->ContinueButton->activeSelf());
-    EXPECT_FALSE(popup->Lock->activeSelf());
-    // The continue button shows for two seconds, then the popup closes by itself.
+    EXPECT_FALSE(popup->ContinueButton->activeSelf());
+    EXPECT_TRUE(popup->Lock->activeSelf());
+    // The fanfare's moments: the lock breaks, then the beam gives the leader its colour.
+    ASSERT_TRUE(StepUntil([&] { return !popup->Lock->activeSelf(); }, 600));
+    EXPECT_TRUE(popup->Island->IsLocked()) << "the lock goes before the beam";
+    ASSERT_TRUE(StepUntil([&] { return !popup->Island->IsLocked(); }, 600));
+    EXPECT_FALSE(popup->ContinueButton->activeSelf());
+    // Once the fanfare completes the continue button shows for two seconds, then the popup closes.
+    ASSERT_TRUE(StepUntil([&] { return popup->ContinueButton->activeSelf(); }, 600));
     AdvanceSeconds(1.5);
     EXPECT_EQ(callbacks, 0);
     ASSERT_TRUE(StepUntil([&] { return callbacks == 1; }, 600));

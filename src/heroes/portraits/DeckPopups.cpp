@@ -1,8 +1,8 @@
-#include "ui/DeckPopups.h"
+#include "heroes/portraits/DeckPopups.h"
 
 #include "core/Managers.h"
 #include "core/SLog.h"
-#include "ui/LeaderUnlockPopup.h"
+#include "heroes/portraits/LeaderUnlockPopup.h"
 #include "ui/PopupManager.h"
 
 namespace {

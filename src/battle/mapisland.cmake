@@ -1,0 +1,2 @@
+# The campaign island's nodes, terrain, locked look and unlock, and the map background.
+list(APPEND FOLDER_SOURCES MapIslandNeighbours.cpp MapCampaignViewUnlock.cpp)

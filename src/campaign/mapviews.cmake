@@ -1,0 +1,4 @@
+# The campaign islands' missions.
+list(APPEND FOLDER_SOURCES MapIslandMissions.cpp)
+list(APPEND FOLDER_SOURCES ChapterViews.cpp)
+list(APPEND FOLDER_SOURCES AdventureIslandPopup.cpp)

@@ -1,0 +1,247 @@
+// The leader card tile, the token bar's climb and the token reward's state before the reward.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/Managers.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "heroes/portraits/HeroXPProgressBar.h"
+#include "heroes/portraits/LeaderCard.h"
+#include "net/JSONObject.h"
+#include "net/JsonConverter.h"
+#include "rewards/LeaderTokenReward.h"
+#include "state/CardManager.h"
+#include "state/DeckManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// The fixture's card part with a token table of its own: level 1 needs 10 tokens, level 2 needs 10,
+// level 3 needs 20; level 4 has no entry. Both leaders reach level 10. Leader 1006 never drops in PvP and is a reward leader.
+class LeaderPortraitsTest : public testsupport::EngineTest {
+  protected:
+    void SetUp() override {
+        testsupport::EngineTest::SetUp();
+        JsonConverterSetup::RegisterCustomConverters();
+        std::ifstream in(std::string(QUOBBLY_REPLIES_DIR) + "/init.d/20-cards.json");
+        auto part = nlohmann::json::parse(in);
+        part["hero_token_requirements"] = {{"2", 10}, {"3", 10}, {"4", 20}};
+        part["card_data"]["1006"]["no_pvp_drop"] = 1;
+        for (const char* leader : {"1005", "1006"})
+            for (int level = 2; level <= 10; ++level) part["card_data"][leader]["upgrade"].push_back({{"level", level}});
+        part["hero_store"] = nlohmann::json::array(
+            {{{"id", 1005}, {"card_id", 1005}, {"rank_req", 3}}, {{"id", 1006}, {"card_id", 1006}, {"reward", 1}}});
+        part["user_heroes"] = nlohmann::json::array({{{"unit_id", 1005}, {"level", 3}, {"xp", 3}, {"unlocked", 1}}});
+        engine::GameObject& object = engine::GameObject::Create("Managers");
+        cards = &object.AddComponent<CardManager>();
+        decks = &object.AddComponent<DeckManager>();
+        Managers::SetCard(cards, cards->Watch());
+        Managers::SetDeck(decks, decks->Watch());
+        const auto json = VyxCore::Data::JSONObject::FromText(part.dump(), false);
+        cards->OnAPIResponse(*json);
+        decks->OnAPIResponse(*json);
+        ASSERT_NE(cards->GetCardByID(1005), nullptr);
+        ASSERT_EQ(cards->GetCardByID(1005)->MaxLevel(), 10);
+    }
+
+    HeroXPProgressBar& NewBar(engine::GameObject& parent) {
+        engine::GameObject& object = engine::GameObject::Create("Bar", &parent);
+        UIProgressBar& widget = object.AddComponent<UIProgressBar>();
+        widget.progressText = &engine::GameObject::Create("Text", &object).AddComponent<engine::Label>();
+        HeroXPProgressBar& bar = object.AddComponent<HeroXPProgressBar>();
+        bar.Progress = &widget;
+        bar.LevelText = &engine::GameObject::Create("Level", &object).AddComponent<engine::Label>();
+        return bar;
+    }
+    void RunToEnd(engine::Component& owner, engine::Routine routine) {
+        engine::RoutineHandle handle = owner.StartCoroutine(std::move(routine));
+        for (int i = 0; i < 2000 && handle.IsRunning(); ++i) Step();
+        ASSERT_FALSE(handle.IsRunning());
+    }
+
+    CardManager* cards = nullptr;
+    DeckManager* decks = nullptr;
+};
+
+TEST_F(LeaderPortraitsTest, XPBar_ClimbsOneLevelPerFullBarAndEndsOnMaxed) {
+    struct Case {
+        int level, tokens, newLevel, newTokens;
+        int endLevel;
+        std::string endText;
+    };
+    const Case cases[] = {
+        {2, 3, 2, 8, 2, "8/10"},     // within a level
+        {1, 4, 3, 5, 3, "5/20"},     // across two levels
+        {2, 6, 10, 0, 10, "Maxed!"}, // to the highest level
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endText);
+        engine::GameObject& root = engine::GameObject::Create("Root");
+        HeroXPProgressBar& bar = NewBar(root);
+        bar.Init(c.level, c.tokens, 10);
+        engine::Label* text = bar.Progress->progressText ? nullptr : root.GetComponentInChildren<engine::Label>(true);
+        ASSERT_NE(text, nullptr) << "the bar's text is taken over";
+        EXPECT_EQ(text->text(), std::to_string(c.tokens) + "/" + std::to_string(cards->CommanderLevelMaxXP(c.level)));
+        RunToEnd(bar, bar.ValueTo(c.newLevel, c.newTokens));
+        EXPECT_EQ(bar.Level(), c.endLevel);
+        EXPECT_EQ(bar.LevelText->text(), std::to_string(c.endLevel));
+        EXPECT_EQ(text->text(), c.endText);
+        EXPECT_FLOAT_EQ(bar.Progress->transform().localScale().x, 1) << "the pulse ends at normal size";
+        engine::Destroy(&root);
+    }
+}
+
+TEST_F(LeaderPortraitsTest, TokenReward_StartsFromTheStateBeforeTheReward) {
+    struct Case {
+        const char* why;
+        int level, xp, tokens;
+        bool owned;
+        int oldLevel, oldXP;
+        std::string count;
+    };
+    const Case cases[] = {
+        {"level 3 with 3 after +5: level 2 with 8", 3, 3, 5, true, 2, 8, "+5"},
+        {"one token shows no count", 3, 3, 1, true, 3, 2, ""},
+        {"not owned: level 1 holding the tokens", 1, 0, 2, false, 1, 0, "+2"},
+        {"level 4 has no token entry: a log line, it counts 0", 5, 0, 7, true, 3, 13, "+7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::GameObject& root = engine::GameObject::Create("Tile");
+        LeaderTokenReward& tile = root.AddComponent<LeaderTokenReward>();
+        tile.Text = &engine::GameObject::Create("Amount", &root).AddComponent<engine::Label>();
+        tile.Progress = &NewBar(root);
+        tile.Lock = &engine::GameObject::Create("Lock", &root);
+        tile.LockMessageText = &engine::GameObject::Create("LockMessage", &root).AddComponent<engine::Label>();
+        tile.LeaderIcon = &engine::GameObject::Create("Icon", &root).AddComponent<engine::SpriteView>();
+        if (c.owned) {
+            ServiceDeckCommanderData leader;
+            leader.CardID = 1005;
+            leader.Level = c.level;
+            leader.XP = c.xp;
+            leader.IsUnlocked = true;
+            tile.init(leader, c.tokens);
+        } else {
+            tile.init(*cards->GetCardByID(1006), c.tokens);
+        }
+        EXPECT_EQ(tile.oldLevel(), c.oldLevel);
+        EXPECT_EQ(tile.oldXP(), c.owned ? c.oldXP : 0);
+        EXPECT_EQ(tile.Progress->Level(), c.oldLevel);
+        EXPECT_EQ(tile.Text->text(), c.count);
+        EXPECT_EQ(tile.isLocked, !c.owned);
+        EXPECT_EQ(tile.Lock->activeSelf(), !c.owned);
+        EXPECT_FALSE(tile.LockMessageText->gameObject().activeSelf()) << "owned, or a reward leader";
+        if (c.oldLevel == 2) {
+            RunToEnd(tile, tile.AnimateRoutine());
+            EXPECT_EQ(tile.Progress->Level(), 3);
+            EXPECT_FLOAT_EQ(tile.Progress->Progress->Value(), 3);
+        }
+        engine::Destroy(&root);
+    }
+}
+
+TEST_F(LeaderPortraitsTest, LeaderCard_NewBadgeUntilTappedOnceAndHighlightSprites) {
+    engine::PlayerPrefs::DeleteKey("HeroSeen_1006");
+    const auto makeCard = [](engine::GameObject& root) -> LeaderCard& {
+        LeaderCard& card = root.AddComponent<LeaderCard>();
+        card.Frame = &engine::GameObject::Create("Frame", &root).AddComponent<engine::SpriteView>();
+        card.LevelFrame = &engine::GameObject::Create("LevelFrame", &root).AddComponent<engine::SpriteView>();
+        card.Portrait = &engine::GameObject::Create("Portrait", &root).AddComponent<engine::SpriteView>();
+        card.LevelText = &engine::GameObject::Create("Level", &root).AddComponent<engine::Label>();
+        card.NameText = &engine::GameObject::Create("Name", &root).AddComponent<engine::Label>();
+        card.NewNotification = &engine::GameObject::Create("New", &root);
+        return card;
+    };
+    engine::GameObject& root = engine::GameObject::Create("Tiles");
+    LeaderCard& pvp = makeCard(engine::GameObject::Create("Pvp", &root));
+    pvp.Init(cards->GetCardByID(1005), 3);
+    EXPECT_FALSE(pvp.NewNotification->activeSelf()) << "drops in PvP";
+    EXPECT_EQ(pvp.unlockData().PVPLevelReq, 3);
+    LeaderCard& reward = makeCard(engine::GameObject::Create("Reward", &root));
+    reward.Init(cards->GetCardByID(1006), 1);
+    EXPECT_TRUE(reward.NewNotification->activeSelf());
+    EXPECT_EQ(reward.NameText->text(), cards->GetCardByID(1006)->Name());
+    int clicks = 0;
+    reward.SetOnSelect([&clicks](LeaderCard&) { ++clicks; });
+    reward.OnClick();
+    EXPECT_EQ(clicks, 1) << "no click action: the select action";
+    EXPECT_FALSE(reward.NewNotification->activeSelf());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("HeroSeen_1006"), 1);
+    // A new tile (as after a restart) reads the stored marker.
+    LeaderCard& again = makeCard(engine::GameObject::Create("Again", &root));
+    again.Init(cards->GetCardByID(1006), 1);
+    EXPECT_FALSE(again.NewNotification->activeSelf());
+
+    reward.IsHighlighted(true);
+    EXPECT_EQ(reward.Frame->spriteName(), LeaderCard::kFrameYellow);
+    EXPECT_EQ(reward.LevelFrame->spriteName(), LeaderCard::kLevelYellow);
+    reward.IsHighlighted(false);
+    EXPECT_EQ(reward.Frame->spriteName(), LeaderCard::kFrameBlue);
+    EXPECT_EQ(reward.LevelFrame->spriteName(), LeaderCard::kLevelBlue);
+    reward.IsLocked(true);
+    EXPECT_LT(reward.Portrait->color().r, 1) << "greyed";
+    LeaderCard& empty = makeCard(engine::GameObject::Create("Empty", &root));
+    empty.Init(nullptr, 1);
+    EXPECT_FALSE(empty.NameText->gameObject().activeSelf());
+    engine::PlayerPrefs::DeleteKey("HeroSeen_1006");
+}
+
+}  // namespace
+
+#include "engine/Random.h"
+#include "heroes/portraits/LeaderIsland.h"
+
+namespace {
+
+TEST_F(LeaderPortraitsTest, LeaderIsland_IslandNumberPlatesAndLock) {
+    engine::GameObject& root = engine::GameObject::Create("Island");
+    LeaderIsland& island = root.AddComponent<LeaderIsland>();
+    island.Island = &engine::GameObject::Create("Ground", &root).AddComponent<engine::SpriteView>();
+    island.Portrait = &engine::GameObject::Create("Portrait", &root).AddComponent<engine::SpriteView>();
+    island.NameText = &engine::GameObject::Create("Name", &root).AddComponent<engine::Label>();
+    island.NameFrame = &engine::GameObject::Create("NameFrame", &root).AddComponent<engine::SpriteView>();
+    island.LevelText = &engine::GameObject::Create("Level", &root).AddComponent<engine::Label>();
+    island.UnlockText = &engine::GameObject::Create("Unlock", &root).AddComponent<engine::Label>();
+    island.UnlockFrame = &engine::GameObject::Create("UnlockFrame", &root).AddComponent<engine::SpriteView>();
+
+    // Island 0 draws from the engine's seeded random: the same seed, the same island.
+    engine::Random::InitState(7);
+    island.Init(cards->GetCardByID(1005), 3, 0);
+    const int drawn = island.island();
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 3);
+    EXPECT_EQ(island.Island->spriteName(), "character_island_" + std::to_string(drawn));
+    engine::Random::InitState(7);
+    island.Init(cards->GetCardByID(1005), 3, 0);
+    EXPECT_EQ(island.island(), drawn);
+    island.Init(cards->GetCardByID(1006), 2, 2);
+    EXPECT_EQ(island.island(), 2) << "a given number is used as is";
+    EXPECT_EQ(island.uid(), -1);
+    EXPECT_EQ(island.NameText->text(), cards->GetCardByID(1006)->Name());
+    EXPECT_EQ(island.LevelText->text(), "2");
+    EXPECT_TRUE(island.unlockData().IsReward);
+    EXPECT_FALSE(island.UnlockFrame->gameObject().activeSelf());
+
+    island.SetLocked(true);
+    EXPECT_LT(island.Portrait->color().r, 1);
+    island.IsLocked(false);
+    EXPECT_FLOAT_EQ(island.Portrait->color().r, 1);
+    island.SetLockedMessage("");
+    EXPECT_TRUE(island.NameFrame->gameObject().activeSelf()) << "an empty message changes nothing";
+    island.SetLockedMessage("Reach rank 3");
+    EXPECT_FALSE(island.NameFrame->gameObject().activeSelf());
+    EXPECT_FALSE(island.LevelText->gameObject().activeSelf());
+    EXPECT_TRUE(island.UnlockFrame->gameObject().activeSelf());
+    EXPECT_EQ(island.UnlockText->text(), "Reach rank 3");
+
+    // Without a leader the plates hide and the art falls back to the placeholder.
+    island.Init(nullptr, 1, 1);
+    EXPECT_EQ(island.model(), nullptr);
+    EXPECT_FALSE(island.NameFrame->gameObject().activeSelf());
+    EXPECT_TRUE(island.unlockData().PVPLevelReq == 0 && !island.unlockData().IsReward);
+}
+
+}  // namespace
