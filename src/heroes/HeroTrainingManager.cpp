@@ -207,8 +207,11 @@ int HeroTrainingManager::FinishNowCost(const ServiceUserTaskData& task, std::int
     const ITutorialNavigation* tutorials = ITutorialNavigation::Current();
     if (tutorials && tutorials->IsActive()) return 0;
     const auto left = static_cast<int>(std::clamp<std::int64_t>(task.TimeLeft(now), 0, INT_MAX));
-    const StoreManager* store = Managers::Store();
-    return store ? store->GetTrainingFinishNowCost(left) : 0;
+    const PlayerManager* player = Managers::Player();
+    const auto config = player ? player->ConfigData() : nullptr;
+    const ServiceConfigData defaults;
+    const ServiceConfigData& values = config ? *config : defaults;
+    return StoreManager::FinishNowCost(left, values.TrainingSpeedUpCostExponent, values.TrainingSpeedUpCostBase);
 }
 
 bool HeroTrainingManager::IsAdSpeedUpOffered(const ServiceUserTaskData& task, std::int64_t now) const {
