@@ -81,6 +81,8 @@
 // Quest dialogs and the quest toast.
 #include "campaign/AchievementManager.h"
 #include "ui/CharacterSpeechPopup.h"
+// Store navigation tracking: its "nav_actions" events.
+#include "store/StoreManager.h"
 // The battle manager's interrupted battle from the start-up reply.
 #include "battle/CombatManager.h"
 #include "responses/InitResponse.h"
@@ -220,6 +222,10 @@ void ClientRoot::Install() {
         for (const auto& pack : init->LastResponse()->StarterPacks)
             if (pack) packs.push_back(pack->PackID);
         return packs;
+    });
+    // Store navigation tracking: its "nav_actions" events.
+    StoreManager::SetBasicEventSender([](const std::string& name, const AnalyticsArgs& args) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, args);
     });
     // The battle manager's interrupted battle: the start-up reply's, read when the manager starts.
     CombatManager::SetStartupReply([]() -> std::shared_ptr<const InitResponse> {

@@ -1,6 +1,7 @@
 #include "heroes/HeroTrainingManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
@@ -205,7 +206,12 @@ int HeroTrainingManager::InstantTrainingCost(const ServiceDeckCommanderData& her
 int HeroTrainingManager::FinishNowCost(const ServiceUserTaskData& task, std::int64_t now) const {
     const ITutorialNavigation* tutorials = ITutorialNavigation::Current();
     if (tutorials && tutorials->IsActive()) return 0;
-    return StoreManager::GetTrainingFinishNowCost(static_cast<float>(std::max<std::int64_t>(0, task.TimeLeft(now))));
+    const auto left = static_cast<int>(std::clamp<std::int64_t>(task.TimeLeft(now), 0, INT_MAX));
+    const PlayerManager* player = Managers::Player();
+    const auto config = player ? player->ConfigData() : nullptr;
+    const ServiceConfigData defaults;
+    const ServiceConfigData& values = config ? *config : defaults;
+    return StoreManager::FinishNowCost(left, values.TrainingSpeedUpCostExponent, values.TrainingSpeedUpCostBase);
 }
 
 bool HeroTrainingManager::IsAdSpeedUpOffered(const ServiceUserTaskData& task, std::int64_t now) const {

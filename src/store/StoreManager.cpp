@@ -1,9 +1,14 @@
 #include "store/StoreManager.h"
 
 #include "net/JSONObject.h"
+#include "net/JsonNodeRead.h"
 #include "net/JSONObjectExtension_ServiceData.h"
+#include "core/Managers.h"
+#include "records/ServiceAdRecords.h"
 #include "records/ServiceBlackMarketData.h"
+#include "records/ServiceConfigData.h"
 #include "records/ServiceStoreItemData.h"
+#include "state/PlayerManager.h"
 
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectPtr;
@@ -41,18 +46,70 @@ void StoreManager::DisplayStoreItem(int storeItemId, const StoreNavigationData& 
 }
 
 void StoreManager::OnAPIResponse(JSONObject& response) {
+    using VyxCore::Data::JSONObjectExtension_ServiceData;
     JSONObjectPtr node;
+    bool updated = false;
     if (response.TryGetField("store_items", node) && node) {
-        _storeItems = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceStoreItemData>(node);
-        OnItemsUpdated.Invoke();
+        _storeItems = JSONObjectExtension_ServiceData::ToJSONList<ServiceStoreItemData>(node);
+        updated = true;
     }
-    if (response.TryGetField("black_market", node) && node)
+    if (response.TryGetField("black_market", node) && node) {
         _blackMarketData = ServiceBlackMarketData::Read(node);
+        updated = true;
+    }
+    // One notice for a reply that carried both.
+    if (updated) OnItemsUpdated.Invoke();
+    if (response.TryGetField("offerwall_bonus", node) && node) {
+        auto bonus = std::make_shared<ServiceOfferwallBonusData>();
+        jsonnode::Deserialize(*node, *bonus);
+        _offerwallBonus = std::move(bonus);
+    }
+}
+
+void StoreManager::CheckForItemUpdates() {
+    OnItemsUpdated.Invoke();
+}
+
+std::vector<std::shared_ptr<ServiceStoreItemData>> StoreManager::GetAllShopItems() const {
+    std::vector<std::shared_ptr<ServiceStoreItemData>> items;
+    for (const auto& item : _storeItems) {
+        if (item && !item->ShopTabs.empty()) items.push_back(item);
+    }
+    return items;
+}
+
+std::vector<std::shared_ptr<ServiceStoreItemData>> StoreManager::GetAllChallengeItems() const {
+    std::vector<std::shared_ptr<ServiceStoreItemData>> items;
+    for (const auto& item : _storeItems) {
+        if (item && item->IsChallengeItem()) items.push_back(item);
+    }
+    return items;
+}
+
+std::shared_ptr<ServiceStoreItemData> StoreManager::GetBGEItem() const {
+    for (const auto& item : _storeItems) {
+        if (item && item->IsBGEItem()) return item;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ServiceStoreItemData> StoreManager::MegaQuestPass() const {
+    for (const auto& item : _storeItems) {
+        if (item && item->IsMegaQuestPass) return item;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ServiceStoreItemData> StoreManager::VipPass() const {
+    const PlayerManager* player = Managers::Player();
+    const auto config = player ? player->ConfigData() : nullptr;
+    if (!config || !config->VIP()) return nullptr;
+    return GetStoreItemByID(config->VIP()->DeepLinkStoreItemID);
 }
 
 std::shared_ptr<ServiceStoreItemData> StoreManager::GetStoreItemByID(int itemID) const {
     for (const auto& item : _storeItems) {
-        if (item->ItemID == itemID) return item;
+        if (item && item->ItemID == itemID) return item;
     }
     return nullptr;
 }

@@ -11,13 +11,16 @@
 #include "core/GameManager.h"
 #include "engine/UiEvent.h"
 #include "records/IStoreCatalog.h"
+#include "core/AnalyticsArgs.h"
 #include "rewards/RewardNeighbours.h"
+#include "store/StoreNavigation.h"
 #include "ui/BadgeNeighbours.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/StoreNavigationData.h"
 #include "ui/home/HomeSceneNeighbours.h"
 
 class ServiceBlackMarketData;
+class ServiceOfferwallBonusData;
 class ServiceStoreItemData;
 
 class StoreManager : public GameManager,
@@ -33,12 +36,14 @@ class StoreManager : public GameManager,
     void OnDestroy() override;
     void OnAPIResponse(VyxCore::Data::JSONObject& response) override;
 
-    // The lowest positive coin price among the items sold for coins alone (no gems, no real money,
-    // no item currency, no ad); the largest integer when there is none (StoreManagerCosts.cpp).
+    // The lowest positive price among the items sold neither for gems nor for real money; the largest
+    // integer when there is none (StoreManagerCosts.cpp).
     int MinimumItemCost() const override;
-    // Gems to finish a leader training with that many seconds left: (seconds / 3600) raised to the
-    // configuration's training exponent, times its training base, rounded up.
-    static int GetTrainingFinishNowCost(float secondsRemaining);
+    // Gems to finish a timer now: ceiling of (hours left ^ "speed_up_coefficient") * "speed_up_base";
+    // the training form reads the "hero_squad_" keys.
+    int GetFinishNowCost(int secondsRemaining) const;
+    int GetTrainingFinishNowCost(int secondsRemaining) const;
+    static int FinishNowCost(int secondsRemaining, float coefficient, int base);
 
     const std::vector<std::shared_ptr<ServiceStoreItemData>>& storeItems() const override {
         return _storeItems;
@@ -48,6 +53,21 @@ class StoreManager : public GameManager,
     engine::UiEvent<>& ItemsUpdated() override { return OnItemsUpdated; }
     // None before the first reply that carried "black_market".
     const std::shared_ptr<ServiceBlackMarketData>& BlackMarketData() const { return _blackMarketData; }
+
+    // None before the first reply that carried "offerwall_bonus".
+    const std::shared_ptr<ServiceOfferwallBonusData>& OfferwallBonus() const { return _offerwallBonus; }
+    // Raises ItemsUpdated (an offer ran out).
+    void CheckForItemUpdates();
+
+    // Lookups in catalogue order; "first" is the first match.
+    // The items listed in at least one shop tab.
+    std::vector<std::shared_ptr<ServiceStoreItemData>> GetAllShopItems() const;
+    // The challenge rewards (item types 11 to 19).
+    std::vector<std::shared_ptr<ServiceStoreItemData>> GetAllChallengeItems() const;
+    std::shared_ptr<ServiceStoreItemData> GetBGEItem() const;
+    std::shared_ptr<ServiceStoreItemData> MegaQuestPass() const;
+    // The item the configuration's VIP deep link names.
+    std::shared_ptr<ServiceStoreItemData> VipPass() const;
 
     // IStoreCatalog.
     std::shared_ptr<ServiceStoreItemData> GetStoreItemByID(int itemID) const override;
@@ -92,10 +112,23 @@ class StoreManager : public GameManager,
                             const StoreNavigationData& navigation) override;
     Popup* LoadSlotMachinePopup() override;
 
+    // Store navigation tracking: one log line and a "nav_actions" event per step; nothing without
+    // navigation data, and an exit only with "track_nav_exit". No item or an unnamed one is "-".
+    void TrackNavAction(const StoreNavigationData* navigation, StoreNavigationAction action,
+                        const ServiceStoreItemData* item);
+    void TrackNavAction(const StoreNavigationData* navigation, StoreNavigationAction action,
+                        const std::optional<std::string>& storeItemName);
+    // Debug switch: the tracking line is written as an error.
+    static inline bool LogNavTrackAsError = false;
+    // Reaches the analytics manager (installed by the composition root).
+    using BasicEventSender = std::function<void(const std::string&, const AnalyticsArgs&)>;
+    static void SetBasicEventSender(BasicEventSender sender);
+
   private:
     void Unregister();
 
     std::vector<std::shared_ptr<ServiceStoreItemData>> _storeItems;
     std::shared_ptr<ServiceBlackMarketData> _blackMarketData;
+    std::shared_ptr<ServiceOfferwallBonusData> _offerwallBonus;
     std::vector<PurchaseRequest> _purchaseRequests;
 };

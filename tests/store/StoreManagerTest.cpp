@@ -9,7 +9,11 @@
 #include "engine/GameObject.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
+#include "core/Managers.h"
+#include "records/ServiceBlackMarketData.h"
+#include "records/ServiceAdRecords.h"
 #include "records/ServiceStoreItemData.h"
+#include "state/PlayerManager.h"
 #include "store/AdManager.h"
 #include "store/StoreManager.h"
 #include "support/EngineTest.h"
@@ -61,6 +65,124 @@ TEST_F(StoreManagerTest, Ads_SupportedUnlessTheBuildIsADesktopBuild) {
         EXPECT_EQ(ads.PlatformSupportsAds(), c.ads);
     }
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreManagerTest, Replies_OneNoticePerReplyCarryingItemsOrTheBlackMarket) {
+    int notices = 0;
+    store.ItemsUpdated().AddListener(store, [&notices] { ++notices; });
+    struct Case {
+        const char* reply;
+        int notices;
+    };
+    for (const Case& c : {Case{R"({"store_items":[{"id":1}],"black_market":{"items":[{"id":2}]}})", 1},
+                          Case{R"({"store_items":[{"id":1}]})", 1}, Case{R"({"black_market":{}})", 1},
+                          Case{R"({"offerwall_bonus":{"text":"Double","start_time":5,"end_time":9}})", 0},
+                          Case{R"({"other":1})", 0}}) {
+        SCOPED_TRACE(c.reply);
+        notices = 0;
+        Send(c.reply);
+        EXPECT_EQ(notices, c.notices);
+    }
+    ASSERT_NE(store.OfferwallBonus(), nullptr);
+    EXPECT_EQ(store.OfferwallBonus()->Text, "Double");
+    EXPECT_EQ(store.OfferwallBonus()->EndTime, 9);
+    notices = 0;
+    store.CheckForItemUpdates();
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(StoreManagerTest, Replies_MistypedMembersTakeTheDefaults) {
+    Send(R"({"store_items":[{"id":"x","sc_cost":"lots"},{"id":7}],)"
+         R"("black_market":{"max_item_purchases":"four","items":3,"character_of_the_day":[]}})");
+    ASSERT_EQ(store.storeItems().size(), 2u);
+    EXPECT_EQ(store.storeItems()[1]->ItemID, 7);
+    ASSERT_NE(store.BlackMarketData(), nullptr);
+    EXPECT_TRUE(store.BlackMarketData()->Items.empty());
+}
+
+TEST_F(StoreManagerTest, Lookups_FirstMatchInCatalogueOrder) {
+    Send(R"({"store_items":[)"
+         R"({"id":1,"item_type":6},{"id":2,"item_type":11,"tabs":{"featured":1}},{"id":3,"item_type":19},)"
+         R"({"id":4,"item_type":20},{"id":5,"item_type":6,"premium_pass":true},{"id":6,"premium_pass":true}]})");
+    auto ids = [](const std::vector<std::shared_ptr<ServiceStoreItemData>>& items) {
+        std::vector<int> out;
+        for (const auto& item : items) out.push_back(item->ItemID);
+        return out;
+    };
+    EXPECT_EQ(ids(store.GetAllChallengeItems()), (std::vector<int>{2, 3}));
+    EXPECT_EQ(store.GetBGEItem()->ItemID, 1);
+    EXPECT_EQ(store.MegaQuestPass()->ItemID, 5);
+    EXPECT_EQ(ids(store.GetAllShopItems()), (std::vector<int>{2}));
+    // Without a configuration there is no VIP deep link.
+    EXPECT_EQ(store.VipPass(), nullptr);
+}
+
+TEST_F(StoreManagerTest, MinimumItemCost_IgnoresGemAndRealMoneyItems) {
+    struct Case {
+        const char* items;
+        int cheapest;
+    };
+    for (const Case& c : {Case{R"([{"id":1,"hc_cost":5},{"id":2,"sc_cost":1,"product_id":"p"}])", 2147483647},
+                          Case{R"([{"id":1,"sc_cost":300},{"id":2,"sc_cost":0},{"id":3,"sc_cost":120}])", 120},
+                          Case{R"([{"id":1,"sc_cost":50,"hc_cost":1},{"id":2,"sc_cost":80}])", 80},
+                          Case{R"([])", 2147483647}}) {
+        SCOPED_TRACE(c.items);
+        Send(std::string(R"({"store_items":)") + c.items + "}");
+        EXPECT_EQ(store.MinimumItemCost(), c.cheapest);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class StoreManagerConfigTest : public StoreManagerTest {
+  protected:
+    void Configure(const std::string& config) {
+        Managers::SetPlayer(&player, player.Watch());
+        player.OnAPIResponse(*VyxCore::Data::JSONObject::FromText(R"({"config_data":)" + config + "}", false));
+    }
+    void TearDown() override {
+        Managers::SetPlayer(nullptr, {});
+        StoreManagerTest::TearDown();
+    }
+    PlayerManager& player = engine::GameObject::Create("Player").AddComponent<PlayerManager>();
+};
+
+TEST_F(StoreManagerConfigTest, FinishNowCost_HoursToTheCoefficientTimesTheBase) {
+    EXPECT_EQ(store.GetFinishNowCost(7200), 0) << "base 0 without configuration";
+    Configure(R"({"speed_up_coefficient":1.5,"speed_up_base":10,)"
+              R"("hero_squad_speed_up_coefficient":1,"hero_squad_speed_up_base":4})");
+    struct Case {
+        int seconds;
+        int gems;
+        int training;
+    };
+    for (const Case& c : {Case{7200, 29, 8}, Case{0, 0, 0}, Case{3600, 10, 4}, Case{1, 1, 1}}) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(store.GetFinishNowCost(c.seconds), c.gems);
+        EXPECT_EQ(store.GetTrainingFinishNowCost(c.seconds), c.training);
+    }
+    EXPECT_EQ(StoreManager::FinishNowCost(90000, 1.5f, 0), 0);
+}
+
+TEST_F(StoreManagerConfigTest, NavigationExit_ReportedOnlyWithTrackNavExit) {
+    std::vector<std::string> sent;
+    StoreManager::SetBasicEventSender(
+        [&sent](const std::string& name, const AnalyticsArgs&) { sent.push_back(name); });
+    const StoreNavigationData navigation{"vip_home", "home_screen", -1};
+    Configure(R"({"track_nav_exit":false})");
+    store.TrackNavAction(&navigation, StoreNavigationAction::Exit, std::optional<std::string>("Box"));
+    EXPECT_TRUE(sent.empty());
+    Configure(R"({"track_nav_exit":true})");
+    store.TrackNavAction(&navigation, StoreNavigationAction::Exit, std::optional<std::string>("Box"));
+    EXPECT_EQ(sent, (std::vector<std::string>{"nav_actions"}));
+    EXPECT_TRUE(log.Contains("A: exit; SI: Box; SNE: ; NE: vip_home; O: home_screen"));
+    StoreManager::SetBasicEventSender({});
 }
 
 }  // namespace
