@@ -44,14 +44,6 @@ class AdCrateClient : public ClientFixture {
         ClientFixture::TearDown();
     }
 
-    void BootHome() {
-        engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
-        StartProcess();
-        ASSERT_TRUE(BootToFirstScreen());
-        CloseHomeStartupPopups();
-        ASSERT_TRUE(
-            RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
-    }
     // One battle of a batch whose rewards hold the crate.
     static std::vector<std::shared_ptr<const ServiceCombatData>> BatchWithCrate() {
         auto battle = std::make_shared<ServiceCombatData>();

@@ -47,13 +47,7 @@ class ArenaClient : public ClientFixture {
         nlohmann::ordered_json init = MergedInitJson();
         if (change) change(init);
         server_->SetReply("init", fixture::FixtureReply::Text(init.dump()));
-        // Finished quests claim themselves rather than queue their popups at the home screen.
-        engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
-        StartProcess();
-        ASSERT_TRUE(BootToFirstScreen());
-        CloseHomeStartupPopups();
-        ASSERT_TRUE(
-            RunUntil([] { return !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled(); }));
+        BootHome();
         server_->ClearRequests();
     }
     template <class P>

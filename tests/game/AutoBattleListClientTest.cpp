@@ -109,12 +109,7 @@ std::string RowName(const Row& row) {
 class AutoBattleListClient : public ClientFixture {
   protected:
     void BootHome() {
-        engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
-        StartProcess();
-        ASSERT_TRUE(BootToFirstScreen());
-        CloseHomeStartupPopups();
-        ASSERT_TRUE(
-            RunUntil([] { return !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled(); }));
+        ClientFixture::BootHome();
         server_->ClearRequests();
     }
 

@@ -27,14 +27,6 @@ constexpr const char* kRewards = "/V2Container/RewardPopupAutoBattle";
 
 class BattleHistoryClient : public ClientFixture {
   protected:
-    void BootToHome() {
-        engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
-        StartProcess();
-        ASSERT_TRUE(BootToFirstScreen());
-        CloseHomeStartupPopups();
-        ASSERT_TRUE(
-            RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
-    }
     static engine::RoutineHandle Run(BattleResultsPopup::CombatDataList batch,
                                      std::optional<ServiceAssetPrefabData> icon = std::nullopt,
                                      std::shared_ptr<const ServiceChallengeData> challenge = nullptr) {
@@ -47,7 +39,7 @@ class BattleHistoryClient : public ClientFixture {
 };
 
 TEST_F(BattleHistoryClient, AutoBattleResults_TheCountsOfAllRowsAndTheHistoryAsOftenAsAsked) {
-    BootToHome();
+    BootHome();
     engine::RoutineHandle run = Run(battlebatches::Batch({0, 1, 2}));
     ASSERT_TRUE(RunUntil([] { return engine::Ui::IsShown(std::string(kRewards) + "/ExitButton"); }));
     EXPECT_EQ(engine::Ui::LabelText(std::string(kRewards) + "/MultiAutoBattleResult"),
@@ -76,7 +68,7 @@ TEST_F(BattleHistoryClient, AutoBattleResults_TheCountsOfAllRowsAndTheHistoryAsO
 }
 
 TEST_F(BattleHistoryClient, AutoBattleResults_WithoutRewardsTheHistoryOfTheBatchKind) {
-    BootToHome();
+    BootHome();
     ServiceAssetPrefabData icon;
     icon.assetName = "icon_points";
     auto pvp = std::make_shared<ServiceChallengeData>();

@@ -23,6 +23,7 @@
 #include "support/ClientRun.h"
 #include "support/TempDir.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 #include "ui/home/HomeSceneController.h"
 
 class ClientFixture : public ::testing::Test {
@@ -117,6 +118,18 @@ class ClientFixture : public ::testing::Test {
     void CloseHomeStartupPopups() {
         std::vector<std::string> closed;
         CloseHomeStartupPopups(closed);
+    }
+    // A settled home screen: quests complete themselves, the start-up popups are closed, the
+    // screen has finished loading and takes taps again.
+    void BootHome() {
+        engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
+        StartProcess();
+        ASSERT_TRUE(BootToFirstScreen());
+        CloseHomeStartupPopups();
+        ASSERT_TRUE(RunUntil([] {
+            return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen() &&
+                   Managers::Screen()->TouchEnabled();
+        }));
     }
     // Empties the persistent data folder, as on a fresh installation.
     void ClearDataDir() {

@@ -26,12 +26,7 @@ namespace {
 class EventsClient : public ClientFixture {
   protected:
     void BootHome() {
-        engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
-        StartProcess();
-        ASSERT_TRUE(BootToFirstScreen());
-        CloseHomeStartupPopups();
-        ASSERT_TRUE(
-            RunUntil([] { return !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled(); }));
+        ClientFixture::BootHome();
         server_->ClearRequests();
     }
 

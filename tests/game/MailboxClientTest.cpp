@@ -59,15 +59,6 @@ class MailboxClient : public ClientFixture {
     }
 
     // Started up to the home screen with its start-up popups closed.
-    void BootHome() {
-        engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
-        StartProcess();
-        ASSERT_TRUE(BootToFirstScreen());
-        CloseHomeStartupPopups();
-        // The home screen takes taps again once its features have unlocked.
-        ASSERT_TRUE(
-            RunUntil([] { return !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled(); }));
-    }
     static MailboxButton* Button() { return engine::GameObject::FindObjectOfType<MailboxButton>(); }
 
     // Taps the home menu's mailbox button and waits until the popup has shown and the fresh list

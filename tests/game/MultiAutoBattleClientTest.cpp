@@ -42,12 +42,7 @@ TEST_F(MultiAutoBattleClient, Adventure_BatchesOneAtATimeThenTheHistoryAndTheRew
     init["user_data"]["max_energy"] = 60;
     init["max_energy"] = 60;
     server_->SetReply("init", fixture::FixtureReply::Text(init.dump()));
-    engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
-    StartProcess();
-    ASSERT_TRUE(BootToFirstScreen());
-    CloseHomeStartupPopups();
-    ASSERT_TRUE(
-        RunUntil([] { return !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled(); }));
+    BootHome();
     server_->ClearRequests();
 
     const ServiceMissionData* mission = Managers::Mission()->GetUnlockedMissionData(21);

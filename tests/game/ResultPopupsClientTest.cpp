@@ -30,14 +30,6 @@ namespace {
 
 class ResultPopupsClient : public ClientFixture {
   protected:
-    void BootToHome() {
-        engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
-        StartProcess();
-        ASSERT_TRUE(BootToFirstScreen());
-        CloseHomeStartupPopups();
-        ASSERT_TRUE(
-            RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
-    }
     static std::shared_ptr<ServiceRewardData> ArenaReward(int points) {
         auto reward = std::make_shared<ServiceRewardData>();
         reward->ArenaPoints = points;
@@ -55,7 +47,7 @@ class ResultPopupsClient : public ClientFixture {
 };
 
 TEST_F(ResultPopupsClient, Victory_ShowsTheLeaderAndArenaTileAndHidesItselfAfterTwoAndAHalfSeconds) {
-    BootToHome();
+    BootHome();
     auto* popup = Managers::Popup()->Load<VictoryPopup>();
     ASSERT_NE(popup, nullptr) << "the client registers the template";
     popup->Init(ArenaReward(12));
@@ -88,7 +80,7 @@ TEST_F(ResultPopupsClient, Victory_ShowsTheLeaderAndArenaTileAndHidesItselfAfter
 }
 
 TEST_F(ResultPopupsClient, Defeat_ExplodesWithTheMainCameraShakingAndBringsTheDefaultMusicBack) {
-    BootToHome();
+    BootHome();
     auto* popup = Managers::Popup()->Load<DefeatPopup>();
     ASSERT_NE(popup, nullptr);
     popup->Init(ArenaReward(-8), true);

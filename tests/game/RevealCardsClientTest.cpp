@@ -31,14 +31,6 @@ using ::testing::UnorderedElementsAre;
 
 class RevealCardsClient : public ClientFixture {
   protected:
-    void BootHome() {
-        engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
-        StartProcess();
-        ASSERT_TRUE(BootToFirstScreen());
-        CloseHomeStartupPopups();
-        ASSERT_TRUE(
-            RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
-    }
 };
 
 TEST_F(RevealCardsClient, Dismissed_HandsTheCardsToARewardPopup_ThatReportsBackWhenClosed) {

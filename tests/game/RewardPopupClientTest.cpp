@@ -198,12 +198,7 @@ TEST_F(RewardPopupClient, Store_CanBuyItemAgainstWhatThePlayerHolds_AndRecordsTh
 
 // Claim opens the quests popup on its Rewards tab; asked again, the open popup changes tab.
 TEST_F(RewardPopupClient, ShowQuestsPopup_OpensOnTheTabOrSelectsItWhenOpen) {
-    engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
-    StartProcess();
-    ASSERT_TRUE(BootToFirstScreen());
-    CloseHomeStartupPopups();
-    ASSERT_TRUE(
-        RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
+    BootHome();
     ASSERT_EQ(IRewardQuests::Current(), Managers::Achievement());
     IRewardQuests::Current()->ShowQuestsPopupOnTab(0);
     QuestsPopup* popup = nullptr;
