@@ -407,9 +407,12 @@ TEST_F(MailboxClient, Button_BadgeAndArtFollowTheMailbox_AndTheBadgeGoesOutAfter
     EXPECT_EQ(button->DownState(), button->FullDown.get());
     EXPECT_FALSE(button->FullDown->activeSelf());
 
+    // Frames run while the list is in flight, so the clock may pass a second boundary meanwhile.
+    const auto before = Managers::GameTime()->seconds();
     MailboxPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(MailboxManager::kLastLookKey), Managers::GameTime()->seconds());
+    EXPECT_GE(engine::PlayerPrefs::GetInt(MailboxManager::kLastLookKey), before);
+    EXPECT_LE(engine::PlayerPrefs::GetInt(MailboxManager::kLastLookKey), Managers::GameTime()->seconds());
     // The badge goes out at the next list after the popup has shown: here the claim's reply.
     popup->ClaimRewards();
     ASSERT_TRUE(RunUntil([&] { return !button->NewItemsNotification->activeSelf(); }));
