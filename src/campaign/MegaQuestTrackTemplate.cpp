@@ -91,6 +91,7 @@ void BuildRow(GameObject& root) {
     row._regularOnlyPanel = &regularOnly;
 
     GameObject& twoLanes = Child("RegularPremiumPanel", root);
+    row._regularPremiumPanel = &twoLanes;
     Title(row, twoLanes);
     GameObject& regularLane = RegularLane(row, twoLanes, 0.75f);
     row._regularCardView = Card(regularLane, {0, 0.2f, 0});
@@ -110,6 +111,7 @@ void BuildRow(GameObject& root) {
     row._premiumLock = &lock;
 
     GameObject& repeatable = Child("RepeatableMilestonePanel", root);
+    row._repeatableMilestonePanel = &repeatable;
     Title(row, repeatable);
     GameObject& repeatLane = RegularLane(row, repeatable, 0.0f);
     repeatLane.GetComponent<engine::SpriteView>()->SetSize({kLaneSize.x, 3.4f});
