@@ -161,7 +161,9 @@ std::optional<float> MegaQuestRewardsContainer::ScrollTarget() const {
     const float width = box ? box->size().x : 0;
     const float visible = _rewardsScroller ? _rewardsScroller->visibleLength() : 0;
     const float content = _rewardsScroller ? _rewardsScroller->contentLength() : 0;
-    const float offset = row.transform().localPosition().x + width / 2 - visible / 2;
+    // The layout places rows by their centres: the row's own x is its left edge.
+    const float left = row.transform().localPosition().x - width / 2;
+    const float offset = left + width / 2 - visible / 2;
     return std::clamp(offset, 0.0f, std::max(content - visible, 0.0f));
 }
 

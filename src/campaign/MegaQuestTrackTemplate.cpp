@@ -134,7 +134,8 @@ void BuildTrack(GameObject& root) {
     scroller.SetVisibleLength(kTrackWidth);
     GameObject& content = Child("RewardsContainer", scrollerObject);
     auto& rows = content.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
-    rows.SetSize({kTrackWidth, kRowSize.y});
+    // The rows start at the content's origin, the scroll area's left edge.
+    rows.SetRect({0, -kRowSize.y / 2, kTrackWidth, kRowSize.y});
     rows.spacing = 0.15f;
     scroller.SetContent(&content);
     auto& list = content.AddComponent<MegaQuestMilestoneEntryList>();
