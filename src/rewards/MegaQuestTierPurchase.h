@@ -33,7 +33,6 @@ class MegaQuestTierPurchase : public engine::Component {
 
     ServiceMegaQuestData _megaQuest;
     int _purchaseCost = 0;
-    bool _listening = false;
 };
 
 class MegaQuestTierPurchaseConfirmPopup : public Popup {

@@ -132,8 +132,9 @@ void BuildPopup(GameObject& root, RewardPopup& popup) {
     popup._closeContainer = &close;
     MegaQuestMilestone::RegisterTemplate();
     if (GameObject* megaQuest = engine::Templates::Instantiate(MegaQuestMilestone::kTemplate, &root)) {
-        megaQuest->transform().SetLocalPosition({0, -2.0f, 0});
-        megaQuest->transform().SetLocalScale({0.8f, 0.8f, 1});
+        // Under the buttons, at the screen's foot.
+        megaQuest->transform().SetLocalPosition({0, -4.35f, 0});
+        megaQuest->transform().SetLocalScale({0.5f, 0.5f, 1});
         popup._megaQuest = megaQuest->GetComponent<MegaQuestMilestone>();
         popup._megaQuestProgressBar = megaQuest->GetComponent<MegaQuestMilestoneProgressBar>();
         megaQuest->SetActive(false);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,7 @@
 #include "rewards/MegaQuestMilestone.h"
 #include "rewards/MegaQuestTierPurchase.h"
 #include "rewards/RewardPopup.h"
+#include "store/SaleItemPopup.h"
 #include "support/TempDir.h"
 #include "ui/LoadingPopup.h"
 #include "ui/PopupManager.h"
@@ -33,8 +35,9 @@ class MegaQuestClient : public ClientFixture {
   protected:
     // Boots with the fixture's second mega quest (claimable, premium lane longer than the regular
     // one, a repeatable last milestone, cumulative points) as the current one.
-    void Boot() {
+    void Boot(const std::function<void(nlohmann::ordered_json&)>& change = {}) {
         nlohmann::ordered_json init = MergedInitJson();
+        if (change) change(init);
         auto& quests = init["user_mega_quest"];
         ASSERT_GE(quests.size(), 2u);
         sprint_ = quests[1];
@@ -46,6 +49,8 @@ class MegaQuestClient : public ClientFixture {
         next["milestone_progress"] = 2;
         next["premium_milestone_progress"] = 2;
         claim["user_mega_quest"] = nlohmann::ordered_json::array({next});
+        // Its rewards carry quest points: the reward popup ends its reveal with the milestone panel.
+        claim["rewards"] = {{"gold", 50}, {"item", nlohmann::ordered_json::array({{{"id", 200010}, {"number", 40}}})}};
         server_->SetReply("claimMegaQuestMilestoneRewards", fixture::FixtureReply::Text(claim.dump()));
         engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
         StartProcess();
@@ -89,6 +94,9 @@ class MegaQuestClient : public ClientFixture {
         }
     }
 
+    // The meter's fill after the reveal.
+    void StepMeter() { RunUntil([] { return false; }, 90); }
+
     nlohmann::ordered_json sprint_;
     Popup* popup_ = nullptr;
     testsupport::TempDir pictures_;
@@ -102,7 +110,13 @@ TEST_F(MegaQuestClient, ClaimableQuest_ClaimsOnceShowsItsRewardsThenRebuildsAndS
     EXPECT_EQ(server_->RequestsFor("claimMegaQuestMilestoneRewards").size(), 1u);
     EXPECT_TRUE(track.Rows().empty()) << "the rows wait for the rewards to close";
     ASSERT_TRUE(FinishRewardReveals());
-    Visible<RewardPopup>()->Hide();
+    RewardPopup& rewards = *Visible<RewardPopup>();
+    ASSERT_TRUE(rewards._megaQuest && rewards._megaQuest->gameObject().activeInHierarchy());
+    EXPECT_EQ(rewards._megaQuest->QuestData()->Id, 8);
+    ASSERT_TRUE(RunUntil([&rewards] { return !rewards.Revealing(); }));
+    StepMeter();
+    Picture("RewardPopup-MegaQuest.png");
+    rewards.Hide();
     ASSERT_TRUE(RunUntil([&track] { return !track.Rows().empty(); }));
     EXPECT_EQ(track.Rows().size(), 5u) << "the premium lane is the longer one";
     EXPECT_FALSE(track.Rows().back().HasRegular);
@@ -140,6 +154,24 @@ TEST_F(MegaQuestClient, RefusedClaim_StillRebuildsTheRows) {
     EXPECT_EQ(Visible<RewardPopup>(), nullptr);
     EXPECT_EQ(Visible<LoadingPopup>(), nullptr);
     EXPECT_EQ(server_->RequestsFor("claimMegaQuestMilestoneRewards").size(), 1u);
+}
+
+TEST_F(MegaQuestClient, PremiumLock_OffersTheStoresPassUnlessItIsHeld) {
+    Boot([](nlohmann::ordered_json& init) { init["store_items"][1]["premium_pass"] = true; });
+    server_->SetReply("claimMegaQuestMilestoneRewards",
+                      fixture::FixtureReply::Text(ReplyFile("claimMegaQuestMilestoneRewards-refused.json")));
+    MegaQuestRewardsContainer& track = ShowTrack();
+    ASSERT_TRUE(RunUntil([&track] { return !track.Rows().empty(); }));
+    MegaQuestMilestone& panel = *track._megaQuestMilestone;
+    ASSERT_TRUE(panel._premiumRewardLock->activeInHierarchy());
+    panel._premiumLockButton->onClick.Invoke({});
+    ASSERT_TRUE(RunUntil([] { return Visible<SaleItemPopup>() != nullptr; }));
+    SaleItemPopup& offer = *Visible<SaleItemPopup>();
+    ASSERT_NE(offer.Item(), nullptr);
+    EXPECT_EQ(offer.Item()->ItemID, 302);
+    EXPECT_EQ(offer.Navigation().NavElement(), MegaQuestMilestone::kPremiumLockNavigation);
+    EXPECT_EQ(offer.ItemDescription->text(),
+              "Unlocks the additional reward track for the current Mega Quest! Applies retroactively.");
 }
 
 }  // namespace
