@@ -121,7 +121,9 @@ class AchievementManager : public GameManager,
         int megaQuestID, ServerCall<ClaimMegaQuestMilestoneRewardsResponse>::Callback callback);
     // "purchaseMqTier" with the caller's current milestone and the gem cost it showed.
     void PurchaseMegaQuestTier(int megaQuestID, int currentMilestone, int cost,
-                               ServerCall<BuyMegaQuestTierResponse>::Callback callback);
+                               ServerCall<BuyMegaQuestTierResponse>::Callback callback) override;
+    // IRewardQuests: the open quests popup, when there is one, shows its rewards tab.
+    void ShowQuestsRewardsTab() override;
 
     // --- Scenes (AchievementManagerScenes.cpp) ---
     // The quest toast, kept across scenes outside the start, intro and combat screens.

@@ -40,3 +40,7 @@ void AchievementManager::ShowQuestsPopupOnTab(int tab) {
     }
     if (QuestsPopup* popup = LoadQuestsPopup()) popup->Init(questTab).ShowOrQueue();
 }
+
+void AchievementManager::ShowQuestsRewardsTab() {
+    if (QuestsPopup* open = OpenQuestsPopup()) open->SelectTab(QuestsPopup::QuestTab::Rewards);
+}

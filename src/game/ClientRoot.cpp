@@ -93,6 +93,11 @@
 // Campaign islands: the missions their nodes show; the adventure islands' popup and its chapter tiles.
 #include "campaign/AdventureIslandPopup.h"
 #include "campaign/MapIslandMissions.h"
+// The mega quest: its milestone panel, tier offer confirmation, track and pass offer.
+#include "campaign/MegaQuestRewardsContainer.h"
+#include "rewards/MegaQuestMilestone.h"
+#include "rewards/MegaQuestPassOffer.h"
+#include "rewards/MegaQuestTierPurchase.h"
 
 namespace {
 
@@ -241,6 +246,19 @@ void ClientRoot::Install() {
     MapIslandMissions::Install();
     AdventureIslandPopup::RegisterTemplate();
     ChapterButton::RegisterTemplate();
+    // The mega quest: its milestone panel, tier offer confirmation, track and pass offer. The pass
+    // is offered in the sale item popup until the store's bundle popup exists.
+    MegaQuestMilestone::RegisterTemplate();
+    MegaQuestTierPurchaseConfirmPopup::RegisterTemplate();
+    MegaQuestRewardsContainer::RegisterTemplate();
+    MegaQuestPassOffer::Set([](const StoreNavigationData& navigation, const std::string& description) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent("mega_quest_info_msg", {});
+        const StoreManager* store = Managers::Store();
+        PopupManager* popups = Managers::Popup();
+        auto pass = store ? store->MegaQuestPass() : nullptr;
+        SaleItemPopup* popup = pass && popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr;
+        if (popup) popup->Init(std::move(pass), navigation, description).Show();
+    });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

@@ -11,6 +11,7 @@
 #include "engine/Lifetime.h"
 #include "ui/StoreNavigationData.h"
 
+class BuyMegaQuestTierResponse;
 class Popup;
 class ServiceEventData;
 class ServiceHeroTrainingCostData;
@@ -39,6 +40,11 @@ class IRewardQuests {
     virtual const ServiceMegaQuestData* MegaQuest() const = 0;
     // Opens the quests popup on the tab (Rewards 0), or selects the tab when it is open.
     virtual void ShowQuestsPopupOnTab(int tab) = 0;
+    // The open quests popup shows its rewards tab; nothing when none is open.
+    virtual void ShowQuestsRewardsTab() = 0;
+    // "purchaseMqTier" with the milestone in progress and the gem cost the offer showed.
+    virtual void PurchaseMegaQuestTier(int megaQuestID, int tier, int cost,
+                                       std::function<void(BuyMegaQuestTierResponse&)> callback) = 0;
 
     static IRewardQuests* Current();
     static void SetCurrent(IRewardQuests* quests, engine::LifetimeWatch owner);

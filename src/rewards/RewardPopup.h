@@ -26,7 +26,7 @@
 #include "engine/UiSpriteView.h"
 #include "records/ServiceRewardData.h"
 #include "records/ServiceStoreItemData.h"
-#include "ui/MegaQuestMilestone.h"
+#include "rewards/MegaQuestMilestone.h"
 #include "ui/Popup.h"
 #include "ui/StoreNavigationData.h"
 

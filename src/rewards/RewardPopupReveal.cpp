@@ -303,7 +303,7 @@ engine::Routine RewardPopup::EndRoutine() {
         _megaQuest->gameObject().SetActive(true);
         if (_megaQuestProgressBar) {
             if (_skipAnimation) {
-                _megaQuestProgressBar->SetPoints(_megaQuestPoints);
+                _megaQuestProgressBar->SetPoints();
             } else {
                 engine::Routine fill = _megaQuestProgressBar->AnimateRoutine(_megaQuestPoints)
                                            .OwnedBy(_megaQuestProgressBar->Watch());

@@ -8,6 +8,7 @@
 #include "core/LocalizationUtil.h"
 #include "engine/Animator.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
 #include "rewards/EventPointsView.h"
 #include "rewards/ItemView.h"
@@ -129,17 +130,15 @@ void BuildPopup(GameObject& root, RewardPopup& popup) {
     GameObject& close = GameObject::Create("CloseContainer", &root);
     Button(close, "CloseButton", "Close", 0, popup, &RewardPopup::OnContinue);
     popup._closeContainer = &close;
-    GameObject& megaQuest = GameObject::Create("MegaQuest", &root);
-    megaQuest.transform().SetLocalPosition({0, -2.2f, 0});
-    auto& milestone = megaQuest.AddComponent<MegaQuestMilestone>();
-    milestone.TitleText = &Text(megaQuest, "Name");
-    milestone.MilestoneText = &Text(megaQuest, "Milestone", {}, {-3, 0, 0});
-    milestone.RewardText = &Text(megaQuest, "Reward", {}, {3, 0, 0});
-    auto& points = megaQuest.AddComponent<MegaQuestMilestoneProgressBar>();
-    points.Progress = &Bar(megaQuest, "Points");
-    popup._megaQuest = &milestone;
-    popup._megaQuestProgressBar = &points;
-    megaQuest.SetActive(false);
+    MegaQuestMilestone::RegisterTemplate();
+    if (GameObject* megaQuest = engine::Templates::Instantiate(MegaQuestMilestone::kTemplate, &root)) {
+        // Under the buttons, at the screen's foot.
+        megaQuest->transform().SetLocalPosition({0, -4.35f, 0});
+        megaQuest->transform().SetLocalScale({0.5f, 0.5f, 1});
+        popup._megaQuest = megaQuest->GetComponent<MegaQuestMilestone>();
+        popup._megaQuestProgressBar = megaQuest->GetComponent<MegaQuestMilestoneProgressBar>();
+        megaQuest->SetActive(false);
+    }
 
     popup._openBoxPrefab = kCrate;
     popup._itemDropPrefab = kDrop;

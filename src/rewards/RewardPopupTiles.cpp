@@ -188,12 +188,7 @@ void RewardPopup::BuildItemTiles(const ServiceRewardData& record) {
         const IRewardQuests* quests = IRewardQuests::Current();
         const ServiceMegaQuestData* megaQuest = quests ? quests->MegaQuest() : nullptr;
         _megaQuest->Populate(megaQuest);
-        if (_megaQuestProgressBar && megaQuest) {
-            const auto* milestone = megaQuest->CurrentMilestone();
-            const int held = items ? items->GetNumItem(megaQuest->QuestPointsItemId) : 0;
-            _megaQuestProgressBar->Init(std::max(0, held - _megaQuestPoints),
-                                        milestone ? milestone->PointsReq : 0);
-        }
+        if (_megaQuestProgressBar) _megaQuestProgressBar->Init();
     }
 }
 

@@ -4,6 +4,8 @@
 // store, the quests, the events and the tutorial above the rewards folder.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -49,6 +51,12 @@ class Above : public IRewardStore,
     // IRewardQuests.
     const ServiceMegaQuestData* MegaQuest() const override { return megaQuest ? &*megaQuest : nullptr; }
     void ShowQuestsPopupOnTab(int tab) override { questTabs.push_back(tab); }
+    void ShowQuestsRewardsTab() override { ++rewardsTabShown; }
+    void PurchaseMegaQuestTier(int megaQuestID, int tier, int cost,
+                               std::function<void(BuyMegaQuestTierResponse&)> callback) override {
+        tierPurchases.push_back({megaQuestID, tier, cost});
+        tierPurchaseReplies.push_back(std::move(callback));
+    }
     // IRewardEvents.
     std::shared_ptr<const ServiceEventData> GetActiveEvent(int eventID) const override {
         for (const auto& event : events)
@@ -94,6 +102,10 @@ class Above : public IRewardStore,
     std::vector<Purchase> purchases;
     std::optional<ServiceMegaQuestData> megaQuest;
     std::vector<int> questTabs;
+    int rewardsTabShown = 0;
+    // Quest id, tier and cost of each "purchaseMqTier"; its reply waits in the callbacks.
+    std::vector<std::array<int, 3>> tierPurchases;
+    std::vector<std::function<void(BuyMegaQuestTierResponse&)>> tierPurchaseReplies;
     std::vector<std::shared_ptr<ServiceEventData>> events;
     int challengeEvent = 0;
     std::shared_ptr<const ServiceEventData> heroSquadEvent;

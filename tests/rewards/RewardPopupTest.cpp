@@ -171,8 +171,9 @@ TEST_F(RewardPopupTest, CardIDOverload_LevelOneCardsCommonFirst) {
 TEST_F(RewardPopupTest, MegaQuestPoints_AloneComeUnderTheDefaultTitle_AndAnEmptyListStillGetsTheRecord) {
     RewardPopup& points = Open({Reward(R"({"item":[{"id":900,"number":20}],"title":"Quest"})")}, "Default");
     EXPECT_THAT(Lines(points), ElementsAre("Item 900 +20 (Default)"));
-    EXPECT_EQ(points._megaQuest->milestoneNumber(), 2);
-    EXPECT_EQ(points._megaQuestProgressBar->points(), 110) << "the points held before these";
+    ASSERT_NE(points._megaQuest->QuestData(), nullptr);
+    EXPECT_EQ(points._megaQuest->QuestData()->MilestoneNumber(), 2);
+    EXPECT_EQ(points._megaQuestProgressBar->points(), 130) << "the points held, these included";
     EXPECT_EQ(points._megaQuestProgressBar->maximum(), 150);
 
     RewardPopup& empty = Open({});
@@ -318,7 +319,7 @@ TEST_F(RewardPopupTest, ShowButtons_ClaimWhenTheMilestoneBarFills) {
         Dispatch(R"({"user_items":[{"id":900,"number":)" + std::to_string(110 + points) + "}]}");
         RewardPopup& popup =
             Open({Reward(R"({"item":[{"id":900,"number":)" + std::to_string(points) + "}]}")});
-        popup._megaQuestProgressBar->SetPoints(points);
+        popup._megaQuestProgressBar->SetPoints();
         popup.ShowButtons();
         EXPECT_EQ(popup._claimButton->activeSelf(), claim);
         EXPECT_EQ(popup._continueButton->activeSelf(), !claim);
