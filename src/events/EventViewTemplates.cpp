@@ -80,8 +80,8 @@ void MakeCardsPopup(GameObject& root) {
     popup.currentBGEs = &Strip(main, {4.8f, 2.2f, 0});
     if (GameObject* grid = engine::Templates::Instantiate(RecycleCardScroller::kTemplate, &main)) {
         grid->SetName("Scroller");
-        grid->transform().SetLocalPosition({0, -0.4f, 0});
-        grid->transform().SetLocalScale({0.011f, 0.007f, 1});
+        grid->transform().SetLocalPosition({0, -0.7f, 0});
+        grid->transform().SetLocalScale({0.009f, 0.009f, 1});
         popup.scroller = grid->GetComponent<RecycleCardScroller>();
     }
     Close(main, popup, {5.2f, 3.2f, 0});

@@ -6,6 +6,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "records/ServiceEventData.h"
+// The fixture reads the event records.
 #include "EventsFixture.h"
 #include "battle/BoardBadges.h"
 #include "engine/PlayerPrefs.h"
@@ -134,6 +136,12 @@ class EventViewsTest : public EventsManagerTest {
         IRewardEvents::SetCurrent(events, events->Watch());
     }
 
+    // Replies written over several lines read as one (their texts hold no blanks).
+    void SendLines(std::string reply) {
+        std::erase(reply, '\n');
+        std::erase(reply, ' ');
+        Send(reply);
+    }
     template <class T>
     T& View(const char* name) {
         return GameObject::Create(name).AddComponent<T>();
@@ -159,10 +167,13 @@ TEST_F(EventViewsTest, RewardCells_DescribeEachKindWithItsArtAndCount) {
     pack->Name = "Hero Pack";
     pack->Icon = "icon_hero_box";
     catalogues.store[301] = pack;
-    const auto reward = Reward(
+    std::string json =
         R"({"gold":800,"hc":50,"sp":40,"card":[{"unit_id":101}],"give_many_packs":[{"id":301,"number":3},{"id":999,"number":1}],
             "hero_xp":{"id":"random","xp":5},"item":[{"id":1001,"number":2}],
-            "give_mythic_fragment":{"fragment_id":5501,"quantity":4}})");
+            "give_mythic_fragment":{"fragment_id":5501,"quantity":4}})";
+    std::erase(json, '\n');
+    std::erase(json, ' ');
+    const auto reward = Reward(json);
     struct Case {
         EventRewardType kind;
         int index;
@@ -262,7 +273,7 @@ TEST_F(EventViewsTest, TierRows_ColourTheirRequirementsByTheStanding) {
 }
 
 TEST_F(EventViewsTest, RankAndPoints_ReadTheFreshEvent) {
-    Send(R"({"active_events":[
+    SendLines(R"({"active_events":[
         {"id":5,"type":2,"name":"Brawl","start_time":900,"end_time":5000,"points":7,"rank":0},
         {"id":6,"type":2,"name":"Quiet","start_time":900,"end_time":5000,"points":7,"rank":0,"no_ranks":1},
         {"id":7,"type":6,"name":"Trial","start_time":900,"end_time":5000,"points":7,"no_ranks":1,
@@ -307,10 +318,10 @@ TEST_F(EventViewsTest, EnergyBar_CountsDownThenFillsAndWritesTheRecord) {
     bar.initialize(challenge);
     EXPECT_EQ(bar.TimeText->text(), "1:30");
     EXPECT_FLOAT_EQ(bar.Value(), 2);
-    const std::pair<std::int64_t, const char*> times[] = {{1000 + 90 - 3599, "59:59"}, {1000 + 90 - 3601, "1:00:01"}};
-    for (const auto& [now, text] : times) {
+    const std::pair<std::int64_t, const char*> times[] = {{3599, "59:59"}, {3601, "1:00:01"}, {90, "1:30"}};
+    for (const auto& [left, text] : times) {
         SCOPED_TRACE(text);
-        clock->updateTime(now);
+        challenge->EnergyUpdateTime = 1000 - 90 + left;
         bar.DisplayStep();
         EXPECT_EQ(bar.TimeText->text(), text);
     }
@@ -341,7 +352,7 @@ TEST_F(EventViewsTest, EnergyBar_CountsDownThenFillsAndWritesTheRecord) {
 }
 
 TEST_F(EventViewsTest, RewardDisplay_PointsRangeLayoutAndTheChosenLevel) {
-    Send(R"({"active_events":[{"id":7,"type":6,"name":"Trial","start_time":900,"end_time":5000,
+    SendLines(R"({"active_events":[{"id":7,"type":6,"name":"Trial","start_time":900,"end_time":5000,
         "points_reward_prefab":{"asset":"TrialPoints","bundle_id":0},
         "challenge_data":{"id":70,"type":1,"level":4,"battle_reward":{"win_points":5,"max_bonus_points":3}}}]})");
     const auto event = events->GetEvent(7);
