@@ -32,11 +32,12 @@ void BGEItem::Populate(const EffectPtr& effect) {
     effect_ = effect;
     if (!effect_) return;
     if (icon) icon->SetSpriteName(effect_->Icon);
+    if (background && effect_->BGEBackground.Name) background->SetSpriteName(*effect_->BGEBackground.Name);
+    // Art of the application's own collections (bundle 0) is found by name; a bundle's is loaded.
     SpriteManager* sprites = Managers::Sprite();
     if (!sprites) return;
-    if (background) engine::Forget(sprites->LoadSprite(background.get(), std::optional<SpriteData>(effect_->BGEBackground)));
-    if (icon && !effect_->Icon.empty())
-        engine::Forget(sprites->LoadSprite(icon.get(), std::optional<SpriteData>(SpriteData(effect_->Icon, 0))));
+    if (background && effect_->BGEBackground.BundleId != 0)
+        engine::Forget(sprites->LoadSprite(background.get(), std::optional<SpriteData>(effect_->BGEBackground)));
 }
 
 BGEList::BGEList() {
@@ -58,6 +59,11 @@ BGEList::BGEList() {
 }
 
 void BattlegroundEffectStripView::Awake() {
+    Setup();
+}
+
+void BattlegroundEffectStripView::Setup() {
+    if (bgeList && container) return;
     if (!container) {
         container = gameObject().GetComponent<engine::LayoutContainer>();
         if (!container) container = &gameObject().AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
@@ -78,6 +84,8 @@ void BattlegroundEffectStripView::Init(const std::vector<EffectPtr>& effects, An
     effects_.clear();
     for (const EffectPtr& effect : effects)
         if (effect) effects_.push_back(effect);
+    // A strip filled before its object first wakes sets itself up here.
+    Setup();
     if (!container || !bgeList) return;
     engine::LayoutContainer& box = *container;
     box.transform().SetLocalScale(baseScale_);

@@ -86,6 +86,8 @@ class BattlegroundEffectStripView : public engine::Component {
     engine::Vector3 baseScale() const { return baseScale_; }
 
   private:
+    void Setup();
+
     std::vector<EffectPtr> effects_;
     engine::Vector3 baseScale_{1, 1, 1};
 };

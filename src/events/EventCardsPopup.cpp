@@ -68,6 +68,8 @@ EventCardsPopup& EventCardsPopup::Init(std::shared_ptr<ServiceEventData> event) 
 
 void EventCardsPopup::OnShow() {
     Popup::OnShow();
+    // Cards bound while the popup was still hidden load their art once it is on screen.
+    if (scroller) scroller->UpdateCards(cards_, true);
     if (scroller && clickToken_ < 0)
         clickToken_ = scroller->AddCardCallback([this](engine::Button& card) { OnCardClick(card); });
 }

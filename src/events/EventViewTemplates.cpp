@@ -6,6 +6,7 @@
 #include "cardviews/CardCycler.h"
 #include "cardviews/CardInfoPopup.h"
 #include "cardviews/CardView.h"
+#include "cardviews/CardsColumn.h"
 #include "core/LocalizationUtil.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
@@ -80,9 +81,16 @@ void MakeCardsPopup(GameObject& root) {
     popup.currentBGEs = &Strip(main, {4.8f, 2.2f, 0});
     if (GameObject* grid = engine::Templates::Instantiate(RecycleCardScroller::kTemplate, &main)) {
         grid->SetName("Scroller");
-        grid->transform().SetLocalPosition({0, -0.7f, 0});
-        grid->transform().SetLocalScale({0.009f, 0.009f, 1});
+        grid->transform().SetLocalPosition({0, -1.4f, 0});
+        // The grid lays out in pixels; its cards are drawn in scene units.
+        constexpr float kGridScale = 0.011f;
+        constexpr float kCardScale = 0.5f;
+        grid->transform().SetLocalScale({kGridScale, kGridScale, 1});
         popup.scroller = grid->GetComponent<RecycleCardScroller>();
+        if (popup.scroller)
+            for (const auto& column : popup.scroller->_cardsColumns)
+                for (CardView* card : {column->TopCard.get(), column->BottomCard.get()})
+                    if (card) card->transform().SetLocalScale({kCardScale / kGridScale, kCardScale / kGridScale, 1});
     }
     Close(main, popup, {5.2f, 3.2f, 0});
 }
