@@ -1,5 +1,6 @@
 #include "battle/BoardBadges.h"
 
+#include <cmath>
 #include <optional>
 
 #include "assets/SpriteManager.h"
@@ -104,6 +105,12 @@ void BattlegroundEffectStripView::Init(const std::vector<EffectPtr>& effects, An
         box.marginX = stripmath::Margin(static_cast<stripmath::Anchor>(anchor), width, count,
                                               transform().localScale().x);
         box.Refresh();
+        // The margin's float noise off the icons' centres: a centred middle icon sits at 0.
+        for (engine::GameObject* element : bgeList->elements()) {
+            engine::Vector3 at = element->transform().localPosition();
+            at.x = std::round(at.x * 10000.0f) / 10000.0f;
+            element->transform().SetLocalPosition(at);
+        }
     }
     if (scaleToFit) {
         const float scale = stripmath::OverflowScale(box.rect().width, width, count);

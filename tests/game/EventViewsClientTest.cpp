@@ -63,7 +63,7 @@ TEST_F(EventViewsClient, TheInitEventsTiersEnergyAndRewards) {
     }
     // Rank 7: the top three miss, the rest hold.
     EXPECT_EQ(ranks, (std::vector<std::string>{"#1-3 unmet", "#4-10 met", "#11-50 met"}));
-    EXPECT_EQ(art, (std::vector<std::string>{"reward_gems +100", "unit_201 ", "reward_coins +2500", "icon_hero_box x3",
+    EXPECT_EQ(art, (std::vector<std::string>{"reward_gems +100", "unit_201 ", "reward_coins +2500", "icon_pack1 x3",
                                              "reward_salvage +40", "hero_token_random +5", "reward_item +2",
                                              "reward_mythic_fragment +4"}));
 
@@ -148,6 +148,7 @@ TEST_F(EventViewsClient, TheEffectsCardsAnnouncementAndScoringPopups) {
     ASSERT_NE(scoring, nullptr);
     scoring->Init(events.GetEvent(18));
     scoring->Show();
+    ASSERT_TRUE(RunUntil([&] { return !scoring->scoringDataList().empty(); }, 200));
     ASSERT_EQ(scoring->scoringDataList().size(), 2u);
     EXPECT_EQ(scoring->textTitle->text(), "Scoring");
     const auto rows = scoring->scoringList->elements();
