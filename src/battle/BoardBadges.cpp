@@ -1,8 +1,10 @@
 #include "battle/BoardBadges.h"
 
+#include <cmath>
 #include <optional>
 
 #include "assets/SpriteManager.h"
+#include "battle/StripMath.h"
 #include "core/Managers.h"
 #include "core/VyxDebug.h"
 #include "engine/UiButton.h"
@@ -27,34 +29,91 @@ void Trophy::Init(const TrophyData& data) {
     });
 }
 
+void BGEItem::Populate(const EffectPtr& effect) {
+    effect_ = effect;
+    if (!effect_) return;
+    if (icon) icon->SetSpriteName(effect_->Icon);
+    if (background && effect_->BGEBackground.Name) background->SetSpriteName(*effect_->BGEBackground.Name);
+    // Art of the application's own collections (bundle 0) is found by name; a bundle's is loaded.
+    SpriteManager* sprites = Managers::Sprite();
+    if (!sprites) return;
+    if (background && effect_->BGEBackground.BundleId != 0)
+        engine::Forget(sprites->LoadSprite(background.get(), std::optional<SpriteData>(effect_->BGEBackground)));
+}
+
+BGEList::BGEList() {
+    factory = [this](engine::GameObject& parent) {
+        engine::GameObject& object = engine::GameObject::Create("Effect", &parent);
+        auto& item = object.AddComponent<BGEItem>();
+        item.background = &object.AddComponent<engine::SpriteView>();
+        item.background->SetSize(itemSize);
+        item.icon = &engine::GameObject::Create("Icon", &object).AddComponent<engine::SpriteView>();
+        item.icon->SetSize(itemSize * 0.8f);
+        item.uiItem = &object.AddComponent<engine::Button>();
+        item.uiItem->SetSize(itemSize);
+        item.uiItem->onClick.AddListener(item, [&item](engine::Vector2) { item.BgeClicked.Invoke(item.effect()); });
+        return &object;
+    };
+    bind = [](engine::GameObject& element, const BGEItem::EffectPtr& effect) {
+        if (auto* item = element.GetComponent<BGEItem>()) item->Populate(effect);
+    };
+}
+
+void BattlegroundEffectStripView::Awake() {
+    Setup();
+}
+
+void BattlegroundEffectStripView::Setup() {
+    if (bgeList && container) return;
+    if (!container) {
+        container = gameObject().GetComponent<engine::LayoutContainer>();
+        if (!container) container = &gameObject().AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
+    }
+    if (!bgeList) {
+        bgeList = container->gameObject().GetComponent<BGEList>();
+        if (!bgeList) bgeList = &container->gameObject().AddComponent<BGEList>();
+    }
+    baseScale_ = container->transform().localScale();
+    bgeList->onElementAdded.AddListener(*this, [this](engine::GameObject& element) {
+        if (auto* item = element.GetComponent<BGEItem>())
+            item->BgeClicked.AddListener(*this, [this](const EffectPtr& effect) { BgeClicked.Invoke(effect); });
+    });
+}
+
 void BattlegroundEffectStripView::Init(const std::vector<EffectPtr>& effects, Anchor anchor,
                                        bool scaleToFit) {
     effects_.clear();
     for (const EffectPtr& effect : effects)
         if (effect) effects_.push_back(effect);
-    engine::GameObject& strip = gameObject();
-    for (engine::GameObject* old : strip.Children()) engine::Destroy(old);
-    const float width = kSpacing * static_cast<float>(effects_.size());
-    // The left edge of the first icon, from the anchor.
-    const float left = anchor == Anchor::Left ? 0 : anchor == Anchor::Center ? -width / 2 : -width;
-    SpriteManager* sprites = Managers::Sprite();
-    for (std::size_t i = 0; i < effects_.size(); ++i) {
-        const EffectPtr& effect = effects_[i];
-        engine::GameObject& icon = engine::GameObject::Create("Effect " + std::to_string(i + 1), &strip);
-        icon.transform().SetLocalPosition({left + kSpacing * (static_cast<float>(i) + 0.5f), 0, 0});
-        auto& frame = icon.AddComponent<engine::SpriteView>();
-        auto& picture =
-            engine::GameObject::Create("Icon", &icon).AddComponent<engine::SpriteView>(effect->Icon);
-        if (sprites) {
-            engine::Forget(sprites->LoadSprite(&frame, std::optional<SpriteData>(effect->BGEBackground)));
-            if (!effect->Icon.empty())
-                engine::Forget(
-                    sprites->LoadSprite(&picture, std::optional<SpriteData>(SpriteData(effect->Icon, 0))));
+    // A strip filled before its object first wakes sets itself up here.
+    Setup();
+    if (!container || !bgeList) return;
+    engine::LayoutContainer& box = *container;
+    box.transform().SetLocalScale(baseScale_);
+    const engine::Vector2 size = bgeList->itemSize;
+    box.SetRect({0, -size.y / 2, maxWidth, size.y});
+    bgeList->Populate(effects_);
+    box.Clear();
+    for (engine::GameObject* element : bgeList->elements()) box.AddFixedSize(*element, size);
+    const int count = static_cast<int>(box.itemCount());
+    box.marginX = 0;
+    box.Refresh();
+    const auto first = box.FirstItemBounds();
+    if (count == 0 || !first) return;
+    const float width = first->width;
+    if (anchor != Anchor::Left) {
+        box.marginX = stripmath::Margin(static_cast<stripmath::Anchor>(anchor), width, count,
+                                              transform().localScale().x);
+        box.Refresh();
+        // The margin's float noise off the icons' centres: a centred middle icon sits at 0.
+        for (engine::GameObject* element : bgeList->elements()) {
+            engine::Vector3 at = element->transform().localPosition();
+            at.x = std::round(at.x * 10000.0f) / 10000.0f;
+            element->transform().SetLocalPosition(at);
         }
-        auto& button = icon.AddComponent<engine::Button>();
-        button.SetSize({kSpacing, kSpacing});
-        button.onClick.AddListener(*this, [this, effect](engine::Vector2) { BgeClicked.Invoke(effect); });
     }
-    const float scale = scaleToFit && width > maxWidth && width > 0 ? maxWidth / width : 1;
-    strip.transform().SetLocalScale({scale, scale, 1});
+    if (scaleToFit) {
+        const float scale = stripmath::OverflowScale(box.rect().width, width, count);
+        if (scale < 1) box.transform().SetLocalScale(baseScale_ * scale);
+    }
 }

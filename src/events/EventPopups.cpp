@@ -1,6 +1,10 @@
 #include "events/EventPopups.h"
 
+#include "core/Managers.h"
 #include "engine/Templates.h"
+#include "events/EventCardsPopup.h"
+#include "events/LTEManager.h"
+#include "ui/PopupManager.h"
 #include "engine/UiButton.h"
 #include "records/ServiceEventData.h"
 
@@ -73,5 +77,31 @@ void EventInfoPopup::RegisterTemplate() {
         popup.Title = &TextChild(root, "Title", {0, 2.5f, 0});
         popup.Description = &TextChild(root, "Description", {0, 1.0f, 0});
         CloseButton(root, popup);
+        // The event views: the event's featured cards, and the scoring of an economy challenge.
+        engine::GameObject& cards = engine::GameObject::Create("CardsButton", &root);
+        cards.transform().SetLocalPosition({-1.2f, -2.5f, 0});
+        cards.AddComponent<engine::Button>().onClick.AddListener(popup, [&popup](engine::Vector2) { popup.ShowCards(); });
+        TextChild(cards, "Label", {}).SetText("Cards");
+        engine::GameObject& scoring = engine::GameObject::Create("ScoringButton", &root);
+        scoring.transform().SetLocalPosition({1.2f, -2.5f, 0});
+        scoring.AddComponent<engine::Button>().onClick.AddListener(popup, [&popup](engine::Vector2) { popup.ShowScoring(); });
+        TextChild(scoring, "Label", {}).SetText("Scoring");
     });
+}
+
+void EventInfoPopup::ShowCards() {
+    PopupManager* popups = Managers::Popup();
+    EventCardsPopup* cards = popups && event_ ? popups->GetOrLoadPopup<EventCardsPopup>() : nullptr;
+    if (!cards) return;
+    cards->Init(event_);
+    cards->Show();
+}
+
+void EventInfoPopup::ShowScoring() {
+    PopupManager* popups = Managers::Popup();
+    if (!popups || !LTEManager::IsEconomyChallengeEvent(event_.get())) return;
+    if (ScoringPopup* scoring = popups->GetOrLoadPopup<ScoringPopup>()) {
+        scoring->Init(event_);
+        scoring->Show();
+    }
 }

@@ -43,6 +43,9 @@ class EventInfoPopup : public Popup {
 
     using Popup::Init;
     EventInfoPopup& Init(std::shared_ptr<ServiceEventData> event);
+    // The event's featured cards; the scoring actions of an economy challenge.
+    void ShowCards();
+    void ShowScoring();
     const std::shared_ptr<ServiceEventData>& Event() const { return event_; }
 
     static void RegisterTemplate();

@@ -35,9 +35,6 @@ engine::Routine LTEManager::ShowFullScreenEventPopup() {
 engine::Routine LTEManager::CheckAnnouncements() {
     return Ended();
 }
-engine::Routine LTEManager::CheckBGEAnnouncement() {
-    return Ended();
-}
 engine::Routine LTEManager::CheckMegaQuestAnnouncement() {
     return Ended();
 }

@@ -87,6 +87,8 @@
 #include "battle/CombatManager.h"
 #include "responses/InitResponse.h"
 #include "session/InitializationManager.h"
+// Event views: the event cards, scoring, effect announcement and affected-cards popups.
+#include "events/EventViewTemplates.h"
 // Art of sprites known by name only.
 #include "assets/PartitionsManager.h"
 #include "engine/UiSpriteView.h"
@@ -237,6 +239,8 @@ void ClientRoot::Install() {
         const InitializationManager* init = Managers::Initialization();
         return init ? init->LastResponse() : nullptr;
     });
+    // Event views: the event cards, scoring, effect announcement and affected-cards popups.
+    EventViewTemplates::Register();
     // Art of sprites known by name only: the application's own collections.
     engine::SpriteView::SetArtByName([](const std::string& spriteName) -> engine::SpriteCollectionPtr {
         if (!PartitionsManager::HasInstance()) return nullptr;

@@ -3,14 +3,26 @@
 #include <cstddef>
 #include <utility>
 
+#include "core/LocalizationUtil.h"
 #include "core/SLog.h"
 #include "engine/GameObject.h"
+#include "records/Card.h"
+#include "records/ICardCatalog.h"
+#include "records/IItemCatalog.h"
+#include "records/IStoreCatalog.h"
+#include "records/ServiceItemData.h"
+#include "records/ServiceStoreItemData.h"
+
+using Quobbly::Utils::LocalizationUtil;
 
 namespace {
 
+constexpr int kMasteryShardOffset = 2000000;
+
 struct Part {
-    const char* icon = "";
-    std::string text;
+    std::string description;
+    std::string art;
+    std::string count;
 };
 
 template <class List>
@@ -18,57 +30,97 @@ bool Holds(const List& list, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size();
 }
 
-bool Describe(const ServiceEventRewardData& r, EventRewardType kind, int index, Part& part) {
-    const auto plus = [](int n) { return "+" + std::to_string(n); };
+std::string Plus(int n) { return "+" + std::to_string(n); }
+
+std::shared_ptr<const ServiceItemData> Item(int id) {
+    IItemCatalog* items = IItemCatalog::Current();
+    return items ? items->GetItemDefinition(id) : nullptr;
+}
+
+void CardPart(const ServiceEventRewardData::UnitList& list, int index, const char* word, Part& part) {
+    if (!Holds(list, index) || !list[index]) return;
+    const auto card = CardCatalog::GetCardByID(list[index]->ID);
+    if (!card) return;
+    part.description = LocalizationUtil::LocalizeUI(card->RarityDescriptionCamelCase()) + " " +
+                       LocalizationUtil::LocalizeUI(word);
+    part.art = card->Picture().Name.value_or("icon_card_001");
+    if (part.art.empty()) part.art = "icon_card_001";
+}
+
+void ItemPart(int itemID, int number, Part& part) {
+    const auto item = Item(itemID);
+    if (!item) return;
+    part.description = item->NamePlural() + " " + Plus(number) + "\n\n" + item->Description();
+    if (item->IsMythicFragment)
+        part.art = "reward_mythic_fragment";
+    else if (item->IsMasteryShard)
+        part.art = "mastery_token";
+    else
+        part.art = item->Icon.empty() ? std::string("reward_item") : item->Icon;
+    part.count = Plus(number);
+}
+
+Part Describe(const ServiceEventRewardData& r, EventRewardType kind, int index) {
+    Part part;
     switch (kind) {
         case EventRewardType::Card:
-        case EventRewardType::Foil: {
-            const auto& list = kind == EventRewardType::Card ? r.Cards : r.Foils;
-            if (!Holds(list, index) || !list[index]) return false;
-            const ServiceRewardUnitData& unit = *list[index];
-            part.icon = kind == EventRewardType::Card ? "reward_card" : "reward_foil";
-            part.text = std::string(kind == EventRewardType::Card ? "Card " : "Foil card ") +
-                        (unit.IsRandom ? std::string("random") : std::to_string(unit.ID)) + " level " +
-                        std::to_string(unit.Level);
-            if (unit.Amount > 1) part.text += " x" + std::to_string(unit.Amount);
-            return true;
+            CardPart(r.Cards, index, "Card", part);
+            break;
+        case EventRewardType::Foil:
+            CardPart(r.Foils, index, "Foil", part);
+            break;
+        case EventRewardType::Pack: {
+            if (!Holds(r.Packs, index)) break;
+            const ServiceRewardPackData& pack = r.Packs[index];
+            IStoreCatalog* store = IStoreCatalog::Current();
+            const auto item = store ? store->GetStoreItemByID(pack.ItemID) : nullptr;
+            if (item) {
+                std::string name = item->Name;
+                for (std::size_t at; (at = name.find(" Pack")) != std::string::npos;) name.erase(at, 5);
+                part.description = name + " " + LocalizationUtil::LocalizeUI("Card Pack");
+            }
+            part.art = item && !item->Icon.empty() ? item->Icon : std::string("icon_pack1");
+            if (pack.Number > 1) part.count = "x" + std::to_string(pack.Number);
+            break;
         }
-        case EventRewardType::Pack:
-            if (!Holds(r.Packs, index)) return false;
-            part.icon = "reward_pack";
-            part.text = "Pack " + std::to_string(r.Packs[index].ItemID) + " x" +
-                        std::to_string(r.Packs[index].Number);
-            return true;
-        case EventRewardType::Item:
-            if (!Holds(r.Items, index)) return false;
-            part.icon = "reward_item";
-            part.text = "Item " + std::to_string(r.Items[index].ItemID) + " x" +
-                        std::to_string(r.Items[index].Number);
-            return true;
         case EventRewardType::Salvage:
-            part = {"reward_salvage", "Salvage " + plus(r.SalvagePoints)};
-            return true;
+            part.description = LocalizationUtil::LocalizeUI("Salvage") + " " + Plus(r.SalvagePoints);
+            if (r.SalvagePoints >= 1) part = {part.description, "reward_salvage", Plus(r.SalvagePoints)};
+            break;
         case EventRewardType::Coins:
-            part = {"reward_coins", "Coins " + plus(r.SoftCurrency)};
-            return true;
+            part.description = LocalizationUtil::LocalizeUI("Coins") + " " + Plus(r.SoftCurrency);
+            if (r.SoftCurrency >= 1) part = {part.description, "reward_coins", Plus(r.SoftCurrency)};
+            break;
         case EventRewardType::Gems:
-            part = {"reward_gems", "Gems " + plus(r.HardCurrency)};
-            return true;
-        case EventRewardType::LeaderToken:
-            part = {"reward_leader_token",
-                    "Leader tokens " +
-                        (r.LeaderTokenID < 0 ? std::string("random") : std::to_string(r.LeaderTokenID)) +
-                        " " + plus(r.LeaderXP)};
-            return true;
+            part.description = LocalizationUtil::LocalizeUI("Gems") + " " + Plus(r.HardCurrency);
+            if (r.HardCurrency >= 1) part = {part.description, "reward_gems", Plus(r.HardCurrency)};
+            break;
+        case EventRewardType::LeaderToken: {
+            if (r.LeaderXP < 1) break;
+            const std::string xp = r.LeaderXP > 1 ? " " + Plus(r.LeaderXP) : std::string();
+            if (r.LeaderTokenID == -1) {
+                part = {LocalizationUtil::LocalizeUI("Random Hero Token") + xp, "hero_token_random",
+                        Plus(r.LeaderXP)};
+            } else if (const auto leader = CardCatalog::GetCardByID(r.LeaderTokenID)) {
+                part = {leader->Name() + " " + LocalizationUtil::LocalizeUI("Token") + xp, "hero_token",
+                        Plus(r.LeaderXP)};
+            }
+            break;
+        }
+        case EventRewardType::Item:
+            if (Holds(r.Items, index)) ItemPart(r.Items[index].ItemID, r.Items[index].Number, part);
+            break;
         case EventRewardType::XP:
-            part = {"reward_xp", "XP"};
-            return true;
+            break;
         case EventRewardType::MythicFragment:
-            part = {"reward_mythic_fragment", "Mythic fragments " + std::to_string(r.MythicFragmentID) + " " +
-                                                  plus(r.MythicFragmentQuantity)};
-            return true;
+            if (r.MythicFragmentQuantity >= 1) ItemPart(r.MythicFragmentID, r.MythicFragmentQuantity, part);
+            if (!part.art.empty()) part.art = "reward_mythic_fragment";
+            break;
+        default:
+            SLog::Data::Error("EventReward | init | unknown reward kind {0}", static_cast<int>(kind));
+            break;
     }
-    return false;
+    return part;
 }
 
 }  // namespace
@@ -78,15 +130,23 @@ void EventReward::init(std::shared_ptr<const ServiceEventRewardData> reward, Eve
     model_ = std::move(reward);
     kind_ = kind;
     index_ = index;
-    Part part;
-    if (!model_ || !Describe(*model_, kind, index, part)) {
-        SLog::Data::Error("EventReward | init | no part {0} at index {1}", static_cast<int>(kind), index);
-        part = {};
-    }
-    description_ = part.text;
+    const Part part = model_ ? Describe(*model_, kind, index) : Part{};
+    if (part.art.empty() && kind != EventRewardType::XP)
+        SLog::Data::Warn("EventReward | init | nothing to show for kind {0} at index {1}",
+                            static_cast<int>(kind), index);
+    description_ = part.description;
+    art_ = part.art;
+    count_ = part.count;
     if (Icon) {
-        Icon->SetSpriteName(part.icon);
-        Icon->gameObject().SetActive(*part.icon != '\0');
+        Icon->SetSpriteName(art_);
+        Icon->gameObject().SetActive(!art_.empty());
     }
-    if (Text) Text->SetText(description_);
+    if (Text) {
+        Text->SetText(count_);
+        Text->gameObject().SetActive(!count_.empty());
+    }
+}
+
+void EventReward::OnTap() {
+    if (onTap_) onTap_(model_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One reward cell: the part of a reward bundle named by its kind and index (a card, an item, an
-// amount of coins ...), shown as an icon and a line of text.
+// amount of coins ...), shown as its art with a count, and the description a tap shows.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,21 +13,35 @@
 
 class EventReward : public engine::Component {
   public:
+    using TapHandler = std::function<void(const std::shared_ptr<const ServiceEventRewardData>&)>;
+
     engine::Handle<engine::SpriteView> Icon;
+    // The count under the art ("+800", "x3"); hidden when the kind shows none.
     engine::Handle<engine::Label> Text;
 
-    // A part the reward does not hold (an index past its list) leaves the cell empty, logged.
+    // A part the reward does not hold (an index past its list, an unknown card or item) leaves
+    // the cell without art, logged.
     void init(std::shared_ptr<const ServiceEventRewardData> reward, EventRewardType kind, int index);
+
+    void SetOnTap(TapHandler handler) { onTap_ = std::move(handler); }
+    void OnTap();
 
     const std::shared_ptr<const ServiceEventRewardData>& model() const { return model_; }
     EventRewardType kind() const { return kind_; }
     int index() const { return index_; }
-    // What the cell says, e.g. "Coins +800" or "Item 1001 x2".
+    // What a tap on the cell shows, e.g. "Coins +800" or "Rare Card".
     const std::string& description() const { return description_; }
+    // The sprite of the art placed; empty when none.
+    const std::string& art() const { return art_; }
+    // The count text; empty when hidden.
+    const std::string& count() const { return count_; }
 
   private:
     std::shared_ptr<const ServiceEventRewardData> model_;
     EventRewardType kind_ = EventRewardType::Card;
     int index_ = 0;
     std::string description_;
+    std::string art_;
+    std::string count_;
+    TapHandler onTap_;
 };

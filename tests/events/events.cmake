@@ -3,3 +3,6 @@ list(APPEND FOLDER_LIBS quobbly_events quobbly_battle)
 # The queries, the rumble merge, the seen markers and bad input; going to an event.
 list(APPEND FOLDER_SOURCES LTEManagerQueriesTest.cpp LTEManagerGoToTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_campaign quobbly_guild quobbly_ui)
+# The event views: reward cells, tier rows, rank and points, challenge bars and rows, the strip.
+list(APPEND FOLDER_SOURCES EventViewsTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_rewards quobbly_store quobbly_cardviews)

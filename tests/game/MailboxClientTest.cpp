@@ -227,7 +227,7 @@ TEST_F(MailboxClient, Popup_ListsNewestFirstAndShowsTheButtonsThatFitEachMail) {
     };
     for (const Case& c : {
              Case{41, 2, "claim ", {"Gems +50"}, nullptr},
-             Case{43, 1, "claim ", {"Item 1001 x2", "Coins +500"}, nullptr},
+             Case{43, 1, "claim ", {"Small Energy Refills +2\n\n", "Coins +500"}, nullptr},
              Case{44, 1, "link delete ", {}, nullptr},
              Case{42, 1, "delete ", {}, "Read more"},
              Case{45, 3, "delete ", {}, "https://status.quobbly.test/"},

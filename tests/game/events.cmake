@@ -1,3 +1,5 @@
 # The events in the running client: the start-up's events, rankings, going to an event, the badge.
 list(APPEND FOLDER_SOURCES EventsClientTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_game quobbly_fixture)
+# The event views over the start-up's events, and their popups.
+list(APPEND FOLDER_SOURCES EventViewsClientTest.cpp)

@@ -1,0 +1,114 @@
+#include "events/EventEntries.h"
+
+#include "campaign/ChallengeManager.h"
+#include "core/LocalizationUtil.h"
+#include "core/Managers.h"
+#include "core/ScreenUtil.h"
+#include "events/ChallengeBars.h"
+#include "events/EventCardsPopup.h"
+#include "events/EventViewMath.h"
+#include "events/LTEManager.h"
+#include "net/TimeManager.h"
+#include "records/ServiceChallengeData.h"
+#include "ui/PopupManager.h"
+
+using Quobbly::Utils::LocalizationUtil;
+using Quobbly::Utils::ScreenUtil;
+
+std::int64_t BaseEventEntry::Now() {
+    const TimeManager* clock = Managers::GameTime();
+    return clock ? clock->seconds() : 0;
+}
+
+void BaseEventEntry::RefreshTimer() {
+    if (!initialized_ || !model_) return;
+    const std::int64_t now = Now();
+    std::int64_t target = model_->EndTime;
+    if (!isEventStarted_) {
+        isEventStarted_ = model_->StartTime < now;
+        if (isEventStarted_) {
+            if (onEventStart_) onEventStart_();
+            return;
+        }
+        target = model_->StartTime;
+    }
+    const std::int64_t left = target - now;
+    if (left != timeRemaining_ && timeRemaining_ >= 0) {
+        timeRemaining_ = left;
+        ShowTime();
+    }
+}
+
+void BaseEventEntry::ShowTime() {
+    if (!timerText) return;
+    if (isEventStarted_)
+        ScreenUtil::ShowCountdown(timerText.get(), timeRemaining_, LocalizationUtil::LocalizeUI("Ended"), {}, true, true);
+    else
+        ScreenUtil::ShowCountdown(timerText.get(), timeRemaining_, {}, LocalizationUtil::LocalizeUI("Starts in"), false,
+                                  false);
+}
+
+void BaseEventEntry::OnTap() {
+    if (!model_) return;
+    if (isEventStarted_) {
+        if (onTap_) onTap_();
+        return;
+    }
+    const std::string wait = eventviews::WaitingTime(model_->StartTime - Now());
+    PopupManager* popups = Managers::Popup();
+    if (!popups) return;
+    const bool cardTrial =
+        model_->ChallengeData && model_->ChallengeData->Type == static_cast<int>(LTEManager::ChallengeType::SFC);
+    if (!cardTrial) {
+        popups->Message(model_->Name() + " will begin in " + wait + "!\n" + model_->BGEDescription, {}, {}, 4, 0, 600,
+                        208);
+        return;
+    }
+    if (EventCardsPopup* cards = popups->GetOrLoadPopup<EventCardsPopup>()) {
+        cards->Init(model_);
+        cards->Show();
+    }
+}
+
+void ChallengeEntry::Initialize(EventPtr event, bool allowNotification) {
+    model_ = std::move(event);
+    if (!model_) return;
+    initialized_ = true;
+    isEventStarted_ = model_->StartTime < Now();
+    const auto& challenge = model_->ChallengeData;
+    if (nameText)
+        nameText->SetText(challenge && !challenge->Name.empty() ? challenge->Name : model_->Name());
+    if (imageAsset && model_->ImagePrefab)
+        imageAsset->LoadAsset(model_->ImagePrefab, std::string(AssetPrefab::DefaultPrefix),
+                              std::string(AssetPrefab::DefaultLoadingPath));
+    if (EnergyBar) {
+        const bool shown = isEventStarted_ && !LTEManager::IsEconomyChallengeEvent(model_.get()) && challenge;
+        EnergyBar->gameObject().SetActive(shown);
+        if (shown) EnergyBar->initialize(challenge);
+    }
+    if (IsLocked() && lockSprite) lockSprite->SetActive(true);
+    if (isEventStarted_) {
+        if (pointsDisplay) pointsDisplay->initialize(model_);
+        if (allowNotification && !IsLocked() && challenge) {
+            const ChallengeManager* challenges = Managers::Challenge();
+            const bool unseen = challenges && !challenges->HasDisplayedDialog(challenge->ChallengeID);
+            if (newChallengeNotification) newChallengeNotification->SetActive(unseen);
+            RefreshTimer();
+            return;
+        }
+    } else if (pointsDisplay) {
+        pointsDisplay->Hide();
+    }
+    if (newChallengeNotification) newChallengeNotification->SetActive(false);
+    RefreshTimer();
+}
+
+bool ChallengeEntry::IsLocked() const {
+    return model_ && model_->ChallengeData && model_->ChallengeData->Locked;
+}
+
+std::string ChallengeEntry::LockMessage() const {
+    if (model_ && model_->ChallengeData && !model_->ChallengeData->LockMessage.empty())
+        return model_->ChallengeData->LockMessage;
+    return kUnavailable;
+}

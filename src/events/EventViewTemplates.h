@@ -1,0 +1,5 @@
+#pragma once
+// The built-in templates of the event views' popups and rows.
+namespace EventViewTemplates {
+void Register();
+}
