@@ -514,6 +514,45 @@ std::vector<std::uint8_t> DecodedPixels(const std::filesystem::path& file) {
 
 // The picture file decodes to exactly the pixels Cairo's own PNG writer gives, opaque or with
 // translucent and clear parts (edges drawn at fractional positions give every alpha).
+// Items of two clipped areas and an unclipped one interleaved by depth: each keeps its own clip
+// however the sorted list alternates between them.
+TEST_F(DisplayTest, ScrollAreas_InterleavedByDepthEachClipsOnlyItsOwnContent) {
+    auto area = [](const char* name, Rect rect) -> GameObject& {
+        GameObject& object = GameObject::Create(name);
+        object.AddComponent<engine::ScrollArea>().SetRect(rect);
+        return object;
+    };
+    GameObject& left = area("Left", {-0.45f, -0.1f, 0.3f, 0.2f});
+    GameObject& right = area("Right", {0.15f, -0.1f, 0.3f, 0.2f});
+    ViewBox("Left low", {-0.45f, -0.45f, 0.3f, 0.9f}, Color::red(), &left).SetDepth(1);
+    ViewBox("Middle", {-0.1f, -0.45f, 0.2f, 0.9f}, Color::green(), nullptr).SetDepth(2);
+    ViewBox("Right", {0.15f, -0.45f, 0.3f, 0.9f}, Color{0, 0, 1, 1}, &right).SetDepth(3);
+    ViewBox("Left high", {-0.45f, 0.0f, 0.3f, 0.45f}, Color{0, 0, 1, 1}, &left).SetDepth(4);
+    CairoPainter& p = Draw();
+    struct Case {
+        int x, y;
+        char colour;  // 0: black
+    };
+    for (const Case& c : std::vector<Case>{{20, 55, 'r'},
+                                           {20, 45, 'b'},
+                                           {20, 20, 0},
+                                           {20, 80, 0},
+                                           {50, 20, 'g'},
+                                           {50, 80, 'g'},
+                                           {80, 50, 'b'},
+                                           {80, 20, 0},
+                                           {80, 80, 0}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        const Color pixel = p.Pixel(c.x, c.y);
+        if (c.colour == 0) {
+            EXPECT_TRUE(IsBlack(pixel));
+        } else {
+            EXPECT_FALSE(IsBlack(pixel));
+            EXPECT_EQ(Dominant(pixel), c.colour);
+        }
+    }
+}
+
 TEST_F(DisplayTest, SavePng_DecodesToTheSamePixelsAsCairosWriter) {
     for (const Color background : {Color::black(), Color::clear()}) {
         SCOPED_TRACE(background.a);
