@@ -16,14 +16,18 @@ const std::uint32_t* Row(const unsigned char* data, int stride, int y) {
     return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
 }
 
-bool Opaque(const unsigned char* data, int width, int height, int stride) {
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = Row(data, stride, y);
-        std::uint32_t all = 0xFF000000u;
-        for (int x = 0; x < width; ++x) all &= row[x];
-        if (all < 0xFF000000u) return false;
+// One row as RGB; false when a pixel of it is not opaque (the row is then of no use).
+bool ConvertOpaqueRow(const std::uint32_t* in, int width, std::uint8_t* out) {
+    std::uint32_t all = 0xFF000000u;
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t p = in[x];
+        all &= p;
+        out[0] = static_cast<std::uint8_t>(p >> 16);
+        out[1] = static_cast<std::uint8_t>(p >> 8);
+        out[2] = static_cast<std::uint8_t>(p);
+        out += 3;
     }
-    return true;
+    return all >= 0xFF000000u;
 }
 
 // Straight alpha rounded as Cairo rounds it.
@@ -31,25 +35,20 @@ std::uint8_t Unpremultiply(std::uint32_t channel, std::uint32_t alpha) {
     return static_cast<std::uint8_t>((channel * 255 + alpha / 2) / alpha);
 }
 
-void ConvertRow(const std::uint32_t* in, int width, bool opaque, std::uint8_t* out) {
+// One row as RGBA.
+void ConvertRow(const std::uint32_t* in, int width, std::uint8_t* out) {
     for (int x = 0; x < width; ++x) {
         const std::uint32_t p = in[x];
         const std::uint32_t a = p >> 24;
-        if (opaque) {
-            out[0] = static_cast<std::uint8_t>(p >> 16);
-            out[1] = static_cast<std::uint8_t>(p >> 8);
-            out[2] = static_cast<std::uint8_t>(p);
-            out += 3;
-        } else if (a == 0) {
+        if (a == 0) {
             std::memset(out, 0, 4);
-            out += 4;
         } else {
             out[0] = Unpremultiply((p >> 16) & 0xFF, a);
             out[1] = Unpremultiply((p >> 8) & 0xFF, a);
             out[2] = Unpremultiply(p & 0xFF, a);
             out[3] = static_cast<std::uint8_t>(a);
-            out += 4;
         }
+        out += 4;
     }
 }
 
@@ -95,16 +94,26 @@ bool WritePremultipliedPng(const std::filesystem::path& path, const unsigned cha
         error = "out of memory";
         return false;
     }
-    const bool opaque = Opaque(data, width, height, stride);
-    // Each row: its filter byte (none), then the pixels.
-    const std::size_t rowBytes = 1 + static_cast<std::size_t>(width) * (opaque ? 3 : 4);
-    const std::size_t rawSize = rowBytes * static_cast<std::size_t>(height);
-    scratch.rows.resize(rawSize);
-    for (int y = 0; y < height; ++y) {
+    // Rows go as RGB while every pixel is opaque; the first translucent one starts them over with
+    // alpha. Each row: its filter byte (none), then the pixels.
+    bool opaque = true;
+    std::size_t rowBytes = 1 + static_cast<std::size_t>(width) * 3;
+    scratch.rows.resize(rowBytes * static_cast<std::size_t>(height));
+    for (int y = 0; y < height && opaque; ++y) {
         std::uint8_t* out = scratch.rows.data() + rowBytes * static_cast<std::size_t>(y);
         out[0] = 0;
-        ConvertRow(Row(data, stride, y), width, opaque, out + 1);
+        opaque = ConvertOpaqueRow(Row(data, stride, y), width, out + 1);
     }
+    if (!opaque) {
+        rowBytes = 1 + static_cast<std::size_t>(width) * 4;
+        scratch.rows.resize(rowBytes * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t* out = scratch.rows.data() + rowBytes * static_cast<std::size_t>(y);
+            out[0] = 0;
+            ConvertRow(Row(data, stride, y), width, out + 1);
+        }
+    }
+    const std::size_t rawSize = rowBytes * static_cast<std::size_t>(height);
     scratch.stream.resize(libdeflate_zlib_compress_bound(scratch.compressor.get(), rawSize));
     const std::size_t packed = libdeflate_zlib_compress(scratch.compressor.get(), scratch.rows.data(), rawSize,
                                                         scratch.stream.data(), scratch.stream.size());

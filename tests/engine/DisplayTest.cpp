@@ -554,15 +554,27 @@ TEST_F(DisplayTest, ScrollAreas_InterleavedByDepthEachClipsOnlyItsOwnContent) {
 }
 
 TEST_F(DisplayTest, SavePng_DecodesToTheSamePixelsAsCairosWriter) {
-    for (const Color background : {Color::black(), Color::clear()}) {
-        SCOPED_TRACE(background.a);
+    // Opaque, translucent from the first row, and opaque but for the last pixel.
+    struct Case {
+        Color background;
+        bool lastPixelClear;
+    };
+    for (const Case& c : {Case{Color::black(), false}, Case{Color::clear(), false}, Case{Color::black(), true}}) {
+        SCOPED_TRACE(std::to_string(c.background.a) + (c.lastPixelClear ? " last pixel clear" : ""));
         CairoPainter painter(203, 67);
-        painter.Clear(background);
+        painter.Clear(c.background);
         for (int i = 0; i < 12; ++i) {
             const float f = static_cast<float>(i);
             painter.FillRect({3.3f + 15.7f * f, 2.6f + 3.1f * f, 21.45f, 30.2f},
                              Color{0.1f * f, 1 - 0.08f * f, 0.5f, 0.15f + 0.07f * f});
             painter.StrokeRect({1.5f + 16.2f * f, 40.25f, 13.3f, 20.7f}, Color{1, 0.3f, 0.05f * f, 0.6f}, 1.7f);
+        }
+        if (c.lastPixelClear) {
+            cairo_surface_flush(painter.surface());
+            unsigned char* data = cairo_image_surface_get_data(painter.surface());
+            const int stride = cairo_image_surface_get_stride(painter.surface());
+            reinterpret_cast<std::uint32_t*>(data + 66 * stride)[202] = 0;
+            cairo_surface_mark_dirty(painter.surface());
         }
         const std::filesystem::path ours = tempDir() / "ours.png";
         const std::filesystem::path cairos = tempDir() / "cairos.png";
