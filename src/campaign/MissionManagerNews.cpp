@@ -19,7 +19,7 @@ void MissionManager::NoteMissionNews(const std::map<int, ServiceMissionData>& mi
         if (tutorialMissions || id != _lastMissionID) continue;
         if (held->Level >= fresh.Level) continue;
         const bool rewarded = std::any_of(held->Rewards.begin(), held->Rewards.end(),
-                                          [&fresh](const auto& reward) { return reward.MinLevel == fresh.Level; });
+                                          [level = fresh.Level](const auto& reward) { return reward.MinLevel == level; });
         if (rewarded) _unlockedMissionReward = id;
         _increasedMissionMastery = id;
     }

@@ -187,14 +187,25 @@ void DrawView(Painter& painter, const View& view) {
         if (a.z != b.z) return a.z > b.z;
         return a.index < b.index;
     });
+    // Items of one subtree under a scroll area or mask mostly follow one another in the sorted
+    // list: the clip chain is applied once for each run of items under the same clips.
+    const ClipNode* clipped = nullptr;
+    bool open = false;
     for (const DrawItem& item : items) {
         if (Flat(item.transform)) continue;
+        if (!open || item.clip.get() != clipped) {
+            if (open) painter.Restore();
+            painter.Save();
+            ApplyClips(painter, item.clip.get());
+            clipped = item.clip.get();
+            open = true;
+        }
         painter.Save();
-        ApplyClips(painter, item.clip.get());
         painter.SetTransform(item.transform);
         PaintItem(painter, item);
         painter.Restore();
     }
+    if (open) painter.Restore();
 }
 
 }  // namespace

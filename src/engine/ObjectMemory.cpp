@@ -8,7 +8,15 @@
 namespace engine::detail {
 namespace {
 
+// GCC announces AddressSanitizer by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define QUOBBLY_PLAIN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUOBBLY_PLAIN_HEAP 1
+#endif
+#endif
+#if defined(QUOBBLY_PLAIN_HEAP)
 constexpr bool kPooled = false;
 #else
 constexpr bool kPooled = true;

@@ -1,12 +1,12 @@
 #include "engine/PngWrite.h"
 
-#include <png.h>
+#include <libdeflate.h>
 
 #include <cerrno>
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -16,14 +16,18 @@ const std::uint32_t* Row(const unsigned char* data, int stride, int y) {
     return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
 }
 
-bool Opaque(const unsigned char* data, int width, int height, int stride) {
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = Row(data, stride, y);
-        std::uint32_t all = 0xFF000000u;
-        for (int x = 0; x < width; ++x) all &= row[x];
-        if (all < 0xFF000000u) return false;
+// One row as RGB; false when a pixel of it is not opaque (the row is then of no use).
+bool ConvertOpaqueRow(const std::uint32_t* in, int width, std::uint8_t* out) {
+    std::uint32_t all = 0xFF000000u;
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t p = in[x];
+        all &= p;
+        out[0] = static_cast<std::uint8_t>(p >> 16);
+        out[1] = static_cast<std::uint8_t>(p >> 8);
+        out[2] = static_cast<std::uint8_t>(p);
+        out += 3;
     }
-    return true;
+    return all >= 0xFF000000u;
 }
 
 // Straight alpha rounded as Cairo rounds it.
@@ -31,78 +35,120 @@ std::uint8_t Unpremultiply(std::uint32_t channel, std::uint32_t alpha) {
     return static_cast<std::uint8_t>((channel * 255 + alpha / 2) / alpha);
 }
 
-void ConvertRow(const std::uint32_t* in, int width, bool opaque, std::uint8_t* out) {
+// One row as RGBA.
+void ConvertRow(const std::uint32_t* in, int width, std::uint8_t* out) {
     for (int x = 0; x < width; ++x) {
         const std::uint32_t p = in[x];
         const std::uint32_t a = p >> 24;
-        if (opaque) {
-            out[0] = static_cast<std::uint8_t>(p >> 16);
-            out[1] = static_cast<std::uint8_t>(p >> 8);
-            out[2] = static_cast<std::uint8_t>(p);
-            out += 3;
-        } else if (a == 0) {
+        if (a == 0) {
             std::memset(out, 0, 4);
-            out += 4;
         } else {
             out[0] = Unpremultiply((p >> 16) & 0xFF, a);
             out[1] = Unpremultiply((p >> 8) & 0xFF, a);
             out[2] = Unpremultiply(p & 0xFF, a);
             out[3] = static_cast<std::uint8_t>(a);
-            out += 4;
         }
+        out += 4;
     }
 }
 
-void OnPngError(png_structp png, png_const_charp message) {
-    auto* error = static_cast<std::string*>(png_get_error_ptr(png));
-    *error = message;
-    png_longjmp(png, 1);
+// A PNG chunk: length, type, data, and the CRC of type and data.
+bool WriteChunk(std::FILE* file, const char type[4], const std::uint8_t* data, std::size_t size) {
+    std::uint8_t head[8];
+    const auto n = static_cast<std::uint32_t>(size);
+    head[0] = static_cast<std::uint8_t>(n >> 24);
+    head[1] = static_cast<std::uint8_t>(n >> 16);
+    head[2] = static_cast<std::uint8_t>(n >> 8);
+    head[3] = static_cast<std::uint8_t>(n);
+    std::memcpy(head + 4, type, 4);
+    std::uint32_t crc = libdeflate_crc32(0, head + 4, 4);
+    if (size > 0) crc = libdeflate_crc32(crc, data, size);
+    const std::uint8_t tail[4] = {static_cast<std::uint8_t>(crc >> 24), static_cast<std::uint8_t>(crc >> 16),
+                                  static_cast<std::uint8_t>(crc >> 8), static_cast<std::uint8_t>(crc)};
+    return std::fwrite(head, 1, 8, file) == 8 && (size == 0 || std::fwrite(data, 1, size, file) == size) &&
+           std::fwrite(tail, 1, 4, file) == 4;
 }
 
-void OnPngWarning(png_structp, png_const_charp) {}
+struct CompressorFree {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+// Kept between pictures of this thread: the rows and the compressed stream of a full-screen
+// picture are megabytes, and fresh pages for them cost as much as a fast compression.
+struct Scratch {
+    std::unique_ptr<libdeflate_compressor, CompressorFree> compressor{libdeflate_alloc_compressor(1)};
+    std::vector<std::uint8_t> rows;
+    std::vector<std::uint8_t> stream;
+};
 
 }  // namespace
 
 bool WritePremultipliedPng(const std::filesystem::path& path, const unsigned char* data, int width, int height,
                            int stride, std::string& error) {
-    const bool opaque = Opaque(data, width, height, stride);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * (opaque ? 3 : 4));
+    if (width <= 0 || height <= 0) {
+        error = "empty picture";
+        return false;
+    }
+    thread_local Scratch scratch;
+    if (!scratch.compressor) {
+        error = "out of memory";
+        return false;
+    }
+    // Rows go as RGB while every pixel is opaque; the first translucent one starts them over with
+    // alpha. Each row: its filter byte (none), then the pixels.
+    bool opaque = true;
+    std::size_t rowBytes = 1 + static_cast<std::size_t>(width) * 3;
+    scratch.rows.resize(rowBytes * static_cast<std::size_t>(height));
+    for (int y = 0; y < height && opaque; ++y) {
+        std::uint8_t* out = scratch.rows.data() + rowBytes * static_cast<std::size_t>(y);
+        out[0] = 0;
+        opaque = ConvertOpaqueRow(Row(data, stride, y), width, out + 1);
+    }
+    if (!opaque) {
+        rowBytes = 1 + static_cast<std::size_t>(width) * 4;
+        scratch.rows.resize(rowBytes * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t* out = scratch.rows.data() + rowBytes * static_cast<std::size_t>(y);
+            out[0] = 0;
+            ConvertRow(Row(data, stride, y), width, out + 1);
+        }
+    }
+    const std::size_t rawSize = rowBytes * static_cast<std::size_t>(height);
+    scratch.stream.resize(libdeflate_zlib_compress_bound(scratch.compressor.get(), rawSize));
+    const std::size_t packed = libdeflate_zlib_compress(scratch.compressor.get(), scratch.rows.data(), rawSize,
+                                                        scratch.stream.data(), scratch.stream.size());
+    // Whole-screen pictures stay far below the 2 GiB a chunk can hold.
+    if (packed == 0 || packed > 0x7FFFFFFFu) {
+        error = "picture too large";
+        return false;
+    }
+
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         error = std::strerror(errno);
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, nullptr);
-        std::fclose(file);
-        error = "out of memory";
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) {
-        ConvertRow(Row(data, stride, y), width, opaque, row.data());
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    if (std::fclose(file) != 0) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto w = static_cast<std::uint32_t>(width), h = static_cast<std::uint32_t>(height);
+    // Size, 8 bits a channel, RGB or RGBA, deflate, adaptive filters, not interlaced.
+    const std::uint8_t header[13] = {static_cast<std::uint8_t>(w >> 24), static_cast<std::uint8_t>(w >> 16),
+                                     static_cast<std::uint8_t>(w >> 8),  static_cast<std::uint8_t>(w),
+                                     static_cast<std::uint8_t>(h >> 24), static_cast<std::uint8_t>(h >> 16),
+                                     static_cast<std::uint8_t>(h >> 8),  static_cast<std::uint8_t>(h),
+                                     8,
+                                     static_cast<std::uint8_t>(opaque ? 2 : 6),
+                                     0,
+                                     0,
+                                     0};
+    bool ok = std::fwrite(kSignature, 1, sizeof kSignature, file) == sizeof kSignature &&
+              WriteChunk(file, "IHDR", header, sizeof header) &&
+              WriteChunk(file, "IDAT", scratch.stream.data(), packed) && WriteChunk(file, "IEND", nullptr, 0);
+    if (!ok) error = std::strerror(errno);
+    if (std::fclose(file) != 0 && ok) {
         error = std::strerror(errno);
-        return false;
+        ok = false;
     }
-    return true;
+    return ok;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Pictures written as PNG quickly: flat art's long runs of equal pixels compress well at zlib's
-// fastest level without row filters (measured: filters cost time and gave larger files). A picture
+// Pictures written as PNG quickly: flat art's long runs of equal pixels compress well at the
+// fastest level of a whole-buffer deflate without row filters (measured: filters cost time and gave
+// larger files, and zlib's fastest level took twice the time of this one). A picture
 // without translucent pixels is written without its alpha channel. Decoded, the file gives the
 // pixels Cairo's own writer gives.
 #include <filesystem>

@@ -14,7 +14,15 @@ constexpr std::size_t kRegionSizes = 4;  // 4 KiB to 32 KiB
 static_assert(kSmallestRegion << (kRegionSizes - 1) == JSONArena::kRegionBytes);
 constexpr std::size_t kFull = kRegionSizes - 1;
 
+// GCC announces AddressSanitizer by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define QUOBBLY_ARENA_FREES_ALL 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUOBBLY_ARENA_FREES_ALL 1
+#endif
+#endif
+#if defined(QUOBBLY_ARENA_FREES_ALL)
 // Sanitizer builds free every region, so that a node used after its tree is caught.
 constexpr std::size_t kKeptBytes = 0;
 constexpr bool kSlabs = false;

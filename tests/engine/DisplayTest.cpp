@@ -514,16 +514,67 @@ std::vector<std::uint8_t> DecodedPixels(const std::filesystem::path& file) {
 
 // The picture file decodes to exactly the pixels Cairo's own PNG writer gives, opaque or with
 // translucent and clear parts (edges drawn at fractional positions give every alpha).
+// Items of two clipped areas and an unclipped one interleaved by depth: each keeps its own clip
+// however the sorted list alternates between them.
+TEST_F(DisplayTest, ScrollAreas_InterleavedByDepthEachClipsOnlyItsOwnContent) {
+    auto area = [](const char* name, Rect rect) -> GameObject& {
+        GameObject& object = GameObject::Create(name);
+        object.AddComponent<engine::ScrollArea>().SetRect(rect);
+        return object;
+    };
+    GameObject& left = area("Left", {-0.45f, -0.1f, 0.3f, 0.2f});
+    GameObject& right = area("Right", {0.15f, -0.1f, 0.3f, 0.2f});
+    ViewBox("Left low", {-0.45f, -0.45f, 0.3f, 0.9f}, Color::red(), &left).SetDepth(1);
+    ViewBox("Middle", {-0.1f, -0.45f, 0.2f, 0.9f}, Color::green(), nullptr).SetDepth(2);
+    ViewBox("Right", {0.15f, -0.45f, 0.3f, 0.9f}, Color{0, 0, 1, 1}, &right).SetDepth(3);
+    ViewBox("Left high", {-0.45f, 0.0f, 0.3f, 0.45f}, Color{0, 0, 1, 1}, &left).SetDepth(4);
+    CairoPainter& p = Draw();
+    struct Case {
+        int x, y;
+        char colour;  // 0: black
+    };
+    for (const Case& c : std::vector<Case>{{20, 55, 'r'},
+                                           {20, 45, 'b'},
+                                           {20, 20, 0},
+                                           {20, 80, 0},
+                                           {50, 20, 'g'},
+                                           {50, 80, 'g'},
+                                           {80, 50, 'b'},
+                                           {80, 20, 0},
+                                           {80, 80, 0}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        const Color pixel = p.Pixel(c.x, c.y);
+        if (c.colour == 0) {
+            EXPECT_TRUE(IsBlack(pixel));
+        } else {
+            EXPECT_FALSE(IsBlack(pixel));
+            EXPECT_EQ(Dominant(pixel), c.colour);
+        }
+    }
+}
+
 TEST_F(DisplayTest, SavePng_DecodesToTheSamePixelsAsCairosWriter) {
-    for (const Color background : {Color::black(), Color::clear()}) {
-        SCOPED_TRACE(background.a);
+    // Opaque, translucent from the first row, and opaque but for the last pixel.
+    struct Case {
+        Color background;
+        bool lastPixelClear;
+    };
+    for (const Case& c : {Case{Color::black(), false}, Case{Color::clear(), false}, Case{Color::black(), true}}) {
+        SCOPED_TRACE(std::to_string(c.background.a) + (c.lastPixelClear ? " last pixel clear" : ""));
         CairoPainter painter(203, 67);
-        painter.Clear(background);
+        painter.Clear(c.background);
         for (int i = 0; i < 12; ++i) {
             const float f = static_cast<float>(i);
             painter.FillRect({3.3f + 15.7f * f, 2.6f + 3.1f * f, 21.45f, 30.2f},
                              Color{0.1f * f, 1 - 0.08f * f, 0.5f, 0.15f + 0.07f * f});
             painter.StrokeRect({1.5f + 16.2f * f, 40.25f, 13.3f, 20.7f}, Color{1, 0.3f, 0.05f * f, 0.6f}, 1.7f);
+        }
+        if (c.lastPixelClear) {
+            cairo_surface_flush(painter.surface());
+            unsigned char* data = cairo_image_surface_get_data(painter.surface());
+            const int stride = cairo_image_surface_get_stride(painter.surface());
+            reinterpret_cast<std::uint32_t*>(data + 66 * stride)[202] = 0;
+            cairo_surface_mark_dirty(painter.surface());
         }
         const std::filesystem::path ours = tempDir() / "ours.png";
         const std::filesystem::path cairos = tempDir() / "cairos.png";
