@@ -30,7 +30,7 @@ struct FeedState {
 
 // Runs the feed request; `ended` stays false when a screen change stops it first.
 engine::Routine FetchFeed(engine::Routine request, std::shared_ptr<FeedState> state) {
-    co_yield std::move(request);
+    if (request.IsValid()) co_yield std::move(request);
     state->ended = true;
 }
 

@@ -96,9 +96,13 @@ void ChatPopup::Show() {
     const bool connected = chat && chat->IsConnected();
     if (_content) _content->SetActive(connected);
     if (_connectingLabel) _connectingLabel->gameObject().SetActive(!connected);
-    if (!connected) TryConnecting();
+    // Shown first: the retry waits on this object, which is inactive until then.
     Popup::Show();
-    if (connected) OnConnectedShow();
+    if (connected) {
+        OnConnectedShow();
+    } else {
+        TryConnecting();
+    }
 }
 
 void ChatPopup::OnConnectedShow() {
@@ -266,7 +270,9 @@ void ChatPopup::AddMessageToScroller(const Line& line) {
     if (!row) return;
     if (_currentChatMessages.size() < static_cast<std::size_t>(MIN_MESSAGES_TO_SCROLL) && _scrollableArea)
         _scrollableArea->SetValue(MAX_SCROLL_PERCENT, false);
-    const float position = _scrollableArea ? _scrollableArea->value() : 1.0f;
+    // Lines that all fit count as read to the bottom, so the view follows once they no longer fit.
+    const float position = _scrollableArea && _scrollableArea->scrollableLength() > 0 ? _scrollableArea->value()
+                                                                                      : MAX_SCROLL_PERCENT;
 
     const auto colour = _colorById.find(userId);
     row->Init(name, line.msg, line.timestamp, colour != _colorById.end() ? colour->second : engine::Color{1, 1, 1, 1});

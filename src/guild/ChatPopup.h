@@ -61,7 +61,7 @@ class ChatUser : public engine::Component {
 
 class ChatPopup : public Popup {
   public:
-    static constexpr const char* kTemplate = "Prefabs/Popups/GuildChatPopup";
+    static constexpr const char* kTemplate = "Prefabs/Popups/ChatPopup";
     static constexpr const char* kMessageTemplate = "Prefabs/Popups/GuildChatMessage";
     static constexpr const char* kUserTemplate = "Prefabs/Popups/GuildChatUser";
     static constexpr int MAX_MESSAGES = 100;

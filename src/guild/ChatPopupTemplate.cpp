@@ -23,7 +23,8 @@ namespace {
 constexpr float kListWidth = 7.2f;
 constexpr float kListHeight = 5.0f;
 constexpr float kUsersWidth = 2.6f;
-constexpr float kRowHeight = 0.7f;
+// A name line over one line of message; a longer message grows the row.
+constexpr float kRowHeight = 1.1f;
 constexpr float kSmall = 0.7f;
 
 void BuildMessage(GameObject& root) {

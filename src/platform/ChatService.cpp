@@ -184,7 +184,13 @@ LocalChatService& LocalChatService::Current() {
 }
 
 void LocalChatService::Reset() {
-    Holder() = std::make_unique<LocalChatService>();
+    // In place: clients still alive keep a valid service and detach from it when they go.
+    LocalChatService& service = Current();
+    service.rooms_.clear();
+    service.statuses_.clear();
+    service.withheld_.clear();
+    service.calls_.clear();
+    service.refuse_ = false;
 }
 
 void LocalChatService::Seed(const std::string& channel, const std::string& sender, const std::string& message) {

@@ -88,7 +88,7 @@ class LocalChatClient;
 
 class LocalChatService {
   public:
-    // The process's service; a fresh one until Reset.
+    // The process's service. Reset empties it: no channels, statuses, failures or calls.
     static LocalChatService& Current();
     static void Reset();
 
