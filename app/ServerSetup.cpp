@@ -27,9 +27,9 @@ std::filesystem::path BesideBinary(const char* name) {
     return std::filesystem::is_directory(dir, ec) ? dir : std::filesystem::path();
 }
 
-// The guild chat's history, in a "chat" folder beside the replies folder.
+// The guild chat's history, in the replies folder's "chat" folder.
 std::filesystem::path ChatHistoryFile(const std::filesystem::path& repliesDir) {
-    return (repliesDir / "..").lexically_normal() / "chat" / "guild-history.json";
+    return repliesDir / "chat" / "guild-history.json";
 }
 
 }  // namespace

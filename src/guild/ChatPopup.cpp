@@ -113,8 +113,28 @@ void ChatPopup::OnConnectedShow() {
         chat->SetOnlineStatus(platform::kChatOnline);
         chat->ClearNotifications();
     }
-    if (_storedMessages.IsRunning()) StopCoroutine(_storedMessages);
-    _storedMessages = StartCoroutine(LoadStoredMessagesRoutine());
+    _pendingStoredMessages = true;
+    StartPendingRoutines();
+}
+
+void ChatPopup::OnShow() {
+    Popup::OnShow();
+    StartPendingRoutines();
+}
+
+// The popup manager may show this popup a few frames after Show (another one still hiding); its
+// routines start once it is active.
+void ChatPopup::StartPendingRoutines() {
+    if (!gameObject().activeInHierarchy()) return;
+    if (_pendingStoredMessages) {
+        _pendingStoredMessages = false;
+        if (_storedMessages.IsRunning()) StopCoroutine(_storedMessages);
+        _storedMessages = StartCoroutine(LoadStoredMessagesRoutine());
+    }
+    if (_pendingRetry) {
+        _pendingRetry = false;
+        StartCoroutine(RetryLater());
+    }
 }
 
 void ChatPopup::StartUp() {
@@ -141,7 +161,8 @@ void ChatPopup::TryConnecting() {
     }
     ++_connectionAttempts;
     if (chat) chat->Connect();
-    StartCoroutine(RetryLater());
+    _pendingRetry = true;
+    StartPendingRoutines();
 }
 
 engine::Routine ChatPopup::RetryLater() {

@@ -90,6 +90,7 @@ class ChatPopup : public Popup {
     void Show() override;
     void Hide() override;
     void Update() override;
+    void OnShow() override;
     void TryConnecting();
     void SendMessage();
     void ToggleUserDisplayVisibility();
@@ -116,6 +117,7 @@ class ChatPopup : public Popup {
     };
 
     void StartUp();
+    void StartPendingRoutines();
     void OnConnectedShow();
     void RefreshMessageTimes();
     void AddMessageToScroller(const Line& line);
@@ -141,4 +143,6 @@ class ChatPopup : public Popup {
     // Lines that came before the join time was known; shown once it is.
     std::vector<Line> _heldLines;
     engine::RoutineHandle _storedMessages;
+    bool _pendingStoredMessages = false;
+    bool _pendingRetry = false;
 };

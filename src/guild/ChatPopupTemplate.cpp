@@ -52,7 +52,9 @@ void BuildUser(GameObject& root) {
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<ChatPopup>();
-    root.AddComponent<engine::SpriteView>("dialog_blue").SetSize({11.2f, 7.6f});
+    auto& frame = root.AddComponent<engine::SpriteView>("guild_chat_frame");
+    frame.SetSize({11.2f, 7.6f});
+    frame.SetSliced(true);
     popup._userColors = {{0.95f, 0.55f, 0.25f, 1}, {0.45f, 0.8f, 0.95f, 1}, {0.6f, 0.9f, 0.45f, 1},
                          {0.95f, 0.8f, 0.3f, 1},   {0.85f, 0.5f, 0.9f, 1}};
 
@@ -101,9 +103,11 @@ void BuildPopup(GameObject& root) {
     popup._textInput = &inputObject.AddComponent<engine::TextInput>();
     popup._textInput->SetSize({kListWidth, 0.7f});
     popup._textInput->SetPlaceholder(LocalizationUtil::LocalizeUI("Say something..."));
-    inputObject.AddComponent<engine::SpriteView>("button_frame").SetSize({kListWidth, 0.7f});
+    auto& inputFrame = inputObject.AddComponent<engine::SpriteView>("guild_chat_input_frame");
+    inputFrame.SetSize({kListWidth, 0.7f});
+    inputFrame.SetSliced(true);
     GameObject& send = Child("SendButton", content, {3.2f, -2.8f, 0});
-    send.AddComponent<engine::SpriteView>("button_frame").SetSize({1.6f, 0.7f});
+    send.AddComponent<engine::SpriteView>("guild_chat_send").SetSize({1.6f, 0.7f});
     Tappable(send, {1.6f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.SendMessage(); });
     Text(send, "Label", LocalizationUtil::LocalizeUI("Send"));
     GameObject& toggle = Child("UsersButton", content, {4.6f, -2.8f, 0});
