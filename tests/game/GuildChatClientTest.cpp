@@ -113,13 +113,13 @@ TEST_F(GuildChatClient, TheJoinTimeComesFromTheFeedUnlessAScreenChangeStopsIt) {
 
     // A slow feed, and the player leaves the screen meanwhile.
     auto slow = fixture::FixtureReply::File();
-    slow.WithDelay(std::chrono::milliseconds(400));
+    slow.WithDelay(std::chrono::milliseconds(1500));
     server_->SetReply("getGuildFeed", slow);
     server_->ClearRequests();
     chat.GuildTimestamp = 0;
     auto running = chat.StartCoroutine(chat.PopulateGuildTimestamp());
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("getGuildFeed").empty(); }));
-    ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::EditDeck));
+    ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::EditDeck, true));
     ASSERT_TRUE(RunUntil([&running] { return !running.IsRunning(); }));
     EXPECT_EQ(chat.GuildTimestamp, 0);
 }
