@@ -10,6 +10,8 @@
 #include "engine/Paths.h"
 #include "fixture/FixtureServer.h"
 #include "fixture/ServerSecrets.h"
+// Guild chat: the chat service's seeded history.
+#include "platform/ChatService.h"
 
 namespace {
 
@@ -23,6 +25,11 @@ std::filesystem::path BesideBinary(const char* name) {
     if (ec) return {};
     auto dir = exe.parent_path() / name;
     return std::filesystem::is_directory(dir, ec) ? dir : std::filesystem::path();
+}
+
+// The guild chat's history, in the replies folder's "chat" folder.
+std::filesystem::path ChatHistoryFile(const std::filesystem::path& repliesDir) {
+    return repliesDir / "chat" / "guild-history.json";
 }
 
 }  // namespace
@@ -52,6 +59,8 @@ bool ServerSetup::Prepare(const std::string& url, const std::string& repliesDir)
     if (auto beside = BesideBinary("www"); !beside.empty()) config.contentDir = beside;
     if (auto secrets = fixture::LoadServerSecrets(engine::Paths::ResourcesDir() / "AppInfo.json"))
         config.secrets = *secrets;
+    // Guild chat: the in-process chat service holds the fixture guild's history.
+    platform::LocalChatService::Current().SeedFromFile(ChatHistoryFile(config.repliesDir).string());
     fixture_ = std::make_unique<fixture::FixtureServer>(std::move(config));
     if (!fixture_->Start()) {
         error_ = "cannot start the built-in fixture server: " + fixture_->StartError();

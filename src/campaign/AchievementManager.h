@@ -170,6 +170,9 @@ class AchievementManager : public GameManager,
     // without one or with NextLevelPoints 0.
     void recordPvPRankLeaderboard() override;
     void recordPvpLeaderboard(int arenaWins) override;
+    // Joining a guild: 100 per cent of its achievement.
+    static constexpr const char* ACHIEVEMENT_GUILD_JOINED = "achievement_guild_joined";
+    void recordGuildJoined();
 
   private:
     void Unregister();

@@ -18,7 +18,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { Escape, Return, Backspace, Space };
+enum class KeyCode { Escape, Return, Backspace, Space, KeypadEnter };
 
 class GestureTracker;
 

@@ -51,6 +51,9 @@
 #include "core/Messenger.h"
 // Guild managers: the SDK bridge.
 #include "platform/QorvaneAPI.h"
+// Guild chat: the chat popup and the chat button.
+#include "guild/ChatPopup.h"
+#include "guild/GuildChatButton.h"
 #include "session/AppManager.h"
 #include "store/VIPPassPopup.h"
 #include "core/Managers.h"
@@ -156,6 +159,9 @@ void ClientRoot::Install() {
     GuildPopups::RegisterTemplates();
     // Guild managers: the SDK bridge's guild broadcasts reach the event bus.
     platform::LocalQorvaneAPI::SetBridge([](const std::string& event) { Messenger::Broadcast(event); });
+    // Guild chat: the chat popup's templates and the chat button the home places by name.
+    ChatPopup::RegisterTemplates();
+    GuildChatButton::RegisterComponentType();
     // The battle's result popups, loaded by name through the popup manager.
     VictoryPopup::RegisterTemplate();
     DefeatPopup::RegisterTemplate();

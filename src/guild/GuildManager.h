@@ -110,6 +110,7 @@ class GuildManager : public GameManager, public IGuildIconCatalog, public IHomeG
     void GetNewCharacterToken(Callback<GetNewCharacterTokenResponse> callback = {});
     // IHomeGuild.
     bool PlayerHasGuild() const override { return Guild != nullptr; }
+    std::string BadgeSpriteName() const override;
 
     // IHomeGuilds.
     int MemberCount() const override;

@@ -1,5 +1,6 @@
 // What the home scene asks of the guild managers: the guild popups behind the feature lock, the
 // member count, the guild chat, the siege and the guild war.
+#include "campaign/AchievementManager.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "engine/Templates.h"
@@ -10,6 +11,7 @@
 #include "guild/GuildSiegeManager.h"
 #include "guild/GuildWarManager.h"
 #include "records/ServiceConfigData.h"
+#include "records/ServiceGuildIconData.h"
 #include "services/AnalyticsManager.h"
 #include "tutorial/TutorialManager.h"
 #include "records/ServiceEventData.h"
@@ -80,6 +82,10 @@ void GuildPopups::RegisterTemplates() {
     RegisterTitled<JoinGuildPopup>();
 }
 
+std::string GuildManager::BadgeSpriteName() const {
+    return Guild ? GetIcon(Guild->Icon)->Name : "guildNone";
+}
+
 int GuildManager::MemberCount() const {
     return Guild ? Guild->MemberCount : 0;
 }
@@ -125,6 +131,7 @@ void GuildManager::OpenJoinGuildPopup() {
     // Joined from here: the guild popup follows and this one goes when it next hides.
     popup->JoinAction = [this] {
         ShowGuildPopup();
+        if (AchievementManager* achievements = Managers::Achievement()) achievements->recordGuildJoined();
         if (_joinGuildPopup) _joinGuildPopup->DontDestroyOnHide = false;
     };
     popup->DontDestroyOnHide = true;
@@ -162,17 +169,6 @@ std::optional<int> GuildManager::SiegeMinimumMemberReq() const {
 
 void GuildManager::GoToGuildWar() {
     if (GuildWarManager* war = Managers::GuildWar()) war->GoToGuildWar();
-}
-
-bool ChatManager::OwnChatEnabled() const {
-    const PlayerManager* player = Managers::Player();
-    const auto config = player ? player->ConfigData() : nullptr;
-    return player && player->IsCOPPAcompliant() && config && config->PhotonChatEnabled;
-}
-
-void ChatManager::Connect() {
-    // No chat service is reached yet: the request is kept and the status stays offline.
-    ++_connectRequests;
 }
 
 namespace {

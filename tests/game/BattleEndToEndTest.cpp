@@ -32,7 +32,9 @@ using BattleEndToEnd = BattleFixture;
 std::vector<std::string> BattleMessages(const std::vector<std::string>& messages) {
     std::vector<std::string> battle;
     for (const std::string& message : messages)
-        if (message != "recordEvent" && message != "setPlayerPrefs") battle.push_back(message);
+        // The guild chat's feed request (the player's join time) runs beside the battle.
+        if (message != "recordEvent" && message != "setPlayerPrefs" && message != "getGuildFeed")
+            battle.push_back(message);
     return battle;
 }
 

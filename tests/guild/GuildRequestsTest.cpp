@@ -22,6 +22,7 @@
 #include "records/ServiceEventData.h"
 #include "records/ServiceGuildInviteData.h"
 #include "records/ServiceSiegeStatusData.h"
+#include "responses/BattleResponses.h"
 #include "responses/GuildResponses.h"
 #include "responses/HeaderResponses.h"
 
@@ -186,6 +187,38 @@ TEST_F(GuildRequestsTest, EveryRequestSendsItsMessageAndFields) {
         const auto sent = server_->RequestsFor(c.message);
         ASSERT_EQ(sent.size(), 1u);
         for (const auto& [name, value] : c.fields) EXPECT_EQ(sent[0].FormValue(name).value_or("<absent>"), value) << name;
+    }
+}
+
+TEST_F(GuildRequestsTest, EachGuildRankingReadsItsOwnReply) {
+    struct Case {
+        const char* id;
+        std::function<void(GuildRequestsTest&, GuildWarManager::RankingsCallback)> send;
+        std::vector<std::pair<std::string, int>> guilds;
+    };
+    const std::vector<Case> table = {
+        {"event_guild", [](auto& t, auto callback) { t.Wars().GetGuildEventRankings(71, std::move(callback)); },
+         {{"Iron Tide", 12}, {"Night Owls", 41}, {"Red Lanterns", 19}}},
+        {"event_guild_war", [](auto& t, auto callback) { t.Run(t.Wars().GetCurrentMatchRankings(false, std::move(callback))); },
+         {{"Night Owls", 41}, {"Iron Tide", 12}}},
+        {"event_guild_siege",
+         [](auto& t, auto callback) { t.Run(t.Sieges().GetGuildSiegeCurrentMatchRankings(false, std::move(callback))); },
+         {{"Red Lanterns", 19}, {"Night Owls", 41}}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.id);
+        std::ifstream in(std::string(QUOBBLY_REPLIES_DIR) + "/getRankings-" + c.id + ".json");
+        const nlohmann::json file = nlohmann::json::parse(in);
+        EXPECT_EQ(file["request"]["ranking_id"], c.id);
+        server_->SetReply("getRankings", fixture::FixtureReply::Text(file.dump()));
+        std::vector<std::pair<std::string, int>> read;
+        bool answered = false;
+        c.send(*this, [&](GetRankingsResponse& reply) {
+            answered = true;
+            for (const auto& row : reply.Rankings) read.emplace_back(row.Name, row.GuildID);
+        });
+        ASSERT_TRUE(RunUntil([&answered] { return answered; }));
+        EXPECT_EQ(read, c.guilds);
     }
 }
 

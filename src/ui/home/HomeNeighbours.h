@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Lifetime.h"
 #include "engine/UiEvent.h"
@@ -69,6 +70,8 @@ class IHomeGuild {
   public:
     virtual ~IHomeGuild() = default;
     virtual bool PlayerHasGuild() const = 0;
+    // The sprite of the player's guild badge; "guildNone" without a guild.
+    virtual std::string BadgeSpriteName() const { return "guildNone"; }
 
     static IHomeGuild* Current();
     static void SetCurrent(IHomeGuild* guild, engine::LifetimeWatch owner);

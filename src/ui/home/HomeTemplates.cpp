@@ -82,6 +82,16 @@ void BuildMenuButton(GameObject& frame, const char* name, float x) {
         GameObject& locked = GameObject::Create("Locked", &button);
         locked.SetActive(false);
         guild.LockedState = &locked;
+        GameObject& badge = GameObject::Create("GuildIcon", &button);
+        auto& badgeSprite = badge.AddComponent<engine::SpriteView>("guildNone");
+        badgeSprite.SetSize({kButtonSize * 0.7f, kButtonSize * 0.7f});
+        guild.GuildIcons.push_back(&badgeSprite);
+        // The guild chat's button (its component lives above this folder), over the guild button.
+        if (engine::ComponentTypes::IsRegistered("GuildChatButton")) {
+            GameObject& chat = GameObject::Create("GuildChatButton", &button);
+            chat.transform().SetLocalPosition({0, 0.95f, 0});
+            engine::ComponentTypes::AddTo(chat, "GuildChatButton", nlohmann::json::object());
+        }
         button.GetComponent<engine::Button>()->onClick.AddListener(
             guild, [&guild](engine::Vector2) { guild.OnTap(); });
     }
