@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -110,8 +111,24 @@ std::array<float, 4> BorderSizes(const std::array<float, 4>& fractions, const Sp
     return b;
 }
 
-void DrawSliced(Painter& painter, const Rect& rect, Color tint, const std::array<float, 4>& fractions,
+// Borders as a collection may give them: each kept within the picture, and each opposite pair
+// shrunk to fit it, so no band reaches outside the texture.
+std::array<float, 4> FittedFractions(const std::array<float, 4>& given) {
+    std::array<float, 4> f{};
+    for (std::size_t i = 0; i < f.size(); ++i) f[i] = std::isnan(given[i]) ? 0.0f : std::clamp(given[i], 0.0f, 1.0f);
+    for (std::size_t i = 0; i < f.size(); i += 2) {
+        const float sum = f[i] + f[i + 1];
+        if (sum > 1) {
+            f[i] /= sum;
+            f[i + 1] /= sum;
+        }
+    }
+    return f;
+}
+
+void DrawSliced(Painter& painter, const Rect& rect, Color tint, const std::array<float, 4>& given,
                 const SpriteDefinition& definition, const Picture* picture) {
+    const std::array<float, 4> fractions = FittedFractions(given);
     const std::array<float, 4> b = BorderSizes(fractions, definition, rect);
     // Columns left to right and rows bottom to top, in local units.
     const float xs[4] = {rect.x, rect.x + b[0], rect.x + rect.width - b[1], rect.x + rect.width};

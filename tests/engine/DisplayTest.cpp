@@ -226,6 +226,39 @@ TEST_F(DisplayTest, SlicedSprite_KeepsItsBordersWhenStretched) {
     }
 }
 
+// Borders a collection gives out of range (texels where fractions belong, or two that overlap)
+// draw as the widest borders that fit: half the picture each, never outside the texture.
+TEST_F(DisplayTest, SlicedSprite_BordersOutOfRangeDrawAsTheWidestThatFit) {
+    auto expected = FramedCollection();
+    expected->sprites[0].borders = {0.5f, 0.5f, 0.5f, 0.5f};
+    std::vector<Color> want;
+    {
+        auto& sliced = GameObject::Create("Frame").AddComponent<engine::SlicedSprite>();
+        ASSERT_TRUE(sliced.SetSprite(expected, "frame"));
+        sliced.SetDimensions({60, 40});
+        CairoPainter& p = Draw();
+        for (int x = 15; x < 85; x += 3) want.push_back(p.Pixel(x, 50));
+        engine::DestroyImmediate(&sliced.gameObject());
+    }
+    struct Case {
+        std::array<float, 4> borders;
+        bool likeHalves;
+    };
+    for (const Case& c : {Case{{5, 5, 5, 5}, true}, Case{{0.7f, 0.7f, 0.6f, 0.6f}, true},
+                          Case{{0.9f, 0.8f, -3, 2}, false}}) {
+        SCOPED_TRACE(c.borders[0]);
+        auto collection = FramedCollection();
+        collection->sprites[0].borders = c.borders;
+        auto& sliced = GameObject::Create("Frame").AddComponent<engine::SlicedSprite>();
+        ASSERT_TRUE(sliced.SetSprite(collection, "frame"));
+        sliced.SetDimensions({60, 40});
+        CairoPainter& p = Draw();
+        std::size_t i = 0;
+        for (int x = 15; c.likeHalves && x < 85; x += 3, ++i) EXPECT_TRUE(Near(p.Pixel(x, 50), want[i], 0.05f)) << x;
+        engine::DestroyImmediate(&sliced.gameObject());
+    }
+}
+
 TEST_F(DisplayTest, SpriteForms_MirroredTiledClippedAndTinted) {
     // A 10 × 10 texture, red on the left half and green on the right.
     std::vector<std::uint8_t> rgba;
