@@ -9,6 +9,7 @@
 #include "core/Managers.h"
 #include "core/SpriteUtils.h"
 #include "engine/Physics.h"
+#include "engine/UiButton.h"
 #include "engine/Tween.h"
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
@@ -16,6 +17,7 @@
 #include "records/ServicePVPLevelData.h"
 #include "state/CardManager.h"
 #include "state/CardNeighbours.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -278,6 +280,13 @@ void CardInfoPopup::RefreshStatusEffects() {
         if (auto* text = ChildOf<engine::Label>(*slot, "Text")) text->SetText(std::to_string(status.StatusValue));
         if (auto info = cards->GetSkillIconInfo(type->SkillTypeID.value_or("")))
             LoadInto(ChildOf<engine::SpriteView>(*slot, "Icon"), *info);
+        if (auto* button = slot->GetComponent<engine::Button>()) {
+            button->onClick.RemoveListeners(*this);
+            const std::string text = type->Name() + " " + std::to_string(status.StatusValue);
+            button->onClick.AddListener(*this, [text](engine::Vector2) {
+                if (PopupManager* popups = Managers::Popup()) popups->Message(text, {}, {}, 4, 0, 600, 208);
+            });
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CardInfoPopupFixture.h"
+#include "cardviews/CardFilterPopup.h"
 #include "cardviews/ComboDisplay.h"
 #include "cardviews/ComboRecipePopup.h"
 #include "engine/Templates.h"
@@ -150,6 +151,17 @@ TEST_F(CardInfoCombosTest, FilterAndSort_EachOrderAndReversal_NoMatchAndCleared)
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"-", "-", "-"}));
     popup_->ApplyFilter(CardFilter());
     EXPECT_EQ(Results(popup_->SortedCombos()), defaults);
+
+    // The filter popup: offered for combos, kept while hidden, gone with the details popup.
+    popup_->ShowFilter();
+    CardFilterPopup* filters = popup_->FilterPopup();
+    ASSERT_NE(filters, nullptr);
+    EXPECT_EQ(filters->ViewType(), FilterViewType::Combos);
+    EXPECT_TRUE(filters->DontDestroyOnHide);
+    const engine::Handle<CardFilterPopup> kept = filters;
+    engine::Destroy(&popup_->gameObject());
+    Step();
+    EXPECT_FALSE(kept);
 }
 
 TEST_F(CardInfoCombosTest, Ring_MovesOneRowPerStep_RefreshesAllOnAJump) {

@@ -12,6 +12,7 @@
 #include "records/IArenaRanks.h"
 #include "records/ServicePVPLevelData.h"
 #include "state/CardNeighbours.h"
+#include "ui/MessagePopup.h"
 
 namespace {
 
@@ -142,6 +143,13 @@ TEST_F(CardInfoPopupTest, StatusSlots_SkipHealthZeroAndUnknownStatuses_DropSurpl
         if (Shown(slot)) shown.push_back(ChildText(slot, "Text"));
     // The table keeps a key's first place: barrier (now 6) comes before the others.
     EXPECT_EQ(shown, (std::vector<std::string>{"6", "1", "2", "3"}));
+
+    // A tap on a slot names the status for a few seconds.
+    MessagePopup::RegisterTemplate();
+    popup_->Effects[0]->GetComponent<engine::Button>()->onClick.Invoke({});
+    auto* message = engine::GameObject::FindObjectOfType<MessagePopup>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->Message->text(), "Shield 6");
 }
 
 TEST_F(CardInfoPopupTest, NoSkillAndRecycleMessages_ByCardKind) {
