@@ -16,7 +16,14 @@ CardView* MakeCard(RecipeCardSlot& slot, const engine::Handle<PrefabProxy>& prox
 }  // namespace
 
 void ComboDisplay::Start() {
-    if (!_button) return;
+    BindButton();
+}
+
+// Bound once, by Start or by the first Init, whichever comes first: a row filled and tapped in the
+// frame it was made has not started yet.
+void ComboDisplay::BindButton() {
+    if (!_button || _buttonBound) return;
+    _buttonBound = true;
     _button->onClick.AddListener(*this, [this](engine::Vector2) {
         const std::function<void()> click = _onClick;
         if (click) click();
@@ -40,6 +47,7 @@ void ComboDisplay::Press(bool pressed) {
 
 void ComboDisplay::Init(const Combo& combo, bool card1InInventory, bool card2InInventory,
                         bool comboResearched, std::function<void()> onClick, bool showBanner) {
+    BindButton();
     MakeCard(card1_, CardProxy1);
     MakeCard(card2_, CardProxy2);
     MakeCard(result_, ResultCardProxy);

@@ -32,6 +32,7 @@ class ComboDisplay : public engine::Component {
     void Start() override;
 
   private:
+    void BindButton();
     void Press(bool pressed);
     void ShowResult(const Combo& combo, bool bothOwned, bool researched, bool showBanner);
 
@@ -39,4 +40,5 @@ class ComboDisplay : public engine::Component {
     RecipeCardSlot card2_;
     RecipeCardSlot result_;
     std::function<void()> _onClick;
+    bool _buttonBound = false;
 };

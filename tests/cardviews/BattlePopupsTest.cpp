@@ -34,7 +34,7 @@ TEST_F(BattlePopupsTest, CardInfoPopup_ShowsTheBattleStatusesWithoutLevelAndTheC
     source.SetCombatStatus("health", 3, "");
 
     popup.Init(source.CardData(), &source, std::nullopt, std::nullopt, false);
-    EXPECT_NE(popup.Card()->GetCombatStatus("health", ""), 3) << "with the level shown, the card's own values";
+    EXPECT_EQ(popup.Card()->GetCombatStatus("health", ""), 3) << "the source's battle statuses, level shown or not";
     EXPECT_TRUE(popup.Card()->LevelText->gameObject().activeSelf());
     EXPECT_TRUE(popup.DetailsContainer->activeSelf());
     popup.OnAfterShow();

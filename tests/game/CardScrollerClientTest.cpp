@@ -83,7 +83,8 @@ TEST_F(CardInfoPopupClient, Init_DrawsTheCardAtTheIndexWithTheSourcesMasteryAndS
     };
     popup_->Init(cards_, last - 1, nullptr, "Combo!", "banner", false);
     EXPECT_EQ(popup_->ComboMessage(), "Combo!");
-    for (const Step& step : {Step{true, last}, Step{true, last}, Step{false, last - 1}}) {
+    // Swiping wraps at both ends.
+    for (const Step& step : {Step{true, last}, Step{true, 0}, Step{false, last}, Step{false, last - 1}}) {
         step.next ? popup_->NextCard() : popup_->PrevCard();
         EXPECT_EQ(popup_->SelectedIndex(), step.expected);
         EXPECT_EQ(popup_->Card()->CardData(), cards_[static_cast<std::size_t>(step.expected)]);
@@ -107,7 +108,10 @@ TEST_F(CardInfoPopupClient, UpgradePopup_IsLoadedOnceAndKept_AndClosingAsksTheLi
     int refreshes = 0;
     Messenger::AddListener<>("REFRESH_CARD_SCROLLER_DISPLAY", owner.Watch(), [&refreshes]() { ++refreshes; });
     popup_->DontDestroyOnHide = true;
-    popup_->Init(cards_, 0, nullptr, std::nullopt, std::nullopt, false).Show();
+    // The lists redraw once the card has flown back onto the widget it came from.
+    CardView* source = CardView::instantiateCard()->GetComponent<CardView>();
+    source->Initialize(cards_[0], CardView::CardStatus::inHand, 0);
+    popup_->Init(cards_, 0, source, std::nullopt, std::nullopt, false).Show();
     ASSERT_TRUE(RunUntil([&] { return popup_->IsVisible(); }));
     EXPECT_EQ(refreshes, 0);
     popup_->Hide();

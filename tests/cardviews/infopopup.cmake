@@ -1,0 +1,1 @@
+list(APPEND FOLDER_SOURCES CardInfoPopupTest.cpp CardInfoCombosTest.cpp)
