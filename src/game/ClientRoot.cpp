@@ -93,8 +93,17 @@
 // Campaign islands: the missions their nodes show; the adventure islands' popup and its chapter tiles.
 #include "campaign/AdventureIslandPopup.h"
 #include "campaign/MapIslandMissions.h"
+// The incomplete-deck warning that battle starts check first; the mission popup's deck check.
+#include "campaign/BossSelectPopup.h"
+#include "collection/IncompleteDeckPopup.h"
 
 namespace {
+
+// The mission popup's deck check: the incomplete-deck warning.
+class MissionDeckCheck : public IMissionDeckCheck {
+  public:
+    bool ShowIfDeckIsIncomplete() override { return IncompleteDeckPopup::ShowIfDeckIsIncomplete(); }
+};
 
 void RegisterMissingScreens() {
     for (int screen = 0; screen <= static_cast<int>(TScreen::None); ++screen) {
@@ -241,6 +250,11 @@ void ClientRoot::Install() {
     MapIslandMissions::Install();
     AdventureIslandPopup::RegisterTemplate();
     ChapterButton::RegisterTemplate();
+    // The incomplete-deck warning that battle starts check first; the mission popup's deck check.
+    IncompleteDeckPopup::RegisterTemplate();
+    BossSelectPopup::RegisterTemplate();
+    static MissionDeckCheck deckCheck;
+    IMissionDeckCheck::SetCurrent(&deckCheck);
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
