@@ -343,6 +343,18 @@ void MapScroller::GoToCampaign(int campaignID) {
         }
 }
 
+void MapScroller::Start() {
+    engine::DragItem* drag = Container ? Container->GetComponent<engine::DragItem>() : nullptr;
+    if (!drag) return;
+    drag->horizontalOnly = true;
+    engine::Handle<engine::DragItem> handle(drag);
+    drag->onDragStart.AddListener(*this, [this] { OnDragStart(); });
+    drag->onDragMove.AddListener(*this, [this] { OnDragMove(); });
+    drag->onDragEnd.AddListener(*this, [this, handle] {
+        if (handle) OnDragEnd(handle->SwipeVector());
+    });
+}
+
 void MapScroller::OnDragMove() {
     if (!Container) return;
     const float x = Container->transform().localPosition().x;

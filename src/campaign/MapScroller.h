@@ -77,6 +77,8 @@ class MapScroller : public engine::Component {
     // An id the track does not hold: ignored.
     void GoToCampaign(int campaignID);
 
+    // The container's drag, when it has one, is bound to the three handlers below, along x only.
+    void Start() override;
     void OnDragStart() {}
     // The drag moved the container: half a page of overscroll at each end.
     void OnDragMove();

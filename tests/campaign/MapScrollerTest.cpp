@@ -16,6 +16,8 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/SpriteKinds.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/UiDragItem.h"
 #include "engine/UiLayout.h"
 #include "net/JSONObject.h"
@@ -230,6 +232,44 @@ TEST_F(MapScrollerTest, SwipesStepOnePageAndDragsAreClamped) {
         pager.Container->transform().SetLocalPosition({drag.first, 0, 0});
         pager.OnDragMove();
         EXPECT_FLOAT_EQ(pager.Container->transform().localPosition().x, drag.second);
+    }
+}
+
+TEST_F(MapScrollerTest, DragsAndSwipesThroughTheEngineInput) {
+    World(3, 3);
+    // No camera draws the pager, so screen pixels are world units; the threshold is 10 pixels.
+    engine::Screen::SetDpi(100);
+    MapScroller& pager = Pager();
+    StepFrames(1);
+    pager.Init(Track(), 2);
+    struct Case {
+        const char* name;
+        std::vector<float> fingerX;  // after the press at 0
+        int to;
+    };
+    const Case cases[] = {
+        {"short drag left: the closest page", {-2, -4, -6}, 2},
+        {"short drag right: back to the page", {1, 2, 3}, 1},
+        {"swipe left: the next page", {-10, -20, -30}, 2},
+        {"swipe right: the page before", {10, 20, 30}, 0},
+        {"long drag with a still end: a swipe by its last moves", {-5, -10, -15, -15}, 2},
+    };
+    const auto touch = [this](float x, engine::TouchPhase phase) {
+        engine().input().InjectTouch({0, {x, x / 2}, phase});
+        Step();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pager.GoToIndex(1);
+        touch(0, engine::TouchPhase::Began);
+        for (const float x : c.fingerX) touch(x, engine::TouchPhase::Moved);
+        EXPECT_FLOAT_EQ(pager.Container->transform().localPosition().y, 0) << "along x only";
+        EXPECT_GE(pager.Container->transform().localPosition().x, -25.0f);
+        EXPECT_LE(pager.Container->transform().localPosition().x, 5.0f);
+        touch(c.fingerX.back(), engine::TouchPhase::Ended);
+        AdvanceSeconds(1);
+        EXPECT_EQ(pager.CurrentCampaignIndex, c.to);
+        EXPECT_FLOAT_EQ(pager.Container->transform().localPosition().x, -10.0f * static_cast<float>(c.to));
     }
 }
 
