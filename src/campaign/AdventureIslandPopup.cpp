@@ -65,7 +65,18 @@ void AdventureIslandEntry::Init(const std::string& name, const std::optional<Ser
 
 void AdventureIslandEntry::SetCharacters(bool show) {
     if (Characters) Characters->SetActive(show);
-    if (show && Character1 && Character2) MainMenuCharacter::LoadCharacters(*Character1, *Character2);
+    charactersPending_ = show;
+    // A character's flipped drawing loads in a routine, which an object out of sight cannot run.
+    if (show && gameObject().activeInHierarchy()) LoadCharacters();
+}
+
+void AdventureIslandEntry::LoadCharacters() {
+    charactersPending_ = false;
+    if (Character1 && Character2) MainMenuCharacter::LoadCharacters(*Character1, *Character2);
+}
+
+void AdventureIslandEntry::OnEnable() {
+    if (charactersPending_) LoadCharacters();
 }
 
 void AdventureIslandEntry::OnClick() {

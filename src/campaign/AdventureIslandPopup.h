@@ -38,10 +38,14 @@ class AdventureIslandEntry : public engine::Component {
               std::function<void()> onClick, const std::optional<std::string>& track, bool showCharacters);
     // The entry's tap.
     void OnClick();
+    // Characters set while the popup was still out of sight load once it shows.
+    void OnEnable() override;
 
   private:
     void SetCharacters(bool show);
+    void LoadCharacters();
 
+    bool charactersPending_ = false;
     std::function<void()> onClick_;
 };
 
