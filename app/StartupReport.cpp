@@ -14,6 +14,7 @@
 #include "state/DeckManager.h"
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"
+#include "ui/ScreenManager.h"
 #include "ui/TScreenNames.h"
 
 namespace {
@@ -98,6 +99,12 @@ void StartupReport::Write(const std::string& line) {
 
 void StartupReport::OnSceneLoaded(const std::string& name) {
     Write("scene: " + name);
+    // The track a map was opened on (an adventure island's entry): empty for the classic one.
+    if (const ScreenManager* screens = Managers::Screen(); screens && screens->ScreenParams()) {
+        const auto track = screens->ScreenParams()->find("PARAM_TRACK_ID");
+        if (track != screens->ScreenParams()->end())
+            Write("screen parameters: PARAM_TRACK_ID=" + (track->second.empty() ? std::string("(classic)") : track->second));
+    }
     if (name == kLostConnectionScene) {
         connectionLost_ = true;
         return;

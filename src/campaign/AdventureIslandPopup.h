@@ -9,21 +9,43 @@
 #include "campaign/ChapterViews.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/SpriteKinds.h"
 #include "engine/UiLabel.h"
+#include "engine/UiLayout.h"
+#include "engine/UiScrollArea.h"
+#include "records/ServiceAssetPrefabData.h"
 #include "ui/Popup.h"
+
+class AssetPrefab;
+class MainMenuCharacter;
+class PvEBar;
 
 class AdventureIslandEntry : public engine::Component {
   public:
+    static constexpr float kNameFramePixelsPerUnit = 120;
+    static constexpr float kMinNameFrameWidth = 135;
+
+    engine::Handle<engine::SlicedSprite> NameFrame;
     engine::Handle<engine::Label> Name;
+    engine::Handle<AssetPrefab> Island;
     engine::Handle<ChapterProgressView> Progress;
     engine::Handle<engine::GameObject> Characters;
+    engine::Handle<MainMenuCharacter> Character1;
+    engine::Handle<MainMenuCharacter> Character2;
 
-    void Init(const std::string& name, bool hasIsland, std::function<void()> onClick,
-              const std::optional<std::string>& track, bool showCharacters);
+    // Without an island for a limited track: logged, and the entry shows no island or characters.
+    void Init(const std::string& name, const std::optional<ServiceAssetPrefabData>& island,
+              std::function<void()> onClick, const std::optional<std::string>& track, bool showCharacters);
     // The entry's tap.
     void OnClick();
+    // Characters set while the popup was still out of sight load once it shows.
+    void OnEnable() override;
 
   private:
+    void SetCharacters(bool show);
+    void LoadCharacters();
+
+    bool charactersPending_ = false;
     std::function<void()> onClick_;
 };
 
@@ -37,12 +59,21 @@ class AdventureIslandPopup : public Popup {
         std::optional<std::string> track;
         std::string firstClick;
         std::string feature;
-        bool hasIsland = false;
+        std::optional<ServiceAssetPrefabData> island;
         bool showCharacters = false;
     };
     static std::vector<Track> Tracks();
 
-    engine::Handle<engine::GameObject> List;
+    static constexpr const char* kEntryTemplate = "Prefabs/AdventureIslandEntry";
+    std::string EntryPrefab = kEntryTemplate;
+    engine::Handle<PvEBar> EnergyBar;
+    engine::Handle<engine::GameObject> EnergyAddButton;
+    // Where the energy bar stands once energy is full (the add button hidden).
+    engine::Handle<engine::GameObject> FullEnergyPosition;
+    engine::Handle<engine::ScrollArea> Scroll;
+    engine::Handle<engine::LayoutContainer> List;
+    // One entry's size in the list.
+    engine::Vector2 EntrySize{4.6f, 5.2f};
 
     using Popup::Init;
     AdventureIslandPopup& Init();
@@ -52,6 +83,12 @@ class AdventureIslandPopup : public Popup {
 
     static void RegisterTemplate();
 
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
+    void OnEnergyFull();
+
+    int energyListener_ = -1;
     std::vector<engine::Handle<AdventureIslandEntry>> entries_;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "campaign/MissionManager.h"
+
 #include "engine/PlayerPrefs.h"
+#include "records/IStoreCatalog.h"
 
 void MissionManager::NoteMissionNews(const std::map<int, ServiceMissionData>& missions) {
     // Judged once for the whole reply, on the completions held so far.
@@ -30,6 +32,18 @@ std::vector<MissionManager::CampaignPtr> MissionManager::GetCampaignsWithStoreIt
     std::vector<CampaignPtr> campaigns = GetCampaigns(track);
     std::erase_if(campaigns, [](const CampaignPtr& campaign) { return campaign->StoreItemID <= 0; });
     return campaigns;
+}
+
+std::vector<MissionManager::CampaignPtr> MissionManager::CompletedAdventureOffers() const {
+    std::vector<CampaignPtr> offers = GetCampaignsWithStoreItems(std::nullopt);
+    const std::string limited = LimitedAdventureTrackID();
+    const auto more = GetCampaignsWithStoreItems(limited.empty() ? std::nullopt : std::optional<std::string>(limited));
+    offers.insert(offers.end(), more.begin(), more.end());
+    const IStoreCatalog* store = IStoreCatalog::Current();
+    std::erase_if(offers, [this, store](const CampaignPtr& campaign) {
+        return !IsCampaignCompleted(campaign->ID) || !store || !store->GetStoreItemByID(campaign->StoreItemID);
+    });
+    return offers;
 }
 
 std::vector<ServiceMissionRewardData> MissionManager::GetMissionRewards(int missionID, int level) const {

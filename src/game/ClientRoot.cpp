@@ -103,8 +103,17 @@
 #include "rewards/MegaQuestMilestone.h"
 #include "rewards/MegaQuestPassOffer.h"
 #include "rewards/MegaQuestTierPurchase.h"
+// The incomplete-deck warning that battle starts check first; the mission popup's deck check.
+#include "campaign/BossSelectPopup.h"
+#include "collection/IncompleteDeckPopup.h"
 
 namespace {
+
+// The mission popup's deck check: the incomplete-deck warning.
+class MissionDeckCheck : public IMissionDeckCheck {
+  public:
+    bool ShowIfDeckIsIncomplete() override { return IncompleteDeckPopup::ShowIfDeckIsIncomplete(); }
+};
 
 void RegisterMissingScreens() {
     for (int screen = 0; screen <= static_cast<int>(TScreen::None); ++screen) {
@@ -269,6 +278,11 @@ void ClientRoot::Install() {
         SaleItemPopup* popup = pass && popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr;
         if (popup) popup->Init(std::move(pass), navigation, description).Show();
     });
+    // The incomplete-deck warning that battle starts check first; the mission popup's deck check.
+    IncompleteDeckPopup::RegisterTemplate();
+    BossSelectPopup::RegisterTemplate();
+    static MissionDeckCheck deckCheck;
+    IMissionDeckCheck::SetCurrent(&deckCheck);
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

@@ -195,10 +195,10 @@ TEST_F(ChapterViewsTest, AdventureTracksInOrderWithTheirFirstClicks) {
     EXPECT_EQ(tracks[1].name, "Winter Wonder");
     EXPECT_EQ(tracks[1].track, std::optional<std::string>("winter"));
     EXPECT_EQ(tracks[1].firstClick, "previous_limited_pve_screen");
-    EXPECT_TRUE(tracks[1].hasIsland);
+    EXPECT_TRUE(tracks[1].island.has_value());
     EXPECT_EQ(tracks[2].track, std::optional<std::string>("spring"));
     EXPECT_EQ(tracks[2].firstClick, "limited_pve_screen");
     EXPECT_EQ(tracks[2].feature, "adventure_limited");
-    EXPECT_FALSE(tracks[2].hasIsland) << "no island template configured";
+    EXPECT_FALSE(tracks[2].island.has_value()) << "no island template configured";
 }
 }  // namespace

@@ -10,3 +10,12 @@ list(APPEND FOLDER_SOURCES MapNodeViewTest.cpp)
 list(APPEND FOLDER_SOURCES MapCampaignViewTest.cpp)
 # Chapter stars, tiles, the chapter grid and a track's latest chapter.
 list(APPEND FOLDER_SOURCES ChapterViewsTest.cpp)
+# The campaign title frame, the adventure shop shortcut and the adventure islands' entries.
+list(APPEND FOLDER_SOURCES TitleFrameAndShortcutTest.cpp)
+# The mission popup: costs, reward tracks, the energy and deck checks, the waiting launch.
+list(APPEND FOLDER_SOURCES BossSelectPopupTest.cpp)
+# The fixture's campaigns as islands, from the fixture's bundles and start-up world.
+list(APPEND FOLDER_SOURCES FixtureIslandsTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_fixture)
+# The campaign pager: window, crossfade, scrolls, swipes, news and the unlock sequence.
+list(APPEND FOLDER_SOURCES MapScrollerTest.cpp)

@@ -75,7 +75,7 @@ TEST_F(QuestManagerClient, Startup_BothManagersHoldTheInitReplysState) {
     EXPECT_EQ(missions.CompleteCampaignCount(), 1);
     EXPECT_EQ(missions.GetCampaigns(std::nullopt).size(), 3u);
     EXPECT_EQ(missions.GetCampaigns("winter").size(), 2u);
-    EXPECT_EQ(missions.GetCampaignsWithStoreItems(std::nullopt).size(), 1u);
+    EXPECT_EQ(missions.GetCampaignsWithStoreItems(std::nullopt).size(), 2u);
     ASSERT_EQ(missions.PreviousLimitedAdventures.size(), 1u);
     EXPECT_EQ(missions.PreviousLimitedAdventures[0].TrackID, "winter");
     EXPECT_FALSE(missions.TutorialMissionsActive());
