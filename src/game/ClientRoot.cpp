@@ -93,6 +93,8 @@
 // Campaign islands: the missions their nodes show; the adventure islands' popup and its chapter tiles.
 #include "campaign/AdventureIslandPopup.h"
 #include "campaign/MapIslandMissions.h"
+// Hero training: the hero squad screen and its leader training popups.
+#include "heroes/HeroSquadScreen.h"
 
 namespace {
 
@@ -241,6 +243,8 @@ void ClientRoot::Install() {
     MapIslandMissions::Install();
     AdventureIslandPopup::RegisterTemplate();
     ChapterButton::RegisterTemplate();
+    // Hero training: the hero squad screen and its leader training popups.
+    HeroSquadSceneController::RegisterScene();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
