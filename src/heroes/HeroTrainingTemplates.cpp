@@ -165,6 +165,12 @@ TrainingStatus& Status(GameObject& parent, const char* name, engine::Vector3 at)
 }
 
 void RegisterPopups() {
+    templateparts::RegisterOnce(LeaderCardSmall::kTemplate, [](GameObject& root) {
+        auto& small = root.AddComponent<LeaderCardSmall>();
+        small.Portrait = &Picture(Child("Portrait", root), "placeholder_node", {1.0f, 1.0f});
+        small.NameText = &SizedText(root, "Name", {}, {0, -0.7f, 0}, {1.8f, 0.4f});
+        Tappable(root, {1.0f, 1.0f}).onClick.AddListener(small, [&small](engine::Vector2) { small.OnClick(); });
+    });
     LeaderTrainingPopup::RegisterTemplate();
     LeaderTrainingProgressPopup::RegisterTemplate();
     LeaderTrainingCompletePopup::RegisterTemplate();
@@ -190,7 +196,7 @@ void Price(GameObject& button, std::vector<engine::Handle<engine::Label>>& texts
 }
 
 GameObject& Frame(GameObject& root, engine::Vector2 size) {
-    GameObject& frame = Child("Frame", root, {0, 0, 0.5f});
+    GameObject& frame = Child("Frame", root, {0, 0, 0});
     Picture(frame, "dialog_blue", size);
     return frame;
 }
@@ -201,8 +207,8 @@ void LeaderTrainingPopup::RegisterTemplate() {
     templateparts::RegisterOnce(kTemplate, [](GameObject& root) {
         auto& popup = root.AddComponent<LeaderTrainingPopup>();
         Frame(root, {15.0f, 8.6f});
-        popup.Hero = &herotemplates::Slot(root, "Hero", {-4.9f, 0.5f, 0});
-        GameObject& details = Child("Details", root, {trainingmotion::kDetailsAway, 0, 0});
+        popup.Hero = &herotemplates::Slot(root, "Hero", {-4.9f, 0.5f, -0.1f});
+        GameObject& details = Child("Details", root, {trainingmotion::kDetailsAway, 0, -0.2f});
         popup.Details = &details;
         popup.Logo = &Picture(Child("Logo", details, {5.2f, 3.3f, -0.1f}), "card_skill_ip_modifier", {0.8f, 0.8f});
         popup.TrainingMessageText = &SizedText(details, "Message", {}, {1.6f, 3.45f, -0.1f}, {7.0f, 0.6f});
@@ -253,8 +259,8 @@ void LeaderTrainingProgressPopup::RegisterTemplate() {
     templateparts::RegisterOnce(kTemplate, [](GameObject& root) {
         auto& popup = root.AddComponent<LeaderTrainingProgressPopup>();
         Frame(root, {15.0f, 8.6f});
-        popup.Hero = &herotemplates::Slot(root, "Hero", {-4.9f, 0.5f, 0});
-        GameObject& details = Child("Details", root, {trainingmotion::kDetailsAway, 0, 0});
+        popup.Hero = &herotemplates::Slot(root, "Hero", {-4.9f, 0.5f, -0.1f});
+        GameObject& details = Child("Details", root, {trainingmotion::kDetailsAway, 0, -0.2f});
         popup.Details = &details;
         SizedText(details, "Title", "Training in Progress", {1.6f, 3.45f, -0.1f}, {7.0f, 0.6f});
         popup.TimeText = &SizedText(details, "Time", {}, {1.6f, 2.7f, -0.1f}, {7.0f, 0.6f});

@@ -85,7 +85,9 @@ LeaderTrainingPopup& LeaderTrainingPopup::Init(const ServiceDeckCommanderData& h
     ShowSound = LeaderTrainingProgressPopup::kSwipeSound;
     HideSound = LeaderTrainingProgressPopup::kSwipeSound;
     if (Details) {
-        Details->transform().SetLocalPosition({trainingmotion::kDetailsAway, 0, 0});
+        // Off to the right, keeping its depth in front of the frame.
+        Details->transform().SetLocalPosition(
+            {trainingmotion::kDetailsAway, 0, Details->transform().localPosition().z});
         Details->transform().SetLocalScale({1, 1, 1});
     }
     transform().SetLocalScale({1, 1, 1});
@@ -306,6 +308,8 @@ void LeaderTrainingPopup::ShowTrainingProgressPopup() {
 void LeaderTrainingPopup::OnProgressPopupHidden() {
     if (TrainingProgressDisplay) TrainingProgressDisplay->Refresh();
     if (Hero) Hero->ShowPipsAndBonus(true);
+    // A progress popup closed before its flight back leaves this island hidden otherwise.
+    if (Hero && Hero->Leader && _sourceHero) Hero->Leader->gameObject().SetActive(true);
 }
 
 void LeaderTrainingPopup::FinishNow(int taskIndex) {
@@ -343,22 +347,19 @@ void LeaderTrainingPopup::FinishNow(int taskIndex) {
     engine::Handle<Popup> loading(popups->Loading(LocalizationUtil::LocalizeUI("Loading...")));
     engine::Handle<LeaderTrainingPopup> self(this);
     heroes->RushHeroTraining(taskIndex, [self, loading](GameServiceResponse& reply) {
-        const bool ok = Succeeded(reply);
-        if (loading) {
-            if (ok)
-                loading->setOnHide([self](Popup&) {
-                    Messenger::Broadcast<>(TrainingStatus::kUpdated);
-                    if (self) self->OnCompleteTraining();
-                });
-            loading->Hide();
-        } else if (ok) {
-            Messenger::Broadcast<>(TrainingStatus::kUpdated);
-            if (self) self->OnCompleteTraining();
-        }
+        if (loading) loading->Hide();
         if (!self) return;
         if (self->_sourceHero) self->_sourceHero->ShowPipsAndBonus(true);
         self->IsTouchEnabled(true);
+        if (Succeeded(reply)) self->StartCoroutine(self->CompleteOnceHidden(loading));
     });
+}
+
+engine::Routine LeaderTrainingPopup::CompleteOnceHidden(engine::Handle<Popup> loading) {
+    engine::WaitWhile hiding([loading] { return loading && loading->State != Popup::TState::Hidden; });
+    co_yield hiding;
+    Messenger::Broadcast<>(TrainingStatus::kUpdated);
+    OnCompleteTraining();
 }
 
 void LeaderTrainingPopup::OnInstantTrain() {

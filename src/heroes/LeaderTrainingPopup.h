@@ -9,6 +9,7 @@
 
 #include "assets/AssetPrefab.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "heroes/HeroSquadViews.h"
@@ -86,6 +87,8 @@ class LeaderTrainingPopup : public Popup {
     int HighestLevel() const;
     void FinishNow(int taskIndex);
     void OnProgressPopupHidden();
+    // A finished rush completes once the loading popup has gone.
+    engine::Routine CompleteOnceHidden(engine::Handle<Popup> loading);
     void Notice(const std::string& text);
 
     std::function<void(int)> _onInstantTrain;

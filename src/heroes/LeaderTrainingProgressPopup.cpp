@@ -68,7 +68,9 @@ LeaderTrainingProgressPopup& LeaderTrainingProgressPopup::Init(const ServiceDeck
         Hero->Leader->gameObject().SetActive(source != nullptr);
     }
     if (Details) {
-        Details->transform().SetLocalPosition({trainingmotion::kDetailsAway, 0, 0});
+        // Off to the right, keeping its depth in front of the frame.
+        Details->transform().SetLocalPosition(
+            {trainingmotion::kDetailsAway, 0, Details->transform().localPosition().z});
         Details->transform().SetLocalScale({1, 1, 1});
     }
     transform().SetLocalScale({1, 1, 1});

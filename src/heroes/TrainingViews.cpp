@@ -6,6 +6,7 @@
 
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "core/SLog.h"
 #include "engine/Time.h"
 #include "engine/UiButton.h"
 #include "heroes/HeroTrainingManager.h"
@@ -45,6 +46,8 @@ float TrainingStatus::TimeLeftNow() const {
 
 void TrainingStatus::Init(std::shared_ptr<const ServiceUserTaskData> task, float totalTrainingTime) {
     _task = std::move(task);
+    if (_task && _task->EndTime <= 0)
+        SLog::Default::Warn("TrainingStatus | training task {0} has no end time: shown as complete", _task->Index);
     if (Leader && _task) {
         const HeroTrainingManager* heroes = Managers::HeroTraining();
         const ServiceDeckCommanderData* hero = heroes ? heroes->GetCommander(_task->TaskID1) : nullptr;

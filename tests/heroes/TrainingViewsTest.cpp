@@ -96,7 +96,7 @@ TEST_F(TrainingViewsTest, TrainingStatus_CountdownStripAndEdge) {
     struct Case {
         const char* why;
         float total;
-        std::int64_t left;
+        std::int64_t left;  // below 0: the task has no end time
         const char* text;  // none: the complete state
         float fraction;
         bool edge;
@@ -108,12 +108,13 @@ TEST_F(TrainingViewsTest, TrainingStatus_CountdownStripAndEdge) {
         {"last twentieth", 1000, 40, "00:00:40", 0.96f, false},
         {"a total of 0 stays at the start", 0, 100, "00:01:40", 0, false},
         {"no time left", 600, 0, nullptr, 0, false},
+        {"no end time", 600, -1, nullptr, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         auto task = std::make_shared<ServiceUserTaskData>();
         task->TaskID1 = 1005;
-        task->EndTime = time->seconds() + c.left;
+        task->EndTime = c.left < 0 ? 0 : time->seconds() + c.left;
         status.Init(task, c.total);
         const bool running = c.text != nullptr;
         EXPECT_EQ(status.TrainingCompleteText->gameObject().activeSelf(), !running);
@@ -127,6 +128,7 @@ TEST_F(TrainingViewsTest, TrainingStatus_CountdownStripAndEdge) {
         EXPECT_NEAR(status.ProgressEdge->transform().localPosition().x, x, 1e-2);
     }
     EXPECT_EQ(status.Leader->Card()->ID, 1005) << "the head of the hero in training";
+    EXPECT_TRUE(log.Contains("has no end time"));
 }
 
 TEST_F(TrainingViewsTest, TrainingStatus_RaisesTheUpdateOnceAtZeroThenShowsComplete) {
@@ -309,6 +311,19 @@ TEST_F(TrainingViewsTest, Slot_PipsAndBonusOnlyForAnUnlockedShownHeroAndTheFight
     slot.ShowTrainingInProgress(true);
     EXPECT_TRUE(slot.TrainingLevel->PipsContainer->activeSelf());
     EXPECT_TRUE(slot.TrainingLevel->PipsFrame->activeSelf());
+}
+
+TEST_F(TrainingViewsTest, LeaderCardSmall_FromItsTemplateWithNameAndClick) {
+    herotemplates::RegisterPopups();
+    LeaderCardSmall* small = LeaderCardSmall::Instantiate(cards->GetCardByID(1006), 3, &Root());
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->NameText->text(), "Captain Fen");
+    EXPECT_EQ(small->Level(), 3);
+    ASSERT_TRUE(small->Stats().has_value());
+    int clicks = 0;
+    small->SetOnClick([&clicks](LeaderCardSmall&) { ++clicks; });
+    small->OnClick();
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
