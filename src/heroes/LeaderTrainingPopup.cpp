@@ -351,15 +351,18 @@ void LeaderTrainingPopup::FinishNow(int taskIndex) {
         if (!self) return;
         if (self->_sourceHero) self->_sourceHero->ShowPipsAndBonus(true);
         self->IsTouchEnabled(true);
-        if (Succeeded(reply)) self->StartCoroutine(self->CompleteOnceHidden(loading));
+        // On the popup layer's runner: this popup may be hidden behind the progress popup now.
+        PopupManager* manager = Managers::Popup();
+        if (Succeeded(reply) && manager) manager->StartPopupCoroutine(CompleteOnceHidden(self, loading));
     });
 }
 
-engine::Routine LeaderTrainingPopup::CompleteOnceHidden(engine::Handle<Popup> loading) {
+engine::Routine LeaderTrainingPopup::CompleteOnceHidden(engine::Handle<LeaderTrainingPopup> self,
+                                                        engine::Handle<Popup> loading) {
     engine::WaitWhile hiding([loading] { return loading && loading->State != Popup::TState::Hidden; });
     co_yield hiding;
     Messenger::Broadcast<>(TrainingStatus::kUpdated);
-    OnCompleteTraining();
+    if (self) self->OnCompleteTraining();
 }
 
 void LeaderTrainingPopup::OnInstantTrain() {

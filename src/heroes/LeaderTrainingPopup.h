@@ -88,7 +88,7 @@ class LeaderTrainingPopup : public Popup {
     void FinishNow(int taskIndex);
     void OnProgressPopupHidden();
     // A finished rush completes once the loading popup has gone.
-    engine::Routine CompleteOnceHidden(engine::Handle<Popup> loading);
+    static engine::Routine CompleteOnceHidden(engine::Handle<LeaderTrainingPopup> self, engine::Handle<Popup> loading);
     void Notice(const std::string& text);
 
     std::function<void(int)> _onInstantTrain;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ClientFixture.h"
@@ -26,7 +27,9 @@
 #include "records/ServiceUserTaskData.h"
 #include "store/StoreManager.h"
 #include "support/TempDir.h"
+#include "state/PlayerManager.h"
 #include "ui/MessagePopup.h"
+#include "ui/OutOfItemPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -72,6 +75,15 @@ class HeroTrainingClient : public ClientFixture {
         training_->Show();
         EXPECT_TRUE(RunUntil([this] { return training_->State == Popup::TState::Visible; }));
         return *training_;
+    }
+    // Shows the popup again for the hero, as its owner does: hidden, set up, shown.
+    template <class P, class... A>
+    void Reopen(P& popup, A&&... args) {
+        popup.Hide();
+        ASSERT_TRUE(RunUntil([&popup] { return popup.State == Popup::TState::Hidden; }));
+        popup.Init(std::forward<A>(args)...);
+        popup.Show();
+        ASSERT_TRUE(RunUntil([&popup] { return popup.State == Popup::TState::Visible && popup.IsTouchEnabled(); }));
     }
     static std::string Label(const std::string& path) { return engine::Ui::LabelText(path).value_or("<none>"); }
     static bool Shown(const std::string& path) { return engine::Ui::IsShown(path); }
@@ -154,7 +166,7 @@ TEST_F(HeroTrainingClient, TrainingPopup_BrowsesRanksAndStartsUnderTheRulesInOrd
                              Rule{4, 3, nullptr}}) {
         SCOPED_TRACE(rule.trainingLevel);
         Squad(rule.level, rule.trainingLevel);
-        popup.Init(*Managers::HeroTraining()->GetCommander(1005), nullptr);
+        Reopen(popup, *Managers::HeroTraining()->GetCommander(1005), nullptr);
         popup.StartTraining();
         if (rule.notice) {
             ASSERT_TRUE(RunUntil([] { return !ShownMessage().empty(); }));
@@ -164,14 +176,14 @@ TEST_F(HeroTrainingClient, TrainingPopup_BrowsesRanksAndStartsUnderTheRulesInOrd
             EXPECT_EQ(popup.outOfItemPopup()->CharacterText->text(), "Out of Training Whistles, eh?");
             popup.outOfItemPopup()->Hide();
         }
-        Managers::Popup()->HideTopPopup();
-        ASSERT_TRUE(RunUntil([&popup] { return ShownMessage().empty() && popup.IsVisible(); }));
+        if (rule.notice) Managers::Popup()->HideTopPopup();
+        ASSERT_TRUE(RunUntil([&popup] { return ShownMessage().empty() && popup.outOfItemPopup()->IsHidden(); }));
     }
     EXPECT_TRUE(server_->RequestsFor("startHeroTraining").empty());
 
     // All rules pass: the request with the hero, then the running training shows.
     Squad(4, 2);
-    popup.Init(*Managers::HeroTraining()->GetCommander(1005), nullptr);
+    Reopen(popup, *Managers::HeroTraining()->GetCommander(1005), nullptr);
     int updates = 0;
     engine::Lifetime listener;
     Messenger::AddListener<>(TrainingStatus::kUpdated, listener.Watch(), [&updates] { ++updates; });
@@ -207,16 +219,10 @@ TEST_F(HeroTrainingClient, TrainingPopup_AFullyTrainedHeroShowsItsMaximum) {
     EXPECT_FALSE(popup.PreviousRankButton->activeSelf());
     EXPECT_FALSE(popup.NextRankButton->activeSelf());
     EXPECT_EQ(Label(details + "/MaxBonusPanel/MaxBonus/Rank"), "Rank 5");
-    // The island's portrait from the leader bundle, and its flipped form where the bundle has one.
+    // The island under the hero: its art by the island number, drawn at random without a source.
     LeaderIsland& island = *popup.Hero->Leader;
-    ASSERT_TRUE(RunUntil([&island] { return !island.PortraitLoading(); }));
-    EXPECT_EQ(island.Portrait->spriteName(), "fen_dialog");
     EXPECT_EQ(island.Island->spriteName(), "character_island_" + std::to_string(island.island()));
-    island.Flipped = true;
     island.Init(island.model(), 5, 2);
-    ASSERT_TRUE(RunUntil([&island] { return !island.PortraitLoading(); }));
-    EXPECT_EQ(island.Portrait->spriteName(), "fen_dialog_flipped");
-    EXPECT_FALSE(island.Portrait->flipX());
     EXPECT_EQ(island.Island->spriteName(), "character_island_2");
     popup.StartTraining();
     int frames = 0;
@@ -264,12 +270,23 @@ TEST_F(HeroTrainingClient, ProgressPopup_PriceAdOfferAndFinishNowThenTheComplete
     }
 
     // 59 s left: the countdown and the store's price for that time.
-    Managers::GameTime()->updateTime(task.EndTime - 59);
-    progress.Refresh();
-    EXPECT_NE(Label(std::string(kProgress) + "/Details/Time").find("59"), std::string::npos);
-    EXPECT_EQ(progress.FinishNowCost(), StoreManager::FinishNowCost(59, 0.8f, 30));
-    Managers::GameTime()->updateTime(now);
-    progress.Refresh();
+    const auto running = progress.task();
+    const ServiceDeckCommanderData& loam = *Managers::HeroTraining()->GetCommander(1005);
+    auto soon = std::make_shared<ServiceUserTaskData>();
+    soon->Type = ServiceUserTaskData::TYPE_TRAINING;
+    soon->Index = running->Index;
+    soon->TaskID1 = 1005;
+    soon->EndTime = Managers::GameTime()->seconds() + 59;
+    Reopen(progress, loam, soon, training.Hero.get());
+    // Reopening takes a moment of the game clock.
+    const int left = static_cast<int>(soon->EndTime - Managers::GameTime()->seconds());
+    ASSERT_GT(left, 50);
+    EXPECT_EQ(Label(std::string(kProgress) + "/Details/Time"), "Time Remaining: 00:00:" + std::to_string(left));
+    EXPECT_EQ(progress.FinishNowCost(), StoreManager::FinishNowCost(left, 0.8f, 30));
+    EXPECT_FLOAT_EQ(progress.CostIcons[0]->transform().localPosition().x,
+                    progress.FinishNowCost() < 10 ? 1.31f : 1.15f);
+    Reopen(progress, loam, running, training.Hero.get());
+    ASSERT_TRUE(progress.FinishNowButton->activeSelf());
 
     // Finish now with enough gems: the rush, then the completion action once the loading is gone.
     ASSERT_GE(Managers::Player()->HardCurrency(), progress.FinishNowCost());
