@@ -28,12 +28,12 @@ bool Succeeded(const GameServiceResponse& reply) {
     return reply.Response && reply.Response->Result;
 }
 
-// A copy that keeps what training reads beyond the card record.
-ServiceDeckCommanderData CopyHero(const ServiceDeckCommanderData& hero) {
-    ServiceDeckCommanderData copy(hero);
-    copy.TrainingLevel = hero.TrainingLevel;
-    copy.SquadID = hero.SquadID;
-    copy.UserID = hero.UserID;
+// A copy that keeps what training reads beyond the card record (the record's own copy drops it).
+std::shared_ptr<ServiceDeckCommanderData> CopyHero(const ServiceDeckCommanderData& hero) {
+    auto copy = std::make_shared<ServiceDeckCommanderData>(hero);
+    copy->TrainingLevel = hero.TrainingLevel;
+    copy->SquadID = hero.SquadID;
+    copy->UserID = hero.UserID;
     return copy;
 }
 
@@ -123,7 +123,7 @@ void HeroSquadSceneController::CompleteTraining() {
     const ServiceDeckCommanderData* hero = heroes->GetCommander(tasks.front()->TaskID1);
     if (!hero) return;
     // The fanfare starts from the level before the step.
-    auto before = std::make_shared<ServiceDeckCommanderData>(CopyHero(*hero));
+    auto before = CopyHero(*hero);
     engine::Handle<HeroSquadSceneController> self(this);
     heroes->CompleteHeroTraining(tasks.front()->Index, [self, before](GameServiceResponse& reply) {
         if (!self || !Succeeded(reply)) return;
@@ -135,7 +135,7 @@ void HeroSquadSceneController::InstantTrain(int cardID) {
     HeroTrainingManager* heroes = Managers::HeroTraining();
     const ServiceDeckCommanderData* hero = heroes ? heroes->GetCommander(cardID) : nullptr;
     if (!hero) return;
-    auto before = std::make_shared<ServiceDeckCommanderData>(CopyHero(*hero));
+    auto before = CopyHero(*hero);
     engine::Handle<HeroSquadSceneController> self(this);
     heroes->InstantHeroTraining(cardID, [self, before](GameServiceResponse& reply) {
         if (!self || !Succeeded(reply)) return;

@@ -19,5 +19,5 @@ void NotificationManager::RegisterPushToken(const std::string& token, std::funct
 
 void NotificationManager::ScheduleLocalNotification(const std::string& text, std::int64_t at) {
     _scheduled.push_back({text, at});
-    SLog::Manager::Info("Local notification \"" + text + "\" at " + std::to_string(at));
+    SLog::Manager::Spam("Local notification \"" + text + "\" at " + std::to_string(at));
 }

@@ -19,6 +19,7 @@
 #include "engine/Ui.h"
 #include "net/JSONObject.h"
 #include "game/Screenshots.h"
+#include "heroes/HeroSquadScreen.h"
 #include "heroes/HeroTrainingManager.h"
 #include "heroes/LeaderTrainingPopup.h"
 #include "heroes/LeaderTrainingProgressPopup.h"
@@ -32,6 +33,7 @@
 #include "ui/OutOfItemPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/TScreenNames.h"
 
 namespace {
 
@@ -335,6 +337,37 @@ TEST_F(HeroTrainingClient, ProgressPopup_PriceAdOfferAndFinishNowThenTheComplete
     const auto drawn = Drawn(shots);
     for (const char* name : {"LeaderTrainingPopup", "LeaderTrainingProgressPopup", "LeaderTrainingCompletePopup"})
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), name), drawn.end()) << name;
+}
+
+TEST_F(HeroTrainingClient, SquadScreen_ASlotOpensTrainingAndCompletionShowsTheStepFromTheOldLevel) {
+    Boot();
+    ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::HeroSquad));
+    HeroSquadSceneController* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&screen] {
+        screen = engine::GameObject::FindObjectOfType<HeroSquadSceneController>();
+        return screen && screen->heroes().size() == 2 && Managers::Screen()->TouchEnabled();
+    }));
+    HeroSquadSlot& loam = *screen->heroes()[0];
+    EXPECT_EQ(loam.model()->CardID, 1005);
+    EXPECT_TRUE(loam.InTraining()) << "the hero of the running training";
+    EXPECT_TRUE(loam.TrainingInProgress->activeSelf());
+    EXPECT_TRUE(screen->TrainingProgressDisplay->gameObject().activeSelf());
+    ASSERT_TRUE(engine::Ui::Click("/HeroSquadSceneController/Heroes/Slot0/Leader"));
+    LeaderTrainingPopup& popup = *screen->trainingPopup();
+    ASSERT_TRUE(RunUntil([&popup] { return popup.State == Popup::TState::Visible; }));
+    EXPECT_EQ(popup.commander()->CardID, 1005);
+
+    popup.OnCompleteTraining();
+    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("completeHeroTraining").empty(); }));
+    EXPECT_EQ(server_->RequestsFor("completeHeroTraining")[0].FormValue("task_index"), "9");
+    LeaderTrainingCompletePopup& complete = *screen->completePopup();
+    ASSERT_TRUE(RunUntil([&complete] { return complete.FanfareRunning(); }));
+    EXPECT_EQ(complete.TrainingLevel->Level(), 2) << "from the level before the step";
+    EXPECT_EQ(complete.OldBonus->LevelText->text(), "Rank 2");
+    EXPECT_EQ(complete.NewBonus->LevelText->text(), "Rank 3");
+    EXPECT_EQ(Managers::HeroTraining()->GetCommander(1005)->TrainingLevel, 3);
+    ASSERT_TRUE(RunUntil([&complete] { return !complete.FanfareRunning(); }));
+    EXPECT_EQ(complete.TrainingLevel->Level(), 3);
 }
 
 }  // namespace
