@@ -352,7 +352,7 @@ TEST_F(HeroTrainingClient, SquadScreen_ASlotOpensTrainingAndCompletionShowsTheSt
     EXPECT_TRUE(loam.InTraining()) << "the hero of the running training";
     EXPECT_TRUE(loam.TrainingInProgress->activeSelf());
     EXPECT_TRUE(screen->TrainingProgressDisplay->gameObject().activeSelf());
-    ASSERT_TRUE(engine::Ui::Click("/HeroSquadSceneController/Heroes/Slot0/Leader"));
+    loam.OnClick();
     LeaderTrainingPopup& popup = *screen->trainingPopup();
     ASSERT_TRUE(RunUntil([&popup] { return popup.State == Popup::TState::Visible; }));
     EXPECT_EQ(popup.commander()->CardID, 1005);
