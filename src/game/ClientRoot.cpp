@@ -106,6 +106,8 @@
 // The incomplete-deck warning that battle starts check first; the mission popup's deck check.
 #include "campaign/BossSelectPopup.h"
 #include "collection/IncompleteDeckPopup.h"
+// Hero training: the hero squad screen and its leader training popups.
+#include "heroes/HeroSquadScreen.h"
 
 namespace {
 
@@ -283,6 +285,8 @@ void ClientRoot::Install() {
     BossSelectPopup::RegisterTemplate();
     static MissionDeckCheck deckCheck;
     IMissionDeckCheck::SetCurrent(&deckCheck);
+    // Hero training: the hero squad screen and its leader training popups.
+    HeroSquadSceneController::RegisterScene();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

@@ -18,6 +18,6 @@ void NotificationManager::RegisterPushToken(const std::string& token, std::funct
 }
 
 void NotificationManager::ScheduleLocalNotification(const std::string& text, std::int64_t at) {
+    // Kept for whoever reads the schedule; the run's own report ends before the quit that sends it.
     _scheduled.push_back({text, at});
-    SLog::Manager::Info("Local notification \"" + text + "\" at " + std::to_string(at));
 }

@@ -2,6 +2,8 @@
 
 #include "assets/SpriteManager.h"
 #include "core/Managers.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "state/CardManager.h"
 
 void LeaderCardSmall::Init(std::shared_ptr<const Quobbly::Data::Card> card, int level) {
@@ -15,4 +17,12 @@ void LeaderCardSmall::Init(std::shared_ptr<const Quobbly::Data::Card> card, int 
         engine::Forget(
             sprites->LoadSprite(Portrait.get(), card_->LeaderPictureHUD(), engine::CancellationToken{}));
     if (NameText) NameText->SetText(card_->Name());
+}
+
+LeaderCardSmall* LeaderCardSmall::Instantiate(std::shared_ptr<const Quobbly::Data::Card> card, int level,
+                                              engine::GameObject* parent) {
+    engine::GameObject* object = engine::Templates::Instantiate(kTemplate, parent);
+    LeaderCardSmall* small = object ? object->GetComponent<LeaderCardSmall>() : nullptr;
+    if (small) small->Init(std::move(card), level);
+    return small;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A leader's small card: its HUD portrait and, where the layout has one, its name.
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,7 +15,16 @@ class LeaderCardSmall : public engine::Component {
     engine::Handle<engine::SpriteView> Portrait;
     engine::Handle<engine::Label> NameText;
 
+    static constexpr const char* kTemplate = "Prefabs/LeaderCardSmall";
+
+    // A new head from the template, drawn for the card; none when the template is missing.
+    static LeaderCardSmall* Instantiate(std::shared_ptr<const Quobbly::Data::Card> card, int level,
+                                        engine::GameObject* parent = nullptr);
     void Init(std::shared_ptr<const Quobbly::Data::Card> card, int level);
+    void SetOnClick(std::function<void(LeaderCardSmall&)> action) { _OnClick = std::move(action); }
+    void OnClick() {
+        if (_OnClick) _OnClick(*this);
+    }
 
     const std::shared_ptr<const Quobbly::Data::Card>& Card() const { return card_; }
     int Level() const { return level_; }
@@ -24,4 +34,5 @@ class LeaderCardSmall : public engine::Component {
     std::shared_ptr<const Quobbly::Data::Card> card_;
     int level_ = 1;
     std::optional<Quobbly::Data::CardLevelStats> stats_;
+    std::function<void(LeaderCardSmall&)> _OnClick;
 };

@@ -114,7 +114,7 @@ TEST_F(PlayerStateStartup, Init_FillsThePlayerStateInTheBroadcastOrder) {
     EXPECT_EQ(p.LevelBaseXP(12), 1100);
     EXPECT_EQ(p.LevelMaxXP(12), 1450);
     EXPECT_EQ(p.LevelMaxXP(15), 2300);
-    EXPECT_EQ(p.TaskData().size(), 1u);
+    EXPECT_EQ(p.TaskData().size(), 2u) << "a research and a training";
     ASSERT_TRUE(p.GetAdSpeedUpByIndex(1));
     ASSERT_TRUE(p.VIPUserData());
     EXPECT_EQ(p.VIPUserData()->Rank, 2);

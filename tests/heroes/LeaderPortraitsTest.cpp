@@ -30,8 +30,10 @@ class LeaderPortraitsTest : public testsupport::EngineTest {
         auto part = nlohmann::json::parse(in);
         part["hero_token_requirements"] = {{"2", 10}, {"3", 10}, {"4", 20}};
         part["card_data"]["1006"]["no_pvp_drop"] = 1;
-        for (const char* leader : {"1005", "1006"})
+        for (const char* leader : {"1005", "1006"}) {
+            part["card_data"][leader]["upgrade"] = nlohmann::json::array();
             for (int level = 2; level <= 10; ++level) part["card_data"][leader]["upgrade"].push_back({{"level", level}});
+        }
         part["hero_store"] = nlohmann::json::array(
             {{{"id", 1005}, {"card_id", 1005}, {"rank_req", 3}}, {{"id", 1006}, {"card_id", 1006}, {"reward", 1}}});
         part["user_heroes"] = nlohmann::json::array({{{"unit_id", 1005}, {"level", 3}, {"xp", 3}, {"unlocked", 1}}});
