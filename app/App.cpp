@@ -8,6 +8,7 @@
 
 #include "app/BattleRun.h"
 #include "app/HomeRun.h"
+#include "app/PurchaseRun.h"
 #include "app/RewardTilesReport.h"
 #include "app/StartupReport.h"
 #include "app/TutorialReport.h"
@@ -117,6 +118,10 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
     // A run that stays on the home screen ends there once its start-up has played out.
     std::unique_ptr<HomeRun> home;
     if (!battle) home = std::make_unique<HomeRun>([&report](const std::string& line) { report->Line(line); });
+    std::unique_ptr<PurchaseRun> purchase;
+    if (home && options_.buyItem > 0)
+        purchase = std::make_unique<PurchaseRun>(options_.buyItem,
+                                                 [&report](const std::string& line) { report->Line(line); });
     std::unique_ptr<Screenshots> screenshots;
     if (!options_.screenshotsDir.empty()) {
         screenshots = std::make_unique<Screenshots>(engine, options_.screenshotsDir);
@@ -152,7 +157,11 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
             if (report->ReachedFirstScreen() && home && report->FirstScreen() == HomeSceneController::kSceneName) {
                 // A tap whose object is on the screen now may answer the popup the start-up waits on.
                 if (!taps.NextShown()) home->Poll();
-                if (home->Done()) break;
+                if (home->Done() && purchase && !purchase->Done()) purchase->Poll();
+                if (home->Done() && (!purchase || purchase->Done())) {
+                    if (purchase && purchase->Failed()) exitCode = 1;
+                    break;
+                }
                 if (std::chrono::steady_clock::now() - started > kBattleLimit) {
                     std::fprintf(stderr, "quobbly-client: the home screen did not get ready within %lld s\n",
                                  static_cast<long long>(kBattleLimit.count()));

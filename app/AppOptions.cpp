@@ -21,6 +21,8 @@ const char* AppUsage() {
            "                    without one an interrupted battle is resumed)\n"
            "  --battle ID       after the first screen, fight mission ID with the autopilot on\n"
            "                    until the battle screen is left\n"
+           "  --buy ID          once the home screen is ready, buy store item ID and wait\n"
+           "                    for its reward popup\n"
            "  --screenshots DIR write DIR/NNN-<scene or popup>.png once each scene is ready\n"
            "                    and each popup is shown\n"
            "  --help            show this text\n";
@@ -35,7 +37,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (arg == "--server" || arg == "--data-dir" || arg == "--frames" || arg == "--tap" ||
-            arg == "--battle" || arg == "--screenshots" || arg == "--replies") {
+            arg == "--battle" || arg == "--screenshots" || arg == "--replies" || arg == "--buy") {
             if (i + 1 >= args.size()) return {std::nullopt, "option '" + arg + "' needs a value"};
             const std::string& value = args[++i];
             if (arg == "--server") {
@@ -53,6 +55,11 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
                 if (!ParseCount(value, mission) || mission > 1'000'000'000)
                     return {std::nullopt, "option '--battle' needs a mission id, not '" + value + "'"};
                 options.battleMission = static_cast<int>(mission);
+            } else if (arg == "--buy") {
+                long item = 0;
+                if (!ParseCount(value, item) || item > 1'000'000'000)
+                    return {std::nullopt, "option '--buy' needs a store item id, not '" + value + "'"};
+                options.buyItem = static_cast<int>(item);
             } else if (!ParseCount(value, options.frames)) {
                 return {std::nullopt, "option '--frames' needs a positive whole number, not '" + value + "'"};
             }

@@ -14,6 +14,8 @@ struct AppOptions {
     std::vector<std::string> taps;
     // > 0: after the first screen, fight this mission with the autopilot until the battle is left.
     int battleMission = 0;
+    // > 0: once the home screen is ready, buy this store item as from the shop.
+    int buyItem = 0;
     bool help = false;
 };
 

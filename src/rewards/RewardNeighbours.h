@@ -13,6 +13,7 @@
 
 class BuyMegaQuestTierResponse;
 class Popup;
+class PurchasableItemResponse;
 class ServiceEventData;
 class ServiceHeroTrainingCostData;
 class ServiceMegaQuestData;
@@ -26,8 +27,8 @@ class IRewardStore {
     // The player holds the item-currency amount (if any), enough gems and enough coins.
     virtual bool CanBuyItem(const ServiceStoreItemData& item) const = 0;
     virtual void BuyItem(std::shared_ptr<ServiceStoreItemData> item, const StoreNavigationData& navigation,
-                         std::function<void()> callback, int quantity, int choiceID, Popup* originPopup,
-                         bool buyMore, bool buyMultiple) = 0;
+                         std::function<void(PurchasableItemResponse&)> callback, int quantity, int choiceID,
+                         Popup* originPopup, bool buyMore, bool buyMultiple) = 0;
 
     static IRewardStore* Current();
     static void SetCurrent(IRewardStore* store, engine::LifetimeWatch owner);

@@ -34,6 +34,8 @@ std::string ValueText(const AnalyticsValue& value) {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, std::string>) {
                 return v;
+            } else if constexpr (std::is_same_v<V, AnalyticsNull>) {
+                return "null";
             } else if constexpr (std::is_same_v<V, bool>) {
                 return v ? "true" : "false";
             } else if constexpr (std::is_same_v<V, double>) {

@@ -1,14 +1,20 @@
 #include "store/StoreManager.h"
 
-#include "net/JSONObject.h"
-#include "net/JsonNodeRead.h"
-#include "net/JSONObjectExtension_ServiceData.h"
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include "core/Managers.h"
+#include "core/SLog.h"
+#include "engine/PlayerPrefs.h"
+#include "net/JSONObject.h"
+#include "net/JSONObjectExtension_ServiceData.h"
+#include "net/JsonNodeRead.h"
 #include "records/ServiceAdRecords.h"
 #include "records/ServiceBlackMarketData.h"
 #include "records/ServiceConfigData.h"
 #include "records/ServiceStoreItemData.h"
 #include "state/PlayerManager.h"
+#include "store/IapManager.h"
 
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectPtr;
@@ -20,11 +26,19 @@ void StoreManager::Startup() {
     IHomeStore::SetCurrent(this, Watch());
     IDailyGiftStore::SetCurrent(this, Watch());
     ILeaveStore::SetCurrent(this, Watch());
+    if (IapManager* purchases = Managers::IAP()) {
+        purchases->UnclaimedPurchaseProcessed.RemoveListeners(*this);
+        purchases->UnclaimedPurchaseProcessed.AddListener(
+            *this, [this](const std::string& productId, VerifyPurchaseResponse& reply) {
+                OnUnclaimedPurchaseProcessed(productId, reply);
+            });
+    }
     _status = TManagerStatus::Started;
 }
 
 void StoreManager::Shutdown() {
     Unregister();
+    if (IapManager* purchases = Managers::IAP()) purchases->UnclaimedPurchaseProcessed.RemoveListeners(*this);
     _status = TManagerStatus::Shutdown;
 }
 
@@ -50,7 +64,9 @@ void StoreManager::OnAPIResponse(JSONObject& response) {
     JSONObjectPtr node;
     bool updated = false;
     if (response.TryGetField("store_items", node) && node) {
-        _storeItems = JSONObjectExtension_ServiceData::ToJSONList<ServiceStoreItemData>(node);
+        auto items = JSONObjectExtension_ServiceData::ToJSONList<ServiceStoreItemData>(node);
+        DetectNewItems(items);
+        _storeItems = std::move(items);
         updated = true;
     }
     if (response.TryGetField("black_market", node) && node) {
@@ -64,6 +80,44 @@ void StoreManager::OnAPIResponse(JSONObject& response) {
         jsonnode::Deserialize(*node, *bonus);
         _offerwallBonus = std::move(bonus);
     }
+}
+
+int StoreManager::NewStoreItemID() {
+    return engine::PlayerPrefs::GetInt(kNewItemPref, 0);
+}
+
+void StoreManager::NewStoreItemID(int itemID) {
+    engine::PlayerPrefs::SetInt(kNewItemPref, itemID);
+}
+
+void StoreManager::DetectNewItems(const std::vector<std::shared_ptr<ServiceStoreItemData>>& items) {
+    const auto saved =
+        nlohmann::json::parse(engine::PlayerPrefs::GetString(kLastStoreItemsPref, "[]"), nullptr, false);
+    std::vector<int> known;
+    if (saved.is_array()) {
+        for (const auto& id : saved)
+            if (id.is_number_integer()) known.push_back(id.get<int>());
+    } else {
+        SLog::IAP::Warn("StoreManager: the saved store item ids are not a list; no item is new");
+    }
+    // The first catalogue on this device marks nothing.
+    if (!known.empty()) {
+        std::vector<std::shared_ptr<ServiceStoreItemData>> fresh;
+        for (const auto& item : items)
+            if (item && std::find(known.begin(), known.end(), item->ItemID) == known.end())
+                fresh.push_back(item);
+        std::stable_sort(fresh.begin(), fresh.end(),
+                         [](const auto& a, const auto& b) { return a->Priority < b->Priority; });
+        for (const auto& item : fresh) {
+            if (!item->ValidForOfferDisplay()) continue;
+            NewStoreItemID(item->ItemID);
+            break;
+        }
+    }
+    nlohmann::json ids = nlohmann::json::array();
+    for (const auto& item : items)
+        if (item) ids.push_back(item->ItemID);
+    engine::PlayerPrefs::SetString(kLastStoreItemsPref, ids.dump());
 }
 
 void StoreManager::CheckForItemUpdates() {

@@ -1,20 +1,23 @@
 #pragma once
 // The store catalogue and the black market. Starts at once; the catalogue is the latest reply's
 // "store_items", the black market its "black_market".
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/LeaveNeighbours.h"
+#include "core/AnalyticsArgs.h"
 #include "core/GameManager.h"
+#include "engine/Handle.h"
 #include "engine/UiEvent.h"
 #include "records/IStoreCatalog.h"
-#include "core/AnalyticsArgs.h"
+#include "responses/StoreResponses.h"
 #include "rewards/RewardNeighbours.h"
 #include "store/StoreNavigation.h"
 #include "ui/BadgeNeighbours.h"
+#include "ui/LoadingPopup.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/StoreNavigationData.h"
 #include "ui/home/HomeSceneNeighbours.h"
@@ -56,6 +59,15 @@ class StoreManager : public GameManager,
 
     // None before the first reply that carried "offerwall_bonus".
     const std::shared_ptr<ServiceOfferwallBonusData>& OfferwallBonus() const { return _offerwallBonus; }
+    // Device preferences of the offers: the last catalogue's ids, the new offer to prompt, the
+    // prompts' tracker and the last prompt's time.
+    static constexpr const char* kLastStoreItemsPref = "last_store_items";
+    static constexpr const char* kNewItemPref = "new_item";
+    static constexpr const char* kOffersTrackerPref = "offers_tracker";
+    static constexpr const char* kLastOfferDisplayPref = "last_offer_display";
+    // The newly appeared offer to prompt; 0 for none.
+    static int NewStoreItemID();
+    static void NewStoreItemID(int itemID);
     // Raises ItemsUpdated (an offer ran out).
     void CheckForItemUpdates();
 
@@ -66,6 +78,8 @@ class StoreManager : public GameManager,
     std::vector<std::shared_ptr<ServiceStoreItemData>> GetAllChallengeItems() const;
     std::shared_ptr<ServiceStoreItemData> GetBGEItem() const;
     std::shared_ptr<ServiceStoreItemData> MegaQuestPass() const;
+    // The first item that grants a deck slot.
+    std::shared_ptr<ServiceStoreItemData> DeckSlotItem() const;
     // The item the configuration's VIP deep link names.
     std::shared_ptr<ServiceStoreItemData> VipPass() const;
 
@@ -75,8 +89,11 @@ class StoreManager : public GameManager,
 
     // The player holds the item-currency amount (if any), enough gems and enough coins.
     bool CanBuyItem(const ServiceStoreItemData& item) const override;
-    // A purchase asked of the store: the item, where it was asked from, how many, the chosen option
-    // and whether it was a buy-more or buy-multiple.
+    // What a purchase hands back: the server's reply, or a failed one when it never reached the server.
+    using PurchaseCallback = std::function<void(PurchasableItemResponse&)>;
+    // A purchase in flight: the item, where it was asked from, how many, the chosen option, whether
+    // it was a buy-more or buy-multiple, its callback and its processing popup. Each purchase keeps
+    // its own, so a second purchase before the first reply leaves the first one's alone.
     struct PurchaseRequest {
         std::shared_ptr<ServiceStoreItemData> item;
         StoreNavigationData navigation;
@@ -84,13 +101,34 @@ class StoreManager : public GameManager,
         int choiceID = -1;
         bool buyMore = false;
         bool buyMultiple = false;
+        PurchaseCallback callback;
+        engine::Handle<LoadingPopup> loading;
+        int serial = 0;
     };
-    // Runs the purchase of the item by its kind. Until the purchase flows are built, the request is
-    // recorded and logged, and the callback is not called.
+    // Buys the item by its kind: real money through the purchase manager, an ad-watch item after
+    // its video, an unaffordable item never (a message and a failed reply), any other with one
+    // request. A successful reply shows the rewards (StoreManagerBuy.cpp).
     void BuyItem(std::shared_ptr<ServiceStoreItemData> item, const StoreNavigationData& navigation,
-                 std::function<void()> callback, int quantity, int choiceID, Popup* originPopup, bool buyMore,
+                 PurchaseCallback callback, int quantity, int choiceID, Popup* originPopup, bool buyMore,
                  bool buyMultiple) override;
+    // The purchases whose reply has not been handled yet, oldest first.
     const std::vector<PurchaseRequest>& PurchaseRequests() const { return _purchaseRequests; }
+    // Shows the purchase's rewards in the reward popup, then broadcasts "STORE_PURCHASE".
+    void ShowRewards(const std::shared_ptr<ServiceStoreItemData>& item, PurchasableItemResponse& reply,
+                     std::optional<StoreNavigationData> navigation);
+    // The sound the reward popup opens the item with.
+    static std::string BoxOpenSound(const ServiceStoreItemData* item);
+    // A purchase the purchase manager verified later (its queued verification).
+    void OnUnclaimedPurchaseProcessed(const std::string& productId, VerifyPurchaseResponse& reply);
+    // Set by a purchase that succeeds during a tutorial; the next reward popup runs in tutorial
+    // flow and clears it.
+    bool StartShopTutorialPart2() const { return _startShopTutorialPart2; }
+
+    // "rechargeEnergy" / "rechargeStamina"; the reply goes to the callback.
+    void RechargeEnergy(std::function<void(VerifyPurchaseResponse&)> callback);
+    void RechargeStamina(std::function<void(VerifyPurchaseResponse&)> callback);
+    // "refillChallengeEnergy" for the challenge, without a callback.
+    void RechargeChallengeEnergy(int challengeID);
 
     // Asks the current screen or the store popup that listens to show the store item's purchase prompt.
     engine::UiEvent<int, const StoreNavigationData&> OnDisplayStoreItem;
@@ -107,7 +145,9 @@ class StoreManager : public GameManager,
     void ProcessUnclaimedPurchases() override;
     void ShowPurchasePrompt(const std::shared_ptr<ServiceStoreItemData>& item,
                             const StoreNavigationData& navigation) override;
-    engine::UiEvent<int, const StoreNavigationData&>& DisplayStoreItemEvent() override { return OnDisplayStoreItem; }
+    engine::UiEvent<int, const StoreNavigationData&>& DisplayStoreItemEvent() override {
+        return OnDisplayStoreItem;
+    }
     Popup* LoadVIPPassPopup(const std::shared_ptr<ServiceStoreItemData>& item,
                             const StoreNavigationData& navigation) override;
     Popup* LoadSlotMachinePopup() override;
@@ -126,6 +166,26 @@ class StoreManager : public GameManager,
 
   private:
     void Unregister();
+    // Marks the first eligible offer of the catalogue that the last one did not have, then saves
+    // the catalogue's ids.
+    void DetectNewItems(const std::vector<std::shared_ptr<ServiceStoreItemData>>& items);
+    PurchaseRequest* FindPurchase(int serial);
+    // Opens the purchase's processing popup.
+    void OpenProcessing(PurchaseRequest& purchase);
+    void SendPurchase(int serial);
+    void SendAdWatchPurchase(int serial);
+    void RefuseUnaffordable(PurchaseRequest purchase, Popup* originPopup);
+    // The reply of a purchase request, handled once.
+    void OnPurchaseReply(int serial, VerifyPurchaseResponse& reply);
+    // Closes the purchase's processing popup and hands it the failed reply.
+    void FailPurchase(int serial);
+    void RemovePurchase(int serial);
+
+    bool _startShopTutorialPart2 = false;
+    int _nextPurchaseSerial = 1;
+    // The processing popup of the latest purchase, for a verification that arrives later.
+    engine::Handle<LoadingPopup> _loading;
+    PurchaseCallback _purchaseCallback;
 
     std::vector<std::shared_ptr<ServiceStoreItemData>> _storeItems;
     std::shared_ptr<ServiceBlackMarketData> _blackMarketData;

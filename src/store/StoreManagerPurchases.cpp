@@ -16,15 +16,3 @@ bool StoreManager::CanBuyItem(const ServiceStoreItemData& item) const {
     const int coins = player ? player->SoftCurrency() : 0;
     return gems >= item.PremiumCost && coins >= item.RegularCost;
 }
-
-void StoreManager::BuyItem(std::shared_ptr<ServiceStoreItemData> item, const StoreNavigationData& navigation,
-                           std::function<void()> /*callback*/, int quantity, int choiceID,
-                           Popup* /*originPopup*/, bool buyMore, bool buyMultiple) {
-    if (!item) {
-        SLog::IAP::Error("BuyItem without a store item");
-        return;
-    }
-    SLog::IAP::Info(logtext::Format("Purchase of store item {0} asked (quantity {1}, buy more {2})",
-                                    item->ItemID, quantity, buyMore ? "yes" : "no"));
-    _purchaseRequests.push_back({std::move(item), navigation, quantity, choiceID, buyMore, buyMultiple});
-}

@@ -56,8 +56,9 @@ void StoreManager::SetBasicEventSender(BasicEventSender sender) {
 
 void StoreManager::TrackNavAction(const StoreNavigationData* navigation, StoreNavigationAction action,
                                   const ServiceStoreItemData* item) {
-    const std::optional<std::string> name =
-        item && !item->Name.empty() ? std::optional<std::string>(item->Name) : std::optional<std::string>("-");
+    const std::optional<std::string> name = item && !item->Name.empty()
+                                                ? std::optional<std::string>(item->Name)
+                                                : std::optional<std::string>("-");
     TrackNavAction(navigation, action, name);
 }
 
@@ -79,11 +80,11 @@ void StoreManager::TrackNavAction(const StoreNavigationData* navigation, StoreNa
     else
         SLog::IAP::Info(line);
     if (!BasicEvents()) return;
-    // A null field is left out: the analytics arguments carry no null.
-    AnalyticsArgs args{{"origin", navigation->Origin()},
-                       {"nav_element_name", navigation->NavElement()},
-                       {"result", actionName}};
-    if (tab) args.emplace("sub_nav_element_name", *tab);
-    if (storeItemName) args.emplace("store_item", *storeItemName);
+    const AnalyticsArgs args{
+        {"origin", navigation->Origin()},
+        {"nav_element_name", navigation->NavElement()},
+        {"sub_nav_element_name", tab ? AnalyticsValue(*tab) : AnalyticsValue(nullptr)},
+        {"store_item", storeItemName ? AnalyticsValue(*storeItemName) : AnalyticsValue(nullptr)},
+        {"result", actionName}};
     BasicEvents()("nav_actions", args);
 }

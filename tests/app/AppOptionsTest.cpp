@@ -22,6 +22,8 @@ TEST(AppOptions_Parse, ReadsEveryOptionAndRefusesBadOnes) {
         {{"--battle", "one"}, false, "needs a mission id"},
         {{"--battle", "99999999999"}, false, "needs a mission id"},
         {{"--screenshots"}, false, "needs a value"},
+        {{"--buy", "0"}, false, "needs a store item id"},
+        {{"--buy", "box"}, false, "needs a store item id"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args.front());
@@ -42,4 +44,6 @@ TEST(AppOptions_Parse, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_EQ(ParseAppOptions({}).options->battleMission, 0);
     EXPECT_EQ(full.options->screenshotsDir, "/s");
     EXPECT_TRUE(ParseAppOptions({}).options->screenshotsDir.empty());
+    EXPECT_EQ(ParseAppOptions({"--buy", "310"}).options->buyItem, 310);
+    EXPECT_EQ(full.options->buyItem, 0);
 }

@@ -112,9 +112,10 @@ TEST_F(BattleLeaveClient, MissionBattle_ReturnsToTheMapWithTheMissionAndAFollowU
     Managers::Player()->SetAutoPilotSetting(true);
     Managers::Mission()->StartMission(1);
     ASSERT_TRUE(RunUntil([this] { return LeftTheBattleFor("MapScreen"); }, 20000));
-    // The reward's card makes the upgrade the first follow-up offered.
+    // The player's coins pay for the catalogue's coin crate, so the shop comes before the upgrade
+    // the reward's card offers.
     const std::map<std::string, std::string> expected = {
-        {"PARAM_MISSION_ID", "1"}, {"POPUP_PROMPT", "UPGRADE_PROMPT"}, {"COMBAT_WON", "won"}};
+        {"PARAM_MISSION_ID", "1"}, {"POPUP_PROMPT", "SHOP_PROMPT"}, {"COMBAT_WON", "won"}};
     EXPECT_EQ(*Managers::Screen()->ScreenParams(), expected);
 }
 

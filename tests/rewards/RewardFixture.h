@@ -43,8 +43,8 @@ class Above : public IRewardStore,
     std::optional<std::vector<int>> BlackMarketItemIDs() const override { return blackMarket; }
     bool CanBuyItem(const ServiceStoreItemData&) const override { return canBuy; }
     void BuyItem(std::shared_ptr<ServiceStoreItemData> item, const StoreNavigationData& navigation,
-                 std::function<void()>, int quantity, int choiceID, Popup* origin, bool buyMore,
-                 bool buyMultiple) override {
+                 std::function<void(PurchasableItemResponse&)>, int quantity, int choiceID, Popup* origin,
+                 bool buyMore, bool buyMultiple) override {
         purchases.push_back({item ? item->ItemID : 0, navigation.navigationElement, quantity, choiceID,
                              origin == nullptr, buyMore, buyMultiple});
     }

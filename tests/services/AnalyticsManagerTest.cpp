@@ -152,7 +152,7 @@ TEST_F(AnalyticsManagerTest, SendEvent_ReachesTheSdkOnlyOnAMobilePlatformWithAnI
     ASSERT_EQ(sdk_->Events().size(), 2u);
     EXPECT_EQ(sdk_->Events()[0].name, "battle_end");
     EXPECT_THAT(sdk_->Events()[0].parameters,
-                ElementsAre(Pair("deck", "x"), Pair("turns", "9"), Pair("won", "true")));
+                ElementsAre(Pair("won", "true"), Pair("turns", "9"), Pair("deck", "x")));
     EXPECT_THAT(sdk_->Events()[1].parameters, ElementsAre(Pair("4.99", "USD")));
     EXPECT_TRUE(log.Contains("Sent event battle_end with 3 params"));
 
@@ -166,6 +166,18 @@ TEST_F(AnalyticsManagerTest, SendEvent_ReachesTheSdkOnlyOnAMobilePlatformWithAnI
     analytics.SendBasicEvent("ad_start", {{"is_optional", true}});
     EXPECT_TRUE(log.Contains(R"(Qorvane API is not initialized. Could not send event "ad_start")"));
     EXPECT_EQ(analytics.SentBasicEvents().size(), 4u);
+}
+
+TEST_F(AnalyticsManagerTest, SendEvent_FieldsKeepTheirOrderAndANullItsPlace) {
+    AnalyticsManager& analytics = Create();
+    analytics.SendBasicEvent("nav_actions", {{"origin", "home_screen"},
+                                             {"sub_nav_element_name", nullptr},
+                                             {"result", "navigate"},
+                                             {"count", 2.5}});
+    ASSERT_EQ(sdk_->Events().size(), 1u);
+    EXPECT_THAT(sdk_->Events()[0].parameters,
+                ElementsAre(Pair("origin", "home_screen"), Pair("sub_nav_element_name", "null"),
+                            Pair("result", "navigate"), Pair("count", "2.5")));
 }
 
 TEST_F(AnalyticsManagerTest, StartSale_TellsTheSdkOneUnitAndTheQuantityInTheFields) {

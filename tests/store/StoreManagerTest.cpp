@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
 #include "core/Managers.h"
@@ -117,8 +118,59 @@ TEST_F(StoreManagerTest, Lookups_FirstMatchInCatalogueOrder) {
     EXPECT_EQ(store.GetBGEItem()->ItemID, 1);
     EXPECT_EQ(store.MegaQuestPass()->ItemID, 5);
     EXPECT_EQ(ids(store.GetAllShopItems()), (std::vector<int>{2}));
+    EXPECT_EQ(store.DeckSlotItem(), nullptr);
+    Send(R"({"store_items":[{"id":8},{"id":9,"deck_slot":1},{"id":10,"deck_slot":1}]})");
+    ASSERT_NE(store.DeckSlotItem(), nullptr);
+    EXPECT_EQ(store.DeckSlotItem()->ItemID, 9);
     // Without a configuration there is no VIP deep link.
     EXPECT_EQ(store.VipPass(), nullptr);
+}
+
+TEST_F(StoreManagerTest, NewItems_TheFirstEligibleNewOfferByPriority) {
+    // The first catalogue on the device marks nothing, and is saved.
+    Send(R"({"store_items":[{"id":1},{"id":2,"product_id":"p2","num_available":1}]})");
+    EXPECT_EQ(StoreManager::NewStoreItemID(), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(StoreManager::kLastStoreItemsPref), "[1,2]");
+    struct Case {
+        const char* items;
+        int marked;
+    };
+    for (const Case& c : {
+             // New but not a limited real-money offer.
+             Case{R"([{"id":1},{"id":3,"sc_cost":5},{"id":4,"product_id":"p4"}])", 0},
+             // Two new offers: the lower priority wins, equal ones keep catalogue order.
+             Case{R"([{"id":5,"product_id":"p5","end_time":9,"priority":20},)"
+                  R"({"id":6,"product_id":"p6","num_available":2,"priority":10},)"
+                  R"({"id":7,"product_id":"p7","num_available":2,"priority":10}])",
+                  6},
+             // Nothing new leaves the mark as it is.
+             Case{R"([{"id":5,"product_id":"p5","end_time":9}])", 6},
+         }) {
+        SCOPED_TRACE(c.items);
+        Send(std::string(R"({"store_items":)") + c.items + "}");
+        EXPECT_EQ(StoreManager::NewStoreItemID(), c.marked);
+    }
+    EXPECT_EQ(engine::PlayerPrefs::GetString(StoreManager::kLastStoreItemsPref), "[5]");
+    // A saved list that is not one marks nothing.
+    StoreManager::NewStoreItemID(0);
+    engine::PlayerPrefs::SetString(StoreManager::kLastStoreItemsPref, "{\"x\":1}");
+    Send(R"({"store_items":[{"id":8,"product_id":"p8","end_time":9}]})");
+    EXPECT_EQ(StoreManager::NewStoreItemID(), 0);
+}
+
+TEST_F(StoreManagerTest, BoxOpenSound_TheEffectsSoundThePackIntroOrTheCrate) {
+    struct Case {
+        const char* item;
+        const char* sound;
+    };
+    for (const Case& c : {Case{R"({"id":1,"open_effect":{"prefab":"Burst","open_sound":"Store/burst"}})", "Store/burst"},
+                          Case{R"({"id":1,"open_effect":{"prefab":"Burst"}})", "Store/quobbly_pack_open_intro"},
+                          Case{R"({"id":1})", "UI/quobbly_crate_open"}}) {
+        SCOPED_TRACE(c.item);
+        const ServiceStoreItemData item(VyxCore::Data::JSONObject::FromText(c.item, false));
+        EXPECT_EQ(StoreManager::BoxOpenSound(&item), c.sound);
+    }
+    EXPECT_EQ(StoreManager::BoxOpenSound(nullptr), "UI/quobbly_crate_open");
 }
 
 TEST_F(StoreManagerTest, MinimumItemCost_IgnoresGemAndRealMoneyItems) {

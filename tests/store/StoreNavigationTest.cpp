@@ -33,10 +33,16 @@ class StoreNavigationTest : public testsupport::EngineTest {
     StoreManager& store = engine::GameObject::Create("Managers").AddComponent<StoreManager>();
 };
 
+// "<missing>" for an absent key, "<null>" for a null value.
 std::string Text(const AnalyticsArgs& args, const std::string& key) {
     auto it = args.find(key);
-    return it == args.end() ? "<null>" : std::get<std::string>(it->second);
+    if (it == args.end()) return "<missing>";
+    if (std::holds_alternative<AnalyticsNull>(it->second)) return "<null>";
+    return std::get<std::string>(it->second);
 }
+
+const std::vector<std::string> kNavFieldOrder{"origin", "nav_element_name", "sub_nav_element_name", "store_item",
+                                              "result"};
 
 TEST_F(StoreNavigationTest, TabTrackingNames) {
     struct Case {
@@ -62,7 +68,7 @@ TEST_F(StoreNavigationTest, UnnamedItemFromTheGemMeterOnTheCurrencyTab) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].name, "nav_actions");
-    EXPECT_EQ(sent[0].args.size(), 5u);
+    EXPECT_EQ(sent[0].args.Keys(), kNavFieldOrder);
     EXPECT_EQ(Text(sent[0].args, "origin"), "home_screen");
     EXPECT_EQ(Text(sent[0].args, "nav_element_name"), "gem_meter");
     EXPECT_EQ(Text(sent[0].args, "sub_nav_element_name"), "shop_gems");
@@ -86,6 +92,8 @@ TEST_F(StoreNavigationTest, NullPartsAndTheErrorSwitch) {
     StoreManager::LogNavTrackAsError = true;
     store.TrackNavAction(&blackMarket, StoreNavigationAction::Navigate, std::optional<std::string>());
     ASSERT_EQ(sent.size(), 1u);
+    // Null fields keep their place.
+    EXPECT_EQ(sent[0].args.Keys(), kNavFieldOrder);
     EXPECT_EQ(Text(sent[0].args, "sub_nav_element_name"), "<null>");
     EXPECT_EQ(Text(sent[0].args, "store_item"), "<null>");
     EXPECT_EQ(Text(sent[0].args, "result"), "navigate");

@@ -315,6 +315,8 @@ TEST_F(TutorialFlowTest, Tracking_SendsTheStepEndsEventAndTheFinalStepsAttributi
                                             {"is_final", false},
                                             {"description", std::string("welcome")},
                                             {"step_number", std::string("3")}}));
+    EXPECT_EQ(sent[0].args.Keys(),
+              (std::vector<std::string>{"tutorial_type", "is_final", "description", "step_number"}));
     EXPECT_EQ(std::get<bool>(sent[1].args.at("is_final")), true);
     ASSERT_EQ(sdk->Events().size(), 1u);
     EXPECT_EQ(sdk->Events()[0].name, std::string("adjust.") + TutorialManager::kFinalStepEventToken);

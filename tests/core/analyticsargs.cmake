@@ -1,0 +1,3 @@
+# The ordered analytics arguments.
+list(APPEND FOLDER_SOURCES AnalyticsArgsTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_core)

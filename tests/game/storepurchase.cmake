@@ -1,0 +1,2 @@
+# Store purchases in the running client.
+list(APPEND FOLDER_SOURCES StorePurchaseClientTest.cpp)
