@@ -80,8 +80,10 @@ class BootTest : public testsupport::EngineTest {
 
     // One frame; while requests are on the wire it first waits for the socket (not a fixed time).
     void NetStep() {
+        // Every reply here comes at once: a frame waits for the socket rather than a short timer,
+        // so the seconds this test counts do not depend on how busy the machine is.
         if (engine::HttpClient::Shared().ActiveCount() > 0)
-            engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(10));
+            engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(1000));
         Step();
     }
     void AdvanceSeconds(double seconds) {
