@@ -21,8 +21,6 @@ using Quobbly::Utils::LocalizationUtil;
 
 namespace {
 
-constexpr int kGuildSiegeEventType = 9;
-
 std::shared_ptr<const Quobbly::Data::Card> CardOf(int cardId) {
     const CardManager* cards = Managers::Card();
     return cards ? cards->GetCardByID(cardId) : nullptr;
@@ -161,12 +159,13 @@ void LeaderboardEntryView::initializeForPlayerGuild(const ServiceEventData* even
     if (PvPProgress) PvPProgress->gameObject().SetActive(false);
     const bool f = victoryPointFormat == 1;
     if (LTEManager::IsGuildWarEvent(eventData)) {
-        ShowEventPoints(std::to_string(eventData->GuildPoints), eventData);
-        ShowRank(f ? eventData->GuildMatchRank : eventData->Rank, true);
+        const ServiceGuildWarData& war = *eventData->GuildWarData;
+        ShowEventPoints(std::to_string(war.GuildPoints), eventData);
+        ShowRank(f ? war.GuildMatchRank : war.GuildRank, true);
     } else if (LTEManager::IsGuildChallengeEvent(eventData)) {
         ShowEventPoints(std::to_string(eventData->GuildPoints), eventData);
         ShowRank(eventData->Rank, true);
-    } else if (eventData && eventData->Type == kGuildSiegeEventType) {
+    } else if (eventData && eventData->Type == ServiceEventData::EVENT_TYPE_GUILD_SIEGE) {
         SetActive(BattlePoints.get(), false);
         if (BattlePointsText) BattlePointsText->gameObject().SetActive(false);
         if (BattlePointsIconAsset) BattlePointsIconAsset->gameObject().SetActive(false);

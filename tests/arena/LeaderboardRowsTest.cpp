@@ -10,9 +10,12 @@
 #include "core/Managers.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "guild/GuildManager.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
 #include "records/ServiceEventData.h"
+#include "records/ServiceGuildData.h"
+#include "records/ServiceGuildWarData.h"
 #include "support/EngineTest.h"
 #include "ui/PlayerProfilePopup.h"
 #include "ui/PopupManager.h"
@@ -183,6 +186,55 @@ TEST_F(LeaderboardRowsTest, Tap_OpensTheProfileOfTheRowsUserOnlyForAUser) {
         if (userId > 0) {
             EXPECT_EQ(open[0]->UserID, 42);
         }
+    }
+}
+
+TEST_F(LeaderboardRowsTest, GuildRow_PointsAndRankByEventKind) {
+    GuildManager& guilds = GameObject::Create("Guilds").AddComponent<GuildManager>();
+    Managers::SetGuild(&guilds, guilds.Watch());
+    auto guild = std::make_shared<ServiceGuildData>();
+    guild->Name = "<i>Ironroot</i>";
+    guilds.Guild = guild;
+    ServiceEventData war;
+    war.Type = ServiceEventData::EVENT_TYPE_GUILD_WAR;
+    war.GuildWarData = std::make_shared<ServiceGuildWarData>();
+    war.GuildWarData->GuildPoints = 310;
+    war.GuildWarData->GuildRank = 4;
+    war.GuildWarData->GuildMatchRank = 2;
+    ServiceEventData challenge;
+    challenge.Type = ServiceEventData::EVENT_TYPE_CHALLENGE;
+    challenge.ChallengeData = std::make_shared<ServiceChallengeData>();
+    challenge.ChallengeData->IsGuildChallenge = true;
+    challenge.GuildPoints = 75;
+    challenge.Rank = 0;
+    ServiceEventData siege;
+    siege.Type = ServiceEventData::EVENT_TYPE_GUILD_SIEGE;
+    struct Case {
+        const char* name;
+        const ServiceEventData* event;
+        int format;
+        const char* points;  // null: the points block hidden
+        const char* hash;
+    };
+    for (const Case& c : {Case{"guild war", &war, 0, "310", "#4"}, Case{"guild war, victory points", &war, 1, nullptr, "#2"},
+                          Case{"guild challenge unranked", &challenge, 0, "75", "N/A"},
+                          Case{"siege without a siege manager", &siege, 0, nullptr, "N/A"}}) {
+        SCOPED_TRACE(c.name);
+        row->IsShortEntry = true;
+        row->initializeForPlayerGuild(c.event, c.format);
+        EXPECT_NE(row->PlayerNameText->text(), "<i>Ironroot</i>");
+        EXPECT_NE(row->PlayerNameText->text().find("Ironroot"), std::string::npos);
+        EXPECT_FALSE(Shown(row->PvPProgress));
+        EXPECT_EQ(Shown(row->BattlePoints.get()), c.points != nullptr);
+        if (c.points) {
+            EXPECT_EQ(row->BattlePointsText->text(), c.points);
+        }
+        EXPECT_EQ(row->PlayerRankText->text(), c.hash);
+        EXPECT_EQ(Shown(row->MatchmakingLabel.get()), c.format == 1);
+        // Short rows move their name too.
+        EXPECT_FLOAT_EQ(NameX(), c.format == 1 ? -1.7f : -2.2f);
+        EXPECT_TRUE(row->IsPlayer());
+        EXPECT_FALSE(row->collider()->enabled());
     }
 }
 
