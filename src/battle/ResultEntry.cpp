@@ -10,9 +10,17 @@ void ResultEntry::Init(const ServiceResultData& result,
             _pointsIcon->LoadAsset(pointsIcon, std::string(AssetPrefab::DefaultPrefix),
                                    std::string(AssetPrefab::DefaultLoadingPath));
     }
-    if (_textPoints) _textPoints->SetText(std::to_string(result.Points));
-    if (_textResult) {
-        _textResult->SetText(result.Winner ? "W" : "L");
-        _textResult->SetColor(result.Winner ? _wonColor : _lostColor);
-    }
+    SetResult(result.Winner);
+}
+
+void ResultEntry::SetResult(bool isWinner) {
+    if (!_textResult) return;
+    _textResult->SetText(isWinner ? "W" : "L");
+    _textResult->SetColor(isWinner ? _wonColor : _lostColor);
+}
+
+void ResultEntry::SetPoints(int pointsDelta) {
+    if (!_textPoints) return;
+    _textPoints->SetText(std::to_string(pointsDelta));
+    _textPoints->SetColor(pointsDelta > 0 ? _wonColor : _lostColor);
 }

@@ -15,11 +15,16 @@ class ResultEntry : public engine::Component {
   public:
     engine::Handle<engine::Label> _textResult;
     engine::Handle<AssetPrefab> _pointsIcon;
-    // The row's points, where the layout has a points column.
+    // The row's points, where the layout has a points column and the row kind shows them.
     engine::Handle<engine::Label> _textPoints;
     engine::Color _wonColor{0.29f, 0.94f, 0.14f, 1};
     engine::Color _lostColor{1, 0.12f, 0.11f, 1};
 
+    // The icon when the popup gives one, and the result letter.
     virtual void Init(const ServiceResultData& result,
                       const std::optional<ServiceAssetPrefabData>& pointsIcon);
+    // "W" in the won colour, "L" in the lost colour.
+    void SetResult(bool isWinner);
+    // The plain number (a gain has no sign), in the won colour only above zero.
+    void SetPoints(int pointsDelta);
 };

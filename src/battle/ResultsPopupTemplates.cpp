@@ -4,6 +4,7 @@
 #include "assets/AssetPrefab.h"
 #include "battle/AdventureResultEntry.h"
 #include "battle/ArenaResultEntry.h"
+#include "battle/ChallengeResultEntries.h"
 #include "battle/ResultsPopup.h"
 #include "engine/GameObject.h"
 #include "engine/UiButton.h"
@@ -16,9 +17,9 @@ namespace {
 
 constexpr engine::Vector2 kRowSize{9.0f, 0.8f};
 constexpr float kListHeight = 5.6f;
-constexpr const char* kSFCRow = "Prefabs/Battle/SFCResultEntry";
-constexpr const char* kPVERow = "Prefabs/Battle/PVEChallengeResultEntry";
-constexpr const char* kPVPRow = "Prefabs/Battle/PVPChallengeResultEntry";
+constexpr const char* kSFCRow = SFCResultEntry::kTemplate;
+constexpr const char* kPVERow = PVEChallengeResultEntry::kTemplate;
+constexpr const char* kPVPRow = PVPChallengeResultEntry::kTemplate;
 
 engine::Label& Cell(GameObject& row, const char* name, float x) {
     return templateparts::Text(row, name, {}, {x, 0, 0});
@@ -54,9 +55,10 @@ void AdventureRow(GameObject& root) {
 
 // The arena's rows and the challenge rows: a name, optionally the guild and the leader, the
 // points and the result where the popup has those columns.
-void OpponentRow(GameObject& root, bool guild, bool leader, float pointsX, float resultX) {
-    auto& entry = Row(root).AddComponent<ArenaResultEntry>();
-    if (leader) {
+template <class E>
+void OpponentRow(GameObject& root, float pointsX, float resultX) {
+    auto& entry = Row(root).AddComponent<E>();
+    if constexpr (requires { entry._commanderPortrait; }) {
         GameObject& portrait = GameObject::Create("LeaderPortrait", &root);
         portrait.transform().SetLocalPosition({-4.0f, 0, 0});
         auto& card = portrait.AddComponent<LeaderCardSmall>();
@@ -64,7 +66,7 @@ void OpponentRow(GameObject& root, bool guild, bool leader, float pointsX, float
         entry._commanderPortrait = &card;
     }
     entry._textName = &Cell(root, "Name", -2.5f);
-    if (guild) entry._textGuild = &Cell(root, "Guild", 0.0f);
+    if constexpr (requires { entry._textGuild; }) entry._textGuild = &Cell(root, "Guild", 0.0f);
     Base(root, entry, pointsX, resultX);
 }
 
@@ -138,13 +140,16 @@ void PVPPopup(GameObject& root) {
 
 void ResultsPopup::RegisterTemplates() {
     templateparts::RegisterOnce(AdventureResultEntry::kTemplate, &AdventureRow);
-    templateparts::RegisterOnce(ArenaResultEntry::kTemplate,
-                                [](GameObject& root) { OpponentRow(root, true, true, 0, 3.5f); });
-    templateparts::RegisterOnce(kSFCRow, [](GameObject& root) { OpponentRow(root, true, true, 3.5f, 0); });
-    templateparts::RegisterOnce(kPVERow,
-                                [](GameObject& root) { OpponentRow(root, false, false, 1.5f, 3.5f); });
-    templateparts::RegisterOnce(kPVPRow,
-                                [](GameObject& root) { OpponentRow(root, true, false, 1.8f, 3.5f); });
+    templateparts::RegisterOnce(ArenaResultEntry::kTemplate, [](GameObject& root) {
+        OpponentRow<ArenaResultEntry>(root, 0, 3.5f);
+    });
+    templateparts::RegisterOnce(kSFCRow, [](GameObject& root) { OpponentRow<SFCResultEntry>(root, 3.5f, 0); });
+    templateparts::RegisterOnce(kPVERow, [](GameObject& root) {
+        OpponentRow<PVEChallengeResultEntry>(root, 1.5f, 3.5f);
+    });
+    templateparts::RegisterOnce(kPVPRow, [](GameObject& root) {
+        OpponentRow<PVPChallengeResultEntry>(root, 1.8f, 3.5f);
+    });
     templateparts::RegisterOnce(AdventureResultsPopup::kTemplate, &AdventurePopup);
     templateparts::RegisterOnce(ArenaResultsPopup::kTemplate, &ArenaPopup);
     templateparts::RegisterOnce(SFCResultsPopup::kTemplate, &SFCPopup);

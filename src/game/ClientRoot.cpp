@@ -81,6 +81,8 @@
 #include "arena/PvPOpponentPopup.h"
 #include "arena/VSPopup.h"
 #include "arena/WinStreakPopup.h"
+// Leaderboard rows.
+#include "arena/LeaderboardEntryView.h"
 // Quest dialogs and the quest toast.
 #include "campaign/AchievementManager.h"
 #include "ui/CharacterSpeechPopup.h"
@@ -195,6 +197,8 @@ void ClientRoot::Install() {
     VSPopup::RegisterTemplate();
     WinStreakPopup::RegisterTemplate();
     PvPOpponentPopup::RegisterTemplate();
+    // Leaderboard rows: the row every ranking list places, loaded by name.
+    LeaderboardEntryView::RegisterTemplate();
     // The suggestion of a next step after a battle, opened by the screen the battle returns to.
     PostBattleSuggestionPopup::RegisterTemplate();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {

@@ -9,6 +9,7 @@
 #include "ResultPopupsFixture.h"
 #include "battle/AdventureResultEntry.h"
 #include "battle/ArenaResultEntry.h"
+#include "battle/ChallengeResultEntries.h"
 #include "battle/ResultsPopup.h"
 #include "engine/Templates.h"
 
@@ -142,6 +143,62 @@ TEST_F(HistoryPopupsTest, ArenaRow_GuildAndTheLeaderOnlyWithACommander) {
     EXPECT_EQ(row->_textName->text(), "");
     EXPECT_FALSE(row->_commanderPortrait->gameObject().activeSelf());
     engine::DestroyImmediate(object);
+}
+
+TEST_F(HistoryPopupsTest, ChallengeAndTopLeagueRows_PointsColouredAsAGainOnlyAboveZero) {
+    struct Case {
+        const char* name;
+        bool won;
+        int points;
+        int rating;
+        int commander;
+        const char* result;
+        const char* shown;
+        bool gain;
+    };
+    const Case cases[] = {
+        {"lost with 0", false, 0, 0, 0, "L", "0", false},
+        {"won with -5", true, -5, 0, 1006, "W", "-5", false},
+        {"won with 12", true, 12, 0, 1006, "W", "12", true},
+        {"top league rating 0", true, 9, 0, 1006, "W", "0", false},
+        {"top league rating 7", false, -3, 7, 0, "L", "7", true},
+    };
+    ServiceAssetPrefabData icon;
+    icon.assetName = "icon_points";
+    for (const char* rowTemplate :
+         {PVEChallengeResultEntry::kTemplate, PVPChallengeResultEntry::kTemplate, SFCResultEntry::kTemplate}) {
+        engine::GameObject* object = engine::Templates::Instantiate(rowTemplate);
+        ASSERT_NE(object, nullptr);
+        auto* row = object->GetComponent<ResultEntry>();
+        const bool topLeague = std::string(rowTemplate) == SFCResultEntry::kTemplate;
+        for (const Case& c : cases) {
+            if (topLeague != (std::string(c.name).rfind("top league", 0) == 0)) continue;
+            SCOPED_TRACE(std::string(rowTemplate) + ": " + c.name);
+            ServiceResultData result = Row(c.won, 0, "<color=red>Tolvan</color>", c.commander);
+            result.Points = c.points;
+            result.RatingChange = c.rating;
+            // The top league's popup gives no icon.
+            const std::optional<ServiceAssetPrefabData> given =
+                topLeague ? std::nullopt : std::optional<ServiceAssetPrefabData>(icon);
+            row->Init(result, given);
+            if (row->_textResult) {
+                EXPECT_EQ(row->_textResult->text(), c.result);
+                EXPECT_EQ(row->_textResult->color(), c.won ? row->_wonColor : row->_lostColor);
+            }
+            EXPECT_EQ(row->_textPoints->text(), c.shown);
+            EXPECT_EQ(row->_textPoints->color(), c.gain ? row->_wonColor : row->_lostColor);
+            EXPECT_EQ(row->_pointsIcon->gameObject().activeSelf(), given.has_value());
+            // The opponent's name is shown as typed, its tags inert.
+            const engine::Label* name = object->Find("Name")->GetComponent<engine::Label>();
+            EXPECT_NE(name->text(), "<color=red>Tolvan</color>");
+            EXPECT_NE(name->text().find("Tolvan"), std::string::npos);
+            if (auto* pvp = dynamic_cast<PVPChallengeResultEntry*>(row)) {
+                EXPECT_EQ(pvp->_textGuild->text(), "Ironroot");
+                EXPECT_EQ(pvp->_commanderPortrait->gameObject().activeSelf(), c.commander != 0);
+            }
+        }
+        engine::DestroyImmediate(object);
+    }
 }
 
 }  // namespace

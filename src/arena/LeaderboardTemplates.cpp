@@ -1,0 +1,52 @@
+// The built-in template of a full leaderboard row: every optional view, so each board's use of it
+// shows what its kind of row fills in.
+#include "arena/LeaderboardEntryView.h"
+#include "ui/UIProgressBar.h"
+#include "ui/home/TemplateParts.h"
+
+using engine::GameObject;
+using templateparts::Child;
+using templateparts::Text;
+
+namespace {
+
+constexpr engine::Vector2 kRowSize{9.0f, 0.9f};
+
+void Row(GameObject& root) {
+    auto& row = root.AddComponent<LeaderboardEntryView>();
+    row.Frame = &root.AddComponent<engine::SlicedSprite>();
+    row.Frame->SetSpriteName("btn_blue");
+    row.Frame->SetSize(kRowSize);
+    row.NumberText = &Text(root, "Number", {}, {-4.1f, 0, 0});
+    GameObject& rankFrame = Child("RankFrame", root, {-3.4f, 0, 0});
+    rankFrame.AddComponent<engine::SpriteView>("frame_rank");
+    row.RankFrame = &rankFrame;
+    row.PlayerRankText = &Text(rankFrame, "Rank");
+    GameObject& trophy = Child("Trophy", root, {-3.4f, 0, 0});
+    trophy.AddComponent<AssetPrefab>();
+    row.trophy = &trophy.AddComponent<Trophy>();
+    GameObject& portrait = Child("LeaderPortrait", root, {-2.7f, 0, 0});
+    row.LeaderPortrait = &portrait.AddComponent<LeaderCardSmall>();
+    row.LeaderPortrait->Portrait = &Child("Portrait", portrait).AddComponent<engine::SpriteView>();
+    row.BadgeIcon = &Child("Badge", root, {-2.7f, 0, 0}).AddComponent<engine::SpriteView>();
+    row.PlayerNameText = &Text(root, "Name", {}, {LeaderboardEntryView::kNameX, 0, 0});
+    GameObject& bar = Child("LevelBar", root, {2.2f, 0, 0});
+    row.PvPProgress = &bar.AddComponent<PvPXPProgressBar>();
+    row.PvPProgress->_progress = &Child("Points", bar).AddComponent<UIProgressBar>();
+    row.PvPProgress->_levelText = &Text(bar, "Level", {}, {-1.2f, 0, 0});
+    GameObject& points = Child("BattlePoints", root, {2.6f, 0, 0});
+    row.BattlePoints = &points;
+    row.BattlePointsText = &Text(points, "Text");
+    row.BattlePointsIconAsset = &Child("Icon", points, {-0.8f, 0, 0}).AddComponent<AssetPrefab>();
+    GameObject& matchmaking = Child("MatchmakingLabel", root, {3.8f, 0, 0});
+    Text(matchmaking, "Label", "VP");
+    row.MatchmakingLabel = &matchmaking;
+    matchmaking.SetActive(false);
+    GameObject& button = Child("Button", root);
+    row.Button = &templateparts::Tappable(button, kRowSize);
+    button.AddComponent<engine::BoxCollider>().SetSize({kRowSize.x, kRowSize.y, 0.1f});
+}
+
+}  // namespace
+
+void LeaderboardEntryView::RegisterTemplate() { templateparts::RegisterOnce(kTemplate, &Row); }

@@ -1,0 +1,2 @@
+# The leaderboard rows.
+list(APPEND FOLDER_SOURCES LeaderboardRowsTest.cpp)
