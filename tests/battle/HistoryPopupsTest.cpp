@@ -11,6 +11,7 @@
 #include "battle/ArenaResultEntry.h"
 #include "battle/ChallengeResultEntries.h"
 #include "battle/ResultsPopup.h"
+#include "core/PlayerText.h"
 #include "engine/Templates.h"
 
 namespace resulttest {
@@ -138,6 +139,10 @@ TEST_F(HistoryPopupsTest, ArenaRow_GuildAndTheLeaderOnlyWithACommander) {
         EXPECT_EQ(row->_textGuild->text(), "Ironroot");
         EXPECT_EQ(row->_commanderPortrait->gameObject().activeSelf(), commander != 0);
     }
+    // Another player's name is shown as typed: its markup does not read as tags.
+    row->Init(Row(true, 0, "<b>Tolvan</b>", 0), std::nullopt);
+    EXPECT_EQ(row->_textName->text(), PlayerText::Neutralise("<b>Tolvan</b>"));
+    EXPECT_NE(row->_textName->text(), "<b>Tolvan</b>");
     // A row without an opponent names nobody.
     row->Init(ServiceResultData{}, std::nullopt);
     EXPECT_EQ(row->_textName->text(), "");
