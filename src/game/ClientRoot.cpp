@@ -106,6 +106,8 @@
 // The incomplete-deck warning that battle starts check first; the mission popup's deck check.
 #include "campaign/BossSelectPopup.h"
 #include "collection/IncompleteDeckPopup.h"
+// The deck screen: the deck and the collection, saved on leaving.
+#include "collection/EditDeckScene.h"
 
 namespace {
 
@@ -283,6 +285,8 @@ void ClientRoot::Install() {
     BossSelectPopup::RegisterTemplate();
     static MissionDeckCheck deckCheck;
     IMissionDeckCheck::SetCurrent(&deckCheck);
+    // The deck screen: the deck and the collection, saved on leaving.
+    EditDeckSceneController::RegisterScene();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
