@@ -13,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/UiSpriteView.h"
 #include "responses/CardResponses.h"
 #include "state/DeckManager.h"
 #include "ui/ConfirmPopup.h"
@@ -287,6 +288,7 @@ void EditDeckSceneController::RegisterScene() {
         const auto panel = [&root](const char* name, float y) -> engine::GameObject& {
             engine::GameObject& object = engine::GameObject::Create(name, &root);
             object.transform().SetLocalPosition({0, y, 10});
+            object.AddComponent<engine::SpriteView>("dialog_blue").SetSize({13.0f, 4.2f});
             return object;
         };
         const auto label = [](engine::GameObject& parent, const char* name, engine::Vector3 at,
