@@ -110,6 +110,8 @@
 #include "collection/IncompleteDeckPopup.h"
 // Hero training: the hero squad screen and its leader training popups.
 #include "heroes/HeroSquadScreen.h"
+// The deck screen: the deck and the collection, saved on leaving.
+#include "collection/EditDeckScene.h"
 
 namespace {
 
@@ -291,6 +293,8 @@ void ClientRoot::Install() {
     IMissionDeckCheck::SetCurrent(&deckCheck);
     // Hero training: the hero squad screen and its leader training popups.
     HeroSquadSceneController::RegisterScene();
+    // The deck screen: the deck and the collection, saved on leaving.
+    EditDeckSceneController::RegisterScene();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
