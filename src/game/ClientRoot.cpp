@@ -106,6 +106,8 @@
 // The incomplete-deck warning that battle starts check first; the mission popup's deck check.
 #include "campaign/BossSelectPopup.h"
 #include "collection/IncompleteDeckPopup.h"
+// The campaign map screen.
+#include "campaign/MapSceneController.h"
 
 namespace {
 
@@ -136,6 +138,8 @@ void ClientRoot::Install() {
     SpriteLoadingTestSceneController::RegisterScene();
     HomeScene::RegisterScene();
     ResearchSceneController::RegisterScene();
+    // The campaign map screen.
+    MapScene::RegisterScene();
     RegisterMissingScreens();
     CardView::RegisterTemplates();
     CardInfoPopup::RegisterTemplate();
