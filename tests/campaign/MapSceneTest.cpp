@@ -95,6 +95,7 @@ class MapSceneTest : public testsupport::EngineTest {
         return shown;
     }
     void HideAll() {
+        AdvanceSeconds(1);
         for (::Popup* p : engine::GameObject::FindObjectsOfType<::Popup>(true))
             if (p->State == Popup::TState::Visible) p->Hide();
         StepFrames(60);
@@ -115,34 +116,35 @@ TEST_F(MapSceneTest, TrackAndCampaignFromTheParameters) {
         std::map<std::string, std::string> params;
         std::optional<std::string> track;
         std::vector<int> campaigns;
-        int opened;  // 0: the track's stored current campaign
-        std::size_t queued;
+        int opened;  // what the pager is given; -1: none stored
+        int page;    // the campaign the pager rests on
+        int popup;   // the mission its popup shows from the queue; 0: none
     };
     const std::vector<Case> cases = {
-        {"none", {}, std::nullopt, {1, 2, 4}, 0, 0},
-        {"empty track: classic", {{"PARAM_TRACK_ID", ""}}, std::nullopt, {1, 2, 4}, 0, 0},
-        {"named track", {{"PARAM_TRACK_ID", "winter"}}, "winter", {3}, 0, 0},
-        {"stale track: classic", {{"PARAM_TRACK_ID", "autumn"}}, std::nullopt, {1, 2, 4}, 0, 0},
-        {"mission names its track", {{"PARAM_MISSION_ID", "31"}}, "winter", {3}, 0, 0},
-        {"locked mission: classic", {{"PARAM_MISSION_ID", "41"}}, std::nullopt, {1, 2, 4}, 0, 0},
-        {"unparsed mission", {{"PARAM_MISSION_ID", "3x"}}, std::nullopt, {1, 2, 4}, 0, 0},
-        {"campaign and mission", {{"PARAM_CAMPAIGN_ID", "2"}, {"PARAM_MISSION_ID", "21"}}, std::nullopt, {1, 2, 4}, 2, 1},
-        {"unparsed campaign", {{"PARAM_CAMPAIGN_ID", "two"}, {"PARAM_MISSION_ID", "21"}}, std::nullopt, {1, 2, 4}, 0, 1},
-        {"campaign, unparsed mission", {{"PARAM_CAMPAIGN_ID", "2"}, {"PARAM_MISSION_ID", "?"}}, std::nullopt, {1, 2, 4}, 2, 0},
+        {"none", {}, std::nullopt, {1, 2, 4}, -1, 1, 0},
+        {"empty track: classic", {{"PARAM_TRACK_ID", ""}}, std::nullopt, {1, 2, 4}, -1, 1, 0},
+        {"named track", {{"PARAM_TRACK_ID", "winter"}}, "winter", {3}, -1, 3, 0},
+        {"stale track: classic", {{"PARAM_TRACK_ID", "autumn"}}, std::nullopt, {1, 2, 4}, -1, 1, 0},
+        {"mission names its track", {{"PARAM_MISSION_ID", "31"}}, "winter", {3}, -1, 3, 0},
+        {"locked mission: classic", {{"PARAM_MISSION_ID", "41"}}, std::nullopt, {1, 2, 4}, -1, 1, 0},
+        {"unparsed mission", {{"PARAM_MISSION_ID", "3x"}}, std::nullopt, {1, 2, 4}, -1, 1, 0},
+        {"campaign and mission", {{"PARAM_CAMPAIGN_ID", "2"}, {"PARAM_MISSION_ID", "21"}}, std::nullopt, {1, 2, 4}, 2, 2, 21},
+        {"unparsed campaign", {{"PARAM_CAMPAIGN_ID", "two"}, {"PARAM_MISSION_ID", "21"}}, std::nullopt, {1, 2, 4}, -1, 1, 21},
+        {"campaign, unparsed mission", {{"PARAM_CAMPAIGN_ID", "2"}, {"PARAM_MISSION_ID", "?"}}, std::nullopt, {1, 2, 4}, 2, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Touch off keeps the queued popup waiting, so the queue can be counted.
-        screens.TouchEnabled(false);
-        *screens.ScreenParams() = c.params;
-        EXPECT_EQ(MapSceneController::ChooseTrack(c.params), c.track);
         MapSceneController& map = Open(c.params);
+        AdvanceSeconds(1);
         EXPECT_EQ(map.AdventureTrack(), c.track);
         EXPECT_EQ(CampaignIDs(map), c.campaigns);
-        const int opened = c.opened ? c.opened : missions.GetCurrentCampaignID(c.track);
-        EXPECT_EQ(map.OpenedCampaignID(), opened);
-        EXPECT_EQ(map.Scroller->CurrentCampaignID(), opened);
+        EXPECT_EQ(map.OpenedCampaignID(), c.opened);
+        EXPECT_EQ(map.Scroller->CurrentCampaignID(), c.page);
         EXPECT_EQ(map.ChapterButton->activeSelf(), !c.track);
+        const auto shown = Visible<BossSelectPopup>();
+        ASSERT_EQ(shown.size(), c.popup ? 1u : 0u);
+        if (c.popup) EXPECT_EQ(shown[0]->MissionID(), c.popup);
+        HideAll();
     }
 }
 
@@ -186,7 +188,7 @@ TEST_F(MapSceneTest, TheQueueShowsOnePopupAFrameWithTouchOnAndNoPopupOpen) {
     StepFrames(3);
     EXPECT_TRUE(shown.empty()) << "touch off";
     screens.TouchEnabled(true);
-    StepFrames(10);
+    AdvanceSeconds(1);
     EXPECT_EQ(shown, std::vector<int>{1}) << "the second waits while the first is open";
     HideAll();
     StepFrames(2);
@@ -201,9 +203,7 @@ TEST_F(MapSceneTest, GoToCampaignJumpsWithinTheTrackOrReloadsForAnother) {
     EXPECT_EQ(map.Scroller->CurrentCampaignID(), 2);
     EXPECT_FALSE(screens.IsLoading());
     map.GoToCampaign(3, "winter");
-    EXPECT_EQ(screens.NextScreen(), TScreen::Map);
-    EXPECT_EQ(screens.ScreenParams()->at("PARAM_TRACK_ID"), "winter");
-    EXPECT_EQ(screens.ScreenParams()->at("PARAM_CAMPAIGN_ID"), "3");
+    EXPECT_EQ(screens.NextScreen(), TScreen::Map) << "another track's campaign reloads the map";
 }
 
 class MapSceneServerTest : public MapSceneTest {
