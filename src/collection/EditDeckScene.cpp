@@ -9,6 +9,7 @@
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
+#include "core/VyxDebug.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -231,7 +232,7 @@ void EditDeckSceneController::GoBack(std::function<void()> continuation) {
         if (++seen[card.UnitIndex.RawValue()] == 2)
             duplicates += (duplicates.empty() ? "" : ", ") + std::to_string(card.UnitIndex.RawValue());
     if (!duplicates.empty())
-        SLog::Manager::Error("Client is about to send duplicate Unit IDs {0} to the server", duplicates);
+        VyxDebug::Fail("Client is about to send duplicate Unit IDs {0} to the server", duplicates);
     const int size = static_cast<int>(deck->cards.size());
     if (size > decks->MaxDeckCards) {
         if (PopupManager* popups = Managers::Popup()) popups->Message(MaxDeckMessage(decks->MaxDeckCards));

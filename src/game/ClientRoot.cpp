@@ -112,6 +112,8 @@
 #include "heroes/HeroSquadScreen.h"
 // The deck screen: the deck and the collection, saved on leaving.
 #include "collection/EditDeckScene.h"
+// The campaign map screen.
+#include "campaign/MapSceneController.h"
 
 namespace {
 
@@ -142,6 +144,13 @@ void ClientRoot::Install() {
     SpriteLoadingTestSceneController::RegisterScene();
     HomeScene::RegisterScene();
     ResearchSceneController::RegisterScene();
+    // The campaign map screen.
+    MapScene::RegisterScene();
+    // Hero training: the hero squad screen and its leader training popups.
+    HeroSquadSceneController::RegisterScene();
+    // The deck screen: the deck and the collection, saved on leaving.
+    EditDeckSceneController::RegisterScene();
+    // Every other screen the navigation names loads as an empty scene until it has a view.
     RegisterMissingScreens();
     CardView::RegisterTemplates();
     CardInfoPopup::RegisterTemplate();
@@ -291,10 +300,6 @@ void ClientRoot::Install() {
     BossSelectPopup::RegisterTemplate();
     static MissionDeckCheck deckCheck;
     IMissionDeckCheck::SetCurrent(&deckCheck);
-    // Hero training: the hero squad screen and its leader training popups.
-    HeroSquadSceneController::RegisterScene();
-    // The deck screen: the deck and the collection, saved on leaving.
-    EditDeckSceneController::RegisterScene();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

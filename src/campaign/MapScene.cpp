@@ -1,0 +1,163 @@
+// The map screen's scene, built in place: skies and backgrounds in two alternating layers behind the
+// pager, three recycled island views with their node slots, the title frames, the arrows, the
+// screen's buttons in the corner anchors, and the controller that sets them going.
+#include <string>
+
+#include "battle/BoardBackdrop.h"
+#include "campaign/CampaignTitleFrame.h"
+#include "campaign/MapSceneController.h"
+#include "campaign/MapScroller.h"
+#include "engine/Physics.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteKinds.h"
+#include "engine/UiButton.h"
+#include "engine/UiDragItem.h"
+#include "engine/UiLabel.h"
+#include "engine/UiLayout.h"
+#include "engine/UiSpriteView.h"
+#include "ui/MapNodeView.h"
+#include "ui/home/TemplateParts.h"
+
+namespace {
+
+using engine::GameObject;
+using templateparts::Child;
+
+// A page is one screen wide, so neighbouring islands stand off the screen while the pager rests.
+constexpr float kPageWidth = 20.0f;
+constexpr engine::Vector2 kTerrainSize{12.0f, 7.5f};
+constexpr int kNodeSlots = 5;
+// Node places along the island, left to right, rising and falling.
+constexpr engine::Vector3 kNodePlaces[kNodeSlots] = {
+    {-4.5f, -0.8f, -1}, {-2.2f, 0.6f, -1}, {0.0f, -0.4f, -1}, {2.2f, 0.8f, -1}, {4.5f, -0.6f, -1}};
+constexpr float kNodeSize = 1.6f;
+
+GameObject& Root(const char* name, engine::Vector3 at = {}) {
+    GameObject& object = GameObject::Create(name);
+    object.transform().SetLocalPosition(at);
+    return object;
+}
+
+engine::SpriteView& Sprite(GameObject& parent, const char* name, const char* art = "", engine::Vector2 size = {}) {
+    auto& sprite = Child(name, parent).AddComponent<engine::SpriteView>(art);
+    if (size.x > 0) sprite.SetSize(size);
+    return sprite;
+}
+
+MapNodeView& NodeSlot(GameObject& island, int index) {
+    GameObject& slot = Child(("Node" + std::to_string(index)).c_str(), island, kNodePlaces[index]);
+    Sprite(slot, "Frame", "frame_small", {kNodeSize, kNodeSize});
+    Sprite(slot, "Portrait", "placeholder_node", {kNodeSize * 0.8f, kNodeSize * 0.8f});
+    Sprite(slot, "NodeOverlay", "", {kNodeSize, kNodeSize});
+    Child("BossProgressionBar", slot, {0, -0.9f, 0}).AddComponent<engine::SpriteView>().SetSize({1.4f, 0.3f});
+    Child("BossMasteryIcon", slot, {-0.8f, -0.9f, 0}).AddComponent<engine::SpriteView>().SetSize({0.5f, 0.5f});
+    Child("Lock", slot, {0, 0, -0.1f}).AddComponent<engine::SpriteView>("icon_lock").SetSize({0.7f, 0.8f});
+    slot.AddComponent<engine::BoxCollider>().SetSize({kNodeSize, kNodeSize, 1});
+    auto& node = slot.AddComponent<MapNodeView>();
+    templateparts::Tappable(slot, {kNodeSize, kNodeSize}).onClick.AddListener(node, [&node](engine::Vector2) {
+        node.OnAction();
+    });
+    return node;
+}
+
+MapCampaignView& IslandView(GameObject& container, int index) {
+    GameObject& root = Child(("View" + std::to_string(index)).c_str(), container);
+    auto& view = root.AddComponent<MapCampaignView>();
+    GameObject& island = Child("Island", root);
+    view.Island = &island;
+    GameObject& placeholder = Child("TerrainPlaceHolder", island);
+    placeholder.AddComponent<engine::SpriteView>("terrain_placeholder").SetSize(kTerrainSize);
+    view.TerrainPlaceHolder = &placeholder;
+    for (int i = 0; i < kNodeSlots; ++i) view.Nodes.push_back(&NodeSlot(root, i));
+    return view;
+}
+
+CampaignTitleFrame& TitleFrame(GameObject& parent, const char* name) {
+    GameObject& title = Child(name, parent, {-5.0f, 4.4f, -2});
+    auto& frame = title.AddComponent<CampaignTitleFrame>();
+    GameObject& layout = Child("Layout", title);
+    frame.Layout = &layout.AddComponent<engine::LayoutContainer>();
+    frame.Layout->SetRect({0, -1.2f, 10.0f, 1.2f});
+    GameObject& panel = Child("Panel", layout, {5.0f, -0.6f, 0});
+    frame.Panel = &panel.AddComponent<engine::SlicedSprite>();
+    frame.Panel->SetSpriteName("title_brindlewood_frame");
+    frame.Panel->SetSize({10.0f, 1.2f});
+    GameObject& text = Child("Title", layout, {5.0f, -0.6f, -0.1f});
+    frame.Title = &text.AddComponent<engine::Label>();
+    frame.Title->SetSize({9.0f, 1.0f});
+    return frame;
+}
+
+MapBackground& Background(const char* name, float z) {
+    GameObject& object = Root(name, {0, 0, z});
+    auto& background = object.AddComponent<MapBackground>();
+    background.Background = &Child("Background", object);
+    return background;
+}
+
+template <class F>
+GameObject& SceneButton(GameObject& parent, const char* name, const char* art, engine::Vector3 at, engine::Vector2 size,
+                        MapSceneController& map, F operation, const char* caption = "") {
+    GameObject& button = Child(name, parent, at);
+    button.AddComponent<engine::SpriteView>(art).SetSize(size);
+    if (*caption) templateparts::Text(button, "Label", caption, {0, 0, -0.1f}).SetSize(size);
+    templateparts::Tappable(button, size).onClick.AddListener(map, [&map, operation](engine::Vector2) {
+        (map.*operation)();
+    });
+    return button;
+}
+
+void BuildScene(engine::Scene&) {
+    GameObject& controllerObject = Root("MapSceneController");
+    auto& map = controllerObject.AddComponent<MapSceneController>();
+
+    auto& pager = Root("Scroller").AddComponent<MapScroller>();
+    pager.CampaignWidth = kPageWidth;
+    pager.OddSky = &Root("OddSky", {0, 0, 12}).AddComponent<engine::SpriteView>("sky_day");
+    pager.EvenSky = &Root("EvenSky", {0, 0, 12.5f}).AddComponent<engine::SpriteView>("sky_day");
+    pager.OddBackgroundContainer = &Background("OddBackground", 10);
+    pager.EvenBackgroundContainer = &Background("EvenBackground", 10.5f);
+    GameObject& container = Child("Container", pager.gameObject());
+    container.AddComponent<engine::BoxCollider>().SetSize({kPageWidth, 9.0f, 1});
+    container.AddComponent<engine::DragItem>();
+    pager.Container = &container;
+    for (int i = 0; i < 3; ++i) pager.CampaignViews.push_back(&IslandView(container, i));
+    pager.OddTitleFrame = &TitleFrame(pager.gameObject(), "OddTitleFrame");
+    pager.EvenTitleFrame = &TitleFrame(pager.gameObject(), "EvenTitleFrame");
+    map.Scroller = &pager;
+
+    // The screen's UI in its corner anchors.
+    GameObject& ui = Root("UIContainer", {0, 0, -5});
+    map.UIContainer = &ui;
+    const std::pair<const char*, engine::Vector3> anchors[] = {
+        {"UpperLeft", {-9.2f, 4.8f, 0}},  {"UpperRight", {9.2f, 4.8f, 0}}, {"UpperCenter", {0, 4.8f, 0}},
+        {"MiddleLeft", {-9.2f, 0, 0}},    {"MiddleRight", {9.2f, 0, 0}},   {"LowerLeft", {-9.2f, -4.8f, 0}},
+        {"LowerRight", {9.2f, -4.8f, 0}}, {"LowerCenter", {0, -4.8f, 0}},
+    };
+    for (const auto& [name, at] : anchors) Child(name, ui, at);
+    GameObject& middleLeft = *ui.Find("MiddleLeft");
+    GameObject& middleRight = *ui.Find("MiddleRight");
+    pager.PreviousButton = &SceneButton(middleLeft, "PreviousButton", "turn_arrow_on", {0.6f, 0, 0}, {0.9f, 1.2f}, map,
+                                        &MapSceneController::GoToPreviousCampaign);
+    pager.PreviousButton->transform().SetLocalScale({-1, 1, 1});
+    pager.NextButton = &SceneButton(middleRight, "NextButton", "turn_arrow_on", {-0.6f, 0, 0}, {0.9f, 1.2f}, map,
+                                    &MapSceneController::GoToNextCampaign);
+    SceneButton(*ui.Find("UpperLeft"), "BackButton", "frame_small", {0.8f, -0.6f, 0}, {1.4f, 0.8f}, map,
+                &MapSceneController::GoBack, "Back");
+    GameObject& lowerLeft = *ui.Find("LowerLeft");
+    map.ChapterButton = &SceneButton(lowerLeft, "ChapterButton", "btn_mapChapter_blue", {0.8f, 0.8f, 0}, {1.2f, 1.2f},
+                                     map, &MapSceneController::ShowChapterSelectPopup);
+    GameObject& lowerRight = *ui.Find("LowerRight");
+    SceneButton(lowerRight, "QuestsButton", "frame_small", {-1.0f, 0.6f, 0}, {1.8f, 0.8f}, map,
+                &MapSceneController::ShowQuestsPopup, "Quests");
+    SceneButton(lowerRight, "InventoryButton", "frame_small", {-3.0f, 0.6f, 0}, {1.8f, 0.8f}, map,
+                &MapSceneController::ShowInventoryPopup, "Items");
+}
+
+}  // namespace
+
+namespace MapScene {
+void RegisterScene() {
+    engine::SceneManager::Register(MapSceneController::kSceneName, &BuildScene);
+}
+}  // namespace MapScene

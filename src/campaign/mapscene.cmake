@@ -1,0 +1,2 @@
+# The campaign map screen: its scene and controller.
+list(APPEND FOLDER_SOURCES MapScene.cpp MapSceneController.cpp)

@@ -1,0 +1,265 @@
+// The campaign map screen: the track and campaign it opens from its parameters, node taps into the
+// mission popup or the locked messages, the one-a-frame show queue, the jump or reload of a campaign
+// change, and a mission start the server refuses.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/AudioManager.h"
+#include "campaign/BossSelectPopup.h"
+#include "campaign/MapSceneController.h"
+#include "campaign/MapScroller.h"
+#include "campaign/MissionManager.h"
+#include "core/AccountPrefs.h"
+#include "core/AppInfo.h"
+#include "core/Managers.h"
+#include "engine/GameObject.h"
+#include "engine/HttpClient.h"
+#include "engine/SceneManager.h"
+#include "fixture/FixtureServer.h"
+#include "net/JSONObject.h"
+#include "net/JsonConverter.h"
+#include "net/ServerMessageHandler.h"
+#include "rewards/ItemsPopup.h"
+#include "rewards/MissionRewardList.h"
+#include "state/ItemManager.h"
+#include "state/PlayerManager.h"
+#include "support/EngineTest.h"
+#include "ui/LoadingPopup.h"
+#include "ui/MessagePopup.h"
+#include "ui/PopupManager.h"
+#include "ui/RechargePopup.h"
+#include "ui/ScreenManager.h"
+
+namespace {
+
+class MapSceneTest : public testsupport::EngineTest {
+  protected:
+    void SetUp() override {
+        testsupport::EngineTest::SetUp();
+        JsonConverterSetup::RegisterCustomConverters();
+        engine::DontDestroyOnLoad(&registry);
+        Managers::SetPopup(&popups, popups.Watch());
+        Managers::SetScreen(&screens, screens.Watch());
+        Managers::SetAudio(&audio, audio.Watch());
+        Managers::SetPlayer(&player, player.Watch());
+        Managers::SetMission(&missions, missions.Watch());
+        Managers::SetItems(&items, items.Watch());
+        popups.Startup();
+        audio.Startup();
+        MessagePopup::RegisterTemplate();
+        LoadingPopup::RegisterTemplate();
+        RechargePopup::RegisterTemplate();
+        ItemsPopup::RegisterTemplate();
+        MissionRewardList::RegisterTemplate();
+        BossSelectPopup::RegisterTemplate();
+        if (!engine::SceneManager::IsRegistered(MapSceneController::kSceneName)) MapScene::RegisterScene();
+        // Classic campaigns 1 (held) and 2 (held, its second mission locked), 4 (locked); the winter
+        // track's campaign 3.
+        Send(missions, R"({"campaign_data":{"1":{"id":1,"missions":[11,12]},"2":{"id":2,"missions":[21,22]},)"
+                       R"("3":{"id":3,"missions":[31],"track":"winter"},"4":{"id":4,"missions":[41]}},)"
+                       R"("mission_data":{"11":{"id":11},"12":{"id":12},"21":{"id":21},"22":{"id":22},)"
+                       R"("31":{"id":31},"41":{"id":41}},)"
+                       R"("current_campaigns":{"1":{"id":1},"2":{"id":2},"3":{"id":3}},"current_missions":{)"
+                       R"("11":{"id":11,"campaign_id":1,"level":7,"energy":1},"12":{"id":12,"campaign_id":1,"level":7,"energy":1},)"
+                       R"("21":{"id":21,"campaign_id":2,"level":7,"energy":1},"31":{"id":31,"campaign_id":3,"level":7,"energy":1}}})");
+        missions.SetUnlockedMissionID(0);
+        missions.SetIncreasedMissionMastery(0);
+        Send(player, R"({"user_data":{"energy":20}})");
+    }
+    static void Send(GameManager& manager, const std::string& reply) {
+        manager.OnAPIResponse(*VyxCore::Data::JSONObject::FromText(reply, false));
+    }
+    MapSceneController& Open(const std::map<std::string, std::string>& params) {
+        *screens.ScreenParams() = params;
+        engine::SceneManager::LoadScene(MapSceneController::kSceneName);
+        StepFrames(2);
+        MapSceneController* map = engine::GameObject::FindObjectOfType<MapSceneController>();
+        EXPECT_NE(map, nullptr);
+        return *map;
+    }
+    static std::vector<int> CampaignIDs(const MapSceneController& map) {
+        std::vector<int> ids;
+        for (const auto& campaign : map.Scroller->Campaigns) ids.push_back(campaign->ID);
+        return ids;
+    }
+    template <class T>
+    static std::vector<T*> Visible() {
+        std::vector<T*> shown;
+        for (T* p : engine::GameObject::FindObjectsOfType<T>(true))
+            if (p->State == Popup::TState::Visible || p->State == Popup::TState::Showing) shown.push_back(p);
+        return shown;
+    }
+    void HideAll() {
+        AdvanceSeconds(1);
+        for (::Popup* p : engine::GameObject::FindObjectsOfType<::Popup>(true))
+            if (p->State == Popup::TState::Visible) p->Hide();
+        StepFrames(60);
+    }
+
+    engine::GameObject& registry = engine::GameObject::Create("Managers");
+    PopupManager& popups = registry.AddComponent<PopupManager>();
+    ScreenManager& screens = registry.AddComponent<ScreenManager>();
+    AudioManager& audio = registry.AddComponent<AudioManager>();
+    PlayerManager& player = registry.AddComponent<PlayerManager>();
+    MissionManager& missions = registry.AddComponent<MissionManager>();
+    ItemManager& items = registry.AddComponent<ItemManager>();
+};
+
+TEST_F(MapSceneTest, TrackAndCampaignFromTheParameters) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> params;
+        std::optional<std::string> track;
+        std::vector<int> campaigns;
+        int opened;  // what the pager is given; -1: none stored
+        int page;    // the campaign the pager rests on
+        int popup;   // the mission its popup shows from the queue; 0: none
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, std::nullopt, {1, 2, 4}, -1, 1, 0},
+        {"empty track: classic", {{"PARAM_TRACK_ID", ""}}, std::nullopt, {1, 2, 4}, -1, 1, 0},
+        {"named track", {{"PARAM_TRACK_ID", "winter"}}, "winter", {3}, -1, 3, 0},
+        {"stale track: classic", {{"PARAM_TRACK_ID", "autumn"}}, std::nullopt, {1, 2, 4}, -1, 1, 0},
+        {"mission names its track", {{"PARAM_MISSION_ID", "31"}}, "winter", {3}, -1, 3, 0},
+        {"locked mission: classic", {{"PARAM_MISSION_ID", "41"}}, std::nullopt, {1, 2, 4}, -1, 1, 0},
+        {"unparsed mission", {{"PARAM_MISSION_ID", "3x"}}, std::nullopt, {1, 2, 4}, -1, 1, 0},
+        {"campaign and mission", {{"PARAM_CAMPAIGN_ID", "2"}, {"PARAM_MISSION_ID", "21"}}, std::nullopt, {1, 2, 4}, 2, 2, 21},
+        {"unparsed campaign", {{"PARAM_CAMPAIGN_ID", "two"}, {"PARAM_MISSION_ID", "21"}}, std::nullopt, {1, 2, 4}, -1, 1, 21},
+        {"campaign, unparsed mission", {{"PARAM_CAMPAIGN_ID", "2"}, {"PARAM_MISSION_ID", "?"}}, std::nullopt, {1, 2, 4}, 2, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapSceneController& map = Open(c.params);
+        AdvanceSeconds(1);
+        EXPECT_EQ(map.AdventureTrack(), c.track);
+        EXPECT_EQ(CampaignIDs(map), c.campaigns);
+        EXPECT_EQ(map.OpenedCampaignID(), c.opened);
+        EXPECT_EQ(map.Scroller->CurrentCampaignID(), c.page);
+        EXPECT_EQ(map.ChapterButton->activeSelf(), !c.track);
+        const auto shown = Visible<BossSelectPopup>();
+        ASSERT_EQ(shown.size(), c.popup ? 1u : 0u);
+        if (c.popup) EXPECT_EQ(shown[0]->MissionID(), c.popup);
+        HideAll();
+    }
+}
+
+TEST_F(MapSceneTest, NodeTapsOpenTheMissionOrSayWhatIsMissing) {
+    MapSceneController& map = Open({});
+    StepFrames(5);
+    struct Case {
+        int mission, campaign;
+        int popupMission;     // 0: no mission popup
+        const char* message;  // empty: no message
+    };
+    const Case cases[] = {
+        {21, 2, 21, ""},
+        {22, 2, 0, "Complete Campaign Message"},
+        {41, 4, 0, "Complete Mission Message"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        map.OnMapNodeTap(c.mission, c.campaign);
+        StepFrames(30);
+        const auto missionPopups = Visible<BossSelectPopup>();
+        ASSERT_EQ(missionPopups.size(), c.popupMission ? 1u : 0u);
+        if (c.popupMission) EXPECT_EQ(missionPopups[0]->MissionID(), c.popupMission);
+        const auto messages = Visible<MessagePopup>();
+        ASSERT_EQ(messages.size(), *c.message ? 1u : 0u);
+        if (*c.message) EXPECT_EQ(messages[0]->Message->text(), c.message);
+        HideAll();
+    }
+}
+
+TEST_F(MapSceneTest, TheQueueShowsOnePopupAFrameWithTouchOnAndNoPopupOpen) {
+    MapSceneController& map = Open({});
+    StepFrames(5);
+    std::vector<int> shown;
+    for (int i = 1; i <= 2; ++i)
+        map.Enqueue([this, &shown, i] {
+            shown.push_back(i);
+            popups.Message("queued " + std::to_string(i), {}, {}, 0);
+        });
+    screens.TouchEnabled(false);
+    StepFrames(3);
+    EXPECT_TRUE(shown.empty()) << "touch off";
+    screens.TouchEnabled(true);
+    AdvanceSeconds(1);
+    EXPECT_EQ(shown, std::vector<int>{1}) << "the second waits while the first is open";
+    HideAll();
+    StepFrames(2);
+    EXPECT_EQ(shown, (std::vector<int>{1, 2}));
+    EXPECT_EQ(map.QueuedCount(), 0u);
+}
+
+TEST_F(MapSceneTest, GoToCampaignJumpsWithinTheTrackOrReloadsForAnother) {
+    MapSceneController& map = Open({});
+    StepFrames(5);
+    map.GoToCampaign(2, "");
+    EXPECT_EQ(map.Scroller->CurrentCampaignID(), 2);
+    EXPECT_FALSE(screens.IsLoading());
+    map.GoToCampaign(3, "winter");
+    EXPECT_EQ(screens.NextScreen(), TScreen::Map) << "another track's campaign reloads the map";
+}
+
+class MapSceneServerTest : public MapSceneTest {
+  protected:
+    void SetUp() override {
+        MapSceneTest::SetUp();
+        fixture_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
+        ASSERT_TRUE(fixture_->Start()) << fixture_->StartError();
+        AppInfo::SetServerUrlOverride(fixture_->BaseUrl());
+        AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
+        missions.PreInit(std::make_shared<ServerMessageHandler>());
+    }
+    void TearDown() override {
+        AppInfo::SetServerUrlOverride("");
+        MapSceneTest::TearDown();
+        fixture_->Stop();
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 3000 && !done(); ++i) {
+            Step();
+            engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+    // Frames with the network served between them.
+    void Drain() {
+        for (int i = 0; i < 60; ++i) {
+            Step();
+            engine::HttpClient::Shared().WaitForActivity(std::chrono::milliseconds(2));
+        }
+    }
+    std::unique_ptr<fixture::FixtureServer> fixture_;
+};
+
+TEST_F(MapSceneServerTest, ARefusedStartSaysWhyGivesTouchBackAndStaysOnTheMap) {
+    fixture_->SetReply("startMission", fixture::FixtureReply::Text(
+                                           R"({"result":false,"result_message":["Not enough energy"],"message":"startMission"})"));
+    MapSceneController& map = Open({});
+    StepFrames(5);
+    map.ShowMissionPopup(21);
+    StepFrames(30);
+    ASSERT_NE(map.MissionPopup, nullptr);
+    map.MissionPopup->OnStartBattle();
+    ASSERT_TRUE(RunUntil([&] { return !Visible<MessagePopup>().empty(); }));
+    EXPECT_EQ(fixture_->RequestsFor("startMission").size(), 1u);
+    EXPECT_EQ(Visible<MessagePopup>()[0]->Message->text(), "Not enough energy");
+    EXPECT_TRUE(screens.TouchEnabled());
+    EXPECT_EQ(screens.NextScreen(), TScreen::None);
+    EXPECT_TRUE(Visible<LoadingPopup>().empty());
+    // The mission popup shown and hidden again starts nothing more.
+    HideAll();
+    map.ShowMissionPopup(21);
+    StepFrames(30);
+    HideAll();
+    Drain();
+    EXPECT_EQ(fixture_->RequestsFor("startMission").size(), 1u);
+}
+
+}  // namespace
