@@ -64,6 +64,13 @@ bool SkillChanged(const CardManager& cards, const ServiceCardData& oldData, cons
 
 void UpgradeCardPopup::Awake() {
     Popup::Awake();
+    Listen();
+}
+
+// Loaded popups wait inactive until first shown; the counters listen from the first opening on.
+void UpgradeCardPopup::Listen() {
+    if (_listening) return;
+    _listening = true;
     if (PlayerManager* player = Managers::Player()) {
         totalSalvagePoints = player->SalvagePoints();
         totalSoftCurrency = player->SoftCurrency();
@@ -75,6 +82,7 @@ void UpgradeCardPopup::Awake() {
 }
 
 void UpgradeCardPopup::OnDestroy() {
+    _listening = false;
     Messenger::RemoveListener(kAddSalvage, this, &UpgradeCardPopup::addSalvagePoints);
     Messenger::RemoveListener(kDeductSalvage, this, &UpgradeCardPopup::deductSalvagePoints);
     Messenger::RemoveListener(kDeductCoins, this, &UpgradeCardPopup::deductSoftCurrency);
@@ -128,6 +136,7 @@ void UpgradeCardPopup::MakeCardViews() {
 
 void UpgradeCardPopup::InitCommon() {
     Popup::Init();
+    Listen();
     MakeCardViews();
     upgradeCost = instantUpgradeCost = numFragmentsToUpgrade = 0;
     needCardScrollerUpdate = changesMade = isMythic = _foilFusionCompleted = false;

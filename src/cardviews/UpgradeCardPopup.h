@@ -124,6 +124,7 @@ class UpgradeCardPopup : public Popup {
 
   private:
     void InitCommon();
+    void Listen();
     void MakeCardViews();
     void ShowFuseLabels();
     void ShowUpgradeLabels();
@@ -138,6 +139,7 @@ class UpgradeCardPopup : public Popup {
     void TouchAfterSequence();
     std::optional<ServiceCardData> SecondCopy() const;
 
+    bool _listening = false;
     Mode _mode = Mode::Upgrade;
     std::vector<std::string> _lastUpgradeAnimations;
     ServiceCardData _resultData;
