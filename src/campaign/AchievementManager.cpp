@@ -28,6 +28,7 @@ void AchievementManager::Startup() {
     IHomeQuests::SetCurrent(this, Watch());
     ILeaveQuests::SetCurrent(this, Watch());
     IBattleAchievements::SetCurrent(this, Watch());
+    IUpgradeAchievements::SetCurrent(this, Watch());
     QuestCompletePopup::RegisterTemplate();
     if (sceneLoadedId_ == 0) {
         sceneLoadedId_ = engine::SceneManager::AddSceneLoaded(
@@ -65,6 +66,7 @@ void AchievementManager::Unregister() {
     if (IHomeQuests::Current() == this) IHomeQuests::SetCurrent(nullptr, {});
     if (ILeaveQuests::Current() == this) ILeaveQuests::SetCurrent(nullptr, {});
     if (IBattleAchievements::Current() == this) IBattleAchievements::SetCurrent(nullptr, {});
+    if (IUpgradeAchievements::Current() == this) IUpgradeAchievements::SetCurrent(nullptr, {});
 }
 
 void AchievementManager::OnAPIResponse(JSONObject& response) {

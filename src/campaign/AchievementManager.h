@@ -22,6 +22,7 @@
 #include "records/ServiceDeepLinkData.h"
 #include "records/ServiceMegaQuestData.h"
 #include "responses/IQuestState.h"
+#include "cardviews/UpgradeNeighbours.h"
 #include "rewards/RewardNeighbours.h"
 #include "ui/StoreNavigationData.h"
 #include "ui/home/HomeSceneNeighbours.h"
@@ -39,7 +40,8 @@ class AchievementManager : public GameManager,
                            public IRewardQuests,
                            public IHomeQuests,
                            public ILeaveQuests,
-                           public IBattleAchievements {
+                           public IBattleAchievements,
+                           public IUpgradeAchievements {
   public:
     using QuestPtr = std::shared_ptr<ServiceAchievementData>;
 
@@ -173,6 +175,19 @@ class AchievementManager : public GameManager,
     // Joining a guild: 100 per cent of its achievement.
     static constexpr const char* ACHIEVEMENT_GUILD_JOINED = "achievement_guild_joined";
     void recordGuildJoined();
+    // Card upgrades and fusions (AchievementManagerUpgrades.cpp): the level's achievement and its
+    // marker, written once.
+    static constexpr const char* ACHIEVEMENT_UPGRADE = "achievement_upgrade";
+    static constexpr const char* ACHIEVEMENT_UPGRADE_LV5 = "achievement_upgrade_lv5";
+    static constexpr const char* ACHIEVEMENT_FUSION_LV1 = "achievement_fusion_lv1";
+    static constexpr const char* ACHIEVEMENT_FUSION_LV2 = "achievement_fusion_lv2";
+    static constexpr const char* CARD_UPGRADE_LV1 = "ach_card_upgrade_lv1";
+    static constexpr const char* CARD_UPGRADE_LV5 = "ach_card_upgrade_lv5";
+    static constexpr const char* CARD_FUSION_LV1 = "ach_card_fusion_lv1";
+    static constexpr const char* CARD_FUSION_LV2 = "ach_card_fusion_lv2";
+    void recordCardUpgrade(int level) override;
+    void recordFusion(int fusionLevel) override;
+    void CheckFusionUpgradeAchievement(const std::string& marker);
 
   private:
     void Unregister();

@@ -24,6 +24,7 @@
 #include "records/ServiceCombatData.h"
 #include "state/PlayerManager.h"
 #include "support/EngineTest.h"
+#include "engine/PlayerPrefs.h"
 
 namespace {
 
@@ -150,6 +151,33 @@ TEST_F(BattleProgressTest, TrackProgress_NothingReachesThePlatformWithoutASignIn
     BattleResultsPopup::TrackProgress(battle);
     EXPECT_EQ(Reports().size(), 7u);
     EXPECT_TRUE(log.Contains("Record score id=leaderboard_pve_level score=17 success=True"));
+}
+
+// Card upgrades and fusions.
+TEST_F(BattleProgressTest, UpgradesAndFusionsReportTheirLevelsAchievementAndMarkIt) {
+    struct Case {
+        bool upgrade;
+        int level;
+        std::vector<std::string> reports;
+        const char* marker;
+    } cases[] = {
+        {true, 1, {"achievement_upgrade=100"}, "ach_card_upgrade_lv1"},
+        {true, 3, {}, nullptr},
+        {true, 5, {"achievement_upgrade_lv5=100"}, "ach_card_upgrade_lv5"},
+        {false, 1, {"achievement_fusion_lv1=100"}, "ach_card_fusion_lv1"},
+        {false, 2, {"achievement_fusion_lv2=100"}, "ach_card_fusion_lv2"},
+        {false, 3, {}, nullptr},
+    };
+    SignIn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.upgrade ? "upgrade " : "fusion ") + std::to_string(c.level));
+        const std::size_t before = services->ProgressReports().size();
+        c.upgrade ? quests->recordCardUpgrade(c.level) : quests->recordFusion(c.level);
+        const std::vector<std::string> all = Reports();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.reports);
+        if (c.marker) EXPECT_EQ(engine::PlayerPrefs::GetInt(c.marker, 0), 1);
+    }
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ach_card_upgrade_lv3", 0), 0);
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+# Card upgrade and fusion achievements.
+list(APPEND FOLDER_SOURCES AchievementManagerUpgrades.cpp)

@@ -1,0 +1,131 @@
+// The upgrade popup's layout: the card on the left, its copy beside it, the result on the right, the
+// buttons, costs and currency counters below, and the three effect holders over the cards.
+#include "cardviews/UpgradeCardPopup.h"
+#include "engine/UiSpriteView.h"
+#include "ui/home/TemplateParts.h"
+
+namespace {
+
+using engine::GameObject;
+using templateparts::Child;
+using templateparts::Tappable;
+using templateparts::Text;
+
+engine::SpriteView& Picture(GameObject& object, const char* sprite, engine::Vector2 size) {
+    auto& view = object.AddComponent<engine::SpriteView>(sprite);
+    view.SetSize(size);
+    return view;
+}
+
+GameObject& CardSlot(GameObject& parent, const char* name, engine::Vector3 at, float scale) {
+    GameObject& slot = Child(name, parent, at);
+    slot.transform().SetLocalScale({scale, scale, scale});
+    return slot;
+}
+
+// A currency icon holder with both icons.
+GameObject& Icons(GameObject& parent, engine::Vector3 at) {
+    GameObject& icons = Child("CurrencyIcons", parent, at);
+    Picture(Child("SalvagePointsIcon", icons), "icon_salvage", {0.35f, 0.35f});
+    Picture(Child("SoftCurrencyIcon", icons), "icon_coin", {0.35f, 0.35f});
+    return icons;
+}
+
+template <class F>
+GameObject& Button(UpgradeCardPopup& popup, GameObject& parent, const char* name, engine::Vector3 at,
+                   const char* sprite, F action) {
+    GameObject& button = Child(name, parent, at);
+    Picture(button, sprite, {2.4f, 0.8f});
+    Tappable(button, {2.4f, 0.8f}).onClick.AddListener(popup, [&popup, action](engine::Vector2) { (popup.*action)(); });
+    return button;
+}
+
+void BuildPopup(GameObject& root) {
+    auto& popup = root.AddComponent<UpgradeCardPopup>();
+    Picture(Child("Panel", root, {0, 0, 1}), "dialog_blue", {12.0f, 8.0f});
+
+    GameObject& cards = Child("Cards", root, {0, 0.8f, 0});
+    popup.CardSlots[0] = &CardSlot(cards, "Card", {-3.2f, 0, 0}, 0.7f);
+    popup.CardSlots[1] = &CardSlot(cards, "Card2", {-1.2f, 0, 0.05f}, 0.7f);
+    popup.CardSlots[2] = &CardSlot(cards, "UpgradeResultCard", {3.2f, 0, 0}, 0.7f);
+    GameObject& upgradeFx = Child("CardUpgradeAnimation", cards, {-3.2f, 0, -0.1f});
+    upgradeFx.SetActive(false);
+    popup.CardUpgradeAnimation = &upgradeFx;
+    popup.CardSlots[3] = &CardSlot(upgradeFx, "Card", {}, 0.7f);
+    GameObject& mythicFx = Child("MythicUpgradeAnimation", cards, {-3.2f, 0, -0.1f});
+    mythicFx.SetActive(false);
+    popup.MythicUpgradeAnimation = &mythicFx;
+    popup.CardSlots[4] = &CardSlot(mythicFx, "Card", {}, 0.7f);
+    GameObject& fusionHolder = Child("CardFusionAnimationContainer", cards, {0, 0, -0.2f});
+    popup.CardFusionAnimationContainer = &fusionHolder;
+    GameObject& fusionFx = Child("CardFusionAnimation", fusionHolder);
+    fusionFx.SetActive(false);
+    popup.CardFusionAnimation = &fusionFx;
+    popup.CardSlots[5] = &CardSlot(fusionFx, "TopCard", {-0.6f, 0.2f, 0}, 0.7f);
+    popup.CardSlots[6] = &CardSlot(fusionFx, "BottomCard", {0.6f, -0.2f, 0.05f}, 0.7f);
+    popup.CardSlots[7] = &CardSlot(fusionFx, "ResultCard", {0, 0, -0.05f}, 0.7f);
+    popup.CardSlots[8] = &CardSlot(cards, "CardFoilFusionResult", {0, 0, -0.3f}, 0.8f);
+
+    GameObject& ui = Child("UIContainer", root);
+    popup.UIContainer = &ui;
+    popup.UpgradeTitleText = &Text(ui, "Title", "UPGRADE", {0, 3.4f, 0});
+    popup.UpgradeTitleText->SetFontSize(4);
+    Text(ui, "Arrow", ">", {0, 0.8f, 0}).SetFontSize(5);
+    GameObject& max = Child("MaxLevelMessage", ui, {0, -2.4f, 0});
+    Text(max, "Label", "Max Level").SetFontSize(3);
+    popup.MaxLevelMessage = &max;
+
+    GameObject& upgrade = Button(popup, ui, "UpgradeButton", {1.2f, -2.4f, 0}, "btn_green",
+                                 &UpgradeCardPopup::OnNormalUpgradeCard);
+    popup.UpgradeButton = &upgrade;
+    popup.UpgradeButtonTexts.push_back(&Text(upgrade, "Label", "Upgrade", {-0.3f, 0, -0.01f}));
+    popup.UpgradeCostTexts.push_back(&Text(upgrade, "Cost", "0", {0.6f, 0, -0.01f}));
+    popup.UpgradeButtonIcons.push_back(&Icons(upgrade, {-0.3f, -0.25f, -0.01f}));
+
+    GameObject& instant = Button(popup, ui, "InstantUpgradeButton", {-1.8f, -2.4f, 0}, "btn_blue",
+                                 &UpgradeCardPopup::OnInstantUpgradeCard);
+    popup.InstantUpgradeButton = &instant;
+    Text(instant, "Label", "Instant", {-0.3f, 0, -0.01f});
+    popup.InstantUpgradeCostTexts.push_back(&Text(instant, "Cost", "0", {0.6f, 0, -0.01f}));
+    popup.InstantUpgradeButtonIcons.push_back(&Icons(instant, {-0.3f, -0.25f, -0.01f}));
+
+    GameObject& fuse = Button(popup, ui, "FuseButton", {0, -2.4f, 0}, "btn_green",
+                              &UpgradeCardPopup::OnNormalUpgradeCard);
+    popup.FuseButton = &fuse;
+    GameObject& fuseText = Child("Texts", fuse, {0, 0, -0.01f});
+    popup.UpgradeButtonTexts.push_back(&Text(fuseText, "Label", "Fuse Cards"));
+    popup.FuseTexts.push_back(&fuseText);
+    GameObject& wheel = Child("LoadingWheel", fuse, {0, 0, -0.02f});
+    Picture(wheel, "loading_wheel", {0.5f, 0.5f});
+    wheel.SetActive(false);
+    popup.FuseLoadingWheels.push_back(&wheel);
+
+    GameObject& salvage = Child("SalvagePointsCounter", ui, {-4.0f, -3.4f, 0});
+    Picture(Child("Icon", salvage, {-0.6f, 0, 0}), "icon_salvage", {0.4f, 0.4f});
+    auto& counter = salvage.AddComponent<Counter>();
+    counter.CountText = &Text(salvage, "Count", "0", {0.3f, 0, 0});
+    popup.SalvagePointsCounter = &counter;
+    GameObject& coins = Child("SoftCurrencyCounter", ui, {4.0f, -3.4f, 0});
+    Picture(Child("Icon", coins, {-0.6f, 0, 0}), "icon_coin", {0.4f, 0.4f});
+    popup.SoftCurrencyText = &Text(coins, "Quantity", "0", {0.3f, 0, 0});
+    popup.SoftCurrencyCounter = &coins;
+    GameObject& fragments = Child("FragmentsProgress", ui, {-3.2f, -1.6f, 0});
+    Picture(fragments, "progress_bar", {2.0f, 0.3f});
+    popup.FragmentsProgressText = &Text(fragments, "Value", "0/0", {0, 0, -0.01f});
+    popup.FragmentsProgress = &fragments;
+    GameObject& fragmentIcon = Child("FragmentIcon", ui, {-4.5f, -1.6f, 0});
+    Picture(fragmentIcon, "icon_fragment", {0.4f, 0.4f});
+    popup.FragmentIcon = &fragmentIcon;
+
+    GameObject& close = Child("CloseButton", root, {5.6f, 3.6f, -0.5f});
+    Picture(close, "btn_red", {0.7f, 0.7f});
+    Text(close, "Label", "X");
+    Tappable(close, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
+}
+
+}  // namespace
+
+void UpgradeCardPopup::RegisterTemplate() {
+    CardView::RegisterTemplates();
+    templateparts::RegisterOnce(kTemplate, BuildPopup);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// What the upgrade popup needs of higher folders.
+#include "engine/Lifetime.h"
+
+class IUpgradeAchievements {
+  public:
+    virtual ~IUpgradeAchievements() = default;
+    // A card reached the level.
+    virtual void recordCardUpgrade(int level) = 0;
+    // Two cards fused into one of the fusion tier.
+    virtual void recordFusion(int fusionLevel) = 0;
+
+    static IUpgradeAchievements* Current();
+    static void SetCurrent(IUpgradeAchievements* achievements, engine::LifetimeWatch owner);
+};
