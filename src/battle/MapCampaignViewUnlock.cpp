@@ -39,6 +39,11 @@ std::shared_ptr<engine::TweenFlow> MapCampaignView::UnlockTween() {
     for (engine::SpriteView* sprite : sprites) flow->Insert(0.3, engine::TweenTo::Colour(*sprite, kOutline, 0.15));
     flow->InsertCallback(1.3, [] { ShakeMainCamera(0.1f, 0.3f); });
     for (engine::SpriteView* sprite : sprites) flow->Insert(1.3, engine::TweenTo::Colour(*sprite, kClear, 0.2));
+    // The fade hands the island over to its skeletal unlock animation; an island without one would
+    // stay transparent until the next layout, so it takes its own unlocked look back.
+    flow->InsertCallback(1.5, [self] {
+        if (self && !self->UnlockAnimation) self->SetLocked(false);
+    });
     for (std::size_t i = 0; i < Nodes.size(); ++i) {
         MapNodeView* node = Nodes[i].get();
         // A slot without a mission stays away.

@@ -67,7 +67,30 @@ void CampaignTitleFrame::FitToChapterTitle() {
     const float height = lines.size() == 1 ? maxHeight_ - kOneLineLowering : maxHeight_;
     const float right = engine::RightBound(*Layout);
     const float lower = engine::LowerBound(*Layout);
+    const engine::Rect before = Layout->rect();
     Layout->Reshape({(right - width) * 0.5f, 0}, {(width - right) * 0.5f, lower + height}, true);
+    StretchMiddleParts(before);
+}
+
+void CampaignTitleFrame::StretchMiddleParts(const engine::Rect& before) {
+    // The layout moves each child by the corner nearest to it, which suits the decorations at the
+    // ends; the panel and the title stand in the middle and follow the layout's new middle, the
+    // panel stretched with it.
+    const engine::Rect after = Layout->rect();
+    const engine::Vector2 middle{after.x + after.width / 2, after.y + after.height / 2};
+    for (engine::Component* part : {static_cast<engine::Component*>(Panel.get()), static_cast<engine::Component*>(Title.get())}) {
+        if (!part) continue;
+        engine::Vector3 at = part->transform().localPosition();
+        at.x = middle.x;
+        at.y = middle.y;
+        part->transform().SetLocalPosition(at);
+    }
+    if (!Panel || before.width <= 0 || before.height <= 0) return;
+    const float sx = after.width / before.width, sy = after.height / before.height;
+    const engine::Vector2 pixels = Panel->dimensions();
+    Panel->SetDimensions({pixels.x * sx, pixels.y * sy});
+    const engine::Vector2 size = Panel->size();
+    if (size.x > 0 && size.y > 0) Panel->SetSize({size.x * sx, size.y * sy});
 }
 
 void CampaignTitleFrame::SetArt(const std::string& frameImage) {

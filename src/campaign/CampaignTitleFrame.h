@@ -40,6 +40,7 @@ class CampaignTitleFrame : public engine::Component {
   private:
     void Capture();
     void FitToChapterTitle();
+    void StretchMiddleParts(const engine::Rect& before);
     void SetArt(const std::string& frameImage);
 
     bool captured_ = false;

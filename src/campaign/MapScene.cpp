@@ -10,6 +10,7 @@
 #include "engine/Physics.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteKinds.h"
+#include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "engine/UiDragItem.h"
 #include "engine/UiLabel.h"
@@ -26,6 +27,9 @@ using templateparts::Child;
 // A page is one screen wide, so neighbouring islands stand off the screen while the pager rests.
 constexpr float kPageWidth = 20.0f;
 constexpr engine::Vector2 kTerrainSize{12.0f, 7.5f};
+// A little more than the screen, so a sky's edge never shows.
+constexpr engine::Vector2 kSkySize{20.0f, 11.0f};
+constexpr const char* kDefaultBackground = "MapBackgroundDefault";
 constexpr int kNodeSlots = 5;
 // Node places along the island, left to right, rising and falling.
 constexpr engine::Vector3 kNodePlaces[kNodeSlots] = {
@@ -73,7 +77,9 @@ MapCampaignView& IslandView(GameObject& container, int index) {
 }
 
 CampaignTitleFrame& TitleFrame(GameObject& parent, const char* name) {
-    GameObject& title = Child(name, parent, {-5.0f, 4.4f, -2});
+    // The pager places the frame at (0, y, 0) as it slides: its rest place is its holder's.
+    GameObject& holder = Child((std::string(name) + "Holder").c_str(), parent, {-5.0f, 4.4f, -2});
+    GameObject& title = Child(name, holder);
     auto& frame = title.AddComponent<CampaignTitleFrame>();
     GameObject& layout = Child("Layout", title);
     frame.Layout = &layout.AddComponent<engine::LayoutContainer>();
@@ -82,14 +88,16 @@ CampaignTitleFrame& TitleFrame(GameObject& parent, const char* name) {
     frame.Panel = &panel.AddComponent<engine::SlicedSprite>();
     frame.Panel->SetSpriteName("title_brindlewood_frame");
     frame.Panel->SetSize({10.0f, 1.2f});
+    // Its pixel size is how far the pager slides a frame out of sight.
+    frame.Panel->SetDimensions({1000.0f, 120.0f});
     GameObject& text = Child("Title", layout, {5.0f, -0.6f, -0.1f});
     frame.Title = &text.AddComponent<engine::Label>();
     frame.Title->SetSize({9.0f, 1.0f});
     return frame;
 }
 
-MapBackground& Background(const char* name, float z) {
-    GameObject& object = Root(name, {0, 0, z});
+MapBackground& Background(GameObject& layer, const char* name) {
+    GameObject& object = Child(name, layer);
     auto& background = object.AddComponent<MapBackground>();
     background.Background = &Child("Background", object);
     return background;
@@ -113,10 +121,14 @@ void BuildScene(engine::Scene&) {
 
     auto& pager = Root("Scroller").AddComponent<MapScroller>();
     pager.CampaignWidth = kPageWidth;
-    pager.OddSky = &Root("OddSky", {0, 0, 12}).AddComponent<engine::SpriteView>("sky_day");
-    pager.EvenSky = &Root("EvenSky", {0, 0, 12.5f}).AddComponent<engine::SpriteView>("sky_day");
-    pager.OddBackgroundContainer = &Background("OddBackground", 10);
-    pager.EvenBackgroundContainer = &Background("EvenBackground", 10.5f);
+    // The pager moves skies and backgrounds to z 0 … -3 in their layers; the layers keep them behind
+    // the islands.
+    GameObject& skies = Root("Skies", {0, 0, 12});
+    pager.OddSky = &Sprite(skies, "OddSky", "sky_day", kSkySize);
+    pager.EvenSky = &Sprite(skies, "EvenSky", "sky_day", kSkySize);
+    GameObject& backgrounds = Root("Backgrounds", {0, 0, 8});
+    pager.OddBackgroundContainer = &Background(backgrounds, "OddBackground");
+    pager.EvenBackgroundContainer = &Background(backgrounds, "EvenBackground");
     GameObject& container = Child("Container", pager.gameObject());
     container.AddComponent<engine::BoxCollider>().SetSize({kPageWidth, 9.0f, 1});
     container.AddComponent<engine::DragItem>();
@@ -158,6 +170,11 @@ void BuildScene(engine::Scene&) {
 
 namespace MapScene {
 void RegisterScene() {
+    // What a campaign without a background of its own shows behind its island.
+    if (!engine::Templates::IsRegistered(kDefaultBackground))
+        engine::Templates::Register(kDefaultBackground, [](GameObject& root) {
+            root.AddComponent<engine::SpriteView>("bg_map_default").SetSize(kSkySize);
+        });
     engine::SceneManager::Register(MapSceneController::kSceneName, &BuildScene);
 }
 }  // namespace MapScene

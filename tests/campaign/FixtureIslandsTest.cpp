@@ -115,7 +115,7 @@ TEST_F(FixtureIslandsTest, EachFixtureCampaignAsDrawn) {
         bool locked;
     };
     const Case cases[] = {
-        {1, "Island1 (LoadError)", "", 3, false},
+        {1, "Island1", "Island1", 3, false},
         {2, "Desert", "terrain_desert", 2, false},
         {3, "Reef (LoadError)", "", 3, true},
         {5, "Snow", "terrain_snow", 0, true},

@@ -16,6 +16,7 @@
 #include "engine/Animator.h"
 #include "engine/Display.h"
 #include "engine/ImageDecode.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/Templates.h"
 #include "records/Campaign.h"
@@ -233,8 +234,20 @@ TEST_F(MapCampaignViewTest, UnlockTweenTimesAndPopIns) {
     EXPECT_FALSE(view.Nodes[2]->IsHidden());
     EXPECT_TRUE(view.Nodes[0]->IsHidden());
     AdvanceSeconds(1.1);
-    EXPECT_TRUE(Same(placeholder->color(), {0, 0, 0, 0}));
+    EXPECT_TRUE(Same(placeholder->color(), {1, 1, 1, 1})) << "no skeletal animation shows the island: its own look is back";
+    EXPECT_FALSE(view.IsLocked());
     for (const auto& node : view.Nodes) EXPECT_TRUE(node->IsLocked());
+}
+
+TEST_F(MapCampaignViewTest, UnlockTweenLeavesTheIslandToItsSkeletalAnimation) {
+    MapCampaignView& view = MakeIsland();
+    view.UnlockAnimation = &engine::GameObject::Create("Unlock", view.Island.get()).AddComponent<engine::SkeletonAnimation>();
+    view.Initialize(Campaign(1, "Island1", 20));
+    auto flow = view.UnlockTween();
+    flow->Play();
+    AdvanceSeconds(2.85);
+    auto* placeholder = view.TerrainPlaceHolder->GetComponent<engine::SpriteView>();
+    EXPECT_TRUE(Same(placeholder->color(), {0, 0, 0, 0})) << "the animation shows the island until the next layout";
 }
 
 TEST_F(MapCampaignViewTest, AttributionEventsOfCampaignsTwoToFive) {

@@ -141,6 +141,14 @@ TEST_F(TitleFrameAndShortcutTest, ChapterModeFitsTheLayoutToTheTitle) {
         EXPECT_NEAR(rect.width, width, 1e-4);
         EXPECT_NEAR(rect.x + rect.width / 2, 6, 1e-4) << "centred on its old centre";
         EXPECT_NEAR(rect.height, lines.size() == 1 ? 1.6f : 2.0f, 1e-4);
+        // The panel stretches with the layout and stays in its middle, with the title.
+        EXPECT_NEAR(frame.Panel->dimensions().x, 600 * width / 12, 1e-3);
+        EXPECT_NEAR(frame.Panel->dimensions().y, 120 * rect.height / 2, 1e-3);
+        for (const engine::Component* part : {static_cast<const engine::Component*>(frame.Panel.get()),
+                                              static_cast<const engine::Component*>(frame.Title.get())}) {
+            EXPECT_NEAR(part->transform().localPosition().x, 6, 1e-4);
+            EXPECT_NEAR(part->transform().localPosition().y, rect.y + rect.height / 2, 1e-4);
+        }
         if (std::string(c.name) == "one line") EXPECT_EQ(lines.size(), 1u);
         if (std::string(c.name) == "two lines") EXPECT_GE(lines.size(), 2u);
         engine::Destroy(&frame.gameObject());
