@@ -148,6 +148,15 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         taps.Poll();
         engine.Step();
         ++frames;
+        // With a frame budget a battle still runs, and the frames left show what follows it.
+        if (!untilFirstScreen && battle && !battle->Done() && report->ReachedFirstScreen()) {
+            battle->Poll();
+            if (battle->Failed()) {
+                std::fprintf(stderr, "quobbly-client: the battle did not start\n");
+                exitCode = 1;
+                break;
+            }
+        }
         if (untilFirstScreen) {
             if (report->ConnectionLost()) {
                 std::fprintf(stderr, "quobbly-client: the start-up lost its connection to the game server\n");

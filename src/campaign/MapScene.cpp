@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/BoardBackdrop.h"
+#include "campaign/AdventureTabShortcutButton.h"
 #include "campaign/CampaignTitleFrame.h"
 #include "campaign/MapSceneController.h"
 #include "campaign/MapScroller.h"
@@ -96,6 +97,14 @@ CampaignTitleFrame& TitleFrame(GameObject& parent, const char* name) {
     return frame;
 }
 
+// Sliced, as the combat screen expects the sky it takes over from the map.
+engine::SlicedSprite& Sky(GameObject& layer, const char* name) {
+    auto& sky = Child(name, layer).AddComponent<engine::SlicedSprite>();
+    sky.SetSpriteName("sky_day");
+    sky.SetSize(kSkySize);
+    return sky;
+}
+
 MapBackground& Background(GameObject& layer, const char* name) {
     GameObject& object = Child(name, layer);
     auto& background = object.AddComponent<MapBackground>();
@@ -124,8 +133,8 @@ void BuildScene(engine::Scene&) {
     // The pager moves skies and backgrounds to z 0 … -3 in their layers; the layers keep them behind
     // the islands.
     GameObject& skies = Root("Skies", {0, 0, 12});
-    pager.OddSky = &Sprite(skies, "OddSky", "sky_day", kSkySize);
-    pager.EvenSky = &Sprite(skies, "EvenSky", "sky_day", kSkySize);
+    pager.OddSky = &Sky(skies, "OddSky");
+    pager.EvenSky = &Sky(skies, "EvenSky");
     GameObject& backgrounds = Root("Backgrounds", {0, 0, 8});
     pager.OddBackgroundContainer = &Background(backgrounds, "OddBackground");
     pager.EvenBackgroundContainer = &Background(backgrounds, "EvenBackground");
@@ -159,6 +168,17 @@ void BuildScene(engine::Scene&) {
     GameObject& lowerLeft = *ui.Find("LowerLeft");
     map.ChapterButton = &SceneButton(lowerLeft, "ChapterButton", "btn_mapChapter_blue", {0.8f, 0.8f, 0}, {1.2f, 1.2f},
                                      map, &MapSceneController::ShowChapterSelectPopup);
+    // The adventure shop shortcut, with its new-offers badge.
+    GameObject& shortcut = Child("AdventureShopButton", *ui.Find("UpperRight"), {-0.8f, -0.7f, 0});
+    // Asleep until the map shows it, by when its button is set.
+    shortcut.SetActive(false);
+    shortcut.AddComponent<engine::SpriteView>("btn_adventure_shop").SetSize({1.2f, 1.2f});
+    auto& shop = shortcut.AddComponent<AdventureTabShortcutButton>();
+    shop.Button = &templateparts::Tappable(shortcut, {1.2f, 1.2f});
+    GameObject& badge = Child("Badge", shortcut, {0.45f, 0.45f, -0.1f});
+    badge.AddComponent<engine::SpriteView>("notification_dot_small").SetSize({0.4f, 0.4f});
+    shop.Badge = &badge;
+    map.AdventureShortcut = &shop;
     GameObject& lowerRight = *ui.Find("LowerRight");
     SceneButton(lowerRight, "QuestsButton", "frame_small", {-1.0f, 0.6f, 0}, {1.8f, 0.8f}, map,
                 &MapSceneController::ShowQuestsPopup, "Quests");

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "campaign/AchievementManager.h"
+#include "campaign/AdventureTabShortcutButton.h"
 #include "campaign/BossSelectPopup.h"
 #include "campaign/ChapterViews.h"
 #include "campaign/MapScroller.h"
@@ -13,6 +14,7 @@
 #include "core/SLog.h"
 #include "records/Campaign.h"
 #include "rewards/ItemsPopup.h"
+#include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
 
 using Quobbly::Utils::LocalizationUtil;
@@ -105,6 +107,9 @@ void MapSceneController::Setup() {
             missions->GetUnlockedMissionData(campaigns.front()->Missions.front()))
             MissionPopup->Init(campaigns.front()->Missions.front());
         MissionPopup->DontDestroyOnHide = true;
+        MissionPopup->setOnPlayCutscene([this](const Quobbly::Data::Mission&) { StartCoroutine(AutoCloseMissionPopup()); });
+        MissionPopup->OnBeforeAchievements.push_back([this] { return OnBeforeAchievements(); });
+        MissionPopup->OnFinishedAutoBattle.AddListener(*this, [this](int missionID) { OnFinishedAutoBattle(missionID); });
         MissionPopup->setOnStartBattle([this](int missionID) {
             BossSelectPopup* popup = MissionPopup.get();
             if (!popup) return;
@@ -115,6 +120,13 @@ void MapSceneController::Setup() {
             });
             popup->Hide();
         });
+    }
+    if (AdventureShortcut) {
+        const PlayerManager* player = Managers::Player();
+        const auto config = player ? player->ConfigData() : nullptr;
+        const bool shown = config && config->AdventureIAPsEnabled;
+        AdventureShortcut->gameObject().SetActive(shown);
+        if (shown) AdventureShortcut->Init(StoreNavigationData("map_screen", "", -1));
     }
     if (ChapterButton) {
         const bool classic = !adventureTrack_ || adventureTrack_->empty();
@@ -130,17 +142,6 @@ void MapSceneController::AddListeners() {
     Messenger::AddListener<>("SCREEN_INITIALIZED", Watch(), [this] { StartCoroutine(StartRoutine()); });
     Messenger::AddListener<>("SCREEN_LOADED", Watch(), [] {});
     Messenger::AddListener<>("SCREEN_NAVIGATING_AWAY", Watch(), [this] { showQueue_.clear(); });
-}
-
-engine::Routine MapSceneController::StartRoutine() {
-    touchEnabled(false);
-    if (Scroller) {
-        engine::RoutineHandle step = StartCoroutine(Scroller->UnlockRoutine());
-        co_yield step;
-    }
-    touchEnabled(true);
-    sceneReady_ = true;
-    Messenger::Broadcast("SCENE_READY");
 }
 
 void MapSceneController::Update() {
@@ -243,11 +244,13 @@ void MapSceneController::StartMission(int missionID) {
     MissionManager* missions = Managers::Mission();
     if (!missions) return;
     const engine::LifetimeWatch alive = Watch();
-    missions->StartMission(missionID, [this, alive, loading](bool result, const std::string& message) {
+    missions->StartMission(missionID, [this, alive, loading, missionID](bool result, const std::string& message) {
         if (loading) loading->Hide();
         if (!alive.Alive()) return;
         if (result) {
-            if (ScreenManager* screens = Managers::Screen()) screens->NavigateTo(TScreen::Combat, nullptr, false, true);
+            if (MissionManager* started = Managers::Mission()) started->SetAutoBattleMission(missionID);
+            KeepThroughSceneChange();
+            PlayExitAndStartCombat();
             return;
         }
         if (AchievementManager* achievements = Managers::Achievement()) achievements->SetAutoShowCompleted(true);

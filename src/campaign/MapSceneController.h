@@ -14,8 +14,10 @@
 #include "engine/Routine.h"
 #include "ui/ScreenManager.h"
 
+class AdventureTabShortcutButton;
 class BossSelectPopup;
 class MapScroller;
+class Popup;
 
 class MapSceneController : public engine::Component {
   public:
@@ -29,6 +31,9 @@ class MapSceneController : public engine::Component {
     engine::Handle<MapScroller> Scroller;
     engine::Handle<engine::GameObject> ChapterButton;
     engine::Handle<BossSelectPopup> MissionPopup;
+    engine::Handle<AdventureTabShortcutButton> AdventureShortcut;
+    // Sinks when a battle starts.
+    engine::Handle<engine::GameObject> Vortex;
 
     // Null for the classic campaign.
     const std::optional<std::string>& AdventureTrack() const { return adventureTrack_; }
@@ -53,6 +58,21 @@ class MapSceneController : public engine::Component {
 
     void OnStartBattle(int missionID);
     void StartMission(int missionID);
+    // With fade out a plain navigation; without, the current campaign's bundle is kept and the
+    // change is instant.
+    void NavigateTo(TScreen screen, bool fadeOut);
+
+    // After a multi auto-battle: the mission played, or the one its battles unlocked.
+    void OnFinishedAutoBattle(int missionID);
+    engine::Routine OnBeforeAchievements();
+    engine::Routine AutoCloseMissionPopup();
+    // The notice that a chapter offer was unlocked; the shop's adventure tab when it hides.
+    void ShowNewAdventureIAPs();
+    // The one popup a battle leaves behind, loaded and initialised, from the screen parameters:
+    // the ad crate, else the server's guide, the rate-us prompt or a fixed suggestion.
+    Popup* ChoosePostBattlePopup(const ScreenManager::ScreenParameters& params);
+    // The rate-us prompt when every condition holds (and the session event is then added).
+    Popup* CheckRateUsPopup();
 
     // Shown one a frame while touch is on and no popup is open.
     void Enqueue(std::function<void()> show) { showQueue_.push_back(std::move(show)); }
@@ -71,6 +91,9 @@ class MapSceneController : public engine::Component {
     void Setup();
     void AddListeners();
     void Message(const std::string& text);
+    // Slides the screen's parts away, then leaves for the combat screen.
+    void PlayExitAndStartCombat();
+    void KeepThroughSceneChange();
 
     std::optional<std::string> adventureTrack_;
     int openedCampaignID_ = 0;

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "assets/AudioManager.h"
+#include "battle/BattleResultsNeighbours.h"
+#include "battle/BoardBackdrop.h"
+#include "battle/PostBattleSuggestionPopup.h"
 #include "campaign/BossSelectPopup.h"
 #include "campaign/MapSceneController.h"
 #include "campaign/MapScroller.h"
@@ -19,6 +22,7 @@
 #include "core/Managers.h"
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "fixture/FixtureServer.h"
 #include "net/JSONObject.h"
@@ -32,10 +36,21 @@
 #include "ui/LoadingPopup.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
+#include "ui/RateUs5StarPopup.h"
 #include "ui/RechargePopup.h"
 #include "ui/ScreenManager.h"
 
 namespace {
+
+// Stands in for the ad manager: records the crates offered and ends at once.
+class RecordingAdCrates : public IBattleAdCrates {
+  public:
+    engine::Routine OfferAdCrate(std::shared_ptr<const ServiceItemData> crate) override {
+        offered.push_back(crate ? crate->ItemID : 0);
+        co_return;
+    }
+    std::vector<int> offered;
+};
 
 class MapSceneTest : public testsupport::EngineTest {
   protected:
@@ -57,6 +72,8 @@ class MapSceneTest : public testsupport::EngineTest {
         ItemsPopup::RegisterTemplate();
         MissionRewardList::RegisterTemplate();
         BossSelectPopup::RegisterTemplate();
+        PostBattleSuggestionPopup::RegisterTemplate();
+        RateUs5StarPopup::RegisterTemplate();
         if (!engine::SceneManager::IsRegistered(MapSceneController::kSceneName)) MapScene::RegisterScene();
         // Classic campaigns 1 (held) and 2 (held, its second mission locked), 4 (locked); the winter
         // track's campaign 3.
@@ -94,6 +111,16 @@ class MapSceneTest : public testsupport::EngineTest {
             if (p->State == Popup::TState::Visible || p->State == Popup::TState::Showing) shown.push_back(p);
         return shown;
     }
+    // A player manager of its own for one case: session events last as long as the manager.
+    PlayerManager& FreshPlayer(const std::string& reply) {
+        if (casePlayer_) engine::Destroy(&casePlayer_->gameObject());
+        engine::GameObject& object = engine::GameObject::Create("CasePlayer");
+        engine::DontDestroyOnLoad(&object);
+        casePlayer_ = &object.AddComponent<PlayerManager>();
+        Managers::SetPlayer(casePlayer_.get(), casePlayer_->Watch());
+        Send(*casePlayer_, reply);
+        return *casePlayer_;
+    }
     void HideAll() {
         AdvanceSeconds(1);
         for (::Popup* p : engine::GameObject::FindObjectsOfType<::Popup>(true))
@@ -108,6 +135,7 @@ class MapSceneTest : public testsupport::EngineTest {
     PlayerManager& player = registry.AddComponent<PlayerManager>();
     MissionManager& missions = registry.AddComponent<MissionManager>();
     ItemManager& items = registry.AddComponent<ItemManager>();
+    engine::Handle<PlayerManager> casePlayer_;
 };
 
 TEST_F(MapSceneTest, TrackAndCampaignFromTheParameters) {
@@ -196,6 +224,113 @@ TEST_F(MapSceneTest, TheQueueShowsOnePopupAFrameWithTouchOnAndNoPopupOpen) {
     EXPECT_EQ(map.QueuedCount(), 0u);
 }
 
+TEST_F(MapSceneTest, ThePopupABattleLeavesBehind) {
+    RecordingAdCrates crates;
+    IBattleAdCrates::SetCurrent(&crates, {});
+    Send(items, R"({"item_data":[{"id":7001,"name":"Ad Crate"}],"user_items":[]})");
+    // Every rate-us condition holds unless the case skips the prompt.
+    const std::string reply = R"({"config_data":{"review_popup":true,"review_max_count":3,"review_trigger_threshold":2,)"
+                              R"("review_min_level":1},"user_data":{"level":5}})";
+    engine::PlayerPrefs::SetInt("review_wins", 2);
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> params;
+        bool guide;
+        bool rateUs;                // the rate-us prompt may show
+        const char* popup;          // "": none; else the kind chosen
+        std::vector<int> crates;    // crates offered from the queue
+        const char* sessionEvent;   // "": none added
+    };
+    const std::vector<Case> cases = {
+        {"nothing", {}, false, true, "", {}, ""},
+        {"ad crate, prompt not looked at", {{"SHOW_AD_CRATE", "7001"}, {"POPUP_PROMPT", "SHOP_PROMPT"}}, true, true, "", {7001}, ""},
+        {"unknown ad crate", {{"SHOW_AD_CRATE", "7999"}}, false, true, "", {}, ""},
+        {"the server's guide first", {{"POPUP_PROMPT", "SHOP_PROMPT"}}, true, true, "guide", {}, ""},
+        {"rate-us before the suggestion", {{"POPUP_PROMPT", "SHOP_PROMPT"}}, false, true, "rate", {}, "RATE_US_PROMPT"},
+        {"fixed suggestion", {{"POPUP_PROMPT", "RESEARCH_PROMPT"}}, false, false, "Research", {}, "RESEARCH_PROMPT"},
+        {"edit deck", {{"POPUP_PROMPT", "EDIT_DECK_PROMPT"}}, false, false, "Edit Deck", {}, "EDIT_DECK_PROMPT"},
+        {"unknown prompt", {{"POPUP_PROMPT", "PARTY_PROMPT"}}, false, false, "", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerManager& player = FreshPlayer(reply);
+        player.PostBattleGuide = c.guide ? std::make_shared<ServicePostBattleGuideData>() : nullptr;
+        if (c.guide) player.PostBattleGuide->Title = "Guide";
+        engine::PlayerPrefs::SetInt("skip_review", c.rateUs ? 0 : 1);
+        crates.offered.clear();
+        MapSceneController& map = Open({});
+        StepFrames(5);
+        for (const char* name : {"RATE_US_PROMPT", "SHOP_PROMPT", "RESEARCH_PROMPT", "EDIT_DECK_PROMPT"})
+            EXPECT_FALSE(player.SessionEventExists(name)) << name << " before";
+        Popup* chosen = map.ChoosePostBattlePopup(c.params);
+        const std::string popup = c.popup;
+        if (popup.empty()) {
+            EXPECT_EQ(chosen, nullptr);
+        } else if (popup == "rate") {
+            EXPECT_NE(dynamic_cast<RateUs5StarPopup*>(chosen), nullptr);
+        } else {
+            auto* suggestion = dynamic_cast<PostBattleSuggestionPopup*>(chosen);
+            ASSERT_NE(suggestion, nullptr);
+        }
+        if (c.guide && popup == "guide") EXPECT_EQ(player.PostBattleGuide, nullptr) << "the guide is used once";
+        StepFrames(3);
+        EXPECT_EQ(crates.offered, c.crates);
+        if (*c.sessionEvent) EXPECT_TRUE(player.SessionEventExists(c.sessionEvent));
+        for (const char* name : {"RATE_US_PROMPT", "SHOP_PROMPT", "RESEARCH_PROMPT", "EDIT_DECK_PROMPT"})
+            if (std::string(name) != c.sessionEvent) EXPECT_FALSE(player.SessionEventExists(name)) << name;
+        HideAll();
+    }
+    IBattleAdCrates::SetCurrent(nullptr, {});
+}
+
+TEST_F(MapSceneTest, RateUsAsksOnlyWhenEveryConditionHolds) {
+    struct Case {
+        const char* name;
+        const char* config;
+        int level, skip, shown, wins, tutorials;
+        bool asked;
+    };
+    const char* on = R"("review_popup":true,"review_max_count":2,"review_trigger_threshold":3,"review_min_level":4)";
+    const Case cases[] = {
+        {"all hold", on, 4, 0, 2, 3, 0, true},
+        {"switched off", R"("review_popup":false)", 9, 0, 0, 9, 0, false},
+        {"skipped", on, 4, 1, 0, 3, 0, false},
+        {"shown too often", on, 4, 0, 3, 3, 0, false},
+        {"too few wins", on, 4, 0, 0, 2, 0, false},
+        {"level too low", on, 3, 0, 0, 3, 0, false},
+        {"research tutorials missing", R"("review_popup":true,"review_research_req":true,"review_min_level":1)", 4, 0, 0, 0, 1, false},
+        {"research tutorials done", R"("review_popup":true,"review_research_req":true,"review_min_level":1)", 4, 0, 0, 0, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerManager& player = FreshPlayer(std::string(R"({"config_data":{)") + c.config +
+                                            R"(},"user_data":{"level":)" + std::to_string(c.level) + "}}");
+        engine::PlayerPrefs::SetInt("skip_review", c.skip);
+        engine::PlayerPrefs::SetInt("num_review_shown", c.shown);
+        engine::PlayerPrefs::SetInt("review_wins", c.wins);
+        engine::PlayerPrefs::SetInt("TutorialComplete_200", c.tutorials >= 1 ? 1 : 0);
+        engine::PlayerPrefs::SetInt("TutorialComplete_201", c.tutorials >= 2 ? 1 : 0);
+        MapSceneController& map = Open({});
+        StepFrames(2);
+        EXPECT_EQ(map.CheckRateUsPopup() != nullptr, c.asked);
+        EXPECT_EQ(player.SessionEventExists("RATE_US_PROMPT"), c.asked);
+        if (c.asked) EXPECT_EQ(map.CheckRateUsPopup(), nullptr) << "once a session";
+        HideAll();
+    }
+}
+
+TEST_F(MapSceneTest, AfterAMultiAutoBattleTheMissionPopupIsQueuedOnItsCampaign) {
+    MapSceneController& map = Open({});
+    StepFrames(5);
+    ASSERT_NE(map.MissionPopup, nullptr);
+    map.MissionPopup->OnFinishedAutoBattle.Invoke(21);
+    EXPECT_EQ(missions.GetCurrentCampaignID(std::nullopt), 2);
+    AdvanceSeconds(1);
+    const auto shown = Visible<BossSelectPopup>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->MissionID(), 21);
+}
+
 TEST_F(MapSceneTest, GoToCampaignJumpsWithinTheTrackOrReloadsForAnother) {
     MapSceneController& map = Open({});
     StepFrames(5);
@@ -260,6 +395,24 @@ TEST_F(MapSceneServerTest, ARefusedStartSaysWhyGivesTouchBackAndStaysOnTheMap) {
     HideAll();
     Drain();
     EXPECT_EQ(fixture_->RequestsFor("startMission").size(), 1u);
+}
+
+TEST_F(MapSceneServerTest, AStartedMissionSlidesTheMapAwayKeepsTheIslandAndLeavesForCombat) {
+    MapSceneController& map = Open({});
+    StepFrames(5);
+    engine::GameObject* upperLeft = map.UIContainer->Find("UpperLeft");
+    ASSERT_NE(upperLeft, nullptr);
+    const engine::Vector3 rest = upperLeft->transform().localPosition();
+    MapCampaignView* island = map.Scroller->CurrentCampaignView();
+    ASSERT_NE(island, nullptr);
+    map.StartMission(21);
+    ASSERT_TRUE(RunUntil([&] { return !fixture_->RequestsFor("setAutoBattleSetting").empty(); }));
+    EXPECT_EQ(island->gameObject().parent(), nullptr) << "kept for the combat screen to take over";
+    EXPECT_EQ(screens.NextScreen(), TScreen::None) << "not before the slide has ended";
+    AdvanceSeconds(0.25);
+    EXPECT_NEAR(upperLeft->transform().localPosition().x, rest.x - 4, 1e-4);
+    EXPECT_EQ(screens.NextScreen(), TScreen::Combat);
+    EXPECT_FALSE(screens.TouchEnabled());
 }
 
 }  // namespace
