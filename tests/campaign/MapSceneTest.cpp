@@ -39,6 +39,7 @@
 #include "ui/RateUs5StarPopup.h"
 #include "ui/RechargePopup.h"
 #include "ui/ScreenManager.h"
+#include "ui/ShopPopup.h"
 
 namespace {
 
@@ -329,6 +330,23 @@ TEST_F(MapSceneTest, AfterAMultiAutoBattleTheMissionPopupIsQueuedOnItsCampaign) 
     const auto shown = Visible<BossSelectPopup>();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->MissionID(), 21);
+}
+
+TEST_F(MapSceneTest, TheNewChapterOfferNoticeOpensTheShopsAdventureTabWhenItCloses) {
+    ShopPopup::RegisterTemplate();
+    MapSceneController& map = Open({});
+    StepFrames(5);
+    map.ShowNewAdventureIAPs();
+    StepFrames(30);
+    const auto messages = Visible<MessagePopup>();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]->Message->text(), "New chapter offer unlocked!");
+    EXPECT_TRUE(Visible<ShopPopup>().empty());
+    messages[0]->Hide();
+    StepFrames(60);
+    const auto shops = Visible<ShopPopup>();
+    ASSERT_EQ(shops.size(), 1u);
+    EXPECT_EQ(shops[0]->Tab, ShopTab::Adventure);
 }
 
 TEST_F(MapSceneTest, GoToCampaignJumpsWithinTheTrackOrReloadsForAnother) {
