@@ -23,6 +23,7 @@
 #include "cardviews/RecycleCardScroller.h"
 #include "core/Restart.h"
 #include "engine/SceneManager.h"
+#include "game/MissionDetails.h"
 #include "game/RegistryTable.h"
 #include "game/ScreenSetup.h"
 #include "game/SpriteLoadingTestSceneController.h"
@@ -300,6 +301,9 @@ void ClientRoot::Install() {
     BossSelectPopup::RegisterTemplate();
     static MissionDeckCheck deckCheck;
     IMissionDeckCheck::SetCurrent(&deckCheck);
+    // The mission popup's reward card and leader taps: their detail popups.
+    static MissionDetails missionDetails;
+    IMissionDetails::SetCurrent(&missionDetails);
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

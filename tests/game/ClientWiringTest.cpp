@@ -13,6 +13,10 @@
 #include "FixtureReplies.h"
 #include "RegistryFixture.h"
 #include "battle/CombatManager.h"
+#include "campaign/BossSelectPopup.h"
+#include "cardviews/CardInfoPopup.h"
+#include "cardviews/CardView.h"
+#include "cardviews/LeaderInfoPopup.h"
 #include "core/AbstractManagers.h"
 #include "core/InterfaceSlots.h"
 #include "core/Managers.h"
@@ -50,6 +54,36 @@ TEST_F(ClientWiring, InterfaceSlots_EveryOneIsFilledByTheStartup) {
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
     EXPECT_THAT(InterfaceSlots::Empty(), IsEmpty());
+}
+
+TEST_F(ClientWiring, MissionDetails_TheRewardCardAndTheLeaderOpenTheirDetailPopups) {
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    IMissionDetails* details = IMissionDetails::Current();
+    ASSERT_NE(details, nullptr);
+    engine::GameObject& portrait = engine::GameObject::Create("Portrait");
+    details->ShowLeaderInfo(1006, 3, portrait);
+    LeaderInfoPopup* leader = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        leader = engine::GameObject::FindObjectOfType<LeaderInfoPopup>();
+        return leader && leader->State == Popup::TState::Visible;
+    }));
+    EXPECT_FALSE(leader->ShowLevel) << "no level control from the mission popup";
+    ASSERT_NE(leader->CardData(), nullptr);
+    EXPECT_EQ(leader->CardData()->CardID, 1006);
+    EXPECT_EQ(leader->CardData()->Level, 3);
+    EXPECT_EQ(leader->SourceIsland(), &portrait);
+    leader->Hide();
+
+    CardView* card = CardView::instantiateCard(std::make_shared<ServiceCardData>(101, 2), CardView::CardStatus::ui, 0);
+    ASSERT_NE(card, nullptr);
+    details->ShowRewardCard(*card);
+    CardInfoPopup* info = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        info = engine::GameObject::FindObjectOfType<CardInfoPopup>();
+        return info && info->State == Popup::TState::Visible;
+    }));
+    EXPECT_TRUE(info->IsRewardCard);
 }
 
 TEST_F(ClientWiring, Records_AnswerThroughTheStartedManagers) {
