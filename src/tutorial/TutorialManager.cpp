@@ -170,6 +170,7 @@ void TutorialManager::Activate(int tutorialID) {
     _activeTutorialID = tutorialID;
     if (_displayOpen) return;
     _displayOpen = true;
+    CreateContainer();
     Messenger::Broadcast("TUTORIAL_ACTIVATED");
 }
 
@@ -178,6 +179,7 @@ void TutorialManager::Deactivate(int tutorialID) {
     _activeTutorialID = 0;
     if (!_displayOpen) return;
     _displayOpen = false;
+    DestroyContainer();
     Messenger::Broadcast("TUTORIAL_DEACTIVATED");
 }
 
@@ -195,8 +197,13 @@ engine::Routine TutorialManager::ShowStep(int tutorialID, int stepIndex) {
     if (it == _tutorials.end()) co_return;
     const std::size_t count = it->second.Data.Steps.size();
     SLog::Manager::Info(logtext::Format("Tutorial #{0} Step {1}/{2}", tutorialID, stepIndex + 1, count));
+    const auto action = it->second.Data.Steps[static_cast<std::size_t>(stepIndex)].Action();
+    // An action may raise the next event at once, which can end the display or the tutorial.
+    if (action) ShowAction(*action);
+    const auto after = _tutorials.find(tutorialID);
+    if (!_displayOpen || after == _tutorials.end()) co_return;
     // Only the newest step ends its tutorial.
-    if (_activeTutorialStep == stepIndex && it->second.Complete()) StartCoroutine(CompleteTutorial(tutorialID));
+    if (_activeTutorialStep == stepIndex && after->second.Complete()) StartCoroutine(CompleteTutorial(tutorialID));
 }
 
 void TutorialManager::OnSceneReady() {

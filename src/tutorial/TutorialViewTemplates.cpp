@@ -1,0 +1,162 @@
+#include "tutorial/TutorialViewTemplates.h"
+
+#include <string>
+
+#include "cardviews/CardScrollerViewNew.h"
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/SortingLayer.h"
+#include "engine/Templates.h"
+#include "engine/UiButton.h"
+#include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
+#include "engine/UiTextInput.h"
+#include "engine/UiToggle.h"
+#include "tutorial/IPIntroView.h"
+#include "tutorial/LeaderSelectView.h"
+#include "tutorial/NameInputView.h"
+#include "tutorial/StartingDeckInspector.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+GameObject& Child(GameObject& parent, const char* name, Vector3 at) {
+    GameObject& object = GameObject::Create(name, &parent);
+    object.transform().SetLocalPosition(at);
+    return object;
+}
+
+engine::SpriteView& Panel(GameObject& object, const char* sprite, Vector2 size, engine::Color standIn) {
+    auto& view = object.AddComponent<engine::SpriteView>(sprite);
+    view.SetSize(size);
+    view.SetStandInColor(standIn);
+    return view;
+}
+
+engine::Label& Text(GameObject& object, const std::string& text, Vector2 size) {
+    auto& label = object.AddComponent<engine::Label>(text);
+    label.SetSize(size);
+    return label;
+}
+
+// A tappable sprite with a caption.
+engine::Button& TapButton(GameObject& parent, const char* name, Vector3 at, Vector2 size, const char* sprite,
+                          const std::string& caption) {
+    GameObject& object = Child(parent, name, at);
+    object.AddComponent<engine::SpriteView>(sprite).SetSize(size);
+    object.AddComponent<engine::BoxCollider>().SetSize({size.x, size.y, 1});
+    Text(Child(object, "Label", {0, 0, -0.01f}), caption, size);
+    return object.AddComponent<engine::Button>();
+}
+
+void BuildLeaderSelect(GameObject& root) {
+    auto& view = root.AddComponent<LeaderSelectView>();
+    engine::Handle<LeaderSelectView> self(&view);
+    GameObject& container = Child(root, "Container", {0, 0, 0});
+    view._container = container.handle();
+    Panel(container, "dialog_blue", {15.0f, 9.0f}, {0.1f, 0.15f, 0.35f, 1});
+    Text(Child(container, "Title", {0, 3.9f, -0.01f}), "Choose your leader", {8.0f, 0.8f}).SetFontSize(0.55f);
+    GameObject& row = Child(container, "LeadersRow", {0, 1.0f, -0.02f});
+    view.LeadersRow = row.handle();
+    view.PlayerID = &Text(Child(container, "PlayerID", {-5.6f, 3.9f, -0.01f}), "", {3.0f, 0.5f});
+    GameObject& scrollbar = Child(container, "Scrollbar", {0, -1.4f, -0.01f});
+    Panel(scrollbar, "scrollbar", {10.0f, 0.15f}, {0.6f, 0.6f, 0.7f, 1});
+    scrollbar.SetActive(false);
+    view._scrollbar = scrollbar.handle();
+    engine::Button& qorv = TapButton(container, "QorvButton", {6.3f, 3.9f, -0.01f}, {1.6f, 0.6f}, "button_blue", "Account");
+    qorv.onClick.AddListener(view, [self](Vector2) {
+        if (self) self->ShowQorvPopup();
+    });
+    view.QorvButton = qorv.gameObject().handle();
+    engine::Button& skip = TapButton(container, "SkipButton", {-5.8f, -3.9f, -0.01f}, {2.2f, 0.6f}, "button_red", "Skip");
+    skip.onClick.AddListener(view, [self](Vector2) {
+        if (self) self->ConfirmAndSkip();
+    });
+    view.SkipButton = skip.gameObject().handle();
+    GameObject& coppa = Child(skip.gameObject(), "CoppaUserToggle", {1.6f, 0, 0});
+    coppa.AddComponent<engine::SpriteView>("toggle").SetSize({0.5f, 0.5f});
+    coppa.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.5f, 1});
+    view.CoppaUserToggle = &coppa.AddComponent<engine::Toggle>(false);
+    GameObject& loading = Child(container, "Loading", {0, -3.2f, -0.05f});
+    Text(loading, "Loading...", {4.0f, 0.6f});
+    view.Loading = loading.handle();
+
+    GameObject& inspectorObject = Child(container, "StartingDeckInspector", {0, -2.75f, -0.03f});
+    auto& inspector = inspectorObject.AddComponent<StartingDeckInspector>();
+    view.startingDeckInspector = &inspector;
+    GameObject& collapsed = Child(inspectorObject, "CollapsedFrame", {0, 0, 0});
+    Panel(collapsed, "leaderSelect_frame_collapsed", {13.0f, 2.2f}, {0.2f, 0.25f, 0.5f, 1});
+    inspector.collapsedFrame = collapsed.handle();
+    GameObject& extended = Child(inspectorObject, "ExtendedFrame", {0, 0, 0});
+    Panel(extended, "leaderSelect_frame_extended", {13.0f, 2.2f}, {0.25f, 0.3f, 0.55f, 1});
+    extended.SetActive(false);
+    inspector.extendedFrame = extended.handle();
+    inspector.chooseText = &Text(Child(inspectorObject, "ChooseText", {-1.5f, 0.45f, -0.01f}), "", {9.0f, 0.7f});
+    GameObject& inner = Child(inspectorObject, "InnerPanel", {-1.5f, -0.35f, -0.01f});
+    auto& scroller = inner.AddComponent<CardScrollerViewNew>();
+    scroller.Size = {9.0f, 1.4f};
+    scroller.EnableDragging = false;
+    inspector.cardScroller = &scroller;
+    inspector._innerPanel = inner.handle();
+    engine::Button& back = TapButton(inspectorObject, "BackButton", {5.0f, 0.45f, -0.01f}, {2.2f, 0.7f}, "button_blue", "Back");
+    back.onClick.AddListener(view, [self](Vector2) {
+        if (self) self->DeselectLeader();
+    });
+    engine::Button& confirm =
+        TapButton(inspectorObject, "ConfirmButton", {5.0f, -0.45f, -0.01f}, {2.2f, 0.7f}, "button_green", "Confirm");
+    confirm.onClick.AddListener(view, [self](Vector2) {
+        if (self) self->ConfirmAndClose();
+    });
+    view.ConfirmButton = &confirm;
+    inspectorObject.SetActive(false);
+}
+
+void BuildNameInput(GameObject& root) {
+    auto& view = root.AddComponent<NameInputView>();
+    engine::Handle<NameInputView> self(&view);
+    Panel(root, "dialog_blue", {9.0f, 4.0f}, {0.1f, 0.15f, 0.35f, 1});
+    Text(Child(root, "Title", {0, 1.3f, -0.01f}), "Enter your name", {8.0f, 0.7f}).SetFontSize(0.5f);
+    GameObject& input = Child(root, "TextInput", {0, 0.1f, -0.01f});
+    Panel(input, "input_field", {7.0f, 0.9f}, {0.95f, 0.95f, 0.95f, 1});
+    input.AddComponent<engine::BoxCollider>().SetSize({7.0f, 0.9f, 1});
+    view.TextInput = &input.AddComponent<engine::TextInput>();
+    view.TextInput->SetMaxLength(20);
+    engine::Button& confirm = TapButton(root, "ConfirmButton", {0, -1.3f, -0.01f}, {2.6f, 0.8f}, "button_green", "OK");
+    confirm.onClick.AddListener(view, [self](Vector2) {
+        if (self) self->ConfirmAndClose();
+    });
+}
+
+void BuildIPIntro(GameObject& root) {
+    auto& view = root.AddComponent<IPIntroView>();
+    GameObject& island = Child(root, "Island", {0, -1.0f, 0});
+    view.Island = &Panel(island, "", {8.0f, 4.0f}, {0.3f, 0.6f, 0.3f, 1});
+    GameObject& logo = Child(root, "Logo", {0, 1.5f, -0.01f});
+    view.Logo = &Panel(logo, "", {7.0f, 2.5f}, {0.9f, 0.7f, 0.2f, 1});
+    view._centerAnchor = Child(root, "CenterAnchor", {0, 0, -0.01f}).handle();
+    root.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    root.SetActive(false);
+}
+
+void RegisterOnce(const char* name, void (*builder)(GameObject&)) {
+    if (!engine::Templates::IsRegistered(name)) engine::Templates::Register(name, builder);
+}
+
+}  // namespace
+
+namespace TutorialViewTemplates {
+
+void Register() {
+    // Above everything the screens and popups draw on, in this order.
+    engine::SortingLayer::Add("Tutorial");
+    for (int i = 1; i <= 6; ++i) engine::SortingLayer::Add("Tutorial" + std::to_string(i));
+    engine::SortingLayer::Add("TutorialMessage");
+    RegisterOnce(LeaderSelectView::kTemplate, BuildLeaderSelect);
+    RegisterOnce(NameInputView::kTemplate, BuildNameInput);
+    RegisterOnce(IPIntroView::kTemplate, BuildIPIntro);
+}
+
+}  // namespace TutorialViewTemplates
