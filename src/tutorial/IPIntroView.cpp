@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialViewTemplates.h"
 #include "tutorial/TutorialPop.h"
 
 void IPIntroView::SetIP(const std::string& ip, bool showIsland) {
@@ -22,9 +23,9 @@ void IPIntroView::SetIP(const std::string& ip, bool showIsland) {
 void IPIntroView::Show(float duration) {
     transform().SetLocalScale({0.5f, 0.5f, 0.5f});
     gameObject().SetActive(true);
-    Quobbly::Utils::ScreenUtil::SetSortingLayer(&gameObject(), "TutorialMessage", true);
+    TutorialViewTemplates::DrawOnTop(gameObject());
     if (AudioManager* audio = Managers::Audio()) audio->PlaySound(kSound);
-    TutorialPop::In(transform());
+    TutorialPop::In(transform())->OnComplete([] { TutorialViewTemplates::ReportShown("IPIntro"); });
     StartCoroutine(CloseAfter(duration));
 }
 

@@ -14,6 +14,7 @@
 #include "core/ScreenUtil.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/UiCanvasGroup.h"
 #include "engine/Transform.h"
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
@@ -26,6 +27,7 @@
 #include "tutorial/LeaderSelectButton.h"
 #include "tutorial/StartingDeckInspector.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialViewTemplates.h"
 
 using engine::Ease;
 using engine::TweenTo;
@@ -128,6 +130,8 @@ void LeaderSelectView::Build() {
         if (_leaders.size() < i + 1 && LeadersRow) _leaders.emplace_back(&LeaderSelectButton::Create(*LeadersRow));
         if (i >= _leaders.size() || !_leaders[i]) continue;
         LeaderSelectButton& button = *_leaders[i];
+        // Drawn and tapped through the same camera as the view.
+        button.gameObject().SetLayerRecursively(gameObject().layer());
         button.gameObject().SetActive(true);
         button.transform().SetLocalPosition({left + spacing * static_cast<float>(i), 0, 0});
         engine::Handle<LeaderSelectView> self(this);
@@ -156,13 +160,21 @@ void LeaderSelectView::Show() {
         return;
     }
     Build();
-    Quobbly::Utils::ScreenUtil::SetSortingLayer(&gameObject(), "TutorialMessage", true);
+    TutorialViewTemplates::DrawOnTop(gameObject());
     if (AudioManager* audio = Managers::Audio())
         StartCoroutine(audio->PlaySoundWithDelay("Tutorial/quobbly_tutorial_select_character_slide_in", true, 0.25f));
     if (!_container) return;
     engine::Transform& t = _container->transform();
     auto chain = engine::TweenChain::Create();
     chain->Append(MoveBy(t, 16, 0.5, Ease::InQuad)).Append(MoveBy(t, -1, 0.1, Ease::OutQuad));
+    // Taps wait for the row to settle.
+    engine::CanvasGroup* group = gameObject().GetComponent<engine::CanvasGroup>();
+    if (group) group->SetInteractable(false);
+    engine::Handle<engine::CanvasGroup> groupHandle(group);
+    chain->OnComplete([groupHandle] {
+        if (groupHandle) groupHandle->SetInteractable(true);
+        TutorialViewTemplates::ReportShown("LeaderSelect");
+    });
     chain->SetTarget(*_container);
     chain->Play();
 }
@@ -181,6 +193,7 @@ void LeaderSelectView::OnLeaderClick(LeaderSelectButton& button) {
         SLog::Default::Error("Missing starter pack with id " + std::to_string(selectedLeaderId));
     } else if (startingDeckInspector) {
         startingDeckInspector->Open(**it);
+        TutorialViewTemplates::ReportShown("StartingDeckInspector");
     }
     if (ConfirmButton) ConfirmButton->SetInteractable(it != starterPacks.end());
     if (QorvButton) QorvButton->SetActive(false);

@@ -9,8 +9,10 @@
 #include "core/ScreenUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/UiCanvasGroup.h"
 #include "state/PlayerManager.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialViewTemplates.h"
 #include "tutorial/TutorialPop.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
@@ -73,10 +75,24 @@ void NameInputView::Start() {
     TextInput->SetText("", false);
 }
 
+void NameInputView::Update() {
+    if (!TextInput || !Shown) return;
+    const bool empty = TextInput->text().empty();
+    Shown->SetText(empty ? TextInput->placeholder() : TextInput->text());
+    Shown->SetColor(empty ? engine::Color{0.4f, 0.4f, 0.4f, 1} : engine::Color{0, 0, 0, 1});
+}
+
 void NameInputView::Show() {
     Start();
-    Quobbly::Utils::ScreenUtil::SetSortingLayer(&gameObject(), "TutorialMessage", true);
-    TutorialPop::In(transform());
+    TutorialViewTemplates::DrawOnTop(gameObject());
+    // Taps wait for the pop to settle.
+    engine::CanvasGroup* group = gameObject().GetComponent<engine::CanvasGroup>();
+    if (group) group->SetInteractable(false);
+    engine::Handle<engine::CanvasGroup> groupHandle(group);
+    TutorialPop::In(transform())->OnComplete([groupHandle] {
+        if (groupHandle) groupHandle->SetInteractable(true);
+        TutorialViewTemplates::ReportShown("NameInput");
+    });
 }
 
 void NameInputView::ConfirmAndClose() {
@@ -90,7 +106,7 @@ void NameInputView::ConfirmAndClose() {
         engine::Vector3 p = popup->transform().localPosition();
         p.z -= 20;
         popup->transform().SetLocalPosition(p);
-        Quobbly::Utils::ScreenUtil::SetSortingLayer(&popup->gameObject(), "TutorialMessage", true);
+        TutorialViewTemplates::DrawOnTop(popup->gameObject());
         return;
     }
     closing_ = true;

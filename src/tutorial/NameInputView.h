@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/UiLabel.h"
 #include "engine/UiTextInput.h"
 
 class NameInputView : public engine::Component {
@@ -18,6 +19,8 @@ class NameInputView : public engine::Component {
     static constexpr const char* kInvalid = "Name contains invalid characters";
 
     engine::Handle<engine::TextInput> TextInput;
+    // What the input shows: its text, or the empty-display text while it is empty.
+    engine::Handle<engine::Label> Shown;
 
     // White space removed at both ends.
     static std::string Trimmed(std::string_view text);
@@ -27,6 +30,7 @@ class NameInputView : public engine::Component {
     static std::optional<std::string> Refusal(std::string_view name);
 
     void Start() override;
+    void Update() override;
     void Show();
     void ConfirmAndClose();
     bool Closing() const { return closing_; }

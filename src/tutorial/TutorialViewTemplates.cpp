@@ -1,13 +1,17 @@
 #include "tutorial/TutorialViewTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cardviews/CardScrollerViewNew.h"
+#include "core/Messenger.h"
+#include "core/ScreenUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/SortingLayer.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
+#include "engine/UiCanvasGroup.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiTextInput.h"
@@ -54,11 +58,12 @@ engine::Button& TapButton(GameObject& parent, const char* name, Vector3 at, Vect
 
 void BuildLeaderSelect(GameObject& root) {
     auto& view = root.AddComponent<LeaderSelectView>();
+    root.AddComponent<engine::CanvasGroup>();
     engine::Handle<LeaderSelectView> self(&view);
     GameObject& container = Child(root, "Container", {0, 0, 0});
     view._container = container.handle();
     Panel(container, "dialog_blue", {15.0f, 9.0f}, {0.1f, 0.15f, 0.35f, 1});
-    Text(Child(container, "Title", {0, 3.9f, -0.01f}), "Choose your leader", {8.0f, 0.8f}).SetFontSize(0.55f);
+    Text(Child(container, "Title", {0, 3.9f, -0.01f}), "Choose your leader", {8.0f, 0.8f});
     GameObject& row = Child(container, "LeadersRow", {0, 1.0f, -0.02f});
     view.LeadersRow = row.handle();
     view.PlayerID = &Text(Child(container, "PlayerID", {-5.6f, 3.9f, -0.01f}), "", {3.0f, 0.5f});
@@ -116,14 +121,16 @@ void BuildLeaderSelect(GameObject& root) {
 
 void BuildNameInput(GameObject& root) {
     auto& view = root.AddComponent<NameInputView>();
+    root.AddComponent<engine::CanvasGroup>();
     engine::Handle<NameInputView> self(&view);
     Panel(root, "dialog_blue", {9.0f, 4.0f}, {0.1f, 0.15f, 0.35f, 1});
-    Text(Child(root, "Title", {0, 1.3f, -0.01f}), "Enter your name", {8.0f, 0.7f}).SetFontSize(0.5f);
+    Text(Child(root, "Title", {0, 1.3f, -0.01f}), "Enter your name", {8.0f, 0.7f});
     GameObject& input = Child(root, "TextInput", {0, 0.1f, -0.01f});
     Panel(input, "input_field", {7.0f, 0.9f}, {0.95f, 0.95f, 0.95f, 1});
     input.AddComponent<engine::BoxCollider>().SetSize({7.0f, 0.9f, 1});
     view.TextInput = &input.AddComponent<engine::TextInput>();
     view.TextInput->SetMaxLength(20);
+    view.Shown = &Text(Child(input, "Text", {0, 0, -0.01f}), "", {6.8f, 0.8f});
     engine::Button& confirm = TapButton(root, "ConfirmButton", {0, -1.3f, -0.01f}, {2.6f, 0.8f}, "button_green", "OK");
     confirm.onClick.AddListener(view, [self](Vector2) {
         if (self) self->ConfirmAndClose();
@@ -148,6 +155,17 @@ void RegisterOnce(const char* name, void (*builder)(GameObject&)) {
 }  // namespace
 
 namespace TutorialViewTemplates {
+
+void DrawOnTop(GameObject& object) {
+    constexpr int kDepth = 100;
+    Quobbly::Utils::ScreenUtil::SetSortingLayer(&object, "TutorialMessage", true);
+    for (engine::Widget* widget : object.GetComponentsInChildren<engine::Widget>(true))
+        widget->SetDepth(std::max(widget->depth(), kDepth));
+}
+
+void ReportShown(const char* name) {
+    Messenger::Broadcast<std::string>("TUTORIAL_VIEW_SHOWN", name);
+}
 
 void Register() {
     // Above everything the screens and popups draw on, in this order.
