@@ -30,6 +30,7 @@ namespace Quobbly::Data {
 class TutorialAction;
 }
 class SetTutorialPackResponse;
+class TutorialMessageView;
 
 class TutorialManager : public GameManager,
                         public ITutorialEvents,
@@ -116,6 +117,8 @@ class TutorialManager : public GameManager,
     void ShowAction(const Quobbly::Data::TutorialAction& action);
     // The overlay the step's views live in while the display is open; none otherwise.
     engine::GameObject* Container() const { return _container.get(); }
+    // The speech of the steps, inside the overlay; none without one.
+    TutorialMessageView* MessageView() const { return _messageView.get(); }
     // Shows one step: the tutorial becomes active and the step counts as shown.
     engine::Routine ShowStep(int tutorialID, int stepIndex);
 
@@ -142,4 +145,5 @@ class TutorialManager : public GameManager,
     bool _starterPackPending = false;
     int _sceneLoadedId = 0;
     engine::Handle<engine::GameObject> _container;
+    engine::Handle<TutorialMessageView> _messageView;
 };

@@ -11,6 +11,7 @@
 #include "tutorial/IPIntroView.h"
 #include "tutorial/LeaderSelectView.h"
 #include "tutorial/NameInputView.h"
+#include "tutorial/TutorialMessageView.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
@@ -28,12 +29,15 @@ void TutorialManager::CreateContainer() {
     container.transform().SetLocalPosition({0, 0, -5});
     container.SetLayer(Popup::kEnabledLayer);
     _container = container.handle();
+    engine::GameObject* message = PlaceView(TutorialMessageView::kTemplate);
+    _messageView = message ? message->GetComponent<TutorialMessageView>() : nullptr;
 }
 
 void TutorialManager::DestroyContainer() {
     if (!_container) return;
     engine::GameObject* container = _container.get();
     _container.Reset();
+    _messageView.Reset();
     container->SetParent(nullptr, false);
     engine::Destroy(container);
 }

@@ -6,6 +6,7 @@
 #include "cardviews/CardScrollerViewNew.h"
 #include "core/Messenger.h"
 #include "core/ScreenUtil.h"
+#include "engine/CameraAnchor.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/SortingLayer.h"
@@ -20,6 +21,7 @@
 #include "tutorial/LeaderSelectView.h"
 #include "tutorial/NameInputView.h"
 #include "tutorial/StartingDeckInspector.h"
+#include "tutorial/TutorialMessageView.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -148,6 +150,27 @@ void BuildIPIntro(GameObject& root) {
     root.SetActive(false);
 }
 
+void BuildMessage(GameObject& root) {
+    auto& view = root.AddComponent<TutorialMessageView>();
+    GameObject& left = Child(root, "LowerLeftCameraAnchor", {0, 0, 0});
+    auto& lowerLeft = left.AddComponent<engine::CameraAnchor>();
+    lowerLeft.anchor = engine::CameraAnchor::Anchor::LowerLeft;
+    view.LowerLeftCameraAnchor = &lowerLeft;
+    GameObject& right = Child(root, "LowerRightCameraAnchor", {0, 0, 0});
+    auto& lowerRight = right.AddComponent<engine::CameraAnchor>();
+    lowerRight.anchor = engine::CameraAnchor::Anchor::LowerRight;
+    view.LowerRightCameraAnchor = &lowerRight;
+    GameObject& island = Child(root, "Island", {-TutorialMessageView::OFFSCREEN_POS_X * 3, 0, 0});
+    view.Island = island.handle();
+    view.Land = &Panel(Child(island, "Land", {0, 0.2f, 0}), "tutorial_island", {3.0f, 0.8f}, {0.35f, 0.55f, 0.3f, 1});
+    view.Speaker = &Panel(Child(island, "Speaker", {0, 1.92f, -0.01f}), "", {2.56f, 3.84f}, {0.8f, 0.6f, 0.4f, 1});
+    GameObject& bubble = Child(island, "Bubble", {0, 0, -0.02f});
+    view.Bubble = &Panel(bubble, "speech_bubble", {5.0f, 1.6f}, {0.95f, 0.95f, 0.9f, 1});
+    view.Bubble->SetSliced(true);
+    view.Text = &Text(Child(island, "Text", {0, 0, -0.03f}), "", {5.0f, 1.6f});
+    view.Text->SetColor({0.1f, 0.1f, 0.1f, 1});
+}
+
 void RegisterOnce(const char* name, void (*builder)(GameObject&)) {
     if (!engine::Templates::IsRegistered(name)) engine::Templates::Register(name, builder);
 }
@@ -172,6 +195,7 @@ void Register() {
     engine::SortingLayer::Add("Tutorial");
     for (int i = 1; i <= 6; ++i) engine::SortingLayer::Add("Tutorial" + std::to_string(i));
     engine::SortingLayer::Add("TutorialMessage");
+    RegisterOnce(TutorialMessageView::kTemplate, BuildMessage);
     RegisterOnce(LeaderSelectView::kTemplate, BuildLeaderSelect);
     RegisterOnce(NameInputView::kTemplate, BuildNameInput);
     RegisterOnce(IPIntroView::kTemplate, BuildIPIntro);
