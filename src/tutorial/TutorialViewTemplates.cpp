@@ -22,6 +22,9 @@
 #include "tutorial/NameInputView.h"
 #include "tutorial/StartingDeckInspector.h"
 #include "tutorial/TutorialMessageView.h"
+#include "tutorial/TutorialHighlightView.h"
+#include "tutorial/DragHintView.h"
+#include "engine/UiDragItem.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -171,6 +174,41 @@ void BuildMessage(GameObject& root) {
     view.Text->SetColor({0.1f, 0.1f, 0.1f, 1});
 }
 
+void BuildHighlight(GameObject& root) {
+    auto& view = root.AddComponent<TutorialHighlightView>();
+    engine::Handle<TutorialHighlightView> self(&view);
+    view.TouchArea = &root.AddComponent<engine::BoxCollider>();
+    view.TouchArea->SetSize({0, 0, 0});
+    auto& tap = root.AddComponent<engine::Button>();
+    tap.onClick.AddListener(view, [self](Vector2) {
+        if (self) self->OnClick();
+    });
+    tap.onPress.AddListener(view, [self](Vector2 at) {
+        if (self) self->OnDown(at);
+    });
+    tap.onRelease.AddListener(view, [self](Vector2 at) {
+        if (self) self->OnUp(at);
+    });
+    view.TapControl = &tap;
+    auto& drag = root.AddComponent<engine::DragItem>();
+    drag.onDragEnd.AddListener(view, [self] {
+        if (self) self->OnDragEnd();
+    });
+    drag.SetEnabled(false);
+    view.DragControl = &drag;
+    GameObject& arrow = Child(root, "Arrow", {0, 0, -0.01f});
+    Panel(arrow, "tutorial_arrow", {0.8f, 0.8f}, {1.0f, 0.85f, 0.1f, 1});
+    arrow.SetActive(false);
+    view.Arrow = arrow.handle();
+}
+
+void BuildDragHint(GameObject& root) {
+    auto& view = root.AddComponent<DragHintView>();
+    GameObject& container = Child(root, "ArrowContainer", {0, 0, -0.05f});
+    view.ArrowContainer = container.handle();
+    view.ArrowSprite = &Panel(Child(container, "ArrowSprite", {0, 0, 0}), "tutorial_hand", {0.9f, 0.9f}, {1, 1, 1, 1});
+}
+
 void RegisterOnce(const char* name, void (*builder)(GameObject&)) {
     if (!engine::Templates::IsRegistered(name)) engine::Templates::Register(name, builder);
 }
@@ -196,6 +234,8 @@ void Register() {
     for (int i = 1; i <= 6; ++i) engine::SortingLayer::Add("Tutorial" + std::to_string(i));
     engine::SortingLayer::Add("TutorialMessage");
     RegisterOnce(TutorialMessageView::kTemplate, BuildMessage);
+    RegisterOnce(TutorialHighlightView::kTemplate, BuildHighlight);
+    RegisterOnce(DragHintView::kTemplate, BuildDragHint);
     RegisterOnce(LeaderSelectView::kTemplate, BuildLeaderSelect);
     RegisterOnce(NameInputView::kTemplate, BuildNameInput);
     RegisterOnce(IPIntroView::kTemplate, BuildIPIntro);

@@ -2,5 +2,5 @@
 # the step display.
 list(APPEND FOLDER_SOURCES TutorialManagerActions.cpp TutorialViewTemplates.cpp TutorialPop.cpp
   LeaderSelectView.cpp LeaderSelectButton.cpp StartingDeckInspector.cpp NameInputView.cpp IPIntroView.cpp
-  TutorialMessageView.cpp)
+  TutorialMessageView.cpp TutorialHighlightView.cpp DragHintView.cpp)
 list(APPEND FOLDER_LIBS quobbly_cardviews quobbly_assets)
