@@ -5,6 +5,7 @@
 #include "core/ScreenUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "state/PlayerNeighbours.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialViewTemplates.h"
 #include "tutorial/TutorialPop.h"
@@ -39,7 +40,7 @@ void IPIntroView::Close() {
     TutorialPop::Out(transform(), [self] {
         if (!self) return;
         engine::GameObject& object = self->gameObject();
-        if (TutorialManager* tutorials = Managers::Tutorial()) tutorials->EventTriggered("IPIntroShown");
+        if (ITutorialEvents* tutorials = ITutorialEvents::Current()) tutorials->EventTriggered("IPIntroShown");
         if (!object.IsDestroyed()) object.SetActive(false);
     });
 }

@@ -26,6 +26,7 @@
 #include "state/PlayerManager.h"
 #include "tutorial/LeaderSelectButton.h"
 #include "tutorial/StartingDeckInspector.h"
+#include "state/PlayerNeighbours.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialViewTemplates.h"
 
@@ -45,7 +46,7 @@ std::function<bool()>& DevelopmentOverride() {
 }
 
 void RaiseTutorialEvent(const char* name) {
-    if (TutorialManager* tutorials = Managers::Tutorial()) tutorials->EventTriggered(name);
+    if (ITutorialEvents* tutorials = ITutorialEvents::Current()) tutorials->EventTriggered(name);
 }
 
 std::shared_ptr<engine::Tween> MoveBy(engine::Transform& t, float x, double seconds, Ease ease) {

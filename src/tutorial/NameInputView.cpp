@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/UiCanvasGroup.h"
 #include "state/PlayerManager.h"
+#include "state/PlayerNeighbours.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialViewTemplates.h"
 #include "tutorial/TutorialPop.h"
@@ -117,7 +118,7 @@ void NameInputView::ConfirmAndClose() {
     TutorialPop::Out(transform(), [self] {
         if (!self) return;
         engine::GameObject& object = self->gameObject();
-        if (TutorialManager* tutorials = Managers::Tutorial()) tutorials->EventTriggered("nameEntered");
+        if (ITutorialEvents* tutorials = ITutorialEvents::Current()) tutorials->EventTriggered("nameEntered");
         if (!object.IsDestroyed()) object.SetActive(false);
     });
 }

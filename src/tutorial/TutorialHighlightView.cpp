@@ -10,6 +10,7 @@
 #include "engine/TweenTo.h"
 #include "engine/UiButton.h"
 #include "engine/UiDragItem.h"
+#include "state/PlayerNeighbours.h"
 #include "tutorial/TutorialManager.h"
 
 using Quobbly::Utils::ScreenUtil;
@@ -18,7 +19,7 @@ namespace {
 
 void Raise(const std::optional<std::string>& event) {
     if (!event) return;
-    if (TutorialManager* tutorials = Managers::Tutorial()) tutorials->EventTriggered(*event);
+    if (ITutorialEvents* tutorials = ITutorialEvents::Current()) tutorials->EventTriggered(*event);
 }
 
 }  // namespace

@@ -1,2 +1,2 @@
-list(APPEND FOLDER_SOURCES NameInputViewTest.cpp)
+list(APPEND FOLDER_SOURCES NameInputViewTest.cpp TutorialViewsTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_tutorial)
