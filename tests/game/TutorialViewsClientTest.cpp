@@ -10,6 +10,7 @@
 #include "ClientFixture.h"
 #include "core/Managers.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Ui.h"
 #include "engine/UiButton.h"
 #include "state/DeckManager.h"
@@ -82,6 +83,19 @@ TEST_F(TutorialViewsClientTest, NewPlayer_ChoosesALeaderThenEntersAName) {
     ASSERT_TRUE(engine::Ui::Click(Path("/Container/StartingDeckInspector/ConfirmButton")));
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("selectStarterPack").empty(); }));
     EXPECT_EQ(server_->RequestsFor("selectStarterPack")[0].FormValue("pack_id"), "2");
+    // The reply comes within the 0.35 s slide-out: the tutorial goes on at once, the view hides
+    // when the slide ends, and the waiting indicator never shows.
+    const engine::Handle<LeaderSelectView> handle(view);
+    const double confirmed = engine::Time::time();
+    ASSERT_TRUE(RunUntil([&handle] { return !handle || handle->Responded(); }));
+    ASSERT_TRUE(handle);
+    EXPECT_LT(engine::Time::time() - confirmed, 0.35);
+    EXPECT_TRUE(view->gameObject().activeSelf());
+    EXPECT_FALSE(view->Loading->activeSelf());
+    RunUntil([&handle] { return !handle || !handle->gameObject().activeSelf(); }, 60);
+    if (handle) {
+        EXPECT_FALSE(handle->gameObject().activeSelf());
+    }
 
     const std::string name = "/V2Container/TutorialContainer/NameInput";
     ASSERT_TRUE(RunUntil([&name] { return engine::Ui::IsShown(name + "/ConfirmButton"); }));
@@ -116,7 +130,9 @@ TEST_F(TutorialViewsClientTest, LeaderSelection_SkipAndPlayerIdOnlyInDevelopment
         LeaderSelectView* view = BootToLeaderSelection();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->PlayerID->gameObject().activeSelf(), c.shown);
-        if (c.shown) EXPECT_EQ(view->PlayerID->text(), "ID: 100001");
+        if (c.shown) {
+            EXPECT_EQ(view->PlayerID->text(), "ID: 100001");
+        }
         ASSERT_TRUE(engine::Ui::Click(Path("/Container/LeadersRow/Quick Wits")));
         EXPECT_EQ(view->SkipButton->activeSelf(), c.shown);
         EXPECT_FALSE(view->PlayerID->gameObject().activeSelf());

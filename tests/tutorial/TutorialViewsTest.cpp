@@ -247,7 +247,9 @@ TEST_F(TutorialViewsTest, Highlight_ADropInsideTheShrunkenAreaCountsAndTheOuterB
         EXPECT_EQ(events_.events.size(), c.dropped ? 2u : 0u);
         AdvanceSeconds(0.3);
         EXPECT_FALSE(card.isAutoMovingTarget);
-        if (!c.dropped) EXPECT_EQ(cardObject.transform().localPosition(), (engine::Vector3{0, 0, 0}));
+        if (!c.dropped) {
+            EXPECT_EQ(cardObject.transform().localPosition(), (engine::Vector3{0, 0, 0}));
+        }
         EXPECT_EQ(cardObject.transform().localScale(), (engine::Vector3{1, 1, 1}));
         // Each re-initialisation shrinks the destination again.
         card.Init(std::nullopt, std::string("dropped"), std::string("Dest"), 2, true);
