@@ -119,6 +119,22 @@ TEST_F(TutorialViewsClientTest, NewPlayer_ChoosesALeaderThenEntersAName) {
     EXPECT_TRUE(RunUntil([] { return Managers::Tutorial()->Tutorials().count(1) == 0; }));
 }
 
+TEST_F(TutorialViewsClientTest, NameEntry_TheUnchangedNameSendsNothingButTheIntroGoesOn) {
+    LeaderSelectView* view = BootToLeaderSelection();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(engine::Ui::Click(Path("/Container/LeadersRow/Brave Start")));
+    ASSERT_TRUE(engine::Ui::Click(Path("/Container/StartingDeckInspector/ConfirmButton")));
+    const std::string name = "/V2Container/TutorialContainer/NameInput";
+    ASSERT_TRUE(RunUntil([&name] { return engine::Ui::IsShown(name + "/ConfirmButton"); }));
+    EXPECT_EQ(server_->RequestsFor("selectStarterPack")[0].FormValue("pack_id"), "1");
+    NameInputView* input = engine::GameObject::FindObjectOfType<NameInputView>();
+    ASSERT_NE(input, nullptr);
+    input->TextInput->SetText(" Player ");
+    ASSERT_TRUE(RunUntil([&name] { return engine::Ui::Click(name + "/ConfirmButton"); }, 60));
+    EXPECT_TRUE(RunUntil([] { return Managers::Tutorial()->Tutorials().count(1) == 0; }));
+    EXPECT_TRUE(server_->RequestsFor("setUserName").empty());
+}
+
 TEST_F(TutorialViewsClientTest, LeaderSelection_SkipAndPlayerIdOnlyInDevelopmentBuilds) {
     struct Case {
         bool development;

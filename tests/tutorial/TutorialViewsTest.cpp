@@ -21,6 +21,7 @@
 #include "state/PlayerNeighbours.h"
 #include "support/EngineTest.h"
 #include "tutorial/DragHintView.h"
+#include "tutorial/IPIntroView.h"
 #include "tutorial/TutorialHighlightView.h"
 #include "tutorial/TutorialMessageView.h"
 #include "tutorial/TutorialViewTemplates.h"
@@ -308,6 +309,42 @@ TEST(LeaderSelectView, LeaderCardID_ReadsOnlyADecimalNumber) {
         pack.CommanderId = c.text;
         EXPECT_EQ(LeaderSelectView::LeaderCardID(pack), c.id);
     }
+}
+
+TEST_F(TutorialViewsTest, IPIntro_TheLogoIsCentredWithoutTheIsland) {
+    struct Case {
+        bool island;
+        bool centred;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.island);
+        auto& view = Place<IPIntroView>(IPIntroView::kTemplate);
+        const engine::Vector3 templated = view.Logo->transform().localPosition();
+        view.SetIP("gearworks", c.island);
+        EXPECT_EQ(view.Logo->spriteName(), "title_gearworks_lg");
+        EXPECT_EQ(view.Island->gameObject().activeSelf(), c.island);
+        if (c.island) {
+            EXPECT_EQ(view.Island->spriteName(), "family_gearworks");
+        }
+        EXPECT_EQ(view.Logo->gameObject().parent() == view._centerAnchor.get(), c.centred);
+        EXPECT_EQ(view.Logo->transform().localPosition(), c.centred ? engine::Vector3{} : templated);
+        engine::DestroyImmediate(&view.gameObject());
+    }
+}
+
+TEST_F(TutorialViewsTest, IPIntro_PopsInStaysAndPopsOutBeforeItsEvent) {
+    auto& view = Place<IPIntroView>(IPIntroView::kTemplate);
+    view.SetIP("cobbleton", true);
+    view.Show(3);
+    EXPECT_TRUE(view.gameObject().activeSelf());
+    AdvanceSeconds(0.3);
+    EXPECT_FLOAT_EQ(view.transform().localScale().x, 1.0f);
+    AdvanceSeconds(2.6);
+    EXPECT_TRUE(events_.events.empty());
+    // Three seconds, then the 0.175 s pop-out.
+    AdvanceSeconds(0.4);
+    EXPECT_EQ(events_.events, (std::vector<std::string>{"IPIntroShown"}));
+    EXPECT_FALSE(view.gameObject().activeSelf());
 }
 
 TEST(DragHintView, PathBetween_BendsAwayFromTheTarget) {
