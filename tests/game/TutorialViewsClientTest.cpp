@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "FixtureReplies.h"
+#include "cardviews/CardScrollerViewNew.h"
 #include "core/Managers.h"
+#include "core/Restart.h"
+#include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Ui.h"
@@ -126,6 +130,7 @@ TEST_F(TutorialViewsClientTest, NameEntry_TheUnchangedNameSendsNothingButTheIntr
     ASSERT_TRUE(engine::Ui::Click(Path("/Container/StartingDeckInspector/ConfirmButton")));
     const std::string name = "/V2Container/TutorialContainer/NameInput";
     ASSERT_TRUE(RunUntil([&name] { return engine::Ui::IsShown(name + "/ConfirmButton"); }));
+    ASSERT_EQ(server_->RequestsFor("selectStarterPack").size(), 1u);
     EXPECT_EQ(server_->RequestsFor("selectStarterPack")[0].FormValue("pack_id"), "1");
     NameInputView* input = engine::GameObject::FindObjectOfType<NameInputView>();
     ASSERT_NE(input, nullptr);
@@ -152,8 +157,49 @@ TEST_F(TutorialViewsClientTest, LeaderSelection_SkipAndPlayerIdOnlyInDevelopment
         ASSERT_TRUE(engine::Ui::Click(Path("/Container/LeadersRow/Quick Wits")));
         EXPECT_EQ(view->SkipButton->activeSelf(), c.shown);
         EXPECT_FALSE(view->PlayerID->gameObject().activeSelf());
+        if (c.development) {
+            // The skip chooses the pack, gives up every tutorial and starts the game again.
+            ASSERT_TRUE(engine::Ui::Click(Path("/Container/SkipButton")));
+            ASSERT_TRUE(RunUntil([this] {
+                return !server_->RequestsFor("skipTutorial").empty() &&
+                       !server_->RequestsFor("selectStarterPack").empty();
+            }));
+            EXPECT_EQ(server_->RequestsFor("selectStarterPack")[0].FormValue("pack_id"), "3");
+            EXPECT_TRUE(RunUntil([] { return Restart::IsRestarting(); }));
+        }
         EndProcess();
     }
+}
+
+TEST_F(TutorialViewsClientTest, LeaderSelection_PacksWithoutAKnownLeaderLeaveTheRowAndThePreviewShowsTheDeck) {
+    nlohmann::ordered_json init =
+        MergedInitJson(std::filesystem::path(QUOBBLY_REPLIES_DIR).parent_path() / "replies-new-player");
+    init["config_data"]["leader_select_deck_preview_enabled"] = 1;
+    init["starter_packs"].push_back({{"id", 7}, {"name", "Lost Leader"}, {"commander_id", "9999"}, {"index_order", 0}});
+    init["starter_packs"].push_back({{"id", 8}, {"name", "No Leader"}, {"index_order", 4}});
+    server_->SetReply("init", fixture::FixtureReply::Text(init.dump()));
+    engine::LogCapture log;
+    LeaderSelectView* view = BootToLeaderSelection();
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> row;
+    for (const auto& button : view->_leaders)
+        if (button && button->gameObject().activeSelf()) row.push_back(button->gameObject().name());
+    EXPECT_EQ(row, (std::vector<std::string>{"Steady Guard", "Quick Wits", "Brave Start"}));
+    EXPECT_TRUE(log.Contains("starter pack 7 names leader card \"9999\""));
+    EXPECT_TRUE(log.Contains("starter pack 8 names leader card \"\""));
+    ASSERT_TRUE(engine::Ui::Click(Path("/Container/LeadersRow/Brave Start")));
+    StartingDeckInspector& inspector = *view->startingDeckInspector;
+    EXPECT_TRUE(inspector.extendedFrame->activeSelf());
+    EXPECT_FALSE(inspector.collapsedFrame->activeSelf());
+    ASSERT_TRUE(inspector.cardScroller);
+    RunUntil([] { return false; }, 5);
+    EXPECT_EQ(inspector.cardScroller->Count(), 3) << "the pack's three cards";
+    // With the preview, the logos hide while a leader is chosen and come back on deselection.
+    EXPECT_FALSE(view->_leaders[0]->Logo->gameObject().activeSelf());
+    view->DeselectLeader();
+    EXPECT_FALSE(inspector.IsOpen());
+    EXPECT_FALSE(view->ConfirmButton->interactable());
+    EXPECT_EQ(view->selectedLeaderId, 1) << "the selection stays as it was";
 }
 
 }  // namespace
