@@ -54,8 +54,8 @@ void DragHintView::PlayPass() {
     if (ArrowSprite) ArrowSprite->SetColor({1, 1, 1, 1});
     t.SetLocalPosition(startPos);
     auto group = engine::TweenFlow::Create();
-    group->Insert(0, engine::BezierPathTween(t, PathBetween(startPos, targetPos), engine::PathSpace::Local, 1.0,
-                                             Ease::InOutQuad, true));
+    group->Insert(0, engine::BezierPathTween(t, PathBetween(startPos, targetPos), engine::PathSpace::Local,
+                                             1.0, Ease::InOutQuad, true));
     group->Insert(0, TweenTo::LocalScale(t, {1.2f, 1.2f, 1}, 0.3, Ease::InQuad));
     group->Insert(0.7, TweenTo::LocalScale(t, {1, 1, 1}, 0.3, Ease::OutQuad));
     auto chain = engine::TweenChain::Create();

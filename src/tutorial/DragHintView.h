@@ -28,7 +28,8 @@ class DragHintView : public engine::Component {
     // The curve of one pass: bent by max(d × 0.25, 0.5) on the side away from the target.
     static engine::QuadraticBezier PathBetween(engine::Vector3 start, engine::Vector3 target);
 
-    void Show(TutorialHighlightView& dragObject, TutorialHighlightView& destinationObject, std::string closeOnAction);
+    void Show(TutorialHighlightView& dragObject, TutorialHighlightView& destinationObject,
+              std::string closeOnAction);
     bool Closed() const { return closed_; }
     int Passes() const { return passes_; }
 

@@ -7,8 +7,8 @@
 #include "engine/Transform.h"
 #include "state/PlayerNeighbours.h"
 #include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialViewTemplates.h"
 #include "tutorial/TutorialPop.h"
+#include "tutorial/TutorialViewTemplates.h"
 
 void IPIntroView::SetIP(const std::string& ip, bool showIsland) {
     if (Logo) Logo->SetSpriteName("title_" + ip + "_lg");
@@ -40,7 +40,8 @@ void IPIntroView::Close() {
     TutorialPop::Out(transform(), [self] {
         if (!self) return;
         engine::GameObject& object = self->gameObject();
-        if (ITutorialEvents* tutorials = ITutorialEvents::Current()) tutorials->EventTriggered("IPIntroShown");
+        if (ITutorialEvents* tutorials = ITutorialEvents::Current())
+            tutorials->EventTriggered("IPIntroShown");
         if (!object.IsDestroyed()) object.SetActive(false);
     });
 }

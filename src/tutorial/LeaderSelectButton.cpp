@@ -56,7 +56,8 @@ void LeaderSelectButton::Init(int siblingIndex, const ServiceStarterPackData& pa
         });
     }
     SiblingIndex = siblingIndex;
-    if (leaderCard && gameObject().activeInHierarchy()) StartCoroutine(LoadPortaitAndLogo(std::move(leaderCard)));
+    if (leaderCard && gameObject().activeInHierarchy())
+        StartCoroutine(LoadPortaitAndLogo(std::move(leaderCard)));
 }
 
 engine::Routine LeaderSelectButton::LoadPortaitAndLogo(std::shared_ptr<const Quobbly::Data::Card> card) {
@@ -65,7 +66,8 @@ engine::Routine LeaderSelectButton::LoadPortaitAndLogo(std::shared_ptr<const Quo
     const Quobbly::Data::UnitIP* ip = cards ? cards->GetUnitIPByID(card->IP) : nullptr;
     // Without its show the logo has nothing to load: the indicator stays.
     if (!sprites || !ip) co_return;
-    engine::Task<void> portrait = sprites->LoadSprite(Portrait.get(), std::optional<SpriteData>(card->LeaderPicture()));
+    engine::Task<void> portrait =
+        sprites->LoadSprite(Portrait.get(), std::optional<SpriteData>(card->LeaderPicture()));
     engine::Task<void> logo = sprites->LoadSprite(Logo.get(), std::optional<SpriteData>(ip->LogoSprite()));
     co_yield portrait;
     co_yield logo;

@@ -14,19 +14,19 @@
 #include "core/ScreenUtil.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/UiCanvasGroup.h"
 #include "engine/Transform.h"
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
+#include "engine/UiCanvasGroup.h"
 #include "records/ServiceConfigData.h"
 #include "records/ServiceStarterPackData.h"
 #include "responses/HeaderResponses.h"
 #include "state/CardManager.h"
 #include "state/DeckManager.h"
 #include "state/PlayerManager.h"
+#include "state/PlayerNeighbours.h"
 #include "tutorial/LeaderSelectButton.h"
 #include "tutorial/StartingDeckInspector.h"
-#include "state/PlayerNeighbours.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialViewTemplates.h"
 
@@ -121,14 +121,16 @@ void LeaderSelectView::Build() {
         const bool known = cards && cards->GetCardByID(LeaderCardID(*pack)) != nullptr;
         if (!known)
             SLog::Data::Error("Data inconsistency: starter pack " + std::to_string(pack->PackID) +
-                                 " names leader card \"" + pack->CommanderId + "\" which is not in the catalogue");
+                              " names leader card \"" + pack->CommanderId +
+                              "\" which is not in the catalogue");
         return !known;
     });
 
     const float spacing = 3.8f;
     const float left = -spacing * (static_cast<float>(starterPacks.size()) - 1) / 2;
     for (std::size_t i = 0; i < starterPacks.size(); ++i) {
-        if (_leaders.size() < i + 1 && LeadersRow) _leaders.emplace_back(&LeaderSelectButton::Create(*LeadersRow));
+        if (_leaders.size() < i + 1 && LeadersRow)
+            _leaders.emplace_back(&LeaderSelectButton::Create(*LeadersRow));
         if (i >= _leaders.size() || !_leaders[i]) continue;
         LeaderSelectButton& button = *_leaders[i];
         // Drawn and tapped through the same camera as the view.
@@ -163,7 +165,8 @@ void LeaderSelectView::Show() {
     Build();
     TutorialViewTemplates::DrawOnTop(gameObject());
     if (AudioManager* audio = Managers::Audio())
-        StartCoroutine(audio->PlaySoundWithDelay("Tutorial/quobbly_tutorial_select_character_slide_in", true, 0.25f));
+        StartCoroutine(
+            audio->PlaySoundWithDelay("Tutorial/quobbly_tutorial_select_character_slide_in", true, 0.25f));
     if (!_container) return;
     engine::Transform& t = _container->transform();
     auto chain = engine::TweenChain::Create();

@@ -13,8 +13,8 @@
 #include "state/PlayerManager.h"
 #include "state/PlayerNeighbours.h"
 #include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialViewTemplates.h"
 #include "tutorial/TutorialPop.h"
+#include "tutorial/TutorialViewTemplates.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
 
@@ -23,7 +23,11 @@ namespace {
 // One code point of UTF-8 from `at`, which moves past it; a broken sequence reads as one byte.
 std::uint32_t NextCodePoint(std::string_view text, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    const int extra = lead < 0x80           ? 0
+                      : (lead >> 5) == 0x6  ? 1
+                      : (lead >> 4) == 0xE  ? 2
+                      : (lead >> 3) == 0x1E ? 3
+                                            : -1;
     if (extra <= 0 || at + static_cast<std::size_t>(extra) >= text.size()) {
         ++at;
         return lead;
@@ -37,7 +41,8 @@ std::uint32_t NextCodePoint(std::string_view text, std::size_t& at) {
 // White space as a trim counts it: the separators and the white-space controls.
 bool IsWhiteSpace(std::uint32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
 }
 
 }  // namespace
@@ -101,7 +106,8 @@ void NameInputView::ConfirmAndClose() {
     const std::string name = Trimmed(TextInput->text());
     if (const auto refusal = Refusal(name)) {
         PopupManager* popups = Managers::Popup();
-        MessagePopup* popup = popups ? popups->Message(*refusal, {}, {}, 4.0f, 2.1f, 600.0f, 208.0f) : nullptr;
+        MessagePopup* popup =
+            popups ? popups->Message(*refusal, {}, {}, 4.0f, 2.1f, 600.0f, 208.0f) : nullptr;
         if (!popup) return;
         // Drawn above the tutorial overlay.
         engine::Vector3 p = popup->transform().localPosition();

@@ -33,7 +33,8 @@ void StartingDeckInspector::Open(const ServiceStarterPackData& pack) {
     const CardManager* cards = Managers::Card();
     const auto leader = cards ? cards->GetCardByID(LeaderSelectView::LeaderCardID(pack)) : nullptr;
     std::string text = Quobbly::Utils::LocalizationUtil::LocalizeMessage("choose_character");
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, leader ? leader->Name() : "");
+    if (const auto at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, leader ? leader->Name() : "");
     if (chooseText) chooseText->SetText(text);
     if (!DeckPreviewEnabled()) return;
     SwitchFrame(true);

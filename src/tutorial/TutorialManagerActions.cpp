@@ -11,8 +11,8 @@
 #include "tutorial/IPIntroView.h"
 #include "tutorial/LeaderSelectView.h"
 #include "tutorial/NameInputView.h"
-#include "tutorial/TutorialMessageView.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialMessageView.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 
@@ -57,7 +57,8 @@ void TutorialManager::ShowAction(const Quobbly::Data::TutorialAction& action) {
     const std::string name = action.Name();
     if (name == "selectLeader") {
         engine::GameObject* object = PlaceView(LeaderSelectView::kTemplate);
-        if (LeaderSelectView* view = object ? object->GetComponent<LeaderSelectView>() : nullptr) view->Show();
+        if (LeaderSelectView* view = object ? object->GetComponent<LeaderSelectView>() : nullptr)
+            view->Show();
     } else if (name == "enterName") {
         const PlayerManager* player = Managers::Player();
         const std::string current = player ? player->PlayerName() : std::string();
@@ -71,7 +72,8 @@ void TutorialManager::ShowAction(const Quobbly::Data::TutorialAction& action) {
         const auto ip = action.Entries.find("ip");
         if (ip == action.Entries.end()) return;
         const auto island = action.Entries.find("show_island");
-        const bool showIsland = island == action.Entries.end() || island->second == "true" || island->second == "1";
+        const bool showIsland =
+            island == action.Entries.end() || island->second == "true" || island->second == "1";
         engine::GameObject* object = PlaceView(IPIntroView::kTemplate);
         IPIntroView* view = object ? object->GetComponent<IPIntroView>() : nullptr;
         if (!view) return;

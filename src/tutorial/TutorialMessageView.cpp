@@ -104,7 +104,8 @@ void TutorialMessageView::PlaceAndAnimate(const TutorialMessage& given, Callback
     engine::Rect bounds = Speaker->GetBounds();
     if (bounds.width <= 0 || bounds.height <= 0) bounds = Speaker->rect();
     const engine::Vector3 local = Speaker->transform().localPosition();
-    const engine::Vector2 centre{local.x + bounds.x + bounds.width / 2, local.y + bounds.y + bounds.height / 2};
+    const engine::Vector2 centre{local.x + bounds.x + bounds.width / 2,
+                                 local.y + bounds.y + bounds.height / 2};
     const engine::Vector2 extents{bounds.width / 2, bounds.height / 2};
     const bool fromOffscreen = current.TransitionIn() == "enterFromOffscreen";
     engine::CameraAnchor* anchor = right ? LowerRightCameraAnchor.get() : LowerLeftCameraAnchor.get();
@@ -116,7 +117,8 @@ void TutorialMessageView::PlaceAndAnimate(const TutorialMessage& given, Callback
         Island->transform().SetLocalPosition({startX, given.OffsetY(), 0});
     }
     if (Text) {
-        Text->SetMargin(right ? engine::Label::Margin{0.2f, 0.2f, 0.6f, 0.2f} : engine::Label::Margin{0.6f, 0.2f, 0.2f, 0.2f});
+        Text->SetMargin(right ? engine::Label::Margin{0.2f, 0.2f, 0.6f, 0.2f}
+                              : engine::Label::Margin{0.6f, 0.2f, 0.2f, 0.2f});
         Text->SetAlignment(right ? engine::TextAlignment::Right : engine::TextAlignment::Left);
         Text->SetVerticalAlignment(engine::TextVerticalAlignment::Bottom);
         const float width = BubblePixels.x / kPixelsPerUnit;
@@ -175,7 +177,8 @@ engine::Routine TutorialMessageView::HideMessage(Callback callback) {
         auto chain = engine::TweenChain::Create();
         auto nudge = TweenTo::LocalPosition(t, engine::Axis::X, right ? -0.75f : 0.75f, 0.1, Ease::OutQuad);
         nudge->SetRelative(true);
-        chain->Append(nudge).Append(TweenTo::LocalPosition(t, engine::Axis::X, offscreenX, 0.3, Ease::InQuad));
+        chain->Append(nudge).Append(
+            TweenTo::LocalPosition(t, engine::Axis::X, offscreenX, 0.3, Ease::InQuad));
         if (callback) chain->OnComplete(std::move(callback));
         chain->SetTarget(gameObject());
         chain->Play();

@@ -13,18 +13,18 @@
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "engine/UiCanvasGroup.h"
+#include "engine/UiDragItem.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiTextInput.h"
 #include "engine/UiToggle.h"
+#include "tutorial/DragHintView.h"
 #include "tutorial/IPIntroView.h"
 #include "tutorial/LeaderSelectView.h"
 #include "tutorial/NameInputView.h"
 #include "tutorial/StartingDeckInspector.h"
-#include "tutorial/TutorialMessageView.h"
 #include "tutorial/TutorialHighlightView.h"
-#include "tutorial/DragHintView.h"
-#include "engine/UiDragItem.h"
+#include "tutorial/TutorialMessageView.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -76,12 +76,14 @@ void BuildLeaderSelect(GameObject& root) {
     Panel(scrollbar, "scrollbar", {10.0f, 0.15f}, {0.6f, 0.6f, 0.7f, 1});
     scrollbar.SetActive(false);
     view._scrollbar = scrollbar.handle();
-    engine::Button& qorv = TapButton(container, "QorvButton", {6.3f, 3.9f, -0.01f}, {1.6f, 0.6f}, "button_blue", "Account");
+    engine::Button& qorv =
+        TapButton(container, "QorvButton", {6.3f, 3.9f, -0.01f}, {1.6f, 0.6f}, "button_blue", "Account");
     qorv.onClick.AddListener(view, [self](Vector2) {
         if (self) self->ShowQorvPopup();
     });
     view.QorvButton = qorv.gameObject().handle();
-    engine::Button& skip = TapButton(container, "SkipButton", {-5.8f, -3.9f, -0.01f}, {2.2f, 0.6f}, "button_red", "Skip");
+    engine::Button& skip =
+        TapButton(container, "SkipButton", {-5.8f, -3.9f, -0.01f}, {2.2f, 0.6f}, "button_red", "Skip");
     skip.onClick.AddListener(view, [self](Vector2) {
         if (self) self->ConfirmAndSkip();
     });
@@ -104,19 +106,21 @@ void BuildLeaderSelect(GameObject& root) {
     Panel(extended, "leaderSelect_frame_extended", {13.0f, 2.2f}, {0.25f, 0.3f, 0.55f, 1});
     extended.SetActive(false);
     inspector.extendedFrame = extended.handle();
-    inspector.chooseText = &Text(Child(inspectorObject, "ChooseText", {-1.5f, 0.45f, -0.01f}), "", {9.0f, 0.7f});
+    inspector.chooseText =
+        &Text(Child(inspectorObject, "ChooseText", {-1.5f, 0.45f, -0.01f}), "", {9.0f, 0.7f});
     GameObject& inner = Child(inspectorObject, "InnerPanel", {-1.5f, -0.35f, -0.01f});
     auto& scroller = inner.AddComponent<CardScrollerViewNew>();
     scroller.Size = {9.0f, 1.4f};
     scroller.EnableDragging = false;
     inspector.cardScroller = &scroller;
     inspector._innerPanel = inner.handle();
-    engine::Button& back = TapButton(inspectorObject, "BackButton", {5.0f, 0.45f, -0.01f}, {2.2f, 0.7f}, "button_blue", "Back");
+    engine::Button& back =
+        TapButton(inspectorObject, "BackButton", {5.0f, 0.45f, -0.01f}, {2.2f, 0.7f}, "button_blue", "Back");
     back.onClick.AddListener(view, [self](Vector2) {
         if (self) self->DeselectLeader();
     });
-    engine::Button& confirm =
-        TapButton(inspectorObject, "ConfirmButton", {5.0f, -0.45f, -0.01f}, {2.2f, 0.7f}, "button_green", "Confirm");
+    engine::Button& confirm = TapButton(inspectorObject, "ConfirmButton", {5.0f, -0.45f, -0.01f},
+                                        {2.2f, 0.7f}, "button_green", "Confirm");
     confirm.onClick.AddListener(view, [self](Vector2) {
         if (self) self->ConfirmAndClose();
     });
@@ -136,7 +140,8 @@ void BuildNameInput(GameObject& root) {
     view.TextInput = &input.AddComponent<engine::TextInput>();
     view.TextInput->SetMaxLength(20);
     view.Shown = &Text(Child(input, "Text", {0, 0, -0.01f}), "", {6.8f, 0.8f});
-    engine::Button& confirm = TapButton(root, "ConfirmButton", {0, -1.3f, -0.01f}, {2.6f, 0.8f}, "button_green", "OK");
+    engine::Button& confirm =
+        TapButton(root, "ConfirmButton", {0, -1.3f, -0.01f}, {2.6f, 0.8f}, "button_green", "OK");
     confirm.onClick.AddListener(view, [self](Vector2) {
         if (self) self->ConfirmAndClose();
     });
@@ -165,8 +170,10 @@ void BuildMessage(GameObject& root) {
     view.LowerRightCameraAnchor = &lowerRight;
     GameObject& island = Child(root, "Island", {-TutorialMessageView::OFFSCREEN_POS_X * 3, 0, 0});
     view.Island = island.handle();
-    view.Land = &Panel(Child(island, "Land", {0, 0.2f, 0}), "tutorial_island", {3.0f, 0.8f}, {0.35f, 0.55f, 0.3f, 1});
-    view.Speaker = &Panel(Child(island, "Speaker", {0, 1.92f, -0.01f}), "", {2.56f, 3.84f}, {0.8f, 0.6f, 0.4f, 1});
+    view.Land =
+        &Panel(Child(island, "Land", {0, 0.2f, 0}), "tutorial_island", {3.0f, 0.8f}, {0.35f, 0.55f, 0.3f, 1});
+    view.Speaker =
+        &Panel(Child(island, "Speaker", {0, 1.92f, -0.01f}), "", {2.56f, 3.84f}, {0.8f, 0.6f, 0.4f, 1});
     GameObject& bubble = Child(island, "Bubble", {0, 0, -0.02f});
     view.Bubble = &Panel(bubble, "speech_bubble", {5.0f, 1.6f}, {0.95f, 0.95f, 0.9f, 1});
     view.Bubble->SetSliced(true);
@@ -206,7 +213,8 @@ void BuildDragHint(GameObject& root) {
     auto& view = root.AddComponent<DragHintView>();
     GameObject& container = Child(root, "ArrowContainer", {0, 0, -0.05f});
     view.ArrowContainer = container.handle();
-    view.ArrowSprite = &Panel(Child(container, "ArrowSprite", {0, 0, 0}), "tutorial_hand", {0.9f, 0.9f}, {1, 1, 1, 1});
+    view.ArrowSprite =
+        &Panel(Child(container, "ArrowSprite", {0, 0, 0}), "tutorial_hand", {0.9f, 0.9f}, {1, 1, 1, 1});
 }
 
 void RegisterOnce(const char* name, void (*builder)(GameObject&)) {

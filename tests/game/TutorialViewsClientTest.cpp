@@ -12,8 +12,8 @@
 #include "cardviews/CardScrollerViewNew.h"
 #include "core/Managers.h"
 #include "core/Restart.h"
-#include "engine/Log.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Ui.h"
 #include "engine/UiButton.h"
@@ -52,11 +52,13 @@ class TutorialViewsClientTest : public ClientFixture {
         if (!BootToFirstScreen()) return nullptr;
         std::vector<std::string> closed;
         CloseHomeStartupPopups(closed);
-        const bool shown = RunUntil([] { return engine::Ui::IsShown(std::string(kView) + "/Container/LeadersRow"); });
+        const bool shown =
+            RunUntil([] { return engine::Ui::IsShown(std::string(kView) + "/Container/LeadersRow"); });
         if (!shown) return nullptr;
         LeaderSelectView* view = engine::GameObject::FindObjectOfType<LeaderSelectView>();
         // The slide-in: 0.5 s and 0.1 s.
-        RunUntil([view] { return view && std::abs(view->_container->transform().localPosition().x) < 1e-4f; }, 200);
+        RunUntil([view] { return view && std::abs(view->_container->transform().localPosition().x) < 1e-4f; },
+                 200);
         return view;
     }
     static std::string Path(const std::string& tail) { return std::string(kView) + tail; }
@@ -171,11 +173,13 @@ TEST_F(TutorialViewsClientTest, LeaderSelection_SkipAndPlayerIdOnlyInDevelopment
     }
 }
 
-TEST_F(TutorialViewsClientTest, LeaderSelection_PacksWithoutAKnownLeaderLeaveTheRowAndThePreviewShowsTheDeck) {
+TEST_F(TutorialViewsClientTest,
+       LeaderSelection_PacksWithoutAKnownLeaderLeaveTheRowAndThePreviewShowsTheDeck) {
     nlohmann::ordered_json init =
         MergedInitJson(std::filesystem::path(QUOBBLY_REPLIES_DIR).parent_path() / "replies-new-player");
     init["config_data"]["leader_select_deck_preview_enabled"] = 1;
-    init["starter_packs"].push_back({{"id", 7}, {"name", "Lost Leader"}, {"commander_id", "9999"}, {"index_order", 0}});
+    init["starter_packs"].push_back(
+        {{"id", 7}, {"name", "Lost Leader"}, {"commander_id", "9999"}, {"index_order", 0}});
     init["starter_packs"].push_back({{"id", 8}, {"name", "No Leader"}, {"index_order", 4}});
     server_->SetReply("init", fixture::FixtureReply::Text(init.dump()));
     engine::LogCapture log;

@@ -15,13 +15,13 @@
 #include "engine/Templates.h"
 #include "engine/UiLabel.h"
 #include "records/ServiceStarterPackData.h"
-#include "tutorial/LeaderSelectView.h"
 #include "records/Tutorial.h"
 #include "records/TutorialStepData.h"
 #include "state/PlayerNeighbours.h"
 #include "support/EngineTest.h"
 #include "tutorial/DragHintView.h"
 #include "tutorial/IPIntroView.h"
+#include "tutorial/LeaderSelectView.h"
 #include "tutorial/TutorialHighlightView.h"
 #include "tutorial/TutorialMessageView.h"
 #include "tutorial/TutorialViewTemplates.h"
@@ -97,7 +97,8 @@ TEST(TutorialMessageView, PortraitCandidates_BySide) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.character) + " " + c.position);
         std::vector<std::string> names;
-        for (const SpriteData& sprite : TutorialMessageView::PortraitCandidates(MakeMessage(c.character, c.position)))
+        for (const SpriteData& sprite :
+             TutorialMessageView::PortraitCandidates(MakeMessage(c.character, c.position)))
             names.push_back(sprite.Name.value_or(""));
         EXPECT_EQ(names, c.names);
     }
@@ -115,10 +116,8 @@ TEST(TutorialMessageView, MirrorSpeaker_ARightHandSpeakerAlwaysFacesLeft) {
         bool mirrored;
     };
     const Case cases[] = {
-        {"right", "abc_dialog_flipped", false},
-        {"right", "abc_dialog", true},
-        {"right", "placeholder_dialog", true},
-        {"left", "abc_dialog", false},
+        {"right", "abc_dialog_flipped", false}, {"right", "abc_dialog", true},
+        {"right", "placeholder_dialog", true},  {"left", "abc_dialog", false},
         {"left", "placeholder_dialog", false},
     };
     for (const Case& c : cases) {
@@ -233,7 +232,8 @@ TEST_F(TutorialViewsTest, Highlight_ADropInsideTheShrunkenAreaCountsAndTheOuterB
         auto& destination = Place<TutorialHighlightView>(TutorialHighlightView::kTemplate);
         destination.Init(destinationObject, container(), std::nullopt, std::nullopt, std::nullopt, 1, true);
         auto& card = Place<TutorialHighlightView>(TutorialHighlightView::kTemplate);
-        card.Init(cardObject, container(), std::nullopt, std::string("dropped"), std::string("Dest"), 2, true);
+        card.Init(cardObject, container(), std::nullopt, std::string("dropped"), std::string("Dest"), 2,
+                  true);
         EXPECT_NEAR(destination.TouchArea->size().x, 1.98f, 1e-5);
         card.OnDown({0, 0});
         EXPECT_TRUE(card.isDragging);
@@ -255,7 +255,8 @@ TEST_F(TutorialViewsTest, Highlight_ADropInsideTheShrunkenAreaCountsAndTheOuterB
         // Each re-initialisation shrinks the destination again.
         card.Init(std::nullopt, std::string("dropped"), std::string("Dest"), 2, true);
         EXPECT_NEAR(destination.TouchArea->size().x, 1.98f * 0.99f, 1e-5);
-        for (engine::GameObject* object : {&destinationObject, &cardObject, &destination.gameObject(), &card.gameObject()})
+        for (engine::GameObject* object :
+             {&destinationObject, &cardObject, &destination.gameObject(), &card.gameObject()})
             engine::DestroyImmediate(object);
     }
 }
@@ -270,8 +271,8 @@ TEST_F(TutorialViewsTest, Highlight_ArrowByPosition) {
         engine::Vector3 at;
     };
     const Case cases[] = {
-        {"top", 0, {0.1f, 0.7f, -0.01f}},     {"bottom", 180, {0.1f, -0.3f, -0.01f}},
-        {"left", 90, {-0.9f, 0.2f, -0.01f}},  {"right", -90, {1.1f, 0.2f, -0.01f}},
+        {"top", 0, {0.1f, 0.7f, -0.01f}},      {"bottom", 180, {0.1f, -0.3f, -0.01f}},
+        {"left", 90, {-0.9f, 0.2f, -0.01f}},   {"right", -90, {1.1f, 0.2f, -0.01f}},
         {"middle", -90, {0.1f, 0.2f, -0.01f}},
     };
     for (const Case& c : cases) {
@@ -353,10 +354,8 @@ TEST(DragHintView, PathBetween_BendsAwayFromTheTarget) {
     };
     const Case cases[] = {
         // Mostly sideways and lower: up by the quarter of the distance, sqrt(17) / 4.
-        {{0, 0, 0}, {4, -1, 0}, {2, 1.0307764f, 0}},
-        {{0, 0, 0}, {1, 0, 0}, {0.5f, -0.5f, 0}},
-        {{0, 0, 0}, {0, 8, 0}, {-2, 4, 0}},
-        {{3, 0, 1}, {3, -8, 1}, {1, -4, 1}},
+        {{0, 0, 0}, {4, -1, 0}, {2, 1.0307764f, 0}}, {{0, 0, 0}, {1, 0, 0}, {0.5f, -0.5f, 0}},
+        {{0, 0, 0}, {0, 8, 0}, {-2, 4, 0}},          {{3, 0, 1}, {3, -8, 1}, {1, -4, 1}},
         {{0, 0, 0}, {-8, 0, 0}, {-4, -2, 0}},
     };
     for (const Case& c : cases) {
