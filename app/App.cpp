@@ -145,7 +145,8 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
     while (!g_stop && !engine::Application::quitRequested()) {
         if (!untilFirstScreen && frames >= options_.frames) break;
         report->Poll();
-        taps.Poll();
+        // A picture waiting for its frame shows what the player saw before the next tap.
+        if (!screenshots || screenshots->idle()) taps.Poll();
         engine.Step();
         ++frames;
         // With a frame budget a battle still runs, and the frames left show what follows it.

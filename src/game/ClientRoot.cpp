@@ -113,6 +113,9 @@
 #include "heroes/HeroSquadScreen.h"
 // The deck screen: the deck and the collection, saved on leaving.
 #include "collection/EditDeckScene.h"
+// Tutorial views: the leader selection, name entry and show intro, and the starter packs they show.
+#include "tutorial/LeaderSelectView.h"
+#include "tutorial/TutorialViewTemplates.h"
 // The campaign map screen.
 #include "campaign/MapSceneController.h"
 
@@ -304,6 +307,16 @@ void ClientRoot::Install() {
     // The mission popup's reward card and leader taps: their detail popups.
     static MissionDetails missionDetails;
     IMissionDetails::SetCurrent(&missionDetails);
+    // Tutorial views: the leader selection, name entry and show intro, and the starter packs of
+    // the last "init" that the leader selection shows.
+    TutorialViewTemplates::Register();
+    LeaderSelectView::SetStarterPackSource([] {
+        LeaderSelectView::StarterPacks packs;
+        const InitializationManager* init = Managers::Initialization();
+        if (!init || !init->LastResponse()) return packs;
+        for (const auto& pack : init->LastResponse()->StarterPacks) packs.push_back(pack);
+        return packs;
+    });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

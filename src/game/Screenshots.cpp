@@ -86,6 +86,10 @@ Screenshots::Screenshots(engine::Engine& engine, std::filesystem::path dir) : en
         "COMBAT_UPDATED", owner_.Watch(), [this](const std::shared_ptr<ServiceCombatData>&) {
             Queue(engine::SceneManager::GetActiveScene().name() + "-play", false);
         });
+    // A tutorial view that has come fully on screen (named Tutorial-<view>).
+    Messenger::AddListener<std::string>("TUTORIAL_VIEW_SHOWN", owner_.Watch(), [this](const std::string& view) {
+        Queue("Tutorial-" + view, false);
+    });
     // Frame services run at the start of a frame: what the last frame left is what is drawn.
     serviceId_ = engine_.AddFrameService([this] { TakeDue(); });
 }

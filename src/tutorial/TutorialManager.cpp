@@ -15,6 +15,7 @@
 #include "records/ServiceConfigData.h"
 #include "state/PlayerManager.h"
 #include "state/ReplyReads.h"
+#include "tutorial/TutorialMessageView.h"
 #include "tutorial/TutorialVocabulary.h"
 
 using Quobbly::Data::Tutorial;
@@ -170,6 +171,7 @@ void TutorialManager::Activate(int tutorialID) {
     _activeTutorialID = tutorialID;
     if (_displayOpen) return;
     _displayOpen = true;
+    CreateContainer();
     Messenger::Broadcast("TUTORIAL_ACTIVATED");
 }
 
@@ -178,6 +180,7 @@ void TutorialManager::Deactivate(int tutorialID) {
     _activeTutorialID = 0;
     if (!_displayOpen) return;
     _displayOpen = false;
+    DestroyContainer();
     Messenger::Broadcast("TUTORIAL_DEACTIVATED");
 }
 
@@ -195,8 +198,24 @@ engine::Routine TutorialManager::ShowStep(int tutorialID, int stepIndex) {
     if (it == _tutorials.end()) co_return;
     const std::size_t count = it->second.Data.Steps.size();
     SLog::Manager::Info(logtext::Format("Tutorial #{0} Step {1}/{2}", tutorialID, stepIndex + 1, count));
+    const TutorialStep step = it->second.Data.Steps[static_cast<std::size_t>(stepIndex)];
+    if (TutorialMessageView* view = MessageView(); view && view->IsVisible) {
+        // A step with a message of its own waits until the old one has gone.
+        if (step.Message()) {
+            engine::Routine hide = view->HideMessage({});
+            co_yield std::move(hide);
+        } else {
+            StartCoroutine(view->HideMessage({}));
+        }
+    }
+    if (!_displayOpen) co_return;
+    if (TutorialMessageView* view = MessageView(); view && step.Message()) view->ShowMessage(*step.Message(), {});
+    // An action may raise the next event at once, which can end the display or the tutorial.
+    if (step.Action()) ShowAction(*step.Action());
+    const auto after = _tutorials.find(tutorialID);
+    if (!_displayOpen || after == _tutorials.end()) co_return;
     // Only the newest step ends its tutorial.
-    if (_activeTutorialStep == stepIndex && it->second.Complete()) StartCoroutine(CompleteTutorial(tutorialID));
+    if (_activeTutorialStep == stepIndex && after->second.Complete()) StartCoroutine(CompleteTutorial(tutorialID));
 }
 
 void TutorialManager::OnSceneReady() {

@@ -18,6 +18,7 @@
 #include "battle/ControlsNeighbours.h"
 #include "core/AnalyticsArgs.h"
 #include "core/GameManager.h"
+#include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "state/ItemNeighbours.h"
 #include "state/PlayerNeighbours.h"
@@ -29,6 +30,7 @@ namespace Quobbly::Data {
 class TutorialAction;
 }
 class SetTutorialPackResponse;
+class TutorialMessageView;
 
 class TutorialManager : public GameManager,
                         public ITutorialEvents,
@@ -110,6 +112,13 @@ class TutorialManager : public GameManager,
     void Deactivate(int tutorialID);
     // A step's action that the manager does not perform itself.
     void PerformAction(const Quobbly::Data::TutorialAction& action);
+    // The views the manager places for the leader selection, the name entry and the show intro;
+    // every other action is performed by the screen that knows it.
+    void ShowAction(const Quobbly::Data::TutorialAction& action);
+    // The overlay the step's views live in while the display is open; none otherwise.
+    engine::GameObject* Container() const { return _container.get(); }
+    // The speech of the steps, inside the overlay; none without one.
+    TutorialMessageView* MessageView() const { return _messageView.get(); }
     // Shows one step: the tutorial becomes active and the step counts as shown.
     engine::Routine ShowStep(int tutorialID, int stepIndex);
 
@@ -123,6 +132,10 @@ class TutorialManager : public GameManager,
     void OnSceneReady();
     void OnSceneLoaded();
     void Unregister();
+    void CreateContainer();
+    void DestroyContainer();
+    // Made from its template under the overlay; none without an overlay or a template.
+    engine::GameObject* PlaceView(const char* templateName);
 
     std::map<std::int32_t, TutorialState> _tutorials;
     int _activeTutorialID = 0;
@@ -131,4 +144,6 @@ class TutorialManager : public GameManager,
     bool _containerShown = true;
     bool _starterPackPending = false;
     int _sceneLoadedId = 0;
+    engine::Handle<engine::GameObject> _container;
+    engine::Handle<TutorialMessageView> _messageView;
 };

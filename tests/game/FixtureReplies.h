@@ -9,8 +9,7 @@
 
 // The "init" reply as the fixture server merges it: the main file, then each part's top-level
 // members, in file-name order.
-inline nlohmann::ordered_json MergedInitJson() {
-    const std::filesystem::path replies(QUOBBLY_REPLIES_DIR);
+inline nlohmann::ordered_json MergedInitJson(const std::filesystem::path& replies = QUOBBLY_REPLIES_DIR) {
     nlohmann::ordered_json reply = nlohmann::ordered_json::parse(std::ifstream(replies / "init.json"));
     std::vector<std::filesystem::path> parts;
     for (const auto& entry : std::filesystem::directory_iterator(replies / "init.d"))

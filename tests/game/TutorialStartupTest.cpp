@@ -34,6 +34,15 @@ class TutorialStartupTest : public ClientFixture {
         server_->SetReply("recordEvent",
                           fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
     }
+    // The new player's "init" with the configured starter pack 9, which the intro then chooses
+    // by itself instead of showing the leader selection.
+    void UseAutoSelectedStarterPack() {
+        const std::filesystem::path folder =
+            std::filesystem::path(QUOBBLY_REPLIES_DIR).parent_path() / "replies-new-player";
+        nlohmann::ordered_json init = MergedInitJson(folder);
+        init["config_data"]["auto_select_character_enabled"] = 9;
+        server_->SetReply("init", fixture::FixtureReply::Text(init.dump()));
+    }
     // The home screen's readiness shows the intro's first step; the back button then taps it.
     void ShowIntroAndTapIt() {
         ASSERT_TRUE(BootToFirstScreen());
@@ -83,6 +92,7 @@ TEST_F(TutorialStartupTest, Startup_WithoutTutorialDataNeverBecomesReady) {
 
 TEST_F(TutorialStartupTest, NewPlayer_TheIntroChoosesTheStarterPackAndHandsOverToTheFirstBattle) {
     UseNewPlayerReplies();
+    UseAutoSelectedStarterPack();
     engine::LogCapture log;
     StartProcess();
     ShowIntroAndTapIt();
@@ -105,6 +115,7 @@ TEST_F(TutorialStartupTest, NewPlayer_TheIntroChoosesTheStarterPackAndHandsOverT
 
 TEST_F(TutorialStartupTest, NewPlayer_ARefusedStarterPackRestartsTheGame) {
     UseNewPlayerReplies();
+    UseAutoSelectedStarterPack();
     const std::string refused = ReplyFile("selectStarterPack-refused.json");
     ASSERT_NE(refused.find("\"result\": false"), std::string::npos);
     // Served as the fixture serves its files: compact.
