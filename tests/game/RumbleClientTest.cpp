@@ -194,7 +194,7 @@ TEST_F(RumbleClient, RankingsPopup_SlidesInFromItsSide_SkipsRankZero_MarksTheOwn
         float slid;
         std::vector<bool> own;
     };
-    for (const Case& c : {Case{false, "Night Owls", 4.7f, {true, false}}, Case{true, "Ravens", -4.7f, {false, false}}}) {
+    for (const Case& c : {Case{false, "Night Owls", 1.0f + 4.7f, {true, false}}, Case{true, "Ravens", -1.0f - 4.7f, {false, false}}}) {
         SCOPED_TRACE(c.name);
         engine::GameObject* tab = c.opponent ? Screen()->OpponentRankingsTab.get() : Screen()->PlayerRankingsTab.get();
         c.opponent ? Screen()->ShowOpponentMatchRankings() : Screen()->ShowMatchRankings();
@@ -221,6 +221,41 @@ TEST_F(RumbleClient, RankingsPopup_SlidesInFromItsSide_SkipsRankZero_MarksTheOwn
         ASSERT_TRUE(RunUntil([popup, tab] { return (!popup || !popup->IsVisible()) && tab->activeSelf(); }));
         ASSERT_TRUE(AnimationEnds(updates + 1));
         EXPECT_EQ(server_->RequestsFor("getGuildWarStatus").size(), asked + 1);
+    }
+}
+
+TEST_F(RumbleClient, RankingsPopup_EmptyListsAndRefusals_TheNoEntriesMessageOnlyForAnEmptyList) {
+    server_->ScriptReplies("getGuildWarStatus", std::vector<fixture::FixtureReply>(2, fixture::FixtureReply::Text(DuringMatch(40, 25))));
+    Visit();
+    struct Case {
+        const char* name;
+        std::string reply;
+        bool noEntries;
+        const char* guildName;
+    };
+    const std::string head = R"({"result":true,"message":"getRankings","rankings":{"name":"Night Owls","note":"n","data":)";
+    const std::vector<Case> table = {
+        {"only rank-0 rows: nothing listed, no message", head + R"([{"rank":0,"user_id":100001,"name":"A"}]}})", false,
+         "Night Owls"},
+        {"an empty list: the message", head + "[]}}", true, "Night Owls"},
+        {"a refusal: empty and no message", R"({"result":false,"message":"getRankings","result_message":["No"]})", false,
+         ""},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        server_->SetReply("getRankings", fixture::FixtureReply::Text(c.reply));
+        const std::size_t asked = server_->RequestsFor("getRankings").size();
+        Screen()->ShowMatchRankings();
+        engine::Handle<GuildMatchRankingsPopup> popup(Screen()->rankingsPopup());
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(RunUntil([&] {
+            return popup->IsVisible() && server_->RequestsFor("getRankings").size() > asked && !popup->Loading->activeSelf();
+        }));
+        EXPECT_EQ(popup->RowCount(), 0u);
+        EXPECT_EQ(popup->NoEntriesMessage->activeSelf(), c.noEntries);
+        EXPECT_EQ(popup->GuildNameText->text(), c.guildName);
+        Managers::Popup()->HideAllPopups(true);
+        ASSERT_TRUE(RunUntil([popup] { return !popup || !popup->IsVisible(); }));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "arena/LeaderboardEntryView.h"
 #include "core/Managers.h"
+#include "core/ScreenUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/TweenFlow.h"
@@ -74,6 +75,8 @@ GuildMatchRankingsPopup& GuildMatchRankingsPopup::Init(std::shared_ptr<const Ser
     if (BadgeIcon) PlaceX(&BadgeIcon->gameObject(), side.badgeX);
     PlaceX(BadgeIconFrame.get(), side.badgeX);
     if (GuildNameText) GuildNameText->SetMargin({side.marginLeft, 0, side.marginRight, 0});
+    // At rest the content stands a unit in from the edge, so that the slid-in panel shows whole.
+    PlaceX(ContentContainer.get(), opponent ? -kRestInset : kRestInset);
     if (Tabs) Tabs->SetActive(true);
     if (Panel) Panel->gameObject().SetActive(false);
     return *this;
@@ -162,6 +165,8 @@ void GuildMatchRankingsPopup::FillRankings(const GetRankingsResponse& response) 
         engine::GameObject* object = engine::Templates::Instantiate(kRowTemplate, &MemberListContainer->gameObject());
         LeaderboardEntryView* view = object ? object->GetComponent<LeaderboardEntryView>() : nullptr;
         if (!view) continue;
+        // Rows made after the popup was loaded take its layer, or its camera would not see them.
+        Quobbly::Utils::ScreenUtil::SetLayer(object, gameObject().layer(), true);
         view->initialize(row, _event.get(), _forOpponent, false, 0);
         view->IsPlayer(row.UserId == userID);
         MemberListContainer->AddFixedSize(*object, {kRowWidth, kRowHeight});
@@ -257,13 +262,14 @@ void GuildMatchRankingsPopup::RegisterTemplate() {
         popup.GuildNameText = &Text(panelObject, "GuildNameText", {}, {0.3f, 3.6f, -0.1f});
         popup.GuildNameText->SetSize({4.6f, 0.6f});
         popup.MessageText = &Text(panelObject, "MessageText", {}, {0.3f, 3.0f, -0.1f});
-        popup.MessageText->SetFontSize(0.3f);
-        GameObject& scroller = Child("MemberListScroller", innerObject, {0, 3.0f, -0.1f});
+        popup.MessageText->SetSize({4.6f, 0.5f});
+        GameObject& scroller = Child("MemberListScroller", innerObject, {0, 0, -0.1f});
         popup.MemberListScroller = &scroller.AddComponent<engine::ScrollArea>();
-        popup.MemberListScroller->SetVisibleLength(6.4f);
+        popup.MemberListScroller->SetSize({5.0f, 6.2f});
         GameObject& list = Child("MemberListContainer", scroller);
         popup.MemberListContainer = &list.AddComponent<engine::LayoutContainer>();
         popup.MemberListContainer->spacing = 0.05f;
+        popup.MemberListContainer->SetRect({-2.5f, -3.1f, 5.0f, 6.2f});
         popup.MemberListScroller->SetContent(&list);
         GameObject& loading = Child("Loading", innerObject, {0, 0, -0.2f});
         loading.AddComponent<engine::SpriteView>("load_wheel").SetSize({0.8f, 0.8f});

@@ -26,6 +26,7 @@ class GuildMatchRankingsPopup : public Popup {
     static constexpr const char* kRowTemplate = "Prefabs/Arena/LeaderboardEntry";
     static constexpr float kRowHeight = 0.9f;
     static constexpr float kRowWidth = 5.0f;
+    static constexpr float kRestInset = 1.0f;
 
     engine::Handle<engine::CameraAnchor> CameraAnchor;
     engine::Handle<engine::GameObject> ContentContainer;
