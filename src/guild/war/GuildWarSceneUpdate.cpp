@@ -309,7 +309,8 @@ void GuildWarSceneController::ShowSelectDeckPopup() {
         auto* chosen = dynamic_cast<GuildWarDeckPopup*>(&hidden);
         if (!alive.Alive() || !chosen || chosen->SelectedDeckID() == current) return;
         DeckManager* deckManager = Managers::Deck();
-        if (!deckManager) return;
+        // The manager sends nothing (and never answers) for a deck it does not hold.
+        if (!deckManager || !deckManager->GetDeckByID(chosen->SelectedDeckID())) return;
         touchEnabled(false);
         PopupManager* loadingPopups = Managers::Popup();
         engine::Handle<Popup> loading(loadingPopups ? loadingPopups->Loading("", {}, {}, true, false) : nullptr);
