@@ -118,6 +118,8 @@
 #include "tutorial/TutorialViewTemplates.h"
 // The campaign map screen.
 #include "campaign/MapSceneController.h"
+// The rumble screen, its popups and the rumble button of the guild events popup.
+#include "guild/war/GuildWarSceneController.h"
 
 namespace {
 
@@ -154,6 +156,9 @@ void ClientRoot::Install() {
     HeroSquadSceneController::RegisterScene();
     // The deck screen: the deck and the collection, saved on leaving.
     EditDeckSceneController::RegisterScene();
+    // The rumble screen, its popups and the rumble button of the guild events popup.
+    GuildWarScene::RegisterScene();
+    GuildWarScene::RegisterTemplates();
     // Every other screen the navigation names loads as an empty scene until it has a view.
     RegisterMissingScreens();
     CardView::RegisterTemplates();

@@ -3,6 +3,7 @@
 #include "campaign/AchievementManager.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "guild/ChatManager.h"
@@ -45,9 +46,9 @@ T* ShowTitled(const char* title) {
 }
 
 template <class T>
-void RegisterTitled() {
+void RegisterTitled(std::function<void(engine::GameObject&)> entries = {}) {
     if (engine::Templates::IsRegistered(T::kTemplate)) return;
-    engine::Templates::Register(T::kTemplate, [](engine::GameObject& root) {
+    engine::Templates::Register(T::kTemplate, [entries](engine::GameObject& root) {
         auto& popup = root.AddComponent<T>();
         engine::GameObject& title = engine::GameObject::Create("Title", &root);
         title.transform().SetLocalPosition({0, 2.5f, 0});
@@ -55,6 +56,7 @@ void RegisterTitled() {
         engine::GameObject& close = engine::GameObject::Create("CloseButton", &root);
         close.transform().SetLocalPosition({3.5f, 2.5f, 0});
         close.AddComponent<engine::Button>().onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
+        if (entries) entries(root);
     });
 }
 
@@ -78,7 +80,13 @@ void JoinGuildPopup::OnAfterShow() {
 
 void GuildPopups::RegisterTemplates() {
     RegisterTitled<GuildPopup>();
-    RegisterTitled<GuildEventsPopup>();
+    RegisterTitled<GuildEventsPopup>([](engine::GameObject& root) {
+        // The rumble entry, placed by name: the button lives above the guild folder.
+        if (!engine::ComponentTypes::IsRegistered("GuildWarButton")) return;
+        engine::GameObject& rumble = engine::GameObject::Create("RumbleButton", &root);
+        rumble.transform().SetLocalPosition({0, 0.8f, -0.1f});
+        engine::ComponentTypes::AddTo(rumble, "GuildWarButton", nlohmann::json::object());
+    });
     RegisterTitled<JoinGuildPopup>();
 }
 

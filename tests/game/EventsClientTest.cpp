@@ -135,10 +135,11 @@ TEST_F(EventsClient, GoToEvent_FromTheHomeScreen) {
     EXPECT_EQ(engine::GameObject::FindObjectOfType<QuestsPopup>()->HighlightedQuest(), -1);
     EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::Home);
 
-    // The rumble is the home screen's to open.
+    // The rumble is the home screen's to open: it hears the broadcast and opens the rumble screen.
     events.GoToEvent(25, {});
     EXPECT_EQ(heard, std::vector<std::string>{"GO_TO_GUILD_WAR"});
-    EXPECT_FALSE(Managers::Screen()->IsLoading());
+    ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading(); }));
+    EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::GuildWar);
 
     // The arena is another screen.
     events.GoToEvent(23, {});

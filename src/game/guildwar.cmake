@@ -1,0 +1,2 @@
+# The rumble screen.
+list(APPEND FOLDER_LIBS quobbly_guildwar)
