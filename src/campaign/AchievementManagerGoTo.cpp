@@ -4,6 +4,7 @@
 
 #include "campaign/AchievementManager.h"
 #include "campaign/MissionManager.h"
+#include "campaign/WatchAdsPopup.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -105,8 +106,14 @@ void AchievementManager::GoToQuest(const ServiceDeepLinkData& quest, const Store
         case QuestType::GuildWars:
             if (IHomeGuilds* guilds = IHomeGuilds::Current()) guilds->GoToGuildWar();
             break;
+        case QuestType::AdBoost:
+            if (PopupManager* popups = Managers::Popup()) {
+                WatchAdsPopup::RegisterTemplate();
+                if (auto* ads = popups->Load<WatchAdsPopup>()) ads->Init("Quests Popup", std::nullopt).Show();
+            }
+            break;
         default:
-            // The ad-boost quests' popup comes with the store's screens; the rest have no place.
+            // The rest have no place to go.
             break;
     }
 

@@ -114,6 +114,9 @@
 #include "collection/EditDeckScene.h"
 // The campaign map screen.
 #include "campaign/MapSceneController.h"
+// The quests popup: its rows, tabs and their "nav_actions" events; the ad-boost quests' popup.
+#include "campaign/QuestsPopup.h"
+#include "campaign/WatchAdsPopup.h"
 
 namespace {
 
@@ -294,6 +297,12 @@ void ClientRoot::Install() {
         auto pass = store ? store->MegaQuestPass() : nullptr;
         SaleItemPopup* popup = pass && popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr;
         if (popup) popup->Init(std::move(pass), navigation, description).Show();
+    });
+    // The quests popup: its rows, tabs and their "nav_actions" events; the ad-boost quests' popup.
+    QuestsPopup::RegisterTemplate();
+    WatchAdsPopup::RegisterTemplate();
+    QuestsPopup::SetBasicEventSender([](const std::string& name, const AnalyticsArgs& args) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, args);
     });
     // The incomplete-deck warning that battle starts check first; the mission popup's deck check.
     IncompleteDeckPopup::RegisterTemplate();
