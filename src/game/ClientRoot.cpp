@@ -117,6 +117,8 @@
 // The quests popup: its rows, tabs and their "nav_actions" events; the ad-boost quests' popup.
 #include "campaign/QuestsPopup.h"
 #include "campaign/WatchAdsPopup.h"
+// The mega quest outside the quests popup: home buttons, reminders and the token-boost badge.
+#include "campaign/MegaQuestAnnouncements.h"
 
 namespace {
 
@@ -303,6 +305,30 @@ void ClientRoot::Install() {
     WatchAdsPopup::RegisterTemplate();
     QuestsPopup::SetBasicEventSender([](const std::string& name, const AnalyticsArgs& args) {
         if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, args);
+    });
+    // The mega quest outside the quests popup: home buttons, reminders and the token-boost badge.
+    // The pass is offered in the sale item popup until the store's bundle popups exist.
+    MegaQuestOffers::Install({
+        [] {
+            const StoreManager* store = Managers::Store();
+            return store ? store->MegaQuestPass() : nullptr;
+        },
+        [](const MegaQuestOffers::ItemPtr& pass, const StoreNavigationData& navigation, const std::string& description) {
+            PopupManager* popups = Managers::Popup();
+            if (SaleItemPopup* popup = popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr)
+                popup->Init(pass, navigation, description).Show();
+        },
+        [](const MegaQuestOffers::ItemPtr& pass, const MegaQuestOffers::ItemPtr&, const StoreNavigationData& navigation) {
+            PopupManager* popups = Managers::Popup();
+            if (SaleItemPopup* popup = popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr)
+                popup->Init(pass, navigation, {}).Show();
+        },
+    });
+    MegaQuestReminderPopup::RegisterTemplate();
+    MegaQuestRewardsContainer::SetProgressReminder(
+        [](const ServiceMegaQuestData& megaQuest) { MegaQuestReminderPopup::ShowProgressComplete(megaQuest); });
+    TokenBonus::SetBasicEventSender([](const std::string& name) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, {});
     });
     // The incomplete-deck warning that battle starts check first; the mission popup's deck check.
     IncompleteDeckPopup::RegisterTemplate();
