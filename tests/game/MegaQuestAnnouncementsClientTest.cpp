@@ -11,6 +11,7 @@
 
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
+#include "fixture/BaseUrl.h"
 #include "campaign/AchievementManager.h"
 #include "campaign/MegaQuestAnnouncements.h"
 #include "campaign/QuestsPopup.h"
@@ -43,7 +44,7 @@ class MegaQuestAnnouncementsClient : public ClientFixture {
                                        {"premium_pass", true}};
         if (linked) pass["linked_bundle_id"] = 302;
         init["store_items"].push_back(pass);
-        server_->SetReply("init", fixture::FixtureReply::Text(init.dump()));
+        server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
         BootHome();
     }
     void TearDown() override {

@@ -15,7 +15,13 @@
 
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
+#include "fixture/BaseUrl.h"
 #include "campaign/AchievementManager.h"
+#include "campaign/MissionManager.h"
+#include "campaign/MegaQuestRewardsContainer.h"
+#include "engine/UiLayout.h"
+#include "engine/UiToggleGroup.h"
+#include "rewards/MegaQuestMilestone.h"
 #include "campaign/QuestView.h"
 #include "campaign/QuestsPopup.h"
 #include "campaign/WatchAdsPopup.h"
@@ -69,7 +75,7 @@ class QuestsPopupClient : public ClientFixture {
         }
         quests.push_back(multi);
         if (change) change(init);
-        server_->SetReply("init", fixture::FixtureReply::Text(init.dump()));
+        server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
         BootHome();
         server_->ClearRequests();
     }
@@ -324,16 +330,22 @@ TEST_F(QuestsPopupClient, MissionQuest_StartDialogOnce_ThenTheMapOnItsCampaign_S
 
     // On the map itself: the dialog was shown, so the map scrolls and opens the mission at once.
     std::vector<std::string> heard;
-    Messenger::AddListener<int, std::optional<std::string>>(
+    Messenger::AddListener<int, std::string>(
         "MAP_SCROLL_TO_CAMPAIGN", owner_.Watch(),
-        [&heard](int id, std::optional<std::string>) { heard.push_back("scroll " + std::to_string(id)); });
+        [&heard](int id, std::string track) { heard.push_back("scroll " + std::to_string(id) + " [" + track + "]"); });
     Messenger::AddListener<int>("MAP_SHOW_MISSION", owner_.Watch(),
                                 [&heard](int id) { heard.push_back("mission " + std::to_string(id)); });
+    // The map opens the quest's mission.
+    ASSERT_TRUE(RunUntil([] { return Managers::Popup()->popupIsOpen(); }));
+    Managers::Popup()->HideAllPopups(true);
+    ASSERT_TRUE(RunUntil([] { return Managers::Screen()->TouchEnabled() && !Managers::Popup()->popupIsOpen(); }));
     QuestsPopup& onMap = Open(-1, Tab::MegaQuests);
     onMap.HandleQuestAction(1201);
     ASSERT_TRUE(RunUntil([&heard] { return !heard.empty(); }));
-    EXPECT_EQ(heard, (std::vector<std::string>{"scroll 2", "mission 21"}));
-    EXPECT_EQ(Managers::Screen()->NextScreen(), TScreen::Map);
+    const auto campaign = Managers::Mission()->GetCampaign(2);
+    const std::string track = campaign && campaign->Track ? *campaign->Track : "";
+    EXPECT_EQ(heard, (std::vector<std::string>{"scroll 2 [" + track + "]", "mission 21"}));
+    EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::Map);
     EXPECT_FALSE(Managers::Screen()->IsLoading()) << "no reload";
 }
 
@@ -365,7 +377,7 @@ TEST_F(QuestsPopupClient, GoToQuest_OnTheHomeScreen_ByType) {
         quests.GoToQuest(quest, {"quests_popup", "", -1});
         EXPECT_EQ(heard, c.events);
         EXPECT_EQ(engine::PlayerPrefs::GetInt("showFirstQuestPrompt", 1), 0) << "every call clears the arrow";
-        EXPECT_EQ(Managers::Screen()->NextScreen(), TScreen::Home);
+        EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::Home);
         EXPECT_FALSE(Managers::Screen()->IsLoading());
         Managers::Popup()->HideAllPopups(true);
         RunUntil([] { return !Managers::Popup()->popupIsOpen(); });
@@ -399,6 +411,7 @@ TEST_F(QuestsPopupClient, GoToQuest_OnTheHomeScreen_ByType) {
     ServiceAchievementData combat;
     combat.Type = static_cast<int>(T::Combat);
     quests.GoToQuest(combat, {"quests_popup", "", -1});
+    EXPECT_TRUE(Managers::Screen()->IsLoading());
     EXPECT_EQ(Managers::Screen()->NextScreen(), TScreen::PvP);
 }
 
