@@ -244,7 +244,7 @@ void MegaQuestReminderPopup::RegisterTemplate() {
         });
         popup._buyPassButton = &buy;
         engine::GameObject& close = templateparts::Child("CloseButton", root, {-1.6f, -1.7f, 0});
-        close.AddComponent<engine::SpriteView>("button_frame").SetSize({2.2f, 0.8f});
+        close.AddComponent<engine::SpriteView>("quests_button").SetSize({2.2f, 0.8f});
         templateparts::Text(close, "Label", LocalizationUtil::LocalizeUI("Close"));
         templateparts::Tappable(close, {2.2f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
             popup.Hide();

@@ -95,7 +95,7 @@ void BuildRow(GameObject& root, QuestView& view, bool part) {
     view.Lock = &Marker(root, "Lock", "quest_lock", {-4.6f, -0.5f, 0}, 0.6f);
     view.Checkmark = &Marker(root, "Checkmark", "quest_check", {-4.6f, -0.5f, 0}, 0.6f);
     view.HasDialog = &Marker(root, "HasDialog", "quest_dialog", {-5.6f, 0.6f, 0}, 0.55f);
-    view.NotificationBadge = &Marker(root, "NotificationBadge", "badge_new", {-5.7f, -0.7f, 0}, 0.5f);
+    view.NotificationBadge = &Marker(root, "NotificationBadge", "quest_badge_new", {-5.7f, -0.7f, 0}, 0.5f);
     view.TitleText = &SmallText(root, "TitleText", {}, {-1.2f, 0.6f, 0}, 0.8f);
     view._descriptionText = &SmallText(root, "Description", {}, {-1.2f, 0.05f, 0}, 0.6f);
     GameObject& barFrame = Child("ProgressBarFrame", root, {-1.2f, -0.6f, 0});
@@ -138,23 +138,23 @@ engine::Toggle& TabButton(GameObject& parent, QuestsPopup& popup, QuestsPopup::Q
     toggle.SetSize(kTabSize);
     Child("Background", object).AddComponent<engine::SpriteView>("dialog_blue_tab").SetSize(kTabSize);
     SmallText(object, "Label", LocalizationUtil::LocalizeUI(QuestsPopup::TabName(tab)), {}, 0.7f);
-    popup._tabNotificationBadges.emplace_back(&Marker(object, "Badge", "badge_new", {1.15f, 0.3f, 0}, 0.4f));
+    popup._tabNotificationBadges.emplace_back(&Marker(object, "Badge", "quest_badge_new", {1.15f, 0.3f, 0}, 0.4f));
     return toggle;
 }
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<QuestsPopup>();
     GameObject& back = Child("DefaultBackground", root);
-    Sliced(back, "popup_frame", {16.4f, 10.2f});
+    Sliced(back, "quests_popup_frame", {16.4f, 10.2f});
     popup._defaultBackground = &back;
     GameObject& megaBack = Child("MegaQuestBackground", root);
-    Sliced(megaBack, "popup_frame_mq", {16.4f, 10.2f});
+    Sliced(megaBack, "quests_popup_frame_mq", {16.4f, 10.2f});
     popup._megaQuestBackground = &megaBack;
     GameObject& inlet = Child("DefaultInletBackground", root, {0, -0.6f, 0});
-    Sliced(inlet, "popup_inlet", {15.6f, 8.0f});
+    Sliced(inlet, "quests_popup_inlet", {15.6f, 8.0f});
     popup._defaultInletBackground = &inlet;
     GameObject& megaInlet = Child("MegaQuestInletBackground", root, {0, -0.6f, 0});
-    Sliced(megaInlet, "popup_inlet_mq", {15.6f, 8.0f});
+    Sliced(megaInlet, "quests_popup_inlet_mq", {15.6f, 8.0f});
     popup._megaQuestInletBackground = &megaInlet;
 
     popup._megaQuestTitles.emplace_back(&Text(root, "Title", LocalizationUtil::LocalizeUI("Quests"), {0, 4.6f, 0}));
@@ -176,7 +176,7 @@ void BuildPopup(GameObject& root) {
     popup._infoButton = &info;
 
     GameObject& close = Child("CloseButton", root, {7.7f, 4.7f, 0});
-    close.AddComponent<engine::SpriteView>("btn_close").SetSize({0.8f, 0.8f});
+    close.AddComponent<engine::SpriteView>("quests_close").SetSize({0.8f, 0.8f});
     Tappable(close, {0.8f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
 
     // The quests view: the milestone bar on top, the list under it.
@@ -221,14 +221,14 @@ void BuildPopup(GameObject& root) {
 }  // namespace
 
 void QuestView::RegisterTemplates() {
-    RegisterTile(kXPTile, "icon_xp");
-    RegisterTile(kSoftTile, "icon_gold");
-    RegisterTile(kHardTile, "icon_gems");
-    RegisterTile(kInkTile, "icon_salvage");
+    RegisterTile(kXPTile, "quest_reward_xp");
+    RegisterTile(kSoftTile, "quest_reward_gold");
+    RegisterTile(kHardTile, "quest_reward_gems");
+    RegisterTile(kInkTile, "quest_reward_salvage");
     RegisterTile(kPackTile, "icon_pack1");
     RegisterTile(kCardGenericTile, "icon_card_001");
-    RegisterTile(kItemTile, "icon_item");
-    RegisterTile(kFragmentTile, "icon_mythic_fragment");
+    RegisterTile(kItemTile, "quest_reward_item");
+    RegisterTile(kFragmentTile, "quest_reward_fragment");
     templateparts::RegisterOnce(kCardTile, &BuildCardTile);
     templateparts::RegisterOnce(kTemplate, [](GameObject& root) { BuildRow(root, root.AddComponent<QuestView>(), false); });
     templateparts::RegisterOnce(kSubQuestTemplate,

@@ -15,10 +15,10 @@ WatchAdsPopup& WatchAdsPopup::Init(std::string trackingContext, std::optional<st
 void WatchAdsPopup::RegisterTemplate() {
     templateparts::RegisterOnce(kTemplate, [](engine::GameObject& root) {
         auto& popup = root.AddComponent<WatchAdsPopup>();
-        root.AddComponent<engine::SpriteView>("popup_frame").SetSize({8.0f, 4.0f});
+        root.AddComponent<engine::SpriteView>("quests_ads_back").SetSize({8.0f, 4.0f});
         popup.Title = &templateparts::Text(root, "Title", {}, {0, 1.2f, 0});
         engine::GameObject& close = templateparts::Child("CloseButton", root, {0, -1.2f, 0});
-        close.AddComponent<engine::SpriteView>("button_frame").SetSize({2.2f, 0.8f});
+        close.AddComponent<engine::SpriteView>("quests_button").SetSize({2.2f, 0.8f});
         templateparts::Text(close, "Label", Quobbly::Utils::LocalizationUtil::LocalizeUI("Close"));
         templateparts::Tappable(close, {2.2f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
             popup.Hide();

@@ -117,6 +117,8 @@
 // The quests popup: its rows, tabs and their "nav_actions" events; the ad-boost quests' popup.
 #include "campaign/QuestsPopup.h"
 #include "campaign/WatchAdsPopup.h"
+#include "campaign/QuestMarkers.h"
+#include "engine/SceneManager.h"
 // The mega quest outside the quests popup: home buttons, reminders and the token-boost badge.
 #include "campaign/MegaQuestAnnouncements.h"
 
@@ -305,6 +307,11 @@ void ClientRoot::Install() {
     WatchAdsPopup::RegisterTemplate();
     QuestsPopup::SetBasicEventSender([](const std::string& name, const AnalyticsArgs& args) {
         if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, args);
+    });
+    // The quest buttons of the home screen and the map carry the quest markers.
+    engine::SceneManager::AddSceneLoaded([](engine::Scene&, engine::LoadSceneMode) {
+        for (const char* path : QuestMarkers::kButtonPaths)
+            if (engine::GameObject* button = engine::GameObject::FindByPath(path)) QuestMarkers::AttachTo(*button);
     });
     // The mega quest outside the quests popup: home buttons, reminders and the token-boost badge.
     // The pass is offered in the sale item popup until the store's bundle popups exist.
