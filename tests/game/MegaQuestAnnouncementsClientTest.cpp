@@ -14,12 +14,22 @@
 #include "fixture/BaseUrl.h"
 #include "campaign/AchievementManager.h"
 #include "campaign/MegaQuestAnnouncements.h"
+#include "campaign/MegaQuestChaseRewardsView.h"
+#include "campaign/MegaquestAnnouncementPopup.h"
+#include "cardviews/CardView.h"
+#include "engine/Display.h"
+#include "rewards/ItemView.h"
+#include "support/TempDir.h"
+#include <cstdlib>
+#include <filesystem>
 #include "campaign/QuestsPopup.h"
 #include "core/Managers.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/UiSpriteView.h"
+#include "records/ServiceCardData.h"
 #include "records/ServiceMegaQuestData.h"
+#include "records/ServiceStoreItemData.h"
 #include "store/SaleItemPopup.h"
 #include "ui/PopupManager.h"
 
@@ -83,6 +93,7 @@ class MegaQuestAnnouncementsClient : public ClientFixture {
     }
 
     int today_ = 100;
+    testsupport::TempDir pictures_;
 };
 
 TEST_F(MegaQuestAnnouncementsClient, PassButtonDot_ByTimeLeftAndLocalDay) {
@@ -173,6 +184,66 @@ TEST_F(MegaQuestAnnouncementsClient, Reminders_OncePerMegaQuest_BuyPassOffersThe
     badge.OnTap();
     ASSERT_TRUE(RunUntil([] { return Managers::Popup()->popupIsOpen(); }));
     HideAll();
+}
+
+TEST_F(MegaQuestAnnouncementsClient, Announcement_ChaseSlotsByCardsAndItems_DrawnThroughTheDisplay) {
+    Boot(30);
+    const ServiceMegaQuestData& quest = *Managers::Achievement()->MegaQuest();
+    MegaquestAnnouncementPopup::RegisterTemplate();
+    auto* popup = Managers::Popup()->Load<MegaquestAnnouncementPopup>();
+    ASSERT_NE(popup, nullptr);
+    auto pass = std::make_shared<ServiceStoreItemData>();
+    pass->Name = "Season Pass";
+    pass->PremiumCost = 500;
+    pass->ChaseMilestones = {0, 1};
+    popup->Init(pass, {"announcement_popup", "", -1}, quest).Show();
+    ASSERT_TRUE(RunUntil([] { return Visible<MegaquestAnnouncementPopup>() != nullptr; }));
+    MegaquestAnnouncementView& view = *popup->_megaquestAnnouncementView;
+    MegaQuestChaseRewardsView& strip = *view._topRewardsView;
+    const auto slotsOn = [&strip] {
+        std::pair<int, int> on{0, 0};
+        for (const auto& card : strip._chaseCards) on.first += card && card->gameObject().activeSelf();
+        for (const auto& item : strip._chaseRewards) on.second += item && item->gameObject().activeSelf();
+        return on;
+    };
+    // The premium lane holds cards 201 and 103; premium milestone 1 is a card, 2 none in the catalogue.
+    EXPECT_EQ(slotsOn().first, static_cast<int>(quest.GetChaseCards().size()));
+    EXPECT_EQ(view._costDisplays[0]->text(), "500");
+    EXPECT_EQ(view._ticker->text(), "30d 0h");
+    {
+        EXPECT_TRUE(engine::Display::Capture(pictures_.path() / "MegaquestAnnouncementPopup.png"));
+        if (const char* keep = std::getenv("QUOBBLY_KEEP_SHOTS")) {
+            std::filesystem::create_directories(keep);
+            std::filesystem::copy_file(pictures_.path() / "MegaquestAnnouncementPopup.png",
+                                       std::filesystem::path(keep) / "MegaquestAnnouncementPopup.png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+    // Fewer and more cards than slots; items by count; an unknown card or item hides its slot.
+    const auto card = [](int id) { return std::make_shared<ServiceCardData>(id, 1, 0, 0, false); };
+    ServiceMegaQuestMilestoneData energy;
+    energy.ItemId = 1001;
+    energy.RewardQuantity = 3;
+    ServiceMegaQuestMilestoneData unknown;
+    unknown.ItemId = 987654;
+    struct Case {
+        const char* name;
+        std::map<int, std::shared_ptr<ServiceCardData>> cards;
+        std::vector<ServiceMegaQuestMilestoneData> items;
+        std::pair<int, int> on;
+    };
+    const int cardSlots = static_cast<int>(strip._chaseCards.size());
+    for (const Case& c : {Case{"none", {}, {}, {0, 0}}, Case{"one card, one item", {{101, card(101)}}, {energy}, {1, 1}},
+                          Case{"more cards than slots", {{101, card(101)}, {102, card(102)}, {103, card(103)}, {201, card(201)}},
+                               {energy, energy, energy}, {cardSlots, static_cast<int>(strip._chaseRewards.size())}},
+                          Case{"unknown card and item", {{424242, card(424242)}, {101, card(101)}}, {unknown, energy}, {1, 1}}}) {
+        SCOPED_TRACE(c.name);
+        strip.Init(c.cards, c.items);
+        EXPECT_EQ(slotsOn(), c.on);
+    }
+    strip.Init({}, {energy});
+    EXPECT_EQ(strip._chaseRewards[0]->QuantityText->text(), "3");
 }
 
 }  // namespace

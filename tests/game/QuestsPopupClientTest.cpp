@@ -28,6 +28,9 @@
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Display.h"
+#include "engine/Templates.h"
+#include "net/JSONObject.h"
+#include "campaign/QuestMarkers.h"
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
 #include "engine/PlayerPrefs.h"
@@ -413,6 +416,126 @@ TEST_F(QuestsPopupClient, GoToQuest_OnTheHomeScreen_ByType) {
     quests.GoToQuest(combat, {"quests_popup", "", -1});
     EXPECT_TRUE(Managers::Screen()->IsLoading());
     EXPECT_EQ(Managers::Screen()->NextScreen(), TScreen::PvP);
+}
+
+}  // namespace
+
+namespace {
+
+class QuestViewClient : public QuestsPopupClient {
+  protected:
+    QuestView& View(const std::string& json) {
+        QuestView::RegisterTemplates();
+        engine::GameObject* row = engine::Templates::Instantiate(QuestView::kTemplate);
+        EXPECT_NE(row, nullptr);
+        auto& view = *row->GetComponent<QuestView>();
+        view.initialize(std::make_shared<ServiceAchievementData>(VyxCore::Data::JSONObject::FromText(json)), false);
+        return view;
+    }
+};
+
+TEST_F(QuestViewClient, Countdown_ColourByHoursOfTheDay_ExpiredInRed) {
+    Boot();
+    QuestView& view = View(R"({"id":5001,"type":1,"name":"Timed","progress":0,"max_progress":1,"end_time":1,"duration":1})");
+    EXPECT_FALSE(view._progressBarFrame->activeSelf()) << "a goal of one has no bar";
+    struct Case {
+        float seconds;
+        std::string text;
+        engine::Color colour;
+    };
+    const engine::Color red{1, 0, 0, 1}, yellow{1, 235.0f / 255, 4.0f / 255, 1}, white = engine::Color::white();
+    for (const Case& c : {Case{25 * 3600.0f, "25:00:00", red}, Case{13 * 3600.0f, "13:00:00", white},
+                          Case{3 * 3600.0f, "03:00:00", yellow}, Case{3599.5f, "00:59:59", red},
+                          Case{0, "Expired", red}}) {
+        SCOPED_TRACE(c.text);
+        view.questTimeRemaining = c.seconds;
+        view.RefreshCountdownDisplay();
+        EXPECT_TRUE(view.TimerFrame->activeSelf());
+        EXPECT_EQ(view.TimerText->text(), c.text);
+        EXPECT_FLOAT_EQ(view.TimerText->color().g, c.colour.g);
+        EXPECT_FLOAT_EQ(view.TimerText->color().b, c.colour.b);
+    }
+    // Tapped once expired: the expired message, not the row's action.
+    int actions = 0;
+    view.SetOnShowInfo([&actions](int) { ++actions; });
+    view.ShowInfo();
+    EXPECT_EQ(actions, 0);
+    EXPECT_TRUE(RunUntil([] { return Managers::Popup()->popupIsOpen(); }));
+    view.questTimeRemaining = 60;
+    view.ShowInfo();
+    EXPECT_EQ(actions, 1);
+}
+
+TEST_F(QuestViewClient, RewardTiles_InOrder_OneStays_SeveralTakeTurns_CardsGeneric) {
+    Boot();
+    struct Case {
+        const char* name;
+        std::string rewards;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c : {
+             Case{"one tile", R"({"gold":50})", {"+50"}},
+             Case{"three tiles", R"({"xp":5,"gold":50,"hc":3})", {"+5", "+50", "+3"}},
+             Case{"two cards", R"({"card":[{"id":101},{"id":102}]})", {"x2"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        QuestView& view = View(R"({"id":5002,"type":1,"name":"Rewards","progress":1,"max_progress":4,"rewards":)" +
+                               c.rewards + "}");
+        EXPECT_TRUE(view._progressBarFrame->activeSelf());
+        EXPECT_EQ(view._progressText->text(), "1/4");
+        ASSERT_EQ(view.Rewards().size(), c.texts.size());
+        for (std::size_t i = 0; i < c.texts.size(); ++i)
+            EXPECT_EQ(view.Rewards()[i]->GetComponentInChildren<engine::Label>(true)->text(), c.texts[i]);
+        RunUntil([] { return false; }, 2);
+        const auto shown = [&view] {
+            std::vector<int> on;
+            for (std::size_t i = 0; i < view.Rewards().size(); ++i)
+                if (view.Rewards()[i]->activeSelf()) on.push_back(static_cast<int>(i));
+            return on;
+        };
+        EXPECT_EQ(shown(), std::vector<int>{0});
+        // Over two cycle times the tiles take turns; a single tile stays.
+        RunUntil([&view, &shown] { return view.Rewards().size() > 1 && shown() == std::vector<int>{1}; }, 200);
+        EXPECT_EQ(shown(), view.Rewards().size() > 1 ? std::vector<int>{1} : std::vector<int>{0});
+        engine::Destroy(&view.gameObject());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuestsPopupClient, HomeQuestButton_Markers_BadgeCounterAndFirstQuestArrow) {
+    engine::PlayerPrefs::SetInt(FirstQuestPrompt::SHOW_FIRST_QUEST_PROMPT, 1);
+    Boot();
+    engine::GameObject* button = engine::GameObject::FindByPath("/UIContainer/QuestsButton");
+    ASSERT_NE(button, nullptr);
+    QuestButton* badge = button->GetComponent<QuestButton>();
+    ASSERT_NE(badge, nullptr) << "the home screen's quest button carries the markers";
+    AchievementManager& quests = *Managers::Achievement();
+    const int unseen = quests.UnseenAchievementCount();
+    ASSERT_GT(unseen, 0);
+    EXPECT_TRUE(badge->_claimable->activeSelf());
+    EXPECT_TRUE(badge->_notification->activeSelf());
+    EXPECT_EQ(engine::Ui::LabelText("/UIContainer/QuestsButton/QuestMarkers/NewQuests/Text"), std::to_string(unseen));
+    auto* prompt = button->GetComponentInChildren<FirstQuestPrompt>();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->Arrow->activeSelf());
+
+    // Navigation to a quest takes the arrow away.
+    ServiceAchievementData level;
+    level.Type = static_cast<int>(ServiceDeepLinkData::QuestType::PlayerLevel);
+    quests.GoToQuest(level, {"quests_popup", "", -1});
+    EXPECT_FALSE(prompt->Arrow->activeSelf());
+
+    // Every quest seen and nothing claimable: the badge and the counter go.
+    quests.MarkSeenAchievements(quests.GetAllAchievements());
+    Messenger::Broadcast("ACHIEVEMENTS_UPDATED");
+    badge->Refresh();
+    const bool claimable = quests.MegaQuestMilestoneClaimable();
+    EXPECT_EQ(badge->_claimable->activeSelf(), claimable);
+    EXPECT_EQ(badge->_notification->activeSelf(), claimable);
+    if (claimable) EXPECT_EQ(engine::Ui::LabelText("/UIContainer/QuestsButton/QuestMarkers/NewQuests/Text"), "0");
 }
 
 }  // namespace
