@@ -4,6 +4,7 @@
 
 #include "campaign/AchievementManager.h"
 #include "campaign/MissionManager.h"
+#include "campaign/WatchAdsPopup.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -105,8 +106,14 @@ void AchievementManager::GoToQuest(const ServiceDeepLinkData& quest, const Store
         case QuestType::GuildWars:
             if (IHomeGuilds* guilds = IHomeGuilds::Current()) guilds->GoToGuildWar();
             break;
+        case QuestType::AdBoost:
+            if (PopupManager* popups = Managers::Popup()) {
+                WatchAdsPopup::RegisterTemplate();
+                if (auto* ads = popups->Load<WatchAdsPopup>()) ads->Init("Quests Popup", std::nullopt).Show();
+            }
+            break;
         default:
-            // The ad-boost quests' popup comes with the store's screens; the rest have no place.
+            // The rest have no place to go.
             break;
     }
 
@@ -118,10 +125,10 @@ void AchievementManager::GoToQuest(const ServiceDeepLinkData& quest, const Store
     const auto has = [&parameters](const char* key) { return parameters->contains(key); };
     if (current == TScreen::Map && has("PARAM_CAMPAIGN_ID")) {
         if (const auto campaign = ParseInt(parameters->at("PARAM_CAMPAIGN_ID"))) {
+            // The map reads the track as text, empty for the classic track.
             const auto track = parameters->find("PARAM_TRACK_ID");
-            Messenger::Broadcast<int, std::optional<std::string>>(
-                "MAP_SCROLL_TO_CAMPAIGN", *campaign,
-                track != parameters->end() ? std::optional<std::string>(track->second) : std::nullopt);
+            Messenger::Broadcast<int, std::string>("MAP_SCROLL_TO_CAMPAIGN", *campaign,
+                                                   track != parameters->end() ? track->second : std::string());
         }
         if (has("PARAM_MISSION_ID")) {
             if (const auto mission = ParseInt(parameters->at("PARAM_MISSION_ID")))

@@ -2,6 +2,7 @@
 #include "campaign/QuestsPopup.h"
 #include "core/Managers.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -12,11 +13,16 @@ QuestsPopup* OpenQuestsPopup() {
     return nullptr;
 }
 
+// One instance, kept while hidden and initialised again on every opening.
 QuestsPopup* LoadQuestsPopup() {
+    static engine::Handle<QuestsPopup> kept;
+    if (kept) return kept.get();
     PopupManager* popups = Managers::Popup();
     if (!popups) return nullptr;
     QuestsPopup::RegisterTemplate();
-    return popups->Load<QuestsPopup>();
+    kept = popups->Load<QuestsPopup>();
+    if (kept) kept->DontDestroyOnHide = true;
+    return kept.get();
 }
 
 }  // namespace
@@ -28,8 +34,7 @@ void AchievementManager::ShowQuestsPopup(int questID) {
     }
     QuestsPopup* popup = LoadQuestsPopup();
     if (!popup) return;
-    popup->Init(QuestsPopup::QuestTab::Unset).HighlightQuest(questID);
-    popup->Show();
+    popup->Init(questID, QuestsPopup::QuestTab::Unset).Show();
 }
 
 void AchievementManager::ShowQuestsPopupOnTab(int tab) {
@@ -38,9 +43,9 @@ void AchievementManager::ShowQuestsPopupOnTab(int tab) {
         open->SelectTab(questTab);
         return;
     }
-    if (QuestsPopup* popup = LoadQuestsPopup()) popup->Init(questTab).ShowOrQueue();
+    if (QuestsPopup* popup = LoadQuestsPopup()) popup->Init(-1, questTab).ShowOrQueue();
 }
 
 void AchievementManager::ShowQuestsRewardsTab() {
-    if (QuestsPopup* open = OpenQuestsPopup()) open->SelectTab(QuestsPopup::QuestTab::Rewards);
+    if (QuestsPopup* open = OpenQuestsPopup()) open->ShowRewards();
 }

@@ -120,6 +120,13 @@
 #include "campaign/MapSceneController.h"
 // The rumble screen, its popups and the rumble button of the guild events popup.
 #include "guild/war/GuildWarSceneController.h"
+// The quests popup: its rows, tabs and their "nav_actions" events; the ad-boost quests' popup.
+#include "campaign/QuestsPopup.h"
+#include "campaign/WatchAdsPopup.h"
+#include "campaign/QuestMarkers.h"
+#include "engine/SceneManager.h"
+// The mega quest outside the quests popup: home buttons, reminders and the token-boost badge.
+#include "campaign/MegaQuestAnnouncements.h"
 
 namespace {
 
@@ -303,6 +310,41 @@ void ClientRoot::Install() {
         auto pass = store ? store->MegaQuestPass() : nullptr;
         SaleItemPopup* popup = pass && popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr;
         if (popup) popup->Init(std::move(pass), navigation, description).Show();
+    });
+    // The quests popup: its rows, tabs and their "nav_actions" events; the ad-boost quests' popup.
+    QuestsPopup::RegisterTemplate();
+    WatchAdsPopup::RegisterTemplate();
+    QuestsPopup::SetBasicEventSender([](const std::string& name, const AnalyticsArgs& args) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, args);
+    });
+    // The quest buttons of the home screen and the map carry the quest markers.
+    engine::SceneManager::AddSceneLoaded([](engine::Scene&, engine::LoadSceneMode) {
+        for (const char* path : QuestMarkers::kButtonPaths)
+            if (engine::GameObject* button = engine::GameObject::FindByPath(path)) QuestMarkers::AttachTo(*button);
+    });
+    // The mega quest outside the quests popup: home buttons, reminders and the token-boost badge.
+    // The pass is offered in the sale item popup until the store's bundle popups exist.
+    MegaQuestOffers::Install({
+        [] {
+            const StoreManager* store = Managers::Store();
+            return store ? store->MegaQuestPass() : nullptr;
+        },
+        [](const MegaQuestOffers::ItemPtr& pass, const StoreNavigationData& navigation, const std::string& description) {
+            PopupManager* popups = Managers::Popup();
+            if (SaleItemPopup* popup = popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr)
+                popup->Init(pass, navigation, description).Show();
+        },
+        [](const MegaQuestOffers::ItemPtr& pass, const MegaQuestOffers::ItemPtr&, const StoreNavigationData& navigation) {
+            PopupManager* popups = Managers::Popup();
+            if (SaleItemPopup* popup = popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr)
+                popup->Init(pass, navigation, {}).Show();
+        },
+    });
+    MegaQuestReminderPopup::RegisterTemplate();
+    MegaQuestRewardsContainer::SetProgressReminder(
+        [](const ServiceMegaQuestData& megaQuest) { MegaQuestReminderPopup::ShowProgressComplete(megaQuest); });
+    TokenBonus::SetBasicEventSender([](const std::string& name) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, {});
     });
     // The incomplete-deck warning that battle starts check first; the mission popup's deck check.
     IncompleteDeckPopup::RegisterTemplate();

@@ -79,6 +79,7 @@ void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
     Priority = JSONUtils::ToJSONInt(json, "priority", 10000);
     ShowOnMainMenu = JSONUtils::ToJSONBool(json, "show_on_main_menu", false);
     LinkedBundleId = JSONUtils::ToJSONInt(json, "linked_bundle_id", 0);
+    ChaseMilestones = JSONUtils::ToJSONIntList(json, "chase_milestones");
 
     HelpText = LocalizationUtil::getLocalizedString(
         "Messages/Cardpool Help " + std::to_string(JSONUtils::ToJSONInt(json, "help_text_key", 2)), "");

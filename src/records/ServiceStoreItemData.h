@@ -92,6 +92,8 @@ class ServiceStoreItemData : public VyxCore::Data::ServiceData {
     int Priority = 0;
     bool ShowOnMainMenu = false;
     int LinkedBundleId = 0;
+    // The mega quest pass: indexes of the premium milestones its announcement highlights.
+    std::vector<int> ChaseMilestones;
     std::string HelpText;
     std::string Name;
     std::string Desc;

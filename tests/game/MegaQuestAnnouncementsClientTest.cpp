@@ -1,0 +1,249 @@
+// The mega quest outside the quests popup after a real start-up: the home pass button's dot by
+// time left and local day, both home buttons by pass and claimable milestone, the reminders once
+// per mega quest, and the token-boost badge with and without the pass.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientFixture.h"
+#include "FixtureReplies.h"
+#include "fixture/BaseUrl.h"
+#include "campaign/AchievementManager.h"
+#include "campaign/MegaQuestAnnouncements.h"
+#include "campaign/MegaQuestChaseRewardsView.h"
+#include "campaign/MegaquestAnnouncementPopup.h"
+#include "cardviews/CardView.h"
+#include "engine/Display.h"
+#include "rewards/ItemView.h"
+#include "support/TempDir.h"
+#include <cstdlib>
+#include <filesystem>
+#include "campaign/QuestsPopup.h"
+#include "core/Managers.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/UiSpriteView.h"
+#include "records/ServiceCardData.h"
+#include "records/ServiceMegaQuestData.h"
+#include "records/ServiceStoreItemData.h"
+#include "store/SaleItemPopup.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+using engine::GameObject;
+
+// The start-up reply's clock.
+constexpr long long kInitTime = 1767225601;
+constexpr long long kDay = 86400;
+
+class MegaQuestAnnouncementsClient : public ClientFixture {
+  protected:
+    // The fixture's first mega quest ending `daysLeft` days (and ten minutes) after the start-up,
+    // with the pass in the store (linked to bundle 302 when asked).
+    void Boot(double daysLeft, bool passActive = false, bool linked = false) {
+        nlohmann::ordered_json init = MergedInitJson();
+        auto& quest = init["user_mega_quest"][0];
+        quest["end_time"] = kInitTime + static_cast<long long>(daysLeft * kDay) + 600;
+        quest["premium_pass_active"] = passActive;
+        nlohmann::ordered_json pass = {{"id", 390}, {"item_type", 2}, {"name", "Season Pass"}, {"hc", 500},
+                                       {"premium_pass", true}};
+        if (linked) pass["linked_bundle_id"] = 302;
+        init["store_items"].push_back(pass);
+        server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+        BootHome();
+    }
+    void TearDown() override {
+        HomeMegaQuestButton::SetLocalDayOfYear({});
+        ClientFixture::TearDown();
+    }
+
+    HomeMegaQuestButton& PassButton() {
+        GameObject& root = GameObject::Create("HomeMegaQuestButton");
+        root.SetActive(false);
+        auto& button = root.AddComponent<HomeMegaQuestButton>();
+        button._megaQuestButton = &GameObject::Create("Button", &root);
+        button._megaQuestNotification = &GameObject::Create("Dot", &root);
+        button._megaQuestIcons.emplace_back(&button._megaQuestButton->AddComponent<engine::SpriteView>());
+        root.SetActive(true);
+        return button;
+    }
+    HomeMegaQuestRewardsButton& RewardsButton() {
+        GameObject& root = GameObject::Create("HomeMegaQuestRewardsButton");
+        root.SetActive(false);
+        auto& button = root.AddComponent<HomeMegaQuestRewardsButton>();
+        button._megaQuestButton = &GameObject::Create("Button", &root);
+        button._notificationIcon = &GameObject::Create("Dot", &root);
+        root.SetActive(true);
+        return button;
+    }
+    template <class T>
+    static T* Visible() {
+        for (Popup* popup : Managers::Popup()->visiblePopups())
+            if (auto* found = dynamic_cast<T*>(popup); found && found->State == Popup::TState::Visible) return found;
+        return nullptr;
+    }
+    void HideAll() {
+        Managers::Popup()->HideAllPopups(true);
+        RunUntil([] { return !Managers::Popup()->popupIsOpen(); });
+    }
+
+    int today_ = 100;
+    testsupport::TempDir pictures_;
+};
+
+TEST_F(MegaQuestAnnouncementsClient, PassButtonDot_ByTimeLeftAndLocalDay) {
+    struct Case {
+        double daysLeft;
+        bool dot;
+    };
+    for (const Case& c : {Case{40, true}, Case{20, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.daysLeft);
+        Boot(c.daysLeft);
+        HomeMegaQuestButton::SetLocalDayOfYear([this] { return today_; });
+        today_ = 100;
+        HomeMegaQuestButton& button = PassButton();
+        EXPECT_TRUE(button._megaQuestButton->activeSelf());
+        EXPECT_EQ(button._megaQuestNotification->activeSelf(), c.dot);
+        button.OnButtonClick();
+        ASSERT_TRUE(RunUntil([] { return Visible<SaleItemPopup>() != nullptr; }));
+        EXPECT_EQ(Visible<SaleItemPopup>()->Navigation().navigationElement, "mega_quest_home");
+        HideAll();
+        EXPECT_FALSE(button._megaQuestNotification->activeSelf());
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(HomeMegaQuestButton::LAST_DAY_NOTIFIED_PLAYER_PREFS_KEY, 0),
+                  c.dot ? 100 : 0);
+        // The same local day keeps it hidden; the next day brings it back; only the day of the year
+        // counts, so the same date a year on reads as notified.
+        for (const auto& [day, dot] : std::vector<std::pair<int, bool>>{{100, false}, {101, c.dot}, {100, false}}) {
+            today_ = day;
+            button.Refresh();
+            EXPECT_EQ(button._megaQuestNotification->activeSelf(), dot) << "day " << day;
+        }
+        EndProcess();
+        ClearDataDir();
+    }
+}
+
+TEST_F(MegaQuestAnnouncementsClient, HomeButtons_ByPassAndClaimableMilestone_RewardsButtonOpensTheRewardsTab) {
+    struct Case {
+        bool passActive;
+        bool passButton;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.passActive);
+        Boot(20, c.passActive);
+        HomeMegaQuestButton& pass = PassButton();
+        HomeMegaQuestRewardsButton& rewards = RewardsButton();
+        EXPECT_EQ(pass._megaQuestButton->activeSelf(), c.passButton);
+        EXPECT_FALSE(pass._megaQuestNotification->activeSelf());
+        EXPECT_TRUE(rewards._megaQuestButton->activeSelf()) << "the rewards button shows with the pass too";
+        EXPECT_EQ(rewards._notificationIcon->activeSelf(), Managers::Achievement()->MegaQuestMilestoneClaimable());
+        rewards.OnButtonClick();
+        ASSERT_TRUE(RunUntil([] { return Visible<QuestsPopup>() != nullptr; }));
+        EXPECT_EQ(Visible<QuestsPopup>()->Tab(), QuestsPopup::QuestTab::Rewards);
+        HideAll();
+        EndProcess();
+        ClearDataDir();
+    }
+}
+
+TEST_F(MegaQuestAnnouncementsClient, Reminders_OncePerMegaQuest_BuyPassOffersThePass_TokenBadge) {
+    Boot(2);
+    const ServiceMegaQuestData& quest = *Managers::Achievement()->MegaQuest();
+    MegaQuestReminderPopup* reminder = MegaQuestReminderPopup::ShowProgressComplete(quest);
+    ASSERT_NE(reminder, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Visible<MegaQuestReminderPopup>() != nullptr; }));
+    EXPECT_NE(reminder->_message->text().find("Mega Quest Season Pass now"), std::string::npos);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(MegaQuestReminderPopup::PROGRESS_REMINDED_PLAYER_PREFS_KEY, 0), quest.Id);
+    EXPECT_FALSE(quest.ShouldRemindProgressComplete()) << "shown once per mega quest";
+    reminder->BuyPass();
+    ASSERT_TRUE(RunUntil([] { return Visible<SaleItemPopup>() != nullptr; }));
+    EXPECT_EQ(Visible<SaleItemPopup>()->Navigation().navigationElement, "mega_quest_reminder_popup");
+    HideAll();
+
+    MegaQuestReminderPopup::RegisterTemplate();
+    auto* daysLeft = Managers::Popup()->Load<MegaQuestReminderPopup>();
+    ASSERT_NE(daysLeft, nullptr);
+    daysLeft->InitDaysLeftReminder(quest);
+    EXPECT_NE(daysLeft->_message->text().find("over in 3 days"), std::string::npos);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(MegaQuestReminderPopup::DAYS_LEFT_REMINDED_PLAYER_PREFS_KEY, 0), quest.Id);
+    EXPECT_FALSE(quest.ShouldRemindDaysLeft());
+    engine::Destroy(&daysLeft->gameObject());
+
+    // The token badge is greyed without the pass; its tap suggests the pass.
+    GameObject& root = GameObject::Create("TokenBonus");
+    root.SetActive(false);
+    auto& badge = root.AddComponent<TokenBonus>();
+    badge._sprite = &root.AddComponent<engine::SpriteView>();
+    root.SetActive(true);
+    EXPECT_FLOAT_EQ(badge._sprite->color().r, badge._deactivatedColor.r);
+    badge.OnTap();
+    ASSERT_TRUE(RunUntil([] { return Managers::Popup()->popupIsOpen(); }));
+    HideAll();
+}
+
+TEST_F(MegaQuestAnnouncementsClient, Announcement_ChaseSlotsByCardsAndItems_DrawnThroughTheDisplay) {
+    Boot(30);
+    const ServiceMegaQuestData& quest = *Managers::Achievement()->MegaQuest();
+    MegaquestAnnouncementPopup::RegisterTemplate();
+    auto* popup = Managers::Popup()->Load<MegaquestAnnouncementPopup>();
+    ASSERT_NE(popup, nullptr);
+    auto pass = std::make_shared<ServiceStoreItemData>();
+    pass->Name = "Season Pass";
+    pass->PremiumCost = 500;
+    pass->ChaseMilestones = {0, 1};
+    popup->Init(pass, {"announcement_popup", "", -1}, quest).Show();
+    ASSERT_TRUE(RunUntil([] { return Visible<MegaquestAnnouncementPopup>() != nullptr; }));
+    MegaquestAnnouncementView& view = *popup->_megaquestAnnouncementView;
+    MegaQuestChaseRewardsView& strip = *view._topRewardsView;
+    const auto slotsOn = [&strip] {
+        std::pair<int, int> on{0, 0};
+        for (const auto& card : strip._chaseCards) on.first += card && card->gameObject().activeSelf();
+        for (const auto& item : strip._chaseRewards) on.second += item && item->gameObject().activeSelf();
+        return on;
+    };
+    // The premium lane holds cards 201 and 103; premium milestone 1 is a card, 2 none in the catalogue.
+    EXPECT_EQ(slotsOn().first, static_cast<int>(quest.GetChaseCards().size()));
+    EXPECT_EQ(view._costDisplays[0]->text(), "500");
+    EXPECT_EQ(view._ticker->text(), "30d 0h");
+    {
+        EXPECT_TRUE(engine::Display::Capture(pictures_.path() / "MegaquestAnnouncementPopup.png"));
+        if (const char* keep = std::getenv("QUOBBLY_KEEP_SHOTS")) {
+            std::filesystem::create_directories(keep);
+            std::filesystem::copy_file(pictures_.path() / "MegaquestAnnouncementPopup.png",
+                                       std::filesystem::path(keep) / "MegaquestAnnouncementPopup.png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+    // Fewer and more cards than slots; items by count; an unknown card or item hides its slot.
+    const auto card = [](int id) { return std::make_shared<ServiceCardData>(id, 1, 0, 0, false); };
+    ServiceMegaQuestMilestoneData energy;
+    energy.ItemId = 1001;
+    energy.RewardQuantity = 3;
+    ServiceMegaQuestMilestoneData unknown;
+    unknown.ItemId = 987654;
+    struct Case {
+        const char* name;
+        std::map<int, std::shared_ptr<ServiceCardData>> cards;
+        std::vector<ServiceMegaQuestMilestoneData> items;
+        std::pair<int, int> on;
+    };
+    const int cardSlots = static_cast<int>(strip._chaseCards.size());
+    for (const Case& c : {Case{"none", {}, {}, {0, 0}}, Case{"one card, one item", {{101, card(101)}}, {energy}, {1, 1}},
+                          Case{"more cards than slots", {{101, card(101)}, {102, card(102)}, {103, card(103)}, {201, card(201)}},
+                               {energy, energy, energy}, {cardSlots, static_cast<int>(strip._chaseRewards.size())}},
+                          Case{"unknown card and item", {{424242, card(424242)}, {101, card(101)}}, {unknown, energy}, {1, 1}}}) {
+        SCOPED_TRACE(c.name);
+        strip.Init(c.cards, c.items);
+        EXPECT_EQ(slotsOn(), c.on);
+    }
+    strip.Init({}, {energy});
+    EXPECT_EQ(strip._chaseRewards[0]->QuantityText->text(), "3");
+}
+
+}  // namespace

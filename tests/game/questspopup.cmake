@@ -1,0 +1,2 @@
+# The quests popup after a real start-up: tabs, rows, badges, parts, the way to a quest and navigation by type.
+list(APPEND FOLDER_SOURCES QuestsPopupClientTest.cpp)
