@@ -114,6 +114,8 @@
 #include "collection/EditDeckScene.h"
 // The campaign map screen.
 #include "campaign/MapSceneController.h"
+// The guild siege screen with its island, island choice, history and intro popups.
+#include "guild/GuildSiegeSceneController.h"
 
 namespace {
 
@@ -150,6 +152,8 @@ void ClientRoot::Install() {
     HeroSquadSceneController::RegisterScene();
     // The deck screen: the deck and the collection, saved on leaving.
     EditDeckSceneController::RegisterScene();
+    // The guild siege screen with its island, island choice, history and intro popups.
+    GuildSiegeScene::RegisterScene();
     // Every other screen the navigation names loads as an empty scene until it has a view.
     RegisterMissingScreens();
     CardView::RegisterTemplates();
