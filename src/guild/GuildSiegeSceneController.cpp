@@ -96,7 +96,6 @@ void GuildSiegeSceneController::Start() {
     }
     GuildSiegeManager* sieges = Managers::GuildSiege();
     if (const auto event = sieges ? sieges->SiegeEvent() : nullptr) sieges->MarkGuildSiegeAsSeen(event->EventID);
-    OnGuildSiegeStatusUpdated();
 }
 
 void GuildSiegeSceneController::HideAll() {
@@ -273,6 +272,11 @@ void GuildSiegeSceneController::ShowSelectDeckPopup() {
 void GuildSiegeSceneController::OnDeckChosen(int selectedDeckID) {
     DeckManager* decks = Managers::Deck();
     if (!decks || selectedDeckID == decks->CurrentSiegeDefenseDeckID()) return;
+    // The deck manager answers nothing for a deck it does not hold: no loading would ever hide.
+    if (!decks->GetDeckByID(selectedDeckID)) {
+        SLog::Manager::Warn("GuildSiegeSceneController | deck " + std::to_string(selectedDeckID) + " is not held");
+        return;
+    }
     Touch(false);
     PopupManager* popups = Managers::Popup();
     const engine::Handle<Popup> loading(popups ? popups->Loading("", {}, {}, true, false) : nullptr);
