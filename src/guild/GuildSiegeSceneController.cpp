@@ -249,7 +249,8 @@ void GuildSiegeSceneController::OnOptInClick() {
 }
 
 void GuildSiegeSceneController::OnIslandClick(GuildSiegeIsland& island) {
-    if (!_islandPopup) return;
+    // Setting up a popup that is showing would take it off the screen while it counts as shown.
+    if (!_islandPopup || _islandPopup->State != Popup::TState::Hidden) return;
     _islandPopup->Init(_eventData, island.LocationData, island.IsOpponent);
     _islandPopup->Show();
 }
