@@ -47,7 +47,8 @@ engine::Label& Text(GameObject& parent, const char* name, std::string text, engi
                     float fontSize = 0) {
     auto& label = templateparts::Text(parent, name, std::move(text), at);
     label.SetSize(size);
-    if (fontSize > 0) label.SetFontSize(fontSize);
+    // Sizes in points against the labels' usual 20.
+    if (fontSize > 0) label.SetFontSize(label.fontSize() * fontSize / 20);
     return label;
 }
 

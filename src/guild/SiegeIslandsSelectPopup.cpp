@@ -19,6 +19,8 @@ void GuildSiegeIslandSelectView::Init(std::shared_ptr<const ServiceSiegeLocation
     if (IslandSprite) IslandSprite->SetSpriteName(Data ? Data->Terrain : std::string());
     const CombatManager* combat = Managers::Combat();
     const auto effect = combat && Data ? combat->GetBattlegroundEffect(Data->BattlegroundID) : nullptr;
+    if (BGESprite) BGESprite->gameObject().SetActive(static_cast<bool>(effect));
+    if (BGEText) BGEText->SetText(effect ? effect->Description : std::string());
     if (!effect) return;
     if (BGESprite && !effect->Icon.empty()) BGESprite->SetSpriteName(effect->Icon);
     SpriteManager* sprites = Managers::Sprite();

@@ -21,6 +21,7 @@
 #include "ui/ScreenManager.h"
 
 namespace {
+constexpr const char* kPanel = "/V2Container/GuildSiegeIslandPopup/CameraAnchor/Panel";
 
 
 class SiegeScreenClient : public ClientFixture {
@@ -38,9 +39,13 @@ class SiegeScreenClient : public ClientFixture {
     static GuildSiegeSceneController* Screen() {
         return engine::GameObject::FindObjectOfType<GuildSiegeSceneController>();
     }
-    // Taps once the control shows and takes the tap.
+    // Taps once, as soon as the control shows and takes taps.
     bool Tap(const std::string& path) {
-        return RunUntil([&path] { return engine::Ui::IsShown(path) && engine::Ui::Click(path); });
+        bool tapped = false;
+        return RunUntil([&path, &tapped] {
+            if (!tapped && engine::Ui::IsShown(path)) tapped = engine::Ui::Click(path);
+            return tapped;
+        });
     }
     std::size_t Sent(const char* message) const { return server_->RequestsFor(message).size(); }
 };
@@ -67,8 +72,8 @@ TEST_F(SiegeScreenClient, HomeEntryOpensTheSiegeWhereDefendingIsSent) {
 
     // Defending the second island sends its slot; the popup and the screen follow the new status.
     ASSERT_TRUE(Tap("/GuildSiegeSceneController/PlayerIslandsContainer/Island2"));
-    ASSERT_TRUE(RunUntil([&screen] { return screen.islandPopup()->IsVisible(); }));
-    screen.islandPopup()->DefendIsland();
+    ASSERT_TRUE(RunUntil([&screen] { return screen.islandPopup()->State == Popup::TState::Visible; }));
+    ASSERT_TRUE(Tap(std::string(kPanel) + "/DefendButton"));
     ASSERT_TRUE(RunUntil([&screen] { return screen.islandPopup()->DefendButtonText[0]->text() == "Defending"; }));
     ASSERT_EQ(Sent("selectUserGuildSiegeLocation"), 1u);
     EXPECT_EQ(server_->RequestsFor("selectUserGuildSiegeLocation")[0].FormValue("slot_id"), "2");
