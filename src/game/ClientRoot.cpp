@@ -127,6 +127,8 @@
 #include "engine/SceneManager.h"
 // The mega quest outside the quests popup: home buttons, reminders and the token-boost badge.
 #include "campaign/MegaQuestAnnouncements.h"
+// The guild siege screen with its island, island choice, history and intro popups.
+#include "guild/GuildSiegeSceneController.h"
 
 namespace {
 
@@ -166,6 +168,8 @@ void ClientRoot::Install() {
     // The rumble screen, its popups and the rumble button of the guild events popup.
     GuildWarScene::RegisterScene();
     GuildWarScene::RegisterTemplates();
+    // The guild siege screen with its island, island choice, history and intro popups.
+    GuildSiegeScene::RegisterScene();
     // Every other screen the navigation names loads as an empty scene until it has a view.
     RegisterMissingScreens();
     CardView::RegisterTemplates();

@@ -1,5 +1,7 @@
 // What the home scene asks of the guild managers: the guild popups behind the feature lock, the
 // member count, the guild chat, the siege and the guild war.
+#include <type_traits>
+
 #include "campaign/AchievementManager.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
@@ -22,6 +24,9 @@
 #include "ui/ScreenManager.h"
 
 namespace {
+
+// The siege's row of the guild events list.
+constexpr const char* kSiegeEntryTemplate = "Prefabs/GuildEventEntrySiege";
 
 bool GuildsLocked() {
     PlayerManager* player = Managers::Player();
@@ -57,6 +62,11 @@ void RegisterTitled(std::function<void(engine::GameObject&)> entries = {}) {
         close.transform().SetLocalPosition({3.5f, 2.5f, 0});
         close.AddComponent<engine::Button>().onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
         if (entries) entries(root);
+        // The guild events list: the siege's row, when the siege screen brought its template.
+        if constexpr (std::is_same_v<T, GuildEventsPopup>) {
+            if (engine::Templates::IsRegistered(kSiegeEntryTemplate))
+                engine::Templates::Instantiate(kSiegeEntryTemplate, &root);
+        }
     });
 }
 
