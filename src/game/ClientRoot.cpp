@@ -114,6 +114,8 @@
 #include "collection/EditDeckScene.h"
 // The campaign map screen.
 #include "campaign/MapSceneController.h"
+// In-app purchases: their analytics sale start and finish.
+#include "store/IapManager.h"
 
 namespace {
 
@@ -308,6 +310,14 @@ void ClientRoot::Install() {
         *installed = true;
         JsonConverterSetup::RegisterCustomConverters();
     });
+    // In-app purchases: their analytics sale start and finish.
+    IapManager::SetSaleReporters(
+        [](const std::string& productID, int quantity) {
+            if (AnalyticsManager* analytics = Managers::Analytics()) analytics->StartSale(productID, quantity);
+        },
+        [](const VerifyPurchaseResponse& reply, const platform::StoreProduct& product) {
+            if (AnalyticsManager* analytics = Managers::Analytics()) analytics->FinishSale(reply, product);
+        });
     // Push messaging and crash reports: every boot scene brings a wrapper; the first one lives for
     // the whole process and a later one destroys itself.
     engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {
