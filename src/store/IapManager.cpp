@@ -73,7 +73,12 @@ void IapManager::BuildProductMap() {
     for (const auto& item : store->storeItems()) {
         if (!item) continue;
         ForEachProductID(*item, [this, &item](const std::string& productID, bool tier) {
-            if (_storeItems.emplace(productID, item).second) return;
+            const bool known = std::any_of(_storeItems.begin(), _storeItems.end(),
+                                           [&productID](const auto& entry) { return entry.first == productID; });
+            if (!known) {
+                _storeItems.emplace_back(productID, item);
+                return;
+            }
             if (tier)
                 SLog::IAP::Warn(
                     "Can not add Tier Item {0}. The ProductID {1} was already added to the storeItems dictionary",

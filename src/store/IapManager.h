@@ -1,6 +1,6 @@
 #pragma once
 #include <functional>
-#include <map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,10 +41,9 @@ class IapManager : public GameManager, public platform::PaymentListener {
     std::string GetPurchasePrice(const std::string& productID) const;
     double GetPurchasePriceValue(const std::string& productID) const;
 
-    // The catalogue item of each registered product id.
-    const std::map<std::string, std::shared_ptr<ServiceStoreItemData>>& StoreItemsByProductID() const {
-        return _storeItems;
-    }
+    // The catalogue item of each registered product id, in catalogue order.
+    using ProductItems = std::vector<std::pair<std::string, std::shared_ptr<ServiceStoreItemData>>>;
+    const ProductItems& StoreItemsByProductID() const { return _storeItems; }
 
     // The failed reply of a refusal or failure reason (the payment service's numbers).
     static VerifyPurchaseResponse FailedReply(int reason);
@@ -90,6 +89,6 @@ class IapManager : public GameManager, public platform::PaymentListener {
     // The product the pending callback is for.
     std::string _pendingProductID;
     std::vector<platform::PaymentProduct> _unclaimedPurchases;
-    std::map<std::string, std::shared_ptr<ServiceStoreItemData>> _storeItems;
+    ProductItems _storeItems;
     bool _listeningToItems = false;
 };
