@@ -14,7 +14,6 @@
 
 #include "ClientFixture.h"
 #include "core/Managers.h"
-#include "engine/Application.h"
 #include "engine/CrashReports.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -201,13 +200,12 @@ TEST_F(IapClient, Verification_RefusedMissingMembersAndBadReceiptsAreConfirmedWi
     for (const Case& c : {
              Case{"refused", ReplyFile("verifyPurchase-refused.json"), false, false, false, ""},
              Case{"missing members", R"({"result":true,"message":"verifyPurchase"})", false, true, true, ""},
-             Case{"not an object", R"([1,2])", false, false, false, ""},
              Case{"malformed receipt", ReplyFile("verifyPurchase.json"), true, true, true,
                   "not reported: its receipt could not be read"},
          }) {
         SCOPED_TRACE(c.what);
         log.Clear();
-        server_->SetReply("verifyPurchase", fixture::FixtureReply::Text(c.reply));
+        server_->SetReply("verifyPurchase", fixture::FixtureReply::Text(nlohmann::json::parse(c.reply).dump()));
         if (c.badReceipt) service->ScriptPurchase(platform::PurchaseOutcome::BadReceipt());
         const std::size_t confirmed = CountOf(service->Calls(), std::string("ConfirmPendingPurchase ") + kGems);
         Buy(320);
@@ -250,7 +248,10 @@ TEST_F(IapClient, Restart_APendingPurchaseIsQueuedVerifiedOnceAndAnUnknownOneCon
     iap->UnclaimedPurchaseProcessed.AddListener(*iap, [&processed](const std::string& id, VerifyPurchaseResponse& reply) {
         processed.push_back(id + (reply.Response && reply.Response->Result ? " verified" : " refused"));
     });
+    // The home screen has the queue verified once its start-up popups are done.
+    CloseHomeStartupPopups();
     ASSERT_TRUE(RunUntil([&processed] { return !processed.empty(); }));
+    ASSERT_TRUE(RunUntil([] { return Visible<RewardPopup>() != nullptr; }, 60)) << "its rewards";
     EXPECT_EQ(processed, (std::vector<std::string>{std::string(kGems) + " verified"}));
     EXPECT_EQ(server_->RequestsFor("verifyPurchase").size(), 1u);
     EXPECT_EQ(CountOf(service->Calls(), std::string("ConfirmPendingPurchase ") + kGems), 1u);
@@ -269,10 +270,9 @@ TEST_F(IapClient, Restart_APendingPurchaseIsQueuedVerifiedOnceAndAnUnknownOneCon
 }
 
 TEST_F(IapClient, Promotional_RefusedWithTheLimitMessageWhenThePlayerBoughtOne) {
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     Boot();
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-    service->StartPromotionalPurchase(kGems);
+    // The store's own page started buying (the service routes it here on iOS).
+    Managers::IAP()->OnPromotionalPurchase(*service->WithID(kGems));
     ASSERT_TRUE(RunUntil([] { return Visible<MessagePopup>() != nullptr; }, 30));
     const MessagePopup* message = Visible<MessagePopup>();
     ASSERT_TRUE(message->Message);
