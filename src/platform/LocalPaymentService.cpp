@@ -20,8 +20,12 @@ LocalPaymentService::~LocalPaymentService() {
 }
 
 bool LocalPaymentService::LoadListings(const std::filesystem::path& file) {
-    listings_.clear();
     listingsSet_ = true;
+    return ReadListings(file);
+}
+
+bool LocalPaymentService::ReadListings(const std::filesystem::path& file) {
+    listings_.clear();
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
@@ -65,10 +69,8 @@ void LocalPaymentService::Initialize(PaymentListener& listener, engine::Lifetime
     config_ = std::move(config);
     initialized_ = false;
     known_.clear();
-    if (!listingsSet_) {
-        LoadListings(engine::Paths::ResourcesDir() / kListingFile);
-        listingsSet_ = true;
-    }
+    // Read again at each start, as a device store answers its listing anew.
+    if (!listingsSet_) ReadListings(engine::Paths::ResourcesDir() / kListingFile);
     LoadPending();
     Later([this] {
         if (!ListenerAlive()) return;

@@ -42,7 +42,7 @@ class LocalPaymentService : public PaymentService, public PaymentController, pub
     explicit LocalPaymentService(std::filesystem::path dataDir = {});
     ~LocalPaymentService() override;
 
-    // Without one set or loaded, the first initialisation reads the application's listing file.
+    // Without one set or loaded, each initialisation reads the application's listing file.
     void SetListings(std::vector<Listing> listings) {
         listings_ = std::move(listings);
         listingsSet_ = true;
@@ -87,6 +87,7 @@ class LocalPaymentService : public PaymentService, public PaymentController, pub
         std::string receipt;
     };
 
+    bool ReadListings(const std::filesystem::path& file);
     void Later(std::function<void()> work);
     void RunDue();
     bool ListenerAlive() const { return listener_ && alive_.Alive(); }
