@@ -129,6 +129,8 @@
 #include "campaign/MegaQuestAnnouncements.h"
 // The guild siege screen with its island, island choice, history and intro popups.
 #include "guild/GuildSiegeSceneController.h"
+// In-app purchases: their analytics sale start and finish.
+#include "store/IapManager.h"
 
 namespace {
 
@@ -376,6 +378,14 @@ void ClientRoot::Install() {
         *installed = true;
         JsonConverterSetup::RegisterCustomConverters();
     });
+    // In-app purchases: their analytics sale start and finish.
+    IapManager::SetSaleReporters(
+        [](const std::string& productID, int quantity) {
+            if (AnalyticsManager* analytics = Managers::Analytics()) analytics->StartSale(productID, quantity);
+        },
+        [](const VerifyPurchaseResponse& reply, const platform::StoreProduct& product) {
+            if (AnalyticsManager* analytics = Managers::Analytics()) analytics->FinishSale(reply, product);
+        });
     // Push messaging and crash reports: every boot scene brings a wrapper; the first one lives for
     // the whole process and a later one destroys itself.
     engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {

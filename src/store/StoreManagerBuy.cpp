@@ -113,7 +113,7 @@ void StoreManager::BuyItem(std::shared_ptr<ServiceStoreItemData> item, const Sto
             return;
         }
         const engine::LifetimeWatch alive = Watch();
-        purchases->BuyProduct(item->ProductID, [this, alive, serial](VerifyPurchaseResponse& reply) {
+        purchases->Purchase(item->ProductID, [this, alive, serial](VerifyPurchaseResponse& reply) {
             if (alive.Alive()) OnPurchaseReply(serial, reply);
         });
         return;

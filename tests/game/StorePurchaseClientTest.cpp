@@ -336,7 +336,7 @@ TEST_F(StorePurchaseClient, AdWatchAndRealMoney_AVideoBeforeThePurchaseAndARefus
              Case{"video closed early", R"({"id":325,"item_type":5,"tier_cost_item_data":{}})", true, false,
                   false, ""},
              Case{"real money", R"({"id":326,"item_type":3,"product_id":"gems_5"})", true, true, false,
-                  "Purchases are not available right now."},
+                  "This product is no longer available"},
          }) {
         SCOPED_TRACE(c.what);
         recording->SetAvailable(c.available);
