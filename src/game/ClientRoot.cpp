@@ -114,6 +114,8 @@
 #include "collection/EditDeckScene.h"
 // The campaign map screen.
 #include "campaign/MapSceneController.h"
+// Research: the research screen's pods and the research popups.
+#include "heroes/ResearchTemplates.h"
 
 namespace {
 
@@ -150,6 +152,8 @@ void ClientRoot::Install() {
     HeroSquadSceneController::RegisterScene();
     // The deck screen: the deck and the collection, saved on leaving.
     EditDeckSceneController::RegisterScene();
+    // Research: the research screen's pods and the research popups.
+    researchtemplates::RegisterPopups();
     // Every other screen the navigation names loads as an empty scene until it has a view.
     RegisterMissingScreens();
     CardView::RegisterTemplates();
