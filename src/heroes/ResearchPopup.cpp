@@ -423,6 +423,7 @@ void ResearchPopup::PlayAdToUnlock(bool instant) {
                 // A refused claim opens nothing: the pod and the popup stay as they were.
                 if (!Succeeded(reply)) {
                     self->IsTouchEnabled(true);
+                    self->ShowOrQueue();
                     return;
                 }
                 self->Started(false);

@@ -49,6 +49,14 @@ void AdPodSpeedBonus::Refresh() {
     if (Text && record) Text->SetText(std::to_string(record->Views) + "/" + std::to_string(record->MaxViews));
 }
 
+void PodAnimatorExits::Update() {
+    if (!Animator || !Animator->currentStateDone()) return;
+    if (Animator->currentState() == "StartResearch")
+        Animator->Play("ResearchInProgress");
+    else if (Animator->currentState() == "RevealCard")
+        Animator->Play("Empty");
+}
+
 bool ResearchSlot::touchEnabled() const {
     return Button && Button->enabled();
 }

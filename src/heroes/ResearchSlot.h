@@ -25,6 +25,15 @@ class AdPodSpeedBonus : public engine::Component {
     void Refresh();
 };
 
+// The pod controller's exits: a door state that has played to its end moves on to the state that
+// follows it, as the pod's animation controller does ("StartResearch" to "ResearchInProgress",
+// "RevealCard" to "Empty").
+class PodAnimatorExits : public engine::Component {
+  public:
+    engine::Handle<engine::Animator> Animator;
+    void Update() override;
+};
+
 class ResearchSlot : public engine::Component {
   public:
     enum class ResearchStatus { Locked = 0, Empty = 1, InProgress = 2, Complete = 3 };

@@ -274,6 +274,7 @@ ResearchSlot& Pod(GameObject& parent, const char* name, engine::Vector3 at, int 
     animator.AddState("StartResearch", 1.0);
     animator.AddState("RevealCard", 1.0);
     slot.PodAnimator = &animator;
+    object.AddComponent<PodAnimatorExits>().Animator = &animator;
     Picture(Child("Pod", object, {0, 0.4f, 0.1f}), "research_pod", {3.0f, 4.2f});
     GameObject& lock = Child("Lock", object, {0, 0.6f, -0.1f});
     slot.Lock = &Picture(lock, "icon_lock", {1.0f, 1.2f});
