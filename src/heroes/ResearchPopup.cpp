@@ -474,6 +474,8 @@ void ResearchPopup::InstantResearch() {
                       self->_gemsConfirmed = true;
                       self->DoInstantResearch();
                   });
+    // The question shows above the pair it is about.
+    confirm->Stackable = true;
     confirm->Show();
 }
 

@@ -456,12 +456,14 @@ TEST_F(ResearchClient, ResearchPopup_StartSendsResearchComboAndInstantAsksGemsOn
         fill();
         popup.InstantResearch();
         if (round == 0) {
+            ASSERT_TRUE(RunUntil([] { return Visible<RechargePopup>() != nullptr; }, 200))
+                << "the first instant research asks";
             RechargePopup* confirm = Visible<RechargePopup>();
-            ASSERT_NE(confirm, nullptr) << "the first instant research asks";
             EXPECT_EQ(confirm->Cost, popup.instantResearchCost());
             EXPECT_TRUE(instant.empty());
             confirm->Confirm();
         } else {
+            for (int i = 0; i < 5; ++i) Engine().Step();
             EXPECT_EQ(Visible<RechargePopup>(), nullptr) << "confirmed once for the popup";
         }
         EXPECT_TRUE(popup.gemsConfirmed());
