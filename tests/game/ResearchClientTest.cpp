@@ -155,6 +155,26 @@ class ResearchClient : public ClientFixture {
         popup.Show();
         ASSERT_TRUE(RunUntil([&popup] { return popup.State == Popup::TState::Visible && popup.IsTouchEnabled(); }));
     }
+    // A library card with that id dragged over the slot (0: over neither) and let go.
+    bool DropOn(ResearchPopup& popup, int cardID, int slot) {
+        if (!hand_) hand_ = &engine::GameObject::Create("DraggedCards");
+        auto data = std::make_shared<ServiceCardData>();
+        data->CardID = cardID;
+        data->UnitIndex = UnitIndex::FromRaw(nextUnit_++);
+        CardView* card = CardView::instantiateCard(data, CardView::CardStatus::offScreen, 0, hand_);
+        card->CardID(cardID);
+        card->transform().SetPosition(slot == 0   ? engine::Vector3{0, -6, 0}
+                                      : slot == 1 ? popup.CardSlot1->transform().position()
+                                                  : popup.CardSlot2->transform().position());
+        const bool accepted = popup.OnDeckDragEnd(*popup.LibraryNew, 0, *card);
+        if (accepted) EXPECT_TRUE(RunUntil([&popup] { return popup.IsTouchEnabled(); }, 200));
+        return accepted;
+    }
+    // Slot 1 gets 101, slot 2 gets 103: a pair whose recipe nobody has learned.
+    void FillPair(ResearchPopup& popup) {
+        ASSERT_TRUE(DropOn(popup, 101, 1));
+        ASSERT_TRUE(DropOn(popup, 103, 2)) << "message " << ShownMessage();
+    }
     template <class P>
     void WaitShown(P& popup) {
         ASSERT_TRUE(RunUntil([&popup] { return popup.State == Popup::TState::Visible; }));
@@ -174,6 +194,8 @@ class ResearchClient : public ClientFixture {
     }
 
     platform::RecordingRewardedVideo* video_ = nullptr;
+    engine::GameObject* hand_ = nullptr;
+    int nextUnit_ = 900;
     std::shared_ptr<const LanguageSource> terms_;
     testsupport::TempDir pictures_;
 };
@@ -330,21 +352,7 @@ TEST_F(ResearchClient, ResearchPopup_DropRulesMessagesTabsAndGemIcons) {
     EXPECT_EQ(popup.PopupTabs.at("inventory"), 1);
     EXPECT_EQ(popup.PopupTabs.at("allcards"), 2);
 
-    engine::GameObject& hand = engine::GameObject::Create("DraggedCards");
-    int unit = 900;
-    const auto drop = [&](int cardID, int slot) {
-        auto data = std::make_shared<ServiceCardData>();
-        data->CardID = cardID;
-        data->UnitIndex = UnitIndex::FromRaw(unit++);
-        CardView* card = CardView::instantiateCard(data, CardView::CardStatus::offScreen, 0, &hand);
-        card->CardID(cardID);
-        card->transform().SetPosition(slot == 0   ? engine::Vector3{0, -6, 0}
-                                      : slot == 1 ? popup.CardSlot1->transform().position()
-                                                  : popup.CardSlot2->transform().position());
-        const bool accepted = popup.OnDeckDragEnd(*popup.LibraryNew, 0, *card);
-        if (accepted) EXPECT_TRUE(RunUntil([&popup] { return popup.IsTouchEnabled(); }, 200));
-        return accepted;
-    };
+    const auto drop = [this, &popup](int cardID, int slot) { return DropOn(popup, cardID, slot); };
     const auto slotted = [&popup] {
         return std::pair{popup.cardInSlot1() ? popup.cardInSlot1()->CardID() : 0,
                          popup.cardInSlot2() ? popup.cardInSlot2()->CardID() : 0};
@@ -418,22 +426,7 @@ TEST_F(ResearchClient, ResearchPopup_StartSendsResearchComboAndInstantAsksGemsOn
     ASSERT_TRUE(engine::Ui::Click(PodPath(2)));
     ResearchPopup& popup = *Screen()->researchPopup();
     WaitShown(popup);
-    engine::GameObject& hand = engine::GameObject::Create("DraggedCards");
-    const auto fill = [&popup, &hand, this] {
-        int unit = 950;
-        for (const auto& [cardID, slot] : {std::pair{101, 1}, std::pair{103, 2}}) {
-            auto data = std::make_shared<ServiceCardData>();
-            data->CardID = cardID;
-            data->UnitIndex = UnitIndex::FromRaw(unit++);
-            CardView* card = CardView::instantiateCard(data, CardView::CardStatus::offScreen, 0, &hand);
-            card->CardID(cardID);
-            card->transform().SetPosition((slot == 1 ? popup.CardSlot1 : popup.CardSlot2)->transform().position());
-            ASSERT_TRUE(popup.OnDeckDragEnd(*popup.LibraryNew, 0, *card))
-                << cardID << " in slot " << slot << ", message " << ShownMessage() << ", slot 1 holds "
-                << (popup.cardInSlot1() ? popup.cardInSlot1()->CardID() : 0);
-            ASSERT_TRUE(RunUntil([&popup] { return popup.IsTouchEnabled(); }, 200));
-        }
-    };
+    const auto fill = [this, &popup] { FillPair(popup); };
     fill();
     ASSERT_TRUE(RunUntil([&shots] { return shots.idle(); }));
     popup.StartResearch();
@@ -506,18 +499,7 @@ TEST_F(ResearchClient, ResearchPopup_AdLockedPodPlaysTheVideoAndARefusedClaimSta
         EXPECT_TRUE(popup.isAdLocked());
         EXPECT_TRUE(popup.AdLockedButtonPanel->activeSelf());
         EXPECT_FALSE(popup.ButtonPanel->activeSelf());
-        engine::GameObject& hand = engine::GameObject::Create("DraggedCards");
-        int unit = 970;
-        for (const auto& [cardID, slot] : {std::pair{101, 1}, std::pair{103, 2}}) {
-            auto data = std::make_shared<ServiceCardData>();
-            data->CardID = cardID;
-            data->UnitIndex = UnitIndex::FromRaw(unit++);
-            CardView* card = CardView::instantiateCard(data, CardView::CardStatus::offScreen, 0, &hand);
-            card->CardID(cardID);
-            card->transform().SetPosition((slot == 1 ? popup.CardSlot1 : popup.CardSlot2)->transform().position());
-            ASSERT_TRUE(popup.OnDeckDragEnd(*popup.LibraryNew, 0, *card));
-            ASSERT_TRUE(RunUntil([&popup] { return popup.IsTouchEnabled(); }, 200));
-        }
+        FillPair(popup);
         EXPECT_FALSE(popup.InstantResearchButton->activeSelf());
         EXPECT_TRUE(popup._skipAdsButton->activeSelf());
         popup.StartResearch();
