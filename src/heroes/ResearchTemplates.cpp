@@ -51,11 +51,13 @@ GameObject& Pressable(GameObject& parent, const char* name, engine::Vector3 at, 
     return button;
 }
 
-// A gem price: the text and the gem icon beside it.
+// A gem price: the text and the gem icon beside it, in a holder placed so that the icon's x (the
+// popups move it by the price's digits) lands on the button.
 void Price(GameObject& parent, std::vector<engine::Handle<engine::Label>>& texts,
-           std::vector<engine::Handle<engine::GameObject>>& icons, float iconX) {
-    texts.emplace_back(&Caption(parent, "Cost", "0", {0.3f, 0, -0.05f}));
-    GameObject& icon = Child("GemIcon", parent, {iconX, 0, -0.05f});
+           std::vector<engine::Handle<engine::GameObject>>& icons, float holderX, float textX, float iconX) {
+    GameObject& holder = Child("Price", parent, {holderX, 0, -0.05f});
+    texts.emplace_back(&Caption(holder, "Cost", "0", {textX, 0, 0}, 2.4f));
+    GameObject& icon = Child("GemIcon", holder, {iconX, 0, 0});
     Picture(icon, "HardCurrencyIcon", {0.4f, 0.4f});
     icons.emplace_back(&icon);
 }
@@ -119,7 +121,8 @@ void BuildResearchPopup(GameObject& root) {
     GameObject& instant = Pressable(buttons, "InstantResearchButton", {1.0f, 0, 0}, {1.8f, 0.8f}, "button_purple",
                                     "", popup, &ResearchPopup::InstantResearch);
     popup.InstantResearchButton = &instant;
-    Price(instant, popup.InstantResearchCostTexts, popup.InstantResearchCostIcons, 1.31f - 1.7f);
+    Caption(instant, "Label", "Instant", {-0.45f, 0, -0.05f}, 2.2f);
+    Price(instant, popup.InstantResearchCostTexts, popup.InstantResearchCostIcons, -0.9f, 1.0f, 1.31f);
     GameObject& greyed = Child("DisabledResearchButton", buttons, {-0.9f, 0, 0});
     Picture(greyed, "button_grey", {1.7f, 0.8f});
     Caption(greyed, "Label", "Research", {0, 0, -0.05f});
@@ -199,16 +202,17 @@ void BuildProgressPopup(GameObject& root) {
     GameObject& plain = Pressable(finish, "FinishNow", {0, 0, 0}, {2.4f, 0.8f}, "button_purple", "", popup,
                                   &ResearchProgressPopup::OnFinishNow);
     popup._finishNow = &plain;
-    Caption(plain, "Label", "Finish Now", {-0.4f, 0, -0.05f});
-    Price(plain, popup.CostTexts, popup.CostIcons, 0.85f);
+    Caption(plain, "Label", "Finish Now", {-0.55f, 0, -0.05f}, 2.0f);
+    Price(plain, popup.CostTexts, popup.CostIcons, 0.0f, 0.25f, 0.85f);
     GameObject& offer = Child("SpeedUpFinishNow", finish, {0, 0, 0});
     popup._speedUpFinishNow = &offer;
     GameObject& paid = Pressable(offer, "FinishNow", {-1.3f, 0, 0}, {2.4f, 0.8f}, "button_purple", "", popup,
                                  &ResearchProgressPopup::OnFinishNow);
-    Price(paid, popup.CostTexts, popup.CostIcons, 0.85f);
+    Caption(paid, "Label", "Finish Now", {-0.55f, 0, -0.05f}, 2.0f);
+    Price(paid, popup.CostTexts, popup.CostIcons, 0.0f, 0.25f, 0.85f);
     GameObject& watch = Pressable(offer, "WatchAdButton", {1.3f, 0, 0}, {2.4f, 0.8f}, "button_green", "", popup,
                                   &ResearchProgressPopup::ShowAdBoostPopUp);
-    popup._speedUpTimeTexts.emplace_back(&Caption(watch, "SpeedUpTime", {}, {0, 0, -0.05f}));
+    popup._speedUpTimeTexts.emplace_back(&Caption(watch, "SpeedUpTime", {}, {0, 0, -0.05f}, 2.2f));
     GameObject& items = Child("ItemsScroller", board, {0, -1.6f, -0.1f});
     auto& area = items.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
     area.SetSize({8.6f, 2.0f});
