@@ -132,8 +132,10 @@ void BuildResearchPopup(GameObject& root) {
     GameObject& watch = Pressable(adLocked, "WatchAdButton", {-0.9f, 0, 0}, {1.7f, 0.8f}, "button_green",
                                   "Watch!", popup, &ResearchPopup::StartResearch);
     popup.ResearchButtons.emplace_back(&watch);
-    GameObject& skip = Pressable(adLocked, "SkipAdsButton", {1.0f, 0, 0}, {1.8f, 0.8f}, "button_vip", "VIP", popup,
-                                 &ResearchPopup::InstantResearch);
+    // The VIP offer it leads to is not here yet: the button only shows.
+    GameObject& skip = Child("SkipAdsButton", adLocked, {1.0f, 0, 0});
+    Picture(skip, "button_vip", {1.8f, 0.8f});
+    Caption(skip, "Label", "VIP", {0, 0, -0.05f});
     popup._skipAdsButton = &skip;
     GameObject& close = Child("CloseButton", top, {6.1f, 4.0f, -0.1f});
     Picture(close, "button_close", {0.7f, 0.7f});
