@@ -131,6 +131,8 @@
 #include "guild/GuildSiegeSceneController.h"
 // In-app purchases: their analytics sale start and finish.
 #include "store/IapManager.h"
+// Research: the research screen's pods and the research popups.
+#include "heroes/ResearchTemplates.h"
 
 namespace {
 
@@ -172,6 +174,8 @@ void ClientRoot::Install() {
     GuildWarScene::RegisterTemplates();
     // The guild siege screen with its island, island choice, history and intro popups.
     GuildSiegeScene::RegisterScene();
+    // Research: the research screen's pods and the research popups.
+    researchtemplates::RegisterPopups();
     // Every other screen the navigation names loads as an empty scene until it has a view.
     RegisterMissingScreens();
     CardView::RegisterTemplates();

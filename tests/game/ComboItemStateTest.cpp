@@ -77,9 +77,9 @@ TEST_F(ComboItemState, Init_FillsTheCombosResearchMasteryAndItems) {
     EXPECT_EQ(combos.GetComboMasteryCard(4100)->MasteryLevel, 2);
     EXPECT_EQ(combos.MaxComboMasteryLevel(), 5);
     EXPECT_FLOAT_EQ(combos.GetMasteryTime(2), 43200.0f);
-    // The player's research task of "init" is the recipe (1003, 1017) in slot 0.
-    ASSERT_NE(combos.GetResearchedCombo(0), nullptr);
-    EXPECT_EQ(combos.GetResearchedCombo(0)->resultCardID, 4101);
+    // The player's research task of "init" is the recipe (1003, 1017) in slot 1.
+    ASSERT_NE(combos.GetResearchedCombo(1), nullptr);
+    EXPECT_EQ(combos.GetResearchedCombo(1)->resultCardID, 4101);
     EXPECT_TRUE(combos.IsComboLearned(1017, 1003));
     EXPECT_EQ(combos.ResearchSlotsAvailable(), 1);
     EXPECT_TRUE(combos.SlotsResearchTimes().has_value());

@@ -1,0 +1,103 @@
+#pragma once
+// A research pod: door animator, status button and text, countdown with its progress bar and the
+// padlock, redrawn from the player's research task in the pod's slot. The mastery pod reuses the
+// countdown, the bar and the door routines. And the badge that tells a research can be collected.
+#include <cstdint>
+#include <functional>
+
+#include "engine/Animator.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/UiButton.h"
+#include "engine/UiLabel.h"
+#include "engine/UiMask.h"
+#include "engine/UiSpriteView.h"
+
+// The ad speed-up bar of a pod; the research screen refreshes it with its slot.
+class AdPodSpeedBonus : public engine::Component {
+  public:
+    int Slot = 0;
+    engine::Handle<engine::GameObject> Bar;
+    engine::Handle<engine::Label> Text;
+    // Redraws the bar: the views used of the slot's ad speed-ups while it researches.
+    void Refresh();
+};
+
+// The pod controller's exits: a door state that has played to its end moves on to the state that
+// follows it, as the pod's animation controller does ("StartResearch" to "ResearchInProgress",
+// "RevealCard" to "Empty").
+class PodAnimatorExits : public engine::Component {
+  public:
+    engine::Handle<engine::Animator> Animator;
+    void Update() override;
+};
+
+class ResearchSlot : public engine::Component {
+  public:
+    enum class ResearchStatus { Locked = 0, Empty = 1, InProgress = 2, Complete = 3 };
+
+    static constexpr float SHOW_EDGE_MIN_PERCENTAGE = 0.05f;
+    static constexpr float SHOW_EDGE_MAX_PERCENTAGE = 0.95f;
+    static constexpr const char* kOpenButton = "Research_Menu_blue_button";
+    static constexpr const char* kReadyButton = "Research_Menu_green_button";
+    static constexpr const char* kGreyButton = "Research_Menu_grey_button";
+
+    engine::Handle<engine::Animator> PodAnimator;
+    engine::Handle<engine::Label> StatusText;
+    engine::Handle<engine::GameObject> Speedup;
+    engine::Handle<engine::Label> TimeText;
+    engine::Handle<engine::SpriteView> Lock;
+    engine::Handle<engine::SpriteView> StatusButton;
+    engine::Handle<engine::SpriteView> ProgressFill;
+    engine::Handle<engine::SpriteView> ProgressEdge;
+    engine::Handle<engine::UiMask> ProgressMask;
+    engine::Handle<engine::Button> Button;
+    int Index = 1;
+
+    ResearchStatus Status() const { return _status; }
+    void Status(ResearchStatus status) { _status = status; }
+    std::function<void(ResearchSlot&)> OnClick;
+    bool touchEnabled() const;
+    void touchEnabled(bool enabled);
+    float researchTimeRemaining() const { return _researchTimeRemaining; }
+
+    virtual void Refresh();
+    virtual void CloseDoor(std::function<void(ResearchSlot&)> callback = {});
+    void OpenDoor(std::function<void(ResearchSlot&)> callback = {});
+    void ResizeMaskAndMoveEdge(float percentageCompleted);
+    void OnClickHandler();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  protected:
+    engine::Routine StartResearch(std::function<void(ResearchSlot&)> callback);
+    engine::Routine EndResearch(std::function<void(ResearchSlot&)> callback);
+    void ShowCountdown(std::int64_t secondsLeft);
+
+    ResearchStatus _status = ResearchStatus::Locked;
+    float _researchTimeRemaining = 0;
+    bool _maskSizeInitialized = false;
+    float _maskInitialWidth = 0;
+    engine::Handle<AdPodSpeedBonus> _adPodSpeedBonus;
+};
+
+class ResearchCompleteNotification : public engine::Component {
+  public:
+    // The object shown and hidden; this object when unset.
+    engine::Handle<engine::GameObject> Badge;
+    bool researchPending() const { return _researchPending; }
+    float researchTimeRemaining() const { return _researchTimeRemaining; }
+
+    void Refresh();
+    void Awake() override;
+    void Update() override;
+
+  private:
+    void ShowBadge(bool show);
+    bool _researchPending = false;
+    float _researchTimeRemaining = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The built-in layouts of the research pods and the research popups.
+#include "engine/GameObject.h"
+#include "heroes/ResearchSlot.h"
+
+namespace researchtemplates {
+
+// The width of a pod's progress bar, the mask's full width.
+constexpr float kBarWidth = 2.4f;
+// The rarity effect shown behind a revealed combo card.
+constexpr const char* kRarityGlow = "Prefabs/Research/RarityGlow";
+
+ResearchSlot& Pod(engine::GameObject& parent, const char* name, engine::Vector3 at, int index);
+// Registers the research popups' templates and the speed-up tile once.
+void RegisterPopups();
+
+}  // namespace researchtemplates
