@@ -363,4 +363,53 @@ TEST_F(UpgradeCardPopupTest, CurrencyListenersMoveTheLocalTotals) {
     EXPECT_EQ(upgrade_->totalSoftCurrency, 5000);
 }
 
+TEST_F(UpgradeCardPopupTest, PlainUpgradePaysAtOnceAndSendsItsRequestAfterTheAnimation) {
+    Open(13);
+    upgrade_->OnNormalUpgradeCard();
+    EXPECT_TRUE(upgrade_->changesMade);
+    EXPECT_FALSE(upgrade_->IsTouchEnabled());
+    EXPECT_EQ(upgrade_->cardData.Level, 2);
+    EXPECT_EQ(upgrade_->totalSalvagePoints, 990);
+    EXPECT_EQ(upgrade_->LastUpgradeAnimations(),
+              (std::vector<std::string>{"Card Upgrade Top Left Corner", "Card Upgrade Bottom Right Corner"}));
+    StepSeconds(1.5);
+    EXPECT_TRUE(server_->RequestsFor("upgradeUnit").empty()) << "the animation plays first";
+    ASSERT_TRUE(RunUntilAnswered("upgradeUnit", 1));
+    EXPECT_EQ(Sent("upgradeUnit", {"unit_index", "target_level"}),
+              std::vector<std::string>{"unit_index=13&target_level=2"});
+    EXPECT_EQ(achievements_.upgrades, std::vector<int>{2});
+}
+
+TEST_F(UpgradeCardPopupTest, RefusedUpgradeRestoresTheCardAndTheCounters) {
+    server_->SetReply("buyUpgradeUnitWithCoins", Reply::Text(R"({"result":false,"result_message":"No."})"));
+    Open(13);
+    upgrade_->OnInstantUpgradeCard();
+    EXPECT_EQ(upgrade_->totalSoftCurrency, 4975);
+    ASSERT_TRUE(RunUntilAnswered("buyUpgradeUnitWithCoins", 1));
+    EXPECT_EQ(upgrade_->cardData.Level, 1);
+    EXPECT_EQ(upgrade_->totalSoftCurrency, 5000);
+    EXPECT_EQ(Text(upgrade_->SoftCurrencyText), "5000");
+    EXPECT_TRUE(achievements_.upgrades.empty());
+}
+
+TEST_F(UpgradeCardPopupTest, UpgradeStoppedEarlyStillSendsItsRequest) {
+    Open(13);
+    upgrade_->OnNormalUpgradeCard();
+    StepSeconds(0.5);
+    // A navigation away stops the popup manager's routines.
+    Managers::Popup()->StopAllCoroutines();
+    ASSERT_TRUE(RunUntilAnswered("upgradeUnit", 1));
+    EXPECT_EQ(Sent("upgradeUnit", {"unit_index", "target_level"}),
+              std::vector<std::string>{"unit_index=13&target_level=2"});
+}
+
+TEST_F(UpgradeCardPopupTest, FusionSendsTheCardAndItsCopy) {
+    Managers::Deck()->MinDeckCards = 5;
+    Open(11);
+    upgrade_->OnNormalUpgradeCard();
+    ASSERT_TRUE(RunUntilAnswered("startFusion", 1));
+    EXPECT_EQ(Sent("startFusion", {"fusion_id", "components"}),
+              std::vector<std::string>{"fusion_id=320&components=[11,12]"});
+}
+
 }  // namespace
