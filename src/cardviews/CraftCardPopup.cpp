@@ -168,8 +168,9 @@ std::shared_ptr<engine::Tween> CraftCardPopup::PopOutAnimation() {
 void CraftCardPopup::OnAfterShow() {
     Popup::OnAfterShow();
     PopupManager* popups = Managers::Popup();
+    // Stacked: a loading popup of its own would hide this one before the crafting plays.
     _loading = popups ? popups->Loading(Quobbly::Utils::LocalizationUtil::LocalizeUI("Processing...", "Processing"),
-                                        {}, {}, false, false, 100)
+                                        {}, {}, true, false, 100)
                       : nullptr;
     DeckManager* decks = Managers::Deck();
     if (!decks) return;
