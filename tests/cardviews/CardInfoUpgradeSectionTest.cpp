@@ -61,6 +61,7 @@ class UpgradeSectionTest : public cardviewstest::UpgradeFixture {
     static RecordPtr Foil(int unit) {
         RecordPtr record = Owned(unit);
         record->IsFoil = true;
+        record->FoilID = 9;
         return record;
     }
     static void FreeFoils(const std::string& list) { Dispatch(R"({"free_foils": )" + list + "}"); }
@@ -358,6 +359,7 @@ TEST_F(UpgradeSectionTest, UpgradeHooksRaiseTheListEventsBySourceAndOutcome) {
         popup_->ShowUpgradePopup();
         ASSERT_TRUE(Settled(*upgrade_));
         EXPECT_FALSE(popup_->IsVisible()) << "the details hide behind the upgrade";
+        EXPECT_TRUE(upgrade_->UIContainer->activeSelf()) << "the buttons come in with the card";
         EXPECT_FALSE(popup_->CardContainer->activeSelf());
         EXPECT_EQ(events_, c.onShow);
         events_.clear();
@@ -401,15 +403,20 @@ TEST_F(UpgradeSectionTest, FoilFusionHooksAndTheMissingCopy) {
         RecordPtr record;
         bool changes, resultFoil;
         std::vector<std::string> onShow, onHide;
-        bool detailsHidden;
     } cases[] = {
-        {"plain card, no changes", Owned(13), false, false, {"REMOVE_CARD_FROM_INVENTORY 320"},
-         {"ADD_CARD_TO_INVENTORY 320"}, false},
-        {"a foil, no changes", Foil(13), false, false, {"REMOVE_CARD_FROM_FOILS_INVENTORY 320"},
-         {"ADD_CARD_TO_FOILS_INVENTORY 320"}, false},
-        {"plain card turned foil", Owned(13), true, true, {"REMOVE_CARD_FROM_INVENTORY 320"}, {}, true},
-        {"changed, still plain", Owned(13), true, false, {"REMOVE_CARD_FROM_INVENTORY 320"},
-         {"ADD_CARD_TO_INVENTORY 320", "UPDATE_CARD_IN_INVENTORY 320"}, false},
+        // The upgrade popup also takes its copy (the free foil, or the plain copy) off the lists and
+        // puts it back unless fused.
+        {"plain card, no changes", Owned(13), false, false,
+         {"REMOVE_CARD_FROM_INVENTORY 320", "REMOVE_CARD_FROM_FOILS_INVENTORY 320"},
+         {"ADD_CARD_TO_INVENTORY 320", "ADD_CARD_TO_FOILS_INVENTORY 320"}},
+        {"a foil, no changes", Foil(13), false, false,
+         {"REMOVE_CARD_FROM_FOILS_INVENTORY 320", "REMOVE_CARD_FROM_FOILS_INVENTORY 320"},
+         {"ADD_CARD_TO_FOILS_INVENTORY 320", "ADD_CARD_TO_FOILS_INVENTORY 320"}},
+        {"plain card turned foil", Owned(13), true, true,
+         {"REMOVE_CARD_FROM_INVENTORY 320", "REMOVE_CARD_FROM_FOILS_INVENTORY 320"}, {}},
+        {"changed, still plain", Owned(13), true, false,
+         {"REMOVE_CARD_FROM_INVENTORY 320", "REMOVE_CARD_FROM_FOILS_INVENTORY 320"},
+         {"ADD_CARD_TO_INVENTORY 320", "UPDATE_CARD_IN_INVENTORY 320"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -424,6 +431,7 @@ TEST_F(UpgradeSectionTest, FoilFusionHooksAndTheMissingCopy) {
         if (c.changes) {
             upgrade_->changesMade = true;
             upgrade_->cardData.IsFoil = c.resultFoil;
+            upgrade_->fusionCardPairData.reset();
         }
         upgrade_->Hide();
         ASSERT_TRUE(Gone(*upgrade_));
