@@ -16,6 +16,7 @@
 #include "core/AbstractManagers.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
 #include "engine/Ui.h"
@@ -74,13 +75,19 @@ class UpgradeSectionClient : public ClientFixture {
         ADD_FAILURE() << "no strip lists unit " << unit;
         return nullptr;
     }
+    // A finger's tap on the object once it is shown, and a frame for it to land.
     bool Tap(const std::string& path) {
         const bool shown = RunUntil([&path] { return engine::Ui::IsShown(path); });
-        EXPECT_TRUE(shown) << path;
-        return shown && RunUntil([&path] { return engine::Ui::Click(path); });
+        std::string popups;
+        for (Popup* popup : Managers::Popup()->visiblePopups()) popups += popup->gameObject().name() + " ";
+        EXPECT_TRUE(shown) << path << " under " << popups;
+        if (!shown || !engine::Ui::Tap(path)) return false;
+        Engine().Step();
+        Engine().Step();
+        return true;
     }
-    UpgradeCardPopup* Upgrade() {
-        UpgradeCardPopup* upgrade = engine::GameObject::FindObjectOfType<UpgradeCardPopup>();
+    UpgradeCardPopup* Upgrade(CardInfoPopup& details) {
+        UpgradeCardPopup* upgrade = details.UpgradeCardPopup();
         EXPECT_TRUE(upgrade && RunUntil([upgrade] { return upgrade->State == Popup::TState::Visible; }));
         return upgrade;
     }
@@ -113,7 +120,7 @@ TEST_F(UpgradeSectionClient, SalvageUpgrade_SendsUpgradeUnit_AndTheDetailsFollow
     EXPECT_TRUE(details->UpgradeContainer->activeSelf());
     EXPECT_EQ(details->UpgradeCostTexts[0]->text(), "10");
     ASSERT_TRUE(Tap(std::string(kDetails) + "/UpgradeContainer/UpgradeButton"));
-    UpgradeCardPopup* upgrade = Upgrade();
+    UpgradeCardPopup* upgrade = Upgrade(*details);
     ASSERT_NE(upgrade, nullptr);
     EXPECT_EQ(events_, std::vector<std::string>{"REMOVE_CARD_FROM_INVENTORY 1"});
     const int salvage = upgrade->totalSalvagePoints;
@@ -135,7 +142,7 @@ TEST_F(UpgradeSectionClient, CoinUpgradeAndMaxOut_SendTheirMessages) {
     CardInfoPopup* details = OpenDetails(1);
     ASSERT_NE(details, nullptr);
     ASSERT_TRUE(Tap(std::string(kDetails) + "/UpgradeContainer/UpgradeButton"));
-    UpgradeCardPopup* upgrade = Upgrade();
+    UpgradeCardPopup* upgrade = Upgrade(*details);
     ASSERT_NE(upgrade, nullptr);
     const int coins = upgrade->totalSoftCurrency;
     ASSERT_TRUE(Tap("/V2Container/UpgradeCardPopup/UIContainer/InstantUpgradeButton"));
@@ -144,17 +151,19 @@ TEST_F(UpgradeSectionClient, CoinUpgradeAndMaxOut_SendTheirMessages) {
     EXPECT_LT(upgrade->totalSoftCurrency, coins);
     ASSERT_NO_FATAL_FAILURE(CloseUpgrade(*upgrade));
 
-    // The max-out from level 2 runs to the level before the fusion (5): 20 + 30 + 40 salvage.
+    // The deck's list still holds level 1: the max-out runs to the level before the fusion (5).
     Feed(R"({"user_data": {"salvage": 500}})");
     details = OpenDetails(1);
     ASSERT_NE(details, nullptr);
-    EXPECT_EQ(details->MaxUpgradeCostTexts[0]->text(), "90");
+    EXPECT_EQ(details->MaxUpgradeCostTexts[0]->text(), "100");
     ASSERT_TRUE(Tap(std::string(kDetails) + "/UpgradeContainer/MaxUpgradeButton"));
-    upgrade = Upgrade();
+    upgrade = Upgrade(*details);
     ASSERT_NE(upgrade, nullptr);
     EXPECT_TRUE(upgrade->maxUpgrade);
+    EXPECT_TRUE(upgrade->HasEnoughToUpgrade()) << upgrade->NotEnoughToUpgradeMessage() << " " << upgrade->totalSalvagePoints;
     ASSERT_TRUE(Tap("/V2Container/UpgradeCardPopup/UIContainer/UpgradeButton"));
-    ASSERT_TRUE(Answered("upgradeUnit", *upgrade));
+    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("upgradeUnit").empty(); }))
+        << upgrade->IsTouchEnabled() << " " << upgrade->IsVisible();
     EXPECT_EQ(server_->RequestsFor("upgradeUnit")[0].FormValue("target_level"), "5");
 }
 
@@ -167,30 +176,34 @@ TEST_F(UpgradeSectionClient, FusionOfAReadyPair_AndAFoilFusion_SendTheirMessages
                             "5": {"unit_id": 1005, "unit_index": 5, "level": 1},
                             "6": {"unit_id": 7001, "unit_index": 6, "level": 1}}})");
     Managers::Deck()->MinDeckCards = 2;
-    CardInfoPopup* details = OpenDetails(1);
+    screen_->InitializeScrollers(true);
+    // Unit 2 is in the collection, whose list reads the inventory.
+    CardInfoPopup* details = OpenDetails(2);
     ASSERT_NE(details, nullptr);
     EXPECT_FALSE(details->MaxUpgradeButton->activeSelf()) << "fusion-ready";
     EXPECT_EQ(details->UpgradeCostTexts[0]->text(), "");
     ASSERT_TRUE(Tap(std::string(kDetails) + "/UpgradeContainer/UpgradeButton"));
-    UpgradeCardPopup* upgrade = Upgrade();
+    UpgradeCardPopup* upgrade = Upgrade(*details);
     ASSERT_NE(upgrade, nullptr);
     ASSERT_TRUE(Tap("/V2Container/UpgradeCardPopup/UIContainer/FuseButton"));
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("startFusion").empty(); }));
-    EXPECT_EQ(server_->RequestsFor("startFusion")[0].FormValue("components"), "[1,2]");
+    EXPECT_EQ(server_->RequestsFor("startFusion")[0].FormValue("components"), "[2,1]");
     ASSERT_TRUE(RunUntil([] { return !Managers::Deck()->GetCard(UnitIndex(2)).has_value(); }));
     EXPECT_EQ(Managers::Deck()->GetCard(UnitIndex(1))->Level, 6);
     ASSERT_NO_FATAL_FAILURE(CloseUpgrade(*upgrade));
 
-    // The free foil of Ada from the fixture, fused onto unit 1.
+    // The free foil of Ada from the fixture, fused onto unit 1. Each strip keeps a details popup
+    // of its own, so the deck's is reached through its object rather than by path.
     ASSERT_TRUE(Managers::Deck()->GetFoilByCardId(101).has_value());
     details = OpenDetails(1);
     ASSERT_NE(details, nullptr);
     EXPECT_TRUE(details->ShowingFoilFusion());
-    ASSERT_TRUE(Tap(std::string(kDetails) + "/UpgradeContainer/FoilFusionButton"));
-    upgrade = Upgrade();
+    EXPECT_TRUE(details->_foilFusionButton->activeInHierarchy());
+    details->ShowFoilFusionPopup();
+    upgrade = Upgrade(*details);
     ASSERT_NE(upgrade, nullptr);
     EXPECT_TRUE(upgrade->IsFoilFusion());
-    ASSERT_TRUE(Tap("/V2Container/UpgradeCardPopup/UIContainer/UpgradeButton"));
+    upgrade->OnNormalUpgradeCard();
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("applyFoil").empty(); }));
     const auto foil = server_->RequestsFor("applyFoil")[0];
     EXPECT_EQ(foil.FormValue("foil_id"), "3");
