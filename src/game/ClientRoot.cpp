@@ -114,6 +114,8 @@
 #include "collection/EditDeckScene.h"
 // The campaign map screen.
 #include "campaign/MapSceneController.h"
+// The received-card popup the deck editor's tutorial shows its free card in.
+#include "cardviews/CardReceivedPopup.h"
 
 namespace {
 
@@ -300,6 +302,8 @@ void ClientRoot::Install() {
     BossSelectPopup::RegisterTemplate();
     static MissionDeckCheck deckCheck;
     IMissionDeckCheck::SetCurrent(&deckCheck);
+    // The received-card popup the deck editor's tutorial shows its free card in.
+    CardReceivedPopup::RegisterTemplate();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
