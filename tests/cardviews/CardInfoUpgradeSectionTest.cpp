@@ -186,7 +186,9 @@ TEST_F(UpgradeSectionTest, AffordabilityBySalvageThenCoinsAndItsColours) {
         EXPECT_EQ(popup_->hasEnoughToUpgrade(false), c.single);
         EXPECT_EQ(popup_->hasEnoughToUpgrade(true), c.max);
         EXPECT_EQ(popup_->UpgradeCostTexts[0]->color(), c.single ? yellow : red);
-        if (c.unit != 14) EXPECT_EQ(popup_->MaxUpgradeCostTexts[0]->color(), c.max ? yellow : red);
+        if (c.unit != 14) {
+            EXPECT_EQ(popup_->MaxUpgradeCostTexts[0]->color(), c.max ? yellow : red);
+        }
     }
     struct Fragments {
         RecordPtr record;
@@ -501,7 +503,9 @@ TEST_F(CraftSectionTest, RequestAfterTheFlyInThenTheRoutineAndContinue) {
         EXPECT_EQ(craft_->RarityEffect()->activeSelf(), s.effect);
         EXPECT_EQ(craft_->ContinueButton->activeSelf(), s.continueShown);
         EXPECT_EQ(craft_->TitleText->gameObject().activeSelf(), s.continueShown);
-        if (s.overlayAlpha >= 0) EXPECT_FLOAT_EQ(card->Color().a, s.overlayAlpha);
+        if (s.overlayAlpha >= 0) {
+            EXPECT_FLOAT_EQ(card->Color().a, s.overlayAlpha);
+        }
     }
     EXPECT_EQ(craft_->CraftingAnimation->requests(), std::vector<std::string>{"play craft"});
     EXPECT_FLOAT_EQ(craft_->FragmentIcon->color().a, 1.0f);

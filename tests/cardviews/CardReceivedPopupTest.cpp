@@ -85,7 +85,9 @@ TEST_F(CardReceivedPopupTest, ClosingFliesTheCardIntoItsWidgetOrShrinksItInPlace
         EXPECT_NEAR(at.y, expected.y, 1e-3f);
         EXPECT_NEAR(card->transform().localScale().x, from ? 0.4f : 0.5f, 1e-3f);
         EXPECT_FALSE(card->gameObject().activeSelf());
-        if (from) EXPECT_TRUE(from->gameObject().activeSelf()) << "the widget shows the card again";
+        if (from) {
+            EXPECT_TRUE(from->gameObject().activeSelf()) << "the widget shows the card again";
+        }
     }
 }
 

@@ -192,8 +192,9 @@ TEST_F(UpgradeSectionClient, FusionOfAReadyPair_AndAFoilFusion_SendTheirMessages
     EXPECT_EQ(Managers::Deck()->GetCard(UnitIndex(1))->Level, 6);
     ASSERT_NO_FATAL_FAILURE(CloseUpgrade(*upgrade));
 
-    // The free foil of Ada from the fixture, fused onto unit 1. Each strip keeps a details popup
-    // of its own, so the deck's is reached through its object rather than by path.
+    // A free foil of Ada, fused onto unit 1. Each strip keeps a details popup of its own, so the
+    // deck's is reached through its object rather than by path.
+    Feed(R"({"free_foils": [{"unit_id": 101, "level": 1, "foil_id": 3, "is_foil": true}]})");
     ASSERT_TRUE(Managers::Deck()->GetFoilByCardId(101).has_value());
     details = OpenDetails(1);
     ASSERT_NE(details, nullptr);
