@@ -20,6 +20,11 @@ void SpritePlaceholder::TakeOrRestore(engine::SpriteView& picture, bool onlyWhen
     picture.transform().SetLocalScale({1, 1, 1});
 }
 
+CardFragment::CardFragment() {
+    AddColorProperty(
+        kColorProperty, [this] { return color_; }, [this](const engine::Color& c) { color(c); });
+}
+
 void CardFragment::initialize(std::shared_ptr<const Quobbly::Data::Card> card) {
     model_ = std::move(card);
     if (!model_) return;

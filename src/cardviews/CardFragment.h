@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/SpriteKinds.h"
+#include "engine/TweenTo.h"
 #include "engine/UiColor.h"
 #include "engine/UiSpriteView.h"
 #include "records/Card.h"
@@ -21,9 +22,13 @@ struct SpritePlaceholder {
     void TakeOrRestore(engine::SpriteView& picture, bool onlyWhenEmpty);
 };
 
-class CardFragment : public engine::Component {
+class CardFragment : public engine::Component, public engine::TweenProperties {
   public:
     static constexpr float kBundleArtScale = 1.56f;
+    // The tint is tweened by this name.
+    static constexpr const char* kColorProperty = "color";
+
+    CardFragment();
 
     engine::Handle<engine::SpriteView> Picture;
     engine::Handle<engine::SpriteView> FrameBack;

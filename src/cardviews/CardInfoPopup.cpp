@@ -4,6 +4,7 @@
 
 #include "cardviews/CardFilterPopup.h"
 #include "cardviews/ComboRecipePopup.h"
+#include "cardviews/CraftCardPopup.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "engine/Physics.h"
@@ -106,9 +107,12 @@ void CardInfoPopup::InitInternal(RecordPtr cardData, CardView* sourceCard) {
     SetShown(DetailsContainer, ShowDetails);
 
     const bool upgradeShown = ShowUpgrade && !IsUpgradeBoost();
+    PlaceUpgradeButtons();
+    RefreshUpgradeDisplay();
     if (!sourceCard) {
         PopAnimation = TPopAnimation::PopSettle;
         _card->gameObject().SetActive(true);
+        _card->transform().SetLocalPosition(GetCardDestPosition());
         SetShown(UpgradeContainer, upgradeShown);
         if (DetailsContainer) DetailsContainer->transform().SetLocalPosition({0, -0.3f, 0});
     } else {
@@ -241,6 +245,10 @@ static P* LoadKept(engine::Handle<P>& kept, const std::string& name) {
     return popup;
 }
 
+CraftCardPopup* CardInfoPopup::CraftCardPopup() {
+    return LoadKept(_craftCardPopup, CraftCardPopupPrefab);
+}
+
 UpgradeCardPopup* CardInfoPopup::UpgradeCardPopup() {
     return LoadKept(_upgradeCardPopup, UpgradeCardPopupPrefab);
 }
@@ -265,5 +273,7 @@ void CardInfoPopup::OnDestroy() {
     if (_upgradeCardPopup) engine::Destroy(&_upgradeCardPopup->gameObject());
     if (_comboRecipePopup) engine::Destroy(&_comboRecipePopup->gameObject());
     if (_filterPopup) engine::Destroy(&_filterPopup->gameObject());
+    if (_craftCardPopup) engine::Destroy(&_craftCardPopup->gameObject());
+    if (_fragmentCallToActionPopup) engine::Destroy(&_fragmentCallToActionPopup->gameObject());
     Popup::OnDestroy();
 }

@@ -26,10 +26,13 @@
 #include "engine/UiToggleGroup.h"
 #include "records/Combo.h"
 #include "ui/Popup.h"
+#include "ui/UIProgressBar.h"
 
 class CardFilterPopup;
+class CardFragment;
 class CardScrollerViewNew;
 class ComboRecipePopup;
+class CraftCardPopup;
 
 class CardInfoPopup : public Popup {
   public:
@@ -85,7 +88,6 @@ class CardInfoPopup : public Popup {
     engine::Handle<engine::SpriteView> ComboMessageBannerImage;
     engine::Handle<engine::GameObject> PreviousLevelButton, PreviousLevelButtonOff, NextLevelButton,
         NextLevelButtonOff;
-    // Stays hidden until the upgrade section is built.
     engine::Handle<engine::GameObject> UpgradeContainer, FragmentInfoButton;
     std::vector<engine::Handle<engine::GameObject>> _cardListOnlyObjects;
     // The combos tab.
@@ -156,7 +158,40 @@ class CardInfoPopup : public Popup {
     const std::string& ComboMessage() const { return _comboMessage; }
     const std::optional<std::string>& ComboMessageBanner() const { return _comboMessageBanner; }
 
+    // The upgrade section: buttons, costs and the fragment bar under the card.
+    engine::Handle<engine::GameObject> UpgradeButton, MaxUpgradeButton, _foilFusionButton;
+    std::vector<engine::Handle<engine::Label>> UpgradeButtonTexts, UpgradeCostTexts, MaxUpgradeButtonTexts,
+        MaxUpgradeCostTexts;
+    // Each has the children "SalvagePointsIcon" and "SoftCurrencyIcon".
+    std::vector<engine::Handle<engine::GameObject>> UpgradeButtonIcons, MaxUpgradeButtonIcons;
+    std::vector<engine::Handle<engine::SpriteView>> _foilFusionIconCards;
+    engine::Handle<engine::GameObject> _singleButtonPosition, _doubleButtonUpgradePosition, _doubleButtonFoilPosition;
+    engine::Handle<UIProgressBar> FragmentsProgress;
+    engine::Handle<CardFragment> FragmentIcon;
+    std::string CraftCardPopupPrefab = "Prefabs/Popups/CraftCardPopup";
+    std::string FragmentCallToActionPopupPrefab = "Prefabs/Popups/FragmentCallToActionPopup";
+    static constexpr engine::Color kAffordableColor{1, 0.92156863f, 0.015686275f, 1};
+    static constexpr engine::Color kUnaffordableColor{1, 0, 0, 1};
+
+    // The section's buttons.
+    void ShowUpgradePopup();
+    void ShowMaxUpgradePopup();
+    void ShowFoilFusionPopup();
+    void ShowFragmentInfo();
+    void RefreshUpgradeDisplay();
+    // Where the card widget rests inside CardContainer.
+    engine::Vector3 GetCardDestPosition() const;
+    bool ShowFragments() const;
+    int UpgradeCost() const { return _upgradeCost; }
+    int MaxUpgradeCost() const { return _maxUpgradeCost; }
+    int NumFragmentsToUpgrade() const { return _numFragmentsToUpgrade; }
+    bool ShowingFoilFusion() const { return _showingFoilFusion; }
+    bool ShowingMaxUpgrade() const { return _showingMaxUpgrade; }
+    bool hasEnoughToUpgrade(bool max) const;
+    bool hasEnoughFragmentsToUpgrade() const;
+
     // Loaded on first use, kept while hidden, destroyed with this popup; null without a template.
+    ::CraftCardPopup* CraftCardPopup();
     ::UpgradeCardPopup* UpgradeCardPopup();
     ::ComboRecipePopup* ComboRecipePopup();
     CardFilterPopup* FilterPopup();
@@ -169,6 +204,8 @@ class CardInfoPopup : public Popup {
     std::shared_ptr<engine::Tween> PopOutAnimation() override;
     // Binds the tab group and the combos scroll area; run by the template once its parts are set.
     void BindControls();
+    // The upgrade section's layout under the card; run by the template.
+    void BuildUpgradeSection(engine::GameObject& root);
     void OnShow() override;
     void OnAfterShow() override;
     void OnBeforeHide() override;
@@ -181,6 +218,17 @@ class CardInfoPopup : public Popup {
 
   private:
     void InitInternal(RecordPtr cardData, CardView* sourceCard);
+    void PlaceUpgradeButtons();
+    void updateUpgradeCost();
+    void OnShowUpgradePopup(bool max);
+    void ShowCraftCardPopup();
+    void HideForSubPopup();
+    void ShowAgainAfterSubPopup();
+    void TakeChangedCard(const ServiceCardData& data);
+    void AfterUpgradeChanges(const ServiceCardData& data, bool scrollerUpdate, bool mythicsList);
+    bool SourceShowsFragments() const;
+    int MaxOutTarget() const;
+
     void RefreshInfo();
     bool RefreshSkills(const Quobbly::Data::Card* model);
     void RefreshStatusEffects();
@@ -215,6 +263,10 @@ class CardInfoPopup : public Popup {
     engine::Handle<::UpgradeCardPopup> _upgradeCardPopup;
     engine::Handle<::ComboRecipePopup> _comboRecipePopup;
     engine::Handle<CardFilterPopup> _filterPopup;
+    engine::Handle<::CraftCardPopup> _craftCardPopup;
+    engine::Handle<Popup> _fragmentCallToActionPopup;
+    int _upgradeCost = 0, _maxUpgradeCost = 0, _numFragmentsToUpgrade = 0;
+    bool _showingFoilFusion = false, _showingMaxUpgrade = false;
 
     std::vector<ComboPtr> _allCombos, _sortedCombos;
     std::vector<engine::Handle<engine::GameObject>> _elements;

@@ -318,7 +318,9 @@ void CardInfoPopup::MinLevel() {
 void CardInfoPopup::ChangeCardLevel(int level) {
     if (!_cardData || level < 1 || level > CardMaxLevel()) return;
     const int previous = ShownLevel();
-    const ServiceCardData& from = *_cardData;
+    // Held: the shown record is replaced below and may have no other owner.
+    const RecordPtr shown = _cardData;
+    const ServiceCardData& from = *shown;
     auto copy = std::make_shared<ServiceCardData>(from.CardID, std::clamp(level, 1, CardMaxLevel()), from.MasteryLevel,
                                                   from.FoilID, from.IsFoil);
     copy->CardUID = from.CardUID;

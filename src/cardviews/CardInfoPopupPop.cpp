@@ -50,9 +50,10 @@ std::shared_ptr<engine::Tween> CardInfoPopup::PopInAnimation() {
             t.SetLocalPosition({});
             t.SetLocalScale(Uniform(0.5f));
         }
+        const Vector3 rest = GetCardDestPosition();
         auto chain = engine::TweenChain::Create();
-        chain->Append(ScaleAndMove(t, Uniform(0.9f), {}, 0.15, Ease::InQuad))
-            .Append(ScaleAndMove(t, Uniform(0.8f), {}, 0.1, Ease::OutQuad));
+        chain->Append(ScaleAndMove(t, Uniform(0.9f), rest, 0.15, Ease::InQuad))
+            .Append(ScaleAndMove(t, Uniform(0.8f), rest, 0.1, Ease::OutQuad));
         const engine::Handle<CardView> source = _sourceCard;
         const engine::Handle<CardView> flown = _card;
         chain->OnBegin([source, flown] {

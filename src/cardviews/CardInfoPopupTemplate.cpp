@@ -6,6 +6,8 @@
 #include "cardviews/CardInfoPopup.h"
 #include "cardviews/ComboDisplay.h"
 #include "cardviews/ComboRecipePopup.h"
+#include "cardviews/CraftCardPopup.h"
+#include "cardviews/FragmentCallToActionPopup.h"
 #include "cardviews/RecipeDisplay.h"
 #include "engine/Physics.h"
 #include "engine/UiToggle.h"
@@ -193,14 +195,8 @@ void BuildPopup(GameObject& root) {
     popup.CombosTabContents = &combos;
     BuildCombosTab(popup, combos);
     combos.SetActive(false);
-    GameObject& upgrade = Child("UpgradeContainer", details, {-3.0f, -4.0f, 0});
-    upgrade.SetActive(false);
-    popup.UpgradeContainer = &upgrade;
-    GameObject& fragments = Child("FragmentInfoButton", details, {4.6f, -3.6f, 0});
-    fragments.SetActive(false);
-    popup.FragmentInfoButton = &fragments;
-
     popup.CardContainer = &Child("CardContainer", root, {2.9f, -0.3f, -0.5f});
+    popup.BuildUpgradeSection(root);
     GameObject& effects = Child("EffectsContainer", root, {2.9f, -2.9f, -0.6f});
     auto& slots = effects.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
     slots.SetRect({-1.4f, 0.3f, 2.8f, 0.6f});
@@ -281,6 +277,8 @@ void BuildRecipePopup(GameObject& root) {
 
 void CardInfoPopup::RegisterTemplate() {
     ::UpgradeCardPopup::RegisterTemplate();
+    ::CraftCardPopup::RegisterTemplate();
+    FragmentCallToActionPopup::RegisterTemplate();
     CardFilterPopup::RegisterTemplate();
     ComboRecipePopup::RegisterTemplate();
     CardView::RegisterTemplates();

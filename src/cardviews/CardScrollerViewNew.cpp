@@ -12,6 +12,7 @@
 #include "core/ResourceCache.h"
 #include "core/SLog.h"
 #include "core/VyxDebug.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/UiDragItem.h"
@@ -120,6 +121,15 @@ void CardScrollerViewNew::SetUpPooledWidget(CardView& view) {
     object.SetActive(false);
     object.transform().SetLocalScale({1, 1, 1});
     object.GetOrAddComponent<engine::DragItem>().SetEnabled(false);
+    // A click on the card (as a headless run's tap gives) opens its details as a finger's tap does;
+    // while the strip's touch is off the card refuses it.
+    if (engine::Button* button = view.UIItem()) {
+        button->SetInteractable(touchEnabled());
+        const engine::Handle<CardView> card = &view;
+        button->onClick.AddListener(*this, [this, card](engine::Vector2 world) {
+            if (CardView* c = card.get()) OnTap(engine::UICamera::WorldToTouch(c->gameObject(), world));
+        });
+    }
 }
 
 void CardScrollerViewNew::Pool(CardView& view) {
@@ -325,6 +335,8 @@ bool CardScrollerViewNew::touchEnabled() const {
 
 void CardScrollerViewNew::touchEnabled(bool enabled) {
     if (_collider) _collider->SetEnabled(enabled);
+    for (const auto& view : _cardViews)
+        if (engine::Button* button = view ? view->UIItem() : nullptr) button->SetInteractable(enabled);
 }
 
 CardInfoPopup* CardScrollerViewNew::InfoPopup() {

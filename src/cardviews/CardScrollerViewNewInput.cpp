@@ -62,7 +62,8 @@ void CardScrollerViewNew::OnTap(engine::Vector2 screenPos) {
     engine::GameObject* source = gameObject().Find(gameObject().name() + " Card " + std::to_string(index));
     if (!touchEnabled()) return;
     CardInfoPopup* popup = InfoPopup();
-    if (!popup) return;
+    // A finger's tap on a card reaches the strip both as a gesture and as the card's click.
+    if (!popup || popup->State == Popup::TState::Showing || popup->State == Popup::TState::Visible) return;
     std::vector<RecordPtr> cards;
     cards.reserve(_cardStacks.size());
     for (const CardStack& stack : _cardStacks) cards.push_back(stack.CardData);

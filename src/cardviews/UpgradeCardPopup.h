@@ -117,6 +117,8 @@ class UpgradeCardPopup : public Popup {
     const engine::Vector3& CardSourcePos() const { return _cardSourcePos; }
     void SetSourceCardPosition(float x, float y, float z) { _cardSourcePos = {x, y, z}; }
 
+    std::shared_ptr<engine::Tween> PopInAnimation() override;
+    std::shared_ptr<engine::Tween> PopOutAnimation() override;
     void Awake() override;
     void OnDestroy() override;
 

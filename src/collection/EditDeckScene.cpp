@@ -312,5 +312,8 @@ void EditDeckSceneController::RegisterScene() {
         engine::GameObject& libraryStrip = engine::GameObject::Create("LibraryScroller", &library);
         controller.LibraryScroller = &libraryStrip.AddComponent<CardScrollerViewNew>();
         controller.LibraryScroller->Size = {12, 3.4f};
+        // Card details opened from either list offer the upgrade section.
+        controller.DeckScroller->ShowUpgrade = true;
+        controller.LibraryScroller->ShowUpgrade = true;
     });
 }

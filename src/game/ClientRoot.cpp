@@ -133,6 +133,8 @@
 #include "store/IapManager.h"
 // Research: the research screen's pods and the research popups.
 #include "heroes/ResearchTemplates.h"
+// The received-card popup the deck editor's tutorial shows its free card in.
+#include "cardviews/CardReceivedPopup.h"
 
 namespace {
 
@@ -374,6 +376,8 @@ void ClientRoot::Install() {
         for (const auto& pack : init->LastResponse()->StarterPacks) packs.push_back(pack);
         return packs;
     });
+    // The received-card popup the deck editor's tutorial shows its free card in.
+    CardReceivedPopup::RegisterTemplate();
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
