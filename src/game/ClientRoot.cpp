@@ -114,6 +114,9 @@
 #include "collection/EditDeckScene.h"
 // The campaign map screen.
 #include "campaign/MapSceneController.h"
+// The arena screen: the opponent, the fight, the win streak and the league status.
+#include "arena/PvPLeaderboardPopup.h"
+#include "arena/PvPSceneController.h"
 
 namespace {
 
@@ -150,6 +153,9 @@ void ClientRoot::Install() {
     HeroSquadSceneController::RegisterScene();
     // The deck screen: the deck and the collection, saved on leaving.
     EditDeckSceneController::RegisterScene();
+    // The arena screen: the opponent, the fight, the win streak and the league status.
+    PvPScene::RegisterScene();
+    PvPLeaderboardPopup::RegisterTemplate();
     // Every other screen the navigation names loads as an empty scene until it has a view.
     RegisterMissingScreens();
     CardView::RegisterTemplates();
