@@ -39,6 +39,10 @@ void PvPLeaderboardPopup::ShowTab(int tab) {
     for (const auto& button : _tabs)
         if (button) button->SetActive(!promotion);
     if (_closeButton) _closeButton->SetActive(true);
+    if (_claimRewardButton) {
+        const ArenaManager* arena = Managers::Arena();
+        _claimRewardButton->SetActive(promotion && arena && arena->HasClaimableSFCSeasonRewards());
+    }
 }
 
 void PvPLeaderboardPopup::ClaimRewards() {
@@ -90,6 +94,11 @@ void PvPLeaderboardPopup::RegisterTemplate() {
             panel.SetActive(false);
             popup._panels[i] = &panel;
         }
+        GameObject& claim = Child("ClaimRewardButton", *popup._panels[2], {0, -2.2f, -0.1f});
+        claim.AddComponent<engine::SpriteView>("btn_green").SetSize({3.2f, 0.8f});
+        Text(claim, "Label", LocalizationUtil::LocalizeUI("Claim"));
+        Tappable(claim, {3.2f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.ClaimRewards(); });
+        popup._claimRewardButton = &claim;
         GameObject& close = Child("CloseButton", root, {5.4f, 3.2f, 0});
         close.AddComponent<engine::SpriteView>("btn_blue").SetSize({0.8f, 0.8f});
         Text(close, "Label", "X");

@@ -20,6 +20,8 @@ class PvPLeaderboardPopup : public Popup {
     std::array<engine::Handle<engine::GameObject>, kTabs> _panels;
     engine::Handle<engine::GameObject> _closeButton;
     engine::Handle<engine::Label> _rankText;
+    // On the promotion tab while season rewards wait.
+    engine::Handle<engine::GameObject> _claimRewardButton;
 
     using Popup::Init;
     // Refresh true redraws from the arena manager; false only prepares the popup once.

@@ -46,12 +46,11 @@ GameObject& Icon(GameObject& parent, const char* name, const char* art, engine::
 UIProgressBar& Bar(GameObject& parent, const char* name, engine::Vector3 at, engine::Vector2 size, const char* fill) {
     GameObject& object = Child(name, parent, at);
     Sprite(object, "progress_frame", size);
+    // The fill grows from the bar's left edge.
+    GameObject& pivot = Child("Fill", object, {-size.x / 2, 0, -0.05f});
+    Sprite(Child("Sprite", pivot, {size.x / 2, 0, 0}), fill, {size.x * 0.96f, size.y * 0.8f});
     auto& bar = object.AddComponent<UIProgressBar>();
-    GameObject& fillObject = Child("Fill", object, {0, 0, -0.05f});
-    auto& sliced = fillObject.AddComponent<engine::SlicedSprite>();
-    sliced.SetSpriteName(fill);
-    sliced.SetSize(size);
-    bar.slicedSpriteBar = &sliced;
+    bar.scalableBar = &pivot;
     bar.progressText = &Text(object, "ProgressText", {}, {0, 0, -0.1f});
     bar.progressText->SetSize(size);
     return bar;
@@ -124,7 +123,7 @@ void WinStreak(GameObject& parent, PvPSceneController& scene) {
     templateparts::Tappable(panel, {5.6f, 1.6f}).onClick.AddListener(scene, [&scene](engine::Vector2) {
         scene.ShowWinStreakPopup();
     });
-    scene._winStreakProgress = &Bar(panel, "WinStreakProgress", {0, 0.2f, -0.1f}, {4.6f, 0.5f}, "progress_fill");
+    scene._winStreakProgress = &Bar(panel, "WinStreakProgress", {0, 0.2f, -0.1f}, {4.6f, 0.5f}, "reward_bar_fill");
     for (int i = 0; i < kFlames; ++i) {
         GameObject& flame = Icon(panel, ("Flame" + std::to_string(i)).c_str(), "arena_flame",
                                  {-1.84f + 0.92f * i, 0.65f, -0.2f}, {0.4f, 0.5f});
@@ -144,10 +143,10 @@ void ArenaBar(GameObject& parent, PvPSceneController& scene) {
     GameObject& barObject = Child("PvPProgressBar", parent, {0, -0.6f, 0});
     Sprite(barObject, "frame_small", {7.4f, 1.0f});
     auto& bar = barObject.AddComponent<PvPXPProgressBar>();
-    bar._progress = &Bar(barObject, "Points", {0.6f, 0, -0.1f}, {5.4f, 0.5f}, "progress_fill");
+    bar._progress = &Bar(barObject, "Points", {0.6f, 0, -0.1f}, {5.4f, 0.5f}, "reward_bar_fill");
     bar._levelText = &Text(barObject, "Level", {}, {-3.0f, 0, -0.1f});
     bar._trophyIcon = &Sprite(Child("TrophyIcon", barObject, {-3.0f, 0, -0.05f}), "arena_tier", {0.9f, 0.9f});
-    bar._platinumProgress = &Bar(barObject, "PlatinumBar", {0.6f, 0, -0.1f}, {5.4f, 0.5f}, "progress_fill");
+    bar._platinumProgress = &Bar(barObject, "PlatinumBar", {0.6f, 0, -0.1f}, {5.4f, 0.5f}, "reward_bar_fill");
     bar._platinumTrophyPrefab = &Child("Emblem", barObject, {-3.6f, 0, -0.1f}).AddComponent<AssetPrefab>();
     bar._nextPlatinumTrophyPrefab = &Child("NextEmblem", barObject, {3.6f, 0, -0.1f}).AddComponent<AssetPrefab>();
     scene._pvpProgressBar = &bar;
@@ -156,10 +155,11 @@ void ArenaBar(GameObject& parent, PvPSceneController& scene) {
     scene._sfcRankText = &Text(league, "SFCRankText", {}, {-1.6f, 0, 0});
     scene._playToRankText = &Text(league, "PlayToRankText", "Play to rank", {1.6f, 0, 0});
     scene._battlesRemainingProgressBar =
-        &Bar(league, "BattlesRemaining", {0, -0.55f, 0}, {3.6f, 0.4f}, "progress_fill");
+        &Bar(league, "BattlesRemaining", {0, -0.55f, 0}, {3.6f, 0.4f}, "reward_bar_fill");
     scene._platinumTrophyPrefab = &Child("PlatinumTrophy", league, {-3.4f, 0, 0}).AddComponent<AssetPrefab>();
     scene._rankGlow = &Icon(league, "RankGlow", "arena_rank_glow", {-3.4f, 0, 0.1f}, {1.4f, 1.4f});
     scene._sfcRankText->gameObject().SetActive(false);
+    scene._battlesRemainingProgressBar->gameObject().SetActive(false);
     scene._playToRankText->gameObject().SetActive(false);
 }
 

@@ -73,6 +73,7 @@ void PvPSceneController::OnPvpDataUpdated(const PlayerPvpData& data) {
     const PlayerPvpData& record = arena && arena->PlayerPvPData() ? *arena->PlayerPvPData() : data;
     const int remaining = record.SFCRankUnlockRemainingBattles;
     SetActive(_rankGlow, _isPlatinumRank && remaining == 0);
+    if (_battlesRemainingProgressBar) _battlesRemainingProgressBar->gameObject().SetActive(_isPlatinumRank && remaining > 0);
     if (!_isPlatinumRank) return;
     if (_sfcRankText) _sfcRankText->gameObject().SetActive(true);
     if (_playToRankText) _playToRankText->gameObject().SetActive(remaining > 0);
