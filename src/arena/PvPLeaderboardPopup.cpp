@@ -36,8 +36,7 @@ void PvPLeaderboardPopup::ShowTab(int tab) {
         if (_panels[i]) _panels[i]->SetActive(i == tab);
     // The promotion covers the whole popup: no tabs and no close button while it runs.
     const bool promotion = tab == static_cast<int>(PvpLeaderboardTab::SFCSeasonsRankUp);
-    for (const auto& button : _tabs)
-        if (button) button->SetActive(!promotion);
+    if (_tabGroup) _tabGroup->SetActive(!promotion);
     if (_closeButton) _closeButton->SetActive(true);
     if (_claimRewardButton) {
         const ArenaManager* arena = Managers::Arena();
@@ -83,8 +82,10 @@ void PvPLeaderboardPopup::RegisterTemplate() {
         popup._rankText = &Text(root, "RankText", {}, {0, 2.9f, 0});
         const char* names[kTabs] = {"Milestones", "Rankings", "Rank Up"};
         const char* panels[kTabs] = {"MilestonesPanel", "RankingsPanel", "RankUpPanel"};
+        GameObject& group = Child("Tabs", root, {0, 2.1f, 0});
+        popup._tabGroup = &group;
         for (int i = 0; i < kTabs; ++i) {
-            GameObject& tab = Child(("Tab" + std::to_string(i)).c_str(), root, {-3.6f + 3.6f * i, 2.1f, 0});
+            GameObject& tab = Child(("Tab" + std::to_string(i)).c_str(), group, {-3.6f + 3.6f * i, 0, 0});
             tab.AddComponent<engine::SpriteView>("btn_blue").SetSize({3.2f, 0.8f});
             Text(tab, "Label", LocalizationUtil::LocalizeUI(names[i]));
             Tappable(tab, {3.2f, 0.8f}).onClick.AddListener(popup, [&popup, i](engine::Vector2) { popup.ShowTab(i); });

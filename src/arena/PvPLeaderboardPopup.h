@@ -15,7 +15,8 @@ class PvPLeaderboardPopup : public Popup {
     static constexpr const char* kTemplate = "Prefabs/Popups/PvPLeaderboardPopup";
     static constexpr int kTabs = 3;
 
-    // The tab buttons and their panels, indexed by tab.
+    // The group of tab buttons; the buttons and their panels, indexed by tab.
+    engine::Handle<engine::GameObject> _tabGroup;
     std::array<engine::Handle<engine::GameObject>, kTabs> _tabs;
     std::array<engine::Handle<engine::GameObject>, kTabs> _panels;
     engine::Handle<engine::GameObject> _closeButton;

@@ -129,11 +129,12 @@ bool PvPSceneController::RefreshWinStreak() {
         _winStreakProgress->MaxValue(static_cast<float>(maxWins));
         _winStreakProgress->Value(static_cast<float>(shown));
         fill = _winStreakProgress->Percent();
-        full = _winStreakProgress->Value() >= _winStreakProgress->MaxValue();
     } else {
         fill = maxWins > 0 ? static_cast<float>(shown) / static_cast<float>(maxWins) : 1.0f;
-        full = shown >= maxWins;
     }
+    // A record without a streak has no maximum: its empty bar is not a full one.
+    full = maxWins > 0 && shown >= maxWins;
+    if (maxWins <= 0) fill = 0;
     const std::string multiplier = Replace(Replace("{0} {1}", "{0}", LocalizationUtil::LocalizeUI("Win Streak")), "{1}",
                                            "<color=red>x" + std::to_string(shown) + "</color>");
     if (full) {

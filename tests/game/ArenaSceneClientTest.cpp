@@ -65,8 +65,10 @@ class ArenaScene : public ClientFixture {
         Managers::Screen()->NavigateTo(TScreen::PvP);
         EXPECT_TRUE(RunUntil([] {
             const PvPSceneController* scene = Scene();
-            return scene && scene->SceneReady();
+            return scene && scene->SceneReady() && !Managers::Screen()->IsLoading();
         }));
+        // The screen's transition and its announcements are over.
+        RunUntil([] { return false; }, 60);
         return *Scene();
     }
     static PvPSceneController* Scene() { return engine::GameObject::FindObjectOfType<PvPSceneController>(); }
@@ -82,9 +84,13 @@ class ArenaScene : public ClientFixture {
     bool WaitFor() {
         return RunUntil([] { return Visible<P>() && Visible<P>()->State == Popup::TState::Visible; });
     }
+    // Until none is open: a popup may show another as it hides.
     bool CloseAll() {
-        Managers::Popup()->HideAllPopups(true);
-        return RunUntil([] { return !Managers::Popup()->popupIsOpen(); });
+        return RunUntil([] {
+            if (!Managers::Popup()->popupIsOpen()) return true;
+            Managers::Popup()->HideAllPopups(true);
+            return false;
+        });
     }
     static void Feed(GameManager& manager, const std::string& json) {
         manager.OnAPIResponse(*VyxCore::Data::JSONObject::FromText(json, false));
