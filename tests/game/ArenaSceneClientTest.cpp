@@ -14,6 +14,7 @@
 #include "arena/PvPSceneController.h"
 #include "arena/VSPopup.h"
 #include "assets/AssetBundleManager.h"
+#include "battle/MultiAutoBattlePopup.h"
 #include "battle/PostBattleSuggestionPopup.h"
 #include "battle/RewardPopupNormalBattle.h"
 #include "campaign/AchievementManager.h"
@@ -30,6 +31,7 @@
 #include "net/JSONObject.h"
 #include "net/TimeManager.h"
 #include "records/ServiceOpponentData.h"
+#include "records/TutorialStepData.h"
 #include "rewards/ItemsPopup.h"
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"
@@ -462,6 +464,46 @@ TEST_F(ArenaScene, RateUs_OnlyWhenEveryConditionHolds_OnceASession) {
     }
     engine::Application::SetPlatform(platform);
     EXPECT_TRUE(Managers::Player()->SessionEventExists(PvPSceneController::kRateUsEvent));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArenaScene, AutoFight_OpensTheArenasMultiAutoBattleForAsManyBattlesAsStamina) {
+    Boot([](nlohmann::ordered_json& init) { init["config_data"]["min_deck_size"] = 3; });
+    PvPSceneController& scene = Enter();
+    server_->ClearRequests();
+    scene.OnAutoFight();
+    ASSERT_TRUE(WaitFor<PVPMultiAutoBattlePopup>());
+    PVPMultiAutoBattlePopup& popup = *Visible<PVPMultiAutoBattlePopup>();
+    EXPECT_EQ(popup.MaxBattles(), Managers::Player()->Stamina()) << "as many battles as stamina";
+    popup.OnConfirm();
+    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("startHuntingBattle").empty(); }));
+    EXPECT_NE(server_->RequestsFor("startHuntingBattle")[0].FormValue("auto_battle").value_or("0"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArenaScene, TutorialHighlight_MovesTheRewardPanel_AndLeavesTheCountdownRunning) {
+    Boot();
+    PvPSceneController& scene = Enter();
+    ASSERT_TRUE(scene._winStreakTimer.IsRunning());
+    Quobbly::Data::TutorialAction highlight;
+    highlight.Entries["name"] = "highlightBattleRewards";
+    scene.OnTutorialAction(highlight);
+    ASSERT_TRUE(RunUntil([&scene] { return scene._rewardPanel->transform().localScale().x >= 1.2f - 1e-4f; }, 120));
+    EXPECT_NEAR(scene._rewardPanel->transform().localPosition().y, 0, 1e-4);
+    EXPECT_TRUE(scene._winStreakTimer.IsRunning()) << "the countdown goes on";
+
+    Quobbly::Data::TutorialAction back;
+    back.Entries["name"] = "unhighlightBattleRewards";
+    scene.OnTutorialAction(back);
+    ASSERT_TRUE(RunUntil([&scene] { return scene._rewardPanel->transform().localScale().x <= 1.0f + 1e-4f; }, 120));
+    EXPECT_NEAR(scene._rewardPanel->transform().localPosition().y, -1.9f, 1e-4);
+    EXPECT_TRUE(scene._winStreakTimer.IsRunning());
 }
 
 }  // namespace
