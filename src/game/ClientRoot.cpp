@@ -135,6 +135,9 @@
 #include "heroes/ResearchTemplates.h"
 // The received-card popup the deck editor's tutorial shows its free card in.
 #include "cardviews/CardReceivedPopup.h"
+// The arena screen: the opponent, the fight, the win streak and the league status.
+#include "arena/PvPLeaderboardPopup.h"
+#include "arena/PvPSceneController.h"
 
 namespace {
 
@@ -178,6 +181,9 @@ void ClientRoot::Install() {
     GuildSiegeScene::RegisterScene();
     // Research: the research screen's pods and the research popups.
     researchtemplates::RegisterPopups();
+    // The arena screen: the opponent, the fight, the win streak and the league status.
+    PvPScene::RegisterScene();
+    PvPLeaderboardPopup::RegisterTemplate();
     // Every other screen the navigation names loads as an empty scene until it has a view.
     RegisterMissingScreens();
     CardView::RegisterTemplates();

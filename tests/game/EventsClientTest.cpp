@@ -47,7 +47,7 @@ class EventsClient : public ClientFixture {
 TEST_F(EventsClient, Startup_TheInitEventsWithTheirKindsAndResolvedEffects) {
     BootHome();
     const LTEManager& events = *Managers::Events();
-    EXPECT_EQ(Ids(events.ActiveEvents()), (std::vector<int>{17, 18, 20, 21, 23, 24, 25, 26, 27}));
+    EXPECT_EQ(Ids(events.ActiveEvents()), (std::vector<int>{17, 18, 20, 21, 23, 24, 25, 26, 27, 50}));
     EXPECT_EQ(Ids(events.UpcomingEvents()), (std::vector<int>{19, 28}));
     // The brawl keeps the effect it carried; one challenge's own effect is the catalogue's, the
     // other's unknown one is dropped; two challenges name the same effect.
