@@ -37,6 +37,7 @@ class DeckScreenClient : public ClientFixture {
         return engine::GameObject::FindObjectOfType<EditDeckSceneController>();
     }
 
+    static constexpr int kShortDeckMinimum = 25;
     // From the home screen's deck island; true once the opening routine has ended. Records whether
     // touch was ever on before then.
     bool OpenFromHome(bool* touchBeforeReady = nullptr) {
@@ -45,6 +46,8 @@ class DeckScreenClient : public ClientFixture {
         Messenger::AddListener<>("SCENE_READY", watcher.Watch(), [&ready] { ++ready; });
         HomeSceneController* home = engine::GameObject::FindObjectOfType<HomeSceneController>();
         if (!home) return false;
+        // A player whose deck is short of the minimum, so that leaving asks first.
+        Managers::Deck()->MinDeckCards = kShortDeckMinimum;
         home->GoToEditDeck();
         return RunUntil([&] {
             EditDeckSceneController* screen = Screen();
