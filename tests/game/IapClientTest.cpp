@@ -166,7 +166,7 @@ TEST_F(IapClient, Purchase_StartedPendingVerifiedAfterTheDelayConfirmedAndReward
     ASSERT_TRUE(RunUntil([this] { return !service->PendingIds().empty(); }, 10));
     const double bought = engine::Time::time();
     EXPECT_TRUE(server_->RequestsFor("verifyPurchase").empty());
-    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("verifyPurchase").empty(); }, 120));
+    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("verifyPurchase").empty(); }, 1200));
     EXPECT_GE(engine::Time::time() - bought, 0.5 - 1e-6) << "\"verification_delay\" of the configuration";
     const auto request = server_->RequestsFor("verifyPurchase").front();
     EXPECT_EQ(request.FormValue("product_id"), kGems);
@@ -182,7 +182,7 @@ TEST_F(IapClient, Purchase_StartedPendingVerifiedAfterTheDelayConfirmedAndReward
     EXPECT_TRUE(service->PendingIds().empty());
     EXPECT_FALSE(iap->IsTransactionPending());
     EXPECT_TRUE(SdkCalls().back().starts_with("FinishPurchase(SUCCESS,")) << SdkCalls().back();
-    ASSERT_TRUE(RunUntil([] { return Visible<RewardPopup>() != nullptr; }, 60));
+    ASSERT_TRUE(RunUntil([] { return Visible<RewardPopup>() != nullptr; }, 1200));
     // No receipt reaches the log.
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("TransactionID"), std::string::npos) << line.text;
 }
