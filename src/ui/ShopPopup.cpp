@@ -3,6 +3,9 @@
 #include "core/LocalizationUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/UiButton.h"
+#include "engine/UiSpriteView.h"
+#include "ui/home/TemplateParts.h"
 
 ShopPopup& ShopPopup::Init(const StoreNavigationData& navigation, ShopTab tab, bool fullScreen,
                            std::shared_ptr<const ServiceStoreItemData> scrollTo, bool animateScroll) {
@@ -21,5 +24,12 @@ void ShopPopup::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         ShopPopup& popup = root.AddComponent<ShopPopup>();
         popup.Title = &engine::GameObject::Create("Title", &root).AddComponent<engine::Label>();
+        // Until the shop's tabs fill it, the player closes it again.
+        engine::GameObject& close = templateparts::Child("CloseButton", root, {3.0f, 1.5f, -0.1f});
+        close.AddComponent<engine::SpriteView>("btn_red").SetSize({0.6f, 0.6f});
+        templateparts::Text(close, "Label", "X");
+        templateparts::Tappable(close, {0.6f, 0.6f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
+            popup.Hide();
+        });
     });
 }
