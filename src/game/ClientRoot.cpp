@@ -317,6 +317,10 @@ void ClientRoot::Install() {
         for (const auto& pack : init->LastResponse()->StarterPacks) packs.push_back(pack);
         return packs;
     });
+    // Tutorial step display: the active tutorial named in crash reports.
+    TutorialManager::SetCrashKeySetter([](const std::string& key, const std::string& value) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SetExceptionReportCustomKey(key, value);
+    });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);
