@@ -22,6 +22,7 @@
 #include "tutorial/TutorialHighlightView.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialMessageView.h"
+#include "tutorial/TutorialViewTemplates.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 
@@ -215,6 +216,7 @@ engine::Routine TutorialManager::ShowHighlight(TutorialHighlight highlight) {
         view->Init(*object, *_container, highlight.OnTap(), highlight.OnDrag(), highlight.DragTarget(), highlight.Order(),
                    highlight.ShowHighlight());
     }
+    if (view) TutorialViewTemplates::ReportShown("Highlight");
     VyxDebug::Assert(view != nullptr, "Tutorial Manager, can not find an object with the name " +
                                           highlight.Name().value_or("") + " to be highlighted");
 }
@@ -232,6 +234,7 @@ engine::Routine TutorialManager::ShowArrow(TutorialArrow arrow) {
         view->ShowArrow(arrow.Position.value_or(""), arrow.OffsetX, arrow.OffsetY);
         shown = true;
     }
+    if (shown) TutorialViewTemplates::ReportShown("Arrow");
     if (!shown) SLog::Manager::Warn("Tutorial arrow without a highlight: " + objectID);
 }
 
