@@ -384,6 +384,10 @@ void ClientRoot::Install() {
     });
     // The received-card popup the deck editor's tutorial shows its free card in.
     CardReceivedPopup::RegisterTemplate();
+    // Tutorial step display: the active tutorial named in crash reports.
+    TutorialManager::SetCrashKeySetter([](const std::string& key, const std::string& value) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SetExceptionReportCustomKey(key, value);
+    });
     // Before anything else hears of a scene load: the popup layer adjusts the main camera.
     ScreenSetup::InstallMainCameras();
     auto installed = std::make_shared<bool>(false);

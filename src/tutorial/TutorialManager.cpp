@@ -167,55 +167,8 @@ const TutorialStep* TutorialManager::ActiveTutorialStep() const {
     return it->second.CurrentStep();
 }
 
-void TutorialManager::Activate(int tutorialID) {
-    _activeTutorialID = tutorialID;
-    if (_displayOpen) return;
-    _displayOpen = true;
-    CreateContainer();
-    Messenger::Broadcast("TUTORIAL_ACTIVATED");
-}
-
-void TutorialManager::Deactivate(int tutorialID) {
-    if (tutorialID > 0 && tutorialID != _activeTutorialID) return;
-    _activeTutorialID = 0;
-    if (!_displayOpen) return;
-    _displayOpen = false;
-    DestroyContainer();
-    Messenger::Broadcast("TUTORIAL_DEACTIVATED");
-}
-
 void TutorialManager::PerformAction(const Quobbly::Data::TutorialAction& action) {
     Messenger::Broadcast<Quobbly::Data::TutorialAction>("TUTORIAL_ACTION", action);
-}
-
-engine::Routine TutorialManager::ShowStep(int tutorialID, int stepIndex) {
-    Activate(tutorialID);
-    if (auto it = _tutorials.find(tutorialID); it != _tutorials.end()) it->second.SetProgress(stepIndex + 1);
-    co_yield nullptr;
-    // A scene load or a completion ended the display meanwhile.
-    if (!_displayOpen) co_return;
-    const auto it = _tutorials.find(tutorialID);
-    if (it == _tutorials.end()) co_return;
-    const std::size_t count = it->second.Data.Steps.size();
-    SLog::Manager::Info(logtext::Format("Tutorial #{0} Step {1}/{2}", tutorialID, stepIndex + 1, count));
-    const TutorialStep step = it->second.Data.Steps[static_cast<std::size_t>(stepIndex)];
-    if (TutorialMessageView* view = MessageView(); view && view->IsVisible) {
-        // A step with a message of its own waits until the old one has gone.
-        if (step.Message()) {
-            engine::Routine hide = view->HideMessage({});
-            co_yield std::move(hide);
-        } else {
-            StartCoroutine(view->HideMessage({}));
-        }
-    }
-    if (!_displayOpen) co_return;
-    if (TutorialMessageView* view = MessageView(); view && step.Message()) view->ShowMessage(*step.Message(), {});
-    // An action may raise the next event at once, which can end the display or the tutorial.
-    if (step.Action()) ShowAction(*step.Action());
-    const auto after = _tutorials.find(tutorialID);
-    if (!_displayOpen || after == _tutorials.end()) co_return;
-    // Only the newest step ends its tutorial.
-    if (_activeTutorialStep == stepIndex && after->second.Complete()) StartCoroutine(CompleteTutorial(tutorialID));
 }
 
 void TutorialManager::OnSceneReady() {

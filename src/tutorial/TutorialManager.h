@@ -28,9 +28,16 @@
 
 namespace Quobbly::Data {
 class TutorialAction;
+class TutorialArrow;
+class TutorialHighlight;
 }
 class SetTutorialPackResponse;
+class TutorialHighlightView;
 class TutorialMessageView;
+namespace engine {
+class BoxCollider;
+class SpriteView;
+}  // namespace engine
 
 class TutorialManager : public GameManager,
                         public ITutorialEvents,
@@ -53,6 +60,13 @@ class TutorialManager : public GameManager,
     using StarterPackSource = std::function<std::vector<int>()>;
     static void SetBasicEventSender(BasicEventSender sender);
     static void SetStarterPackSource(StarterPackSource source);
+    // The crash reporter's custom keys (the analytics manager's), installed by the composition root.
+    using CrashKeySetter = std::function<void(const std::string& key, const std::string& value)>;
+    static void SetCrashKeySetter(CrashKeySetter setter);
+    static constexpr const char* kContainerTemplate = "Prefabs/Tutorial/TutorialContainer";
+    static constexpr const char* kArrowSound = "Tutorial/quobbly_tutorial_help_arrow";
+    static constexpr float kMaskAlpha = 0.8f;
+    static constexpr double kMaskFadeSeconds = 0.25;
 
     void Awake() override;
     // Hooks the scene events; the status becomes Started only once tutorial data has been read.
@@ -102,25 +116,44 @@ class TutorialManager : public GameManager,
     // "{PlayerName}", "{LeaderIP}" and "{LeaderName}" replaced, in that order.
     std::string FormattedMessage(std::string text) const;
 
-    // The overlay of the step display.
-    void DisableContainer() override { _containerShown = false; }
-    void EnabledContainer() override { _containerShown = true; }
-    bool ContainerShown() const { return _containerShown; }
-    // Makes the tutorial active; the display opens when none is open.
+    // The overlay of the step display: off and on again around screens that hide it; nothing
+    // without an overlay.
+    void DisableContainer() override;
+    void EnabledContainer() override;
+    bool ContainerShown() const;
+    // The mask takes taps (raising "tap") once its fade-in has ended.
+    bool ContainerIsActive() const { return _containerIsActive; }
+    // Makes the tutorial active; the overlay is made when there is none ("TUTORIAL_ACTIVATED").
     void Activate(int tutorialID);
     // Ends the display of that tutorial, or of any with 0; nothing for another tutorial's id.
     void Deactivate(int tutorialID);
+    // The mask darkens after the delay and then takes taps; not visible, it takes taps at once and
+    // keeps its colour. Either way touches below are blocked.
+    void ContainerFadeIn(double delay, bool visible);
+    // The mask lets touches through at once and clears after the delay.
+    void ContainerFadeOut(double delay);
+    // The mask of the overlay; none without an overlay.
+    engine::SpriteView* Mask() const { return _mask.get(); }
     // A step's action that the manager does not perform itself.
     void PerformAction(const Quobbly::Data::TutorialAction& action);
-    // The views the manager places for the leader selection, the name entry and the show intro;
-    // every other action is performed by the screen that knows it.
+    // The actions the manager performs itself; every other is performed by the screen that knows it.
     void ShowAction(const Quobbly::Data::TutorialAction& action);
     // The overlay the step's views live in while the display is open; none otherwise.
     engine::GameObject* Container() const { return _container.get(); }
     // The speech of the steps, inside the overlay; none without one.
     TutorialMessageView* MessageView() const { return _messageView.get(); }
-    // Shows one step: the tutorial becomes active and the step counts as shown.
+    // The highlight views in the overlay, in the order they were made (those being destroyed left out).
+    std::vector<TutorialHighlightView*> HighlightViews() const;
+    // Shows one step: the tutorial becomes active and the step counts as shown at once, the rest
+    // follows a frame later.
     engine::Routine ShowStep(int tutorialID, int stepIndex);
+    // Lifts the objects the highlight names above the mask after its delay.
+    engine::Routine ShowHighlight(Quobbly::Data::TutorialHighlight highlight);
+    // Points the named highlight's arrow after its delay.
+    engine::Routine ShowArrow(Quobbly::Data::TutorialArrow arrow);
+    void ClearHighlight(const std::string& targetName);
+    void ClearAllHighlights();
+    void ClearArrows();
 
   private:
     static bool CheckBreakingTutorials(int tutorialID);
@@ -136,14 +169,23 @@ class TutorialManager : public GameManager,
     void DestroyContainer();
     // Made from its template under the overlay; none without an overlay or a template.
     engine::GameObject* PlaceView(const char* templateName);
+    void OnContainerTap();
+    // The overlay the routine began with is still the one shown.
+    bool StillShown(const engine::GameObject* container) const {
+        return container && _container.get() == container;
+    }
+    void StartMissionAction(const Quobbly::Data::TutorialAction& action);
+    void ShowDragHint(const Quobbly::Data::TutorialAction& action);
 
     std::map<std::int32_t, TutorialState> _tutorials;
     int _activeTutorialID = 0;
     int _activeTutorialStep = 0;
     bool _displayOpen = false;
-    bool _containerShown = true;
+    bool _containerIsActive = false;
     bool _starterPackPending = false;
     int _sceneLoadedId = 0;
     engine::Handle<engine::GameObject> _container;
     engine::Handle<TutorialMessageView> _messageView;
+    engine::Handle<engine::SpriteView> _mask;
+    engine::Handle<engine::BoxCollider> _containerCollider;
 };

@@ -24,6 +24,7 @@
 #include "tutorial/NameInputView.h"
 #include "tutorial/StartingDeckInspector.h"
 #include "tutorial/TutorialHighlightView.h"
+#include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialMessageView.h"
 
 using engine::GameObject;
@@ -209,6 +210,16 @@ void BuildHighlight(GameObject& root) {
     view.Arrow = arrow.handle();
 }
 
+// Wider than any screen: the mask dims and blocks everything under the overlay.
+void BuildContainer(GameObject& root) {
+    constexpr Vector2 kCover{80.0f, 60.0f};
+    root.AddComponent<engine::BoxCollider>().SetSize({kCover.x, kCover.y, 1});
+    auto& mask = Panel(root, "tutorial_mask", kCover, {1, 1, 1, 1});
+    mask.SetSliced(true);
+    mask.SetColor({0, 0, 0, 0});
+    root.AddComponent<engine::Button>();
+}
+
 void BuildDragHint(GameObject& root) {
     auto& view = root.AddComponent<DragHintView>();
     GameObject& container = Child(root, "ArrowContainer", {0, 0, -0.05f});
@@ -241,6 +252,7 @@ void Register() {
     engine::SortingLayer::Add("Tutorial");
     for (int i = 1; i <= 6; ++i) engine::SortingLayer::Add("Tutorial" + std::to_string(i));
     engine::SortingLayer::Add("TutorialMessage");
+    RegisterOnce(TutorialManager::kContainerTemplate, BuildContainer);
     RegisterOnce(TutorialMessageView::kTemplate, BuildMessage);
     RegisterOnce(TutorialHighlightView::kTemplate, BuildHighlight);
     RegisterOnce(DragHintView::kTemplate, BuildDragHint);

@@ -16,6 +16,8 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "state/DeckManager.h"
+#include "engine/UiSpriteView.h"
+#include "tutorial/TutorialHighlightView.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ScreenManager.h"
 
@@ -111,6 +113,31 @@ TEST_F(TutorialStartupTest, NewPlayer_TheIntroChoosesTheStarterPackAndHandsOverT
     EXPECT_EQ(Managers::Tutorial()->Tutorials().count(1), 0u) << "the intro is complete and gone";
     EXPECT_TRUE(RunUntil([&log] { return log.Contains("Tutorial #2 Step 1/3"); }));
     EXPECT_FALSE(Restart::IsRestarting());
+}
+
+TEST_F(TutorialStartupTest, NewPlayer_TheFirstBattleTutorialLiftsTheAdventureIslandAndItsTapStartsMissionOne) {
+    UseNewPlayerReplies();
+    UseAutoSelectedStarterPack();
+    engine::LogCapture log;
+    StartProcess();
+    ShowIntroAndTapIt();
+    ASSERT_TRUE(RunUntil([] {
+        const TutorialManager* tutorials = Managers::Tutorial();
+        return tutorials && tutorials->ActiveTutorialID() == 2 && !tutorials->HighlightViews().empty();
+    }));
+    TutorialManager* tutorials = Managers::Tutorial();
+    TutorialHighlightView* island = tutorials->HighlightViews()[0];
+    EXPECT_EQ(island->TargetName, "AdventureIsland");
+    ASSERT_TRUE(RunUntil([tutorials] { return tutorials->ContainerIsActive(); }));
+    ASSERT_NE(tutorials->Mask(), nullptr);
+    EXPECT_NEAR(tutorials->Mask()->color().a, TutorialManager::kMaskAlpha, 1e-3);
+    EXPECT_TRUE(RunUntil([island] { return island->Arrow && island->Arrow->activeSelf(); }));
+
+    island->OnClick();
+    EXPECT_TRUE(RunUntil([&log] { return log.Contains("Tutorial #2 Step 2/3"); }));
+    EXPECT_TRUE(RunUntil([this] { return !server_->RequestsFor("startMission").empty(); }));
+    EXPECT_EQ(server_->RequestsFor("startMission")[0].FormValue("mission_id"), "1");
+    EXPECT_TRUE(tutorials->HighlightViews().empty()) << "the step unhighlights all";
 }
 
 TEST_F(TutorialStartupTest, NewPlayer_ARefusedStarterPackRestartsTheGame) {

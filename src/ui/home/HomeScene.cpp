@@ -53,6 +53,8 @@ T* Island(engine::LayoutContainer& row, const char* name, const char* title,
     GameObject* object = engine::Templates::Instantiate(templateName, &row.gameObject());
     if (!object) return nullptr;
     object->SetName(name);
+    // A tutorial step may lift any island above its mask.
+    object->SetTag("Highlight");
     row.AddFixedSize(*object, kIslandSize);
     T* island = object->GetComponent<T>();
     if (island && island->_nameLabel) island->_nameLabel->SetText(title);
