@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arena/ArenaManager.h"
+#include "arena/OpponentIslandSwap.h"
 #include "assets/SpriteManager.h"
 #include "cardviews/LeaderInfoPopup.h"
 #include "assets/AudioManager.h"
@@ -158,29 +159,9 @@ void PvPOpponentPopup::OnRefresh() {
 }
 
 engine::Routine PvPOpponentPopup::AnimateOpponentUpdate() {
-    struct Step {
-        float by;
-        engine::Ease ease;
-        double duration, wait;
-        bool redraw;
-    };
-    static constexpr Step kSteps[] = {{-1, engine::Ease::OutQuad, 0.1, 0.1, false},
-                                      {kLongMove, engine::Ease::InQuad, 0.25, 0.5, false},
-                                      {-kLongMove, engine::Ease::InQuad, 0.25, 0.25, true},
-                                      {1, engine::Ease::OutQuad, 0.1, 0.1, false}};
     IsTouchEnabled(false);
-    for (const Step& step : kSteps) {
-        if (step.redraw) OnOpponentUpdate();
-        if (OppIsland) {
-            auto move = engine::TweenTo::LocalPosition(OppIsland->transform(), engine::Axis::X, step.by,
-                                                       step.duration, step.ease);
-            move->SetRelative(true);
-            move->SetTarget(OppIsland->gameObject());
-            move->Play();
-        }
-        engine::WaitForSeconds pause(step.wait);
-        co_yield pause;
-    }
+    engine::RoutineHandle swap = StartCoroutine(SwapOpponentIsland(OppIsland, kLongMove, [this] { OnOpponentUpdate(); }));
+    co_yield swap;
     IsTouchEnabled(true);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "arena/ArenaManager.h"
+#include "arena/OpponentIslandSwap.h"
 #include "arena/PvPLeaderboardPopup.h"
 #include "arena/VSPopup.h"
 #include "arena/WinStreakPopup.h"
@@ -405,29 +406,9 @@ void PvPSceneController::RefreshOpponent() {
 }
 
 engine::Routine PvPSceneController::AnimateOpponentUpdate() {
-    struct Step {
-        float by;
-        engine::Ease ease;
-        double duration, wait;
-        bool redraw;
-    };
-    static constexpr Step kSteps[] = {{-1, engine::Ease::OutQuad, 0.1, 0.1, false},
-                                      {kIslandSwing, engine::Ease::InQuad, 0.25, 0.5, false},
-                                      {-kIslandSwing, engine::Ease::InQuad, 0.25, 0.25, true},
-                                      {1, engine::Ease::OutQuad, 0.1, 0.1, false}};
     TouchEnabled(false);
-    for (const Step& step : kSteps) {
-        if (step.redraw) OnOpponentUpdate();
-        if (_oppIsland) {
-            auto move = engine::TweenTo::LocalPosition(_oppIsland->transform(), engine::Axis::X, step.by, step.duration,
-                                                       step.ease);
-            move->SetRelative(true);
-            move->SetTarget(_oppIsland->gameObject());
-            move->Play();
-        }
-        engine::WaitForSeconds pause(step.wait);
-        co_yield pause;
-    }
+    engine::RoutineHandle swap = StartCoroutine(SwapOpponentIsland(_oppIsland, kIslandSwing, [this] { OnOpponentUpdate(); }));
+    co_yield swap;
     TouchEnabled(true);
     ListenForOpponent();
 }

@@ -1,6 +1,7 @@
 // The card details popup's own pop: the card flies out of the widget it was opened from while the
 // details slide in, and back onto it when the popup closes.
 #include "cardviews/CardInfoPopup.h"
+#include "cardviews/PopMotion.h"
 #include "core/Messenger.h"
 #include "engine/Tween.h"
 #include "engine/TweenFlow.h"
@@ -11,25 +12,9 @@ namespace {
 using engine::Ease;
 using engine::TweenTo;
 using engine::Vector3;
-
-Vector3 Uniform(float s) {
-    return {s, s, s};
-}
-
-std::shared_ptr<engine::Tween> ScaleAndMove(engine::Transform& t, Vector3 scale, Vector3 position, double seconds,
-                                            Ease ease) {
-    auto both = engine::TweenFlow::Create();
-    both->Insert(0, TweenTo::LocalScale(t, scale, seconds, ease));
-    both->Insert(0, TweenTo::LocalPosition(t, position, seconds, ease));
-    return both;
-}
-
-// The source's world x and y at the depth of the card's parent, in the parent's space.
-Vector3 SourcePointIn(const CardView& source, const engine::Transform* parent) {
-    Vector3 point = source.transform().position();
-    point.z = parent ? parent->position().z : 0;
-    return parent ? parent->InverseTransformPoint(point) : point;
-}
+using PopMotion::Uniform;
+using PopMotion::ScaleAndMove;
+using PopMotion::SourcePointIn;
 
 }  // namespace
 

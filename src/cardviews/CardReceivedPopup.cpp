@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cardviews/PopMotion.h"
 #include "engine/Tween.h"
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
@@ -14,10 +15,7 @@ namespace {
 using engine::Ease;
 using engine::TweenTo;
 using engine::Vector3;
-
-Vector3 Uniform(float s) {
-    return {s, s, s};
-}
+using PopMotion::Uniform;
 
 }  // namespace
 
@@ -64,9 +62,7 @@ std::shared_ptr<engine::Tween> CardReceivedPopup::PopOutAnimation() {
     Vector3 target = t.localPosition();
     Vector3 scale = Uniform(0.5f);
     if (const CardView* source = SourceCard()) {
-        Vector3 point = source->transform().position();
-        point.z = t.parent() ? t.parent()->position().z : 0;
-        target = t.parent() ? t.parent()->InverseTransformPoint(point) : point;
+        target = PopMotion::SourcePointIn(*source, t.parent());
         scale = source->transform().lossyScale();
     }
     auto both = engine::TweenFlow::Create();

@@ -1,6 +1,7 @@
 #include "cardviews/CraftCardPopup.h"
 
 #include "assets/AudioManager.h"
+#include "cardviews/PopMotion.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/ResourceCache.h"
@@ -17,10 +18,9 @@ namespace {
 using engine::Ease;
 using engine::TweenTo;
 using engine::Vector3;
-
-Vector3 Uniform(float s) {
-    return {s, s, s};
-}
+using PopMotion::Uniform;
+using PopMotion::ScaleAndMove;
+using PopMotion::SourcePointIn;
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -32,21 +32,6 @@ void SetShown(const engine::Handle<engine::Label>& label, bool shown) {
 
 void PlaySound(const char* name) {
     if (AudioManager* audio = Managers::Audio()) audio->PlaySound(name);
-}
-
-// The source's world x and y at the depth of the card's parent, in the parent's space.
-Vector3 SourcePointIn(const CardView& source, const engine::Transform* parent) {
-    Vector3 point = source.transform().position();
-    point.z = parent ? parent->position().z : 0;
-    return parent ? parent->InverseTransformPoint(point) : point;
-}
-
-std::shared_ptr<engine::Tween> ScaleAndMove(engine::Transform& t, Vector3 scale, Vector3 position, double seconds,
-                                            Ease ease) {
-    auto both = engine::TweenFlow::Create();
-    both->Insert(0, TweenTo::LocalScale(t, scale, seconds, ease));
-    both->Insert(0, TweenTo::LocalPosition(t, position, seconds, ease));
-    return both;
 }
 
 }  // namespace

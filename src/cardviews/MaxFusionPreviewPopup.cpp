@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cardviews/CardInfoPopup.h"
+#include "cardviews/PopMotion.h"
 #include "core/Managers.h"
 #include "engine/Templates.h"
 #include "engine/Tween.h"
@@ -19,19 +20,8 @@ namespace {
 using engine::Ease;
 using engine::TweenTo;
 using engine::Vector3;
-
-Vector3 Uniform(float s) {
-    return {s, s, s};
-}
-
-// Scale and local position together, as one step of a chain.
-std::shared_ptr<engine::Tween> ScaleAndMove(engine::Transform& t, Vector3 scale, Vector3 position,
-                                            double seconds, Ease ease) {
-    auto both = engine::TweenFlow::Create();
-    both->Insert(0, TweenTo::LocalScale(t, scale, seconds, ease));
-    both->Insert(0, TweenTo::LocalPosition(t, position, seconds, ease));
-    return both;
-}
+using PopMotion::Uniform;
+using PopMotion::ScaleAndMove;
 
 CardView* MakeCard(const engine::Handle<PrefabProxy>& proxy) {
     return proxy ? proxy->LoadPrefab<CardView>() : nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cardviews/UpgradeCardPopup.h"
+#include "cardviews/PopMotion.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Tween.h"
@@ -16,24 +17,9 @@ namespace {
 using engine::Ease;
 using engine::TweenTo;
 using engine::Vector3;
-
-Vector3 Uniform(float s) {
-    return {s, s, s};
-}
-
-std::shared_ptr<engine::Tween> ScaleAndMove(engine::Transform& t, Vector3 scale, Vector3 position, double seconds,
-                                            Ease ease) {
-    auto both = engine::TweenFlow::Create();
-    both->Insert(0, TweenTo::LocalScale(t, scale, seconds, ease));
-    both->Insert(0, TweenTo::LocalPosition(t, position, seconds, ease));
-    return both;
-}
-
-// A world point at the depth of the parent, in the parent's space.
-Vector3 InParent(Vector3 world, const engine::Transform* parent) {
-    world.z = parent ? parent->position().z : 0;
-    return parent ? parent->InverseTransformPoint(world) : world;
-}
+using PopMotion::Uniform;
+using PopMotion::ScaleAndMove;
+using PopMotion::InParent;
 
 // The source's world scale over the parent's local x scale.
 Vector3 SourceScale(const CardView* source, const engine::Transform* parent) {
