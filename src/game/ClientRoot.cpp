@@ -124,6 +124,7 @@
 #include "campaign/QuestsPopup.h"
 #include "campaign/WatchAdsPopup.h"
 #include "campaign/QuestMarkers.h"
+#include "campaign/MegaQuestHomeButtons.h"
 #include "engine/SceneManager.h"
 // The mega quest outside the quests popup: home buttons, reminders and the token-boost badge.
 #include "campaign/MegaQuestAnnouncements.h"
@@ -339,6 +340,11 @@ void ClientRoot::Install() {
     engine::SceneManager::AddSceneLoaded([](engine::Scene&, engine::LoadSceneMode) {
         for (const char* path : QuestMarkers::kButtonPaths)
             if (engine::GameObject* button = engine::GameObject::FindByPath(path)) QuestMarkers::AttachTo(*button);
+    });
+    // The home screen's two mega quest buttons, at the HUD's right edge.
+    engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.name() != HomeSceneController::kSceneName) return;
+        if (engine::GameObject* ui = engine::GameObject::FindByPath("/UIContainer")) MegaQuestHomeButtons::AttachTo(*ui);
     });
     // The mega quest outside the quests popup: home buttons, reminders and the token-boost badge.
     // The pass is offered in the sale item popup until the store's bundle popups exist.

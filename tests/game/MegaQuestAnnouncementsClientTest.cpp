@@ -26,6 +26,7 @@
 #include "core/Managers.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceMegaQuestData.h"
@@ -143,6 +144,37 @@ TEST_F(MegaQuestAnnouncementsClient, HomeButtons_ByPassAndClaimableMilestone_Rew
         EXPECT_TRUE(rewards._megaQuestButton->activeSelf()) << "the rewards button shows with the pass too";
         EXPECT_EQ(rewards._notificationIcon->activeSelf(), Managers::Achievement()->MegaQuestMilestoneClaimable());
         rewards.OnButtonClick();
+        ASSERT_TRUE(RunUntil([] { return Visible<QuestsPopup>() != nullptr; }));
+        EXPECT_EQ(Visible<QuestsPopup>()->Tab(), QuestsPopup::QuestTab::Rewards);
+        HideAll();
+        EndProcess();
+        ClearDataDir();
+    }
+}
+
+TEST_F(MegaQuestAnnouncementsClient, HomeScreenCarriesBothButtons_ThePassOneHiddenOnceThePassIsOwned) {
+    for (const bool passActive : {false, true}) {
+        SCOPED_TRACE(passActive);
+        Boot(20, passActive);
+        GameObject* passHolder = GameObject::FindByPath("/UIContainer/MegaQuestButton");
+        GameObject* rewardsHolder = GameObject::FindByPath("/UIContainer/MegaQuestRewardsButton");
+        ASSERT_NE(passHolder, nullptr);
+        ASSERT_NE(rewardsHolder, nullptr);
+        auto* passButton = passHolder->GetComponent<HomeMegaQuestButton>();
+        auto* rewardsButton = rewardsHolder->GetComponent<HomeMegaQuestRewardsButton>();
+        ASSERT_TRUE(passButton && passButton->_megaQuestButton);
+        ASSERT_TRUE(rewardsButton && rewardsButton->_megaQuestButton);
+        GameObject* pass = passButton->_megaQuestButton.get();
+        GameObject* rewards = rewardsButton->_megaQuestButton.get();
+        EXPECT_EQ(pass->activeInHierarchy(), !passActive);
+        EXPECT_TRUE(rewards->activeInHierarchy());
+        // The screen's own button opens the pass offer.
+        if (!passActive) {
+            pass->GetComponent<engine::Button>()->Click();
+            ASSERT_TRUE(RunUntil([] { return Visible<SaleItemPopup>() != nullptr; }));
+            HideAll();
+        }
+        rewards->GetComponent<engine::Button>()->Click();
         ASSERT_TRUE(RunUntil([] { return Visible<QuestsPopup>() != nullptr; }));
         EXPECT_EQ(Visible<QuestsPopup>()->Tab(), QuestsPopup::QuestTab::Rewards);
         HideAll();

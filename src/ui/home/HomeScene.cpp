@@ -26,6 +26,7 @@
 #include "ui/NewGuildEventNotification.h"
 #include "ui/NewLimitedAdventureNotification.h"
 #include "ui/home/LimitedAdventureButton.h"
+#include "ui/home/TemplateParts.h"
 
 namespace {
 
@@ -162,8 +163,10 @@ void BuildScene(engine::Scene&) {
     GameObject& content = Child("Content", &stripObject);
     strip.SetContent(&content);
     home.BackgroundScroller = &strip;
-    auto& upper = Row("UpperIslandRow", content, 2.0f);
-    auto& lower = Row("LowerIslandRow", content, -1.8f);
+    // A row hangs its islands below its origin: their middles stand 2.1 above and 1.6 below the
+    // screen's centre, between the HUD and the side menu, with room for the names beneath.
+    auto& upper = Row("UpperIslandRow", content, 2.1f + kIslandSize.y / 2);
+    auto& lower = Row("LowerIslandRow", content, -1.6f + kIslandSize.y / 2);
     home._upperIslandRow = &upper;
     home._lowerIslandRow = &lower;
     home._researchIsland = Island(upper, "ResearchIsland", "Research");
@@ -202,17 +205,25 @@ void BuildScene(engine::Scene&) {
     // The HUD and menus, with the scene's own buttons down the left side.
     GameObject& ui = Child("UIContainer", nullptr);
     home.UIContainer = &ui;
-    const std::pair<const char*, void (HomeSceneController::*)()> sceneButtons[] = {
-        {"OptionsButton", &HomeSceneController::ShowOptionsPopup},
-        {"QuestsButton", &HomeSceneController::ShowQuestsPopup},
-        {"EventsButton", &HomeSceneController::ShowChallengesPopup0},
-        {"QorvButton", &HomeSceneController::ShowQorvPopup},
+    struct SceneButton {
+        const char* name;
+        const char* caption;
+        void (HomeSceneController::*operation)();
     };
+    const SceneButton sceneButtons[] = {
+        {"OptionsButton", "Options", &HomeSceneController::ShowOptionsPopup},
+        {"QuestsButton", "Quests", &HomeSceneController::ShowQuestsPopup},
+        {"EventsButton", "Events", &HomeSceneController::ShowChallengesPopup0},
+        {"QorvButton", "Qorv", &HomeSceneController::ShowQorvPopup},
+    };
+    // Wholly on screen at the left edge, over the strip (which scrolls beneath them).
+    constexpr engine::Vector2 kSceneButtonSize{1.5f, 0.8f};
     float y = 1.5f;
-    for (const auto& [name, operation] : sceneButtons) {
-        GameObject& button = Child(name, &ui, {-8.8f, y, 0});
-        button.AddComponent<engine::SpriteView>(name);
-        button.AddComponent<engine::BoxCollider>().SetSize({0.8f, 0.8f, 1});
+    for (const auto& [name, caption, operation] : sceneButtons) {
+        GameObject& button = Child(name, &ui, {-8.7f, y, 0});
+        button.AddComponent<engine::SpriteView>("frame_small").SetSize(kSceneButtonSize);
+        templateparts::Text(button, "Label", caption, {0, 0, -0.1f}).SetSize(kSceneButtonSize);
+        button.AddComponent<engine::BoxCollider>().SetSize({kSceneButtonSize.x, kSceneButtonSize.y, 1});
         button.AddComponent<engine::Button>();
         Bind(&button, home, operation);
         y -= 1.0f;

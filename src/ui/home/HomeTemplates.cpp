@@ -68,13 +68,25 @@ void BuildInventoryArt(GameObject& button) {
         engine::ComponentTypes::AddTo(button, "InventoryButton", nlohmann::json::object());
 }
 
+// The word under a side menu button.
+const char* MenuCaption(std::string_view name) {
+    constexpr std::pair<std::string_view, const char*> captions[] = {
+        {"Mailbox Button", "Mail"},    {"DailyRewardsButton", "Daily"},    {"GuildButton", "Guild"},
+        {"Inventory Button", "Items"}, {"SlotMachineButton", "Slots"},     {"WatchAdsButton", "Free Ads"},
+        {"LootBoosterButton", "Boost"}, {"AutoBattleButton", "Auto Battle"}};
+    for (const auto& [button, caption] : captions)
+        if (button == name) return caption;
+    return "";
+}
+
 void BuildMenuButton(GameObject& frame, const char* name, float x) {
     GameObject& button = GameObject::Create(name, &frame);
     button.transform().SetLocalPosition({x, 0, 0});
+    button.AddComponent<engine::SpriteView>("frame_small").SetSize({kButtonSize, kButtonSize});
     button.AddComponent<engine::BoxCollider>().SetSize({kButtonSize, kButtonSize, 1});
     Tappable(button, {kButtonSize, kButtonSize});
     // Small and wrapped at the button's width, so that neighbouring names stay apart.
-    engine::Label& label = Text(button, "Label", name, {0, -0.5f, 0});
+    engine::Label& label = Text(button, "Label", MenuCaption(name), {0, -0.5f, 0});
     label.SetFontSize(kButtonLabelFontSize);
     label.SetSize({kButtonSize, kButtonSize});
     if (std::string_view(name) == "GuildButton") {
