@@ -125,6 +125,7 @@
 #include "campaign/WatchAdsPopup.h"
 #include "campaign/QuestMarkers.h"
 #include "campaign/MegaQuestHomeButtons.h"
+#include "ui/ShopPopup.h"
 #include "engine/SceneManager.h"
 // The mega quest outside the quests popup: home buttons, reminders and the token-boost badge.
 #include "campaign/MegaQuestAnnouncements.h"
@@ -365,6 +366,7 @@ void ClientRoot::Install() {
         },
     });
     MegaQuestReminderPopup::RegisterTemplate();
+    ShopPopup::SetAfterShowReminder([] { MegaQuestReminderPopup::ShowDaysLeftIfDue(); });
     MegaQuestRewardsContainer::SetProgressReminder(
         [](const ServiceMegaQuestData& megaQuest) { MegaQuestReminderPopup::ShowProgressComplete(megaQuest); });
     TokenBonus::SetBasicEventSender([](const std::string& name) {

@@ -19,6 +19,22 @@ ShopPopup& ShopPopup::Init(const StoreNavigationData& navigation, ShopTab tab, b
     return *this;
 }
 
+namespace {
+
+std::function<void()>& AfterShowReminder() {
+    static std::function<void()> reminder;
+    return reminder;
+}
+
+}  // namespace
+
+void ShopPopup::SetAfterShowReminder(std::function<void()> reminder) { AfterShowReminder() = std::move(reminder); }
+
+void ShopPopup::OnAfterShow() {
+    Popup::OnAfterShow();
+    if (AfterShowReminder()) AfterShowReminder()();
+}
+
 void ShopPopup::RegisterTemplate() {
     if (engine::Templates::IsRegistered(kTemplate)) return;
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {

@@ -1,6 +1,7 @@
 #pragma once
 // The shop as a popup, handed out unshown by PopupManager::Shop. In its least form it keeps what it
 // was opened with; the store's own screens grow into it.
+#include <functional>
 #include <memory>
 
 #include "engine/Handle.h"
@@ -28,4 +29,8 @@ class ShopPopup : public Popup {
 
     // Registers the template (a title) unless one is registered already.
     static void RegisterTemplate();
+
+    // What the shop shows once it is open: the mega quest's days-left reminder when it is due.
+    static void SetAfterShowReminder(std::function<void()> reminder);
+    void OnAfterShow() override;
 };

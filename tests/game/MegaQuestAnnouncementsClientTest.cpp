@@ -32,6 +32,7 @@
 #include "records/ServiceMegaQuestData.h"
 #include "records/ServiceStoreItemData.h"
 #include "store/SaleItemPopup.h"
+#include "ui/ShopPopup.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -50,6 +51,10 @@ class MegaQuestAnnouncementsClient : public ClientFixture {
         nlohmann::ordered_json init = MergedInitJson();
         auto& quest = init["user_mega_quest"][0];
         quest["end_time"] = kInitTime + static_cast<long long>(daysLeft * kDay) + 600;
+        // The season's event ends with it: the days-left reminder counts the event's time.
+        auto& season = init["active_events"][0];
+        season["mega_quest_id"] = quest["id"];
+        season["end_time"] = quest["end_time"];
         quest["premium_pass_active"] = passActive;
         nlohmann::ordered_json pass = {{"id", 390}, {"item_type", 2}, {"name", "Season Pass"}, {"hc", 500},
                                        {"premium_pass", true}};
@@ -178,6 +183,31 @@ TEST_F(MegaQuestAnnouncementsClient, HomeScreenCarriesBothButtons_ThePassOneHidd
         ASSERT_TRUE(RunUntil([] { return Visible<QuestsPopup>() != nullptr; }));
         EXPECT_EQ(Visible<QuestsPopup>()->Tab(), QuestsPopup::QuestTab::Rewards);
         HideAll();
+        EndProcess();
+        ClearDataDir();
+    }
+}
+
+TEST_F(MegaQuestAnnouncementsClient, ShopPopupShowsTheDaysLeftReminderOnceWhenDue) {
+    struct Case {
+        double daysLeft;
+        bool passActive;
+        bool reminder;
+    };
+    for (const Case& c : {Case{2, false, true}, Case{2, true, false}, Case{20, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.daysLeft << " days, pass " << c.passActive);
+        Boot(c.daysLeft, c.passActive);
+        for (const bool again : {false, true}) {
+            ShopPopup* shop = Managers::Popup()->Shop({"test", "", -1}, ShopTab::Featured, false, nullptr, false);
+            ASSERT_NE(shop, nullptr);
+            bool opened = false;
+            shop->setOnAfterShow([&opened](Popup&) { opened = true; });
+            shop->Show();
+            ASSERT_TRUE(RunUntil([&opened] { return opened; }));
+            RunUntil([] { return Visible<MegaQuestReminderPopup>() != nullptr; }, 60);
+            EXPECT_EQ(Visible<MegaQuestReminderPopup>() != nullptr, c.reminder && !again) << "again " << again;
+            HideAll();
+        }
         EndProcess();
         ClearDataDir();
     }
