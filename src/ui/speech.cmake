@@ -1,2 +1,3 @@
 # The character dialog that quests and tutorials show.
 list(APPEND FOLDER_SOURCES CharacterSpeechPopup.cpp)
+list(APPEND FOLDER_LIBS quobbly_assets quobbly_records quobbly_core quobbly_engine)

@@ -220,12 +220,14 @@ TEST_F(QuestRulesTest, Dialogs_OncePerQuestAndTriggerAcrossRuns) {
     ASSERT_TRUE(quests.DisplayDialog(1201, "start", [&actions] { ++actions; }));
     CharacterSpeechPopup* start = ShownDialog();
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->Text->text(), "One");
+    EXPECT_EQ(start->ShownText(), "One");
     EXPECT_EQ(start->Quest(), nullptr) << "no display_quest";
     EXPECT_TRUE(quests.HasDisplayedDialog(1201, "start")) << "marked once shown";
     EXPECT_FALSE(quests.DisplayDialog(1201, "start")) << "once per quest and trigger";
+    ASSERT_TRUE(StepUntil([&] { return !start->Animating(); }));
     start->Continue();
-    EXPECT_EQ(start->Text->text(), "Two");
+    EXPECT_EQ(start->ShownText(), "Two");
+    ASSERT_TRUE(StepUntil([&] { return !start->Animating(); }));
     EXPECT_EQ(actions, 0);
     start->Continue();
     ASSERT_TRUE(StepUntil([&] { return actions == 1; }));

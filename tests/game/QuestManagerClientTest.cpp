@@ -134,8 +134,7 @@ TEST_F(QuestManagerClient, HomeScreen_ClaimsEachFinishedQuestInTurnAndARefusedOn
         if (ready > 0) break;
         if (auto* dialog = engine::GameObject::FindObjectOfType<CharacterSpeechPopup>();
             dialog && waiting == "CharacterSpeechPopup") {
-            while (dialog->LineIndex() + 1 < dialog->Lines().size()) dialog->Continue();
-            dialog->Continue();
+            dialog->SkipAll();
         } else {
             ASSERT_TRUE(FinishRewardReveals());
             Managers::Popup()->HideTopPopup();
