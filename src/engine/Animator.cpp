@@ -40,6 +40,15 @@ void Animator::Start(const State& state) {
     length_ = state.length;
     time_ = 0;
     playFrame_ = Time::frameCount();
+    // A copy: a behaviour may add others or end the scene.
+    const auto behaviours = behaviours_;
+    const std::string entered = current_;
+    for (const auto& [name, behaviour] : behaviours)
+        if (name == entered && behaviour) behaviour->OnStateEnter(*this, entered);
+}
+
+void Animator::AddBehaviour(std::string state, std::shared_ptr<StateBehaviour> behaviour) {
+    behaviours_.emplace_back(std::move(state), std::move(behaviour));
 }
 
 void Animator::Play(std::string_view state) {

@@ -7,13 +7,24 @@
 // them (AddTransition) or they are reset; a transition plays its state in the next update.
 // Every play and every trigger set is recorded, so tests can read what the game asked for.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
 
 namespace engine {
+
+class Animator;
+
+// Behaviour carried by a state: told when the animator enters that state.
+class StateBehaviour {
+  public:
+    virtual ~StateBehaviour() = default;
+    virtual void OnStateEnter(Animator& animator, std::string_view state) = 0;
+};
 
 class Animator : public Component {
   public:
@@ -24,6 +35,8 @@ class Animator : public Component {
     // Setting the trigger plays the state.
     void AddTransition(std::string trigger, std::string state);
     bool HasState(std::string_view name) const;
+    // A behaviour of the named state, told each time the state is entered.
+    void AddBehaviour(std::string state, std::shared_ptr<StateBehaviour> behaviour);
 
     // Plays the state from its start (also the state already playing). An unknown state logs a
     // warning and changes nothing.
@@ -65,6 +78,7 @@ class Animator : public Component {
 
     std::vector<State> states_;
     std::vector<Transition> transitions_;
+    std::vector<std::pair<std::string, std::shared_ptr<StateBehaviour>>> behaviours_;
     std::vector<std::string> triggers_;
     std::vector<std::string> requests_;
     std::string current_;

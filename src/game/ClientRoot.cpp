@@ -87,6 +87,7 @@
 // Quest dialogs and the quest toast.
 #include "campaign/AchievementManager.h"
 #include "ui/CharacterSpeechPopup.h"
+#include "tutorial/IntroScene.h"
 // Store navigation tracking: its "nav_actions" events.
 #include "store/StoreManager.h"
 // The battle manager's interrupted battle from the start-up reply.
@@ -186,6 +187,8 @@ void ClientRoot::Install() {
     // The arena screen: the opponent, the fight, the win streak and the league status.
     PvPScene::RegisterScene();
     PvPLeaderboardPopup::RegisterTemplate();
+    // The intro a new player sees once before the home screen.
+    IntroSceneController::RegisterScene();
     // Every other screen the navigation names loads as an empty scene until it has a view.
     RegisterMissingScreens();
     CardView::RegisterTemplates();

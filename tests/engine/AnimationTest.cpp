@@ -99,6 +99,26 @@ TEST_F(AnimationTest, Animator_TriggersStaySetUntilATransitionUsesThem) {
     EXPECT_FALSE(button.IsTriggerSet("unused"));
 }
 
+TEST_F(AnimationTest, Animator_TellsAStatesBehavioursEachTimeItIsEntered_ByPlayOrTransition) {
+    struct Recorder : engine::StateBehaviour {
+        std::vector<std::string> entered;
+        void OnStateEnter(Animator&, std::string_view state) override { entered.emplace_back(state); }
+    };
+    Animator& stage = GameObject::Create("Stage").AddComponent<Animator>();
+    stage.AddState("Idle", 1);
+    stage.AddState("End", 1);
+    stage.AddTransition("finish", "End");
+    auto recorder = std::make_shared<Recorder>();
+    stage.AddBehaviour("End", recorder);
+    stage.Play("Idle");
+    EXPECT_TRUE(recorder->entered.empty());
+    stage.Play("End");
+    stage.Play("Idle");
+    stage.SetTrigger("finish");
+    Step();
+    EXPECT_EQ(recorder->entered, (std::vector<std::string>{"End", "End"}));
+}
+
 TEST_F(AnimationTest, ColorAdapter_HandsItsColourToTheSpriteAndTheText) {
     GameObject& badge = GameObject::Create("Badge");
     auto& sprite = badge.AddComponent<engine::SpriteView>("badge");
