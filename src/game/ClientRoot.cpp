@@ -413,6 +413,15 @@ void ClientRoot::Install() {
             return popup;
         });
     GuildWarInfoPopup::RegisterTemplate();
+    PvPSceneController::SetLeaderSelect(
+        []() -> Popup* {
+            PopupManager* popups = Managers::Popup();
+            LeaderSelectPopup* popup = popups ? popups->Load<LeaderSelectPopup>() : nullptr;
+            return popup ? &popup->Init() : nullptr;
+        },
+        [](Popup& popup, int index) {
+            if (auto* leaders = dynamic_cast<LeaderSelectPopup*>(&popup)) leaders->SelectLeader(index);
+        });
     // Tutorial step display: the active tutorial named in crash reports.
     TutorialManager::SetCrashKeySetter([](const std::string& key, const std::string& value) {
         if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SetExceptionReportCustomKey(key, value);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "arena/PvPSceneController.h"
+#include "records/TutorialStepData.h"
 #include "core/AbstractManagers.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -355,6 +357,30 @@ TEST_F(LeaderSelectClient, Buy_RefusedWithTooFewCoins_ElseBuyHeroAndTheBoughtLea
         Close();
         EXPECT_EQ(server_->RequestsFor("setDeckCommander").back().FormValue("commander_id"), "1011");
     }
+}
+
+TEST_F(LeaderSelectClient, ArenaTutorial_OpensTheLeaderChoiceAndSelectsTheSecondTile) {
+    Managers::Screen()->NavigateTo(TScreen::PvP);
+    ASSERT_TRUE(RunUntil([] {
+        const auto* scene = engine::GameObject::FindObjectOfType<PvPSceneController>();
+        return scene && scene->SceneReady() && !Managers::Screen()->IsLoading();
+    }));
+    RunUntil([] { return false; }, 60);
+    FeedPvPLevel(3);
+    const auto act = [](const char* name) {
+        Quobbly::Data::TutorialAction action;
+        action.Entries["name"] = name;
+        Messenger::Broadcast<Quobbly::Data::TutorialAction>("TUTORIAL_ACTION", action);
+    };
+    act("openLeaderSelect");
+    auto* scene = engine::GameObject::FindObjectOfType<PvPSceneController>();
+    auto* popup = dynamic_cast<LeaderSelectPopup*>(scene->LeaderSelectPopupForTutorial());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(RunUntil([popup] { return popup->State == Popup::TState::Visible; }));
+    EXPECT_EQ(popup->Leaders->SelectedIndex(), 0);
+    act("selectNewlyUnlockedLeader");
+    EXPECT_EQ(popup->Leaders->SelectedIndex(), 1);
+    EXPECT_EQ(popup->CardData()->CardID, 1006);
 }
 
 }  // namespace
