@@ -483,6 +483,25 @@ void PvPSceneController::GoBack() {
     Navigate(TScreen::Home);
 }
 
+namespace {
+
+PvPSceneController::LeaderSelectLoader& LeaderSelectLoad() {
+    static PvPSceneController::LeaderSelectLoader loader;
+    return loader;
+}
+
+PvPSceneController::LeaderSelector& LeaderSelect() {
+    static PvPSceneController::LeaderSelector selector;
+    return selector;
+}
+
+}  // namespace
+
+void PvPSceneController::SetLeaderSelect(LeaderSelectLoader loader, LeaderSelector selector) {
+    LeaderSelectLoad() = std::move(loader);
+    LeaderSelect() = std::move(selector);
+}
+
 void PvPSceneController::OnTutorialAction(Quobbly::Data::TutorialAction action) {
     const std::string name = action.Name();
     if (name == "openPlayerProfile") {
@@ -491,6 +510,14 @@ void PvPSceneController::OnTutorialAction(Quobbly::Data::TutorialAction action) 
         profile->Init(0);
         profile->setOnAfterShow([](Popup&) { RaiseTutorialEvent("playerProfileOpened"); });
         StartCoroutine(ShowAfter(engine::Handle<Popup>(profile), 0.5));
+    } else if (name == "openLeaderSelect") {
+        Popup* leaders = LeaderSelectLoad() ? LeaderSelectLoad()() : nullptr;
+        if (!leaders) return;
+        _leaderSelectPopupForTutorial = leaders;
+        leaders->setOnAfterShow([](Popup&) { RaiseTutorialEvent("leaderSelectOpened"); });
+        leaders->Show();
+    } else if (name == "selectNewlyUnlockedLeader") {
+        if (_leaderSelectPopupForTutorial && LeaderSelect()) LeaderSelect()(*_leaderSelectPopupForTutorial, 1);
     } else if (name == "highlightBattleRewards" || name == "unhighlightBattleRewards") {
         // Only the earlier highlight stops: the start routine and the countdown go on.
         highlightRoutine_.Stop();

@@ -4,6 +4,7 @@
 // opponent; on arrival the leader unlock, completed quests, brawl milestones and at most one
 // start-up popup. The same component carries the player's arena bar, the win-streak panel and the
 // top-league season check (PvPSceneLeague.cpp). It owns nothing lasting: the arena manager does.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,7 +27,7 @@ class AutoBattleButton;
 class LeaderInfoPopup;
 class LeaderIsland;
 class PlayerPvpData;
-class Popup;
+#include "ui/Popup.h"
 class PvPLeaderboardPopup;
 class PvPXPProgressBar;
 class ServiceOpponentData;
@@ -147,6 +148,12 @@ class PvPSceneController : public engine::Component {
 
     // Tutorial.
     void OnTutorialAction(Quobbly::Data::TutorialAction action);
+    // The leader select popup lives above the arena: the composition root sets how it is loaded
+    // and initialised (unshown), and how a tile of it is selected.
+    using LeaderSelectLoader = std::function<Popup*()>;
+    using LeaderSelector = std::function<void(Popup&, int index)>;
+    static void SetLeaderSelect(LeaderSelectLoader loader, LeaderSelector selector);
+    Popup* LeaderSelectPopupForTutorial() const { return _leaderSelectPopupForTutorial.get(); }
     void EndTutorial();
     engine::Routine HighlightBattleRewards(float scale, float y);
 
@@ -166,6 +173,7 @@ class PvPSceneController : public engine::Component {
     void OnDestroy() override;
 
   private:
+    engine::Handle<Popup> _leaderSelectPopupForTutorial;
     void AddListeners();
     void FirstRun();
     void ListenForOpponent();

@@ -7,7 +7,6 @@
 #include "cardviews/ComboDisplay.h"
 #include "cardviews/ComboRecipePopup.h"
 #include "cardviews/CraftCardPopup.h"
-#include "cardviews/FragmentCallToActionPopup.h"
 #include "cardviews/RecipeDisplay.h"
 #include "engine/Physics.h"
 #include "engine/UiToggle.h"
@@ -278,7 +277,6 @@ void BuildRecipePopup(GameObject& root) {
 void CardInfoPopup::RegisterTemplate() {
     ::UpgradeCardPopup::RegisterTemplate();
     ::CraftCardPopup::RegisterTemplate();
-    FragmentCallToActionPopup::RegisterTemplate();
     CardFilterPopup::RegisterTemplate();
     ComboRecipePopup::RegisterTemplate();
     CardView::RegisterTemplates();

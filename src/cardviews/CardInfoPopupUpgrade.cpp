@@ -5,9 +5,9 @@
 
 #include "cardviews/CardFragment.h"
 #include "cardviews/CardInfoPopup.h"
+#include "cardviews/FragmentSources.h"
 #include "cardviews/CardScrollerViewNew.h"
 #include "cardviews/CraftCardPopup.h"
-#include "cardviews/FragmentCallToActionPopup.h"
 #include "cardviews/UpgradeCardPopup.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
@@ -409,18 +409,32 @@ void CardInfoPopup::ShowCraftCardPopup() {
     craft->Show();
 }
 
+namespace fragmentsources {
+
+namespace {
+
+Filler& Stored() {
+    static Filler filler;
+    return filler;
+}
+
+}  // namespace
+
+void SetFiller(Filler filler) { Stored() = std::move(filler); }
+const Filler& CurrentFiller() { return Stored(); }
+
+}  // namespace fragmentsources
+
 void CardInfoPopup::ShowFragmentInfo() {
-    if (!_cardData) return;
-    PopupManager* popups = Managers::Popup();
-    if (!popups) return;
-    FragmentCallToActionPopup* popup = _fragmentCallToActionPopup
-                                           ? static_cast<FragmentCallToActionPopup*>(_fragmentCallToActionPopup.get())
-                                           : popups->Load<FragmentCallToActionPopup>(FragmentCallToActionPopupPrefab);
+    const fragmentsources::Filler& filler = fragmentsources::CurrentFiller();
+    if (!_cardData || !filler) return;
+    const engine::LifetimeWatch self = Watch();
+    Popup* popup = filler(_fragmentCallToActionPopup.get(), FragmentCallToActionPopupPrefab, *_cardData, [this, self] {
+        if (self.Alive()) Hide();
+    });
     if (!popup) return;
     popup->DontDestroyOnHide = true;
     _fragmentCallToActionPopup = popup;
-    popup->Init(*_cardData, false, true);
-    const engine::LifetimeWatch self = Watch();
     popup->setOnShow([this, self](Popup&) {
         if (!self.Alive()) return;
         SetShown(CardContainer, false);
@@ -429,8 +443,5 @@ void CardInfoPopup::ShowFragmentInfo() {
     popup->setOnHide([this, self](Popup&) {
         if (self.Alive()) ShowAgainAfterSubPopup();
     });
-    popup->OnAction = [this, self] {
-        if (self.Alive()) Hide();
-    };
     popup->Show();
 }

@@ -141,6 +141,13 @@
 // The arena screen: the opponent, the fight, the win streak and the league status.
 #include "arena/PvPLeaderboardPopup.h"
 #include "arena/PvPSceneController.h"
+// Leader choice: the leader select popup, the event requirement and fragment source popups and
+// the rumble info popup.
+#include "cardviews/FragmentSources.h"
+#include "events/EventRequirementPopup.h"
+#include "events/FragmentCallToActionPopup.h"
+#include "guild/war/GuildWarInfoPopup.h"
+#include "heroes/LeaderSelectPopup.h"
 
 namespace {
 
@@ -395,6 +402,37 @@ void ClientRoot::Install() {
     });
     // The received-card popup the deck editor's tutorial shows its free card in.
     CardReceivedPopup::RegisterTemplate();
+    // Leader choice: the leader select popup, loaded by name by the deck editor and opened by the
+    // event requirement popup once it has hidden; where a mythic card's fragments are found, for the
+    // card details; the rumble info popup.
+    LeaderSelectPopup::RegisterTemplate();
+    EventRequirementPopup::RegisterTemplate();
+    EventRequirementPopup::SetLeaderSelectOpener([] {
+        PopupManager* popups = Managers::Popup();
+        if (LeaderSelectPopup* popup = popups ? popups->Load<LeaderSelectPopup>() : nullptr) popup->Init().Show();
+    });
+    FragmentCallToActionPopup::RegisterTemplate();
+    fragmentsources::SetFiller(
+        [](Popup* reuse, const std::string& templateName, const ServiceCardData& card,
+           std::function<void()> onAction) -> Popup* {
+            PopupManager* popups = Managers::Popup();
+            auto* popup = reuse ? dynamic_cast<FragmentCallToActionPopup*>(reuse)
+                                : (popups ? popups->Load<FragmentCallToActionPopup>(templateName) : nullptr);
+            if (!popup) return nullptr;
+            popup->Init(card, false, true);
+            popup->setOnAction(std::move(onAction));
+            return popup;
+        });
+    GuildWarInfoPopup::RegisterTemplate();
+    PvPSceneController::SetLeaderSelect(
+        []() -> Popup* {
+            PopupManager* popups = Managers::Popup();
+            LeaderSelectPopup* popup = popups ? popups->Load<LeaderSelectPopup>() : nullptr;
+            return popup ? &popup->Init() : nullptr;
+        },
+        [](Popup& popup, int index) {
+            if (auto* leaders = dynamic_cast<LeaderSelectPopup*>(&popup)) leaders->SelectLeader(index);
+        });
     // Tutorial step display: the active tutorial named in crash reports.
     TutorialManager::SetCrashKeySetter([](const std::string& key, const std::string& value) {
         if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SetExceptionReportCustomKey(key, value);
