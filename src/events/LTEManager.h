@@ -204,6 +204,10 @@ class LTEManager : public GameManager,
     // --- Announcements and promotions (LTEManagerAnnouncements.cpp) ---
     // The first announcement ready now, lowest priority first; none when none is.
     const ServiceAnnouncementData* ReadyAnnouncement() const;
+    // The first event by Priority whose full-screen promotion is due: an event kind never shown on
+    // this device, a store item while the purchase service is ready; either with showings left in
+    // this run, or promoted on a frequency (a store item's hours since its last showing).
+    EventPtr DueFullScreenEvent() const;
     bool HasShownFullScreenEvent() const { return _hasShownFullScreenEvent; }
     // --- end of announcements and promotions ---
 

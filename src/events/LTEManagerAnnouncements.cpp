@@ -50,6 +50,28 @@ int SessionCount(const PlayerManager* player, const std::string& name) {
 
 }  // namespace
 
+LTEManager::EventPtr LTEManager::DueFullScreenEvent() const {
+    std::vector<EventPtr> events = _activeEvents;
+    std::stable_sort(events.begin(), events.end(),
+                     [](const EventPtr& a, const EventPtr& b) { return a->Priority < b->Priority; });
+    const std::int64_t now = Now();
+    const IapManager* iap = Managers::IAP();
+    const PlayerManager* player = Managers::Player();
+    for (const EventPtr& event : events) {
+        if (!event->DisplayPopup && event->DisplayPopupSession <= 0) continue;
+        const std::int64_t viewed = engine::PlayerPrefs::GetInt(kViewedPrefix + std::to_string(event->EventID), 0);
+        const bool storeItem = event->DisplayPopupType == ServiceEventData::DisplayPopupTypes::IAP;
+        // An event is promoted once per device; a store item while the purchase service is up.
+        const bool eligible = storeItem ? (iap && iap->IsInitialized) : viewed == 0;
+        const int shown = SessionCount(player, event->Name());
+        const bool frequencyPassed =
+            !storeItem || now - viewed > static_cast<std::int64_t>(event->DisplayPopupFrequencyHours) * 3600;
+        if (eligible && (shown < event->DisplayPopupSession || (event->DisplayPopup && frequencyPassed)))
+            return event;
+    }
+    return nullptr;
+}
+
 const ServiceAnnouncementData* LTEManager::ReadyAnnouncement() const {
     const std::int64_t now = Now();
     for (const ServiceAnnouncementData& announcement : _announcements)
@@ -96,23 +118,11 @@ engine::Routine LTEManager::ShowFullScreenEventPopup() {
                               (player && player->TutorialSetting() == 1);
     if (!tutorialDone) co_return;
 
-    std::vector<EventPtr> events = _activeEvents;
-    std::stable_sort(events.begin(), events.end(),
-                     [](const EventPtr& a, const EventPtr& b) { return a->Priority < b->Priority; });
-    const std::int64_t now = Now();
-    const IapManager* iap = Managers::IAP();
-    for (const EventPtr& event : events) {
-        if (!event->DisplayPopup && event->DisplayPopupSession <= 0) continue;
+    const EventPtr event = DueFullScreenEvent();
+    if (event) {
+        const std::int64_t now = Now();
         const std::string viewedKey = kViewedPrefix + std::to_string(event->EventID);
-        const std::int64_t viewed = engine::PlayerPrefs::GetInt(viewedKey, 0);
-        const bool storeItem = event->DisplayPopupType == ServiceEventData::DisplayPopupTypes::IAP;
-        const bool eligible = storeItem ? (iap && iap->IsInitialized) : viewed == 0;
         const int shown = SessionCount(player, event->Name());
-        const bool frequencyPassed =
-            !storeItem || now - viewed > static_cast<std::int64_t>(event->DisplayPopupFrequencyHours) * 3600;
-        const bool due = eligible && (shown < event->DisplayPopupSession || (event->DisplayPopup && frequencyPassed));
-        if (!due) continue;
-
         engine::PlayerPrefs::SetInt(viewedKey, static_cast<int>(now));
         if (player) player->SessionEventAdd(event->Name(), shown + 1);
         PopupManager* popups = Managers::Popup();
@@ -130,13 +140,13 @@ engine::Routine LTEManager::ShowFullScreenEventPopup() {
                                     std::to_string(static_cast<int>(event->DisplayPopupType)));
                 co_return;
         }
-        if (!popup) break;
-        popup->Init(event);
-        popup->setOnHide({});
-        engine::WaitUntil closed = Closed(*popup);
-        popup->Show();
-        co_yield closed;
-        break;
+        if (popup) {
+            popup->Init(event);
+            popup->setOnHide({});
+            engine::WaitUntil closed = Closed(*popup);
+            popup->Show();
+            co_yield closed;
+        }
     }
     co_yield engine::NextFrame{};
 }

@@ -9,6 +9,10 @@
 #include "records/ServiceAnnouncementData.h"
 #include "records/ServiceEventData.h"
 #include "EventsFixture.h"
+#include "engine/PlayerPrefs.h"
+#include "state/PlayerManager.h"
+#include "store/IapManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -134,6 +138,87 @@ TEST_F(LTEManagerClaimsTest, Announcements_LowestPriorityFirstTiesInServerOrderS
         const ServiceAnnouncementData* ready = events->ReadyAnnouncement();
         EXPECT_EQ(ready ? ready->ID : 0, c.ready);
     }
+}
+
+class LTEManagerPromotionTest : public LTEManagerClaimsTest {
+  protected:
+    void SetUp() override {
+        LTEManagerClaimsTest::SetUp();
+        engine::GameObject& object = engine::GameObject::Create("Promotions");
+        player = &object.AddComponent<PlayerManager>();
+        iap = &object.AddComponent<IapManager>();
+        Managers::SetPlayer(player, player->Watch());
+        Managers::SetIAP(iap, iap->Watch());
+        iap->IsInitialized = true;
+        clock->updateTime(100000);
+    }
+    int Due() const {
+        const auto event = events->DueFullScreenEvent();
+        return event ? event->EventID : 0;
+    }
+    PlayerManager* player = nullptr;
+    IapManager* iap = nullptr;
+};
+
+// The clock reads 100000; a store item's frequency of 1 hour is 3600 s.
+TEST_F(LTEManagerPromotionTest, DueEvent_KindsFrequencyAndSessionCounts) {
+    const char* storeHourly = R"({"active_events":[{"id":5,"name":"Gems","display_popup":1,"display_popup_delay":1}]})";
+    struct Case {
+        const char* name;
+        const char* reply;
+        int viewedAt;
+        bool purchaseReady;
+        int shownThisRun;
+        int due;
+    };
+    const Case cases[] = {
+        {"store item never shown", storeHourly, 0, true, 0, 5},
+        {"store item shown 3600 s ago: not yet", storeHourly, 96400, true, 0, 0},
+        {"store item shown 3601 s ago", storeHourly, 96399, true, 0, 5},
+        {"store item without the purchase service", storeHourly, 0, false, 0, 0},
+        {"session count left, no frequency",
+         R"({"active_events":[{"id":5,"name":"Gems","display_popup_session":1,"display_popup_delay":24}]})", 900, true, 0, 5},
+        {"session count used up",
+         R"({"active_events":[{"id":5,"name":"Gems","display_popup_session":1,"display_popup_delay":24}]})", 900, true, 1, 0},
+        {"event kind never shown", R"({"active_events":[{"id":5,"name":"Gems","display_popup":1,"display_popup_type":1}]})",
+         0, false, 0, 5},
+        {"event kind shown once on this device, whatever the session count",
+         R"({"active_events":[{"id":5,"name":"Gems","display_popup":1,"display_popup_session":4,"display_popup_type":1}]})",
+         900, true, 0, 0},
+        {"neither flag", R"({"active_events":[{"id":5,"name":"Gems","display_popup_type":1}]})", 0, true, 0, 0},
+        {"lower priority first, stable",
+         R"({"active_events":[{"id":4,"name":"A","priority":3,"display_popup":1,"display_popup_type":1},)"
+         R"({"id":5,"name":"B","priority":1,"display_popup":1,"display_popup_type":1},)"
+         R"({"id":6,"name":"C","priority":1,"display_popup":1,"display_popup_type":1}]})",
+         0, true, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteAll();
+        if (c.viewedAt != 0) engine::PlayerPrefs::SetInt("event_viewed_5", c.viewedAt);
+        iap->IsInitialized = c.purchaseReady;
+        player->SessionEventAdd("Gems", c.shownThisRun);
+        Send(c.reply);
+        EXPECT_EQ(Due(), c.due);
+    }
+}
+
+TEST_F(LTEManagerPromotionTest, Routine_OncePerRunAndNotBeforeTheFirstCombatTutorial) {
+    engine::PlayerPrefs::DeleteAll();
+    Send(R"({"active_events":[{"id":5,"name":"Fest","display_popup":1,"display_popup_type":1}]})");
+    engine::GameObject& object = engine::GameObject::Create("Tutorial");
+    auto& tutorial = object.AddComponent<TutorialManager>();
+    Managers::SetTutorial(&tutorial, tutorial.Watch());
+
+    // Before the tutorial: nothing, and nothing later in this run either.
+    events->StartCoroutine(events->ShowFullScreenEventPopup());
+    EXPECT_TRUE(events->HasShownFullScreenEvent());
+    tutorial.SetFirstCombatTutorialComplete();
+    ASSERT_EQ(Due(), 5);
+    events->StartCoroutine(events->ShowFullScreenEventPopup());
+    for (int i = 0; i < 3; ++i) Step();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("event_viewed_5", 0), 0);
+    EXPECT_FALSE(player->SessionEventExists("Fest"));
 }
 
 }  // namespace
