@@ -123,6 +123,7 @@ EventMilestoneCompletePopup& EventMilestoneCompletePopup::Init(std::shared_ptr<S
     rewards_.reset();
     hasClickedBox_ = false;
     answered_ = false;
+    claimSent_ = false;
     return *this;
 }
 
@@ -144,6 +145,13 @@ std::shared_ptr<engine::Tween> EventMilestoneCompletePopup::PopOutAnimation() {
 
 void EventMilestoneCompletePopup::OnAfterShow() {
     Popup::OnAfterShow();
+    // Shown again after another popup displaced it (the refusal's message, say): the claim was
+    // sent the first time; the crate, stopped with the popup, invites the tap again.
+    if (claimSent_) {
+        if (answered_ && !hasClickedBox_) StartCoroutine(CrateRoutine());
+        return;
+    }
+    claimSent_ = true;
     LTEManager* events = Managers::Events();
     if (!event_ || !events) {
         // The event has gone since the popup was queued: nothing to claim, nothing to wait for.

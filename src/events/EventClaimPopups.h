@@ -94,6 +94,7 @@ class EventMilestoneCompletePopup : public Popup {
     AfterRewards onAfterRewards_;
     bool hasClickedBox_ = false;
     bool answered_ = false;
+    bool claimSent_ = false;
 };
 
 namespace EventClaimTemplates {

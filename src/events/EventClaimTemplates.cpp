@@ -102,9 +102,8 @@ void MakeMilestonePopup(GameObject& root) {
 
 engine::Button& Arrow(GameObject& parent, AnnouncementPopup& popup, const char* name, float x) {
     GameObject& object = Child(name, parent, {x, 0, 0});
-    auto& sprite = object.AddComponent<engine::SpriteView>("arrow_next");
+    auto& sprite = object.AddComponent<engine::SpriteView>(x < 0 ? "rank_arrow_left" : "rank_arrow_right");
     sprite.SetSize({0.8f, 0.8f});
-    if (x < 0) object.transform().SetLocalScale({-1, 1, 1});
     popup.arrowSprites.push_back(&sprite);
     return Tappable(object, {0.8f, 0.8f});
 }

@@ -33,12 +33,17 @@ std::int64_t Now() {
     return clock ? clock->seconds() : 0;
 }
 
-// Once the popup is gone or has hidden (a shown popup may take a frame to become active).
+// Once the popup is gone, or has hidden for good: a popup that a non-stackable one displaced (the
+// purchase's loading popup, say) waits in the queue to come back, and is not closed yet.
 engine::WaitUntil Closed(Popup& popup) {
     auto hidden = std::make_shared<bool>(false);
     popup.OnHideEvent.push_back([hidden](Popup&) { *hidden = true; });
     engine::Handle<Popup> handle(&popup);
-    return engine::WaitUntil([hidden, handle] { return *hidden || !handle; });
+    return engine::WaitUntil([hidden, handle] {
+        if (!handle) return true;
+        const PopupManager* popups = Managers::Popup();
+        return *hidden && handle->State == Popup::TState::Hidden && !(popups && popups->IsQueued(handle.get()));
+    });
 }
 
 int SessionCount(const PlayerManager* player, const std::string& name) {

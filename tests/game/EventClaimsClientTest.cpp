@@ -26,6 +26,7 @@
 #include "records/ServiceEventData.h"
 #include "rewards/RewardPopup.h"
 #include "services/AnalyticsManager.h"
+#include "store/StoreManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/home/HomeSceneController.h"
@@ -48,6 +49,10 @@ class EventClaimsClient : public ClientFixture {
         engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
     }
 
+    // A reply file as the server sends it.
+    static fixture::FixtureReply Reply(const std::string& name) {
+        return fixture::FixtureReply::Text(nlohmann::json::parse(ReplyFile(name)).dump());
+    }
     static HomeSceneController* Home() { return engine::GameObject::FindObjectOfType<HomeSceneController>(); }
     static Popup* Top() {
         const auto visible = Managers::Popup()->visiblePopups();
@@ -115,9 +120,11 @@ class EventClaimsClient : public ClientFixture {
         }
     }
 
-    // The popup names from the first milestone popup on, without the login calendar.
+    // The popup names from the first milestone popup on, without the login calendar and the
+    // transport's messages of refusals.
     static std::vector<std::string> FromMilestones(std::vector<std::string> names) {
         std::erase(names, "DailyRewardsPopup");
+        std::erase(names, "MessagePopup");
         const auto first = std::find(names.begin(), names.end(), "EventMilestoneCompletePopup");
         return {first, names.end()};
     }
@@ -186,21 +193,23 @@ TEST_F(EventClaimsClient, StartupQueue_MilestonesClaimsPromotionAnnouncementAndE
 }
 
 TEST_F(EventClaimsClient, RefusedAndEmptyClaims_NeverStallTheQueue) {
-    server_->ScriptReplies("claimMilestoneRewards", {fixture::FixtureReply::Text(ReplyFile("claimMilestoneRewards-refused.json"))});
-    server_->ScriptReplies("claimEventRewards", {fixture::FixtureReply::Text(ReplyFile("claimEventRewards-empty.json")),
-                                                 fixture::FixtureReply::Text(ReplyFile("claimEventRewards-refused.json"))});
+    server_->ScriptReplies("claimMilestoneRewards", {Reply("claimMilestoneRewards-refused.json")});
+    server_->ScriptReplies("claimEventRewards", {Reply("claimEventRewards-empty.json"),
+                                                 Reply("claimEventRewards-refused.json")});
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
     std::vector<double> intro;
-    bool crateShown = false;
+    bool crateShown = false, refusedKept = false;
     const auto names = FromMilestones(WalkStartup([&](const std::string&, Popup& popup) {
         auto* milestone = dynamic_cast<EventMilestoneCompletePopup*>(&popup);
         if (!milestone) return false;
         EXPECT_TRUE(RunUntil([milestone] { return milestone->ClaimAnswered(); }));
         // The refused claim still spawns the crate, which keeps inviting a tap.
         crateShown = milestone->RewardBox->activeSelf();
+        refusedKept = !milestone->CanClose && milestone->Rewards() == nullptr;
         engine::AudioRecord::Clear();
-        for (int i = 0; i < 10 * 60; ++i) Engine().Step();
+        // The refusal's message displaces the popup for 4 s; the crate cycles again once it is back.
+        for (int i = 0; i < 14 * 60; ++i) Engine().Step();
         for (const auto& event : engine::AudioRecord::Events())
             if (event.clip.find("crate_open_intro") != std::string::npos) intro.push_back(event.time);
         milestone->OnTap();
@@ -214,6 +223,7 @@ TEST_F(EventClaimsClient, RefusedAndEmptyClaims_NeverStallTheQueue) {
     EXPECT_EQ(server_->RequestsFor("claimMilestoneRewards").size(), 1u);
     EXPECT_EQ(server_->RequestsFor("claimEventRewards").size(), 2u);
     EXPECT_TRUE(crateShown);
+    EXPECT_TRUE(refusedKept);
     // Loop, 0.35 s, sound, 1.5 s, sound, 2.2 s, and again (the first sound waits on its clip's load).
     ASSERT_GE(intro.size(), 5u);
     EXPECT_NEAR(intro[2] - intro[1], 2.2 + 0.35, 0.02);
@@ -232,6 +242,56 @@ TEST_F(EventClaimsClient, MailClaim_NoEndRewardPopupsWhileMilestonesStillShow) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "EventMilestoneCompletePopup"), 2);
     EXPECT_EQ(std::count(names.begin(), names.end(), "EventClaimRewardsPopup"), 0);
     EXPECT_TRUE(server_->RequestsFor("claimEventRewards").empty());
+}
+
+TEST_F(EventClaimsClient, NextRun_TheStoreItemPromotionStaysOpenWithTouchBackAfterAFailedPurchase) {
+    // The first run shows the event promotion, which is shown once per device.
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    const auto first = WalkStartup();
+    EXPECT_EQ(std::count(first.begin(), first.end(), "FullScreenEventPopup"), 1);
+    EndProcess();
+
+    server_->SetReply("buyStoreItem", Reply("buyStoreItem-refused.json"));
+    engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    bool stayedOpen = false, touchBack = false;
+    std::string item;
+    const auto second = WalkStartup([&](const std::string&, Popup& popup) {
+        auto* offer = dynamic_cast<FullScreenStoreItemPopup*>(&popup);
+        if (!offer) return false;
+        item = offer->itemName->text();
+        EXPECT_FALSE(offer->infoButton->gameObject().activeSelf());
+        const engine::Handle<Popup> handle(offer);
+        offer->Buy();
+        EXPECT_FALSE(offer->IsTouchEnabled());
+        // The purchase's loading popup displaces it for a while; it comes back once the refusal is in.
+        EXPECT_TRUE(RunUntil([this, &handle] {
+            return server_->RequestsFor("buyStoreItem").size() == 1 && Managers::Store()->PurchaseRequests().empty() &&
+                   handle && handle->State == Popup::TState::Visible;
+        }));
+        stayedOpen = handle && handle->State == Popup::TState::Visible;
+        touchBack = handle && handle->IsTouchEnabled();
+        if (handle) handle->Hide();
+        return true;
+    });
+    EXPECT_EQ(std::count(second.begin(), second.end(), "FullScreenEventPopup"), 0);
+    EXPECT_EQ(std::count(second.begin(), second.end(), "FullScreenStoreItemPopup"), 1);
+    EXPECT_EQ(item, "Gem Pouch");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(touchBack);
+    std::vector<std::string> promotion;
+    for (const auto& event : Managers::Analytics()->SentBasicEvents())
+        if (event.name == "targeted_bundles")
+            promotion.push_back(std::get<std::string>(event.args.at("interaction_type")) + " " +
+                                std::to_string(std::get<int>(event.args.at("bundle_id"))));
+    // Each showing and each closing, the displacement by the loading popup included.
+    ASSERT_GE(promotion.size(), 2u);
+    EXPECT_EQ(promotion.front(), "shown 311");
+    EXPECT_EQ(promotion.back(), "close_out 311");
+    EXPECT_EQ(std::count(promotion.begin(), promotion.end(), "shown 311"),
+              std::count(promotion.begin(), promotion.end(), "close_out 311"));
 }
 
 }  // namespace
