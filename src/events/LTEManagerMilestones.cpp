@@ -1,16 +1,14 @@
 // Milestone rewards of events: which are earned and unclaimed, their claims, and the routine that
 // presents one milestone popup per event, each after the popups before it have closed.
 #include "core/Managers.h"
-#include "core/SLog.h"
 #include "engine/Routine.h"
+#include "events/ClaimRefusal.h"
 #include "events/EventClaimPopups.h"
 #include "events/LTEManager.h"
-#include "net/JSONObject.h"
 #include "net/TimeManager.h"
 #include "records/ServiceEventData.h"
 #include "records/ServiceEventRewardData.h"
 #include "responses/DrovakMobileService.h"
-#include "responses/StoreResponses.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -18,13 +16,6 @@ namespace {
 std::int64_t Now() {
     const TimeManager* clock = Managers::GameTime();
     return clock ? clock->seconds() : 0;
-}
-
-engine::Routine Refused(LTEManager::ClaimCallback callback) {
-    SLog::Manager::Error("LTEManager | milestone claim | no server to send the claim to");
-    ClaimEventRewardsResponse reply(VyxCore::Data::JSONObject::FromText(R"({"result":false})"));
-    if (callback) callback(reply);
-    co_return;
 }
 
 bool EarnedUnclaimedMilestone(const ServiceEventData& event, std::int64_t now) {
@@ -53,12 +44,12 @@ int LTEManager::EventWithUnclaimedMilestoneRewards(int eventType) const {
 }
 
 engine::Routine LTEManager::ClaimMilestoneRewards(int eventID, ClaimCallback callback) {
-    if (!Server) return Refused(std::move(callback));
+    if (!Server) return eventclaims::Refused(std::move(callback));
     return DrovakMobileService::ClaimEventMilestoneRewards(*Server, eventID, std::move(callback));
 }
 
 engine::Routine LTEManager::ClaimCyclingMilestoneRewards(int eventID, int cycleID, ClaimCallback callback) {
-    if (!Server) return Refused(std::move(callback));
+    if (!Server) return eventclaims::Refused(std::move(callback));
     return DrovakMobileService::ClaimCyclingEventMilestoneRewards(*Server, eventID, cycleID, std::move(callback));
 }
 

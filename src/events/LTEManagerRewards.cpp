@@ -5,6 +5,7 @@
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "engine/Routine.h"
+#include "events/ClaimRefusal.h"
 #include "events/EventClaimPopups.h"
 #include "events/LTEManager.h"
 #include "net/JSONObject.h"
@@ -24,15 +25,14 @@ std::int64_t Now() {
     return clock ? clock->seconds() : 0;
 }
 
-// Without a transport the caller still hears of its claim, as refused.
-engine::Routine Refused(LTEManager::ClaimCallback callback) {
+}  // namespace
+
+engine::Routine eventclaims::Refused(LTEManager::ClaimCallback callback) {
     SLog::Manager::Error("LTEManager | claim | no server to send the claim to");
     ClaimEventRewardsResponse reply(VyxCore::Data::JSONObject::FromText(R"({"result":false})"));
     if (callback) callback(reply);
     co_return;
 }
-
-}  // namespace
 
 bool LTEManager::IsChallengeEvent(int eventID) const {
     const EventPtr event = GetEvent(eventID);
@@ -88,12 +88,12 @@ int LTEManager::EventWithUnclaimedRewards() const {
 }
 
 engine::Routine LTEManager::ClaimEventRewards(int eventID, ClaimCallback callback) {
-    if (!Server) return Refused(std::move(callback));
+    if (!Server) return eventclaims::Refused(std::move(callback));
     return DrovakMobileService::ClaimEventRewards(*Server, eventID, std::move(callback));
 }
 
 engine::Routine LTEManager::ClaimCyclingEventRewards(int eventID, int cycleID, ClaimCallback callback) {
-    if (!Server) return Refused(std::move(callback));
+    if (!Server) return eventclaims::Refused(std::move(callback));
     return DrovakMobileService::ClaimCyclingEventRewards(*Server, eventID, cycleID, std::move(callback));
 }
 
