@@ -160,9 +160,9 @@ class LTEManagerPromotionTest : public LTEManagerClaimsTest {
     IapManager* iap = nullptr;
 };
 
-// The clock reads 100000; a store item's frequency of 1 hour is 3600 s.
+// The clock reads 100000; a store item's frequency of 24 hours is 86400 s.
 TEST_F(LTEManagerPromotionTest, DueEvent_KindsFrequencyAndSessionCounts) {
-    const char* storeHourly = R"({"active_events":[{"id":5,"name":"Gems","display_popup":1,"display_popup_delay":1}]})";
+    const char* storeDaily = R"({"active_events":[{"id":5,"name":"Gems","display_popup":1,"display_popup_delay":24}]})";
     struct Case {
         const char* name;
         const char* reply;
@@ -172,10 +172,10 @@ TEST_F(LTEManagerPromotionTest, DueEvent_KindsFrequencyAndSessionCounts) {
         int due;
     };
     const Case cases[] = {
-        {"store item never shown", storeHourly, 0, true, 0, 5},
-        {"store item shown 3600 s ago: not yet", storeHourly, 96400, true, 0, 0},
-        {"store item shown 3601 s ago", storeHourly, 96399, true, 0, 5},
-        {"store item without the purchase service", storeHourly, 0, false, 0, 0},
+        {"store item never shown", storeDaily, 0, true, 0, 5},
+        {"store item shown 86400 s ago: not yet", storeDaily, 13600, true, 0, 0},
+        {"store item shown 86401 s ago", storeDaily, 13599, true, 0, 5},
+        {"store item without the purchase service", storeDaily, 0, false, 0, 0},
         {"session count left, no frequency",
          R"({"active_events":[{"id":5,"name":"Gems","display_popup_session":1,"display_popup_delay":24}]})", 900, true, 0, 5},
         {"session count used up",
