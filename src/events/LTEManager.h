@@ -25,10 +25,12 @@
 #include "ui/home/HomeNeighbours.h"
 #include "ui/home/HomeSceneNeighbours.h"
 
+class ClaimEventRewardsResponse;
 class GetRankingsResponse;
 class ServiceChallengeData;
 class ServiceEventData;
 class ServiceCombatBattlegroundEffectData;
+class ServiceEventRewardData;
 struct StoreNavigationData;
 
 class LTEManager : public GameManager,
@@ -169,6 +171,46 @@ class LTEManager : public GameManager,
     void InstantShowCompleteMilestone(int eventType) override;
     // --- end of multi auto-battles ---
 
+    // --- Event reward claims and milestones (LTEManagerRewards.cpp, LTEManagerMilestones.cpp) ---
+    // A pair [event id, cycle id] of the end-reward routine.
+    struct ClaimPair {
+        int EventID = 0;
+        int CycleID = 0;
+        bool operator==(const ClaimPair&) const = default;
+    };
+    using ClaimCallback = std::function<void(ClaimEventRewardsResponse&)>;
+    // The player's standing: a rumble's personal points and guild rank, else Points and Rank.
+    static int StandingPoints(const ServiceEventData& event);
+    static int StandingRank(const ServiceEventData& event);
+    // MinRank 0 or 1 <= rank <= MinRank, and at least MinPoints.
+    static bool TierEarned(const ServiceEventRewardData& tier, int rank, int points);
+    // Not claimed, tiers, ClaimStartTime < now <= ClaimEndTime, a standing and an earned tier.
+    bool HasUnclaimedEventRewards(const ServiceEventData* event) const;
+    bool HasUnclaimedEventRewards(int eventID) const;
+    // Per active event: its own cycle when it has something, else its previous cycle when that has.
+    std::vector<ClaimPair> EventsWithUnclaimedRewards() const;
+    int EventWithUnclaimedRewards() const;
+    // An active event with milestones, now <= ClaimEndTime, and an earned unclaimed one.
+    bool HasUnclaimedEventMilestoneRewards(int eventID) const;
+    // The first such active event of that type; any type for 0 or below.
+    int EventWithUnclaimedMilestoneRewards(int eventType) const;
+    // Each sends its message and ends once the reply, refused or not, has reached the callback.
+    engine::Routine ClaimEventRewards(int eventID, ClaimCallback callback);
+    engine::Routine ClaimCyclingEventRewards(int eventID, int cycleID, ClaimCallback callback);
+    engine::Routine ClaimMilestoneRewards(int eventID, ClaimCallback callback);
+    engine::Routine ClaimCyclingMilestoneRewards(int eventID, int cycleID, ClaimCallback callback);
+    // --- end of event reward claims ---
+
+    // --- Announcements and promotions (LTEManagerAnnouncements.cpp) ---
+    // The first announcement ready now, lowest priority first; none when none is.
+    const ServiceAnnouncementData* ReadyAnnouncement() const;
+    // The first event by Priority whose full-screen promotion is due: an event kind never shown on
+    // this device, a store item while the purchase service is ready; either with showings left in
+    // this run, or promoted on a frequency (a store item's hours since its last showing).
+    EventPtr DueFullScreenEvent() const;
+    bool HasShownFullScreenEvent() const { return _hasShownFullScreenEvent; }
+    // --- end of announcements and promotions ---
+
   private:
     void ReadActiveEvents(const VyxCore::Data::JSONObjectPtr& node);
     void ReadUpcomingEvents(const VyxCore::Data::JSONObjectPtr& node);
@@ -193,4 +235,6 @@ class LTEManager : public GameManager,
     bool _displayedEvents = false;
     // The shared refresh of the cycling challenges: the last "update" sent for it.
     engine::Task<void> _updateTask;
+    // The full-screen promotion routine ran in this run.
+    bool _hasShownFullScreenEvent = false;
 };

@@ -15,29 +15,7 @@ namespace {
 
 constexpr const char* kSeenPrefix = "EventSeen_";
 
-engine::Routine Ended() {
-    co_return;
-}
-
 }  // namespace
-
-// Milestone and event rewards, full-screen event offers and announcements come with the events'
-// own screens; until then nothing of theirs is due, and each routine ends at once.
-engine::Routine LTEManager::ShowCompleteMilestoneRewards(int, bool) {
-    return Ended();
-}
-engine::Routine LTEManager::ShowCompleteEventRewards() {
-    return Ended();
-}
-engine::Routine LTEManager::ShowFullScreenEventPopup() {
-    return Ended();
-}
-engine::Routine LTEManager::CheckAnnouncements() {
-    return Ended();
-}
-engine::Routine LTEManager::CheckMegaQuestAnnouncement() {
-    return Ended();
-}
 
 std::vector<LTEManager::EventPtr> LTEManager::GetEventIslandEvents() const {
     std::vector<EventPtr> events;

@@ -96,6 +96,8 @@
 #include "session/InitializationManager.h"
 // Event views: the event cards, scoring, effect announcement and affected-cards popups.
 #include "events/EventViewTemplates.h"
+// Event claims and announcements: the claim, milestone, announcement and full-screen popups.
+#include "events/EventClaimPopups.h"
 // Art of sprites known by name only.
 #include "assets/PartitionsManager.h"
 #include "engine/UiSpriteView.h"
@@ -319,6 +321,8 @@ void ClientRoot::Install() {
     });
     // Event views: the event cards, scoring, effect announcement and affected-cards popups.
     EventViewTemplates::Register();
+    // Event claims and announcements: the claim, milestone, announcement and full-screen popups.
+    EventClaimTemplates::Register();
     // Art of sprites known by name only: the application's own collections.
     engine::SpriteView::SetArtByName([](const std::string& spriteName) -> engine::SpriteCollectionPtr {
         if (!PartitionsManager::HasInstance()) return nullptr;
