@@ -1,6 +1,9 @@
 #include "game/NotificationSources.h"
 
 #include "core/Managers.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "game/Startup.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildSiegeManager.h"
 #include "guild/GuildWarManager.h"
@@ -9,6 +12,7 @@
 #include "records/ServiceGuildWarData.h"
 #include "records/ServiceSiegeStatusData.h"
 #include "records/ServiceUserTaskData.h"
+#include "services/GameNotifications.h"
 #include "services/NotificationManager.h"
 #include "services/PerformanceManager.h"
 #include "session/DelayedServerMessageHandler.h"
@@ -50,4 +54,11 @@ void NotificationSources::Install() {
             DelayedServerMessageHandler::RegisterServerCall(message, {{field, value}});
         });
     NotificationManager::GuildAndTrainingHook().Set(&ReadGuildAndTraining);
+    // The in-game notification queue and its presenter live for the whole run from the boot on.
+    engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.name() != Startup::kSceneName || engine::GameObject::FindByPath("/GameNotifications")) return;
+        engine::GameObject& object = engine::GameObject::Create("GameNotifications");
+        object.AddComponent<SimpleNotificationPopup>();
+        object.AddComponent<GameNotifications>();
+    });
 }

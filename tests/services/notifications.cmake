@@ -1,1 +1,1 @@
-list(APPEND FOLDER_SOURCES NotificationManagerTest.cpp)
+list(APPEND FOLDER_SOURCES NotificationManagerTest.cpp GameNotificationsTest.cpp)
