@@ -8,6 +8,8 @@
 #include <string>
 
 #include "ClientFixture.h"
+#include "FixtureReplies.h"
+#include "fixture/BaseUrl.h"
 #include "core/Managers.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -94,6 +96,24 @@ TEST_F(NotificationsClientTest, Banner_DrawnAtTheTopCentreOfTheHomeScreenAndTapp
     ASSERT_TRUE(box->GetComponent<engine::Button>()->Click());
     EXPECT_EQ(presenter->current(), nullptr);
     ASSERT_TRUE(RunUntil([presenter] { return presenter->current() && presenter->current()->title == "Test Title 2"; }, 400));
+}
+
+TEST_F(NotificationsClientTest, PerformanceOff_AnEmptySettingsRecordMeasuresNothingAndSendsNothing) {
+    nlohmann::ordered_json init = MergedInitJson();
+    const auto off = nlohmann::ordered_json::parse(ReplyFile("config-performance-off.json"));
+    init["client_performance"] = off["client_performance"];
+    server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    const PerformanceManager* performance = Managers::Performance();
+    ASSERT_NE(performance, nullptr);
+    ASSERT_TRUE(RunUntil([performance] { return !performance->Settings().enabled; }));
+    EXPECT_EQ(performance->Settings().sendInterval, 0);
+    EXPECT_FALSE(performance->enabled());
+    RunUntil([] { return false; }, 60);
+    // The home screen loads after "init": it is never measured.
+    EXPECT_EQ(performance->FindSegment("HomeScreen"), nullptr);
+    EXPECT_TRUE(server_->RequestsFor("recordPerformanceData").empty());
 }
 
 }  // namespace
