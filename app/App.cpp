@@ -228,7 +228,7 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
             &platform::LocalNotificationService::Current())) {
         for (const auto& n : center->Pending()) {
             const auto in = std::chrono::duration_cast<std::chrono::seconds>(n.fireTime - engine.NowLocal()).count();
-            std::printf("notification: \"%s\" in %llds: %s\n", n.title.c_str(), static_cast<long long>(in),
+            std::printf("[notification] \"%s\" in %llds: %s\n", n.title.c_str(), static_cast<long long>(in),
                         n.text.c_str());
         }
     }

@@ -12,13 +12,14 @@
 #include "engine/Random.h"
 #include "net/GameServiceResponse.h"
 #include "net/TimeManager.h"
-#include "records/ICardCatalog.h"
+#include "records/Card.h"
 #include "records/ServiceConfigData.h"
 #include "records/ServiceStoreItemData.h"
 #include "responses/AccountMessages.h"
 #include "responses/ServerCall.h"
 #include "services/AnalyticsManager.h"
 #include "services/LocalNotification.h"
+#include "state/CardManager.h"
 #include "state/ComboManager.h"
 #include "state/PlayerManager.h"
 #include "store/StoreManager.h"
@@ -63,6 +64,15 @@ constexpr const char* kComeBackMessages[] = {
     "I noticed you haven't played Vexmoor in a while. What would your mother say?",
     "Come back and play with us. Forever, and ever, and ever.",
 };
+
+// The card's name; empty, without a log line, for a card the catalogue does not hold.
+std::string CardName(int cardID) {
+    const CardManager* cards = Managers::Card();
+    if (!cards || cards->Status() != TManagerStatus::Started) return {};
+    for (const auto& card : cards->GetAllCards())
+        if (card && card->ID == cardID) return card->Name();
+    return {};
+}
 
 std::string Title(const Texts& texts) {
     return LocalizationUtil::LocalizeMessage(texts.title, texts.titleKey);
@@ -179,14 +189,14 @@ NotificationInputs NotificationManager::GatherInputs() const {
     if (const ComboManager* combos = Managers::Combo()) {
         for (const auto& [slot, combo] : combos->GetResearchedCombos()) {
             if (!combo) continue;
-            in.research.push_back({slot, combos->GetResearchTimeLeft(slot), CardCatalog::getCardName(combo->comboCard1ID()),
-                                   CardCatalog::getCardName(combo->comboCard2ID())});
+            in.research.push_back({slot, combos->GetResearchTimeLeft(slot), CardName(combo->comboCard1ID()),
+                                   CardName(combo->comboCard2ID())});
         }
         if (combos->IsMasteringCombo()) {
             NotificationInputs::Mastery mastery;
             mastery.timeLeft = combos->GetMasteryTimeLeft();
             if (const auto card = combos->GetMasteredCombo()) {
-                mastery.cardName = CardCatalog::getCardName(card->CardID);
+                mastery.cardName = CardName(card->CardID);
                 mastery.level = card->MasteryLevel;
             }
             in.mastery = mastery;

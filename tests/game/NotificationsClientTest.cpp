@@ -18,6 +18,7 @@
 #include "engine/UiButton.h"
 #include "engine/Input.h"
 #include "platform/LocalNotificationService.h"
+#include "platform/PushCrashServices.h"
 #include "services/GameNotifications.h"
 #include "services/PerformanceManager.h"
 #include "support/TempDir.h"
@@ -54,6 +55,11 @@ TEST_F(NotificationsClientTest, PauseSchedulesAndQueuesReports_ResumeCancelsAndS
     bool comeBack = false;
     for (const auto& n : Center().Pending()) comeBack = comeBack || n.title == "Come back, please!";
     EXPECT_TRUE(comeBack);
+    // The crash reports name what was scheduled.
+    const auto& crashKeys =
+        dynamic_cast<platform::LocalPushCrashServices&>(platform::PushCrashServices::Current()).CustomKeys();
+    ASSERT_TRUE(crashKeys.contains("scheduled_notifications"));
+    EXPECT_NE(crashKeys.at("scheduled_notifications").find("ComeBack"), std::string::npos);
     const std::string queued =
         engine::PlayerPrefs::GetString(DelayedServerMessageHandler::DELAYED_SERVER_CALLS_PLAYER_PREFS_KEY);
     EXPECT_NE(queued.find("recordPerformanceData"), std::string::npos) << queued;

@@ -10,6 +10,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "net/JSONObject.h"
+#include "platform/PerformanceUtility.h"
 #include "services/PerformanceManager.h"
 #include "support/EngineTest.h"
 #include "ui/PopupManager.h"
@@ -303,6 +304,24 @@ TEST_F(PerformanceManagerTest, PauseAndQuit_QueueTheReportsAsDelayedCalls) {
     ASSERT_EQ(queued.size(), 2u);
     EXPECT_EQ(nlohmann::json::parse(queued[1].second)[0]["event_name"], "full_session");
     PerformanceManager::DelayedCallHook().Clear();
+}
+
+TEST_F(PerformanceManagerTest, MemoryUtility_ReportsTheReadingOncePerSecondOnAndroid) {
+    std::string reading = "7340032";
+    platform::PerformanceUtility::SetReading([&reading] { return reading; });
+    Step();
+    ASSERT_NE(Find("/PerformanceUtility"), nullptr);
+    AdvanceSeconds(0.5);
+    EXPECT_EQ(performance->GetRealMemoryUsageBytes(), 0);
+    AdvanceSeconds(0.6);
+    Step();
+    EXPECT_EQ(performance->GetRealMemoryUsageBytes(), 7340032);
+    reading = "7 MB";
+    AdvanceSeconds(1.1);
+    Step();
+    EXPECT_EQ(performance->GetRealMemoryUsageBytes(), 7340032);
+    EXPECT_TRUE(log.Contains("7 MB"));
+    platform::PerformanceUtility::SetReading(nullptr);
 }
 
 }  // namespace
