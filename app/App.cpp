@@ -23,6 +23,7 @@
 #include "fixture/FixtureServer.h"
 #include "game/Screenshots.h"
 #include "net/ServerMessageHandler.h"
+#include "platform/LocalNotificationService.h"
 #include "ui/PopupManager.h"
 #include "ui/home/HomeSceneController.h"
 
@@ -222,6 +223,15 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
     battle.reset();
     home.reset();
     engine.BroadcastQuit();
+    // Local notifications: what the quit left scheduled on the device.
+    if (const auto* center = dynamic_cast<const platform::LocalNotificationCenter*>(
+            &platform::LocalNotificationService::Current())) {
+        for (const auto& n : center->Pending()) {
+            const auto in = std::chrono::duration_cast<std::chrono::seconds>(n.fireTime - engine.NowLocal()).count();
+            std::printf("[notification] \"%s\" in %llds: %s\n", n.title.c_str(), static_cast<long long>(in),
+                        n.text.c_str());
+        }
+    }
     engine::PlayerPrefs::Save();
     rewardTiles.reset();
     report.reset();

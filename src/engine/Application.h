@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/DeviceStatus.h"
+
 namespace engine {
 
 enum class RuntimePlatform {
@@ -51,6 +53,8 @@ class ApplicationState {
     float screenDpi = 160;
     // Seconds without input before the screen dims; Screen::kNeverSleep or Screen::kSystemSetting.
     int sleepTimeout = -2;
+    // Battery and low-memory warnings (engine/DeviceStatus.h).
+    DeviceStatusState device;
 };
 
 class Application {

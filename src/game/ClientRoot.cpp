@@ -62,6 +62,8 @@
 // Tutorials: their analytics events and the starter packs of the last "init".
 #include "records/ServiceStarterPackData.h"
 #include "services/AnalyticsManager.h"
+// Performance reports and local notifications.
+#include "game/NotificationSources.h"
 #include "session/InitializationManager.h"
 #include "tutorial/TutorialManager.h"
 // The results of auto-battle batches.
@@ -463,4 +465,7 @@ void ClientRoot::Install() {
         if (scene.name() == Startup::kSceneName)
             engine::GameObject::Create("PushCrashWrapper").AddComponent<PushCrashWrapper>();
     });
+    // Performance reports and local notifications: the delayed-call queue and the guild's and
+    // the hero training's state.
+    NotificationSources::Install();
 }

@@ -22,7 +22,6 @@
 #include "responses/CardResponses.h"
 #include "responses/StoreMessages.h"
 #include "responses/StoreResponses.h"
-#include "services/NotificationManager.h"
 #include "state/CardNeighbours.h"
 #include "state/DeckManager.h"
 #include "state/ItemManager.h"
@@ -298,10 +297,4 @@ std::optional<HeroTrainingManager::FinishedNotice> HeroTrainingManager::Training
     const auto tasks = GetCurrentTrainingTasks();
     if (tasks.empty()) return std::nullopt;
     return FinishedNotice{LocalizationUtil::LocalizeMessage(kFinishedNotification), tasks.front()->EndTime};
-}
-
-void HeroTrainingManager::OnApplicationQuit() {
-    const auto notice = TrainingFinishedNotice();
-    NotificationManager* notifications = Managers::Notification();
-    if (notice && notifications) notifications->ScheduleLocalNotification(notice->text, notice->at);
 }

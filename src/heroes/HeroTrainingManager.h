@@ -110,13 +110,12 @@ class HeroTrainingManager : public GameManager,
     void GetChallengeHeroSquadBonuses(int challengeLevel,
                                       Callback<ChallengeHeroSquadBonusesResponse> callback = {});
 
-    // The notice scheduled at quit for the end of the first training task; none without one.
+    // The notice for the end of the first training task; none without one.
     struct FinishedNotice {
         std::string text;
         std::int64_t at = 0;
     };
     std::optional<FinishedNotice> TrainingFinishedNotice() const;
-    void OnApplicationQuit() override;
 
   private:
     void Unregister();

@@ -1,0 +1,1 @@
+list(APPEND FOLDER_SOURCES DeviceClock.cpp DeviceStatus.cpp)

@@ -1,0 +1,2 @@
+# Performance reports and local notifications: their sources above the services folder.
+list(APPEND FOLDER_SOURCES NotificationSources.cpp)

@@ -1,0 +1,1 @@
+list(APPEND FOLDER_SOURCES NotificationManagerTest.cpp GameNotificationsTest.cpp)
