@@ -185,11 +185,11 @@ void BuildProgressPopup(GameObject& root) {
     GameObject& complete = Child("CompleteText", info, {0, 0.6f, 0});
     Caption(complete, "Label", "Mastery Complete!", {0, 0, 0});
     popup.CompleteText = &complete;
-    GameObject& finish = Pressable(info, "FinishNowButton", {0, -0.4f, 0}, {2.4f, 0.8f}, "button_purple", "", popup,
+    GameObject& finish = Pressable(info, "FinishNowButton", {0, -0.4f, 0}, {3.0f, 0.8f}, "button_purple", "", popup,
                                    &MasteryProgressPopup::OnFinishNow);
     popup.FinishNowButton = &finish;
     Caption(finish, "Label", "Finish Now", {-0.55f, 0, -0.05f}, 2.0f);
-    Price(finish, popup.CostTexts, popup.CostIcons, -0.9f, 1.1f, 1.31f);
+    Price(finish, popup.CostTexts, popup.CostIcons, 0.0f, 0.8f, 1.31f);
     Pressable(board, "AllCombosButton", {-2.05f, -0.4f, -0.1f}, {2.6f, 0.7f}, "button_green", "All Combos", popup,
               &MasteryProgressPopup::AllCombosClicked);
     GameObject& items = Child("ItemsScroller", board, {0, -2.2f, -0.1f});

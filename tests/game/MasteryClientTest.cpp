@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ClientFixture.h"
+#include "battle/ControlsNeighbours.h"
 #include "core/LocalizationPackage.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -58,6 +60,24 @@ class RunningTutorial : public ITutorialNavigation {
         return false;
     }
     std::vector<std::string> events;
+};
+
+// Tutorials with a completion set by the test; records what was auto-completed and what the
+// server had been asked by then.
+class SetTutorials : public IBattleTutorials {
+  public:
+    bool IsTutorialComplete(int id) const override {
+        return std::find(complete.begin(), complete.end(), id) != complete.end();
+    }
+    void AutoCompleteTutorial(int id) override {
+        completed.push_back(id);
+        if (onComplete) onComplete();
+        complete.push_back(id);
+    }
+    void SetHighlightable(engine::GameObject&) override {}
+    std::vector<int> complete;
+    std::vector<int> completed;
+    std::function<void()> onComplete;
 };
 
 class MasteryClient : public ClientFixture {
@@ -755,6 +775,26 @@ TEST_F(MasteryClient, Walk_ResearchAndMasteryStartFinishWithGemsAndCollect) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(Has(drawn, name));
     }
+}
+
+TEST_F(MasteryClient, Scene_Tutorial201CompletedBeforeACollection) {
+    BootToResearch();
+    SetTutorials tutorials;
+    tutorials.complete = {ResearchSceneController::RESEARCH_TUTORIAL_1_ID};
+    bool askedBefore = true;
+    tutorials.onComplete = [this, &askedBefore] { askedBefore = !server_->RequestsFor("completeResearch").empty(); };
+    engine::Lifetime owner;
+    IBattleTutorials* previous = IBattleTutorials::Current();
+    IBattleTutorials::SetCurrent(&tutorials, owner.Watch());
+    Tasks({Task(1, 7, 1, 101, 102, 0)});
+    Pod(1).Refresh();
+    ASSERT_EQ(Pod(1).Status(), Status::Complete);
+    Screen()->OnResearchSlotClick(Pod(1));
+    EXPECT_EQ(tutorials.completed, std::vector<int>{ResearchSceneController::RESEARCH_TUTORIAL_2_ID});
+    EXPECT_FALSE(askedBefore) << "201 is completed before the collection is asked for";
+    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("completeResearch").empty(); }));
+    ASSERT_TRUE(RunUntil([] { return Visible<ResearchCompletePopup>() != nullptr; }, 600));
+    IBattleTutorials::SetCurrent(previous, engine::LifetimeWatch());
 }
 
 TEST_F(MasteryClient, BadInput_LevelsWithoutCostTaskWithoutCardAndUnknownPod) {
