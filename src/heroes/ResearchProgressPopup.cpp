@@ -269,28 +269,31 @@ void ResearchProgressPopup::OnShow() {
 }
 
 void ResearchProgressPopup::Update() {
-    if (_researchTimeRemaining < 0)
-        _researchTimeRemaining = static_cast<float>(std::max(0, GetResearchTimeRemaining()));
-    if (_researchTimeRemaining > 0) {
-        _researchTimeRemaining =
-            std::max(0.0f, _researchTimeRemaining - static_cast<float>(engine::Time::deltaTime()));
+    _finishNowCost = Tick(_researchTimeRemaining, 0.85f, 0.65f);
+}
+
+int ResearchProgressPopupBase::Tick(float& remaining, float oneDigitX, float moreDigitsX) {
+    if (remaining < 0) remaining = static_cast<float>(std::max(0, GetResearchTimeRemaining()));
+    if (remaining > 0) {
+        remaining = std::max(0.0f, remaining - static_cast<float>(engine::Time::deltaTime()));
         if (Timer) Timer->SetActive(true);
         if (FinishNowButton) FinishNowButton->SetActive(true);
         if (CompleteText) CompleteText->SetActive(false);
     }
-    if (_researchTimeRemaining <= 0) {
+    if (remaining <= 0) {
         if (Timer) Timer->SetActive(false);
         if (FinishNowButton) FinishNowButton->SetActive(false);
         if (CompleteText) CompleteText->SetActive(true);
-        return;
+        return 0;
     }
-    ScreenUtil::ShowCountdown(TimerText.get(), static_cast<std::int64_t>(std::nearbyint(_researchTimeRemaining)), {},
-                              {}, false, false);
+    ScreenUtil::ShowCountdown(TimerText.get(), static_cast<std::int64_t>(std::nearbyint(remaining)), {}, {}, false,
+                              false);
     const StoreManager* store = Managers::Store();
-    _finishNowCost = TutorialActive() || !store ? 0 : store->GetFinishNowCost(static_cast<int>(_researchTimeRemaining));
+    const int cost = TutorialActive() || !store ? 0 : store->GetFinishNowCost(static_cast<int>(remaining));
     for (const auto& text : CostTexts)
-        if (text) text->SetText(std::to_string(_finishNowCost));
-    MoveGemIcons(CostIcons, _finishNowCost < 10 ? 0.85f : 0.65f);
+        if (text) text->SetText(std::to_string(cost));
+    MoveGemIcons(CostIcons, cost < 10 ? oneDigitX : moreDigitsX);
+    return cost;
 }
 
 void ResearchProgressPopup::OnFinishNow() {
@@ -344,12 +347,18 @@ void ResearchProgressPopup::ShowAdBoostPopUp() {
 }
 
 std::shared_ptr<engine::Tween> ResearchProgressPopup::PopInAnimation() {
+    return FiguresIn(Character, Chalkboard);
+}
+
+std::shared_ptr<engine::Tween> ResearchProgressPopup::PopOutAnimation() {
+    return FiguresOut(Character, Chalkboard);
+}
+
+std::shared_ptr<engine::Tween> ResearchProgressPopupBase::FiguresIn(engine::Handle<engine::GameObject> character,
+                                                                    engine::Handle<engine::GameObject> chalkboard) {
     using engine::Ease;
-    using engine::TweenTo;
     auto flow = engine::TweenFlow::Create();
-    if (!Character || !Chalkboard) return flow;
-    engine::Handle<engine::GameObject> character = Character;
-    engine::Handle<engine::GameObject> chalkboard = Chalkboard;
+    if (!character || !chalkboard) return flow;
     flow->InsertCallback(0, [character, chalkboard] {
         if (!character || !chalkboard) return;
         engine::Vector3 c = character->transform().localPosition();
@@ -360,31 +369,29 @@ std::shared_ptr<engine::Tween> ResearchProgressPopup::PopInAnimation() {
         chalkboard->SetActive(true);
     });
     auto board = engine::TweenChain::Create();
-    board->Append(ByX(Chalkboard->transform(), -12, 0.25, Ease::InQuad))
-        .Append(ByX(Chalkboard->transform(), 1, 0.1, Ease::OutQuad));
+    board->Append(ByX(chalkboard->transform(), -12, 0.25, Ease::InQuad))
+        .Append(ByX(chalkboard->transform(), 1, 0.1, Ease::OutQuad));
     auto figure = engine::TweenChain::Create();
-    figure->Append(ByX(Character->transform(), 5, 0.15, Ease::InQuad))
-        .Append(ByX(Character->transform(), -1, 0.1, Ease::OutQuad));
+    figure->Append(ByX(character->transform(), 5, 0.15, Ease::InQuad))
+        .Append(ByX(character->transform(), -1, 0.1, Ease::OutQuad));
     flow->Insert(0, board);
     flow->Insert(0.1, figure);
     return flow;
 }
 
-std::shared_ptr<engine::Tween> ResearchProgressPopup::PopOutAnimation() {
+std::shared_ptr<engine::Tween> ResearchProgressPopupBase::FiguresOut(engine::Handle<engine::GameObject> character,
+                                                                     engine::Handle<engine::GameObject> chalkboard) {
     using engine::Ease;
-    using engine::TweenTo;
     auto flow = engine::TweenFlow::Create();
-    if (!Character || !Chalkboard) return flow;
+    if (!character || !chalkboard) return flow;
     auto figure = engine::TweenChain::Create();
-    figure->Append(ByX(Character->transform(), 1, 0.1, Ease::OutQuad))
-        .Append(ByX(Character->transform(), -5, 0.15, Ease::InQuad));
+    figure->Append(ByX(character->transform(), 1, 0.1, Ease::OutQuad))
+        .Append(ByX(character->transform(), -5, 0.15, Ease::InQuad));
     auto board = engine::TweenChain::Create();
-    board->Append(ByX(Chalkboard->transform(), -1, 0.1, Ease::OutQuad))
-        .Append(ByX(Chalkboard->transform(), 12, 0.25, Ease::InQuad));
+    board->Append(ByX(chalkboard->transform(), -1, 0.1, Ease::OutQuad))
+        .Append(ByX(chalkboard->transform(), 12, 0.25, Ease::InQuad));
     flow->Insert(0, figure);
     flow->Insert(0, board);
-    engine::Handle<engine::GameObject> character = Character;
-    engine::Handle<engine::GameObject> chalkboard = Chalkboard;
     flow->InsertCallback(0.35, [character, chalkboard] {
         if (!character || !chalkboard) return;
         engine::Vector3 c = character->transform().localPosition();

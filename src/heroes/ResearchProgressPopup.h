@@ -43,6 +43,18 @@ class ResearchProgressPopupBase : public Popup {
     engine::Handle<engine::LayoutContainer> ItemsContainer;
     std::string ItemPrefab = ResearchSpeedUpTile::kTemplate;
     std::string SliderPopupPrefab;
+    engine::Handle<CardView> Card1;
+    engine::Handle<CardView> Card2;
+    engine::Handle<engine::GameObject> Card1Proxy;
+    engine::Handle<engine::GameObject> Card2Proxy;
+    engine::Handle<engine::GameObject> Timer;
+    engine::Handle<engine::GameObject> CompleteText;
+    engine::Handle<engine::Label> TimerText;
+    engine::Handle<engine::GameObject> FinishNowButton;
+    std::vector<engine::Handle<engine::Label>> CostTexts;
+    std::vector<engine::Handle<engine::GameObject>> CostIcons;
+    engine::Handle<engine::GameObject> Character;
+    engine::Handle<engine::GameObject> Chalkboard;
 
     virtual int GetResearchTimeRemaining() = 0;
     virtual void UseSpeedupItem(int itemId, std::function<void()> callback, int quantity) = 0;
@@ -62,6 +74,15 @@ class ResearchProgressPopupBase : public Popup {
     void FillItems(bool (ServiceItemData::*isBoost)() const);
     // Called after one item was used without the slider.
     virtual void OnSingleItemUsed() {}
+    // The scientist and the chalkboard sliding in and out, ending where they started.
+    static std::shared_ptr<engine::Tween> FiguresIn(engine::Handle<engine::GameObject> character,
+                                                    engine::Handle<engine::GameObject> chalkboard);
+    static std::shared_ptr<engine::Tween> FiguresOut(engine::Handle<engine::GameObject> character,
+                                                     engine::Handle<engine::GameObject> chalkboard);
+    // One frame of the countdown: reloads a time below 0, counts down, swaps the timer for the
+    // complete text at 0, writes the time and the price with the gem icons at the x for one digit
+    // or more. Returns the price (0 in a tutorial).
+    int Tick(float& remaining, float oneDigitX, float moreDigitsX);
 
     engine::Handle<SliderPopup> _slider;
     int _sliderListener = 0;
@@ -73,18 +94,6 @@ class ResearchProgressPopup : public ResearchProgressPopupBase {
     static constexpr const char* kTemplate = "Prefabs/Popups/ResearchProgressPopup";
     static constexpr const char* kSwipeSound = "UI/quobbly_swipe";
 
-    engine::Handle<CardView> Card1;
-    engine::Handle<CardView> Card2;
-    engine::Handle<engine::GameObject> Card1Proxy;
-    engine::Handle<engine::GameObject> Card2Proxy;
-    engine::Handle<engine::GameObject> Timer;
-    engine::Handle<engine::GameObject> CompleteText;
-    engine::Handle<engine::Label> TimerText;
-    engine::Handle<engine::GameObject> FinishNowButton;
-    std::vector<engine::Handle<engine::Label>> CostTexts;
-    std::vector<engine::Handle<engine::GameObject>> CostIcons;
-    engine::Handle<engine::GameObject> Character;
-    engine::Handle<engine::GameObject> Chalkboard;
     engine::Handle<engine::GameObject> _speedUpFinishNow;
     engine::Handle<engine::GameObject> _finishNow;
     std::vector<engine::Handle<engine::Label>> _speedUpTimeTexts;

@@ -53,6 +53,8 @@ void PodAnimatorExits::Update() {
     if (!Animator || !Animator->currentStateDone()) return;
     if (Animator->currentState() == "StartResearch")
         Animator->Play("ResearchInProgress");
+    else if (Animator->currentState() == "StartMastery")
+        Animator->Play("MasteryInProgress");
     else if (Animator->currentState() == "RevealCard")
         Animator->Play("Empty");
 }

@@ -27,7 +27,7 @@ class AdPodSpeedBonus : public engine::Component {
 
 // The pod controller's exits: a door state that has played to its end moves on to the state that
 // follows it, as the pod's animation controller does ("StartResearch" to "ResearchInProgress",
-// "RevealCard" to "Empty").
+// "StartMastery" to "MasteryInProgress", "RevealCard" to "Empty").
 class PodAnimatorExits : public engine::Component {
   public:
     engine::Handle<engine::Animator> Animator;

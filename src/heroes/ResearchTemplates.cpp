@@ -15,6 +15,7 @@
 #include "heroes/ResearchCompletePopup.h"
 #include "heroes/ResearchPopup.h"
 #include "heroes/ResearchProgressPopup.h"
+#include "heroes/ResearchTemplateParts.h"
 #include "ui/home/TemplateParts.h"
 
 using engine::GameObject;
@@ -25,48 +26,7 @@ using templateparts::Text;
 namespace researchtemplates {
 namespace {
 
-constexpr engine::Color kPanelTint{0.16f, 0.2f, 0.36f, 0.95f};
-
-engine::SpriteView& Picture(GameObject& object, const char* sprite, engine::Vector2 size) {
-    auto& view = object.AddComponent<engine::SpriteView>(sprite);
-    view.SetSize(size);
-    return view;
-}
-
-engine::Label& Caption(GameObject& parent, const char* name, std::string text, engine::Vector3 at,
-                       float fontSize = 0) {
-    engine::Label& label = Text(parent, name, std::move(text), at);
-    if (fontSize > 0) label.SetFontSize(fontSize);
-    return label;
-}
-
-// A button with its art and caption; the click runs `press`.
-template <class Owner>
-GameObject& Pressable(GameObject& parent, const char* name, engine::Vector3 at, engine::Vector2 size,
-                      const char* sprite, const char* caption, Owner& owner, void (Owner::*press)()) {
-    GameObject& button = Child(name, parent, at);
-    Picture(button, sprite, size);
-    if (caption && *caption) Caption(button, "Label", caption, {0, 0, -0.05f});
-    Tappable(button, size).onClick.AddListener(owner, [&owner, press](engine::Vector2) { (owner.*press)(); });
-    return button;
-}
-
-// A gem price: the text and the gem icon beside it, in a holder placed so that the icon's x (the
-// popups move it by the price's digits) lands on the button.
-void Price(GameObject& parent, std::vector<engine::Handle<engine::Label>>& texts,
-           std::vector<engine::Handle<engine::GameObject>>& icons, float holderX, float textX, float iconX) {
-    GameObject& holder = Child("Price", parent, {holderX, 0, -0.05f});
-    texts.emplace_back(&Caption(holder, "Cost", "0", {textX, 0, 0}, 2.4f));
-    GameObject& icon = Child("GemIcon", holder, {iconX, 0, 0});
-    Picture(icon, "HardCurrencyIcon", {0.4f, 0.4f});
-    icons.emplace_back(&icon);
-}
-
-GameObject& Proxy(GameObject& parent, const char* name, engine::Vector3 at, float scale) {
-    GameObject& proxy = Child(name, parent, at);
-    proxy.transform().SetLocalScale({scale, scale, 1});
-    return proxy;
-}
+using namespace parts;
 
 engine::Animator& SlotAnimator(GameObject& object) {
     auto& animator = object.AddComponent<engine::Animator>();
@@ -269,15 +229,21 @@ void BuildCompletePopup(GameObject& root) {
 
 }  // namespace
 
-ResearchSlot& Pod(GameObject& parent, const char* name, engine::Vector3 at, int index) {
-    GameObject& object = Child(name, parent, at);
-    auto& bonus = object.AddComponent<AdPodSpeedBonus>();
-    auto& slot = object.AddComponent<ResearchSlot>();
+namespace {
+
+// A pod's parts on the object; a research pod also gets its ad speed-up bar.
+template <class Slot>
+Slot& BuildPod(GameObject& object, int index, bool adBar) {
+    AdPodSpeedBonus* bonus = adBar ? &object.AddComponent<AdPodSpeedBonus>() : nullptr;
+    auto& slot = object.AddComponent<Slot>();
     slot.Index = index;
-    bonus.Slot = index;
+    if (bonus) bonus->Slot = index;
     auto& animator = object.AddComponent<engine::Animator>();
-    for (const char* state : {"Locked", "Empty", "ResearchComplete", "ResearchInProgress"}) animator.AddState(state, 0);
+    for (const char* state : {"Locked", "Empty", "ResearchComplete", "ResearchInProgress", "MasteryComplete",
+                              "MasteryInProgress"})
+        animator.AddState(state, 0);
     animator.AddState("StartResearch", 1.0);
+    animator.AddState("StartMastery", 1.0);
     animator.AddState("RevealCard", 1.0);
     slot.PodAnimator = &animator;
     object.AddComponent<PodAnimatorExits>().Animator = &animator;
@@ -299,12 +265,34 @@ ResearchSlot& Pod(GameObject& parent, const char* name, engine::Vector3 at, int 
     slot.ProgressFill = &Picture(fill, "research_progress_fill", {kBarWidth, 0.3f});
     GameObject& edge = Child("ProgressEdge", speedup, {0, -0.45f, -0.05f});
     slot.ProgressEdge = &Picture(edge, "research_progress_edge", {0.15f, 0.4f});
-    GameObject& adBar = Child("AdSpeedBonus", object, {0, -3.0f, -0.1f});
-    bonus.Bar = &adBar;
-    bonus.Text = &Caption(adBar, "Views", {}, {0, 0, 0});
+    if (bonus) {
+        GameObject& bar = Child("AdSpeedBonus", object, {0, -3.0f, -0.1f});
+        bonus->Bar = &bar;
+        bonus->Text = &Caption(bar, "Views", {}, {0, 0, 0});
+    }
     auto& button = Tappable(object, {3.0f, 5.0f});
     slot.Button = &button;
     button.onClick.AddListener(slot, [&slot](engine::Vector2) { slot.OnClickHandler(); });
+    return slot;
+}
+
+}  // namespace
+
+ResearchSlot& Pod(GameObject& parent, const char* name, engine::Vector3 at, int index) {
+    return BuildPod<ResearchSlot>(Child(name, parent, at), index, true);
+}
+
+MasterySlot& MasteryPod(GameObject& parent, const char* name, engine::Vector3 at) {
+    GameObject& object = Child(name, parent, at);
+    // The lock is built before the pod so that it is there when the pod first draws itself.
+    GameObject& lock = Child("LockContainer", object, {0, 0.6f, -0.15f});
+    GameObject& feature = Child("FeatureLock", lock, {0, 0, 0});
+    Picture(feature, "icon_lock_feature", {1.2f, 1.4f});
+    auto& unlock = feature.AddComponent<engine::Animator>();
+    unlock.AddState("Locked", 0);
+    unlock.AddState("Unlock", MasterySlot::kUnlockSeconds);
+    MasterySlot& slot = BuildPod<MasterySlot>(object, 0, false);
+    slot.LockContainer = &lock;
     return slot;
 }
 

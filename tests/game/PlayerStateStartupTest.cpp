@@ -114,7 +114,7 @@ TEST_F(PlayerStateStartup, Init_FillsThePlayerStateInTheBroadcastOrder) {
     EXPECT_EQ(p.LevelBaseXP(12), 1100);
     EXPECT_EQ(p.LevelMaxXP(12), 1450);
     EXPECT_EQ(p.LevelMaxXP(15), 2300);
-    EXPECT_EQ(p.TaskData().size(), 2u) << "a research and a training";
+    EXPECT_EQ(p.TaskData().size(), 3u) << "a research, a training and a mastery";
     ASSERT_TRUE(p.GetAdSpeedUpByIndex(1));
     ASSERT_TRUE(p.VIPUserData());
     EXPECT_EQ(p.VIPUserData()->Rank, 2);
@@ -129,9 +129,9 @@ TEST_F(PlayerStateStartup, Init_FillsThePlayerStateInTheBroadcastOrder) {
     EXPECT_EQ(p.EnergyRefillCost(), 30);
     EXPECT_TRUE(p.AutoBattleEnabled());
     EXPECT_FALSE(p.ShowMessageIfFeatureIsLocked("black_market"));
-    EXPECT_TRUE(p.ShowMessageIfFeatureIsLocked("combomastery"));
+    EXPECT_TRUE(p.ShowMessageIfFeatureIsLocked("siege"));
     EXPECT_EQ(neighbours.messages,
-              Strings{"Complete Quests to reach Level 15 and unlock the combomastery Mode."});
+              Strings{"Complete Quests to reach Level 18 and unlock the siege Mode."});
     // The reply's preferences were written; with sync on, the listed local ones go back.
     EXPECT_EQ(engine::PlayerPrefs::GetInt("user_age", 0), 21);
     EXPECT_TRUE(p.IsCOPPAcompliant());

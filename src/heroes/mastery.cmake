@@ -1,0 +1,3 @@
+# The combo mastery pod and popups.
+list(APPEND FOLDER_SOURCES MasteryDisplay.cpp MasteryPopups.cpp MasteryPopup.cpp MasteryProgressPopup.cpp
+     MasterySlot.cpp MasteryTemplates.cpp)
