@@ -151,6 +151,7 @@
 #include "events/EventRequirementPopup.h"
 #include "events/FragmentCallToActionPopup.h"
 #include "guild/war/GuildWarInfoPopup.h"
+#include "heroes/MasteryPopup.h"
 #include "heroes/LeaderSelectPopup.h"
 
 namespace {
@@ -430,6 +431,11 @@ void ClientRoot::Install() {
             return popup;
         });
     GuildWarInfoPopup::RegisterTemplate();
+    // The combo mastery popup's help opens the same info popup with its forum link.
+    MasteryPopup::SetInfoOpener([](const std::string& message, const std::string& linkText, const std::string& url) {
+        PopupManager* popups = Managers::Popup();
+        if (auto* info = popups ? popups->Load<GuildWarInfoPopup>() : nullptr) info->Init(message, linkText, url).Show();
+    });
     PvPSceneController::SetLeaderSelect(
         []() -> Popup* {
             PopupManager* popups = Managers::Popup();
