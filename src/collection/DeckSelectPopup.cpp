@@ -28,8 +28,35 @@ using Quobbly::Utils::LocalizationUtil;
 
 namespace {
 
-// The deck rows' template is laid out in canvas units.
-constexpr float kRowScale = 0.01f;
+// The deck row's template leaves its layout to the list that holds it: a row of the popup's width.
+void LayOutRow(DeckEntry& row) {
+    const auto place = [](engine::GameObject* part, engine::Vector3 at) {
+        if (part) part->transform().SetLocalPosition(at);
+    };
+    if (auto* frame = row.gameObject().GetComponent<engine::SpriteView>()) frame->SetSize({5.0f, 1.15f});
+    if (auto* tap = row.gameObject().GetComponent<engine::Button>()) tap->SetSize({5.0f, 1.15f});
+    if (row.LeaderPortrait) {
+        place(&row.LeaderPortrait->gameObject(), {-1.9f, 0, -0.1f});
+        if (row.LeaderPortrait->Portrait) row.LeaderPortrait->Portrait->SetSize({0.9f, 0.9f});
+    }
+    if (row.DeckNameText) place(&row.DeckNameText->gameObject(), {-0.3f, 0.2f, -0.1f});
+    if (row.CardCountText) place(&row.CardCountText->gameObject(), {-0.3f, -0.3f, -0.1f});
+    place(row.SelectedCheck.get(), {1.8f, -0.35f, -0.1f});
+    place(row.InvalidDeckBadge.get(), {0.9f, -0.3f, -0.1f});
+    if (row.RenameButton) {
+        const engine::Vector2 size{1.2f, 0.6f};
+        place(row.RenameButton.get(), {1.8f, 0.2f, -0.2f});
+        if (auto* rename = row.RenameButton->GetComponent<engine::Button>()) rename->SetSize(size);
+        row.RenameButton->AddComponent<engine::SpriteView>("button_green").SetSize(size);
+        engine::GameObject& label = engine::GameObject::Create("Label", row.RenameButton.get());
+        label.transform().SetLocalPosition({0, 0, -0.1f});
+        label.AddComponent<engine::Label>(LocalizationUtil::LocalizeUI("Rename"));
+    }
+    if (row.SelectedCheck)
+        if (auto* check = row.SelectedCheck->GetComponent<engine::SpriteView>()) check->SetSize({0.5f, 0.5f});
+    if (row.InvalidDeckBadge)
+        if (auto* badge = row.InvalidDeckBadge->GetComponent<engine::SpriteView>()) badge->SetSize({0.4f, 0.4f});
+}
 
 void Message(const std::string& text) {
     if (PopupManager* popups = Managers::Popup()) popups->Message(text);
@@ -153,8 +180,7 @@ void DeckSelectPopup::InitializeDeckList(bool resetScroller) {
         }
         object->SetName("DeckEntry " + std::to_string(deck.DeckID));
         object->transform().SetLocalPosition({0, y, 0});
-        object->transform().SetLocalScale({kRowScale, kRowScale, 1});
-        object->AddComponent<engine::BoxCollider>().SetSize({420, 120, 1});
+        LayOutRow(*row);
         row->initialize(deck, _isEditable);
         const int id = deck.DeckID;
         row->SetOnTap([self, id] {
@@ -262,6 +288,7 @@ DeckRenamePopup& DeckRenamePopup::Init(int deckID) {
         TextInput->SetPlaceholder(deck ? deck->Name : std::string());
         TextInput->SetText(deck ? deck->Name : std::string(), false);
     }
+    if (ShownText) ShownText->SetText(deck ? deck->Name : std::string());
     return *this;
 }
 
@@ -306,6 +333,11 @@ void DeckRenamePopup::RegisterTemplate() {
         popup.TextInput = &field.AddComponent<engine::TextInput>();
         popup.TextInput->SetSize({5.0f, 0.8f});
         popup.TextInput->SetMaxLength(24);
+        popup.ShownText = &dialogparts::Text(field, "Text");
+        popup.ShownText->transform().SetLocalPosition({0, 0, -0.1f});
+        popup.TextInput->onValueChanged.AddListener(popup, [&popup](const std::string& text) {
+            if (popup.ShownText) popup.ShownText->SetText(text);
+        });
         TextButton(root, "RenameButton", {-1.4f, -1.2f, 0}, LocalizationUtil::LocalizeUI("OK"), popup,
                    [&popup] { popup.OnRename(); });
         TextButton(root, "CancelButton", {1.4f, -1.2f, 0}, LocalizationUtil::LocalizeUI("Cancel"), popup,

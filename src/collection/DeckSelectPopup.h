@@ -65,6 +65,8 @@ class DeckRenamePopup : public Popup {
     static void RegisterTemplate();
 
     engine::Handle<engine::TextInput> TextInput;
+    // What the field holds, as typed.
+    engine::Handle<engine::Label> ShownText;
 
     using Popup::Init;
     DeckRenamePopup& Init(int deckID);

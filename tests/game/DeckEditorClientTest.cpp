@@ -173,6 +173,57 @@ TEST_F(DeckEditorClient, Clearing_EmptiesTheDeck_KeepsTheLeader_CountsAndColourF
     EXPECT_EQ(editor->CountBackground->color(), DeckEditorPopup::InvalidDeckColor);
     EXPECT_EQ(editor->DeckNameTexts[0]->color(), DeckEditorPopup::InvalidDeckColor);
     EXPECT_EQ(editor->TotalComboText->text(), "0");
+
+    // Cleared and oversized (server bounds only): the save holds it back and goes on.
+    bool went = false;
+    Managers::Deck()->MaxDeckCards = -1;
+    editor->SaveDeck(false, false, [&went] { went = true; });
+    EXPECT_TRUE(went);
+    EXPECT_EQ(Saves(), 0u);
+    Managers::Deck()->MaxDeckCards = 4;
+    // A refused save goes on too but keeps the deck marked changed.
+    server_->SetReply("setDeckUnits", fixture::FixtureReply::Text(
+                                          R"({"result":false,"message":"setDeckUnits","result_message":["No"]})"));
+    went = false;
+    editor->SaveDeck(false, false, [&went] { went = true; });
+    ASSERT_TRUE(RunUntil([&went] { return went; }));
+    EXPECT_TRUE(editor->HasUnsavedDeckChanges());
+    server_->SetReply("setDeckUnits", fixture::FixtureReply::File());
+    went = false;
+    editor->SaveDeck(false, false, [&went] { went = true; });
+    ASSERT_TRUE(RunUntil([&went] { return went; }));
+    EXPECT_FALSE(editor->HasUnsavedDeckChanges());
+    const auto sent = server_->RequestsFor("setDeckUnits");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].FormValue("units"), "[]");
+}
+
+TEST_F(DeckEditorClient, DragHandlers_DropTestAtTheDestination_FliesTheCardIn) {
+    ASSERT_TRUE(OpenFromHome(nullptr, false));
+    DeckEditorPopup* editor = Editor();
+    CardView* dragged = nullptr;
+    for (CardView* view : editor->LibraryScroller->CardViews())
+        if (view->CardData() && view->CardData()->UnitIndex == UnitIndex(2)) dragged = view;
+    ASSERT_NE(dragged, nullptr);
+    const engine::Vector3 deck = editor->DeckScroller->transform().position();
+    const float halfHeight = editor->DeckScroller->Size.y / 2;
+    // Just outside the deck's area: refused, nothing changes.
+    dragged->transform().SetPosition({deck.x, deck.y + halfHeight + 0.05f, deck.z});
+    EXPECT_FALSE(editor->OnLibraryDragEnd(*editor->LibraryScroller, 0, *dragged));
+    EXPECT_EQ(DeckUnits(), (std::vector<int>{1, 3, 4}));
+    EXPECT_FALSE(editor->CardInFlight());
+    // Just inside: taken, the flying card lands in the deck list with touch off meanwhile.
+    dragged->transform().SetPosition({deck.x, deck.y + halfHeight - 0.05f, deck.z});
+    EXPECT_TRUE(editor->OnLibraryDragEnd(*editor->LibraryScroller, 0, *dragged));
+    EXPECT_EQ(DeckUnits(), (std::vector<int>{1, 3, 4, 2}));
+    EXPECT_TRUE(editor->CardInFlight());
+    EXPECT_TRUE(editor->DraggedCard->gameObject().activeSelf());
+    EXPECT_FALSE(Managers::Screen()->TouchEnabled());
+    ASSERT_TRUE(Landed());
+    EXPECT_EQ(editor->DeckScroller->Count(), 4);
+    EXPECT_FALSE(editor->DraggedCard->gameObject().activeSelf());
+    EXPECT_TRUE(Managers::Screen()->TouchEnabled());
+    EXPECT_EQ(editor->DeckCardCountText->text(), "4");
 }
 
 TEST_F(DeckEditorClient, AutoDeck_SendsTheSwitch_ShowsTheServersDeck_HidesClear_RefusesMoves) {
