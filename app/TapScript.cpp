@@ -1,5 +1,6 @@
 #include "app/TapScript.h"
 
+#include "engine/Input.h"
 #include "engine/Ui.h"
 
 TapScript::TapScript(std::vector<std::string> paths, Writer writer)
@@ -8,6 +9,15 @@ TapScript::TapScript(std::vector<std::string> paths, Writer writer)
 void TapScript::Poll() {
     if (Done()) return;
     const std::string& path = paths_[next_];
+    // Not a path: the device's back key, pressed once the taps before it are done and the screen
+    // takes input again (not while a screen loads).
+    if (path == kBackKey) {
+        if (!engine::Input::State().uiInputEnabled) return;
+        engine::Input::State().PressBack();
+        writer_("back key");
+        ++next_;
+        return;
+    }
     if (!engine::Ui::IsShown(path)) return;
     // A button that refuses the click now (its popup still showing) is tried again next frame.
     if (!engine::Ui::Click(path)) return;
@@ -16,5 +26,5 @@ void TapScript::Poll() {
 }
 
 bool TapScript::NextShown() const {
-    return !Done() && engine::Ui::IsShown(paths_[next_]);
+    return !Done() && (paths_[next_] == kBackKey || engine::Ui::IsShown(paths_[next_]));
 }

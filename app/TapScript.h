@@ -11,6 +11,9 @@ class TapScript {
   public:
     using Writer = std::function<void(const std::string&)>;
 
+    // Stands in a tap list for the device's back key.
+    static constexpr const char* kBackKey = "@back";
+
     TapScript(std::vector<std::string> paths, Writer writer);
 
     // Run once per frame, before the frame.

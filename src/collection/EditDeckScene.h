@@ -1,19 +1,14 @@
 #pragma once
-// The deck screen: the current deck's cards in the upper panel, the rest of the collection in the
-// lower one. A card dragged from one strip and dropped on the other moves between the deck and the
-// collection on the deck manager's model only; the deck goes to the server in one "setDeckUnits"
-// when the player leaves, and only when something changed. The panels slide in from off screen
-// and touch stays off until they have settled.
+// The deck screen: one deck editor placed in the scene. The controller slides the editor's two
+// panels in from off screen (touch stays off until they have settled), plays the screen's entry
+// and exit moves, and gives the editor the back key, whose leave sequence ends at home.
 #include <functional>
-#include <string>
 
 #include "cardviews/CardScrollerViewNew.h"
-#include "cardviews/CardView.h"
+#include "collection/DeckEditorPopup.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
-#include "engine/UiLabel.h"
-#include "records/InventoryCard.h"
 
 class EditDeckSceneController : public engine::Component {
   public:
@@ -21,52 +16,39 @@ class EditDeckSceneController : public engine::Component {
     static constexpr float kPanelOffset = 4.0f;
     static constexpr float kPanelTravel = 4.5f;
     static constexpr float kOvershoot = 0.5f;
+    static constexpr float kBackgroundOutScale = 0.8f;
+    static constexpr float kTransitionSeconds = 0.6f;
 
+    engine::Handle<DeckEditorPopup> EditDeckPopup;
+    engine::Handle<engine::GameObject> Background;
+    // Taken from the editor when the controller first runs.
     engine::Handle<engine::GameObject> DeckPanel;
     engine::Handle<engine::GameObject> LibraryPanel;
     engine::Handle<CardScrollerViewNew> DeckScroller;
     engine::Handle<CardScrollerViewNew> LibraryScroller;
-    engine::Handle<engine::Label> DeckName;
-    engine::Handle<engine::Label> DeckCardCountText;
-    engine::Handle<engine::Label> LibraryCardCountText;
 
     void Start() override;
 
-    // Both lists from the deck manager's current deck.
-    void InitializeScrollers(bool reset);
-    // The moves between the lists; false (after the refusal's message) leaves both lists as they
-    // were.
-    bool MoveToDeck(UnitIndex unit);
-    bool MoveToLibrary(UnitIndex unit);
-    // The scroller handlers: the drop test at the destination's bounds, then the move.
-    bool OnLibraryDragEnd(CardScrollerViewNew& strip, int index, CardView& card);
-    bool OnDeckDragEnd(CardScrollerViewNew& strip, int index, CardView& card);
-    // True when the world point lies within the strip's rectangle.
-    static bool IsOver(const CardScrollerViewNew& strip, engine::Vector3 world);
-
-    // The leave sequence: duplicate report, oversize refusal, incomplete question, then the save
-    // (only when changed) and the continuation once the reply has been handled.
-    void GoBack(std::function<void()> continuation);
-    bool HasUnsavedDeckChanges() const { return _hasUnsavedDeckChanges; }
-    bool TouchEnabled() const { return _touchEnabled; }
-    void TouchEnabled(bool enabled);
+    bool touchEnabled() const;
+    void touchEnabled(bool enabled);
+    bool TouchEnabled() const { return touchEnabled(); }
     bool OpeningDone() const { return _openingDone; }
+    void InitializeScrollers(bool reset) {
+        if (EditDeckPopup) EditDeckPopup->InitializeScrollers(reset);
+    }
+
+    // The back key: the editor's leave sequence, then home.
+    void GoBack();
+    void OnScreenLoaded();
+    void ScreenTransitionIn();
+    void ScreenTransitionOut();
 
     static void RegisterScene();
 
   private:
-    // The model and the destination list only: a dragged card leaves its own list by the strip.
-    bool AddToDeck(UnitIndex unit);
-    bool RemoveFromDeck(UnitIndex unit);
     engine::Routine StartRoutine();
-    void OnGoBack(std::function<void()> continuation);
-    void UpdateCounts();
-    int CurrentDeckSize() const;
-    static void Refuse(const std::string& text, const std::string& key);
+    engine::Routine TransitionRoutine(bool in);
 
-    int _deckID = 0;
-    bool _hasUnsavedDeckChanges = false;
-    bool _touchEnabled = false;
     bool _openingDone = false;
-    bool _leaving = false;
+    bool _started = false;
 };

@@ -118,6 +118,9 @@
 #include "heroes/HeroSquadScreen.h"
 // The deck screen: the deck and the collection, saved on leaving.
 #include "collection/EditDeckScene.h"
+// The deck editor as a popup, the deck selection and renaming popups.
+#include "collection/DeckEditorPopup.h"
+#include "collection/DeckSelectPopup.h"
 // Tutorial views: the leader selection, name entry and show intro, and the starter packs they show.
 #include "tutorial/LeaderSelectView.h"
 #include "tutorial/TutorialViewTemplates.h"
@@ -189,6 +192,10 @@ void ClientRoot::Install() {
     HeroSquadSceneController::RegisterScene();
     // The deck screen: the deck and the collection, saved on leaving.
     EditDeckSceneController::RegisterScene();
+    // The deck editor as a popup (under the editor's template), the deck selection and renaming.
+    DeckEditorPopup::RegisterTemplate();
+    DeckSelectPopup::RegisterTemplate();
+    DeckRenamePopup::RegisterTemplate();
     // The rumble screen, its popups and the rumble button of the guild events popup.
     GuildWarScene::RegisterScene();
     GuildWarScene::RegisterTemplates();

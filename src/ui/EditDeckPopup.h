@@ -1,6 +1,7 @@
 #pragma once
-// The deck editor. While open it answers the deck manager's inventory refreshes: it redraws the
-// card that changed and then lets the caller go on.
+// The deck editor as every caller loads it. While open it answers the deck manager's inventory
+// refreshes: it redraws the card that changed and then lets the caller go on. The collection
+// folder registers the full editor (its card lists) under the same template.
 #include <functional>
 #include <vector>
 
@@ -24,9 +25,11 @@ class EditDeckPopup : public Popup {
     // The unit indexes redrawn while open, in order.
     const std::vector<int>& RefreshedUnits() const { return refreshed_; }
 
-  private:
+  protected:
     void Subscribe(bool on);
-    void RefreshCard(const ServiceCardData& card, const std::function<void()>& done);
+    virtual void RefreshCard(const ServiceCardData& card, const std::function<void()>& done);
+
+  private:
 
     int refreshListener_ = 0;
     std::vector<int> refreshed_;

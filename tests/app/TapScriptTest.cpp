@@ -6,6 +6,7 @@
 
 #include "app/TapScript.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/UiButton.h"
 #include "support/EngineTest.h"
 
@@ -66,6 +67,29 @@ TEST_F(TapScriptTest, NextShown_OnlyWhileTheNextTapsObjectIsShown) {
     taps.Poll();
     EXPECT_TRUE(taps.Done());
     EXPECT_FALSE(taps.NextShown());
+}
+
+// The back key stands in the list where a run leaves a screen that has no close button.
+TEST_F(TapScriptTest, BackKey_PressedInItsTurn_WithoutWaitingForAnObject) {
+    std::vector<std::string> clicks;
+    TapScript taps({"/First", TapScript::kBackKey}, [this](const std::string& line) { lines.push_back(line); });
+    taps.Poll();
+    Step();
+    EXPECT_FALSE(engine::Input::State().GetKeyDown(engine::KeyCode::Escape)) << "not before the tap ahead of it";
+    AddButton("First", clicks);
+    taps.Poll();
+    EXPECT_TRUE(taps.NextShown());
+    // Not while the screen takes no input (a screen loading).
+    engine::Input::State().uiInputEnabled = false;
+    taps.Poll();
+    Step();
+    EXPECT_FALSE(engine::Input::State().GetKeyDown(engine::KeyCode::Escape));
+    engine::Input::State().uiInputEnabled = true;
+    taps.Poll();
+    Step();
+    EXPECT_TRUE(engine::Input::State().GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_EQ(lines, (std::vector<std::string>{"tap: /First", "back key"}));
+    EXPECT_TRUE(taps.Done());
 }
 
 }  // namespace

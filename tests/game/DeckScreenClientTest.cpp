@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ClientFixture.h"
+#include "DeckScreenFixture.h"
 #include "collection/EditDeckScene.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -26,67 +26,6 @@
 
 namespace {
 
-class DeckScreenClient : public ClientFixture {
-  protected:
-    void SetUp() override {
-        ClientFixture::SetUp();
-        BootHome();
-    }
-
-    static EditDeckSceneController* Screen() {
-        return engine::GameObject::FindObjectOfType<EditDeckSceneController>();
-    }
-
-    static constexpr int kShortDeckMinimum = 25;
-    // From the home screen's deck island; true once the opening routine has ended. Records whether
-    // touch was ever on before then.
-    bool OpenFromHome(bool* touchBeforeReady = nullptr) {
-        engine::Lifetime watcher;
-        int ready = 0;
-        Messenger::AddListener<>("SCENE_READY", watcher.Watch(), [&ready] { ++ready; });
-        HomeSceneController* home = engine::GameObject::FindObjectOfType<HomeSceneController>();
-        if (!home) return false;
-        // A player whose deck is short of the minimum, so that leaving asks first.
-        Managers::Deck()->MinDeckCards = kShortDeckMinimum;
-        home->GoToEditDeck();
-        return RunUntil([&] {
-            EditDeckSceneController* screen = Screen();
-            if (screen && !screen->OpeningDone() && screen->TouchEnabled() && touchBeforeReady)
-                *touchBeforeReady = true;
-            return screen && ready > 0 && !Managers::Screen()->IsLoading();
-        });
-    }
-
-    // The back key, then yes on the incomplete-deck question when it comes.
-    void LeaveConfirmingShortDeck() {
-        engine::Input::State().PressBack();
-        ASSERT_TRUE(RunUntil([] { return FindConfirm() != nullptr; }));
-        FindConfirm()->OnYes();
-    }
-
-    static ConfirmPopup* FindConfirm() {
-        for (Popup* popup : Managers::Popup()->visiblePopups())
-            if (auto* confirm = dynamic_cast<ConfirmPopup*>(popup)) return confirm;
-        return nullptr;
-    }
-    static bool MessageShown() {
-        for (Popup* popup : Managers::Popup()->visiblePopups())
-            if (dynamic_cast<MessagePopup*>(popup)) return true;
-        return false;
-    }
-    static std::vector<int> DeckUnits() {
-        std::vector<int> units;
-        for (const InventoryCard& card : Managers::Deck()->CurrentDeckCards())
-            units.push_back(card.UnitIndex.RawValue());
-        return units;
-    }
-    bool AtHome() {
-        return RunUntil([] {
-            return Managers::Screen()->CurrentScreen() == TScreen::Home && !Managers::Screen()->IsLoading();
-        });
-    }
-};
-
 TEST_F(DeckScreenClient, Opening_ShowsDeckAndCollection_PanelsSettleAfterOvershoot_TouchOffUntilReady) {
     bool touchEarly = false;
     ASSERT_TRUE(OpenFromHome(&touchEarly));
@@ -98,10 +37,12 @@ TEST_F(DeckScreenClient, Opening_ShowsDeckAndCollection_PanelsSettleAfterOversho
     EXPECT_NEAR(screen->LibraryPanel->transform().localPosition().y, -2.2f, 1e-4f);
     const DeckManager* decks = Managers::Deck();
     EXPECT_EQ(screen->DeckScroller->Count(), static_cast<int>(decks->CurrentDeckCards().size()));
-    EXPECT_EQ(screen->LibraryScroller->Count(), static_cast<int>(decks->GetCardsNotInDeck(0).size()));
+    // The collection outside the deck, then the upgrade boosts.
+    EXPECT_EQ(screen->LibraryScroller->Count(),
+              static_cast<int>(decks->GetCardsNotInDeck(0).size() + decks->GetUpgradeBoostsInInventory().size()));
     EXPECT_GT(screen->LibraryScroller->Count(), 0);
-    EXPECT_EQ(screen->DeckName->text(), "Main");
-    EXPECT_EQ(screen->DeckCardCountText->text(), std::to_string(screen->DeckScroller->Count()));
+    EXPECT_EQ(Editor()->DeckNameTexts[0]->text(), "Main");
+    EXPECT_EQ(Editor()->DeckCardCountText->text(), std::to_string(screen->DeckScroller->Count()));
 }
 
 TEST_F(DeckScreenClient, MovedCards_SentInOneSetDeckUnits_AfterTheShortDeckQuestion_ThenHome) {
@@ -109,10 +50,12 @@ TEST_F(DeckScreenClient, MovedCards_SentInOneSetDeckUnits_AfterTheShortDeckQuest
     EditDeckSceneController* screen = Screen();
     const int deckBefore = screen->DeckScroller->Count();
     // Unit 2 lies in the collection, unit 4 in the deck.
-    ASSERT_TRUE(screen->MoveToDeck(UnitIndex(2)));
-    ASSERT_TRUE(screen->MoveToLibrary(UnitIndex(4)));
+    ASSERT_TRUE(Editor()->MoveToDeck(UnitIndex(2)));
+    ASSERT_TRUE(Landed());
+    ASSERT_TRUE(Editor()->MoveToLibrary(UnitIndex(4)));
+    ASSERT_TRUE(Landed());
     EXPECT_EQ(screen->DeckScroller->Count(), deckBefore);
-    EXPECT_TRUE(screen->HasUnsavedDeckChanges());
+    EXPECT_TRUE(Editor()->HasUnsavedDeckChanges());
     ASSERT_NO_FATAL_FAILURE(LeaveConfirmingShortDeck());
     ASSERT_TRUE(AtHome());
     const auto sent = server_->RequestsFor("setDeckUnits");
@@ -139,13 +82,13 @@ TEST_F(DeckScreenClient, RefusedSave_KeepsTheEditsAndStaysWithTouchBack) {
     ASSERT_TRUE(OpenFromHome());
     server_->SetReply("setDeckUnits", fixture::FixtureReply::Text(
                                           R"({"result":false,"message":"setDeckUnits","result_message":["No"]})"));
-    EditDeckSceneController* screen = Screen();
-    ASSERT_TRUE(screen->MoveToDeck(UnitIndex(2)));
+    ASSERT_TRUE(Editor()->MoveToDeck(UnitIndex(2)));
+    ASSERT_TRUE(Landed());
     ASSERT_NO_FATAL_FAILURE(LeaveConfirmingShortDeck());
     ASSERT_TRUE(RunUntil([this] { return server_->RequestsFor("setDeckUnits").size() == 1 && Screen()->TouchEnabled(); }));
     for (int i = 0; i < 10; ++i) Engine().Step();
     EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::EditDeck);
-    EXPECT_TRUE(Screen()->HasUnsavedDeckChanges());
+    EXPECT_TRUE(Editor()->HasUnsavedDeckChanges());
     EXPECT_EQ(DeckUnits(), (std::vector<int>{1, 3, 4, 2}));
 }
 
@@ -174,12 +117,12 @@ TEST_F(DeckScreenClient, Refusals_LeaveBothListsAsTheyWere_WithAMessage) {
         decks->MaxDeckCards = c.full ? screen->DeckScroller->Count() : maxCards;
         const std::vector<int> before = DeckUnits();
         const int libraryBefore = screen->LibraryScroller->Count();
-        const bool moved = c.toDeck ? screen->MoveToDeck(UnitIndex(c.unit))
-                                    : screen->MoveToLibrary(UnitIndex(c.unit));
+        const bool moved = c.toDeck ? Editor()->MoveToDeck(UnitIndex(c.unit))
+                                    : Editor()->MoveToLibrary(UnitIndex(c.unit));
         EXPECT_FALSE(moved);
         EXPECT_EQ(DeckUnits(), before);
         EXPECT_EQ(screen->LibraryScroller->Count(), libraryBefore);
-        EXPECT_FALSE(screen->HasUnsavedDeckChanges());
+        EXPECT_FALSE(Editor()->HasUnsavedDeckChanges());
         EXPECT_TRUE(RunUntil([] { return MessageShown(); }));
         Managers::Popup()->HideTopPopup();
         EXPECT_TRUE(RunUntil([] { return !MessageShown(); }));
@@ -200,7 +143,7 @@ TEST_F(DeckScreenClient, DropTest_AtTheDestinationsBounds) {
                  {0, -halfH - 0.01f, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
-        EXPECT_EQ(EditDeckSceneController::IsOver(deck, {centre.x + c.dx, centre.y + c.dy, centre.z}), c.over);
+        EXPECT_EQ(DeckEditorPopup::IsOver(deck, {centre.x + c.dx, centre.y + c.dy, centre.z}), c.over);
     }
 }
 
