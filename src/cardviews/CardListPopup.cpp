@@ -309,7 +309,7 @@ void BuildPopup(GameObject& root) {
     using templateparts::Tappable;
     using templateparts::Text;
     auto& popup = root.AddComponent<CardListPopup>();
-    root.AddComponent<engine::SpriteView>("popup_background").SetSliced(true);
+    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({kListWidth + 1.0f, kListHeight + 2.4f});
     GameObject& tabsObject = GameObject::Create("Tabs", &root);
     auto& tabs = tabsObject.AddComponent<engine::ToggleGroup>();
     engine::Toggle& cardTab = TabButton(tabsObject, "CardTab", "", {-3.6f, 3.6f, 0});

@@ -9,6 +9,7 @@
 #include "responses/ServerCall.h"
 #include "state/ItemManager.h"
 #include "store/IapManager.h"
+#include "store/PurchasePrompt.h"
 #include "store/StoreManager.h"
 #include "store/VIPPassPopup.h"
 #include "ui/PopupManager.h"
@@ -29,8 +30,6 @@ void StoreManager::Refresh(std::function<void()> callback) {
     });
 }
 
-void StoreManager::CheckForOfferDisplay() {}
-
 void StoreManager::ProcessUnclaimedPurchases() {
     if (IapManager* purchases = Managers::IAP()) purchases->ProcessUnclaimedPurchases();
 }
@@ -42,10 +41,7 @@ void StoreManager::ShowPurchasePrompt(const std::shared_ptr<ServiceStoreItemData
         if (Popup* popup = LoadVIPPassPopup(item, navigation)) popup->Show();
         return;
     }
-    // Every other item is offered where the shop shows it.
-    PopupManager* popups = Managers::Popup();
-    ShopPopup* shop = popups ? popups->Shop(navigation, ShopTab::Featured, false, item, true) : nullptr;
-    if (shop) shop->Show();
+    PurchasePrompt::ShowPurchasePrompt(item, navigation);
 }
 
 Popup* StoreManager::LoadVIPPassPopup(const std::shared_ptr<ServiceStoreItemData>& item,

@@ -164,7 +164,7 @@ void ShopCostDisplay::RegisterTemplates() {
             icon, [](engine::GameObject& root) { root.AddComponent<engine::SpriteView>(); });
 }
 
-ShopCostDisplay& ShopCostDisplay::AddTo(engine::GameObject& object) {
+void ShopCostDisplay::BuildParts(engine::GameObject& object, ShopCostDisplay& display) {
     const auto text = [](engine::GameObject& parent, const char* name, engine::Vector3 at) -> engine::Label& {
         engine::GameObject& child = engine::GameObject::Create(name, &parent);
         child.transform().SetLocalPosition(at);
@@ -186,7 +186,6 @@ ShopCostDisplay& ShopCostDisplay::AddTo(engine::GameObject& object) {
     badge.transform().SetLocalPosition({0.8f, 0.3f, 0});
     engine::Handle<engine::Label> discount(&text(badge, "DiscountText", {}));
     engine::Handle<engine::Label> original(&text(object, "OriginalPrice", {0.2f, -0.3f, 0}));
-    ShopCostDisplay& display = object.AddComponent<ShopCostDisplay>();
     display.CostText = cost;
     display.SoftCurrencyIcon = soft;
     display.HardCurrencyIcon = hard;
@@ -197,5 +196,4 @@ ShopCostDisplay& ShopCostDisplay::AddTo(engine::GameObject& object) {
     // The creation hook may have run before the parts were set: hidden as it would hide them.
     badge.SetActive(false);
     original->gameObject().SetActive(false);
-    return display;
 }

@@ -53,7 +53,12 @@ class ShopCostDisplay : public engine::Component {
 
     // The widget's parts under the object: the price text, the three icons, the discount badge
     // with its text, the price before the discount.
-    static ShopCostDisplay& AddTo(engine::GameObject& object);
+    template <class T = ShopCostDisplay>
+    static T& AddTo(engine::GameObject& object) {
+        T& display = object.AddComponent<T>();
+        BuildParts(object, display);
+        return display;
+    }
     // The generic item icon of the application's own bundle, once per engine.
     static void RegisterTemplates();
 
@@ -62,6 +67,7 @@ class ShopCostDisplay : public engine::Component {
     AssetPrefab* ItemIconLoader() const;
 
   private:
+    static void BuildParts(engine::GameObject& object, ShopCostDisplay& display);
     void LoadItemIcon(int itemID);
 
     bool _awaken = false;

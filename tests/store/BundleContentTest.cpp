@@ -199,9 +199,15 @@ TEST_F(BundleContentTest, Tile_OneVisualAndATapActionByRewardKind) {
         EXPECT_EQ(tile.Leader->activeSelf(), c.leader);
         EXPECT_EQ(tile.cardView->gameObject().activeSelf(), c.card);
         EXPECT_EQ(tile.HasTapAction(), c.tap) << "a redrawn tile keeps no earlier action";
-        if (c.icon) EXPECT_EQ(tile.Icon->spriteName(), c.reward.IconName);
-        if (c.card) EXPECT_EQ(tile.cardView->CardID(), 302);
-        if (c.asset) EXPECT_EQ(tile.IconAsset->assetName(), "Chest");
+        if (c.icon) {
+            EXPECT_EQ(tile.Icon->spriteName(), c.reward.IconName);
+        }
+        if (c.card) {
+            EXPECT_EQ(tile.cardView->CardID(), 302);
+        }
+        if (c.asset) {
+            EXPECT_EQ(tile.IconAsset->assetName(), "Chest");
+        }
     }
 }
 
@@ -209,6 +215,7 @@ TEST_F(BundleContentTest, Tile_WithoutDescriptor_MovesItsLabelsToTheIconsHeightW
     for (bool realign : {true, false}) {
         SCOPED_TRACE(realign);
         auto& tile = Make<StoreBundleContentView>(StoreBundleContentView::kTemplate);
+        EXPECT_FALSE(tile.realignIfMissingDescriptor) << "the template's layout keeps its labels";
         tile.realignIfMissingDescriptor = realign;
         const float iconHeight = tile.Icon->gameObject().parent()->transform().position().y;
         const float nameBefore = tile.NameLabel->transform().position().y;

@@ -153,10 +153,8 @@ TEST_F(ShopAssetTest, Box_ChaseCardsOnTheSlots_AssertingOnUnexpectedLists) {
         GameObject* box = Load(c.json);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(SlotCards(*box), c.slots);
-        if (c.assertion)
-            EXPECT_TRUE(log.Contains(c.assertion));
-        else
-            EXPECT_FALSE(log.Contains("ChaseCard")) << "no assertion";
+        EXPECT_TRUE(c.assertion ? log.Contains(c.assertion) : !log.Contains("ChaseCard"))
+            << "the assertion, or none";
         if (const auto* view = box->GetComponentInChildren<CardView>(true)) {
             const GameObject* container = view->gameObject().parent();
             EXPECT_EQ(container->name(), "CardContainer");

@@ -36,22 +36,7 @@ class ShopCostDisplayVariantsTest : public StoreVisualsFixture {
 
     template <class T = ShopCostDisplay>
     T& Make(const char* name = "Cost") {
-        GameObject& object = GameObject::Create(name);
-        ShopCostDisplay& base = ShopCostDisplay::AddTo(object);
-        // The same parts on the variant: AddTo fills a plain display.
-        if constexpr (std::is_same_v<T, ShopCostDisplay>) {
-            return base;
-        } else {
-            T& variant = object.AddComponent<T>();
-            variant.CostText = base.CostText;
-            variant.SoftCurrencyIcon = base.SoftCurrencyIcon;
-            variant.HardCurrencyIcon = base.HardCurrencyIcon;
-            variant.ItemCurrencyIcon = base.ItemCurrencyIcon;
-            variant.DiscountBadge = base.DiscountBadge;
-            variant.DiscountText = base.DiscountText;
-            variant.OriginalPrice = base.OriginalPrice;
-            return variant;
-        }
+        return ShopCostDisplay::AddTo<T>(GameObject::Create(name));
     }
     static bool Shown(const engine::Handle<GameObject>& object) { return object && object->activeSelf(); }
     static bool Shown(const engine::Handle<engine::Label>& label) {
@@ -88,7 +73,9 @@ TEST_F(ShopCostDisplayVariantsTest, ShowCost_StoreItem_PriceIconAndDiscountByKin
         EXPECT_EQ(Shown(display.HardCurrencyIcon), c.hard);
         EXPECT_EQ(Shown(display.ItemCurrencyIcon), c.item);
         EXPECT_EQ(Shown(display.OriginalPrice), c.original != nullptr);
-        if (c.original) EXPECT_EQ(display.OriginalPrice->text(), c.original);
+        if (c.original) {
+            EXPECT_EQ(display.OriginalPrice->text(), c.original);
+        }
     }
 }
 
