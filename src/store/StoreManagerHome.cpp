@@ -9,7 +9,6 @@
 #include "responses/ServerCall.h"
 #include "state/ItemManager.h"
 #include "store/IapManager.h"
-#include "store/PurchasePrompt.h"
 #include "store/StoreManager.h"
 #include "store/VIPPassPopup.h"
 #include "ui/PopupManager.h"
@@ -41,7 +40,10 @@ void StoreManager::ShowPurchasePrompt(const std::shared_ptr<ServiceStoreItemData
         if (Popup* popup = LoadVIPPassPopup(item, navigation)) popup->Show();
         return;
     }
-    PurchasePrompt::ShowPurchasePrompt(item, navigation);
+    // Every other item is offered where the shop shows it; the offer prompts present theirs by kind.
+    PopupManager* popups = Managers::Popup();
+    ShopPopup* shop = popups ? popups->Shop(navigation, ShopTab::Featured, false, item, true) : nullptr;
+    if (shop) shop->Show();
 }
 
 Popup* StoreManager::LoadVIPPassPopup(const std::shared_ptr<ServiceStoreItemData>& item,

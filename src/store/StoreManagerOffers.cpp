@@ -11,6 +11,7 @@
 #include "records/ServiceConfigData.h"
 #include "records/ServiceStoreItemData.h"
 #include "state/PlayerManager.h"
+#include "store/PurchasePrompt.h"
 #include "store/StoreManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ScreenManager.h"
@@ -59,7 +60,7 @@ void StoreManager::CheckForOfferDisplay() {
     const StoreNavigationData navigation(kOfferPromptElement, screens ? screens->GetNavigationOrigin() : "");
 
     if (const int newItem = NewStoreItemID(); newItem > 0) {
-        if (const auto item = GetStoreItemByID(newItem)) ShowPurchasePrompt(item, navigation);
+        if (const auto item = GetStoreItemByID(newItem)) PurchasePrompt::ShowPurchasePrompt(item, navigation);
         RecordOfferDisplay(newItem);
         NewStoreItemID(0);
         return;
@@ -78,7 +79,7 @@ void StoreManager::CheckForOfferDisplay() {
         const auto entry = tracker.find(std::to_string(offer->ItemID));
         if (entry != tracker.end() && entry->is_string() && ParseSeconds(entry->get<std::string>()) >= now)
             continue;
-        ShowPurchasePrompt(offer, navigation);
+        PurchasePrompt::ShowPurchasePrompt(offer, navigation);
         RecordOfferDisplay(offer->ItemID);
         return;
     }
