@@ -156,6 +156,10 @@
 #include "guild/war/GuildWarInfoPopup.h"
 #include "heroes/MasteryPopup.h"
 #include "heroes/LeaderSelectPopup.h"
+// Store item visuals
+#include "cardviews/CardListPopup.h"
+#include "store/BundleContentTemplates.h"
+#include "ui/ShopCostDisplay.h"
 
 namespace {
 
@@ -472,6 +476,16 @@ void ClientRoot::Install() {
         [](const VerifyPurchaseResponse& reply, const platform::StoreProduct& product) {
             if (AnalyticsManager* analytics = Managers::Analytics()) analytics->FinishSale(reply, product);
         });
+    // Store item visuals: the price widget's real-money prices, the pool list with its item tiles,
+    // and the bundle content tiles, grid and scroller.
+    ShopCostDisplay::SetPriceLookup([](const std::string& productID) {
+        const IapManager* iap = Managers::IAP();
+        if (!iap) return ShopCostDisplay::ProductPrice{"?", 0};
+        return ShopCostDisplay::ProductPrice{iap->GetPurchasePrice(productID), iap->GetPurchasePriceValue(productID)};
+    });
+    ShopCostDisplay::RegisterTemplates();
+    CardListPopup::RegisterTemplate();
+    bundlecontent::RegisterTemplates();
     // Push messaging and crash reports: every boot scene brings a wrapper; the first one lives for
     // the whole process and a later one destroys itself.
     engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {

@@ -424,8 +424,8 @@ void ItemsPopup::OnClickInfoButton() {
     PopupManager* popups = Managers::Popup();
     CardListPopup* list = popups ? popups->Load<CardListPopup>() : nullptr;
     if (!list) return;
-    std::vector<CardListEntry> entries;
-    for (int id : cards) entries.push_back({id, 1, 0, false});
+    std::vector<CardId> entries;
+    for (int id : cards) entries.emplace_back(id, 1, 0, false);
     list->Init(entries);
     list->Show();
 }

@@ -140,8 +140,15 @@ class StoreManager : public GameManager,
     std::shared_ptr<ServiceStoreItemData> GetStoreItemByInventoryItemID(int inventoryItemID) const override;
     // Sends "getStoreData"; the reply's catalogue is read before the callback runs.
     void Refresh(std::function<void()> callback) override;
-    // Offers come with the store's screens; until then no offer is due, and nothing is shown.
+    // May prompt one limited real-money offer: the newly appeared one, else (once per display
+    // interval) the first in priority order not prompted within the repeat interval
+    // (StoreManagerOffers.cpp).
     void CheckForOfferDisplay() override;
+    // Notes that the offer was prompted now.
+    void RecordOfferDisplay(int itemID);
+    // The player tapped the item's buy button on this device.
+    static bool HasNotifiedStoreItem(int storeItemId);
+    static void SetNotifiedStoreItem(int storeItemId);
     void ProcessUnclaimedPurchases() override;
     void ShowPurchasePrompt(const std::shared_ptr<ServiceStoreItemData>& item,
                             const StoreNavigationData& navigation) override;

@@ -29,8 +29,6 @@ void StoreManager::Refresh(std::function<void()> callback) {
     });
 }
 
-void StoreManager::CheckForOfferDisplay() {}
-
 void StoreManager::ProcessUnclaimedPurchases() {
     if (IapManager* purchases = Managers::IAP()) purchases->ProcessUnclaimedPurchases();
 }
@@ -42,7 +40,7 @@ void StoreManager::ShowPurchasePrompt(const std::shared_ptr<ServiceStoreItemData
         if (Popup* popup = LoadVIPPassPopup(item, navigation)) popup->Show();
         return;
     }
-    // Every other item is offered where the shop shows it.
+    // Every other item is offered where the shop shows it; the offer prompts present theirs by kind.
     PopupManager* popups = Managers::Popup();
     ShopPopup* shop = popups ? popups->Shop(navigation, ShopTab::Featured, false, item, true) : nullptr;
     if (shop) shop->Show();

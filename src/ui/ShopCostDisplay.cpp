@@ -3,9 +3,17 @@
 #include <cmath>
 #include <cstdint>
 
+#include "assets/AssetPrefab.h"
+#include "core/InterfaceSlots.h"
 #include "core/LocalizationUtil.h"
+#include "core/Managers.h"
 #include "core/StringFormat.h"
+#include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "records/ServiceItemData.h"
+#include "records/ServiceStoreItemData.h"
+#include "records/StepBoxTierData.h"
+#include "state/ItemManager.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -30,7 +38,40 @@ std::string PlainText(double value) {
     return StringFormat::Format("{0}", value);
 }
 
+HookSlot<ShopCostDisplay::ProductPrice(const std::string&)> priceSlot("ShopCostDisplay.Price");
+
 }  // namespace
+
+void ShopCostDisplay::SetPriceLookup(PriceLookup lookup) {
+    priceSlot.Set(std::move(lookup));
+}
+
+ShopCostDisplay::ProductPrice ShopCostDisplay::Price(const std::string& productID) {
+    if (const auto& lookup = priceSlot.Get()) return lookup(productID);
+    return {"?", 0};
+}
+
+void ShopCostDisplay::ShowCost(const ServiceStoreItemData& storeItem) {
+    if (storeItem.IsIAP()) {
+        const ProductPrice price = Price(storeItem.ProductID);
+        ShowCost(price.text, price.value, true, 0, false, storeItem.Discount, storeItem.DiscountValue);
+    } else if (storeItem.IsItemCost()) {
+        ShowCost(storeItem.ItemCostAmount, false, storeItem.ItemCostID, true, storeItem.Discount,
+                 storeItem.DiscountValue);
+    } else {
+        ShowCost(storeItem.Cost(), storeItem.IsPremium(), 0, true, storeItem.Discount,
+                 storeItem.DiscountValue);
+    }
+}
+
+void ShopCostDisplay::ShowTierCost(const StepBoxTierData& tierItem) {
+    if (tierItem.IsIAP()) {
+        const ProductPrice price = Price(*tierItem.ProductID);
+        ShowCost(price.text, price.value, true, 0, false, "", 0);
+    } else {
+        ShowCost(tierItem.HardCurrencyCost, true, 0, true, "", 0);
+    }
+}
 
 void ShopCostDisplay::ShowCost(double cost, bool isPremium, int itemID, bool showCurrencyIcon,
                                const std::string& discountText, double discountValue) {
@@ -59,10 +100,42 @@ void ShopCostDisplay::ShowCost(std::string costText, double costValue, bool isPr
         const double before = std::round(costValue / (1 - discountValue) * 100) / 100;
         OriginalPrice->SetText(StringFormat::Format("{0:F2}", before));
     }
+    if (item) LoadItemIcon(itemID);
     if (_awaken)
         Refresh();
     else
         _waitingAwake = true;
+}
+
+AssetPrefab* ShopCostDisplay::ItemIconLoader() const {
+    return ItemCurrencyIcon ? ItemCurrencyIcon->GetComponent<AssetPrefab>() : nullptr;
+}
+
+void ShopCostDisplay::LoadItemIcon(int itemID) {
+    const ItemManager* items = Managers::Items();
+    const auto definition = items ? items->GetItem(itemID) : nullptr;
+    if (!definition || !ItemCurrencyIcon) return;
+    ItemCurrencyIcon->transform().SetLocalScale({1, 1, 1});
+    AssetPrefab* loader = ItemIconLoader();
+    if (!loader) return;
+    const std::string prefix(AssetPrefab::DefaultPrefix);
+    const std::string loading(AssetPrefab::DefaultLoadingPath);
+    if (definition->AssetPrefabSmall) {
+        loader->SetCallback(nullptr);
+        loader->LoadAsset(definition->AssetPrefabSmall, prefix, loading);
+    } else if (definition->AssetPrefab) {
+        loader->SetCallback(nullptr);
+        loader->LoadAsset(definition->AssetPrefab, prefix, loading);
+        ItemCurrencyIcon->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    } else {
+        const std::string sprite = definition->Icon + "_small";
+        loader->SetCallback([sprite](engine::GameObject* loaded) {
+            if (!loaded) return;
+            if (auto* view = loaded->GetComponentInChildren<engine::SpriteView>(true))
+                view->SetSpriteName(sprite);
+        });
+        loader->LoadAsset(kItemIconTemplate, definition->IconBundleID, prefix, loading);
+    }
 }
 
 void ShopCostDisplay::Refresh() {
@@ -84,7 +157,14 @@ void ShopCostDisplay::Awake() {
     SetShown(OriginalPrice, false);
 }
 
-ShopCostDisplay& ShopCostDisplay::AddTo(engine::GameObject& object) {
+void ShopCostDisplay::RegisterTemplates() {
+    const std::string icon = std::string(AssetPrefab::DefaultPrefix) + kItemIconTemplate;
+    if (!engine::Templates::IsRegistered(icon))
+        engine::Templates::Register(
+            icon, [](engine::GameObject& root) { root.AddComponent<engine::SpriteView>(); });
+}
+
+void ShopCostDisplay::BuildParts(engine::GameObject& object, ShopCostDisplay& display) {
     const auto text = [](engine::GameObject& parent, const char* name, engine::Vector3 at) -> engine::Label& {
         engine::GameObject& child = engine::GameObject::Create(name, &parent);
         child.transform().SetLocalPosition(at);
@@ -101,11 +181,11 @@ ShopCostDisplay& ShopCostDisplay::AddTo(engine::GameObject& object) {
     engine::Handle<engine::GameObject> soft = icon("SoftCurrencyIcon", "coin_icon");
     engine::Handle<engine::GameObject> hard = icon("HardCurrencyIcon", "gem_icon");
     engine::Handle<engine::GameObject> item = icon("ItemCurrencyIcon", "item_icon");
+    item->AddComponent<AssetPrefab>();
     engine::GameObject& badge = engine::GameObject::Create("DiscountBadge", &object);
     badge.transform().SetLocalPosition({0.8f, 0.3f, 0});
     engine::Handle<engine::Label> discount(&text(badge, "DiscountText", {}));
     engine::Handle<engine::Label> original(&text(object, "OriginalPrice", {0.2f, -0.3f, 0}));
-    ShopCostDisplay& display = object.AddComponent<ShopCostDisplay>();
     display.CostText = cost;
     display.SoftCurrencyIcon = soft;
     display.HardCurrencyIcon = hard;
@@ -116,5 +196,4 @@ ShopCostDisplay& ShopCostDisplay::AddTo(engine::GameObject& object) {
     // The creation hook may have run before the parts were set: hidden as it would hide them.
     badge.SetActive(false);
     original->gameObject().SetActive(false);
-    return display;
 }

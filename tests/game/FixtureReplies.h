@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "fixture/FixtureServer.h"
+
 // The "init" reply as the fixture server merges it: the main file, then each part's top-level
-// members, in file-name order.
+// members, in file-name order (a list member named "name+" grows the list "name").
 inline nlohmann::ordered_json MergedInitJson(const std::filesystem::path& replies = QUOBBLY_REPLIES_DIR) {
     nlohmann::ordered_json reply = nlohmann::ordered_json::parse(std::ifstream(replies / "init.json"));
     std::vector<std::filesystem::path> parts;
@@ -17,7 +19,7 @@ inline nlohmann::ordered_json MergedInitJson(const std::filesystem::path& replie
     std::sort(parts.begin(), parts.end());
     for (const auto& part : parts) {
         const nlohmann::ordered_json members = nlohmann::ordered_json::parse(std::ifstream(part));
-        for (const auto& [key, value] : members.items()) reply[key] = value;
+        for (const auto& [key, value] : members.items()) fixture::MergeReplyMember(reply, key, value);
     }
     return reply;
 }

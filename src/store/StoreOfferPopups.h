@@ -1,0 +1,75 @@
+#pragma once
+// The first form of the store's offer popups that the purchase prompt opens: each shows the
+// offer's name, description and price, buys it through the store on its buy button and reports
+// the visit. The leader sale popup shows the leader's card and hands its buy to the caller; the
+// shop slider popup chooses a quantity.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Handle.h"
+#include "engine/UiLabel.h"
+#include "records/ServiceCardData.h"
+#include "ui/Popup.h"
+#include "ui/StoreNavigationData.h"
+
+class ServiceStoreItemData;
+
+class StoreOfferPopup : public Popup {
+  public:
+    engine::Handle<engine::Label> TitleText, DescriptionText, PriceText;
+
+    using Popup::Init;
+    StoreOfferPopup& Init(std::shared_ptr<ServiceStoreItemData> item, StoreNavigationData navigation);
+    const std::shared_ptr<ServiceStoreItemData>& Item() const { return item_; }
+    const StoreNavigationData& Navigation() const { return navigation_; }
+
+    // Buys one through the store; a successful reply hides the popup.
+    virtual void OnBuy();
+    void OnHide() override;
+
+    // The first form's templates, "Prefabs/Popups/" followed by each class name.
+    static void RegisterTemplates();
+
+  protected:
+    std::shared_ptr<ServiceStoreItemData> item_;
+    StoreNavigationData navigation_;
+};
+
+class CardpoolPopup : public StoreOfferPopup {};
+class BundleChoicePopup : public StoreOfferPopup {};
+class SaleBundleListPopup : public StoreOfferPopup {};
+class SaleBundleListAlternativePopup : public StoreOfferPopup {};
+class TieredIAPPopup : public StoreOfferPopup {};
+class StepBoxPopup : public StoreOfferPopup {};
+
+class LeaderSalePopup : public StoreOfferPopup {
+  public:
+    std::function<void(std::shared_ptr<ServiceStoreItemData>)> OnBuyClick;
+
+    using StoreOfferPopup::Init;
+    LeaderSalePopup& Init(StoreNavigationData navigation, std::shared_ptr<ServiceCardData> cardData,
+                          std::shared_ptr<ServiceStoreItemData> item, const std::string& lockedMessage);
+    const std::shared_ptr<ServiceCardData>& CardData() const { return card_; }
+    void OnBuy() override;
+
+  private:
+    std::shared_ptr<ServiceCardData> card_;
+};
+
+class ShopSliderPopup : public StoreOfferPopup {
+  public:
+    // Called with the chosen quantity on the buy button.
+    std::function<void(int)> OnConfirm;
+
+    using StoreOfferPopup::Init;
+    ShopSliderPopup& Init(StoreNavigationData navigation, std::shared_ptr<ServiceStoreItemData> item,
+                          int minimum, int maximum, int start, bool titleOverride,
+                          const std::string& description);
+    int Value() const { return value_; }
+    void SetValue(int value);
+    void OnBuy() override;
+
+  private:
+    int minimum_ = 1, maximum_ = 1, value_ = 1;
+};

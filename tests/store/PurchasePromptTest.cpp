@@ -1,0 +1,80 @@
+// The purchase prompt's presentation by the item's kind, one case per row in the table's order,
+// and the slider's largest quantity by funds, item currency and free inventory.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "StoreVisualsFixture.h"
+#include "core/Managers.h"
+#include "state/DeckManager.h"
+#include "store/PurchasePrompt.h"
+
+namespace {
+
+using Row = PurchasePrompt::Row;
+using storevisualstest::StoreVisualsFixture;
+
+class PurchasePromptTest : public StoreVisualsFixture {
+  protected:
+    // The player's gems, coins and free card places.
+    static void Player(int gems, int coins, int freePlaces) {
+        const int maxCards = static_cast<int>(Managers::Deck()->GetCardsInInventory().size()) + freePlaces;
+        Dispatch(R"({"user_data": {"user_id": 100001, "tokens": )" + std::to_string(gems) + R"(, "money": )" +
+                 std::to_string(coins) + R"(, "caps": {"max_cards": )" + std::to_string(maxCards) + "}}}");
+    }
+};
+
+TEST_F(PurchasePromptTest, RowFor_FirstMatchInTheTablesOrder) {
+    struct Case {
+        const char* json;
+        Row row;
+    } cases[] = {
+        {R"({"id": 1, "item_type": 2, "choice": [{"id": 11}], "hc_cost": 10})", Row::Cardpool},
+        {R"({"id": 2, "choice": [], "is_offerwall": true})", Row::BundleChoice},
+        {R"({"id": 3, "is_offerwall": true, "display_alternative_offer_popup": true})", Row::Offerwall},
+        {R"({"id": 4, "display_alternative_offer_popup": true, "bundle_list": true})",
+         Row::AlternativeBundleList},
+        {R"({"id": 5, "bundle_list": true, "hero_xp": {"id": 1005}})", Row::BundleList},
+        {R"({"id": 6, "hero_xp": {"id": 1005}, "hc_cost": 10})", Row::HeroInfo},
+        {R"({"id": 7, "product_id": "gems.small", "slider": true})", Row::SaleItem},
+        {R"({"id": 8, "cost": {"item": 9102, "num": 2}})", Row::SaleItem},
+        {R"({"id": 9, "sc_cost": 100, "slider": true})", Row::ShopSlider},
+        {R"({"id": 10, "sc_cost": 100})", Row::BuyAtOnce},
+        {R"({"id": 11, "step_box_id": 4, "tiered_iap": true, "product_id": "tier"})", Row::TieredIAP},
+        {R"({"id": 12, "step_box_id": 4, "hc_cost": 100})", Row::StepBox},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(PurchasePrompt::RowFor(*Item(c.json)), c.row);
+    }
+}
+
+TEST_F(PurchasePromptTest, CalculateMaxSliderValue_FundsOverTheUnitPriceCappedByFreeInventory) {
+    Dispatch(R"({"user_items": [{"id": 9102, "number": 7}]})");
+    struct Case {
+        const char* json;
+        int gems, coins, freePlaces;
+        int max;
+        const char* logged;
+    } cases[] = {
+        {R"({"id": 1, "sc_cost": 100, "qty": 5})", 0, 95, 50, 4, nullptr},
+        {R"({"id": 2, "sc_cost": 100, "qty": 5})", 0, 95, 1, 1, nullptr},
+        {R"({"id": 3, "sc_cost": 0, "slider": true})", 0, 95, 50, 0, nullptr},
+        {R"({"id": 4, "hc_cost": 30})", 100, 0, 50, 3, nullptr},
+        {R"({"id": 5, "name": "Gem Pile", "product_id": "gems", "hc_cost": 30})", 100, 0, 50, 0,
+         "Tried purchasing Gem Pile IAP with a slider which is unsupported!"},
+        {R"({"id": 6, "cost": {"item": 9102, "num": 2}, "sc_cost": 1})", 0, 0, 50, 3, nullptr},
+        {R"({"id": 7, "cost": {"item": 9101, "num": 2}})", 0, 0, 50, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Player(c.gems, c.coins, c.freePlaces);
+        log.Clear();
+        EXPECT_EQ(PurchasePrompt::CalculateMaxSliderValue(*Item(c.json)), c.max);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged));
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+list(APPEND FOLDER_SOURCES ShopCostDisplayVariantsTest.cpp ShopAssetTest.cpp BundleContentTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_store quobbly_cardviews quobbly_game quobbly_fixture)
