@@ -200,7 +200,7 @@ void PvPLeaderboardPopup::PopulateSFCRanks(int level, int points) {
     }
     _sfcSeasonRankContainer->Refresh();
     if (_sfcSeasonRankScroller) _sfcSeasonRankScroller->SetContentLength(_sfcSeasonRankContainer->innerWidth());
-    if (gameObject().activeInHierarchy()) engine::Forget(ScrollToCurrentRank(engine::Handle<PvPLeaderboardPopup>(this)));
+    engine::Forget(ScrollToCurrentRank(engine::Handle<PvPLeaderboardPopup>(this)));
 }
 
 void PvPLeaderboardPopup::PopulateRegularMilestones(int level) {
@@ -412,8 +412,11 @@ float PvPLeaderboardPopup::ScrollTarget(int index) const {
     // A rank past the last view centres the last one.
     const auto& item = items[std::clamp(index, 0, static_cast<int>(items.size()) - 1)];
     if (!item.object) return 0;
+    // Items sit centred in their slots; offsets count from the first item's left edge.
+    const auto first = _sfcSeasonRankContainer->FirstItemBounds();
+    const float left = first ? first->x : 0;
     const float visible = _sfcSeasonRankScroller->visibleLength();
-    float offset = item.object->transform().localPosition().x + item.size.x / 2 - visible / 2;
+    float offset = item.object->transform().localPosition().x - left - visible / 2;
     const float limit = _sfcSeasonRankScroller->contentLength() - visible;
     if (offset < 0) offset = 0;
     else if (offset > limit) offset = std::max(limit, 0.0f);
@@ -421,10 +424,15 @@ float PvPLeaderboardPopup::ScrollTarget(int index) const {
 }
 
 engine::Task<void> PvPLeaderboardPopup::ScrollToCurrentRank(engine::Handle<PvPLeaderboardPopup> self) {
-    if (!self || !self->_scrollCancellation) co_return;
-    const engine::CancellationToken token = self->_scrollCancellation->Token();
+    if (!self) co_return;
     co_await engine::NextFrame{};
+    // A popup initialised before it is shown scrolls once shown, under the source of that enabling.
+    const std::function<bool()> shown = [self] { return !self || self->gameObject().activeInHierarchy(); };
+    engine::WaitUntil active(shown);
+    co_await active;
     if (!self || !self->_sfcSeasonRankContainer) co_return;
+    if (!self->_scrollCancellation) self->_scrollCancellation = std::make_unique<engine::CancellationTokenSource>();
+    const engine::CancellationToken token = self->_scrollCancellation->Token();
     const float offset = self->ScrollTarget(std::max(Record().SFCRank - 1, 0));
     engine::Transform& container = self->_sfcSeasonRankContainer->transform();
     const engine::Vector3 start = container.localPosition();

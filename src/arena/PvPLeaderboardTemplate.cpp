@@ -41,6 +41,7 @@ engine::LayoutContainer& Strip(GameObject& panel, engine::Handle<engine::ScrollA
                                                              ? engine::ScrollAxis::Horizontal
                                                              : engine::ScrollAxis::Vertical);
     area.SetSize(kList);
+    area.SetVisibleLength(axis == engine::LayoutAxis::Horizontal ? kList.x : kList.y);
     scroller = &area;
     GameObject& list = Child("List", scroll);
     auto& layout = list.AddComponent<engine::LayoutContainer>(axis);
@@ -110,18 +111,18 @@ void RankUp(GameObject& root, PvPLeaderboardPopup& popup) {
 void Build(GameObject& root) {
     auto& popup = root.AddComponent<PvPLeaderboardPopup>();
     root.AddComponent<engine::SpriteView>("dialog_blue").SetSize(kPanel);
-    const char* names[PvPLeaderboardPopup::kTabs] = {"Milestones", "Rankings", "Rank Up"};
+    const char* names[2] = {"Milestones", "Rankings"};
     GameObject& group = Child("Tabs", root, {0, 3.2f, -0.1f});
     popup._tabGroup = &group;
-    for (int i = 0; i < PvPLeaderboardPopup::kTabs; ++i) {
-        GameObject& tab = Box(("Tab" + std::to_string(i)).c_str(), group, {-3.6f + 3.6f * i, 0, 0}, kTab, "btn_blue");
+    for (int i = 0; i < 2; ++i) {
+        GameObject& tab = Box(("Tab" + std::to_string(i)).c_str(), group, {-2.0f + 4.0f * i, 0, 0}, kTab, "btn_blue");
         engine::Label& label = Text(tab, "Label", LocalizationUtil::LocalizeUI(names[i]));
         if (i == 0) popup._milestonesPanelTabTexts.push_back(&label);
         Tappable(tab, kTab).onClick.AddListener(popup, [&popup, i](engine::Vector2) { popup.ShowTab(i); });
         popup._tabs[i] = &tab;
     }
-    // The promotion is opened by the arena screen only.
-    popup._tabs[2]->SetActive(false);
+    // The promotion's tab has no face: only the arena screen opens it.
+    popup._tabs[2] = &Child("Tab2", group);
     Milestones(root, popup);
     Rankings(root, popup);
     RankUp(root, popup);
