@@ -41,11 +41,18 @@ void LeaderboardEntryView::Awake() {
     if (!Button) return;
     Button->onClick.AddListener(*this, [this](engine::Vector2) { OnClick(); });
     _collider = Button->gameObject().GetComponentInChildren<engine::Collider>(true);
+    // A row filled while its list was hidden is made before the collider is found.
+    if (_collider) _collider->SetEnabled(_tappable);
+}
+
+void LeaderboardEntryView::SetTappable(bool tappable) {
+    _tappable = tappable;
+    if (_collider) _collider->SetEnabled(tappable);
 }
 
 void LeaderboardEntryView::OnClick() {
-    // The collider gates the tap: rows without a user (own rows, guild rows) open nothing.
-    if (!_collider || !_collider->enabled()) return;
+    // Rows without a user (own rows, guild rows) open nothing.
+    if (!_tappable || (_collider && !_collider->enabled())) return;
     PopupManager* popups = Managers::Popup();
     PlayerProfilePopup* popup = popups ? popups->Load<PlayerProfilePopup>() : nullptr;
     if (!popup) return;
@@ -125,7 +132,7 @@ void LeaderboardEntryView::initialize(const ServiceRankLeaderboardData& data, co
     if (!IsShortEntry) PlaceName(f);
     SetActive(MatchmakingLabel.get(), f);
     _isPlayer = false;
-    if (_collider) _collider->SetEnabled(data.UserId > 0);
+    SetTappable(data.UserId > 0);
 }
 
 void LeaderboardEntryView::initializeForPlayer(const ServiceEventData* eventData) {
@@ -148,7 +155,7 @@ void LeaderboardEntryView::initializeForPlayer(const ServiceEventData* eventData
         LeaderPortrait->Init(commander ? CardOf(commander->CardID) : nullptr, 1);
     }
     IsPlayer(true);
-    if (_collider) _collider->SetEnabled(_data && _data->UserId > 0);
+    SetTappable(_data && _data->UserId > 0);
 }
 
 void LeaderboardEntryView::initializeForPlayerGuild(const ServiceEventData* eventData, int victoryPointFormat) {
@@ -176,7 +183,7 @@ void LeaderboardEntryView::initializeForPlayerGuild(const ServiceEventData* even
     if (f) SetActive(BattlePoints.get(), false);
     PlaceName(f);
     SetActive(MatchmakingLabel.get(), f);
-    if (_collider) _collider->SetEnabled(false);
+    SetTappable(false);
 }
 
 void LeaderboardEntryView::UpdatePlayerData(int rank, int points) {

@@ -60,6 +60,7 @@ class LeaderboardEntryView : public engine::Component {
     void IsPlayer(bool value);
     const std::optional<ServiceRankLeaderboardData>& Rank() const { return _data; }
     const engine::Handle<engine::Collider>& collider() const { return _collider; }
+    bool Tappable() const { return _tappable; }
 
     // The built-in row with every view, unless registered.
     static void RegisterTemplate();
@@ -77,7 +78,11 @@ class LeaderboardEntryView : public engine::Component {
     void PlaceName(bool victoryPointFormat);
     void SetActive(engine::GameObject* object, bool active);
 
+    // Stores whether the row's user can be tapped and applies it to the collider once found.
+    void SetTappable(bool tappable);
+
     engine::Handle<engine::Collider> _collider;
+    bool _tappable = true;
     bool _isPlayer = false;
     std::optional<ServiceRankLeaderboardData> _data;
 };

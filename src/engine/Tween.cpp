@@ -1,6 +1,7 @@
 #include "engine/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -71,6 +72,8 @@ double ApplyEase(Ease ease, double t) {
             return t * (2 - t);
         case Ease::InOutQuad:
             return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::ExpoOut:
+            return t >= 1.0 ? 1.0 : 1.0 - std::pow(2.0, -10.0 * t);
         case Ease::Linear:
             break;
     }

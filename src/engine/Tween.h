@@ -23,7 +23,8 @@ class GameObject;
 
 enum class TweenState { Running = 0, Paused = 1, Complete = 2, Destroyed = 3 };
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad };
+// ExpoOut: 1 - 2^(-10t), exactly 1 at the end.
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, ExpoOut };
 
 double ApplyEase(Ease ease, double t);
 

@@ -86,6 +86,10 @@
 #include "arena/WinStreakPopup.h"
 // Leaderboard rows.
 #include "arena/LeaderboardEntryView.h"
+// League ranks and the player profile: the season rank view and the profile's views above its folder.
+#include "arena/SFCRankView.h"
+#include "game/PlayerProfilePopupSources.h"
+#include "ui/PlayerProfilePopup.h"
 // Quest dialogs and the quest toast.
 #include "campaign/AchievementManager.h"
 #include "ui/CharacterSpeechPopup.h"
@@ -272,6 +276,12 @@ void ClientRoot::Install() {
     PvPOpponentPopup::RegisterTemplate();
     // Leaderboard rows: the row every ranking list places, loaded by name.
     LeaderboardEntryView::RegisterTemplate();
+    // League ranks and the player profile: the season rank view the league popup places, and the
+    // profile's guild, event ranks, deck strip and leader portrait.
+    SFCRankView::RegisterTemplate();
+    PlayerProfilePopup::RegisterTemplate();
+    static PlayerProfilePopupSources profileSources;
+    IPlayerProfileSources::SetCurrent(&profileSources);
     // The suggestion of a next step after a battle, opened by the screen the battle returns to.
     PostBattleSuggestionPopup::RegisterTemplate();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {

@@ -377,3 +377,23 @@ TEST_F(TweenTest, Path_PassesThroughItsThreePointsInWorldOrLocalSpaceFacingAlong
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TweenEase, Eases_StartAtZeroEndAtOneAndExpoOutRisesFastThenSettles) {
+    struct Case {
+        Ease ease;
+        double atTenth;
+    };
+    for (const Case& c : {Case{Ease::Linear, 0.1}, Case{Ease::InQuad, 0.01}, Case{Ease::OutQuad, 0.19},
+                          Case{Ease::InOutQuad, 0.02}, Case{Ease::ExpoOut, 0.5}}) {
+        SCOPED_TRACE(static_cast<int>(c.ease));
+        EXPECT_DOUBLE_EQ(engine::ApplyEase(c.ease, 0.0), 0.0);
+        EXPECT_DOUBLE_EQ(engine::ApplyEase(c.ease, 1.0), 1.0);
+        EXPECT_NEAR(engine::ApplyEase(c.ease, 0.1), c.atTenth, 1e-12);
+        EXPECT_DOUBLE_EQ(engine::ApplyEase(c.ease, 2.0), 1.0) << "past the end stays at the end";
+    }
+    EXPECT_NEAR(engine::ApplyEase(Ease::ExpoOut, 0.5), 1.0 - 1.0 / 32.0, 1e-12);
+}
+
+}  // namespace

@@ -117,7 +117,7 @@ TEST_F(ArenaClient, Startup_HoldsInitsArenaStateAndEachRequestCarriesItsFields) 
     ASSERT_EQ(server_->RequestsFor("getRankings").size(), 1u);
     EXPECT_EQ(server_->RequestsFor("getRankings")[0].FormValue("ranking_id"), "pvpGlobal");
     ask();
-    EXPECT_EQ(answers, (std::vector<std::size_t>{3, 3})) << "answered at once from the cache";
+    EXPECT_EQ(answers, (std::vector<std::size_t>{8, 8})) << "answered at once from the cache";
     EXPECT_EQ(server_->RequestsFor("getRankings").size(), 1u);
     // At its update time a new request goes; a refused reply keeps the old cache.
     ASSERT_NE(arena.GlobalRankings(), nullptr);
@@ -129,7 +129,7 @@ TEST_F(ArenaClient, Startup_HoldsInitsArenaStateAndEachRequestCarriesItsFields) 
     EXPECT_EQ(answers[2], 0u);
     EXPECT_EQ(server_->RequestsFor("getRankings").size(), 2u);
     ASSERT_NE(arena.GlobalRankings(), nullptr);
-    EXPECT_EQ(arena.GlobalRankings()->Rankings.size(), 3u) << "the false reply left the cache";
+    EXPECT_EQ(arena.GlobalRankings()->Rankings.size(), 8u) << "the false reply left the cache";
 }
 
 TEST_F(ArenaClient, Popups_DrawTheOpponentAndARefreshRedrawsItAfterItsCoinCheck) {

@@ -305,7 +305,7 @@ TEST_F(Hud, PlayerHUD_TapOpensTheOwnProfile_OrTheSetAction) {
     PlayerProfilePopup* profile = Loaded<PlayerProfilePopup>();
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->UserID, 0);
-    EXPECT_EQ(profile->NameText->text(), "Ada");
+    EXPECT_EQ(profile->PlayerName->text(), "Ada");
     EXPECT_NE(profile->State, Popup::TState::Hidden);
     engine::Destroy(&profile->gameObject());
     Step();

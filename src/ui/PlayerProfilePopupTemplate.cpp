@@ -1,0 +1,132 @@
+// The built-in profile popup: tab buttons, the loading indicator, the profile's stats, leader and
+// guild, the deck tab's drop-down and strip, and the rankings tab's rows.
+#include "engine/Physics.h"
+#include "engine/UiSpriteView.h"
+#include "ui/LeaderboardEventRankingView.h"
+#include "ui/PlayerProfilePopup.h"
+#include "ui/PvPXPProgressBar.h"
+#include "ui/UIProgressBar.h"
+#include "ui/home/TemplateParts.h"
+#include "ui/home/XPProgressBar.h"
+
+using engine::GameObject;
+using templateparts::Child;
+using templateparts::Tappable;
+using templateparts::Text;
+
+namespace {
+
+constexpr engine::Vector2 kPanel{12.0f, 7.4f};
+constexpr engine::Vector2 kTab{3.0f, 0.7f};
+constexpr int kSkillSlots = 3;
+constexpr int kRarities = 5;
+
+GameObject& Box(const char* name, GameObject& parent, engine::Vector3 at, engine::Vector2 size, const char* sprite) {
+    GameObject& box = Child(name, parent, at);
+    box.AddComponent<engine::SpriteView>(sprite).SetSize(size);
+    return box;
+}
+
+void Action(GameObject& object, engine::Vector2 size, PlayerProfilePopup& popup, void (PlayerProfilePopup::*action)()) {
+    Tappable(object, size).onClick.AddListener(popup, [&popup, action](engine::Vector2) { (popup.*action)(); });
+}
+
+void ProfileTab(GameObject& content, PlayerProfilePopup& popup) {
+    GameObject& tab = Child("ProfileTab", content);
+    popup.ProfileElements.push_back(&tab);
+    popup.PlayerName = &Text(tab, "PlayerName", {}, {-3.0f, 2.2f, 0});
+    GameObject& level = Child("LevelProgressBar", tab, {-3.0f, 1.6f, 0});
+    auto& xp = level.AddComponent<XPProgressBar>();
+    xp.Progress = &Child("Progress", level).AddComponent<UIProgressBar>();
+    xp.LevelText = &Text(level, "Level", {}, {-1.4f, 0, 0});
+    popup.LevelProgressBar = &xp;
+    popup.LevelText = xp.LevelText;
+    for (int i = 0; i < kSkillSlots; ++i) {
+        GameObject& slot = Box(("Skill" + std::to_string(i)).c_str(), tab, {-4.2f + 1.2f * i, 0.7f, 0}, {1.0f, 1.0f}, "frame_skill");
+        popup.TopSkills.push_back(&Child("Icon", slot).AddComponent<engine::SpriteView>());
+    }
+    Text(tab, "WinsLabel", "Wins", {-4.4f, -0.4f, 0});
+    popup.PvPWinsText = &Text(tab, "PvPWins", {}, {-3.4f, -0.4f, 0});
+    GameObject& arena = Child("PvPXPProgressBar", tab, {-3.0f, -1.0f, 0});
+    auto& bar = arena.AddComponent<PvPXPProgressBar>();
+    bar._progress = &Child("Points", arena).AddComponent<UIProgressBar>();
+    bar._levelText = &Text(arena, "Level", {}, {-1.2f, 0, 0});
+    popup.PvPXPProgressBar = &bar;
+    GameObject& cards = Child("Cards", tab, {-4.4f, -1.7f, 0});
+    Text(cards, "Label", "Cards");
+    popup.CardsCollectedText = &Text(cards, "CardsCollected", {}, {PlayerProfilePopup::kOwnCounterX, 0, 0});
+    GameObject& combos = Child("Combos", tab, {-4.4f, -2.3f, 0});
+    Text(combos, "Label", "Combos");
+    popup.CombosDiscoveredText = &Text(combos, "CombosDiscovered", {}, {PlayerProfilePopup::kOwnCounterX, 0, 0});
+    GameObject& cardArchive = Box("CardArchiveButton", tab, {-1.6f, -1.7f, 0}, {0.6f, 0.5f}, "btn_blue");
+    Action(cardArchive, {0.6f, 0.5f}, popup, &PlayerProfilePopup::ShowCardArchive);
+    popup._cardArchiveButton = &cardArchive;
+    GameObject& comboArchive = Box("ComboArchiveButton", tab, {-1.6f, -2.3f, 0}, {0.6f, 0.5f}, "btn_blue");
+    Action(comboArchive, {0.6f, 0.5f}, popup, &PlayerProfilePopup::ShowComboArchive);
+    popup._comboArchiveButton = &comboArchive;
+    for (int i = 0; i < kRarities; ++i)
+        popup.RarityCountTexts.push_back(&Text(tab, ("Rarity" + std::to_string(i + 1)).c_str(), {}, {0.4f + 0.9f * i, -2.3f, 0}));
+    popup.PlayerIdText = &Text(tab, "PlayerId", {}, {-3.0f, -3.0f, 0});
+    popup.PlayerLeader = &Child("PlayerLeader", tab, {2.2f, 0.8f, 0});
+    GameObject& guild = Child("GuildInfo", tab, {2.2f, -1.2f, 0});
+    Text(guild, "Text", {}, {0.5f, 0, 0});
+    guild.AddComponent<engine::SpriteView>("frame_guild").SetSize({3.6f, 0.8f});
+    Child("Badge", guild, {-1.2f, 0, 0}).AddComponent<engine::SpriteView>();
+    Action(guild, {3.6f, 0.8f}, popup, &PlayerProfilePopup::OnGuildClick);
+    popup.GuildInfo = &guild;
+}
+
+void DeckTab(GameObject& content, PlayerProfilePopup& popup) {
+    GameObject& tab = Child("DeckTab", content);
+    popup.DeckElements.push_back(&tab);
+    GameObject& dropdown = Box("DeckDropdown", tab, {-3.6f, 2.2f, -0.2f}, {3.0f, 0.6f}, "btn_blue");
+    Text(dropdown, "Selected");
+    Child("Items", dropdown, {0, -0.7f, -0.1f});
+    popup.DeckDropdown = &dropdown;
+    popup.DeckScroller = &Child("DeckScroller", tab, {0, -0.4f, 0});
+}
+
+void RankingsTab(GameObject& content, PlayerProfilePopup& popup) {
+    GameObject& tab = Child("RankingsTab", content);
+    popup.RankingsElements.push_back(&tab);
+    popup.RankingEntryPrefab = LeaderboardEventRankingView::kTemplate;
+    popup.RankingPortrait = &Box("RankingPortrait", tab, {-4.4f, 2.0f, 0}, {1.2f, 1.2f}, "portrait_frame")
+                                 .AddComponent<engine::SpriteView>();
+    popup.RankingName = &Text(tab, "RankingName", {}, {-2.2f, 2.0f, 0});
+    popup.RankingsContainerSizer = &Child("Rankings", tab, {0.6f, 1.0f, 0});
+    GameObject& empty = Child("NoEntriesMessage", tab, {0, 0, 0});
+    Text(empty, "Text", "No rankings yet");
+    popup.NoEntriesMessage = &empty;
+    popup.RankingUpdateFrequency = &Text(tab, "UpdateFrequency", {}, {0, -3.0f, 0});
+}
+
+void Build(GameObject& root) {
+    auto& popup = root.AddComponent<PlayerProfilePopup>();
+    root.AddComponent<engine::SpriteView>("dialog_blue").SetSize(kPanel);
+    GameObject& tabs = Child("TabSizer", root, {0, 3.2f, -0.1f});
+    const char* names[PlayerProfilePopup::kTabs] = {"Profile", "Deck", "Rankings"};
+    for (int i = 0; i < PlayerProfilePopup::kTabs; ++i) {
+        GameObject& tab = Box(("Tab" + std::to_string(i)).c_str(), tabs, {-3.2f + 3.2f * i, 0, 0}, kTab, "btn_blue");
+        Text(tab, "Label", names[i]);
+        Tappable(tab, kTab).onClick.AddListener(popup, [&popup, i](engine::Vector2) { popup.SelectTab(i); });
+        popup.TabButtons[i] = &tab;
+    }
+    GameObject& loading = Child("Loading", root);
+    Text(loading, "Text", "Loading...");
+    popup.Loading = &loading;
+    GameObject& content = Child("Content", root, {0, -0.3f, 0});
+    popup.Content = &content;
+    ProfileTab(content, popup);
+    DeckTab(content, popup);
+    RankingsTab(content, popup);
+    GameObject& close = Box("CloseButton", root, {5.6f, 3.4f, -0.2f}, {0.7f, 0.7f}, "btn_blue");
+    Text(close, "Label", "X");
+    Tappable(close, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
+}
+
+}  // namespace
+
+void PlayerProfilePopup::RegisterTemplate() {
+    LeaderboardEventRankingView::RegisterTemplate();
+    templateparts::RegisterOnce(kTemplate, &Build);
+}
