@@ -202,6 +202,11 @@ void ClientRoot::Install() {
     EditDeckSceneController::RegisterScene();
     // The deck editor as a popup (under the editor's template), the deck selection and renaming.
     DeckEditorPopup::RegisterTemplate();
+    // The editor's leader button: the leader popup changes the deck on the client only; the
+    // editor saves the deck with its leader on leaving.
+    DeckEditorPopup::PrepareLeaderPopup() = [](Popup& popup) {
+        if (auto* leaders = dynamic_cast<LeaderSelectPopup*>(&popup)) leaders->SaveCommanderOnHide = false;
+    };
     DeckSelectPopup::RegisterTemplate();
     DeckRenamePopup::RegisterTemplate();
     // The rumble screen, its popups and the rumble button of the guild events popup.

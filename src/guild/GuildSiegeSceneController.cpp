@@ -1,5 +1,7 @@
 #include "guild/GuildSiegeSceneController.h"
 
+#include "collection/DeckSelectPopup.h"
+
 #include "battle/AutoBattleListNeighbours.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
@@ -256,10 +258,16 @@ void GuildSiegeSceneController::ShowIslandSelectPopup() {
 }
 
 void GuildSiegeSceneController::ShowSelectDeckPopup() {
-    Popup* popup = LoadByName(kDeckSelectPopup);
-    if (!popup) return;
-    popup->Init();
-    popup->Show();
+    const DeckManager* decks = Managers::Deck();
+    if (!decks) return;
+    const engine::LifetimeWatch alive = Watch();
+    DeckSelectPopup::ShowChooseOnly(
+        decks->CurrentSiegeDefenseDeckID(),
+        Quobbly::Utils::LocalizationUtil::LocalizeUI("Guild Siege") + " " +
+            Quobbly::Utils::LocalizationUtil::LocalizeUI("Defense Deck Selection"),
+        false, [this, alive](int chosen) {
+            if (alive.Alive()) OnDeckChosen(chosen);
+        });
 }
 
 void GuildSiegeSceneController::OnDeckChosen(int selectedDeckID) {
