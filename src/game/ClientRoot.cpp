@@ -138,6 +138,9 @@
 // The arena screen: the opponent, the fight, the win streak and the league status.
 #include "arena/PvPLeaderboardPopup.h"
 #include "arena/PvPSceneController.h"
+// Rewarded ads: the ad manager's analytics events and crash keys, and the consent screen.
+#include "store/AdConsentPopup.h"
+#include "store/AdManager.h"
 
 namespace {
 
@@ -410,4 +413,12 @@ void ClientRoot::Install() {
         if (scene.name() == Startup::kSceneName)
             engine::GameObject::Create("PushCrashWrapper").AddComponent<PushCrashWrapper>();
     });
+    // Rewarded ads: the ad manager's analytics events and crash keys, and the consent screen.
+    AdManager::SetBasicEventSender([](const std::string& name, const AnalyticsArgs& args) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, args);
+    });
+    AdManager::SetCrashKeySetter([](const std::string& key, const std::string& value) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SetExceptionReportCustomKey(key, value);
+    });
+    AdConsentPopup::RegisterTemplate();
 }
