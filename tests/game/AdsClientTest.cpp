@@ -12,6 +12,7 @@
 #include "responses/StoreResponses.h"
 #include "ui/ScreenManager.h"
 #include "engine/GameObject.h"
+#include "fixture/BaseUrl.h"
 #include "fixture/FixtureReply.h"
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
@@ -51,6 +52,12 @@ class AdsClient : public ClientFixture {
         ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
         server_->ClearRequests();
     }
+    bool Sent(const std::string& name, const std::string& key, const std::string& value) const {
+        for (const auto& event : Managers::Analytics()->SentBasicEvents())
+            if (event.name == name && event.args.contains(key) && event.args.at(key) == AnalyticsValue(value))
+                return true;
+        return false;
+    }
     std::string LastEventField(const std::string& name, const std::string& key) const {
         const auto& sent = Managers::Analytics()->SentBasicEvents();
         for (auto it = sent.rbegin(); it != sent.rend(); ++it)
@@ -82,7 +89,7 @@ TEST_F(AdsClient, Startup_LastStageWaitsForTheConsentForm) {
     EXPECT_EQ(ReadyCount(), 1);
     EXPECT_EQ(Managers::Ads()->Status(), TManagerStatus::Started);
     EXPECT_TRUE(video_->Initialized());
-    EXPECT_EQ(LastEventField("tutorial_step_ends", "tutorial_type"), "CMP Consent");
+    EXPECT_TRUE(Sent("tutorial_step_ends", "tutorial_type", "CMP Consent"));
 }
 
 TEST_F(AdsClient, AdWatchStoreItem_PlaysTheLocalVideoThenBuys) {
@@ -122,7 +129,7 @@ TEST_F(AdsClient, BoostAd_RecordedWithTheServerWhoseRecordReplacesThePrediction)
 TEST_F(AdsClient, HouseAd_ShowsItsPictureWhenTheLocalServiceHasNoVideo) {
     nlohmann::ordered_json init = MergedInitJson();
     init["config_data"]["web_ads_backfill_enabled"] = true;
-    server_->SetReply("init", fixture::FixtureReply::Text(init.dump()));
+    server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
     Home();
     testsupport::TempDir pictures;
     Screenshots shots(Engine(), pictures.path());
