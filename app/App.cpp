@@ -24,6 +24,7 @@
 #include "game/Screenshots.h"
 #include "net/ServerMessageHandler.h"
 #include "platform/LocalNotificationService.h"
+#include "platform/RecordingRewardedVideo.h"
 #include "ui/PopupManager.h"
 #include "ui/home/HomeSceneController.h"
 
@@ -115,6 +116,11 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
     if (options_.battleMission > 0)
         battle = std::make_unique<BattleRun>(options_.battleMission,
                                              [&report](const std::string& line) { report->Line(line); });
+    if (options_.noVideoAds) {
+        auto video = std::make_unique<platform::RecordingRewardedVideo>();
+        video->SetAvailable(false);
+        platform::RewardedVideo::SetCurrent(std::move(video));
+    }
     if (setup) setup(engine);
     // A run that stays on the home screen ends there once its start-up has played out.
     std::unique_ptr<HomeRun> home;

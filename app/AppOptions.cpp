@@ -25,6 +25,7 @@ const char* AppUsage() {
            "                    goes on to the frame budget)\n"
            "  --buy ID          once the home screen is ready, buy store item ID and wait\n"
            "                    for its reward popup\n"
+           "  --no-video-ads    the local ad service has no rewarded video to show\n"
            "  --screenshots DIR write DIR/NNN-<scene or popup>.png once each scene is ready\n"
            "                    and each popup is shown\n"
            "  --help            show this text\n";
@@ -36,6 +37,10 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+            continue;
+        }
+        if (arg == "--no-video-ads") {
+            options.noVideoAds = true;
             continue;
         }
         if (arg == "--server" || arg == "--data-dir" || arg == "--frames" || arg == "--tap" ||

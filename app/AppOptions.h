@@ -16,6 +16,8 @@ struct AppOptions {
     int battleMission = 0;
     // > 0: once the home screen is ready, buy this store item as from the shop.
     int buyItem = 0;
+    // The local mediation service has no rewarded video (the house ad then stands in, if allowed).
+    bool noVideoAds = false;
     bool help = false;
 };
 

@@ -160,6 +160,10 @@ AppInfo AppInfo::FromJson(std::string_view text) {
         Read(*it, "googleStoreHost", s.googleStoreHost);
         Read(*it, "iosStoreHost", s.iosStoreHost);
         Read(*it, "codeOfConductUrl", s.codeOfConductUrl);
+        Read(*it, "mediationAppKeyDev", s.mediationAppKeyDev);
+        Read(*it, "mediationAppKeyLive", s.mediationAppKeyLive);
+        Read(*it, "offerwallConnectKey", s.offerwallConnectKey);
+        Read(*it, "webOfferwallSecret", s.webOfferwallSecret);
     }
     return info;
 }
@@ -471,4 +475,15 @@ std::string AppInfo::AdSalt() {
 }
 std::string AppInfo::DevPassword() {
     return Secret("QUOBBLY_DEV_PASSWORD", instance().settings_.devPassword);
+}
+std::string AppInfo::MediationAppKey() {
+    const Settings& s = instance().settings_;
+    return Secret("QUOBBLY_MEDIATION_APP_KEY",
+                  TargetServer() == GameServer::Development ? s.mediationAppKeyDev : s.mediationAppKeyLive);
+}
+std::string AppInfo::OfferwallConnectKey() {
+    return Secret("QUOBBLY_OFFERWALL_KEY", instance().settings_.offerwallConnectKey);
+}
+std::string AppInfo::WebOfferwallSecret() {
+    return Secret("QUOBBLY_WEB_OFFERWALL_SECRET", instance().settings_.webOfferwallSecret);
 }

@@ -131,6 +131,13 @@ class AppInfo {
     static std::string ClientSalt();
     static std::string AdSalt();
     static std::string DevPassword();
+    // Ad services: the mediation app key of the target server (one for Development, one for
+    // Staging and Production), the offerwall's connect key and the web offerwall's signature
+    // constant. Environment first: QUOBBLY_MEDIATION_APP_KEY, QUOBBLY_OFFERWALL_KEY,
+    // QUOBBLY_WEB_OFFERWALL_SECRET.
+    static std::string MediationAppKey();
+    static std::string OfferwallConnectKey();
+    static std::string WebOfferwallSecret();
 
   private:
     // Deployment settings of the "settings" object.
@@ -140,6 +147,7 @@ class AppInfo {
         std::string imageHost;
         std::string googleStoreHost, iosStoreHost;
         std::string codeOfConductUrl;
+        std::string mediationAppKeyDev, mediationAppKeyLive, offerwallConnectKey, webOfferwallSecret;
     };
     Settings settings_;
 

@@ -164,6 +164,9 @@
 #include "cardviews/CardListPopup.h"
 #include "store/BundleContentTemplates.h"
 #include "ui/ShopCostDisplay.h"
+// Rewarded ads: the ad manager's analytics events and crash keys, and the consent screen.
+#include "store/AdConsentPopup.h"
+#include "store/AdManager.h"
 
 namespace {
 
@@ -510,4 +513,12 @@ void ClientRoot::Install() {
     // Performance reports and local notifications: the delayed-call queue and the guild's and
     // the hero training's state.
     NotificationSources::Install();
+    // Rewarded ads: the ad manager's analytics events and crash keys, and the consent screen.
+    AdManager::SetBasicEventSender([](const std::string& name, const AnalyticsArgs& args) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, args);
+    });
+    AdManager::SetCrashKeySetter([](const std::string& key, const std::string& value) {
+        if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SetExceptionReportCustomKey(key, value);
+    });
+    AdConsentPopup::RegisterTemplate();
 }

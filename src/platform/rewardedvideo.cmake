@@ -1,3 +1,5 @@
-# The rewarded-video ad service and its recording stand-in.
-list(APPEND FOLDER_SOURCES RewardedVideo.cpp RecordingRewardedVideo.cpp)
+# The ad services: rewarded-video mediation, offerwall and advertising consent, with their
+# recording stand-ins.
+list(APPEND FOLDER_SOURCES RewardedVideo.cpp RecordingRewardedVideo.cpp Offerwall.cpp RecordingOfferwall.cpp
+     AdConsent.cpp RecordingAdConsent.cpp)
 list(APPEND FOLDER_LIBS quobbly_engine)

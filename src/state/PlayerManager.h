@@ -119,8 +119,8 @@ class PlayerManager : public GameManager,
     // Also written by the rewarded-ad flow between replies.
     int BoostLevel() const { return boostLevel_; }
     void SetBoostLevel(int level) { boostLevel_ = level; }
-    int BoostEndTime() const { return boostEndTime_; }
-    void SetBoostEndTime(int time) { boostEndTime_ = time; }
+    std::int64_t BoostEndTime() const { return boostEndTime_; }
+    void SetBoostEndTime(std::int64_t time) { boostEndTime_ = time; }
 
     // Energy and stamina at the game clock's current second; 0 before the first user record.
     int Energy() const;
@@ -311,7 +311,7 @@ class PlayerManager : public GameManager,
     int level_ = 0;
     int maxResearchSlots_ = 0;
     int boostLevel_ = 0;
-    int boostEndTime_ = 0;
+    std::int64_t boostEndTime_ = 0;
     int energyRechargeTime_ = 60;
     int maxEnergy_ = 0;
     int staminaRechargeTime_ = 300;

@@ -71,11 +71,11 @@ TEST_F(AdCrateClient, BattleResultsCrate_WaitEndsWhetherTheVideoIsWatchedOrClose
     struct Case {
         const char* what;
         bool watched;
-        int recorded;  // "recordAdBoost" and "useAdLockedItem" sent
+        int recorded;  // "useAdLockedItem" sent
         int opened;    // "AD_LOOT_CRATE_OPENED" broadcast
     };
     for (const Case& c : {Case{"closed early: nothing recorded, nothing opened", false, 0, 0},
-                          Case{"watched: recorded, thanked, opened", true, 1, 1}}) {
+                          Case{"watched: thanked, opened", true, 1, 1}}) {
         SCOPED_TRACE(c.what);
         video_->SetRewarded(c.watched);
         const int boostsBefore = Sent("recordAdBoost");
@@ -103,7 +103,7 @@ TEST_F(AdCrateClient, BattleResultsCrate_WaitEndsWhetherTheVideoIsWatchedOrClose
         }
         ASSERT_TRUE(RunUntil([&prompt] { return !prompt.IsRunning(); }, 600)) << "the results go on";
         EXPECT_EQ(video_->Calls().back(), "Show AdRewardCrate");
-        EXPECT_EQ(Sent("recordAdBoost") - boostsBefore, c.recorded);
+        EXPECT_EQ(Sent("recordAdBoost") - boostsBefore, 0) << "only the boost placement records its ad";
         EXPECT_EQ(Sent("useAdLockedItem") - opensBefore, c.recorded);
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(Visible<MessagePopup>(), nullptr) << "no thanks for a video closed early";

@@ -91,12 +91,14 @@ TEST_F(HomeBadgesClient, NewDailyGiftLimitedAdventureAndGuildWar_AreMarked_AndTh
     nlohmann::ordered_json init = MergedInitJson();
     const std::int64_t now = init["time"].get<std::int64_t>();
     const std::int64_t reset = now + 86400;
-    init["store_items"].push_back({{"id", 399},
-                                   {"item_type", 2},
-                                   {"name", "Daily Gift"},
-                                   {"tier_cost_item_data", nlohmann::ordered_json::object()},
-                                   {"reset_time", reset},
-                                   {"is_free", true}});
+    // Ahead of the fixture's own ad-watch item: the first one is the daily gift.
+    const nlohmann::ordered_json dailyGift{{"id", 399},
+                                           {"item_type", 2},
+                                           {"name", "Daily Gift"},
+                                           {"tier_cost_item_data", nlohmann::ordered_json::object()},
+                                           {"reset_time", reset},
+                                           {"is_free", true}};
+    init["store_items"].insert(init["store_items"].begin(), dailyGift);
     init["config_data"]["limited_adventure_track"] = "winter";
     init["guild_war_active"] = true;
     init["guild_war_event_data"]["end_time"] = now + 7200;

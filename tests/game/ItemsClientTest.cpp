@@ -146,7 +146,7 @@ TEST_F(ItemsClient, UsePaths_AdCrateBoostsLinksAndTheSlider) {
     }));
     EXPECT_FALSE(Sent("useAdLockedItem"));
 
-    // Watched: recorded with the server, thanked, and the crate opened once the thanks close.
+    // Watched: thanked, and the crate opened once the thanks close.
     video_->SetAvailable(true);
     int opened = 0;
     engine::Lifetime watcher;
@@ -157,7 +157,7 @@ TEST_F(ItemsClient, UsePaths_AdCrateBoostsLinksAndTheSlider) {
         MessagePopup* thanks = engine::GameObject::FindObjectOfType<MessagePopup>();
         return thanks && thanks->IsVisible();
     }));
-    EXPECT_TRUE(Sent("recordAdBoost"));
+    EXPECT_FALSE(Sent("recordAdBoost")) << "only the boost placement records its ad";
     EXPECT_FALSE(Sent("useAdLockedItem")) << "not before the thanks close";
     engine::GameObject::FindObjectOfType<MessagePopup>()->Hide();
     ASSERT_TRUE(RunUntil([&opened] { return opened == 1; }));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "RecordingManagers.h"
 #include "RegistryFixture.h"
 #include "net/TimeManager.h"
@@ -134,7 +136,12 @@ TEST_F(RegistryStartup, Startup_FirstRunSendsInitAnalyticsAndLaterRunsNone) {
         object.AddComponent<Managers>();
         ASSERT_TRUE(StepUntilReady());
         ASSERT_NE(Managers::Analytics(), nullptr);
-        const auto& events = Managers::Analytics()->SentBasicEvents();
+        // The ad manager's consent step is reported on every run, first or not.
+        std::vector<AnalyticsManager::BasicEvent> events;
+        for (const auto& event : Managers::Analytics()->SentBasicEvents())
+            if (!(event.name == "tutorial_step_ends" && event.args.contains("tutorial_type") &&
+                  event.args.at("tutorial_type") == AnalyticsValue(std::string("CMP Consent"))))
+                events.push_back(event);
         EXPECT_EQ(Managers::Instance()->IsFirstLoad(), !c.storedUserId);
         if (c.storedUserId) {
             EXPECT_TRUE(events.empty());

@@ -332,7 +332,7 @@ TEST_F(StorePurchaseClient, AdWatchAndRealMoney_AVideoBeforeThePurchaseAndARefus
              Case{"video watched", R"({"id":325,"item_type":5,"tier_cost_item_data":{}})", true, true, true,
                   ""},
              Case{"no video", R"({"id":325,"item_type":5,"tier_cost_item_data":{}})", false, true, false,
-                  "No videos are available right now. Please try again later."},
+                  "No videos available now. Check back later."},
              Case{"video closed early", R"({"id":325,"item_type":5,"tier_cost_item_data":{}})", true, false,
                   false, ""},
              Case{"real money", R"({"id":326,"item_type":3,"product_id":"gems_5"})", true, true, false,
