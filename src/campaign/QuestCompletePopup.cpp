@@ -16,6 +16,7 @@
 #include "records/ServiceRewardData.h"
 #include "responses/BattleResponses.h"
 #include "rewards/RewardPopup.h"
+#include "ui/PopScale.h"
 #include "ui/PopupManager.h"
 
 using Quobbly::Utils::LocalizationUtil;
@@ -63,18 +64,12 @@ QuestCompletePopup& QuestCompletePopup::Init(QuestPtr quest, bool autoComplete) 
 
 std::shared_ptr<engine::Tween> QuestCompletePopup::PopInAnimation() {
     transform().SetLocalScale({0.5f, 0.5f, 1});
-    auto chain = engine::TweenChain::Create();
-    chain->Append(engine::TweenTo::LocalScale(transform(), {1.1f, 1.1f, 1}, 0.1, engine::Ease::InQuad))
-        .Append(engine::TweenTo::LocalScale(transform(), {1, 1, 1}, 0.075, engine::Ease::OutQuad));
-    return chain;
+    return PopScale::In(transform());
 }
 
 std::shared_ptr<engine::Tween> QuestCompletePopup::PopOutAnimation() {
     engine::Transform& target = Contents ? Contents->transform() : transform();
-    auto chain = engine::TweenChain::Create();
-    chain->Append(engine::TweenTo::LocalScale(target, {1.1f, 1.1f, 1}, 0.075, engine::Ease::OutQuad))
-        .Append(engine::TweenTo::LocalScale(target, {0.5f, 0.5f, 1}, 0.1, engine::Ease::InQuad));
-    return chain;
+    return PopScale::Out(target);
 }
 
 void QuestCompletePopup::OnAfterShow() {

@@ -17,6 +17,7 @@
 #include "rewards/EventPointsDisplay.h"
 #include "rewards/RewardPopup.h"
 #include "ui/LoadingPopup.h"
+#include "ui/PopScale.h"
 #include "ui/PopupManager.h"
 
 using Quobbly::Utils::LocalizationUtil;
@@ -129,18 +130,12 @@ EventMilestoneCompletePopup& EventMilestoneCompletePopup::Init(std::shared_ptr<S
 
 std::shared_ptr<engine::Tween> EventMilestoneCompletePopup::PopInAnimation() {
     transform().SetLocalScale({0.5f, 0.5f, 1});
-    auto chain = engine::TweenChain::Create();
-    chain->Append(engine::TweenTo::LocalScale(transform(), {1.1f, 1.1f, 1}, 0.1, engine::Ease::InQuad))
-        .Append(engine::TweenTo::LocalScale(transform(), {1, 1, 1}, 0.075, engine::Ease::OutQuad));
-    return chain;
+    return PopScale::In(transform());
 }
 
 std::shared_ptr<engine::Tween> EventMilestoneCompletePopup::PopOutAnimation() {
     engine::Transform& target = Contents ? Contents->transform() : transform();
-    auto chain = engine::TweenChain::Create();
-    chain->Append(engine::TweenTo::LocalScale(target, {1.1f, 1.1f, 1}, 0.075, engine::Ease::OutQuad))
-        .Append(engine::TweenTo::LocalScale(target, {0.5f, 0.5f, 1}, 0.1, engine::Ease::InQuad));
-    return chain;
+    return PopScale::Out(target);
 }
 
 void EventMilestoneCompletePopup::OnAfterShow() {

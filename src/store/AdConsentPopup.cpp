@@ -11,6 +11,7 @@
 #include "engine/TweenTo.h"
 #include "engine/UiButton.h"
 #include "ui/DialogParts.h"
+#include "ui/PopScale.h"
 
 std::vector<AdConsentPopup::AdConsentLocalizationStruct> AdConsentPopup::ParseLocalization(const std::string& json) {
     std::vector<AdConsentLocalizationStruct> entries;
@@ -55,9 +56,7 @@ engine::Routine AdConsentPopup::ShowPopup() {
         if (_continueLabelOff) _continueLabelOff->SetText(text("ContinueButtonText"));
     }
     transform().SetLocalScale({0.5f, 0.5f, 1});
-    auto chain = engine::TweenChain::Create();
-    chain->Append(engine::TweenTo::LocalScale(transform(), {1.1f, 1.1f, 1}, 0.1, engine::Ease::InQuad))
-        .Append(engine::TweenTo::LocalScale(transform(), {1, 1, 1}, 0.075, engine::Ease::OutQuad));
+    auto chain = PopScale::In(transform());
     chain->Play();
     IsReady = true;
     co_yield engine::WaitForSeconds(chain->duration());
@@ -68,9 +67,7 @@ void AdConsentPopup::OnButtonPress() {
 }
 
 engine::Routine AdConsentPopup::ShowiOSPromptAndClose() {
-    auto chain = engine::TweenChain::Create();
-    chain->Append(engine::TweenTo::LocalScale(transform(), {1.1f, 1.1f, 1}, 0.075, engine::Ease::OutQuad))
-        .Append(engine::TweenTo::LocalScale(transform(), {0.5f, 0.5f, 1}, 0.1, engine::Ease::InQuad));
+    auto chain = PopScale::Out(transform());
     chain->Play();
     co_yield engine::WaitForSeconds(chain->duration());
     std::function<void()> onContinue = OnUserContinue;

@@ -6,6 +6,7 @@
 #include "engine/CrashReports.h"
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
+#include "ui/PopScale.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -22,24 +23,12 @@ std::string NameOf(const Popup* popup) {
     return popup ? popup->gameObject().name() : std::string();
 }
 
-// Two scale steps: to `peak` over `first` seconds, then to `end` over `second`.
-std::shared_ptr<engine::Tween> ScaleChain(engine::Transform& transform, float peak, double first,
-                                          engine::Ease firstEase, float end, double second,
-                                          engine::Ease secondEase) {
-    auto chain = engine::TweenChain::Create();
-    chain->Append(engine::TweenTo::LocalScale(transform, {peak, peak, 1}, first, firstEase))
-        .Append(engine::TweenTo::LocalScale(transform, {end, end, 1}, second, secondEase));
-    return chain;
-}
-
 // The pop animation's tweens: the pop-and-settle chains, the popup's own for Custom, none for None.
 std::shared_ptr<engine::Tween> PopTween(Popup& popup, bool showing) {
     switch (popup.PopAnimation) {
         case Popup::TPopAnimation::PopSettle:
-            return showing ? ScaleChain(popup.transform(), 1.1f, 0.1, engine::Ease::InQuad, 1.0f, 0.075,
-                                        engine::Ease::OutQuad)
-                           : ScaleChain(popup.transform(), 1.1f, 0.075, engine::Ease::OutQuad, 0.5f, 0.1,
-                                        engine::Ease::InQuad);
+            return showing ? std::shared_ptr<engine::Tween>(PopScale::In(popup.transform()))
+                           : std::shared_ptr<engine::Tween>(PopScale::Out(popup.transform()));
         case Popup::TPopAnimation::Custom:
             return showing ? popup.PopInAnimation() : popup.PopOutAnimation();
         case Popup::TPopAnimation::None:
