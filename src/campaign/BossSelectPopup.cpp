@@ -27,6 +27,7 @@
 #include "ui/PopupManager.h"
 #include "ui/RechargePopup.h"
 #include "ui/StoreNavigationData.h"
+#include "ui/home/TemplateParts.h"
 
 namespace {
 IMissionDeckCheck*& DeckCheck() {
@@ -237,10 +238,22 @@ void BossSelectPopup::RegisterTemplate() {
         frame.Title = &text.AddComponent<engine::Label>();
         frame.Title->SetSize({9.0f, 1.0f});
         popup.TitleFrame = &frame;
-        GameObject& portrait = GameObject::Create("Portrait", &root);
-        portrait.transform().SetLocalPosition({-4.0f, 1.0f, 0});
-        popup.Portrait = &portrait.AddComponent<LeaderIsland>();
-        portrait.AddComponent<engine::BoxCollider>().SetSize({3.0f, 3.0f, 1});
+        // The opponent on its island at the left, the mastery track at the right, the launches below.
+        GameObject& portrait = templateparts::Child("Portrait", root, {-4.2f, 0.7f, 0});
+        auto& leader = portrait.AddComponent<LeaderIsland>();
+        auto& figure = templateparts::Child("Figure", portrait, {0, 0.6f, 0}).AddComponent<engine::SpriteView>();
+        figure.SetSize({2.8f, 2.8f});
+        leader.Portrait = &figure;
+        auto& ground = templateparts::Child("Island", portrait, {0, -0.9f, 0.1f}).AddComponent<engine::SpriteView>();
+        ground.SetSize({3.2f, 1.0f});
+        leader.Island = &ground;
+        leader.NameText = &templateparts::Text(portrait, "Name", {}, {0, -1.8f, 0});
+        GameObject& level = templateparts::Child("LevelFrame", portrait, {0, -2.5f, 0});
+        leader.LevelFrame = &level.AddComponent<engine::SpriteView>("frame_small");
+        leader.LevelFrame->SetSize({1.2f, 0.7f});
+        leader.LevelText = &templateparts::Text(level, "Level", {}, {0, 0, -0.1f});
+        popup.Portrait = &leader;
+        portrait.AddComponent<engine::BoxCollider>().SetSize({3.2f, 4.0f, 1});
         engine::Handle<BossSelectPopup> handle(&popup);
         portrait.AddComponent<engine::Button>().onClick.AddListener(popup, [handle](engine::Vector2) {
             if (handle) handle->ShowLeaderInfoPopup();
@@ -250,28 +263,44 @@ void BossSelectPopup::RegisterTemplate() {
             GameObject& object = GameObject::Create(name, &root);
             object.transform().SetLocalPosition(at);
             object.AddComponent<engine::SpriteView>(sprite).SetSize({3.0f, 1.0f});
-            object.AddComponent<engine::BoxCollider>().SetSize({3.0f, 1.0f, 1});
-            object.AddComponent<engine::Button>().onClick.AddListener(*handle, [handle, action](engine::Vector2) {
+            templateparts::Tappable(object, {3.0f, 1.0f}).onClick.AddListener(*handle, [handle, action](engine::Vector2) {
                 if (handle) (handle.get()->*action)();
             });
             return object;
         };
-        GameObject& battle = button("BattleButton", {4.0f, -3.3f, 0}, "button_green", &BossSelectPopup::OnStartBattle);
+        GameObject& battle = button("BattleButton", {4.2f, -3.3f, 0}, "button_green", &BossSelectPopup::OnStartBattle);
+        templateparts::Text(battle, "Label", "Battle", {-0.6f, 0, -0.1f});
         GameObject& cost = GameObject::Create("EnergyCost", &battle);
-        cost.transform().SetLocalPosition({0.2f, 0, 0});
+        cost.transform().SetLocalPosition({0.2f, 0, -0.1f});
         popup.EnergyCostTexts.push_back(&cost.AddComponent<engine::Label>());
         GameObject& icon = GameObject::Create("EnergyIcon", &battle);
+        icon.transform().SetLocalPosition({kOneDigitIconX, 0, -0.1f});
         icon.AddComponent<engine::SpriteView>("energy").SetSize({0.5f, 0.5f});
         popup.EnergyIcons.push_back(&icon);
-        button("SwapDeckButton", {0, -3.3f, 0}, "button_green", &BossSelectPopup::OnSwapDeckButton);
-        GameObject& rewards = GameObject::Create("Rewards", &root);
-        rewards.transform().SetLocalPosition({2.5f, 0.8f, 0});
-        if (GameObject* list = engine::Templates::IsRegistered(MissionRewardList::kTemplate)
-                                   ? engine::Templates::Instantiate(MissionRewardList::kTemplate, &rewards)
-                                   : nullptr)
+        GameObject& deck = button("SwapDeckButton", {0.6f, -3.3f, 0}, "button_green", &BossSelectPopup::OnSwapDeckButton);
+        templateparts::Text(deck, "Label", "Deck", {0, 0, -0.1f});
+        // The auto-battle button refuses by itself while the feature is locked.
+        GameObject& autoObject = templateparts::Child("AutoBattleButton", root, {-4.2f, -3.3f, 0});
+        autoObject.AddComponent<engine::SpriteView>("button_green").SetSize({3.0f, 1.0f});
+        templateparts::Text(autoObject, "Label", "Auto Battle", {0, 0, -0.1f});
+        for (const char* face : {"UpLocked", "DownLocked"}) {
+            auto& lock = templateparts::Child(face, autoObject, {1.1f, 0.25f, -0.2f}).AddComponent<engine::SpriteView>("icon_lock");
+            lock.SetSize({0.4f, 0.45f});
+        }
+        for (const char* face : {"UpUnlocked", "DownUnlocked"}) templateparts::Child(face, autoObject);
+        templateparts::Tappable(autoObject, {3.0f, 1.0f});
+        popup.AutoBattle = &autoObject.AddComponent<AutoBattleButton>();
+
+        templateparts::Text(root, "RewardsTitle", "Mastery Rewards", {2.6f, 2.9f, 0});
+        GameObject& rewards = templateparts::Child("Rewards", root, {-0.6f, 0.6f, 0});
+        MissionRewardList::RegisterTemplate();
+        if (GameObject* list = engine::Templates::Instantiate(MissionRewardList::kTemplate, &rewards)) {
+            // Three tiles fit beside the portrait; the strip scrolls for the rest.
+            list->transform().SetLocalScale({0.6f, 0.6f, 1});
             popup.RewardsV2 = list->GetComponent<MissionRewardList>();
+        }
         GameObject& note = GameObject::Create("ChangePoolText", &root);
-        note.transform().SetLocalPosition({2.5f, -1.6f, 0});
+        note.transform().SetLocalPosition({2.4f, -2.1f, 0});
         note.AddComponent<engine::Label>("Mastery rewards from the common pool");
         note.SetActive(false);
         popup.ChangePoolText = &note;
