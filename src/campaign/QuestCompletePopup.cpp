@@ -2,6 +2,7 @@
 
 #include "assets/AudioManager.h"
 #include "campaign/AchievementManager.h"
+#include "campaign/QuestView.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -11,6 +12,7 @@
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
 #include "engine/UiButton.h"
+#include "engine/UiSpriteView.h"
 #include "records/ServiceAchievementData.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceRewardData.h"
@@ -50,9 +52,13 @@ QuestCompletePopup& QuestCompletePopup::Init(QuestPtr quest, bool autoComplete) 
     if (quest) {
         const AchievementManager* quests = Managers::Achievement();
         const int checkpoint = quests ? quests->GetPreviousProgressForAchievement(quest->ID) : quest->Progress;
-        if (QuestName) QuestName->SetText(quest->Name);
-        if (QuestProgress)
-            QuestProgress->SetText(std::to_string(checkpoint) + "/" + std::to_string(quest->MaxProgress));
+        if (Quest) {
+            Quest->initialize(quest, true);
+        } else {
+            if (QuestName) QuestName->SetText(quest->Name);
+            if (QuestProgress)
+                QuestProgress->SetText(std::to_string(checkpoint) + "/" + std::to_string(quest->MaxProgress));
+        }
     }
     _questData = std::move(quest);
     _autoComplete = autoComplete;
@@ -196,14 +202,28 @@ void QuestCompletePopup::RegisterTemplate() {
         QuestCompletePopup& popup = root.AddComponent<QuestCompletePopup>();
         engine::GameObject& contents = engine::GameObject::Create("Contents", &root);
         popup.Contents = &contents;
-        engine::GameObject& quest = engine::GameObject::Create("Quest", &contents);
-        popup.QuestName = &engine::GameObject::Create("Name", &quest).AddComponent<engine::Label>();
-        popup.QuestProgress = &engine::GameObject::Create("Progress", &quest).AddComponent<engine::Label>();
-        // The quest's name over its progress, not on top of it.
-        popup.QuestName->transform().SetLocalPosition({0, kQuestLineGap, 0});
-        popup.QuestProgress->transform().SetLocalPosition({0, -kQuestLineGap, 0});
+        auto& title = engine::GameObject::Create("Title", &contents).AddComponent<engine::Label>(
+            LocalizationUtil::LocalizeUI("Quest Complete!"));
+        title.transform().SetLocalPosition({0, 2.3f, 0});
+        QuestView::RegisterTemplates();
+        if (engine::GameObject* row = engine::Templates::Instantiate(QuestView::kTemplate, &contents)) {
+            row->SetName("Quest");
+            row->transform().SetLocalPosition({0, 0.8f, 0});
+            popup.Quest = row->GetComponent<QuestView>();
+            popup.QuestName = popup.Quest ? popup.Quest->TitleText : engine::Handle<engine::Label>();
+            popup.QuestProgress = popup.Quest ? popup.Quest->_progressText : engine::Handle<engine::Label>();
+        } else {
+            engine::GameObject& quest = engine::GameObject::Create("Quest", &contents);
+            popup.QuestName = &engine::GameObject::Create("Name", &quest).AddComponent<engine::Label>();
+            popup.QuestProgress = &engine::GameObject::Create("Progress", &quest).AddComponent<engine::Label>();
+            // The quest's name over its progress, not on top of it.
+            popup.QuestName->transform().SetLocalPosition({0, kQuestLineGap, 0});
+            popup.QuestProgress->transform().SetLocalPosition({0, -kQuestLineGap, 0});
+        }
         popup.Loading = &engine::GameObject::Create("Loading", &contents);
         engine::GameObject& box = engine::GameObject::Create("RewardBox", &contents);
+        box.transform().SetLocalPosition({0, -2.0f, 0});
+        box.AddComponent<engine::SpriteView>("reward_crate").SetSize({2.4f, 2.4f});
         auto& crate = box.AddComponent<engine::SkeletonAnimation>();
         auto data = std::make_shared<engine::SkeletonData>();
         data->AddAnimation("Crate_V2_Spawn", 0.5);

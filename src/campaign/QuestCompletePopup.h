@@ -16,13 +16,16 @@
 class CompleteAchievementResponse;
 class ServiceAchievementData;
 class ServiceRewardData;
+class QuestView;
 
 class QuestCompletePopup : public Popup {
   public:
     static constexpr const char* kTemplate = "Prefabs/Popups/QuestCompletePopup";
     using QuestPtr = std::shared_ptr<ServiceAchievementData>;
 
-    // The quest's name and its progress shown against the previous checkpoint.
+    // The quest's row, showing its progress against the previous checkpoint; its title and
+    // progress text.
+    engine::Handle<QuestView> Quest;
     engine::Handle<engine::Label> QuestName;
     engine::Handle<engine::Label> QuestProgress;
     engine::Handle<engine::GameObject> Contents;
