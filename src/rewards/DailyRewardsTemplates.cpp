@@ -26,7 +26,7 @@ constexpr int kMonthlyTiles = 28;
 constexpr int kWeeklyTiles = 7;
 constexpr int kSub3RowSlots = 21;
 constexpr int kOver3RowSlots = 35;
-constexpr float kTileStep = 1.0f;
+constexpr float kTileStep = 1.15f;
 
 std::string TilePath(const char* name) {
     return std::string(AssetPrefab::DefaultPrefix) + name;
@@ -76,8 +76,13 @@ void MakeTile(GameObject& root, bool wide) {
     auto& fragment = fragmentObject.AddComponent<CardFragment>();
     fragment.Picture = &GameObject::Create("Picture", &fragmentObject).AddComponent<engine::SpriteView>();
     tile._fragment = &fragment;
-    tile._quantityTexts.push_back(&Text(rewards, "Quantity", {}, {0, -0.35f, 0}));
-    tile._dayTexts.push_back(&Text(root, "Day", {}, {0, 0.4f, 0}));
+    engine::Label& quantity = Text(rewards, "Quantity", {}, {0, -0.35f, -0.1f});
+    quantity.SetFontSize(2.2f);
+    tile._quantityTexts.push_back(&quantity);
+    // Small enough that a row's seven day names stay apart.
+    engine::Label& day = Text(root, "Day", {}, {0, 0.45f, -0.1f});
+    day.SetFontSize(2.0f);
+    tile._dayTexts.push_back(&day);
     tile._checkMark = &Sprite(root, "CheckMark", "daily_check", false);
 }
 
@@ -126,7 +131,7 @@ void MakePopup(GameObject& root) {
     GameObject& main = GameObject::Create("MainPanel", &root);
     popup._mainPanel = &main;
     popup._panelBackground = &main.AddComponent<engine::SpriteView>("dialog_blue");
-    popup._panelBackground->SetSize({8.5f, 6.5f});
+    popup._panelBackground->SetSize({9.6f, 7.2f});
 
     GameObject& tabs = GameObject::Create("Tabs", &main);
     tabs.transform().SetLocalPosition({0, 3.0f, 0});

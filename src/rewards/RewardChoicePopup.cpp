@@ -129,6 +129,8 @@ void RewardChoicePopup::OnAfterShow() {
         return;
     }
     isFirstShow = false;
+    // No touch until the choices stand in their places.
+    IsTouchEnabled(false);
     StartCoroutine(ChoiceReveal(true));
 }
 

@@ -2,6 +2,7 @@
 #include "cardviews/CardInfoPopup.h"
 #include "core/LocalizationUtil.h"
 #include "engine/UiButton.h"
+#include "engine/UiSpriteView.h"
 #include "rewards/RewardChoicePopup.h"
 #include "ui/ShopCostDisplay.h"
 #include "ui/home/TemplateParts.h"
@@ -22,6 +23,7 @@ constexpr const char* kGlowPrefix = "Prefabs/Rewards/RarityGlow";
 
 void RewardChoicePopup::RegisterTemplate() {
     templateparts::RegisterOnce(kChoiceTemplate, [](GameObject& root) {
+        root.AddComponent<engine::SpriteView>("frame_small").SetSize({2.6f, 3.4f});
         GameObject& glow = GameObject::Create("Glow", &root);
         glow.SetActive(false);
         root.AddComponent<RewardChoice>().selectionGlow = glow.handle();
@@ -29,6 +31,7 @@ void RewardChoicePopup::RegisterTemplate() {
     });
     templateparts::RegisterOnce(kTemplate, [](GameObject& root) {
         RewardChoicePopup& popup = root.AddComponent<RewardChoicePopup>();
+        root.AddComponent<engine::SpriteView>("dialog_blue").SetSize({12.0f, 8.6f});
         popup.CardPrefab = kCardTile;
         popup.ItemPrefab = kItemTile;
         popup.MythicFragmentPrefab = kFragmentTile;
@@ -40,7 +43,8 @@ void RewardChoicePopup::RegisterTemplate() {
         popup.Title = &templateparts::Text(root, "Title", LocalizationUtil::LocalizeUI("Choose a Reward"),
                                            {0, 3.2f, 0});
         GameObject& scroll = GameObject::Create("ScrollArea", &root);
-        auto& area = scroll.AddComponent<engine::ScrollArea>();
+        // The choices stand side by side.
+        auto& area = scroll.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
         // Wider than the one-tile visible length that scrolling counts in: the neighbours show too.
         area.SetSize({10, 4.5f});
         area.SetContent(&GameObject::Create("Content", &scroll));
@@ -49,8 +53,9 @@ void RewardChoicePopup::RegisterTemplate() {
         const auto button = [&root, &popup](const char* name, const char* label, float x) -> GameObject& {
             GameObject& object = GameObject::Create(name, &root);
             object.transform().SetLocalPosition({x, -3.2f, 0});
+            object.AddComponent<engine::SpriteView>("button_green").SetSize({2.5f, 0.8f});
             templateparts::Tappable(object, {2.5f, 0.8f});
-            templateparts::Text(object, "Label", LocalizationUtil::LocalizeUI(label));
+            templateparts::Text(object, "Label", LocalizationUtil::LocalizeUI(label), {0, 0, -0.1f});
             (void)popup;
             return object;
         };
