@@ -39,6 +39,7 @@ void AchievementManager::Startup() {
     Messenger::AddListener("SCENE_READY", this, &AchievementManager::OnSceneReady);
     Messenger::AddListener("SCREEN_NAVIGATING_AWAY", this, &AchievementManager::OnNavigatingAway);
     Messenger::AddListener("DISPLAY_ACHIEVEMENTS_POPUP", this, &AchievementManager::OnDisplayAchievementsPopup);
+    Messenger::AddListener("MANAGERS_BECAME_READY", this, &AchievementManager::AwardPendingAchievements);
     _status = TManagerStatus::Started;
 }
 
@@ -58,6 +59,7 @@ void AchievementManager::Unregister() {
     Messenger::RemoveListener("TUTORIAL_DEACTIVATED", this, &AchievementManager::OnTutorialDeactivated);
     Messenger::RemoveListener("SCENE_READY", this, &AchievementManager::OnSceneReady);
     Messenger::RemoveListener("SCREEN_NAVIGATING_AWAY", this, &AchievementManager::OnNavigatingAway);
+    Messenger::RemoveListener("MANAGERS_BECAME_READY", this, &AchievementManager::AwardPendingAchievements);
     Messenger::RemoveListener("DISPLAY_ACHIEVEMENTS_POPUP", this, &AchievementManager::OnDisplayAchievementsPopup);
     if (IMegaQuestSource::Current() == this) IMegaQuestSource::SetCurrent(nullptr);
     if (IQuestState::Current() == this) IQuestState::SetCurrent(nullptr);

@@ -161,9 +161,26 @@ class AchievementManager : public GameManager,
     static constexpr const char* LEADERBOARD_PVP_WINS = "unused";
     static constexpr const char* LEADERBOARD_PVP_SCORE = "leaderboard_pvp_score";
 
+    static constexpr const char* ACHIEVEMENT_COMBO_RESEARCH_1 = "achievement_combo_research_1";
+    static constexpr const char* ACHIEVEMENT_COMBO_RESEARCH_100 = "achievement_combo_research_100";
+    static constexpr const char* ACHIEVEMENT_COMBO_RESEARCH_150 = "achievement_combo_research_150";
+    // Statistics of desktop-store builds.
+    static constexpr const char* STAT_CHAPTER = "chapter_stat";
+    static constexpr const char* STAT_PVP_RANK = "pvp_stat";
+    static constexpr const char* STAT_COMBOS_RESEARCHED = "research_stat";
+    static constexpr const char* STAT_UPGRADE_LEVEL = "upgrade_stat";
+    static constexpr const char* STAT_FUSION_LEVEL = "fusion_stat";
+
     // Reported only while the platform's local user is signed in and the id is not empty.
     void recordProgress(const std::string& id, float percent);
     void recordScore(const std::string& id, long long score);
+    // Desktop-store statistics; this platform has no such store, so nothing is recorded.
+    void recordStatProgress(const std::string& name, int value);
+    // The three research achievements for that many researched combos.
+    void recordComboResearch(int researchedCombos);
+    // Everything again, on every "MANAGERS_BECAME_READY": progress made elsewhere or before the
+    // player signed in reaches the platform.
+    void AwardPendingAchievements();
     // IBattleAchievements.
     void recordChapterComplete(int completedCampaigns) override;
     void recordPveLeaderboard(int pveWins) override;

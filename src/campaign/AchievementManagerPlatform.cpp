@@ -4,10 +4,17 @@
 #include <sstream>
 
 #include "campaign/AchievementManager.h"
+#include "campaign/LeaderChosenAchievement.h"
+#include "campaign/MissionManager.h"
+#include "core/Managers.h"
 #include "core/SLog.h"
+#include "engine/PlayerPrefs.h"
 #include "platform/GameServices.h"
 #include "records/IArenaLeague.h"
 #include "records/PvpRankData.h"
+#include "state/ComboManager.h"
+#include "state/DeckManager.h"
+#include "ui/home/HomeNeighbours.h"
 
 namespace {
 
@@ -50,6 +57,7 @@ void AchievementManager::recordChapterComplete(int completedCampaigns) {
     recordProgress(ACHIEVEMENT_CHAPTER_15, n / 15.0f * 100.0f);
     recordProgress(ACHIEVEMENT_CHAPTER_20, n / 20.0f * 100.0f);
     recordProgress(ACHIEVEMENT_CHAPTER_25, n / 25.0f * 100.0f);
+    recordStatProgress(STAT_CHAPTER, completedCampaigns);
 }
 
 void AchievementManager::recordPvPRank(int arenaLevel) {
@@ -58,7 +66,18 @@ void AchievementManager::recordPvPRank(int arenaLevel) {
     recordProgress(ACHIEVEMENT_PVP_RANK_5, n / 5.0f * 100.0f);
     recordProgress(ACHIEVEMENT_PVP_RANK_10, n / 10.0f * 100.0f);
     recordProgress(ACHIEVEMENT_PVP_RANK_15, n / 15.0f * 100.0f);
+    recordStatProgress(STAT_PVP_RANK, arenaLevel);
 }
+
+void AchievementManager::recordComboResearch(int researchedCombos) {
+    const float n = static_cast<float>(researchedCombos);
+    recordProgress(ACHIEVEMENT_COMBO_RESEARCH_1, n * 100.0f);
+    recordProgress(ACHIEVEMENT_COMBO_RESEARCH_100, n / 100.0f * 100.0f);
+    recordProgress(ACHIEVEMENT_COMBO_RESEARCH_150, n / 150.0f * 100.0f);
+    recordStatProgress(STAT_COMBOS_RESEARCHED, researchedCombos);
+}
+
+void AchievementManager::recordStatProgress(const std::string&, int) {}
 
 void AchievementManager::recordPveLeaderboard(int pveWins) {
     recordScore(LEADERBOARD_PVE_LEVEL, pveWins);
@@ -75,4 +94,27 @@ void AchievementManager::recordPvPRankLeaderboard() {
     const double score =
         std::ceil((static_cast<double>(record.Points()) / record.NextLevelPoints + record.Level) * 1000.0);
     recordScore(LEADERBOARD_PVP_SCORE, static_cast<long long>(score));
+}
+
+void AchievementManager::AwardPendingAchievements() {
+    if (const MissionManager* missions = Managers::Mission()) recordChapterComplete(missions->CompleteCampaignCount());
+    if (const IArenaLeague* arena = IArenaLeague::Current(); arena && arena->PlayerPvPData())
+        recordPvPRank(arena->PlayerPvPData()->Level);
+    if (const ComboManager* combos = Managers::Combo()) recordComboResearch(combos->ResearchedComboCount());
+    if (DeckManager::GetStartingCommanderID() != 0) LeaderChosenAchievement::recordLeaderChosen(this);
+    if (const IHomeGuild* guild = IHomeGuild::Current(); guild && guild->PlayerHasGuild()) recordGuildJoined();
+    struct Marker {
+        const char* name;
+        const char* achievement;
+        const char* stat;
+        int value;
+    };
+    for (const Marker& marker : {Marker{CARD_UPGRADE_LV1, ACHIEVEMENT_UPGRADE, STAT_UPGRADE_LEVEL, 1},
+                                 Marker{CARD_UPGRADE_LV5, ACHIEVEMENT_UPGRADE_LV5, STAT_UPGRADE_LEVEL, 5},
+                                 Marker{CARD_FUSION_LV1, ACHIEVEMENT_FUSION_LV1, STAT_FUSION_LEVEL, 1},
+                                 Marker{CARD_FUSION_LV2, ACHIEVEMENT_FUSION_LV2, STAT_FUSION_LEVEL, 2}}) {
+        if (engine::PlayerPrefs::GetInt(marker.name, 0) != 1) continue;
+        recordProgress(marker.achievement, 100.0f);
+        recordStatProgress(marker.stat, marker.value);
+    }
 }

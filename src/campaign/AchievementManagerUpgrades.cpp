@@ -13,6 +13,7 @@ void AchievementManager::recordCardUpgrade(int level) {
         recordProgress(ACHIEVEMENT_UPGRADE_LV5, 100);
         CheckFusionUpgradeAchievement(CARD_UPGRADE_LV5);
     }
+    recordStatProgress(STAT_UPGRADE_LEVEL, level);
 }
 
 void AchievementManager::recordFusion(int fusionLevel) {
@@ -23,6 +24,7 @@ void AchievementManager::recordFusion(int fusionLevel) {
         recordProgress(ACHIEVEMENT_FUSION_LV2, 100);
         CheckFusionUpgradeAchievement(CARD_FUSION_LV2);
     }
+    recordStatProgress(STAT_FUSION_LEVEL, fusionLevel);
 }
 
 void AchievementManager::CheckFusionUpgradeAchievement(const std::string& marker) {

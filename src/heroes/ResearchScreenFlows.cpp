@@ -2,6 +2,7 @@
 // research and of a mastery, each with its door animation and reveal.
 #include "assets/AudioManager.h"
 #include "battle/CombatNeighbours.h"
+#include "campaign/AchievementManager.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -23,6 +24,13 @@
 using Quobbly::Utils::LocalizationUtil;
 
 namespace {
+
+// A research that has completed counts towards the platform's research achievements.
+void RecordResearchedCombos() {
+    AchievementManager* achievements = Managers::Achievement();
+    const ComboManager* combos = Managers::Combo();
+    if (achievements && combos) achievements->recordComboResearch(combos->ResearchedComboCount());
+}
 
 bool Succeeded(const GameServiceResponse& reply) {
     return reply.Response && reply.Response->Result;
@@ -183,6 +191,7 @@ void ResearchSceneController::CompleteResearch(ResearchSlot& slot) {
         if (!self) return;
         PlaySound(kFinishSound);
         const bool ok = Succeeded(reply);
+        if (ok) RecordResearchedCombos();
         const auto stats = reply.NewComboStats;
         const int index = pod ? pod->Index : 0;
         self->RefreshAdSpeedUpIfNecessary(index);
@@ -241,6 +250,7 @@ void ResearchSceneController::OnInstantResearch(int card1, int card2, int index)
         combos->InstantResearch(card1, card2, index, cost, [self, opened, recipe, index](CompleteResearchResponse& reply) {
             if (!self) return;
             const bool ok = Succeeded(reply);
+            if (ok) RecordResearchedCombos();
             const auto stats = reply.NewComboStats;
             const auto done = [self, ok, stats, recipe, index](ResearchSlot&) {
                 if (!self) return;

@@ -13,6 +13,7 @@
 #include "campaign/AchievementManager.h"
 #include "campaign/MissionManager.h"
 #include "core/Managers.h"
+#include "core/Messenger.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
@@ -22,7 +23,9 @@
 #include "records/IArenaLeague.h"
 #include "records/PvpRankData.h"
 #include "records/ServiceCombatData.h"
+#include "state/DeckManager.h"
 #include "state/PlayerManager.h"
+#include "ui/home/HomeNeighbours.h"
 #include "support/EngineTest.h"
 #include "engine/PlayerPrefs.h"
 
@@ -178,6 +181,40 @@ TEST_F(BattleProgressTest, UpgradesAndFusionsReportTheirLevelsAchievementAndMark
         if (c.marker) EXPECT_EQ(engine::PlayerPrefs::GetInt(c.marker, 0), 1);
     }
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ach_card_upgrade_lv3", 0), 0);
+}
+
+// The full report each time the managers become ready, in its order: chapters, arena level,
+// researched combos, the leader, the guild, then the upgrade and fusion markers already set.
+TEST_F(BattleProgressTest, ManagersBecameReady_ReportsEverythingAgainInOrder) {
+    class OneGuild : public IHomeGuild {
+      public:
+        bool PlayerHasGuild() const override { return true; }
+    } guild;
+    IHomeGuild::SetCurrent(&guild, owner.Watch());
+    Managers::SetMission(missions, missions->Watch());
+    DeckManager::SetStartingCommander(1005);
+    engine::PlayerPrefs::SetInt(AchievementManager::CARD_UPGRADE_LV5, 1);
+    engine::PlayerPrefs::SetInt(AchievementManager::CARD_FUSION_LV1, 1);
+    SignIn();
+    Messenger::Broadcast("MANAGERS_BECAME_READY");
+    EXPECT_EQ(Reports(), (std::vector<std::string>{
+                             "achievement_chapter_1=300", "achievement_chapter_5=60", "achievement_chapter_10=30",
+                             "achievement_chapter_15=20", "achievement_chapter_20=15", "achievement_chapter_25=12",
+                             "achievement_pvp_rank_1=400", "achievement_pvp_rank_5=80",
+                             "achievement_pvp_rank_10=40", "achievement_pvp_rank_15=26.6667",
+                             "achievement_leader_chosen=100", "achievement_guild_joined=100",
+                             "achievement_upgrade_lv5=100", "achievement_fusion_lv1=100"}))
+        << "no combo manager: no research report";
+
+    // Researched combos: n, n / 100 and n / 150 of the whole.
+    auto fresh = std::make_unique<platform::RecordingGameServices>();
+    services = fresh.get();
+    platform::GameServices::SetCurrent(std::move(fresh));
+    SignIn();
+    quests->recordComboResearch(30);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"achievement_combo_research_1=3000",
+                                                   "achievement_combo_research_100=30",
+                                                   "achievement_combo_research_150=20"}));
 }
 
 }  // namespace
