@@ -104,11 +104,12 @@ TEST_F(ComboGridPopupTest, Open_TheViewRecipesAndOrderByCardKind) {
         std::vector<bool> toggles;  // character, left object, right object, combo
     };
     // Object 21: the partner on top, traits first ("alpha" before "beast"), then the rest.
-    // Character 11: objects have no traits, so the preview's rarity leads (36, 31, 35, 34).
+    // Character 11: neither objects nor previews tell apart by traits or rarity: the partner's rarity,
+    // then its name.
     // Combo 31: its recipes' ingredients; the trait card 11 before 12.
     const std::vector<Case> cases = {
         {21, false, {13, 11, 12}, {33, 31, 32}, {true, false, false, true}},
-        {11, false, {24, 21, 23, 22}, {36, 31, 35, 34}, {false, true, false, true}},
+        {11, false, {21, 23, 24, 22}, {31, 35, 36, 34}, {false, true, false, true}},
         {31, true, {11, 12}, {21, 22}, {true, false, true, false}},
     };
     for (const Case& c : cases) {
@@ -165,7 +166,7 @@ TEST_F(ComboGridPopupTest, FilteredCard_PerKindAndView) {
     const std::vector<Case> cases = {
         {31, Kind::ByFirstCard, {11, 12}}, {31, Kind::BySecondCard, {21, 22}}, {21, Kind::ByFirstCard, {21, 21, 21}},
         {21, Kind::ByResultCard, {33, 31, 32}},
-        {11, Kind::BySecondCard, {24, 21, 23, 22}}, {11, Kind::ByResultCard, {36, 31, 35, 34}},
+        {11, Kind::BySecondCard, {21, 23, 24, 22}}, {11, Kind::ByResultCard, {31, 35, 36, 34}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.card) + " kind " + std::to_string(static_cast<int>(c.kind)));
@@ -203,7 +204,7 @@ TEST_F(ComboGridPopupTest, KindButtons_ChooseTheKindAndSetTheToggles) {
 
 TEST_F(ComboGridPopupTest, Sorts_OnTheFilteredCardAndTheirReverse) {
     // A character's partners: Blade 21 (5/5, released 50), Shield 22 (1/9, 40), Axe 23 (20/2, 30),
-    // Drum 24 (3/3, 60); unsorted they follow their previews' rarity: 24, 21, 23, 22.
+    // Drum 24 (3/3, 60); unsorted: Blade (the rarer), then by name.
     struct Case {
         TSortOrder order;
         std::vector<int> partners;
@@ -211,7 +212,7 @@ TEST_F(ComboGridPopupTest, Sorts_OnTheFilteredCardAndTheirReverse) {
     const std::vector<Case> cases = {
         {TSortOrder::Alpha, {23, 21, 24, 22}},   {TSortOrder::Attack, {23, 21, 24, 22}},
         {TSortOrder::Defense, {22, 21, 24, 23}}, {TSortOrder::Power, {23, 21, 24, 22}},
-        {TSortOrder::New, {24, 21, 22, 23}},     {TSortOrder::Foiled, {24, 21, 23, 22}},
+        {TSortOrder::New, {24, 21, 22, 23}},     {TSortOrder::Foiled, {21, 23, 24, 22}},
     };
     for (const Case& c : cases) {
         for (bool reverse : {false, true}) {
@@ -228,7 +229,7 @@ TEST_F(ComboGridPopupTest, Sorts_OnTheFilteredCardAndTheirReverse) {
         }
     }
     grid->ApplyFilter(CardFilter{});
-    EXPECT_EQ(Filtered(grid->FilteredComboCards()), (std::vector<int>{24, 21, 23, 22})) << "cleared: the built order";
+    EXPECT_EQ(Filtered(grid->FilteredComboCards()), (std::vector<int>{21, 23, 24, 22})) << "cleared: the built order";
     EXPECT_EQ(grid->_filterDescription->text(), "No Filter Applied");
 }
 
@@ -239,7 +240,7 @@ TEST_F(ComboGridPopupTest, Search_AnyLetterCaseAnywhereInTheFilteredCardsName) {
     const struct {
         const char* text;
         std::vector<int> partners;
-    } cases[] = {{"bLA", {21}}, {"E", {21, 22}}, {"ax", {23}}, {"zzz", {}}};
+    } cases[] = {{"bLA", {21}}, {"E", {21, 23, 22}}, {"ax", {23}}, {"zzz", {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         grid->FilterByName(c.text);
@@ -270,16 +271,16 @@ TEST_F(ComboGridPopupTest, MaxToggle_RaisesTheLargeCardAndRebuildsEveryPreview) 
     EXPECT_EQ(grid->_card->Level(), 2) << "Ada at her max level";
     ASSERT_EQ(grid->ComboCards().size(), before.size());
     // Blade's preview (31) now reads Ada and Blade at level 2; every preview is a new card.
-    const auto& blade = grid->ComboCards()[1];
+    const auto& blade = grid->ComboCards()[0];
     ASSERT_EQ(blade.topCard->ID, 21);
-    EXPECT_GT(blade.bottomCard->getLevel(1).Attack, before[1]);
+    EXPECT_GT(blade.bottomCard->getLevel(1).Attack, before[0]);
     for (const auto& entry : grid->ComboCards()) {
         const auto& shown = grid->_scroller->Cards();
         EXPECT_NE(std::find(shown.begin(), shown.end(), entry.bottomCard), shown.end()) << entry.bottomCard->ID;
     }
     grid->_maxButton->SetIsOn(false);
     EXPECT_EQ(grid->_card->Level(), 1);
-    EXPECT_EQ(grid->ComboCards()[1].bottomCard->getLevel(1).Attack, before[1]);
+    EXPECT_EQ(grid->ComboCards()[0].bottomCard->getLevel(1).Attack, before[0]);
 }
 
 TEST_F(ComboGridPopupTest, BadInput_NoCombosOrAnUnknownCardGiveAnEmptyGrid) {
