@@ -79,6 +79,7 @@ PrizePoolPopup& PrizePoolPopup::Init(const std::vector<std::shared_ptr<ServiceEv
             rewards_.emplace_back(view);
         }
     }
+    if (RewardsContainer) RewardsContainer->Refresh();
     if (RewardsScroller && RewardsContainer) {
         RewardsScroller->SetContentLength(RewardsContainer->innerWidth());
         engine::Transform& content = RewardsContainer->transform();
@@ -151,7 +152,7 @@ void BuildPoolPopup(GameObject& root) {
     BuildRewardCell(jackpotFrame);
     popup.JackpotReward = jackpotFrame.GetComponent<EventReward>();
 
-    GameObject& scrollerObject = Child("RewardsScroller", root, {-kPoolWidth / 2, -1.6f, 0});
+    GameObject& scrollerObject = Child("RewardsScroller", root, {0, -1.6f, 0});
     auto& scroller = scrollerObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
     scroller.SetSize({kPoolWidth, kCellSize.y});
     scroller.SetVisibleLength(kPoolWidth);
