@@ -43,3 +43,7 @@ std::shared_ptr<const ServiceEventData> ChallengeManager::GetChallenge(int chall
 bool ChallengeManager::HasDisplayedDialog(int challengeID) const {
     return engine::PlayerPrefs::GetInt("challengeDialog." + std::to_string(challengeID), 0) > 0;
 }
+
+void ChallengeManager::SetDisplayedDialog(int challengeID) {
+    engine::PlayerPrefs::SetInt("challengeDialog." + std::to_string(challengeID), 1);
+}

@@ -26,8 +26,11 @@ class ChallengeManager : public GameManager,
     std::shared_ptr<const ServiceEventData> GetChallenge(int challengeID) const override;
     // The preference "challengeDialog.<id>" is above 0.
     bool HasDisplayedDialog(int challengeID) const override;
+    // Sets that preference to 1; it survives restarts.
+    void SetDisplayedDialog(int challengeID);
 
-    // A challenge battle (ChallengeManagerBattles.cpp).
+    // A challenge battle (ChallengeManagerBattles.cpp); the first form sends no level.
+    bool StartChallenge(int challengeID, std::function<void(StartChallengeResponse&)> callback);
     // Sends "startChallenge" with the level unless it is 0; without a server nothing is sent and
     // the answer is false. The reply's battle record goes to the battle manager.
     bool StartChallenge(int challengeID, int level, std::function<void(StartChallengeResponse&)> callback);

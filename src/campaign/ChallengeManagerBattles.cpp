@@ -13,6 +13,10 @@ bool ChallengeManager::StartChallenge(int challengeID, int level,
     return true;
 }
 
+bool ChallengeManager::StartChallenge(int challengeID, std::function<void(StartChallengeResponse&)> callback) {
+    return StartChallenge(challengeID, 0, std::move(callback));
+}
+
 bool ChallengeManager::StartChallenge(int challengeID, int level, NextBattleCallback callback) {
     return StartChallenge(challengeID, level,
                           std::function<void(StartChallengeResponse&)>(

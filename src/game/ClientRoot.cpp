@@ -167,6 +167,8 @@
 // Rewarded ads: the ad manager's analytics events and crash keys, and the consent screen.
 #include "store/AdConsentPopup.h"
 #include "store/AdManager.h"
+// Prizes: the slot machine's prize pool and the single prize card.
+#include "rewards/PrizePoolPopup.h"
 
 namespace {
 
@@ -521,4 +523,7 @@ void ClientRoot::Install() {
         if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SetExceptionReportCustomKey(key, value);
     });
     AdConsentPopup::RegisterTemplate();
+    // Prizes: the slot machine's prize pool and the single prize card.
+    PrizePoolPopup::RegisterTemplate();
+    PrizeCardPopup::RegisterTemplate();
 }

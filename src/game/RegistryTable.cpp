@@ -51,7 +51,7 @@
 #include "ui/AssetBundleDownloadPopup.h"
 #include "ui/ClockNotice.h"
 #include "ui/ConfirmSyncPopup.h"
-#include "ui/ComboPopups.h"
+#include "collection/ComboPopups.h"
 #include "heroes/portraits/DeckPopups.h"
 #include "ui/PopupManager.h"
 #include "ui/UserMessages.h"

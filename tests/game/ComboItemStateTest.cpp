@@ -23,8 +23,8 @@
 #include "state/ComboManager.h"
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"
-#include "ui/ComboGridPopup.h"
-#include "ui/ComboPopups.h"
+#include "collection/ComboGridPopup.h"
+#include "collection/ComboPopups.h"
 #include "ui/PopupManager.h"
 #include "rewards/RewardChoicePopup.h"
 #include "ui/ScreenManager.h"
@@ -157,7 +157,7 @@ TEST_F(ComboItemState, ComboGrid_OpensForACardWithTheDiscoveredCards) {
     EXPECT_EQ(grid->CardID(), 101);
     EXPECT_EQ(grid->Discovered(), (std::vector<int>{101, 102, 103, 201}));
     // The recipes with 101 in "init": 4100 with the discovered 102, 4102 with the discovered 103.
-    EXPECT_EQ(grid->Grid->childCount(), 2u);
+    EXPECT_EQ(grid->ComboCards().size(), 2u);
     EXPECT_TRUE(RunUntil([] { return Managers::Popup()->visiblePopups().size() == 1; }))
         << "the loading notice is gone";
 }

@@ -1,8 +1,8 @@
-#include "ui/ComboPopups.h"
+#include "collection/ComboPopups.h"
 
 #include "core/Managers.h"
 #include "core/SLog.h"
-#include "ui/ComboGridPopup.h"
+#include "collection/ComboGridPopup.h"
 #include "ui/PopupManager.h"
 
 void ComboPopups::OnEnable() {
