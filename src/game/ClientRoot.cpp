@@ -47,6 +47,7 @@
 #include "store/SlotMachinePopup.h"
 #include "campaign/AdventurePopup.h"
 #include "campaign/QuestsPopup.h"
+#include "events/EventInfoPopup.h"
 #include "events/EventPopups.h"
 #include "guild/GuildPopups.h"
 #include "core/Messenger.h"
