@@ -168,6 +168,9 @@
 // Rewarded ads: the ad manager's analytics events and crash keys, and the consent screen.
 #include "store/AdConsentPopup.h"
 #include "store/AdManager.h"
+// The event details popup: its leaderboard rows and the rumble info popup.
+#include "engine/Templates.h"
+#include "records/PvpRankData.h"
 
 namespace {
 
@@ -522,4 +525,26 @@ void ClientRoot::Install() {
         if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SetExceptionReportCustomKey(key, value);
     });
     AdConsentPopup::RegisterTemplate();
+    // The event details popup: its ranking rows are the leaderboard's rows, and the rumble's
+    // points explanation opens the rumble info popup.
+    EventInfoPopup::SetRowMaker([](engine::GameObject& parent, const EventInfoPopup::RowSpec& spec) {
+        engine::GameObject* row = engine::Templates::Instantiate(LeaderboardEntryView::kTemplate, &parent);
+        auto* view = row ? row->GetComponent<LeaderboardEntryView>() : nullptr;
+        if (!view) return row;
+        if (spec.row)
+            view->initialize(*spec.row, spec.event, false, spec.forGuildSiege, spec.victoryPointFormat);
+        else if (spec.kind == EventInfoPopup::RowKind::Player)
+            view->initializeForPlayer(spec.event);
+        else
+            view->initializeForPlayerGuild(spec.event, spec.victoryPointFormat);
+        if (spec.row) view->IsPlayer(spec.isPlayer);
+        return row;
+    });
+    EventInfoPopup::SetGuildWarInfoOpener(
+        [](const std::string& message, const std::string& linkText, const std::string& url) -> Popup* {
+            PopupManager* popups = Managers::Popup();
+            auto* info = popups ? popups->Load<GuildWarInfoPopup>() : nullptr;
+            if (info) info->Init(message, linkText, url).Show();
+            return info;
+        });
 }
