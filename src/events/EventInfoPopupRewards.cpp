@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/SpriteKinds.h"
 #include "engine/UiButton.h"
+#include "engine/UiPressFeedback.h"
 #include "events/EventInfoPopup.h"
 #include "events/EventRankViews.h"
 #include "events/EventViewMath.h"
@@ -241,6 +242,8 @@ void EventInfoPopup::PopulateRewardsStrip(const RewardPtr& reward, engine::Layou
         cell.Icon = &icon.AddComponent<engine::SpriteView>();
         cell.Icon->SetSize(kCellSize);
         cell.Text = &Text(object, "Text", {0, -0.45f, 0});
+        cell.TapFeedback = &object.AddComponent<engine::PressFeedback>();
+        cell.TapFeedback->SetEnabled(false);
         cell.init(reward, part.Type, part.Index);
         const bool card = part.Type == EventRewardType::Card || (ordered && part.Type == EventRewardType::Foil);
         const auto& list = part.Type == EventRewardType::Foil ? reward->Foils : reward->Cards;
