@@ -9,6 +9,7 @@
 
 #include "ClientFixture.h"
 #include "arena/LeaderboardEntryView.h"
+#include "collection/DeckSelectPopup.h"
 #include "core/Managers.h"
 #include "services/DebugController.h"
 #include "records/PvpRankData.h"
@@ -506,6 +507,33 @@ TEST_F(EventInfoPopupClient, BadInputOpensWithDefaults) {
     deckPopup.ShowSelectDeckPopup();
     RunUntil([] { return false; }, 5);
     EXPECT_GE(popups.openPopupCount(), 1);
+}
+
+TEST_F(EventInfoPopupClient, TheDefenseDeckIsSentOnlyWhenChanged) {
+    BootHome();
+    auto event = Managers::Events()->GetEvent(20);
+    event->DefenseDeckAvailable = true;
+    engine::Handle<EventInfoPopup> popup(&Open(event));
+    EXPECT_TRUE(popup->DefenseDeckNotificationBadge->activeSelf()) << "no defense deck for the event yet";
+    for (std::size_t expected : {1u, 1u}) {
+        SCOPED_TRACE(expected);
+        popup->ShowSelectDeckPopup();
+        DeckSelectPopup* chooser = WaitFor<DeckSelectPopup>();
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_NE(chooser->TitleText->text().find("Fog Trial Defense Deck Selection"), std::string::npos);
+        chooser->Hide();
+        ASSERT_TRUE(RunUntil([&] { return server_->RequestsFor("setDefenseDeck").size() == expected; }));
+        // Back once the reply is handled, with the deck recorded for the event.
+        ASSERT_TRUE(RunUntil([&] {
+            return popup && popup->State == Popup::TState::Visible && Managers::Popup()->openPopupCount() == 1 &&
+                   Managers::Deck()->UserDefenseDeckTypes() &&
+                   Managers::Deck()->UserDefenseDeckTypes()->DeckTypeDict.count(20) > 0;
+        }));
+    }
+    // The same deck chosen again sent nothing more.
+    RunUntil([] { return false; }, 20);
+    EXPECT_EQ(server_->RequestsFor("setDefenseDeck").size(), 1u);
+    EXPECT_FALSE(popup->DefenseDeckNotificationBadge->activeSelf());
 }
 
 }  // namespace
