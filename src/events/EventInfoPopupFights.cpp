@@ -263,6 +263,7 @@ void EventInfoPopup::FillRows(RankingPanel& panel, int which, GetRankingsRespons
         }
         panel.Container->AddFixedSize(*made, {7.4f, 0.8f});
     }
+    panel.Container->Refresh();
     if (panel.Scroller) panel.Scroller->SetContentLength(panel.Container->innerHeight());
     if (which == kGuild) return;
     SetActive(panel.EmptyText, reply.Rankings.empty());

@@ -262,6 +262,7 @@ void EventInfoPopup::PopulateRewardsStrip(const RewardPtr& reward, engine::Layou
         object.GetComponent<engine::Button>()->onClick.AddListener(cell, [&cell](engine::Vector2) { cell.OnTap(); });
         strip->AddFixedSize(object, kCellSize);
     }
+    strip->Refresh();
     if (auto* scroller = strip->gameObject().parent() ? strip->gameObject().parent()->GetComponent<engine::ScrollArea>()
                                                       : nullptr) {
         scroller->SetContentLength(strip->innerWidth());
@@ -299,6 +300,7 @@ void EventInfoPopup::InitTiersTab() {
         });
         TierList->AddFixedSize(view.gameObject(), kTierSize);
     }
+    TierList->Refresh();
     if (TierScroller) TierScroller->SetContentLength(TierList->innerHeight());
 }
 
@@ -323,6 +325,7 @@ void EventInfoPopup::InitMilestonesTab() {
         });
         MilestoneList->AddFixedSize(view.gameObject(), kTierSize);
     }
+    MilestoneList->Refresh();
     if (MilestoneScroller) MilestoneScroller->SetContentLength(MilestoneList->innerHeight());
 }
 

@@ -26,6 +26,13 @@ constexpr engine::Vector2 kButtonSize{1.8f, 0.6f};
 constexpr engine::Vector2 kTabSize{1.7f, 0.55f};
 constexpr engine::Vector2 kListSize{7.6f, 3.4f};
 
+// A holder of loaded art, at icon size.
+AssetPrefab& Icon(GameObject& parent, const char* name, engine::Vector3 at, float scale = 0.08f) {
+    GameObject& object = Child(name, parent, at);
+    object.transform().SetLocalScale({scale, scale, 1});
+    return object.AddComponent<AssetPrefab>();
+}
+
 GameObject& Button(GameObject& parent, const char* name, const char* label, engine::Vector3 at,
                    std::function<void()> action, engine::Vector2 size = kButtonSize) {
     GameObject& object = Child(name, parent, at);
@@ -91,28 +98,28 @@ EventInfoPopup::Requirement Requirement(GameObject& parent, const char* name, en
 void Build(GameObject& root) {
     auto& popup = root.AddComponent<EventInfoPopup>();
     GameObject& main = Child("MainPanel", root);
-    main.AddComponent<engine::SpriteView>("dialog_blue").SetSize({10, 8});
+    main.AddComponent<engine::SpriteView>("dialog_blue").SetSize({10, 8.6f});
     auto* self = &popup;
 
     // The top panel: title, description, picture, time, rank and points, store item.
     GameObject& top = Child("TopPanel", main, {0, EventInfoPopup::TOP_PANEL_UPPER_Y, 0});
     popup.TopPanel = &top;
-    popup.TitleTextCenter = &Text(top, "TitleTextCenter", {}, {0, 0.3f, 0});
-    popup.TitleTextSide = &Text(top, "TitleTextSide", {}, {-1.6f, 0.3f, 0});
-    popup.EventImage = &Child("EventImage", top, {-3.8f, -0.4f, 0}).AddComponent<AssetPrefab>();
-    GameObject& time = Child("TimeFrame", top, {0, -0.3f, 0});
+    popup.TitleTextCenter = &Text(top, "TitleTextCenter", {}, {0, 0.45f, 0});
+    popup.TitleTextSide = &Text(top, "TitleTextSide", {}, {-1.6f, 0.45f, 0});
+    popup.EventImage = &Icon(top, "EventImage", {-4.0f, 0.2f, 0}, 0.15f);
+    GameObject& time = Child("TimeFrame", top, {0, -0.15f, 0});
     popup.TimeFrame = &time;
     popup.TimeText = &Text(time, "TimeText");
-    GameObject& rank = Child("RankDisplay", top, {2.6f, -0.3f, 0});
+    GameObject& rank = Child("RankDisplay", top, {2.6f, -0.15f, 0});
     auto& rankDisplay = rank.AddComponent<EventRankDisplay>();
     Child("Frame", rank).AddComponent<engine::SpriteView>("rank_frame").SetSize({1.2f, 0.5f});
     rankDisplay.RankText = &Text(rank, "Rank", {}, {0.4f, 0, 0});
-    rankDisplay.IconAsset = &Child("Icon", rank, {-0.3f, 0, 0}).AddComponent<AssetPrefab>();
+    rankDisplay.IconAsset = &Icon(rank, "Icon", {-0.3f, 0, 0});
     popup.RankDisplay = &rankDisplay;
-    GameObject& points = Child("PointsDisplay", top, {3.9f, -0.3f, 0});
+    GameObject& points = Child("PointsDisplay", top, {3.9f, -0.15f, 0});
     auto& pointsDisplay = points.AddComponent<EventPointsDisplay>();
     pointsDisplay.PointsText = &Text(points, "PointsText", {}, {0.4f, 0, 0});
-    pointsDisplay.Icon = &Child("Icon", points, {-0.3f, 0, 0}).AddComponent<AssetPrefab>();
+    pointsDisplay.Icon = &Icon(points, "Icon", {-0.3f, 0, 0});
     popup.PointsDisplay = &pointsDisplay;
     GameObject& shop = Child("ShopItem", top, {3.6f, 0.3f, 0});
     shop.AddComponent<engine::SpriteView>("btn_blue").SetSize({1.6f, 0.6f});
@@ -122,7 +129,7 @@ void Build(GameObject& root) {
     shop.SetActive(false);
 
     // The tabs.
-    GameObject& tabs = Child("Tabs", main, {-3.6f, 2.3f, 0});
+    GameObject& tabs = Child("Tabs", main, {-3.6f, 1.95f, 0});
     auto& group = tabs.AddComponent<engine::ToggleGroup>();
     const char* tabNames[] = {"OverviewTab", "RankingsTab", "GuildTab", "WarLogTab", "RewardsTab"};
     const char* tabLabels[] = {"Overview", "Rankings", "Guild", "War Log", "Rewards"};
@@ -150,13 +157,13 @@ void Build(GameObject& root) {
     GameObject& rewards = Child("BattleRewards", overview, {-2.6f, 1.1f, 0});
     auto& battleRewards = rewards.AddComponent<ChallengeRewardDisplay>();
     battleRewards.PointsDisplay = &Child("Points", rewards);
-    battleRewards.PointsIconAsset = &Child("Icon", *battleRewards.PointsDisplay, {-0.3f, 0, 0}).AddComponent<AssetPrefab>();
+    battleRewards.PointsIconAsset = &Icon(*battleRewards.PointsDisplay, "Icon", {-0.3f, 0, 0});
     battleRewards.PointsQuantityText = &Text(*battleRewards.PointsDisplay, "Quantity", {}, {0.3f, 0, 0});
     battleRewards.ItemDisplay = &Child("Item", rewards, {1.2f, 0, 0});
-    battleRewards.ItemIconAsset = &Child("Icon", *battleRewards.ItemDisplay, {-0.3f, 0, 0}).AddComponent<AssetPrefab>();
+    battleRewards.ItemIconAsset = &Icon(*battleRewards.ItemDisplay, "Icon", {-0.3f, 0, 0});
     battleRewards.ItemQuantityText = &Text(*battleRewards.ItemDisplay, "Quantity", {}, {0.3f, 0, 0});
     battleRewards.ItemDisplay2 = &Child("Item2", rewards, {2.4f, 0, 0});
-    battleRewards.ItemIconAsset2 = &Child("Icon", *battleRewards.ItemDisplay2, {-0.3f, 0, 0}).AddComponent<AssetPrefab>();
+    battleRewards.ItemIconAsset2 = &Icon(*battleRewards.ItemDisplay2, "Icon", {-0.3f, 0, 0});
     battleRewards.ItemQuantityText2 = &Text(*battleRewards.ItemDisplay2, "Quantity", {}, {0.3f, 0, 0});
     battleRewards.LevelUnlockMessageText = &Text(rewards, "LevelUnlockMessage", {}, {1.2f, -0.5f, 0});
     popup.BattleRewards = &battleRewards;
@@ -168,7 +175,7 @@ void Build(GameObject& root) {
     }
     GameObject& energy = Child("EnergyBar", overview, {2.4f, 1.1f, 0});
     auto& bar = energy.AddComponent<ChallengeEnergyBar>();
-    bar.IconAsset = &Child("Icon", energy, {-1.0f, 0, 0}).AddComponent<AssetPrefab>();
+    bar.IconAsset = &Icon(energy, "Icon", {-1.0f, 0, 0});
     bar.TimeFrame = &Child("TimeFrame", energy, {0, -0.4f, 0});
     bar.TimeText = &Text(*bar.TimeFrame, "Time");
     bar.progressText = &Text(energy, "Value");
@@ -189,8 +196,8 @@ void Build(GameObject& root) {
     GameObject& summary = Child("RewardSummary", overview, {-2.2f, -1.8f, 0});
     popup.SummaryTitle = &Text(summary, "Title", {}, {0, 0.5f, 0});
     popup.SummaryRequirement = Requirement(summary, "Requirement", {0, 0, 0});
-    popup.SummaryPointsIcon = &Child("PointsIcon", summary, {-1.6f, 0, 0}).AddComponent<AssetPrefab>();
-    popup.RankIcon = &Child("RankIcon", summary, {-1.6f, 0.3f, 0}).AddComponent<AssetPrefab>();
+    popup.SummaryPointsIcon = &Icon(summary, "PointsIcon", {-1.6f, 0, 0});
+    popup.RankIcon = &Icon(summary, "RankIcon", {-1.6f, 0.3f, 0});
     popup.RankBadge = &Child("RankBadge", summary, {-1.6f, 0.3f, 0});
     popup.RankBadge->AddComponent<engine::SpriteView>().SetSize({0.5f, 0.5f});
     popup.RankBadgeFrame = &Child("RankBadgeFrame", summary, {-1.6f, 0.3f, 0});
@@ -202,7 +209,7 @@ void Build(GameObject& root) {
     popup.FightButtonGroup = &fights;
     Button(fights, "FightButton", "Fight", {0, 0, 0}, [self] { self->OnFight(); });
     Button(fights, "AutoBattleButton", "Auto", {0, 0.7f, 0}, [self] { self->OnAutoFight(); });
-    Button(fights, "SwapDeckButton", "Deck", {-2.0f, 0, 0}, [self] { self->OnSwapDeck(); });
+    Button(fights, "SwapDeckButton", "Deck", {-2.0f, 0.7f, 0}, [self] { self->OnSwapDeck(); });
     GameObject& squad = Child("HeroSquadFightButtonGroup", overview, {2.6f, -2.3f, 0});
     popup.HeroSquadFightButtonGroup = &squad;
     Button(squad, "FightButton", "Fight", {0, 0, 0}, [self] { self->OnFight(); });
@@ -212,13 +219,13 @@ void Build(GameObject& root) {
     popup.GuildSiegeCloseButton =
         &Button(overview, "GuildSiegeCloseButton", "Close", {2.6f, -2.3f, 0}, [self] { self->Hide(); });
     popup.GuildWarInfoButton =
-        &Button(top, "GuildWarInfoButton", "?", {1.6f, -0.3f, 0}, [self] { self->ShowGuildWarInfo(); }, {0.5f, 0.5f});
+        &Button(top, "GuildWarInfoButton", "?", {1.6f, -0.15f, 0}, [self] { self->ShowGuildWarInfo(); }, {0.5f, 0.5f});
     popup.DefenseDeckButton =
         &Button(overview, "DefenseDeckButton", "Defense", {0.4f, -2.3f, 0}, [self] { self->ShowSelectDeckPopup(); });
     popup.DefenseDeckNotificationBadge = &Child("Badge", *popup.DefenseDeckButton, {0.8f, 0.25f, 0});
     popup.DefenseDeckNotificationBadge->AddComponent<engine::SpriteView>("badge_new").SetSize({0.3f, 0.3f});
     Button(overview, "CardsButton", "Cards", {-1.6f, -2.3f, 0}, [self] { self->ShowCards(); });
-    Button(main, "InfoButton", "i", {4.3f, 2.3f, 0}, [self] { self->OnInfoTap(); }, {0.5f, 0.5f});
+    Button(main, "InfoButton", "i", {4.4f, 1.95f, 0}, [self] { self->OnInfoTap(); }, {0.5f, 0.5f});
 
     // Rankings, with its sub-tabs; the guild's members; the war log.
     GameObject& rankings = *popup.TabPanels[1];
@@ -250,12 +257,12 @@ void Build(GameObject& root) {
     popup.MilestoneScroller = scroller;
     GameObject& details = Child("RewardDetails", main, {0, -2.9f, 0});
     popup.RewardDetails = &details;
-    popup.RewardDetailsTitle = &Text(details, "Title", {}, {0, 0.5f, 0});
-    popup.RewardDetailsMessage = &Text(details, "Message", {}, {2.4f, 0.5f, 0});
+    popup.RewardDetailsTitle = &Text(details, "Title", {}, {-2.2f, 0.55f, 0});
+    popup.RewardDetailsMessage = &Text(details, "Message", {}, {1.6f, 0.55f, 0});
     popup.DetailsRequirement = Requirement(details, "Requirement", {0, 0.06f, 0});
     popup.RewardDetailsStrip = &List(details, "Strip", {0, -0.5f, 0}, {6.0f, 1.1f}, nullptr, true);
 
-    GameObject& close = Child("CloseButton", main, {4.7f, 3.7f, 0});
+    GameObject& close = Child("CloseButton", main, {4.7f, 4.0f, 0});
     close.AddComponent<engine::SpriteView>("btn_red").SetSize({0.6f, 0.6f});
     Text(close, "Label", "X");
     Tappable(close, {0.6f, 0.6f}).onClick.AddListener(popup, [self](engine::Vector2) { self->Hide(); });

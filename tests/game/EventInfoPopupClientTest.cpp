@@ -350,7 +350,7 @@ TEST_F(EventInfoPopupClient, RankingsAreAskedOncePerListAndAgainAfterARefusal) {
     brawl->HasRankings = true;
     server_->ScriptReplies("getRankings",
                            {fixture::FixtureReply::Text(R"({"result":false,"message":"getRankings"})"),
-                            fixture::FixtureReply::Text(nlohmann::json::parse(ReplyFile("getRankings-event-61.json")).dump())});
+                            fixture::FixtureReply::Text(nlohmann::json::parse(ReplyFile("getRankings-event-68.json")).dump())});
     EventInfoPopup& popup = Open(brawl);
     popup.SelectTab(Tabs::Rankings);
     ASSERT_TRUE(RunUntil([&] { return server_->RequestsFor("getRankings").size() == 1; }));
