@@ -1,6 +1,6 @@
 #pragma once
-// The event news popup (every running event of the events island, a challenge picked from it is
-// reported) and the details popup of one event.
+// The event news popup: every running event of the events island; a challenge picked from it is
+// reported.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,24 +32,4 @@ class EventNewsPopup : public Popup {
 
   private:
     std::vector<EventPtr> events_;
-};
-
-class EventInfoPopup : public Popup {
-  public:
-    static constexpr const char* kTemplate = "Prefabs/Popups/EventInfoPopup";
-
-    engine::Handle<engine::Label> Title;
-    engine::Handle<engine::Label> Description;
-
-    using Popup::Init;
-    EventInfoPopup& Init(std::shared_ptr<ServiceEventData> event);
-    // The event's featured cards; the scoring actions of an economy challenge.
-    void ShowCards();
-    void ShowScoring();
-    const std::shared_ptr<ServiceEventData>& Event() const { return event_; }
-
-    static void RegisterTemplate();
-
-  private:
-    std::shared_ptr<ServiceEventData> event_;
 };

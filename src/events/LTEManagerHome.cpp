@@ -2,6 +2,7 @@
 // events island and whether the player has seen them, and the event popups.
 #include "core/Managers.h"
 #include "engine/PlayerPrefs.h"
+#include "events/EventInfoPopup.h"
 #include "events/EventPopups.h"
 #include "events/LTEManager.h"
 #include "net/TimeManager.h"

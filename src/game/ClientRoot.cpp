@@ -47,6 +47,7 @@
 #include "store/SlotMachinePopup.h"
 #include "campaign/AdventurePopup.h"
 #include "campaign/QuestsPopup.h"
+#include "events/EventInfoPopup.h"
 #include "events/EventPopups.h"
 #include "guild/GuildPopups.h"
 #include "core/Messenger.h"
@@ -169,6 +170,9 @@
 #include "store/AdManager.h"
 // Prizes: the slot machine's prize pool and the single prize card.
 #include "rewards/PrizePoolPopup.h"
+// The event details popup: its leaderboard rows and the rumble info popup.
+#include "engine/Templates.h"
+#include "records/PvpRankData.h"
 
 namespace {
 
@@ -526,4 +530,26 @@ void ClientRoot::Install() {
     // Prizes: the slot machine's prize pool and the single prize card.
     PrizePoolPopup::RegisterTemplate();
     PrizeCardPopup::RegisterTemplate();
+    // The event details popup: its ranking rows are the leaderboard's rows, and the rumble's
+    // points explanation opens the rumble info popup.
+    EventInfoPopup::SetRowMaker([](engine::GameObject& parent, const EventInfoPopup::RowSpec& spec) {
+        engine::GameObject* row = engine::Templates::Instantiate(LeaderboardEntryView::kTemplate, &parent);
+        auto* view = row ? row->GetComponent<LeaderboardEntryView>() : nullptr;
+        if (!view) return row;
+        if (spec.row)
+            view->initialize(*spec.row, spec.event, false, spec.forGuildSiege, spec.victoryPointFormat);
+        else if (spec.kind == EventInfoPopup::RowKind::Player)
+            view->initializeForPlayer(spec.event);
+        else
+            view->initializeForPlayerGuild(spec.event, spec.victoryPointFormat);
+        if (spec.row) view->IsPlayer(spec.isPlayer);
+        return row;
+    });
+    EventInfoPopup::SetGuildWarInfoOpener(
+        [](const std::string& message, const std::string& linkText, const std::string& url) -> Popup* {
+            PopupManager* popups = Managers::Popup();
+            auto* info = popups ? popups->Load<GuildWarInfoPopup>() : nullptr;
+            if (info) info->Init(message, linkText, url).Show();
+            return info;
+        });
 }

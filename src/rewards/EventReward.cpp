@@ -147,6 +147,12 @@ void EventReward::init(std::shared_ptr<const ServiceEventRewardData> reward, Eve
     }
 }
 
+void EventReward::SetOnTap(TapHandler handler) {
+    onTap_ = std::move(handler);
+    if (!TapFeedback) TapFeedback = gameObject().GetComponent<engine::PressFeedback>();
+    if (TapFeedback) TapFeedback->SetEnabled(true);
+}
+
 void EventReward::OnTap() {
     if (onTap_) onTap_(model_);
 }

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/UiLabel.h"
+#include "engine/UiPressFeedback.h"
 #include "engine/UiSpriteView.h"
 #include "records/ServiceEventRewardData.h"
 
@@ -18,12 +19,16 @@ class EventReward : public engine::Component {
     engine::Handle<engine::SpriteView> Icon;
     // The count under the art ("+800", "x3"); hidden when the kind shows none.
     engine::Handle<engine::Label> Text;
+    // The press tween of a cell that answers taps; off until a tap handler is set. The cell's own
+    // when unset.
+    engine::Handle<engine::PressFeedback> TapFeedback;
 
     // A part the reward does not hold (an index past its list, an unknown card or item) leaves
     // the cell without art, logged.
     void init(std::shared_ptr<const ServiceEventRewardData> reward, EventRewardType kind, int index);
 
-    void SetOnTap(TapHandler handler) { onTap_ = std::move(handler); }
+    // Also switches the tap feedback on.
+    void SetOnTap(TapHandler handler);
     void OnTap();
 
     const std::shared_ptr<const ServiceEventRewardData>& model() const { return model_; }

@@ -8,6 +8,7 @@
 #include "engine/UiLayout.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
+#include "engine/UiPressFeedback.h"
 #include "rewards/EventReward.h"
 #include "rewards/MailboxItemView.h"
 #include "rewards/MailboxPopup.h"
@@ -49,6 +50,8 @@ void BuildRewardCell(GameObject& root) {
     cell.Icon = &Child("Icon", root, {0, 0.2f, 0}).AddComponent<engine::SpriteView>();
     cell.Text = &Text(root, "Text", {}, {0, -0.55f, 0});
     cell.Text->SetFontSize(cell.Text->fontSize() * 0.6f);
+    cell.TapFeedback = &root.AddComponent<engine::PressFeedback>();
+    cell.TapFeedback->SetEnabled(false);
 }
 
 GameObject& ActionButton(GameObject& parent, const char* name, const char* label, float x) {

@@ -10,7 +10,11 @@
 // The fixture reads the event records.
 #include "EventsFixture.h"
 #include "battle/BoardBadges.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/UiButton.h"
+#include "engine/UiPressFeedback.h"
 #include "events/ChallengeBars.h"
 #include "events/EventEntries.h"
 #include "events/EventRankViews.h"
@@ -227,6 +231,32 @@ TEST_F(EventViewsTest, RewardCells_UnknownKindsAndItemsLogAndStayEmpty) {
     cell.init(Reward(R"({"gold":5})"), static_cast<EventRewardType>(42), 0);
     EXPECT_EQ(cell.description(), "");
     EXPECT_TRUE(log.Contains("unknown reward kind 42"));
+}
+
+TEST_F(EventViewsTest, RewardCells_PressFeedbackOnlyOnceTheyTakeTaps) {
+    Catalogues catalogues;
+    auto& cell = View<EventReward>("Cell");
+    cell.gameObject().AddComponent<engine::Button>().SetSize({100, 100});
+    auto& feedback = cell.gameObject().AddComponent<engine::PressFeedback>();
+    feedback.SetEnabled(false);
+    cell.init(Reward(R"({"gold":5})"), EventRewardType::Coins, 0);
+    Step();
+    auto& input = engine().input();
+    std::vector<float> pressed;
+    int taps = 0;
+    for (bool handler : {false, true}) {
+        if (handler) cell.SetOnTap([&taps](const auto&) { ++taps; });
+        input.InjectTouch({0, {10, 10}, engine::TouchPhase::Began});
+        AdvanceSeconds(0.2);
+        pressed.push_back(cell.transform().localScale().x);
+        input.InjectTouch({0, {10, 10}, engine::TouchPhase::Ended});
+        AdvanceSeconds(0.2);
+        EXPECT_FLOAT_EQ(cell.transform().localScale().x, 1.0f);
+    }
+    EXPECT_EQ(pressed, (std::vector<float>{1.0f, 0.95f}));
+    EXPECT_TRUE(feedback.enabled());
+    cell.OnTap();
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(EventViewsTest, TierRows_ColourTheirRequirementsByTheStanding) {

@@ -12,7 +12,7 @@
 #include "events/BGEPopups.h"
 #include "events/ChallengeBars.h"
 #include "events/EventCardsPopup.h"
-#include "events/EventPopups.h"
+#include "events/EventInfoPopup.h"
 #include "events/EventRankViews.h"
 #include "events/LTEManager.h"
 #include "records/Card.h"

@@ -13,7 +13,7 @@
 #include "core/Messenger.h"
 #include "engine/Tween.h"
 #include "engine/TweenTo.h"
-#include "events/EventPopups.h"
+#include "events/EventInfoPopup.h"
 #include "events/LTEManager.h"
 #include "guild/GuildWarManager.h"
 #include "guild/war/GuildMatchRankingsPopup.h"

@@ -11,7 +11,7 @@
 #include "engine/Tween.h"
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
-#include "events/EventPopups.h"
+#include "events/EventInfoPopup.h"
 #include "guild/GuildWarManager.h"
 #include "guild/war/GuildMatchRankingsPopup.h"
 #include "guild/war/GuildWarDeckPopup.h"
