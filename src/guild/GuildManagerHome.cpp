@@ -72,24 +72,12 @@ void RegisterTitled(std::function<void(engine::GameObject&)> entries = {}) {
 
 }  // namespace
 
-GuildTitledPopup& GuildTitledPopup::Init(const std::string& title) {
-    Popup::Init();
-    if (Title) Title->SetText(title);
-    return *this;
-}
-
-void JoinGuildPopup::SelectTab(int tab) {
-    if (tab >= 0 && tab < kTabCount) selectedTab_ = tab;
-}
-
-void JoinGuildPopup::OnAfterShow() {
-    Popup::OnAfterShow();
-    ++afterShowCount_;
-    if (AfterShow) AfterShow();
+namespace guildpopups {
+void RegisterGrownTemplates();
 }
 
 void GuildPopups::RegisterTemplates() {
-    RegisterTitled<GuildPopup>();
+    guildpopups::RegisterGrownTemplates();
     RegisterTitled<GuildEventsPopup>([](engine::GameObject& root) {
         // The rumble entry, placed by name: the button lives above the guild folder.
         if (!engine::ComponentTypes::IsRegistered("GuildWarButton")) return;
@@ -97,7 +85,6 @@ void GuildPopups::RegisterTemplates() {
         rumble.transform().SetLocalPosition({0, 0.8f, -0.1f});
         engine::ComponentTypes::AddTo(rumble, "GuildWarButton", nlohmann::json::object());
     });
-    RegisterTitled<JoinGuildPopup>();
 }
 
 std::string GuildManager::BadgeSpriteName() const {
@@ -116,7 +103,17 @@ void GuildManager::ShowGuildPopup() {
         OpenJoinGuildPopup();
         return;
     }
-    ShowTitled<GuildPopup>(Guild->Name.c_str());
+    if (_guildPopup) {
+        _guildPopup->Show();
+        return;
+    }
+    PopupManager* popups = Managers::Popup();
+    ::GuildPopup* popup = popups ? popups->Load<::GuildPopup>() : nullptr;
+    if (!popup) return;
+    popup->DontDestroyOnHide = true;
+    _guildPopup = popup;
+    popup->Init(Quobbly::Utils::LocalizationUtil::LocalizeUI("Guild"));
+    popup->Show();
 }
 
 void GuildManager::ShowJoinGuildPopup() {
