@@ -5,11 +5,13 @@
 #include "campaign/AchievementManager.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
+#include "core/PlayerText.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "guild/ChatManager.h"
 #include "guild/GuildManager.h"
+#include "guild/GuildEventEntries.h"
 #include "guild/GuildPopups.h"
 #include "guild/GuildSiegeManager.h"
 #include "guild/GuildWarManager.h"
@@ -24,9 +26,6 @@
 #include "ui/ScreenManager.h"
 
 namespace {
-
-// The siege's row of the guild events list.
-constexpr const char* kSiegeEntryTemplate = "Prefabs/GuildEventEntrySiege";
 
 bool GuildsLocked() {
     PlayerManager* player = Managers::Player();
@@ -50,26 +49,6 @@ T* ShowTitled(const char* title) {
     return popup;
 }
 
-template <class T>
-void RegisterTitled(std::function<void(engine::GameObject&)> entries = {}) {
-    if (engine::Templates::IsRegistered(T::kTemplate)) return;
-    engine::Templates::Register(T::kTemplate, [entries](engine::GameObject& root) {
-        auto& popup = root.AddComponent<T>();
-        engine::GameObject& title = engine::GameObject::Create("Title", &root);
-        title.transform().SetLocalPosition({0, 2.5f, 0});
-        popup.Title = &title.AddComponent<engine::Label>();
-        engine::GameObject& close = engine::GameObject::Create("CloseButton", &root);
-        close.transform().SetLocalPosition({3.5f, 2.5f, 0});
-        close.AddComponent<engine::Button>().onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
-        if (entries) entries(root);
-        // The guild events list: the siege's row, when the siege screen brought its template.
-        if constexpr (std::is_same_v<T, GuildEventsPopup>) {
-            if (engine::Templates::IsRegistered(kSiegeEntryTemplate))
-                engine::Templates::Instantiate(kSiegeEntryTemplate, &root);
-        }
-    });
-}
-
 }  // namespace
 
 namespace guildpopups {
@@ -78,13 +57,7 @@ void RegisterGrownTemplates();
 
 void GuildPopups::RegisterTemplates() {
     guildpopups::RegisterGrownTemplates();
-    RegisterTitled<GuildEventsPopup>([](engine::GameObject& root) {
-        // The rumble entry, placed by name: the button lives above the guild folder.
-        if (!engine::ComponentTypes::IsRegistered("GuildWarButton")) return;
-        engine::GameObject& rumble = engine::GameObject::Create("RumbleButton", &root);
-        rumble.transform().SetLocalPosition({0, 0.8f, -0.1f});
-        engine::ComponentTypes::AddTo(rumble, "GuildWarButton", nlohmann::json::object());
-    });
+    GuildEventEntries::RegisterTemplates();
 }
 
 std::string GuildManager::BadgeSpriteName() const {
@@ -112,7 +85,7 @@ void GuildManager::ShowGuildPopup() {
     if (!popup) return;
     popup->DontDestroyOnHide = true;
     _guildPopup = popup;
-    popup->Init(Quobbly::Utils::LocalizationUtil::LocalizeUI("Guild"));
+    popup->Init(PlayerText::Neutralise(Guild->Name));
     popup->Show();
 }
 

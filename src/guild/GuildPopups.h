@@ -276,9 +276,29 @@ class GuildPopup : public GuildTitledPopup {
     engine::Lifetime listener_;
 };
 
+class GuildEventEntry;
+
 class GuildEventsPopup : public GuildTitledPopup {
   public:
     static constexpr const char* kTemplate = "Prefabs/Popups/GuildEventsPopup";
+
+    engine::Handle<engine::Label> _guildName;
+    engine::Handle<engine::ScrollArea> _scrollArea;
+    engine::Handle<engine::LayoutContainer> _itemsContainer;
+    engine::Vector2 EntrySize{3.2f, 4.6f};
+
+    using GuildTitledPopup::Init;
+    GuildEventsPopup& Init(const std::string& title);
+    // The entries in the list's order, once placed.
+    std::vector<GuildEventEntry*> entries() const;
+    bool entriesPlaced() const { return placed_; }
+
+  private:
+    engine::Routine InstantiateEntries();
+    bool listening_ = false;
+    bool placed_ = false;
+    std::vector<engine::Handle<GuildEventEntry>> entries_;
+    engine::Lifetime listener_;
 };
 
 namespace GuildPopups {
