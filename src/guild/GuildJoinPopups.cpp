@@ -76,6 +76,8 @@ Row* GuildRowList<Row>::At(std::size_t index) {
     engine::GameObject* object = engine::Templates::Instantiate(Template, &Container->gameObject());
     Row* row = object ? object->GetComponent<Row>() : nullptr;
     if (!row) return nullptr;
+    // Numbered, so that each row has a path of its own.
+    object->SetName(object->name() + std::to_string(rows.size()));
     object->SetActive(true);
     Container->AddFixedSize(*object, RowSize);
     rows.emplace_back(row);
