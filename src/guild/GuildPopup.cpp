@@ -93,6 +93,7 @@ GuildPopup& GuildPopup::Init(const std::string& title) {
         Shown(GuildSiegePanel, false);
     }
     SelectTab(island ? Events : Overview);
+    updateWhileHidden_ = false;
     if (GuildManager* guilds = Managers::Guild()) guilds->UpdateGuild();
     return *this;
 }
@@ -124,15 +125,21 @@ void GuildPopup::OnShow() {
         _lastSelectedPlayerId = last;
         last.reset();
     }
+    // The first show waits for the update Init asked for, unless it came while the popup was
+    // still on its way in.
     if (_hasJustAwake) {
         _hasJustAwake = false;
-        return;
+        if (!updateWhileHidden_) return;
     }
     OnGuildUpdate();
 }
 
 void GuildPopup::OnGuildUpdate() {
-    if (IsHidden()) return;
+    if (IsHidden()) {
+        updateWhileHidden_ = true;
+        return;
+    }
+    updateWhileHidden_ = false;
     const GuildManager* guilds = Managers::Guild();
     if (!guilds || !guilds->Guild) {
         GuildPopups::Message(

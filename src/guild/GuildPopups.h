@@ -269,6 +269,7 @@ class GuildPopup : public GuildTitledPopup {
 
     bool created_ = false;
     bool _hasJustAwake = true;
+    bool updateWhileHidden_ = false;
     bool _elementFocused = false;
     std::optional<int> _lastSelectedPlayerId;
     int selectedTab_ = 1;

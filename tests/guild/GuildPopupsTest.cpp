@@ -331,6 +331,17 @@ TEST_F(GuildPopupsTest, TabsMembersAndScrollBackAfterAGuildBattle) {
     EXPECT_FALSE(GuildBattles::LastGuildBattleUser());
 }
 
+TEST_F(GuildPopupsTest, AnUpdateBeforeTheFirstShowStillFillsTheLists) {
+    Guild(10);
+    GuildPopup& popup = Open(*popups);
+    // The refresh Init asked for is answered before the popup has shown.
+    Guild(10);
+    popup.Show();
+    ASSERT_TRUE(StepUntil([&] { return popup.listsFilled() >= 3; }));
+    EXPECT_EQ(popup.Members.ActiveCount(), 2u);
+    EXPECT_TRUE(Shown(popup.OverviewPanel) || Shown(popup.EventsPanel));
+}
+
 TEST_F(GuildPopupsTest, HidingWhileFillingKeepsTheRoutinesAndLosingTheGuildCloses) {
     Guild(0);
     GuildPopup& popup = Open(*popups);
