@@ -203,7 +203,13 @@ void GuildEventEntryRumble::Init() {
             if (GuildWarManager* w = Managers::GuildWar()) w->GoToGuildWar();
         });
     OnUpdateGuildRumbleStatus();
-    timer_ = StartCoroutine(RumbleTimer());
+    initialised_ = true;
+    // An entry made inside a popup still on its way in starts its refresh once it is shown.
+    if (gameObject().activeInHierarchy()) timer_ = StartCoroutine(RumbleTimer());
+}
+
+void GuildEventEntryRumble::OnEnable() {
+    if (initialised_ && !timer_.IsRunning()) timer_ = StartCoroutine(RumbleTimer());
 }
 
 engine::Routine GuildEventEntryRumble::RumbleTimer() {
@@ -289,7 +295,13 @@ void GuildEventEntrySiege::Init() {
                                 RIBBON_PREFAB, config ? config->HomeGuildSiegeAsset : std::nullopt, {}, {}, {}, [self] {
                                     if (self) self->TryGoToSiege();
                                 });
-    timer_ = StartCoroutine(RefreshRoutine());
+    Refresh();
+    initialised_ = true;
+    if (gameObject().activeInHierarchy()) timer_ = StartCoroutine(RefreshRoutine());
+}
+
+void GuildEventEntrySiege::OnEnable() {
+    if (initialised_ && !timer_.IsRunning()) timer_ = StartCoroutine(RefreshRoutine());
 }
 
 engine::Routine GuildEventEntrySiege::RefreshRoutine() {

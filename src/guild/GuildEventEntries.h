@@ -119,11 +119,13 @@ class GuildEventEntryRumble : public GuildEventEntryIsland {
     void Init();
     void OnUpdateGuildRumbleStatus();
     void RefreshRumbleDisplay();
+    void OnEnable() override;
     void OnDisable() override;
 
   private:
     engine::Routine RumbleTimer();
     engine::RoutineHandle timer_;
+    bool initialised_ = false;
 };
 
 class GuildEventEntrySiege : public GuildEventEntryIsland {
@@ -135,11 +137,13 @@ class GuildEventEntrySiege : public GuildEventEntryIsland {
     void Init();
     void Refresh();
     void TryGoToSiege();
+    void OnEnable() override;
     void OnDisable() override;
 
   private:
     engine::Routine RefreshRoutine();
     engine::RoutineHandle timer_;
+    bool initialised_ = false;
 };
 
 class GuildSiegeButton : public engine::Component {
