@@ -56,6 +56,11 @@
 // Guild chat: the chat popup and the chat button.
 #include "guild/ChatPopup.h"
 #include "guild/GuildChatButton.h"
+// Guild popups: the guild battle through the arena and the game update after a failed feed.
+#include "arena/ArenaManager.h"
+#include "events/EventsNeighbours.h"
+#include "guild/GuildBattles.h"
+#include "responses/HeaderResponses.h"
 #include "session/AppManager.h"
 #include "store/VIPPassPopup.h"
 #include "core/Managers.h"
@@ -266,6 +271,15 @@ void ClientRoot::Install() {
     // Guild chat: the chat popup's templates and the chat button the home places by name.
     ChatPopup::RegisterTemplates();
     GuildChatButton::RegisterComponentType();
+    // Guild popups: the guild battle through the arena and the game update after a failed feed.
+    GuildBattles::Install([](int userId, GuildBattles::Callback callback) {
+        ArenaManager* arena = Managers::Arena();
+        return arena && arena->StartGuildBattle(userId, std::move(callback));
+    });
+    GuildPopup::GameUpdate = [] {
+        if (IEventsGameUpdate* update = IEventsGameUpdate::Current())
+            engine::Forget(update->SendUpdate(engine::CancellationToken::None()));
+    };
     // The battle's result popups, loaded by name through the popup manager.
     VictoryPopup::RegisterTemplate();
     DefeatPopup::RegisterTemplate();

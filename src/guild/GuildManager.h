@@ -22,6 +22,7 @@ class ServiceGuildIconData;
 class ServiceGuildInviteData;
 class ServiceGuildBonusData;
 class JoinGuildPopup;
+class GuildPopup;
 class CreateGuildResponse;
 class UpdateGuildResponse;
 class JoinGuildResponse;
@@ -139,6 +140,7 @@ class GuildManager : public GameManager, public IGuildIconCatalog, public IHomeG
 
     // Created on demand, kept when hidden.
     engine::Handle<::JoinGuildPopup> _joinGuildPopup;
+    engine::Handle<::GuildPopup> _guildPopup;
 
     std::vector<std::shared_ptr<const ServiceGuildIconData>> _guildIcons;
 };

@@ -5,11 +5,13 @@
 #include "campaign/AchievementManager.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
+#include "core/PlayerText.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "guild/ChatManager.h"
 #include "guild/GuildManager.h"
+#include "guild/GuildEventEntries.h"
 #include "guild/GuildPopups.h"
 #include "guild/GuildSiegeManager.h"
 #include "guild/GuildWarManager.h"
@@ -24,9 +26,6 @@
 #include "ui/ScreenManager.h"
 
 namespace {
-
-// The siege's row of the guild events list.
-constexpr const char* kSiegeEntryTemplate = "Prefabs/GuildEventEntrySiege";
 
 bool GuildsLocked() {
     PlayerManager* player = Managers::Player();
@@ -50,54 +49,15 @@ T* ShowTitled(const char* title) {
     return popup;
 }
 
-template <class T>
-void RegisterTitled(std::function<void(engine::GameObject&)> entries = {}) {
-    if (engine::Templates::IsRegistered(T::kTemplate)) return;
-    engine::Templates::Register(T::kTemplate, [entries](engine::GameObject& root) {
-        auto& popup = root.AddComponent<T>();
-        engine::GameObject& title = engine::GameObject::Create("Title", &root);
-        title.transform().SetLocalPosition({0, 2.5f, 0});
-        popup.Title = &title.AddComponent<engine::Label>();
-        engine::GameObject& close = engine::GameObject::Create("CloseButton", &root);
-        close.transform().SetLocalPosition({3.5f, 2.5f, 0});
-        close.AddComponent<engine::Button>().onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
-        if (entries) entries(root);
-        // The guild events list: the siege's row, when the siege screen brought its template.
-        if constexpr (std::is_same_v<T, GuildEventsPopup>) {
-            if (engine::Templates::IsRegistered(kSiegeEntryTemplate))
-                engine::Templates::Instantiate(kSiegeEntryTemplate, &root);
-        }
-    });
-}
-
 }  // namespace
 
-GuildTitledPopup& GuildTitledPopup::Init(const std::string& title) {
-    Popup::Init();
-    if (Title) Title->SetText(title);
-    return *this;
-}
-
-void JoinGuildPopup::SelectTab(int tab) {
-    if (tab >= 0 && tab < kTabCount) selectedTab_ = tab;
-}
-
-void JoinGuildPopup::OnAfterShow() {
-    Popup::OnAfterShow();
-    ++afterShowCount_;
-    if (AfterShow) AfterShow();
+namespace guildpopups {
+void RegisterGrownTemplates();
 }
 
 void GuildPopups::RegisterTemplates() {
-    RegisterTitled<GuildPopup>();
-    RegisterTitled<GuildEventsPopup>([](engine::GameObject& root) {
-        // The rumble entry, placed by name: the button lives above the guild folder.
-        if (!engine::ComponentTypes::IsRegistered("GuildWarButton")) return;
-        engine::GameObject& rumble = engine::GameObject::Create("RumbleButton", &root);
-        rumble.transform().SetLocalPosition({0, 0.8f, -0.1f});
-        engine::ComponentTypes::AddTo(rumble, "GuildWarButton", nlohmann::json::object());
-    });
-    RegisterTitled<JoinGuildPopup>();
+    guildpopups::RegisterGrownTemplates();
+    GuildEventEntries::RegisterTemplates();
 }
 
 std::string GuildManager::BadgeSpriteName() const {
@@ -116,7 +76,17 @@ void GuildManager::ShowGuildPopup() {
         OpenJoinGuildPopup();
         return;
     }
-    ShowTitled<GuildPopup>(Guild->Name.c_str());
+    if (_guildPopup) {
+        _guildPopup->Show();
+        return;
+    }
+    PopupManager* popups = Managers::Popup();
+    ::GuildPopup* popup = popups ? popups->Load<::GuildPopup>() : nullptr;
+    if (!popup) return;
+    popup->DontDestroyOnHide = true;
+    _guildPopup = popup;
+    popup->Init(PlayerText::Neutralise(Guild->Name));
+    popup->Show();
 }
 
 void GuildManager::ShowJoinGuildPopup() {

@@ -30,7 +30,6 @@ using Quobbly::Utils::LocalizationUtil;
 using templateparts::Child;
 
 constexpr int kIslands = 5;
-constexpr const char* kSiegeEntryTemplate = "Prefabs/GuildEventEntrySiege";
 constexpr engine::Vector2 kIslandSize{2.3f, 1.5f};
 // The islands stand in a loose column on each side.
 constexpr engine::Vector3 kIslandPlaces[kIslands] = {
@@ -423,13 +422,6 @@ void IntroPopupTemplate(GameObject& root) {
 
 // The siege's row of the guild events list: its tap asks the home for the siege screen, which
 // checks the siege's requirements first.
-void SiegeEntryTemplate(GameObject& root) {
-    root.transform().SetLocalPosition({0, 0.6f, 0});
-    Picture(root, "IslandArt", "siege_join", {2.6f, 1.5f}, {-2.0f, 0, 0});
-    Text(root, "Name", LocalizationUtil::LocalizeUI("Siege"), {1.0f, 0.2f, -0.1f}, {3.0f, 0.6f});
-    auto& button = templateparts::Tappable(root, {6.0f, 1.6f});
-    button.onClick.AddListener(button, [](engine::Vector2) { Messenger::Broadcast("GO_TO_GUILD_SIEGE"); });
-}
 
 }  // namespace
 
@@ -442,7 +434,6 @@ void RegisterTemplates() {
     templateparts::RegisterOnce(SiegeIslandsSelectPopup::kTemplate, &SelectPopupTemplate);
     templateparts::RegisterOnce(GuildSiegeHistoryPopup::kTemplate, &HistoryPopupTemplate);
     templateparts::RegisterOnce(GuildSiegeIntroPopup::kTemplate, &IntroPopupTemplate);
-    templateparts::RegisterOnce(kSiegeEntryTemplate, &SiegeEntryTemplate);
 }
 
 void RegisterScene() {

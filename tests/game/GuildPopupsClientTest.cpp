@@ -1,0 +1,90 @@
+// The guild popups after a real start-up against the fixture server: the guild popup's lists from
+// the start-up guild and the feed reply, a promotion, the join popup's recruiting list for a
+// guildless player, a guild's details, and the guild events list.
+#include <gtest/gtest.h>
+
+#include "ClientFixture.h"
+#include "core/Managers.h"
+#include "guild/GuildEventEntries.h"
+#include "guild/GuildManager.h"
+#include "guild/GuildPopups.h"
+#include "net/JSONObject.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+
+namespace {
+
+class GuildPopupsClient : public ClientFixture {
+  protected:
+    template <class T>
+    static T* Visible() {
+        for (Popup* popup : Managers::Popup()->visiblePopups())
+            if (auto* typed = dynamic_cast<T*>(popup)) return typed;
+        return nullptr;
+    }
+};
+
+TEST_F(GuildPopupsClient, GuildPopupFillsItsListsAndAPromotionIsSent) {
+    BootHome();
+    GuildManager& guilds = *Managers::Guild();
+    guilds.ShowGuildPopup();
+    ASSERT_TRUE(RunUntil([] { return Visible<GuildPopup>() != nullptr; }));
+    GuildPopup& popup = *Visible<GuildPopup>();
+    // The open asks for a fresh guild and the feed; the feed's six entries come newest first.
+    ASSERT_TRUE(RunUntil([&popup] { return popup.listsFilled() >= 3 && popup.Feed.ActiveCount() == 6; }));
+    EXPECT_FALSE(server_->RequestsFor("updateGuild").empty());
+    EXPECT_EQ(popup.Members.ActiveCount(), 3u);
+    EXPECT_EQ(popup.Perks.ActiveCount(), 4u);
+    EXPECT_EQ(popup.Feed.rows[0]->ActivityText->text(), "Rex was kicked from the guild by Player100001");
+    EXPECT_TRUE(popup.Feed.rows[0]->greyed());
+    EXPECT_EQ(popup.Feed.rows[0]->TimeText->text(), "2 minutes ago");
+    // The leader promotes the plain member at once.
+    popup.Members.rows[2]->OnPromote();
+    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("promoteMember").empty(); }));
+    EXPECT_EQ(server_->RequestsFor("promoteMember")[0].FormValue("target_user_id"), std::optional<std::string>("100003"));
+    ASSERT_TRUE(RunUntil([&popup] { return popup.IsTouchEnabled(); }));
+}
+
+TEST_F(GuildPopupsClient, GuildlessPlayerSeesTheRecruitingGuildsAndAGuildsDetails) {
+    BootHome();
+    GuildManager& guilds = *Managers::Guild();
+    guilds.OnAPIResponse(*VyxCore::Data::JSONObject::FromText(R"({"faction":{"faction_id":0}})", false));
+    guilds.ShowGuildPopup();
+    ASSERT_TRUE(RunUntil([] { return Visible<JoinGuildPopup>() != nullptr; }));
+    JoinGuildPopup& join = *Visible<JoinGuildPopup>();
+    // The invitation, the founding button, then the four recruiting guilds.
+    ASSERT_TRUE(RunUntil([&join] { return join.listRows().size() == 6u; }));
+    const auto rows = join.listRows();
+    EXPECT_EQ(static_cast<GuildInvite*>(rows[0])->model->GuildName, "Foxes");
+    EXPECT_EQ(rows[1], nullptr);
+    // The invite-only guild of the invitation may be joined; the closed one may not.
+    EXPECT_TRUE(static_cast<GuildEntry*>(rows[2])->JoinButton->activeSelf());
+    EXPECT_TRUE(static_cast<GuildEntry*>(rows[3])->JoinButton->activeSelf());
+    EXPECT_FALSE(static_cast<GuildEntry*>(rows[4])->JoinButton->activeSelf());
+    GuildDetailsPopup* details = join.ShowGuildDetailsPopup(44);
+    ASSERT_NE(details, nullptr);
+    const engine::Handle<GuildDetailsPopup> handle(details);
+    ASSERT_TRUE(RunUntil([&handle] { return handle && handle->Members.ActiveCount() == 3u; }));
+    EXPECT_EQ(server_->RequestsFor("getGuildInfo")[0].FormValue("faction_id"), std::optional<std::string>("44"));
+    EXPECT_TRUE(handle->JoinButton->activeSelf());
+}
+
+TEST_F(GuildPopupsClient, GuildEventsListHasItsThreeEntries) {
+    BootHome();
+    Managers::Guild()->ShowGuildEventsPopup();
+    ASSERT_TRUE(RunUntil([] { return Visible<GuildEventsPopup>() != nullptr; }));
+    GuildEventsPopup& popup = *Visible<GuildEventsPopup>();
+    ASSERT_TRUE(RunUntil([&popup] { return popup.entriesPlaced(); }));
+    ASSERT_EQ(popup.entries().size(), 3u);
+    // Active entries lead; the guild entry is always active.
+    bool inactiveSeen = false;
+    bool guildSeen = false;
+    for (const GuildEventEntry* entry : popup.entries()) {
+        EXPECT_FALSE(inactiveSeen && entry->IsActive()) << entry->gameObject().name();
+        inactiveSeen = inactiveSeen || !entry->IsActive();
+        guildSeen = guildSeen || entry->gameObject().name() == "Guild Entry";
+    }
+    EXPECT_TRUE(guildSeen);
+}
+
+}  // namespace
