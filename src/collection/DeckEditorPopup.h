@@ -5,6 +5,7 @@
 // something changed. It is registered under EditDeckPopup's template, so every caller that loads
 // the editor as a popup gets this form; the deck screen places one directly in its scene.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,15 @@
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiToggle.h"
+#include "engine/Routine.h"
 #include "records/InventoryCard.h"
 #include "ui/EditDeckPopup.h"
 #include "ui/LeaderCardSmall.h"
 
 class DeckSelectPopup;
+class ServiceRewardData;
+class SalvagePointsBar;
+class Counter;
 
 class DeckEditorPopup : public EditDeckPopup {
   public:
@@ -56,6 +61,21 @@ class DeckEditorPopup : public EditDeckPopup {
     engine::Handle<CardView> DraggedCard;
     engine::Handle<engine::SpriteView> CountBackground;
 
+    // The upper tabs: the deck (0) and the recycle bin (1).
+    static constexpr int DECK_TAB = 0;
+    static constexpr int RECYCLE_TAB = 1;
+    engine::Handle<engine::GameObject> DeckTab, RecycleTab;
+    // Shown on the deck tab only.
+    std::vector<engine::Handle<engine::GameObject>> DeckContents;
+    engine::Handle<engine::GameObject> RecycleContents, RecycleButton, BuyBackTab, EmptyRecycleBinMessage;
+    engine::Handle<CardScrollerViewNew> RecycleScroller;
+    engine::Handle<engine::Label> RecycleCardCountText;
+    engine::Handle<Counter> RecyclePointsCounter;
+    engine::Handle<SalvagePointsBar> SalvagePointsCounter;
+    std::vector<engine::Handle<engine::GameObject>> RecycleAllByRarityButtons;
+    std::vector<engine::Handle<engine::Label>> CommonSalvageTexts, RareSalvageTexts, EpicSalvageTexts,
+        LegendarySalvageTexts;
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -80,6 +100,34 @@ class DeckEditorPopup : public EditDeckPopup {
     // True when the world point lies within the strip's rectangle.
     static bool IsOver(const CardScrollerViewNew& strip, engine::Vector3 world);
     bool CardInFlight() const { return _flying > 0; }
+
+    // The recycle bin.
+    void OnUpperTabChange(int tab);
+    int UpperTab() const { return _upperTab; }
+    void ShowDeckTab();
+    void ShowRecycleTab();
+    void UpdateLibraryScrollerForRecycle();
+    bool OnRecycleDragEnd(CardScrollerViewNew& strip, int index, CardView& card);
+    bool CheckRecycleEligibility(const CardView& card);
+    bool CheckRecycleEligibilityForData(const InventoryCard& card, bool showMessage, bool maxDustCheck);
+    // Into the bin without a drag (the used-in-decks question first); false when refused or asked.
+    bool MoveToBin(UnitIndex unit);
+    // Out of the bin back to the collection without a drag.
+    bool MoveFromBin(UnitIndex unit);
+    void RecycleAllCommonCards() { RecycleAllCardsByRarity(1); }
+    void RecycleAllRareCards() { RecycleAllCardsByRarity(2); }
+    void RecycleAllEpicCards();
+    void RecycleAllLegendaryCards();
+    void RecycleAllCardsByRarity(int rarity);
+    void ConsumeCards();
+    void EmptyRecycleBin(bool consume);
+    void RefreshRecycleBinStatus();
+    int CalculateRecycleValue() const;
+    const std::vector<UnitIndex>& RecycleBin() const { return _RecycleCardData; }
+    int TotalSalvagePoints() const { return _totalSalvagePoints; }
+    bool Consuming() const { return _consuming; }
+    // The pulses the salvage bar plays for a credited value.
+    static int PulseCount(int credited);
 
     void OnAutoOptimizeToggle(bool on);
     void ClearDeck();
@@ -116,9 +164,16 @@ class DeckEditorPopup : public EditDeckPopup {
     void OnGoBack(std::function<void()> continuation);
     bool AddToDeck(UnitIndex unit);
     bool RemoveFromDeck(UnitIndex unit);
+    enum class FlyTo { Deck, Library, Bin };
     // DraggedCard from the world point to the target; the destination takes the card on arrival.
-    void Fly(UnitIndex unit, engine::Vector3 from, float fromScale, bool toDeck);
-    void Arrive(UnitIndex unit, bool toDeck);
+    void Fly(UnitIndex unit, engine::Vector3 from, float fromScale, FlyTo to);
+    void Arrive(UnitIndex unit, FlyTo to);
+    void PutInBin(UnitIndex unit, engine::Vector3 from, float fromScale);
+    void AskUsedInDecks(UnitIndex unit, int decks, std::function<void()> onYes);
+    void ConfirmRecycleAll(int rarity);
+    // `credited`: the reply's salvage; `shown`: the reward popup's contents, none for no popup.
+    engine::Routine ConsumeAnimation(int credited, std::shared_ptr<ServiceRewardData> shown);
+    static void BuildRecycleTab(DeckEditorPopup& editor, engine::GameObject& deck);
     void SortLibrary();
     int CurrentDeckSize() const;
     bool CurrentDeckIsAuto() const;
@@ -131,6 +186,8 @@ class DeckEditorPopup : public EditDeckPopup {
     bool _hasUnsavedDeckChanges = false;
     bool _isNewDeck = false;
     bool _afterRecycle = false;
+    int _upperTab = DECK_TAB;
+    bool _consuming = false;
     int _numUnresearchedCombos = 0;
     std::vector<UnitIndex> tutorialFreeUpgradeCardUnitIndices;
     bool _setUp = false;

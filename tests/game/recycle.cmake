@@ -1,0 +1,3 @@
+# The deck editor's recycle tab in the running client.
+list(APPEND FOLDER_SOURCES DeckRecycleClientTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_game quobbly_fixture)
