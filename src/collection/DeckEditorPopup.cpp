@@ -141,6 +141,11 @@ void DeckEditorPopup::Start() {
         AutoDeckButton->onValueChanged.AddListener(*this, [self](bool on) {
             if (self) self->OnAutoOptimizeToggle(on);
         });
+    if (MythicsScroller)
+        MythicsScroller->OnCardDragEnd = [self](CardScrollerViewNew& strip, int index, CardView& card) {
+            return self && self->OnMythicsDragEnd(strip, index, card);
+        };
+    ListenToCardEvents();
     InitializeScrollers(true);
     updateLeaderCard();
     updateCurrentDeck();
@@ -196,7 +201,11 @@ bool DeckEditorPopup::CurrentDeckIsAuto() const {
     return deck && deck->AutoDeck;
 }
 
-void DeckEditorPopup::InitializeScrollers(bool reset) { UpdateLibraryScroller(reset); }
+void DeckEditorPopup::InitializeScrollers(bool reset) {
+    UpdateLibraryScroller(reset);
+    UpdateMythicsScroller(reset);
+    UpdateFoilsScroller(reset);
+}
 
 void DeckEditorPopup::SortLibrary() {
     if (!LibraryScroller) return;
@@ -726,6 +735,7 @@ DeckEditorPopup& DeckEditorPopup::Build(engine::GameObject& root, bool onDeckScr
     editor.LibraryScroller->ShowUpgrade = true;
     for (GameObject* child : deck.Children()) editor.DeckContents.push_back(child);
     BuildRecycleTab(editor, deck);
+    BuildLowerTabs(editor, root, library);
 
     if (engine::GameObject* flying = CardView::instantiateCard(&root)) {
         flying->SetName("DraggedCard");

@@ -24,6 +24,9 @@ class DeckSelectPopup;
 class ServiceRewardData;
 class SalvagePointsBar;
 class Counter;
+class CardFilterPopup;
+class CardArchivePopup;
+class NewInventoryNotification;
 
 class DeckEditorPopup : public EditDeckPopup {
   public:
@@ -75,6 +78,18 @@ class DeckEditorPopup : public EditDeckPopup {
     std::vector<engine::Handle<engine::GameObject>> RecycleAllByRarityButtons;
     std::vector<engine::Handle<engine::Label>> CommonSalvageTexts, RareSalvageTexts, EpicSalvageTexts,
         LegendarySalvageTexts;
+
+    // The lower tabs: the collection (0), the mythics (1) and the foils (2).
+    static constexpr int INVENTORY_TAB = 0;
+    static constexpr int MYTHICS_TAB = 1;
+    static constexpr int FOILS_TAB = 2;
+    std::vector<engine::Handle<engine::GameObject>> LowerTabs;
+    std::vector<engine::Handle<engine::GameObject>> InventoryTabContents;
+    engine::Handle<engine::GameObject> MythicsTabContents, _foilsTabContents, _foilTabEmptyMessage;
+    engine::Handle<CardScrollerViewNew> MythicsScroller, _foilsScroller;
+    engine::Handle<engine::Label> MythicCardCountText, _foilCardCountText;
+    engine::Handle<NewInventoryNotification> FragmentsNotification, _foilsNotification;
+    engine::Handle<engine::GameObject> FilterButton, CardArchiveButton, DeckComboArchiveButton;
 
     void Awake() override;
     void Start() override;
@@ -129,6 +144,23 @@ class DeckEditorPopup : public EditDeckPopup {
     // The pulses the salvage bar plays for a credited value.
     static int PulseCount(int credited);
 
+    // The lower tabs and the lists they hold.
+    void OnLowerTabChange(int tab);
+    int LowerTab() const { return _lowerTab; }
+    void ShowInventoryTab();
+    void ShowMythicsTab();
+    void ShowFoilsTab();
+    void UpdateMythicsScroller(bool reset);
+    void UpdateFoilsScroller(bool reset);
+    bool OnMythicsDragEnd(CardScrollerViewNew& strip, int index, CardView& card);
+    void ShowCardFilterPopup();
+    CardFilterPopup* FilterPopup() const { return _filterPopup.get(); }
+    // The archive on its card (0), deck combos (2) or buy-back (4) tab.
+    void ShowCardArchive();
+    void ShowDeckComboArchive();
+    void ShowBuyBack();
+    CardArchivePopup* CardArchive() const { return _cardArchivePopup.get(); }
+
     void OnAutoOptimizeToggle(bool on);
     void ClearDeck();
     void EmptyCurrentDeck();
@@ -145,6 +177,8 @@ class DeckEditorPopup : public EditDeckPopup {
     void ShowConfirmIncompleteDeck(int shortfall, std::function<void()> continuation);
     // Part of the tutorials; nothing to prepare while none runs in the editor.
     void PrepareMythicsTutorialSequence() {}
+    // The mythics tab's tutorial check, when the tab is selected.
+    void PrepareMythicsTabTutorial() {}
 
     bool HasUnsavedDeckChanges() const { return _hasUnsavedDeckChanges; }
     bool IsNewDeck() const { return _isNewDeck; }
@@ -174,6 +208,10 @@ class DeckEditorPopup : public EditDeckPopup {
     // `credited`: the reply's salvage; `shown`: the reward popup's contents, none for no popup.
     engine::Routine ConsumeAnimation(int credited, std::shared_ptr<ServiceRewardData> shown);
     static void BuildRecycleTab(DeckEditorPopup& editor, engine::GameObject& deck);
+    static void BuildLowerTabs(DeckEditorPopup& editor, engine::GameObject& root, engine::GameObject& library);
+    void ListenToCardEvents();
+    void HookDetailPopup(CardScrollerViewNew& strip);
+    void ShowArchiveOn(int tab);
     void SortLibrary();
     int CurrentDeckSize() const;
     bool CurrentDeckIsAuto() const;
@@ -187,6 +225,9 @@ class DeckEditorPopup : public EditDeckPopup {
     bool _isNewDeck = false;
     bool _afterRecycle = false;
     int _upperTab = DECK_TAB;
+    int _lowerTab = INVENTORY_TAB;
+    engine::Handle<CardFilterPopup> _filterPopup;
+    engine::Handle<CardArchivePopup> _cardArchivePopup;
     bool _consuming = false;
     int _numUnresearchedCombos = 0;
     std::vector<UnitIndex> tutorialFreeUpgradeCardUnitIndices;

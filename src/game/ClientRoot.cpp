@@ -125,6 +125,8 @@
 // The deck editor as a popup, the deck selection and renaming popups.
 #include "collection/DeckEditorPopup.h"
 #include "collection/DeckSelectPopup.h"
+// The collection archive and the buy-back of recycled cards.
+#include "collection/CardArchivePopup.h"
 // Tutorial views: the leader selection, name entry and show intro, and the starter packs they show.
 #include "tutorial/LeaderSelectView.h"
 #include "tutorial/TutorialViewTemplates.h"
@@ -212,6 +214,8 @@ void ClientRoot::Install() {
     };
     DeckSelectPopup::RegisterTemplate();
     DeckRenamePopup::RegisterTemplate();
+    // The collection archive (the deck editor's archive buttons, the buy-back tab).
+    CardArchivePopup::RegisterTemplate();
     // The rumble screen, its popups and the rumble button of the guild events popup.
     GuildWarScene::RegisterScene();
     GuildWarScene::RegisterTemplates();

@@ -1,0 +1,2 @@
+# The collection archive.
+list(APPEND FOLDER_SOURCES CardArchivePopup.cpp)
