@@ -146,6 +146,7 @@ void DeckEditorPopup::Start() {
             return self && self->OnMythicsDragEnd(strip, index, card);
         };
     ListenToCardEvents();
+    ListenToTutorialEvents();
     InitializeScrollers(true);
     updateLeaderCard();
     updateCurrentDeck();

@@ -175,10 +175,21 @@ class DeckEditorPopup : public EditDeckPopup {
     // (only when changed) and the continuation once the reply has been handled.
     void GoBack(std::function<void()> continuation);
     void ShowConfirmIncompleteDeck(int shortfall, std::function<void()> continuation);
-    // Part of the tutorials; nothing to prepare while none runs in the editor.
-    void PrepareMythicsTutorialSequence() {}
-    // The mythics tab's tutorial check, when the tab is selected.
-    void PrepareMythicsTabTutorial() {}
+    // The tutorials' side of the editor: the mythics and multiple-decks checks on opening, the
+    // mythics tab's check, and the actions a tutorial step asks for.
+    static constexpr int FREE_UPGRADE_CARD_ID = 100000;
+    static constexpr int SECOND_DECK_ID = 2;
+    void PrepareMythicsTutorialSequence();
+    void PrepareMythicsTabTutorial();
+    void StartTutorial();
+    void EndTutorial();
+    void OnTutorialAction(const std::string& name);
+    void TutorialGiveFreeUpgradeCard();
+    void TutorialShowFreeUpgradeCard();
+    const std::vector<UnitIndex>& TutorialFreeUpgradeCardUnitIndices() const {
+        return tutorialFreeUpgradeCardUnitIndices;
+    }
+    Popup* TutorialFreeUpgradeCardReceivedPopup() const { return tutorialFreeUpgradeCardReceivedPopup.get(); }
 
     bool HasUnsavedDeckChanges() const { return _hasUnsavedDeckChanges; }
     bool IsNewDeck() const { return _isNewDeck; }
@@ -210,6 +221,11 @@ class DeckEditorPopup : public EditDeckPopup {
     static void BuildRecycleTab(DeckEditorPopup& editor, engine::GameObject& deck);
     static void BuildLowerTabs(DeckEditorPopup& editor, engine::GameObject& root, engine::GameObject& library);
     void ListenToCardEvents();
+    void ListenToTutorialEvents();
+    void SelectCardToUpgrade();
+    engine::Routine StartUpgradeTutorialPart2();
+    // True when a held mythic fragment started the mythics tutorial.
+    bool TriggerMythicsTutorialOnFragments();
     void HookDetailPopup(CardScrollerViewNew& strip);
     void ShowArchiveOn(int tab);
     void SortLibrary();
@@ -231,6 +247,7 @@ class DeckEditorPopup : public EditDeckPopup {
     bool _consuming = false;
     int _numUnresearchedCombos = 0;
     std::vector<UnitIndex> tutorialFreeUpgradeCardUnitIndices;
+    engine::Handle<Popup> tutorialFreeUpgradeCardReceivedPopup;
     bool _setUp = false;
     bool _leaving = false;
     int _flying = 0;

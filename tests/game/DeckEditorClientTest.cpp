@@ -22,25 +22,6 @@
 
 namespace {
 
-// The tutorial manager as the editor sees it: the listed tutorials are complete.
-class TutorialProgress : public IHomeTutorial {
-  public:
-    std::vector<int> complete;
-    std::vector<int> autoCompleted;
-    bool IsActive() const override { return false; }
-    bool IsTutorialComplete(int id) const override {
-        return std::find(complete.begin(), complete.end(), id) != complete.end();
-    }
-    bool IsFirstCombatTutorialComplete() const override { return true; }
-    void AutoCompleteTutorial(int id) override {
-        autoCompleted.push_back(id);
-        complete.push_back(id);
-    }
-    bool OfferEvent(const std::string&, std::optional<std::string>) override { return false; }
-    void DisableContainer() override {}
-    void EnabledContainer() override {}
-};
-
 class DeckEditorClient : public DeckScreenClient {
   protected:
     // Back to home through the leave sequence, answering yes to a question when one comes.
