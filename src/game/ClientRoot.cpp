@@ -127,6 +127,7 @@
 #include "collection/DeckSelectPopup.h"
 // The collection archive and the buy-back of recycled cards.
 #include "collection/CardArchivePopup.h"
+#include "collection/RecoverRecycledCardPopup.h"
 // Tutorial views: the leader selection, name entry and show intro, and the starter packs they show.
 #include "tutorial/LeaderSelectView.h"
 #include "tutorial/TutorialViewTemplates.h"
@@ -214,8 +215,9 @@ void ClientRoot::Install() {
     };
     DeckSelectPopup::RegisterTemplate();
     DeckRenamePopup::RegisterTemplate();
-    // The collection archive (the deck editor's archive buttons, the buy-back tab).
+    // The collection archive (the deck editor's archive buttons) and its buy-back popup.
     CardArchivePopup::RegisterTemplate();
+    RecoverRecycledCardPopup::RegisterTemplate();
     // The rumble screen, its popups and the rumble button of the guild events popup.
     GuildWarScene::RegisterScene();
     GuildWarScene::RegisterTemplates();

@@ -77,7 +77,7 @@ TEST_F(DeckTabsClient, AnUnownedMythicIsANewLevelOneRecord_ReadyFromTheCraftingC
     for (const Case c : {Case{craft - 1, false}, Case{craft, true}}) {
         SCOPED_TRACE(c.fragments);
         for (const auto& item : Managers::Items()->GetAllUserItems())
-            if (item && item->ID == kMythicID) item->Quantity = c.fragments;
+            if (item && item->ItemID == kMythicID) item->Quantity = c.fragments;
         Editor()->UpdateMythicsScroller(false);
         const auto mythic = Mythic();
         ASSERT_NE(mythic, nullptr);
@@ -161,7 +161,7 @@ TEST_F(DeckTabsClient, AnItemUpdateWaitsWhileAPopupIsOpen) {
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(Mythic()->Fragments, 12);
     for (const auto& item : Managers::Items()->GetAllUserItems())
-        if (item && item->ID == kMythicID) item->Quantity = 30;
+        if (item && item->ItemID == kMythicID) item->Quantity = 30;
     Managers::Popup()->Message("busy", {}, {}, 0);
     ASSERT_TRUE(RunUntil([] { return MessageShown(); }));
     Messenger::Broadcast("ITEM_INVENTORY_UPDATED");
