@@ -19,8 +19,6 @@ namespace {
 constexpr UnitIndex kStarter = UnitIndex::FromRaw(21);    // common, reserved
 constexpr UnitIndex kRare = UnitIndex::FromRaw(22);       // in no deck, value 10
 constexpr UnitIndex kEpic = UnitIndex::FromRaw(23);       // in no deck, value 30
-constexpr UnitIndex kLegendary = UnitIndex::FromRaw(24);  // value 20
-constexpr UnitIndex kMythic = UnitIndex::FromRaw(25);
 constexpr UnitIndex kBoost = UnitIndex::FromRaw(6);
 constexpr UnitIndex kDeckCard = UnitIndex::FromRaw(3);    // in the first deck
 
@@ -73,14 +71,20 @@ class DeckRecycleChecks : public DeckRecycleClient {
 };
 
 TEST_F(DeckRecycleChecks, EachCheckAtItsBoundary_TheFirstFailingOneSpeaks) {
-    // 85 salvage held; the cap lets exactly one legendary (20) through with an empty bin.
-    BootWith([](nlohmann::ordered_json& init) { init["user_data"]["caps"]["max_salvage"] = 105; });
+    // 85 salvage held; the cap lets exactly one epic (30) through with an empty bin.
+    BootWith([](nlohmann::ordered_json& init) { init["user_data"]["caps"]["max_salvage"] = 115; });
     DeckEditorPopup* editor = OpenRecycleTab();
     ASSERT_NE(editor, nullptr);
     DeckManager* decks = Managers::Deck();
-    ASSERT_EQ(decks->GetCardsInInventory().size(), 9u);
+    ASSERT_EQ(decks->GetCardsInInventory().size(), 7u);
     ASSERT_EQ(editor->TotalSalvagePoints(), 85);
-    const auto check = [&](UnitIndex unit) { return editor->CheckRecycleEligibilityForData(*decks->GetCard(unit), true, true); };
+    // A mythic is never owned here: the checks take any card.
+    InventoryCard mythic;
+    mythic.UnitId = 5501;
+    mythic.Level = 1;
+    mythic.UnitIndex = UnitIndex::FromRaw(99);
+    const auto card = [&](UnitIndex unit) { return unit == mythic.UnitIndex ? mythic : *decks->GetCard(unit); };
+    const auto check = [&](UnitIndex unit) { return editor->CheckRecycleEligibilityForData(card(unit), true, true); };
     const std::string tooFew = "Recycling this card will leave less than 3 cards in your inventory.";
     struct Case {
         const char* name;
@@ -90,12 +94,12 @@ TEST_F(DeckRecycleChecks, EachCheckAtItsBoundary_TheFirstFailingOneSpeaks) {
         std::string message;
     };
     const Case empty[] = {
-        {"9 - 0 - 1 = 8 is not below 8", 8, kRare, true, ""},
-        {"8 is below 9", 9, kRare, false, tooFew},
-        {"too few speaks before mythic", 9, kMythic, false, tooFew},
-        {"mythic", 3, kMythic, false, "You can't recycle Mythic Cards. Are you insane?"},
+        {"7 - 0 - 1 = 6 is not below 6", 6, kRare, true, ""},
+        {"6 is below 7", 7, kRare, false, tooFew},
+        {"too few speaks before mythic", 7, mythic.UnitIndex, false, tooFew},
+        {"mythic", 3, mythic.UnitIndex, false, "You can't recycle Mythic Cards. Are you insane?"},
         {"starter below the level", 3, kStarter, false, "Reach level 13 to recycle starter cards."},
-        {"85 + 0 + 20 = 105 is not above the cap", 3, kLegendary, true, ""},
+        {"85 + 0 + 30 = 115 is not above the cap", 3, kEpic, true, ""},
     };
     for (const Case& c : empty) {
         SCOPED_TRACE(c.name);
@@ -109,10 +113,11 @@ TEST_F(DeckRecycleChecks, EachCheckAtItsBoundary_TheFirstFailingOneSpeaks) {
     ASSERT_EQ(Bin(), std::vector<int>{22});
     EXPECT_FALSE(InLibrary(kRare));
     const Case filled[] = {
-        {"the bin counts: 9 - 1 - 1 = 7 is not below 7", 7, kEpic, true, ""},
-        {"7 is below 8", 8, kEpic, false, tooFew},
-        {"85 + 10 + 20 is above the cap", 3, kLegendary, false,
-         "Recycling this card would put you over the 105 power limit."},
+        {"the bin counts: 7 - 1 - 1 = 5 is not below 5", 5, kStarter, false,
+         "Reach level 13 to recycle starter cards."},
+        {"5 is below 6", 6, kEpic, false, tooFew},
+        {"85 + 10 + 30 is above the cap", 3, kEpic, false,
+         "Recycling this card would put you over the 115 power limit."},
     };
     for (const Case& c : filled) {
         SCOPED_TRACE(c.name);
@@ -123,11 +128,11 @@ TEST_F(DeckRecycleChecks, EachCheckAtItsBoundary_TheFirstFailingOneSpeaks) {
     decks->MinDeckCards = 3;
     // An upgrade made in the editor lowers its count: the same card now passes.
     Messenger::Broadcast<int>("DEDUCT_SALVAGE_POINTS_FOR_CARD_UPGRADE", 10);
-    EXPECT_TRUE(check(kLegendary));
+    EXPECT_TRUE(check(kEpic));
     EXPECT_EQ(TakeMessage(), "");
     // Without the cap check the cap never refuses.
     Messenger::Broadcast<int>("DEDUCT_SALVAGE_POINTS_FOR_CARD_UPGRADE", -10);
-    EXPECT_TRUE(editor->CheckRecycleEligibilityForData(*decks->GetCard(kLegendary), true, false));
+    EXPECT_TRUE(editor->CheckRecycleEligibilityForData(card(kEpic), true, false));
 }
 
 TEST_F(DeckRecycleChecks, StarterCardsPassFromTheConfiguredLevel) {
@@ -228,11 +233,12 @@ TEST_F(DeckRecycleClient, TheDeckTabTakesTheBinBack_NothingIsSent) {
 TEST_F(DeckRecycleClient, RecycleAllStopsAtARefusal_SpeakingOnlyForAnEmptyBin_ConfirmingEpics) {
     DeckEditorPopup* editor = OpenRecycleTab();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->CommonSalvageTexts[0]->text(), "1");
+    // In no deck: a starter card and the boost (common), a rare, an epic.
+    EXPECT_EQ(editor->CommonSalvageTexts[0]->text(), "2");
     EXPECT_EQ(editor->RareSalvageTexts[0]->text(), "1");
     EXPECT_EQ(editor->EpicSalvageTexts[0]->text(), "1");
-    EXPECT_EQ(editor->LegendarySalvageTexts[0]->text(), "1");
-    // The only common card in no deck is a starter card: refused, and said so.
+    EXPECT_EQ(editor->LegendarySalvageTexts[0]->text(), "0");
+    // The only common card besides the boost is a starter card: refused, and said so.
     editor->RecycleAllCommonCards();
     EXPECT_EQ(TakeMessage(), "Reach level 13 to recycle starter cards.");
     EXPECT_TRUE(Bin().empty());

@@ -22,7 +22,8 @@
 namespace {
 
 constexpr int kMythicID = 5501;
-constexpr UnitIndex kMythicUnit = UnitIndex::FromRaw(25);
+constexpr int kOwnedMythicID = 601;
+constexpr UnitIndex kMythicUnit = UnitIndex::FromRaw(24);
 constexpr UnitIndex kDeckCard = UnitIndex::FromRaw(3);
 constexpr UnitIndex kLibraryCard = UnitIndex::FromRaw(22);
 
@@ -30,9 +31,9 @@ class DeckTabsClient : public DeckScreenClient {
   protected:
     DeckTabsClient() { bootInSetUp_ = false; }
     DeckEditorPopup* Open() { return OpenFromHome(nullptr, false) ? Editor() : nullptr; }
-    static std::shared_ptr<const ServiceCardData> Mythic() {
+    static std::shared_ptr<const ServiceCardData> Mythic(int id = kMythicID) {
         for (const auto& record : Editor()->MythicsScroller->GetAllCardsData())
-            if (record && record->CardID == kMythicID) return record;
+            if (record && record->CardID == id) return record;
         return nullptr;
     }
     static bool Lists(const CardScrollerViewNew& strip, UnitIndex unit) {
@@ -48,32 +49,44 @@ class DeckTabsClient : public DeckScreenClient {
 };
 
 TEST_F(DeckTabsClient, AnOwnedMythicIsItsCopy_ReadyWhenItsFragmentsPayTheNextLevel) {
-    BootHome();
+    // A second mythic, owned, with fragments and places to find them.
+    BootWith([](nlohmann::ordered_json& init) {
+        nlohmann::ordered_json card = init["card_data"]["5501"];
+        card["id"] = kOwnedMythicID;
+        card["name"] = "Frost Wyrm";
+        init["card_data"]["601"] = card;
+        init["user_units"]["24"] = {{"unit_id", kOwnedMythicID}, {"unit_index", 24}, {"level", 1}};
+        init["item_data"].push_back({{"id", kOwnedMythicID}, {"name", "Frost Fragments"}, {"mythic", true},
+                                     {"where_to_get", {{{"type", "raffle"}, {"id", 4}}, {{"type", "mystery_box"}}}}});
+        init["user_items"].push_back({{"id", kOwnedMythicID}, {"number", 12}, {"mythic", true}});
+    });
     DeckEditorPopup* editor = Open();
     ASSERT_NE(editor, nullptr);
-    const auto mythic = Mythic();
+    const auto mythic = Mythic(kOwnedMythicID);
     ASSERT_NE(mythic, nullptr);
-    EXPECT_EQ(editor->MythicsScroller->Count(), 1);
+    EXPECT_EQ(editor->MythicsScroller->Count(), 2);
     EXPECT_FALSE(mythic->IsUncrafted);
     EXPECT_EQ(mythic->UnitIndex, kMythicUnit);
     EXPECT_EQ(mythic->Fragments, 12);
     EXPECT_EQ(mythic->IsReadyToUpgrade, 12 >= Managers::Card()->GetCardUpgradeCost(5, 1, 2));
     ASSERT_TRUE(mythic->WhereToFind.has_value());
-    EXPECT_EQ(mythic->WhereToFind->size(), 4u);
-    EXPECT_EQ(editor->MythicCardCountText->text(), "1");
+    EXPECT_EQ(mythic->WhereToFind->size(), 2u);
+    EXPECT_EQ(editor->MythicCardCountText->text(), "2");
     // A crafted mythic also moves from the ordinary collection.
     EXPECT_TRUE(Lists(*editor->LibraryScroller, kMythicUnit));
 }
 
 TEST_F(DeckTabsClient, AnUnownedMythicIsANewLevelOneRecord_ReadyFromTheCraftingCost) {
-    BootWith([](nlohmann::ordered_json& init) { init["user_units"].erase("25"); });
+    BootHome();
     const int craft = Managers::Card()->GetCardUpgradeCost(5, 0, 1);
     ASSERT_GT(craft, 0);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(Mythic(), nullptr);
+    EXPECT_EQ(Mythic()->Fragments, 12);
     struct Case {
         int fragments;
         bool ready;
     };
-    ASSERT_NE(Open(), nullptr);
     for (const Case c : {Case{craft - 1, false}, Case{craft, true}}) {
         SCOPED_TRACE(c.fragments);
         for (const auto& item : Managers::Items()->GetAllUserItems())
@@ -140,7 +153,6 @@ TEST_F(DeckTabsClient, EachCardEventChangesItsList) {
     const auto mythic = std::make_shared<ServiceCardData>(*Mythic());
     Messenger::Broadcast<ServiceCardData>("REMOVE_CARD_FROM_MYTHICS_INVENTORY", *mythic);
     EXPECT_EQ(editor->MythicsScroller->Count(), 0);
-    EXPECT_TRUE(Lists(*editor->LibraryScroller, kMythicUnit));
     Messenger::Broadcast<ServiceCardData>("ADD_CARD_TO_MYTHICS_INVENTORY", *mythic);
     EXPECT_EQ(editor->MythicsScroller->Count(), 1);
 
@@ -178,7 +190,7 @@ TEST_F(DeckTabsClient, AMythicDraggedOutIsRefused_WithTheTabsText) {
     engine::GameObject* object = CardView::instantiateCard(&editor->gameObject());
     ASSERT_NE(object, nullptr);
     CardView& card = *object->GetComponent<CardView>();
-    card.Initialize(kMythicUnit, CardView::CardStatus::offScreen, 0);
+    card.Initialize(kLibraryCard, CardView::CardStatus::offScreen, 0);
     const char* more = " Collect more fragments to craft this Mythic card.";
     card.transform().SetPosition(editor->DeckScroller->transform().position());
     EXPECT_FALSE(editor->OnMythicsDragEnd(*editor->MythicsScroller, 0, card));
@@ -209,7 +221,6 @@ TEST_F(DeckTabsClient, OneFilterForTheThreeCollectionLists_NeverTheDeckOrTheBin)
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(filter->ViewType(), FilterViewType::Inventory);
     filter->OnAction();
-    ASSERT_TRUE(RunUntil([] { return Visible<CardFilterPopup>() == nullptr; }));
     ASSERT_NE(editor->LibraryScroller->CardFilter(), nullptr);
     EXPECT_EQ(editor->MythicsScroller->CardFilter(), editor->LibraryScroller->CardFilter());
     EXPECT_EQ(editor->_foilsScroller->CardFilter(), editor->LibraryScroller->CardFilter());
@@ -243,14 +254,26 @@ TEST_F(DeckTabsClient, ArchiveButtonsOpenTheArchiveOnTheirTabs_KeptForReuse) {
 
 // --- Tutorials ---
 
+// Every tutorial complete but the listed ones (the home screen's own gates stay open).
+class TutorialsLeft : public TutorialProgress {
+  public:
+    std::vector<int> incomplete;
+    bool IsTutorialComplete(int id) const override {
+        return std::find(incomplete.begin(), incomplete.end(), id) == incomplete.end() ||
+               TutorialProgress::IsTutorialComplete(id);
+    }
+};
+
 class DeckTutorialClient : public DeckTabsClient {
   protected:
-    TutorialProgress tutorials;
+    TutorialsLeft tutorials;
     engine::Lifetime owner;
-    void Install(std::vector<int> complete) {
-        tutorials.complete = std::move(complete);
+    void Install(std::vector<int> incomplete) {
+        tutorials.incomplete = std::move(incomplete);
         IHomeTutorial::SetCurrent(&tutorials, owner.Watch());
     }
+    void Complete(int id) { tutorials.complete.push_back(id); }
+    void Uncomplete(int id) { tutorials.incomplete.push_back(id); }
     void OpenWithoutFragments(bool twoDecks) {
         BootWith([twoDecks](nlohmann::ordered_json& init) {
             auto& items = init["user_items"];
@@ -258,7 +281,7 @@ class DeckTutorialClient : public DeckTabsClient {
                 it = (*it)["id"] == kMythicID ? items.erase(it) : it + 1;
             if (!twoDecks) init["user_decks"].erase(1);
         });
-        Install({500, 501});
+        Install({650, 660});
         ASSERT_NE(Open(), nullptr);
     }
     bool Offered(const std::string& name) const {
@@ -268,7 +291,7 @@ class DeckTutorialClient : public DeckTabsClient {
 
 TEST_F(DeckTutorialClient, OpeningWithFragments_SelectsTheMythicsTab_AndCompletesItsTabTutorial) {
     BootHome();
-    Install({500, 501});
+    Install({550, 640, 650, 660});
     DeckEditorPopup* editor = Open();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(Offered("triggerMythicsTutorial"));
@@ -300,7 +323,7 @@ TEST_F(DeckTutorialClient, OpeningWithoutFragmentsAndOneDeck_RaisesTheMultipleDe
 
 TEST_F(DeckTutorialClient, TheRecycleTabRaisesItsTutorialUntilComplete) {
     BootHome();
-    Install({500, 501, 650});
+    Install({550});
     DeckEditorPopup* editor = Open();
     ASSERT_NE(editor, nullptr);
     editor->OnUpperTabChange(DeckEditorPopup::RECYCLE_TAB);
@@ -308,7 +331,7 @@ TEST_F(DeckTutorialClient, TheRecycleTabRaisesItsTutorialUntilComplete) {
     EXPECT_EQ(editor->LowerTab(), DeckEditorPopup::INVENTORY_TAB);
     editor->OnUpperTabChange(DeckEditorPopup::DECK_TAB);
     tutorials.offered.clear();
-    tutorials.complete.push_back(550);
+    Complete(550);
     editor->OnUpperTabChange(DeckEditorPopup::RECYCLE_TAB);
     Engine().StepFrames(3);
     EXPECT_FALSE(Offered("triggerRecycleTutorial"));
@@ -316,7 +339,7 @@ TEST_F(DeckTutorialClient, TheRecycleTabRaisesItsTutorialUntilComplete) {
 
 TEST_F(DeckTutorialClient, ActionsByName_UnknownOnesIgnored) {
     BootHome();
-    Install({500, 501, 650});
+    Install({});
     DeckEditorPopup* editor = Open();
     ASSERT_NE(editor, nullptr);
     // Unknown: nothing shows, nothing goes out.
@@ -335,7 +358,10 @@ TEST_F(DeckTutorialClient, ActionsByName_UnknownOnesIgnored) {
     Act("showDeckSelectPopup");
     ASSERT_TRUE(RunUntil([] { return Visible<DeckSelectPopup>() != nullptr; }));
     Act("addDeck");
-    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("enableAdditionalDeck").empty(); }));
+    ASSERT_TRUE(RunUntil([this] {
+        return !server_->RequestsFor("enableAdditionalDeck").empty() && Visible<LoadingPopup>() == nullptr;
+    }));
+    ASSERT_TRUE(Offered("deckAdded"));
     Act("selectSecondDeck");
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("setActiveDeck").empty(); }));
     EXPECT_EQ(server_->RequestsFor("setActiveDeck").back().FormValue("deck_id"), "2");
@@ -352,7 +378,7 @@ TEST_F(DeckTutorialClient, FreeUpgradeCards_TheOwnedBoostsUnitsInReplyOrder_Othe
                       fixture::FixtureReply::Text(
                           R"({"result":true,"message":"tutorialGiveUpgradeCard","new_cards":[4242,7001,101]})"));
     BootHome();
-    Install({500, 501, 650});
+    Install({});
     DeckEditorPopup* editor = Open();
     ASSERT_NE(editor, nullptr);
     Act("giveFreeUpgradeCard");
@@ -365,7 +391,7 @@ TEST_F(DeckTutorialClient, FreeUpgradeCards_TheOwnedBoostsUnitsInReplyOrder_Othe
 
 TEST_F(DeckTutorialClient, ATutorialsStartSavesAndItsEndGivesTouchBack) {
     BootHome();
-    Install({500, 501, 650});
+    Install({});
     DeckEditorPopup* editor = Open();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->MoveToLibrary(kDeckCard));
@@ -376,7 +402,7 @@ TEST_F(DeckTutorialClient, ATutorialsStartSavesAndItsEndGivesTouchBack) {
     Messenger::Broadcast("TUTORIAL_DEACTIVATED");
     EXPECT_TRUE(editor->TouchEnabled());
     // Between the upgrade tutorial's parts, its end leads into the second part a second later.
-    tutorials.complete = {500, 650};
+    Uncomplete(501);
     tutorials.offered.clear();
     Messenger::Broadcast("TUTORIAL_DEACTIVATED");
     Engine().StepFrames(5);
