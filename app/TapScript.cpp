@@ -1,10 +1,6 @@
 #include "app/TapScript.h"
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Transform.h"
 #include "engine/Ui.h"
 
 TapScript::TapScript(std::vector<std::string> paths, Writer writer)
@@ -22,13 +18,12 @@ void TapScript::Poll() {
         ++next_;
         return;
     }
-    if (path.rfind(kDragPrefix, 0) == 0) {
-        const std::string ends = path.substr(std::string(kDragPrefix).size());
-        const std::size_t split = ends.find('>');
-        if (split == std::string::npos || PollDrag(ends.substr(0, split), ends.substr(split + 1))) {
-            writer_(split == std::string::npos ? "drag without a target: " + path : "drag: " + ends);
-            ++next_;
-        }
+    if (path.rfind(kShotPrefix, 0) == 0) {
+        if (!engine::Input::State().uiInputEnabled) return;
+        const std::string name = path.substr(std::string(kShotPrefix).size());
+        if (shooter_) shooter_(name);
+        writer_("picture: " + name);
+        ++next_;
         return;
     }
     if (!engine::Ui::IsShown(path)) return;
@@ -38,42 +33,9 @@ void TapScript::Poll() {
     ++next_;
 }
 
-bool TapScript::PollDrag(const std::string& from, const std::string& to) {
-    using engine::GameObject;
-    GameObject* start = GameObject::FindByPath(from, false);
-    GameObject* end = GameObject::FindByPath(to, false);
-    if (dragFrame_ == 0 && (!start || !end || !engine::Input::State().uiInputEnabled)) return false;
-    if (!end || (dragFrame_ == 0 && !start)) {
-        dragFrame_ = 0;
-        return true;
-    }
-    // The start is measured once: the dragged card moves under the finger.
-    if (dragFrame_ == 0) {
-        const engine::Vector3 at = start->transform().position();
-        dragFrom_ = engine::UICamera::WorldToTouch(*start, {at.x, at.y});
-    }
-    const engine::Vector3 target = end->transform().position();
-    const engine::Vector2 onto = engine::UICamera::WorldToTouch(*end, {target.x, target.y});
-    const float t = static_cast<float>(dragFrame_) / kDragFrames;
-    const engine::Vector2 finger{dragFrom_.x + (onto.x - dragFrom_.x) * t, dragFrom_.y + (onto.y - dragFrom_.y) * t};
-    const engine::TouchPhase phase = dragFrame_ == 0              ? engine::TouchPhase::Began
-                                     : dragFrame_ < kDragFrames   ? engine::TouchPhase::Moved
-                                                                  : engine::TouchPhase::Ended;
-    engine::Engine::Current().input().InjectTouch({0, finger, phase});
-    if (dragFrame_ < kDragFrames) {
-        ++dragFrame_;
-        return false;
-    }
-    dragFrame_ = 0;
-    return true;
-}
-
 bool TapScript::NextShown() const {
     if (Done()) return false;
     const std::string& path = paths_[next_];
-    if (path.rfind(kDragPrefix, 0) == 0) {
-        const std::string ends = path.substr(std::string(kDragPrefix).size());
-        return dragFrame_ > 0 || engine::Ui::IsShown(ends.substr(0, ends.find('>')));
-    }
+    if (path.rfind(kShotPrefix, 0) == 0) return true;
     return path == kBackKey || engine::Ui::IsShown(path);
 }

@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Vector.h"
-
 class TapScript {
   public:
     using Writer = std::function<void(const std::string&)>;
 
     // Stands in a tap list for the device's back key.
     static constexpr const char* kBackKey = "@back";
-    // "@drag FROM>TO": a finger pressed on the object FROM, moved over a few frames onto the object
-    // TO and lifted there (a card dragged out of a strip onto another).
-    static constexpr const char* kDragPrefix = "@drag ";
-    static constexpr int kDragFrames = 8;
+    // "@shot NAME": a picture named NAME of what shows once the taps before it have settled.
+    static constexpr const char* kShotPrefix = "@shot ";
+    using Shooter = std::function<void(const std::string&)>;
+    void SetShooter(Shooter shooter) { shooter_ = std::move(shooter); }
 
     TapScript(std::vector<std::string> paths, Writer writer);
 
@@ -29,12 +27,9 @@ class TapScript {
     bool NextShown() const;
 
   private:
-    // One frame of the drag in progress; true once the finger is lifted.
-    bool PollDrag(const std::string& from, const std::string& to);
-
     std::vector<std::string> paths_;
-    int dragFrame_ = 0;
-    engine::Vector2 dragFrom_;
+    Shooter shooter_;
+
     Writer writer_;
     std::size_t next_ = 0;
 };

@@ -9,7 +9,6 @@
 #include "collection/DeckEditorShared.h"
 #include "collection/RecoverRecycledCardPopup.h"
 #include "core/AbstractManagers.h"
-#include "events/LTEManager.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Templates.h"
@@ -48,7 +47,15 @@ int MasteryOf(const Card& card) {
     return mastery ? mastery->Level : -1;
 }
 
+// The challenge kinds of the events' challenge data.
+constexpr int kPve = 1, kPvp = 2, kSFC = 5, kShowdownNonSFC = 6, kShowdownSFC = 7;
+
 }  // namespace
+
+std::function<CardArchivePopup::EventList()>& CardArchivePopup::ActiveEvents() {
+    static std::function<EventList()> events;
+    return events;
+}
 
 void CardArchivePopup::Awake() {
     Popup::Awake();
@@ -190,17 +197,14 @@ void CardArchivePopup::OnTabChange(Tab tab) {
 void CardArchivePopup::OnEventChange(EventCategory category) {
     _eventCategory = category;
     Unfocus();
-    using Type = LTEManager::ChallengeType;
     std::vector<int> types;
-    if (category == EventCategory::Challenges) types = {static_cast<int>(Type::Pve), static_cast<int>(Type::Pvp)};
-    if (category == EventCategory::ClashMelee)
-        types = {static_cast<int>(Type::SFC), static_cast<int>(Type::ShowdownSFC), static_cast<int>(Type::ShowdownNonSFC)};
+    if (category == EventCategory::Challenges) types = {kPve, kPvp};
+    if (category == EventCategory::ClashMelee) types = {kSFC, kShowdownSFC, kShowdownNonSFC};
     _cards.clear();
     std::set<int> listed;
-    const LTEManager* events = Managers::Events();
     const std::int64_t now = GameNow();
-    if (events)
-        for (const auto& event : events->ActiveEvents()) {
+    if (ActiveEvents())
+        for (const auto& event : ActiveEvents()()) {
             if (!event || event->StartTime > now) continue;
             bool chosen = false;
             if (category == EventCategory::GlobalBGE)

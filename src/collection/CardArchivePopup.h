@@ -2,6 +2,7 @@
 // The archive of the card collection: the attainable catalogue with the player's discovered cards
 // marked, and the ways into the combo grid, the cards that events affect and the buy-back of
 // recycled cards, one tab each. The discovered cards are asked for on every opening.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "ui/Popup.h"
 
 class CardFilterPopup;
+class ServiceEventData;
 class CardInfoPopup;
 class RecoverRecycledCardPopup;
 
@@ -40,6 +42,11 @@ class CardArchivePopup : public Popup {
     engine::Handle<engine::GameObject> _eventsContainer, _eventButton, _eventButtonOff;
     engine::Handle<engine::Toggle> _maxButton;
     engine::Handle<engine::GameObject> _noAffectedCardsForEvent, _challengesEventOption;
+
+    // The running events, in order (the events manager lives in a higher folder: the composition
+    // root installs it); none when unset.
+    using EventList = std::vector<std::shared_ptr<const ServiceEventData>>;
+    static std::function<EventList()>& ActiveEvents();
 
     using Popup::Init;
     CardArchivePopup& Init(Tab tab);

@@ -498,7 +498,8 @@ void DeckEditorPopup::BuildRecycleTab(DeckEditorPopup& editor, engine::GameObjec
     editor.SalvagePointsCounter->AutoUpdate = false;
     editor.SalvagePointsCounter->CountText = label(salvage, "Count", {0.3f, 0, 0}, "0");
 
-    editor.BuyBackTab = &button(deck, "BuyBackTab", {3.3f, 1.8f, 0}, "Buy Back", "button_green", [] {});
+    editor.BuyBackTab = &button(deck, "BuyBackTab", {3.3f, 1.8f, 0}, "Buy Back", "button_green",
+                                [&editor] { editor.ShowBuyBack(); });
     editor.BuyBackTab->SetActive(false);
     editor.RecycleButton = &button(contents, "RecycleButton", {5.3f, 1.8f, 0}, "Recycle", "button_green",
                                    [&editor] { editor.ConsumeCards(); });

@@ -134,6 +134,7 @@ void RecoverRecycledCardPopup::RegisterTemplate() {
         if (GameObject* card = CardView::instantiateCard(&root)) {
             card->SetName("CardView");
             place(*card, {0, 0.7f, -0.1f});
+            card->transform().SetLocalScale({0.55f, 0.55f, 1});
             popup._cardView = card->GetComponent<CardView>();
             engine::Button& tap = card->AddComponent<engine::Button>();
             tap.SetSize({1.6f, 2.2f});
@@ -150,15 +151,15 @@ void RecoverRecycledCardPopup::RegisterTemplate() {
             place(dialogparts::Text(made.gameObject(), "Label", text).gameObject(), {0, 0, -0.1f});
             return made.gameObject();
         };
-        popup._decreaseCardCountButton = &button("DecreaseButton", {-1.2f, -1.0f, -0.1f}, "-",
+        popup._decreaseCardCountButton = &button("DecreaseButton", {-1.2f, -1.3f, -0.1f}, "-",
                                                  &RecoverRecycledCardPopup::DecreaseCardCount);
-        popup._increaseCardCountButton = &button("IncreaseButton", {1.2f, -1.0f, -0.1f}, "+",
+        popup._increaseCardCountButton = &button("IncreaseButton", {1.2f, -1.3f, -0.1f}, "+",
                                                  &RecoverRecycledCardPopup::IncreaseCardCount);
-        button("MinButton", {-2.3f, -1.0f, -0.1f}, "Min", &RecoverRecycledCardPopup::MinCards);
-        button("MaxButton", {2.3f, -1.0f, -0.1f}, "Max", &RecoverRecycledCardPopup::MaxCards);
+        button("MinButton", {-2.3f, -1.3f, -0.1f}, "Min", &RecoverRecycledCardPopup::MinCards);
+        button("MaxButton", {2.3f, -1.3f, -0.1f}, "Max", &RecoverRecycledCardPopup::MaxCards);
         popup._cardsToBuyBackText = &dialogparts::Text(root, "Count", "1");
-        place(popup._cardsToBuyBackText->gameObject(), {0, -1.0f, -0.1f});
-        GameObject& buy = button("BuyButton", {0, -1.9f, -0.1f}, "", &RecoverRecycledCardPopup::RecoverRecycledCard);
+        place(popup._cardsToBuyBackText->gameObject(), {0, -1.3f, -0.1f});
+        GameObject& buy = button("BuyButton", {0, -2.2f, -0.1f}, "", &RecoverRecycledCardPopup::RecoverRecycledCard);
         buy.transform().SetLocalScale({2.0f, 1.2f, 1});
         popup._recoverCosts.push_back(&dialogparts::Text(buy, "Cost", "0"));
         place(popup._recoverCosts.back()->gameObject(), {0.15f, 0, -0.2f});

@@ -218,6 +218,12 @@ void ClientRoot::Install() {
     // The collection archive (the deck editor's archive buttons) and its buy-back popup.
     CardArchivePopup::RegisterTemplate();
     RecoverRecycledCardPopup::RegisterTemplate();
+    CardArchivePopup::ActiveEvents() = [] {
+        CardArchivePopup::EventList events;
+        if (const LTEManager* lte = Managers::Events())
+            for (const auto& event : lte->ActiveEvents()) events.push_back(event);
+        return events;
+    };
     // The rumble screen, its popups and the rumble button of the guild events popup.
     GuildWarScene::RegisterScene();
     GuildWarScene::RegisterTemplates();
