@@ -320,7 +320,10 @@ TEST_F(DeckEditorClient, Tutorials_TouchStaysOffBefore501_RedirectBefore500_501C
     {
         DeckEditorPopup* editor = OpenAsPopup();
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(tutorials.autoCompleted, (std::vector<int>{DeckEditorPopup::UPGRADE_TUTORIAL_2_ID}));
+        // The second part first; then the opening's mythics check (the player holds mythic fragments)
+        // completes the mythics tab's tutorial.
+        EXPECT_EQ(tutorials.autoCompleted, (std::vector<int>{DeckEditorPopup::UPGRADE_TUTORIAL_2_ID,
+                                                             DeckEditorPopup::MYTHICS_TAB_TUTORIAL_ID}));
         editor->Hide();
         ASSERT_TRUE(RunUntil([] { return engine::GameObject::FindObjectOfType<DeckEditorPopup>() == nullptr; }));
     }
