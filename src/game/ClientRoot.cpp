@@ -2,6 +2,11 @@
 
 #include <memory>
 
+// Minigame.
+#include "events/MinigamePopup.h"
+#include "events/MinigameResultPopup.h"
+#include "events/ThreeCardMonteController.h"
+
 #include "battle/AutoBattleButton.h"
 #include "battle/AutoBattleEntry.h"
 #include "battle/BoardView.h"
@@ -224,6 +229,10 @@ void ClientRoot::Install() {
     PvPLeaderboardPopup::RegisterTemplate();
     // The intro a new player sees once before the home screen.
     IntroSceneController::RegisterScene();
+    // Minigame: the three-card shuffle screen, the offer and result popups.
+    ThreeCardMonteController::RegisterScene();
+    MinigamePopup::RegisterTemplate();
+    MinigameResultPopup::RegisterTemplate();
     // Every other screen the navigation names loads as an empty scene until it has a view.
     RegisterMissingScreens();
     CardView::RegisterTemplates();
