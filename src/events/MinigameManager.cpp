@@ -44,6 +44,12 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
+void MinigameManager::Awake() {
+    // The start-up reply reaches the managers before the last stage starts them: an offer read
+    // then must find the definitions of the same reply.
+    IMinigameCatalog::SetCurrent(this);
+}
+
 void MinigameManager::Startup() {
     IMinigameCatalog::SetCurrent(this);
     IMinigameOffer::SetCurrent(this, Watch());

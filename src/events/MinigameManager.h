@@ -21,6 +21,7 @@ class MinigameManager : public GameManager, public IMinigameCatalog, public IMin
   public:
     static constexpr const char* SHOW_MINIGAME_KEY = "show_minigame";
 
+    void Awake() override;
     void Startup() override;
     void Shutdown() override;
     void OnDestroy() override;

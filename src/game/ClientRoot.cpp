@@ -2,6 +2,9 @@
 
 #include <memory>
 
+// Publisher SDK bridge.
+#include "core/LoginReport.h"
+#include "session/QorvGameObject.h"
 // Minigame.
 #include "events/MinigamePopup.h"
 #include "events/MinigameResultPopup.h"
@@ -530,4 +533,11 @@ void ClientRoot::Install() {
         if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SetExceptionReportCustomKey(key, value);
     });
     AdConsentPopup::RegisterTemplate();
+    // Publisher SDK bridge: every boot scene brings one; the first lives for the whole process and
+    // a later one destroys itself. The registry's wait for logins reads its login.
+    engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.name() == Startup::kSceneName)
+            engine::GameObject::Create("QorvGameObject").AddComponent<QorvGameObject>();
+    });
+    LoginReport::Set(&QorvGameObject::HasLogged);
 }

@@ -72,6 +72,15 @@ TEST_F(MinigameManagerTest, AfterARestartTheStoredOfferIsReadBackAndWaitsForTheD
     EXPECT_TRUE(restarted.MinigameAvailable());
 }
 
+TEST_F(MinigameManagerTest, TheStartUpReplyReachesTheManagerBeforeItStartsAndKeepsItsOffer) {
+    engine::PlayerPrefs::DeleteKey(MinigameManager::SHOW_MINIGAME_KEY);
+    engine::GameObject& object = engine::GameObject::Create("NotStarted");
+    MinigameManager& early = object.AddComponent<MinigameManager>();
+    Send(early, std::string("{") + kDefinitions + "," + kOffer + "}");
+    EXPECT_TRUE(early.MinigameAvailable());
+    EXPECT_TRUE(Stored());
+}
+
 TEST_F(MinigameManagerTest, AStoredPreferenceThatIsNotAnOfferIsDroppedWithALogLine) {
     struct Case {
         const char* name;
