@@ -73,6 +73,8 @@ class MapSceneController : public engine::Component {
     Popup* ChoosePostBattlePopup(const ScreenManager::ScreenParameters& params);
     // The rate-us prompt when every condition holds (and the session event is then added).
     Popup* CheckRateUsPopup();
+    // The minigame offer popup, queued when an offer is available.
+    void EnqueueMinigameOffer();
 
     // Shown one a frame while touch is on and no popup is open.
     void Enqueue(std::function<void()> show) { showQueue_.push_back(std::move(show)); }

@@ -12,6 +12,7 @@
 #include "campaign/AchievementManager.h"
 #include "campaign/AdventureTabShortcutButton.h"
 #include "campaign/BossSelectPopup.h"
+#include "campaign/IMinigameOffer.h"
 #include "campaign/MapSceneController.h"
 #include "campaign/MapScroller.h"
 #include "campaign/MissionManager.h"
@@ -82,6 +83,7 @@ engine::Routine MapSceneController::StartRoutine() {
             });
         }
     }
+    EnqueueMinigameOffer();
     touchEnabled(true);
     sceneReady_ = true;
     Messenger::Broadcast("SCENE_READY");
@@ -187,6 +189,18 @@ void MapSceneController::OnFinishedAutoBattle(int missionID) {
     if (AdventureShortcut && AdventureShortcut->gameObject().activeInHierarchy() && AdventureShortcut->HasNewOffers())
         Enqueue([this] { ShowNewAdventureIAPs(); });
     Enqueue([this, missionID] { ShowMissionPopup(missionID); });
+    EnqueueMinigameOffer();
+}
+
+// Minigame: the server's offer, among the post-battle popups.
+void MapSceneController::EnqueueMinigameOffer() {
+    IMinigameOffer* offer = IMinigameOffer::Current();
+    if (!offer || !offer->MinigameAvailable()) return;
+    Enqueue([] {
+        IMinigameOffer* current = IMinigameOffer::Current();
+        if (!current || !current->MinigameAvailable()) return;
+        if (Popup* popup = current->LoadOfferPopup()) popup->Show();
+    });
 }
 
 engine::Routine MapSceneController::OnBeforeAchievements() {

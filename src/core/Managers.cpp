@@ -1,5 +1,6 @@
 #include "core/Managers.h"
 
+#include "core/LoginReport.h"
 #include "engine/GameObject.h"
 
 namespace {
@@ -48,8 +49,18 @@ void Managers::BeginLogin_Android() {
 
 void Managers::BeginLogin_Webplayer() {}
 
-// The publisher bridge that would report a finished login is not part of this registry's folder;
-// nothing reads this.
+namespace {
+std::function<bool()>& Report() {
+    static std::function<bool()> report;
+    return report;
+}
+}  // namespace
+
+void LoginReport::Set(std::function<bool()> hasLogged) {
+    Report() = std::move(hasLogged);
+}
+
+// The publisher bridge's report of a finished login; nothing reads this.
 bool Managers::IsWaitingForLogins() const {
-    return false;
+    return Report() ? Report()() : false;
 }

@@ -2,6 +2,14 @@
 
 #include <memory>
 
+// Publisher SDK bridge.
+#include "core/LoginReport.h"
+#include "session/QorvGameObject.h"
+// Minigame.
+#include "events/MinigamePopup.h"
+#include "events/MinigameResultPopup.h"
+#include "events/ThreeCardMonteController.h"
+
 #include "battle/AutoBattleButton.h"
 #include "battle/AutoBattleEntry.h"
 #include "battle/BoardView.h"
@@ -247,6 +255,10 @@ void ClientRoot::Install() {
     PvPLeaderboardPopup::RegisterTemplate();
     // The intro a new player sees once before the home screen.
     IntroSceneController::RegisterScene();
+    // Minigame: the three-card shuffle screen, the offer and result popups.
+    ThreeCardMonteController::RegisterScene();
+    MinigamePopup::RegisterTemplate();
+    MinigameResultPopup::RegisterTemplate();
     // Every other screen the navigation names loads as an empty scene until it has a view.
     RegisterMissingScreens();
     CardView::RegisterTemplates();
@@ -578,4 +590,11 @@ void ClientRoot::Install() {
             if (info) info->Init(message, linkText, url).Show();
             return info;
         });
+    // Publisher SDK bridge: every boot scene brings one; the first lives for the whole process and
+    // a later one destroys itself. The registry's wait for logins reads its login.
+    engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.name() == Startup::kSceneName)
+            engine::GameObject::Create("QorvGameObject").AddComponent<QorvGameObject>();
+    });
+    LoginReport::Set(&QorvGameObject::HasLogged);
 }

@@ -80,6 +80,7 @@ void LocalQorvaneAPI::SetEventListener(const std::string& objectName, const std:
                                        EventHandler handler) {
     listener_ = std::move(handler);
     calls_.push_back("SetEventListener(" + objectName + "," + methodName + ")");
+    readyAnnounced_ = false;
 }
 
 void LocalQorvaneAPI::MessageReceived(const std::string& eventName) {
@@ -94,6 +95,11 @@ void LocalQorvaneAPI::OnPause() {
 void LocalQorvaneAPI::OnResume() {
     paused_ = false;
     calls_.push_back("OnResume");
+    // The first resume after a listener was set tells it that the SDK is ready.
+    if (ready_ && listener_ && !readyAnnounced_) {
+        readyAnnounced_ = true;
+        RaiseEvent("READY");
+    }
 }
 
 void LocalQorvaneAPI::LogWarn(const std::string& text) {

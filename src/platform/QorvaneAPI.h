@@ -233,6 +233,7 @@ class LocalQorvaneAPI : public QorvaneAPI,
     bool servicesPresent_ = true;
     bool analyticsPresent_ = true;
     bool paused_ = false;
+    bool readyAnnounced_ = false;
     std::int64_t userId_ = 1;
     std::string userName_ = "Player";
     std::optional<std::string> token_ = std::string(kDefaultToken);

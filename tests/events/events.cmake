@@ -12,3 +12,7 @@ list(APPEND FOLDER_LIBS quobbly_tutorial quobbly_state)
 # The claim and announcement popups on the popup manager: the end-reward routine, the pages.
 list(APPEND FOLDER_SOURCES EventClaimPopupsTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_assets)
+# The minigame: the offer kept across restarts and its reports, the offer and result popups, and
+# the three-card shuffle screen.
+list(APPEND FOLDER_SOURCES MinigameManagerTest.cpp ThreeCardMonteTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_fixture)
