@@ -183,6 +183,7 @@ void HeroSquadInfoPopup::OnAfterShow() {
                 self->_itemDropBonusTooltipText = herosquadpopups::DropTooltip(*self->_totalDropBonus);
         } else {
             // A failed reply lists nothing; an earlier drop total stays.
+            SLog::Default::Warn("HeroSquadInfoPopup: the squad request failed; no bonuses listed");
             self->_commanders.clear();
         }
         self->Initialized = true;

@@ -334,9 +334,7 @@ TEST_F(HeroSquadScreenClient, Flow_InstantTrainingChecksInOrderThenCompletesFrom
     // Confirmed: the request, then the squad, then the step from rank 2 to 3; the manager keeps
     // the server's record.
     server_->SetReply("getHeroSquad", fixture::FixtureReply::Text(
-        R"({"result":true,"time":1767225601,"version":"412","message":"getHeroSquad","user_hero_squad":[
-            {"hero_id":1005,"user_id":100001,"squad_id":1,"level":4,"training_level":3,"unlocked":1},
-            {"hero_id":1006,"user_id":100001,"squad_id":1,"level":5,"training_level":5,"unlocked":1}]})"));
+        R"({"result":true,"time":1767225601,"version":"412","message":"getHeroSquad","user_hero_squad":[{"hero_id":1005,"user_id":100001,"squad_id":1,"level":4,"training_level":3,"unlocked":1},{"hero_id":1006,"user_id":100001,"squad_id":1,"level":5,"training_level":5,"unlocked":1}]})"));
     training.OnInstantTrain();
     ASSERT_TRUE(RunUntil([] { return Shown<ConfirmPopup>() != nullptr; }));
     Shown<ConfirmPopup>()->OnYes();
@@ -423,15 +421,14 @@ TEST_F(HeroSquadScreenClient, Popups_SquadBonusesInHeroOrderOnceAndTheBattleSide
                 hero["upgrade"].push_back(
                     Json::parse(R"({"level":1,"boost":{"type":"stat","id":"attack","mult":0.05,"hero_id":1006}})"));
     });
-    server_->SetReply("getHeroSquad", fixture::FixtureReply::Text(R"({"result":true,"time":1767225601,"version":"412","message":"getHeroSquad",
-        "user_hero_squad":[{"hero_id":1005,"user_id":100001,"squad_id":1,"level":4,"training_level":3,"unlocked":1},
-                           {"hero_id":1006,"user_id":100001,"squad_id":1,"level":5,"training_level":3,"unlocked":1}],
-        "user_hero_squad_bonuses":[{"level":3,"boost":{"type":"drop","id":"7100","mult":0.25,"hero_id":1005}}]})"));
-    screen_->ShowSquadBonusesPopup();
+    server_->SetReply("getHeroSquad", fixture::FixtureReply::Text(R"({"result":true,"time":1767225601,"version":"412","message":"getHeroSquad","user_hero_squad":[{"hero_id":1005,"user_id":100001,"squad_id":1,"level":4,"training_level":3,"unlocked":1},{"hero_id":1006,"user_id":100001,"squad_id":1,"level":5,"training_level":3,"unlocked":1}],"user_hero_squad_bonuses":[{"level":3,"boost":{"type":"drop","id":"7100","mult":0.25,"hero_id":1005}}]})"));
     HeroSquadInfoPopup& info = *screen_->squadBonusesPopup();
+    ASSERT_FALSE(info.Initialized);
+    screen_->ShowSquadBonusesPopup();
     ASSERT_TRUE(RunUntil([&info] { return info.Initialized; }));
     EXPECT_EQ(Sent("getHeroSquad"), 1u);
-    ASSERT_EQ(info.commanders().size(), 2u);
+    ASSERT_EQ(info.commanders().size(), 2u) << Managers::HeroTraining()->GetCommander(1006)->TrainingLevel << " "
+                                            << server_->RequestsFor("getHeroSquad").size();
     ASSERT_EQ(info.Column.entryCount(), 6u) << "attack, health and a skill for each of two heroes";
     std::vector<int> heroes;
     for (const auto& item : info.Column.BonusContainer->items())
@@ -454,9 +451,7 @@ TEST_F(HeroSquadScreenClient, Popups_SquadBonusesInHeroOrderOnceAndTheBattleSide
     ASSERT_TRUE(RunUntil([&info] { return info.State == Popup::TState::Hidden; }));
 
     // A squad whose only bonuses are drops: the empty text beside the multiplier.
-    server_->SetReply("getHeroSquad", fixture::FixtureReply::Text(R"({"result":true,"time":1767225601,"version":"412","message":"getHeroSquad",
-        "user_hero_squad":[{"hero_id":1005,"user_id":100001,"squad_id":1,"level":4,"training_level":0,"unlocked":1}],
-        "user_hero_squad_bonuses":[{"level":3,"boost":{"type":"drop","id":"7100","mult":0.1,"hero_id":1005}}]})"));
+    server_->SetReply("getHeroSquad", fixture::FixtureReply::Text(R"({"result":true,"time":1767225601,"version":"412","message":"getHeroSquad","user_hero_squad":[{"hero_id":1005,"user_id":100001,"squad_id":1,"level":4,"training_level":0,"unlocked":1}],"user_hero_squad_bonuses":[{"level":3,"boost":{"type":"drop","id":"7100","mult":0.1,"hero_id":1005}}]})"));
     info.Initialized = false;
     screen_->ShowSquadBonusesPopup();
     ASSERT_TRUE(RunUntil([this, &info] { return info.Initialized && Sent("getHeroSquad") == 2; }));
@@ -468,10 +463,7 @@ TEST_F(HeroSquadScreenClient, Popups_SquadBonusesInHeroOrderOnceAndTheBattleSide
 
     // The battle popup: the opponent's boosts (a drop among them) on level-1 records, no drop there.
     server_->SetReply("getChallengeHeroSquadBonuses", fixture::FixtureReply::Text(
-        R"({"result":true,"time":1767225601,"version":"412","message":"getChallengeHeroSquadBonuses","challenge_hero_squad_bonuses":[
-            {"level":2,"boost":{"type":"stat","id":"health","mult":0.125,"hero_id":1005}},
-            {"level":3,"boost":{"type":"drop","id":"7100","mult":0.2,"hero_id":1005}},
-            {"level":2,"boost":{"type":"skill","id":"evade","mult":0.1,"hero_id":1006}}]})"));
+        R"({"result":true,"time":1767225601,"version":"412","message":"getChallengeHeroSquadBonuses","challenge_hero_squad_bonuses":[{"level":2,"boost":{"type":"stat","id":"health","mult":0.125,"hero_id":1005}},{"level":3,"boost":{"type":"drop","id":"7100","mult":0.2,"hero_id":1005}},{"level":2,"boost":{"type":"skill","id":"evade","mult":0.1,"hero_id":1006}}]})"));
     auto* battle = Managers::Popup()->Load<HeroSquadBattlePopup>();
     ASSERT_NE(battle, nullptr);
     battle->DontDestroyOnHide = true;

@@ -366,9 +366,7 @@ TEST_F(HeroTrainingClient, SquadScreen_ASlotOpensTrainingAndCompletionShowsTheSt
 
     // The squad the collection asks for afterwards carries the new rank, as the server's would.
     server_->SetReply("getHeroSquad", fixture::FixtureReply::Text(
-        R"({"result":true,"time":1767225601,"version":"412","message":"getHeroSquad","user_hero_squad":[
-            {"hero_id":1005,"user_id":100001,"squad_id":1,"level":4,"training_level":3,"unlocked":1},
-            {"hero_id":1006,"user_id":100001,"squad_id":1,"level":5,"training_level":5,"unlocked":1}]})"));
+        R"({"result":true,"time":1767225601,"version":"412","message":"getHeroSquad","user_hero_squad":[{"hero_id":1005,"user_id":100001,"squad_id":1,"level":4,"training_level":3,"unlocked":1},{"hero_id":1006,"user_id":100001,"squad_id":1,"level":5,"training_level":5,"unlocked":1}]})"));
     popup.OnCompleteTraining();
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("completeHeroTraining").empty(); }));
     EXPECT_EQ(server_->RequestsFor("completeHeroTraining")[0].FormValue("task_index"), "9");
