@@ -134,6 +134,10 @@
 #include "collection/IncompleteDeckPopup.h"
 // Hero training: the hero squad screen and its leader training popups.
 #include "heroes/HeroSquadScreen.h"
+// Hero squads: the squad bonuses popup and the tutorial's introduction.
+#include "heroes/HeroSquadInfoPopup.h"
+#include "heroes/HeroSquadIntroPopup.h"
+#include "heroes/LeaderSalePopup.h"
 // The deck screen: the deck and the collection, saved on leaving.
 #include "collection/EditDeckScene.h"
 // The deck editor as a popup, the deck selection and renaming popups.
@@ -223,6 +227,10 @@ void ClientRoot::Install() {
     MapScene::RegisterScene();
     // Hero training: the hero squad screen and its leader training popups.
     HeroSquadSceneController::RegisterScene();
+    // Hero squads: the squad bonuses popup and the tutorial's introduction.
+    HeroSquadInfoPopup::RegisterTemplate();
+    HeroSquadIntroPopup::RegisterTemplate();
+    LeaderSalePopup::RegisterTemplate();
     // The deck screen: the deck and the collection, saved on leaving.
     EditDeckSceneController::RegisterScene();
     // The deck editor as a popup (under the editor's template), the deck selection and renaming.

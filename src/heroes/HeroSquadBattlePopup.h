@@ -1,10 +1,14 @@
 #pragma once
-// The hero-squad bonus of a battle: whose squad the player faces and the challenge level the bonus
-// is reckoned at.
+// The hero-squad bonuses of a battle: the player's squad beside the challenge's opponent squad,
+// each side filled from its own request on the first showing and kept for the battle. Only the
+// player's side shows a drop bonus.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/UiLabel.h"
+#include "heroes/HeroSquadInfoPopup.h"
 #include "ui/Popup.h"
 
 class HeroSquadBattlePopup : public Popup {
@@ -12,15 +16,26 @@ class HeroSquadBattlePopup : public Popup {
     static constexpr const char* kTemplate = "Prefabs/Popups/HeroSquadBattlePopup";
 
     engine::Handle<engine::Label> Title;
+    engine::Handle<engine::Label> PlayerNameText;
     engine::Handle<engine::Label> OpponentNameText;
-    engine::Handle<engine::Label> LevelText;
+    herosquadpopups::BonusColumn Player;
+    herosquadpopups::BonusColumn Opponent;
 
     using Popup::Init;
     HeroSquadBattlePopup& Init(const std::string& opponentName, int challengeLevel);
-    int ChallengeLevel() const { return challengeLevel_; }
+    int ChallengeLevel() const { return _level; }
+    void OnAfterShow() override;
+    void ShowPlayerItemDropBonusTooltip();
+    const std::string& playerTooltipText() const { return _playerItemDropBonusTooltipText; }
 
     static void RegisterTemplate();
 
   private:
-    int challengeLevel_ = 0;
+    std::vector<std::shared_ptr<ServiceHeroTrainingBoostLevelData>> _opponentBonuses;
+    bool _opponentInitialized = false;
+    std::vector<std::shared_ptr<ServiceDeckCommanderData>> _playerCommanders;
+    std::shared_ptr<ServiceHeroTrainingBoostLevelData> _playerTotalDropBonus;
+    std::string _playerItemDropBonusTooltipText;
+    bool _playerInitialized = false;
+    int _level = 0;
 };

@@ -1,183 +1,493 @@
 #include "heroes/HeroSquadScreen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "campaign/AchievementManager.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "core/SLog.h"
+#include "core/ScreenUtil.h"
 #include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSpriteView.h"
+#include "engine/Time.h"
+#include "engine/TweenTo.h"
+#include "events/ChallengeBars.h"
+#include "events/EventPopups.h"
+#include "events/LTEManager.h"
+#include "heroes/HeroSquadInfoPopup.h"
+#include "heroes/HeroSquadRow.h"
 #include "heroes/HeroTrainingManager.h"
 #include "heroes/HeroTrainingTemplates.h"
 #include "heroes/LeaderTrainingPopup.h"
 #include "heroes/LeaderTrainingProgressPopup.h"
 #include "net/GameServiceResponse.h"
+#include "net/TimeManager.h"
+#include "records/Card.h"
+#include "records/ServiceCommanderUnlockData.h"
 #include "records/ServiceDeckCommanderData.h"
+#include "records/ServiceEventData.h"
 #include "records/ServiceHeroTrainingData.h"
+#include "records/ServiceItemData.h"
 #include "records/ServiceUserTaskData.h"
+#include "responses/StoreResponses.h"
+#include "state/CardManager.h"
+#include "state/ItemManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+#include "ui/TScreenNames.h"
+
+using Quobbly::Utils::LocalizationUtil;
 
 namespace {
 
-constexpr float kSlotSpacing = 4.6f;
+constexpr const char* kPrefabPrefix = "Prefabs/";
+constexpr const char* kLoadWheel = "Prefabs/LoadWheel";
+const engine::Vector3 kBottomHidden{0, -2, 0};
 
-bool Succeeded(const GameServiceResponse& reply) {
-    return reply.Response && reply.Response->Result;
+std::int64_t Now() {
+    const TimeManager* clock = Managers::GameTime();
+    return clock ? clock->seconds() : 0;
 }
 
-// A copy that keeps what training reads beyond the card record (the record's own copy drops it).
-std::shared_ptr<ServiceDeckCommanderData> CopyHero(const ServiceDeckCommanderData& hero) {
-    auto copy = std::make_shared<ServiceDeckCommanderData>(hero);
-    copy->TrainingLevel = hero.TrainingLevel;
-    copy->SquadID = hero.SquadID;
-    copy->UserID = hero.UserID;
-    return copy;
+void LoadArt(AssetPrefab* loader, const std::optional<ServiceAssetPrefabData>& art) {
+    if (loader && art) loader->LoadAsset(art, kPrefabPrefix, kLoadWheel);
+}
+
+engine::Routine Nothing() {
+    co_return;
 }
 
 }  // namespace
 
+bool HeroSquadSceneController::touchEnabled() const {
+    const ScreenManager* screens = Managers::Screen();
+    return screens && screens->TouchEnabled();
+}
+
+void HeroSquadSceneController::touchEnabled(bool enabled) {
+    if (ScreenManager* screens = Managers::Screen()) screens->TouchEnabled(enabled);
+}
+
 void HeroSquadSceneController::Awake() {
-    Messenger::AddListener<>(TrainingStatus::kUpdated, Watch(), [this] { RedrawTraining(); });
+    LoadPopups();
+    _heroes.clear();
+    const LTEManager* events = Managers::Events();
+    _heroSquadEvent = events ? events->CurrentHeroSquadEvent() : nullptr;
+    _eventTimeRemaining = _heroSquadEvent ? static_cast<float>(_heroSquadEvent->EndTime - Now()) : 0.0f;
+    _lastHeroesContainerPosX = 0;
+    const HeroTrainingManager* training = Managers::HeroTraining();
+    const auto firstLevel = training ? training->GetTrainingReqForLevel(1) : nullptr;
+    _itemID = firstLevel ? firstLevel->IngredientID : 0;
+    if (_heroSquadEvent && EnergyBar) EnergyBar->initialize(_heroSquadEvent->ChallengeData);
+    Messenger::AddListener<>("SCENE_READY", Watch(), [this] { ScreenTransitionIn(); });
+    Messenger::AddListener<>("SCREEN_TRANSITION_OUT", Watch(), [this] { ScreenTransitionOut(); });
+    Messenger::AddListener<>("SCREEN_INITIALIZED", Watch(), [this] { StartCoroutine(StartRoutine()); });
+    Messenger::AddListener<>("SCREEN_LOADED", Watch(), [this] { OnScreenLoaded(); });
+    Messenger::AddListener<>("TUTORIAL_DEACTIVATED", Watch(),
+                             [this] { StartCoroutine(ContinueStartRoutineAfterTutorial()); });
+    Messenger::AddListener<>("BACK_BUTTON_PRESSED", Watch(), [this] { GoBack(); });
+    Messenger::AddListener<>(kUpdated, Watch(), [this] { OnHeroTrainingUpdated(); });
+    // The training status view announces a training that ran out while shown.
+    Messenger::AddListener<>(TrainingStatus::kUpdated, Watch(), [this] { updateTrainingDisplay(); });
+}
+
+void HeroSquadSceneController::LoadPopups() {
+    PopupManager* popups = Managers::Popup();
+    if (!popups) return;
+    _leaderTrainingPopup = popups->Load<LeaderTrainingPopup>();
+    _leaderTrainingProgressPopup = popups->Load<LeaderTrainingProgressPopup>();
+    _leaderTrainingCompletePopup = popups->Load<LeaderTrainingCompletePopup>();
+    _eventInfoPopup = popups->Load<EventInfoPopup>();
+    _squadBonusesPopup = popups->Load<HeroSquadInfoPopup>();
+    for (Popup* popup : std::initializer_list<Popup*>{_leaderTrainingPopup.get(), _leaderTrainingProgressPopup.get(),
+                                                      _leaderTrainingCompletePopup.get(), _eventInfoPopup.get(),
+                                                      _squadBonusesPopup.get()})
+        if (popup) popup->DontDestroyOnHide = true;
+    if (_squadBonusesPopup) _squadBonusesPopup->Init();
 }
 
 void HeroSquadSceneController::Start() {
-    if (PopupManager* popups = Managers::Popup()) {
-        _leaderTrainingPopup = popups->Load<LeaderTrainingPopup>();
-        _leaderTrainingCompletePopup = popups->Load<LeaderTrainingCompletePopup>();
-        if (_leaderTrainingPopup) {
-            _leaderTrainingPopup->DontDestroyOnHide = true;
-            engine::Handle<HeroSquadSceneController> self(this);
-            _leaderTrainingPopup->setOnCompleteTraining([self] {
-                if (self) self->CompleteTraining();
-            });
-            _leaderTrainingPopup->setOnInstantTrain([self](int cardID) {
-                if (self) self->InstantTrain(cardID);
-            });
-            _leaderTrainingPopup->setOnGetMore([self] {
-                if (self && self->_leaderTrainingPopup) self->_leaderTrainingPopup->Hide();
-            });
-        }
-        if (_leaderTrainingCompletePopup) _leaderTrainingCompletePopup->DontDestroyOnHide = true;
-    }
-    ShowSquad();
-    RedrawTraining();
-    Messenger::Broadcast("SCENE_READY");
+    if (Background) Background->transform().SetLocalScale({0.8f, 0.8f, 0.8f});
+    if (BottomUIContainer) BottomUIContainer->transform().SetLocalPosition(kBottomHidden);
+    initializeCustomization();
+    initializeSquadDisplay();
+    updateTrainingDisplay();
+    showEventTimeRemaining();
+    initializeItemDisplay();
 }
 
-void HeroSquadSceneController::ShowSquad() {
-    const HeroTrainingManager* heroes = Managers::HeroTraining();
-    if (!heroes || !HeroesContainer) return;
-    const auto squad = heroes->GetCommanders();
-    const float first = -kSlotSpacing * (static_cast<float>(squad.size()) - 1) / 2;
-    for (std::size_t i = 0; i < squad.size(); ++i) {
-        const std::string name = "Slot" + std::to_string(i);
-        HeroSquadSlot& slot = herotemplates::Slot(*HeroesContainer, name.c_str(),
-                                                  {first + kSlotSpacing * static_cast<float>(i), 1.2f, 0});
-        slot.Init(*squad[i], static_cast<int>(i % 3) + 1);
-        engine::Handle<HeroSquadSceneController> self(this);
+void HeroSquadSceneController::initializeCustomization() {
+    const LTEManager* events = Managers::Events();
+    _heroSquadEvent = events ? events->CurrentHeroSquadEvent() : nullptr;
+    if (!_heroSquadEvent) return;
+    const ServiceEventData& event = *_heroSquadEvent;
+    if (!event.PropBackgroundAsset && !event.WheelBackgroundAsset && !event.FrameBackgroundAsset &&
+        !event.BackgroundAsset && !event.ButtonIconAsset)
+        SLog::Default::Warn("HeroSquadSceneController: event " + std::to_string(event.EventID) +
+                               " names no art; the screen keeps its own");
+    LoadArt(BackgroundPropsAsset.get(), event.PropBackgroundAsset);
+    if (RotatingWheelsContainer && event.WheelBackgroundAsset)
+        for (AssetPrefab* wheel : RotatingWheelsContainer->GetComponentsInChildren<AssetPrefab>(true))
+            LoadArt(wheel, event.WheelBackgroundAsset);
+    LoadArt(FrameDecorationAsset.get(), event.FrameBackgroundAsset);
+    LoadArt(_backgroundAsset.get(), event.BackgroundAsset);
+    for (const auto& icon : _buttonIconAssets) LoadArt(icon.get(), event.ButtonIconAsset);
+}
+
+std::shared_ptr<ServiceDeckCommanderData> HeroSquadSceneController::RecordOf(int cardID) const {
+    const HeroTrainingManager* training = Managers::HeroTraining();
+    const ServiceDeckCommanderData* hero = training ? training->GetCommander(cardID) : nullptr;
+    auto record = std::make_shared<ServiceDeckCommanderData>();
+    if (hero) {
+        *record = *hero;
+        // The record's own copy leaves these out.
+        record->TrainingLevel = hero->TrainingLevel;
+        record->SquadID = hero->SquadID;
+        record->UserID = hero->UserID;
+    } else {
+        record->CardID = cardID;
+        record->IsUnlocked = false;
+    }
+    return record;
+}
+
+void HeroSquadSceneController::initializeSquadDisplay() {
+    for (const auto& slot : _heroes) {
+        if (!slot) continue;
+        if (HeroesContainer) HeroesContainer->Remove(slot->gameObject());
+        engine::Destroy(&slot->gameObject());
+    }
+    _heroes.clear();
+    if (!HeroesContainer) return;
+    const CardManager* cards = Managers::Card();
+    const auto divider = _heroSquadEvent ? _heroSquadEvent->DividerAsset : std::nullopt;
+    engine::Handle<HeroSquadSceneController> self(this);
+    for (const auto& card : cards ? cards->GetAttainableCommanderCards() : std::vector<CardManager::CardPtr>{}) {
+        if (!card) continue;
+        const std::string name = "Hero" + std::to_string(card->ID);
+        HeroSquadSlot& slot = herotemplates::Slot(HeroesContainer->gameObject(), name.c_str(), {0, 0, 0});
+        slot.Init(*RecordOf(card->ID), 0, divider);
         engine::Handle<HeroSquadSlot> tapped(&slot);
         slot.SetOnClick([self, tapped] {
             if (self && tapped) self->ShowTrainingPopup(*tapped);
         });
         _heroes.emplace_back(&slot);
     }
+    if (!_emptySlot) {
+        engine::GameObject& empty = herotemplates::EmptySlot(HeroesContainer->gameObject(), "EmptySlot", [self] {
+            if (self) self->ShowTrainingPopup();
+        });
+        _emptySlot = &empty;
+    }
+    if (auto* holder = _emptySlot->GetComponent<HeroSquadSlot>(); holder && holder->Divider && divider)
+        LoadArt(holder->Divider.get(), divider);
+    showSquad();
 }
 
-void HeroSquadSceneController::RedrawTraining() {
-    const HeroTrainingManager* heroes = Managers::HeroTraining();
-    const auto tasks = heroes ? heroes->GetCurrentTrainingTasks() : std::vector<std::shared_ptr<ServiceUserTaskData>>{};
-    const bool running = !tasks.empty();
-    if (StartTrainingMessage) StartTrainingMessage->SetActive(!running);
-    if (TrainingProgressDisplay) {
-        TrainingProgressDisplay->gameObject().SetActive(running);
-        if (running) {
-            const ServiceDeckCommanderData* hero = heroes->GetCommander(tasks.front()->TaskID1);
-            const auto cost = hero ? heroes->GetTrainingReqForLevel(hero->TrainingLevel + 1) : nullptr;
-            TrainingProgressDisplay->Init(tasks.front(), cost ? static_cast<float>(cost->TimeRequired) : 0.0f);
-        }
-    }
+HeroSquadSlot* HeroSquadSceneController::SlotOf(int cardID) const {
+    for (const auto& slot : _heroes)
+        if (slot && slot->model() && slot->model()->CardID == cardID) return slot.get();
+    return nullptr;
+}
+
+void HeroSquadSceneController::showSquad() {
+    const CardManager* cards = Managers::Card();
+    const HeroTrainingManager* training = Managers::HeroTraining();
+    const ItemManager* items = Managers::Items();
+    std::vector<herosquadrow::Entry> entries;
     for (const auto& slot : _heroes) {
         if (!slot || !slot->model()) continue;
-        const ServiceDeckCommanderData* hero = heroes ? heroes->GetCommander(slot->model()->CardID) : nullptr;
-        if (hero && hero->TrainingLevel != slot->model()->TrainingLevel)
-            slot->Init(*hero, slot->Leader ? slot->Leader->island() : 0);
-        const bool inTraining = running && tasks.front()->TaskID1 == slot->model()->CardID;
-        slot->InTraining(inTraining);
-        slot->ShowTrainingInProgress(inTraining);
+        const auto& hero = *slot->model();
+        const ServiceCommanderUnlockData* unlock = cards ? cards->GetCommanderUnlockData(hero.CardID) : nullptr;
+        entries.push_back({hero.CardID, unlock ? unlock->Order : 0, hero.IsUnlocked, hero.TrainingLevel});
+    }
+    herosquadrow::Sort(entries);
+    std::vector<engine::Handle<HeroSquadSlot>> sorted;
+    for (const auto& entry : entries) sorted.emplace_back(SlotOf(entry.cardID));
+    _heroes = std::move(sorted);
+
+    const auto tasks = training ? training->GetCurrentTrainingTasks() : std::vector<std::shared_ptr<ServiceUserTaskData>>{};
+    const int trainingHero = tasks.empty() ? 0 : tasks.front()->TaskID1;
+    const std::int64_t left = tasks.empty() ? 0 : tasks.front()->EndTime - Now();
+    if (!HeroesContainer) return;
+    for (const auto& slot : _heroes) {
+        const auto& hero = *slot->model();
+        const auto next = training ? training->GetTrainingReqForLevel(hero.TrainingLevel + 1) : nullptr;
+        const auto card = hero.BaseCard();
+        const bool upgrade = trainingHero == 0 && next && hero.IsUnlocked && card &&
+                             hero.TrainingLevel < card->MaxLevel() && hero.Level >= hero.TrainingLevel + 1 && items &&
+                             items->GetNumItem(next->IngredientID) >= next->IngredientQuantity;
+        slot->ShowUpgradeAvailableNotification(upgrade);
+        const engine::Vector2 size{kSlotWidth, kSlotHeight};
+        if (hero.CardID == trainingHero) {
+            HeroesContainer->Insert(slot->gameObject(), size, 0);
+            slot->InTraining(true);
+            slot->ShowTrainingCompleteNotification(left <= 0);
+            slot->ShowTrainingInProgress(left > 0);
+        } else {
+            HeroesContainer->AddFixedSize(slot->gameObject(), size);
+            slot->InTraining(false);
+            slot->ShowTrainingCompleteNotification(false);
+            slot->ShowTrainingInProgress(false);
+        }
+    }
+    if (_emptySlot) {
+        _emptySlot->SetActive(trainingHero == 0);
+        if (trainingHero == 0) HeroesContainer->Insert(*_emptySlot, {kSlotWidth, kSlotHeight}, 0);
+    }
+    HeroesContainer->Refresh();
+    const engine::Vector3 kept = HeroesContainer->transform().localPosition();
+    if (HeroesScroller) {
+        const ScreenManager* screens = Managers::Screen();
+        const float visible = screens && screens->ScreenWidth() > 0 ? screens->ScreenWidth() : 19.2f;
+        const float content = HeroesContainer->innerWidth() + HeroesContainer->marginX * 0.5f;
+        HeroesScroller->SetVisibleLength(visible);
+        HeroesScroller->SetContentLength(content);
+        HeroesScroller->SetRect({0, -kSlotHeight / 2, visible, kSlotHeight});
+        const engine::Vector3 at = HeroesScroller->transform().localPosition();
+        HeroesScroller->transform().SetLocalPosition({-0.5f * std::min(visible, content), at.y, 0});
+    }
+    HeroesContainer->transform().SetLocalPosition(kept);
+}
+
+void HeroSquadSceneController::updateSquadDisplay() {
+    const auto divider = _heroSquadEvent ? _heroSquadEvent->DividerAsset : std::nullopt;
+    for (const auto& slot : _heroes) {
+        if (!slot || !slot->model()) continue;
+        slot->Init(*RecordOf(slot->model()->CardID), slot->Leader ? slot->Leader->island() : 0, divider);
+        if (HeroesContainer) HeroesContainer->Remove(slot->gameObject());
+    }
+    if (_emptySlot) {
+        if (HeroesContainer) HeroesContainer->Remove(*_emptySlot);
+        _emptySlot->SetActive(false);
+    }
+    showSquad();
+    scrollToFront();
+}
+
+void HeroSquadSceneController::OnHeroTrainingUpdated() {
+    updateSquadDisplay();
+    updateTrainingDisplay();
+    showItemQuantity();
+    showTotalDropBonus();
+    if (_squadBonusesPopup) _squadBonusesPopup->Initialized = false;
+}
+
+void HeroSquadSceneController::updateTrainingDisplay() {
+    const HeroTrainingManager* training = Managers::HeroTraining();
+    const auto tasks = training ? training->GetCurrentTrainingTasks() : std::vector<std::shared_ptr<ServiceUserTaskData>>{};
+    const bool running = !tasks.empty();
+    if (StartTrainingMessage) StartTrainingMessage->SetActive(!running);
+    if (!TrainingProgressDisplay) return;
+    TrainingProgressDisplay->gameObject().SetActive(running);
+    if (!running) return;
+    const ServiceDeckCommanderData* hero = training->GetCommander(tasks.front()->TaskID1);
+    const auto cost = hero ? training->GetTrainingReqForLevel(hero->TrainingLevel + 1) : nullptr;
+    TrainingProgressDisplay->Init(tasks.front(), cost ? static_cast<float>(cost->TimeRequired) : 0.0f);
+}
+
+void HeroSquadSceneController::initializeItemDisplay() {
+    const ItemManager* items = Managers::Items();
+    const auto item = items ? items->GetItem(_itemID) : nullptr;
+    if (!item) {
+        if (ItemQuantityText) ItemQuantityText->SetText({});
+        return;
+    }
+    if (ItemIconAsset) {
+        const bool small = item->AssetPrefabSmall.has_value();
+        const float scale = small ? 0.9f : 0.3f;
+        ItemIconAsset->SetCallback([scale](engine::GameObject* loaded) {
+            if (loaded) loaded->transform().SetLocalScale({scale, scale, 1});
+        });
+        ItemIconAsset->LoadAsset(small ? item->AssetPrefabSmall : item->AssetPrefab,
+                                 std::string(AssetPrefab::DefaultPrefix), std::string(AssetPrefab::DefaultLoadingPath));
+    }
+    showItemQuantity();
+}
+
+void HeroSquadSceneController::showItemQuantity() {
+    const ItemManager* items = Managers::Items();
+    if (!ItemQuantityText || !items || !items->GetItem(_itemID)) return;
+    ItemQuantityText->SetText(std::to_string(items->GetNumItem(_itemID)));
+}
+
+void HeroSquadSceneController::showTotalDropBonus() {
+    if (!TotalDropBonusText) return;
+    TotalDropBonusText->gameObject().SetActive(false);
+    const HeroTrainingManager* training = Managers::HeroTraining();
+    if (!training) return;
+    for (const auto& total : training->PlayerBoostTotals()) {
+        if (!total || total->BoostType != "drop") continue;
+        TotalDropBonusText->SetText(LocalizationUtil::LocalizeUI("Drop Bonus") + " " +
+                                    herosquadrow::DropMultiplierText(total->Multiplier));
+        TotalDropBonusText->gameObject().SetActive(true);
+        return;
     }
 }
 
-void HeroSquadSceneController::ShowTrainingPopup(HeroSquadSlot& slot) {
-    if (!_leaderTrainingPopup || !slot.model()) return;
-    _leaderTrainingPopup->Init(*slot.model(), &slot);
-    _leaderTrainingPopup->Show();
+void HeroSquadSceneController::showEventTimeRemaining() {
+    Quobbly::Utils::ScreenUtil::ShowCountdown(TimerText.get(), static_cast<std::int64_t>(std::nearbyint(_eventTimeRemaining)),
+                              LocalizationUtil::LocalizeUI("Event expired"),
+                              LocalizationUtil::LocalizeUI("Event ends in:"), false, false);
 }
 
-void HeroSquadSceneController::CompleteTraining() {
-    HeroTrainingManager* heroes = Managers::HeroTraining();
-    const auto tasks = heroes ? heroes->GetCurrentTrainingTasks() : std::vector<std::shared_ptr<ServiceUserTaskData>>{};
-    if (tasks.empty()) return;
-    const ServiceDeckCommanderData* hero = heroes->GetCommander(tasks.front()->TaskID1);
-    if (!hero) return;
-    // The fanfare starts from the level before the step.
-    auto before = CopyHero(*hero);
+void HeroSquadSceneController::Update() {
+    if (HeroesContainer) {
+        const float x = HeroesContainer->transform().localPosition().x;
+        const float turn = herosquadrow::WheelTurn(_lastHeroesContainerPosX, x);
+        if (RotatingWheelsContainer && turn != 0) {
+            for (engine::GameObject* wheel : RotatingWheelsContainer->Children()) {
+                engine::Vector3 angles = wheel->transform().localEulerAngles();
+                angles.z += turn;
+                wheel->transform().SetLocalEulerAngles(angles);
+            }
+        }
+        _lastHeroesContainerPosX = x;
+    }
+    if (_eventTimeRemaining > 0) {
+        const float dt = static_cast<float>(engine::Time::deltaTime());
+        const bool crossing = std::floor(_eventTimeRemaining - dt) < std::floor(_eventTimeRemaining);
+        _eventTimeRemaining -= dt;
+        // One frame before the value crosses a whole second, as the countdown has always changed.
+        if (crossing) showEventTimeRemaining();
+    }
+}
+
+void HeroSquadSceneController::scrollToFront(std::function<void()> callback) {
+    if (!HeroesContainer) {
+        if (callback) callback();
+        return;
+    }
+    engine::Transform& row = HeroesContainer->transform();
+    const float x = row.localPosition().x;
+    const double seconds = herosquadrow::ScrollToFrontSeconds(x);
+    if (seconds <= 0) {
+        if (callback) callback();
+        return;
+    }
+    touchEnabled(false);
+    if (HeroesScroller) {
+        HeroesScroller->SetEnabled(false);
+        HeroesScroller->SetEnabled(true);
+        HeroesScroller->SetVelocity(0);
+    }
+    engine::Tween::StopAll(HeroesContainer->gameObject());
     engine::Handle<HeroSquadSceneController> self(this);
-    heroes->CompleteHeroTraining(tasks.front()->Index, [self, before](GameServiceResponse& reply) {
-        if (!self || !Succeeded(reply)) return;
-        self->ShowComplete(*before);
-    });
-}
-
-void HeroSquadSceneController::InstantTrain(int cardID) {
-    HeroTrainingManager* heroes = Managers::HeroTraining();
-    const ServiceDeckCommanderData* hero = heroes ? heroes->GetCommander(cardID) : nullptr;
-    if (!hero) return;
-    auto before = CopyHero(*hero);
-    engine::Handle<HeroSquadSceneController> self(this);
-    heroes->InstantHeroTraining(cardID, [self, before](GameServiceResponse& reply) {
-        if (!self || !Succeeded(reply)) return;
-        self->ShowComplete(*before);
-    });
-}
-
-void HeroSquadSceneController::ShowComplete(const ServiceDeckCommanderData& before) {
-    if (_leaderTrainingPopup) _leaderTrainingPopup->Hide();
-    Messenger::Broadcast<>(TrainingStatus::kUpdated);
-    if (!_leaderTrainingCompletePopup) return;
-    _leaderTrainingCompletePopup->Init(before);
-    _leaderTrainingCompletePopup->ShowOrQueue();
-}
-
-void HeroSquadSceneController::RegisterScene() {
-    herotemplates::RegisterPopups();
-    engine::SceneManager::Register(kSceneName, [](engine::Scene&) {
-        engine::GameObject& root = engine::GameObject::Create("HeroSquadSceneController");
-        engine::GameObject& sky = engine::GameObject::Create("Background", &root);
-        sky.transform().SetLocalPosition({0, 0, 5});
-        sky.AddComponent<engine::SpriteView>("hero_squad_background").SetSize({19.2f, 10.8f});
-        engine::GameObject& title = engine::GameObject::Create("Title", &root);
-        title.transform().SetLocalPosition({0, 4.6f, 0});
-        auto& caption = title.AddComponent<engine::Label>(Quobbly::Utils::LocalizationUtil::LocalizeUI("Hero Squad"));
-        caption.SetSize({8, 0.8f});
-        auto& controller = root.AddComponent<HeroSquadSceneController>();
-        controller.HeroesContainer = &engine::GameObject::Create("Heroes", &root);
-        controller.TrainingProgressDisplay = &herotemplates::Status(root, "TrainingStatus", {0, -3.9f, 0});
-        engine::Handle<HeroSquadSceneController> self(&controller);
-        controller.TrainingProgressDisplay->SetOnClick([self](TrainingStatus&) {
+    engine::TweenTo::LocalPosition(row, engine::Axis::X, 0, seconds, engine::Ease::InOutQuad)
+        ->SetTarget(HeroesContainer->gameObject())
+        .OnComplete([self, callback] {
             if (!self) return;
-            // The running training's hero opens on its training popup.
-            const auto& task = self->TrainingProgressDisplay->task();
-            for (const auto& slot : self->_heroes)
-                if (slot && slot->model() && task && slot->model()->CardID == task->TaskID1)
-                    self->ShowTrainingPopup(*slot);
+            self->touchEnabled(true);
+            if (callback) callback();
+        })
+        .Play();
+}
+
+void HeroSquadSceneController::OnScreenLoaded() {
+    if (AchievementManager* quests = Managers::Achievement()) quests->SetAutoShowCompleted(false);
+    if (_heroSquadEvent) return;
+    // The event ended between the navigation and the scene: nothing here to train for.
+    SLog::Default::Warn("HeroSquadSceneController: no hero-squad event runs; back to the home screen");
+    if (PopupManager* popups = Managers::Popup())
+        popups->Message(LocalizationUtil::getLocalizedString("Messages/Hero Squad Event Ended Message",
+                                                             "The hero squad event has ended."),
+                        {}, {}, 4.0f, 0.0f, 600.0f, 208.0f);
+    touchEnabled(true);
+    GoBack();
+}
+
+bool HeroSquadSceneController::ShowChallengesAsked() const {
+    const ScreenManager* screens = Managers::Screen();
+    return screens && screens->ScreenParams() && screens->ScreenParams()->count("SHOW_CHALLENGES") > 0;
+}
+
+engine::Routine HeroSquadSceneController::StartRoutine() {
+    touchEnabled(false);
+    if (!_heroSquadEvent) co_return;
+    HeroTrainingManager* training = Managers::HeroTraining();
+    if (training && training->PlayerBoostTotals().empty()) {
+        PopupManager* popups = Managers::Popup();
+        engine::Handle<Popup> loading(popups ? popups->Loading(LocalizationUtil::LocalizeUI("Loading...")) : nullptr);
+        auto replied = std::make_shared<bool>(false);
+        training->GetHeroSquad([replied, loading](HeroSquadResponse&) {
+            *replied = true;
+            if (loading) loading->Hide();
         });
-        engine::GameObject& invite = engine::GameObject::Create("StartTrainingMessage", &root);
-        invite.transform().SetLocalPosition({0, -3.9f, 0});
-        invite.AddComponent<engine::Label>(Quobbly::Utils::LocalizationUtil::LocalizeUI("Tap a hero to train!"))
-            .SetSize({8, 0.8f});
-        controller.StartTrainingMessage = &invite;
-    });
+        engine::WaitUntil answered([replied] { return *replied; });
+        co_yield answered;
+    }
+    showTotalDropBonus();
+    const TutorialManager* tutorials = Managers::Tutorial();
+    if (tutorials && tutorials->IsTutorialComplete(HERO_SQUAD_TUTORIAL_ID)) {
+        engine::Routine steps = AfterTutorialSteps();
+        co_yield std::move(steps);
+    }
+    touchEnabled(true);
+    Messenger::Broadcast("SCENE_READY");
+}
+
+engine::Routine HeroSquadSceneController::AfterTutorialSteps() {
+    AchievementManager* quests = Managers::Achievement();
+    engine::Routine completed = quests ? quests->ShowCompletedAchievements() : Nothing();
+    co_yield std::move(completed);
+    LTEManager* events = Managers::Events();
+    engine::Routine milestones = events ? events->ShowCompleteMilestoneRewards(0, false) : Nothing();
+    co_yield std::move(milestones);
+    if (ShowChallengesAsked()) ShowEventInfoPopup();
+}
+
+engine::Routine HeroSquadSceneController::ContinueStartRoutineAfterTutorial() {
+    touchEnabled(false);
+    engine::Routine steps = AfterTutorialSteps();
+    co_yield std::move(steps);
+    touchEnabled(true);
+}
+
+void HeroSquadSceneController::ScreenTransitionIn() {
+    touchEnabled(false);
+    StartCoroutine(TransitionIn());
+}
+
+engine::Routine HeroSquadSceneController::TransitionIn() {
+    if (Background)
+        engine::TweenTo::LocalScale(Background->transform(), {1, 1, 1}, 0.6, engine::Ease::InOutQuad)->Play();
+    engine::WaitForSeconds pause1(0.4);
+    co_yield pause1;
+    if (BottomUIContainer)
+        engine::TweenTo::LocalPosition(BottomUIContainer->transform(), {0, 0.3f, 0}, 0.4, engine::Ease::InQuad)->Play();
+    engine::WaitForSeconds pause2(0.4);
+    co_yield pause2;
+    if (BottomUIContainer)
+        engine::TweenTo::LocalPosition(BottomUIContainer->transform(), {0, 0, 0}, 0.2, engine::Ease::OutQuad)->Play();
+    engine::WaitForSeconds pause3(0.2);
+    co_yield pause3;
+    touchEnabled(true);
+}
+
+void HeroSquadSceneController::ScreenTransitionOut() {
+    touchEnabled(false);
+    if (Background)
+        engine::TweenTo::LocalScale(Background->transform(), {0.8f, 0.8f, 0.8f}, 0.6, engine::Ease::InOutQuad)->Play();
+    if (BottomUIContainer)
+        engine::TweenTo::LocalPosition(BottomUIContainer->transform(), kBottomHidden, 0.4, engine::Ease::InQuad)->Play();
+}
+
+void HeroSquadSceneController::GoBack() {
+    if (ScreenManager* screens = Managers::Screen()) screens->NavigateTo(TScreen::Home);
+}
+
+void HeroSquadSceneController::ShowEventInfoPopup() {
+    LTEManager* events = Managers::Events();
+    const auto current = events ? events->CurrentHeroSquadEvent() : nullptr;
+    if (!_eventInfoPopup || !current) return;
+    _eventInfoPopup->Init(events->GetEvent(current->EventID));
+    _eventInfoPopup->Show();
+}
+
+void HeroSquadSceneController::ShowSquadBonusesPopup() {
+    if (_squadBonusesPopup) _squadBonusesPopup->Show();
 }

@@ -49,6 +49,21 @@ std::string BoostPercentText(float multiplier) {
     return "+" + std::to_string(static_cast<long long>(std::nearbyint(percent))) + "%";
 }
 
+std::string DropBonusTooltip(const ServiceItemData* item, const std::string& percent) {
+    // With no hero-squad event running the line names none.
+    const IRewardEvents* events = IRewardEvents::Current();
+    const auto event = events ? events->CurrentHeroSquadEvent() : nullptr;
+    std::string drops;
+    if (event) {
+        drops = LocalizationUtil::LocalizeMessage("Drops in the {x}.", "Drops in Challenge Message");
+        const auto at = drops.find("{x}");
+        if (at != std::string::npos) drops.replace(at, 3, event->Name());
+    } else {
+        drops = LocalizationUtil::LocalizeMessage("Drops in hero squad challenges.", "Drops in Challenges Message");
+    }
+    return (item ? item->NamePlural() : std::string()) + " " + percent + "\n" + drops;
+}
+
 void HeroSquadBonusRow::Init(const ServiceHeroTrainingBoostLevelData& boost) {
     const std::string percent = BoostPercentText(boost.Multiplier);
     if (BonusText) BonusText->SetText(percent);
@@ -91,18 +106,7 @@ void HeroSquadBonusRow::Init(const ServiceHeroTrainingBoostLevelData& boost) {
             ItemIconAsset->LoadAsset(small ? item->AssetPrefabSmall : item->AssetPrefab,
                                      std::string(AssetPrefab::DefaultPrefix), std::string(AssetPrefab::DefaultLoadingPath));
         }
-        // With no hero-squad event running the line names none.
-        const IRewardEvents* events = IRewardEvents::Current();
-        const auto event = events ? events->CurrentHeroSquadEvent() : nullptr;
-        std::string drops;
-        if (event) {
-            drops = LocalizationUtil::LocalizeMessage("Drops in the {x}.", "Drops in Challenge Message");
-            const auto at = drops.find("{x}");
-            if (at != std::string::npos) drops.replace(at, 3, event->Name());
-        } else {
-            drops = LocalizationUtil::LocalizeMessage("Drops in hero squad challenges.", "Drops in Challenges Message");
-        }
-        _tooltipText = (item ? item->NamePlural() : std::string()) + " " + percent + "\n" + drops;
+        _tooltipText = DropBonusTooltip(item.get(), percent);
     }
 }
 

@@ -24,9 +24,12 @@
 class ServiceDeckCommanderData;
 class ServiceHeroTrainingBoostLevelData;
 class ServiceHeroTrainingData;
+class ServiceItemData;
 
 // "+25%" from 0.25; exact halves go to the even neighbour (0.125 gives "+12%").
 std::string BoostPercentText(float multiplier);
+// The drop bonus's tooltip: the item's plural name, the percent, and where it drops.
+std::string DropBonusTooltip(const ServiceItemData* item, const std::string& percent);
 
 class HeroSquadBonusRow : public engine::Component {
   public:

@@ -133,6 +133,33 @@ HeroSquadSlot& Slot(GameObject& parent, const char* name, engine::Vector3 at) {
     return slot;
 }
 
+GameObject& EmptySlot(GameObject& parent, const char* name, std::function<void()> onClick) {
+    GameObject& object = Child(name, parent);
+    auto& holder = object.AddComponent<HeroSquadSlot>();
+    holder.Divider = &Child("Divider", object, {1.9f, -1.0f, 0.2f}).AddComponent<AssetPrefab>();
+    GameObject& ground = Child("Island", object, {0, -1.1f, 0.1f});
+    Picture(ground, "character_island_1", {3.0f, 1.4f}).SetColor({0.6f, 0.6f, 0.7f, 0.8f});
+    GameObject& plus = Child("Plus", object, {0, 0.45f, 0});
+    Picture(plus, "badge_upgrade", {1.2f, 1.2f});
+    SizedText(object, "Text", "Start a Training", {0, -2.1f, -0.1f}, {3.4f, 0.5f});
+    Tappable(object, {2.6f, 3.4f}).onClick.AddListener(holder, [onClick](engine::Vector2) {
+        if (onClick) onClick();
+    });
+    return object;
+}
+
+HeroSquadBonusEntry& BonusEntry(GameObject& parent, const char* name) {
+    GameObject& object = Child(name, parent);
+    auto& entry = object.AddComponent<HeroSquadBonusEntry>();
+    GameObject& head = Child("Leader", object, {-1.6f, 0, -0.05f});
+    auto& small = head.AddComponent<LeaderCardSmall>();
+    small.Portrait = &Picture(Child("Portrait", head), "placeholder_node", {0.7f, 0.7f});
+    entry.Leader = &small;
+    entry.Bonus = &Row(object, 0, 0);
+    entry.Bonus->transform().SetLocalPosition({0.4f, 0, -0.05f});
+    return entry;
+}
+
 TrainingStatus& Status(GameObject& parent, const char* name, engine::Vector3 at) {
     GameObject& object = Child(name, parent, at);
     auto& status = object.AddComponent<TrainingStatus>();

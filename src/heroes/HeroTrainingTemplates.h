@@ -1,5 +1,7 @@
 #pragma once
 // The built-in layouts of the hero squad views and the leader training popups.
+#include <functional>
+
 #include "engine/GameObject.h"
 #include "heroes/HeroSquadViews.h"
 #include "heroes/TrainingViews.h"
@@ -13,6 +15,9 @@ constexpr int kPips = 5;
 HeroSquadSlot& Slot(engine::GameObject& parent, const char* name, engine::Vector3 at);
 HeroSquadBonus& BonusPanel(engine::GameObject& parent, const char* name, engine::Vector3 at, int rows = 3);
 TrainingStatus& Status(engine::GameObject& parent, const char* name, engine::Vector3 at);
+// The empty slot of the squad row: the invitation to start a training.
+engine::GameObject& EmptySlot(engine::GameObject& parent, const char* name, std::function<void()> onClick);
+HeroSquadBonusEntry& BonusEntry(engine::GameObject& parent, const char* name);
 
 // Registers the three popups' templates once.
 void RegisterPopups();

@@ -13,6 +13,7 @@
 #include "core/StringFormat.h"
 #include "engine/Task.h"
 #include "engine/Tween.h"
+#include "heroes/LeaderStatRows.h"
 #include "net/GameServiceResponse.h"
 #include "records/Card.h"
 #include "records/ServicePVPLevelData.h"
@@ -25,30 +26,7 @@
 
 using Quobbly::Utils::LocalizationUtil;
 
-namespace {
-
-constexpr const char* kYellow = "<color=yellow>";
-constexpr const char* kColorEnd = "</color>";
-
-const ServiceSkillData* FindSkill(const std::vector<ServiceSkillData>& skills, const ServiceSkillData& skill) {
-    for (const ServiceSkillData& held : skills)
-        if (held.SkillID == skill.SkillID) return &held;
-    return nullptr;
-}
-
-void SetChildActive(engine::GameObject& row, const char* name, bool active) {
-    if (engine::GameObject* child = row.Find(name)) child->SetActive(active);
-}
-
-engine::Label* ChildLabel(engine::GameObject& row, const char* name) {
-    engine::GameObject* child = row.Find(name);
-    return child ? child->GetComponent<engine::Label>() : nullptr;
-}
-
-// The record of the card one level up or down, for browsing.
-std::shared_ptr<ServiceCardData> AtLevel(int cardID, int level) { return std::make_shared<ServiceCardData>(cardID, level); }
-
-}  // namespace
+using leaderstats::AtLevel;
 
 LeaderSelectPopup& LeaderSelectPopup::Init() {
     Popup::Init();
@@ -139,78 +117,15 @@ void LeaderSelectPopup::UpdateLeader() {
     RefreshLeaderStats();
 }
 
-void LeaderSelectPopup::Pulse(engine::SpriteView* icon) {
-    if (!icon) return;
-    ++_pulses;
-    engine::GameObject& object = icon->gameObject();
-    engine::Tween::StopAll(object);
-    // Up to 1.5 in 0.1 s, held, and back to 1 in 0.1 s from 0.2 s on.
-    auto tween = engine::Tween::Create(0.3, [&object](double p) {
-        const double t = p * 0.3;
-        double scale = 1.5;
-        if (t < 0.1) scale = 1 + 0.5 * engine::ApplyEase(engine::Ease::OutQuad, t / 0.1);
-        else if (t >= 0.2) scale = 1.5 - 0.5 * engine::ApplyEase(engine::Ease::InOutQuad, (t - 0.2) / 0.1);
-        const float s = static_cast<float>(scale);
-        object.transform().SetLocalScale({s, s, 1});
-    });
-    tween->SetTarget(object);
-    tween->Play();
-}
-
-void LeaderSelectPopup::FillSkillRow(engine::GameObject& row, const ServiceSkillData* skill) {
-    row.SetActive(skill != nullptr);
-    if (!skill) return;
-    const CardManager* cards = Managers::Card();
-    engine::GameObject* iconObject = row.Find("Icon");
-    engine::SpriteView* icon = iconObject ? iconObject->GetComponent<engine::SpriteView>() : nullptr;
-    const std::string skillID = skill->SkillID.value_or(std::string());
-    if (SpriteManager* sprites = Managers::Sprite(); sprites && icon && cards)
-        engine::Forget(sprites->LoadSprite(icon, cards->GetSkillIconInfo(skillID)));
-    SetChildActive(row, "Modifier", skill->HasTraitModifier());
-    SetChildActive(row, "IPModifier", skill->HasIPModifier());
-    if (engine::Label* body = ChildLabel(row, "BodyText"))
-        body->SetText(cards ? cards->getSkillDisplay(*skill, false) : std::string());
-    std::string title = cards ? cards->getCardSkillName(*skill) : skillID;
-    if (skill->X > 0) {
-        const ServiceSkillData* before =
-            _prevLevelCardData ? FindSkill(_prevLevelCardData->Stats().Skills, *skill) : nullptr;
-        if (!before) title = kYellow + title + kColorEnd;
-        const bool raised = before && before->X < skill->X;
-        if (raised) title += kYellow;
-        title += "  " + std::to_string(skill->X);
-        if (raised) {
-            title += kColorEnd;
-            Pulse(icon);
-        }
-    }
-    if (engine::Label* text = ChildLabel(row, "TitleText")) text->SetText(title);
-}
-
 void LeaderSelectPopup::RefreshLeaderStats() {
     if (!_cardData) return;
-    const CardManager* cards = Managers::Card();
-    const auto card = _cardData->BaseCard();
-    if (card && Logo && cards)
-        if (const auto* show = cards->GetUnitIPByID(card->IP))
-            if (SpriteManager* sprites = Managers::Sprite())
-                engine::Forget(sprites->LoadSprite(Logo.get(), std::optional<SpriteData>(show->LogoSprite())));
     const int level = _cardData->Level;
     if (LevelText) {
         const bool upgraded = Island && level > Island->level();
         LevelText->SetText(StringFormat::Format(
             LocalizationUtil::LocalizeUI(upgraded ? "Level {0} Upgraded Stats" : "Level {0} Stats"), level));
     }
-    const int health = _cardData->Stats().Health;
-    const bool healthChanged = _prevLevelCardData && _prevLevelCardData->Stats().Health != health;
-    if (HealthText) {
-        std::string number = std::to_string(health);
-        if (healthChanged) number = kYellow + number + kColorEnd;
-        HealthText->SetText(LocalizationUtil::LocalizeUI("Max Health") + " " + number);
-    }
-    if (healthChanged) Pulse(HealthIcon.get());
-    const std::vector<ServiceSkillData>& skills = _cardData->Stats().Skills;
-    for (std::size_t i = 0; i < Skills.size(); ++i)
-        if (Skills[i]) FillSkillRow(*Skills[i], i < skills.size() ? &skills[i] : nullptr);
+    _pulses += leaderstats::Draw({Logo, HealthIcon, HealthText, Skills}, *_cardData, _prevLevelCardData.get());
     const DeckManager* decks = Managers::Deck();
     const ServiceDeckCommanderData* owned = decks ? decks->GetCommander(_cardData->CardID) : nullptr;
     const int maxLevel = _cardData->MaxLevel();

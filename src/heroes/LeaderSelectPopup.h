@@ -64,8 +64,6 @@ class LeaderSelectPopup : public Popup {
     static void RegisterTemplate();
 
   private:
-    void Pulse(engine::SpriteView* icon);
-    void FillSkillRow(engine::GameObject& row, const ServiceSkillData* skill);
     void AfterPurchase(int cardID);
     static bool OwnsUnlocked(int cardID);
 

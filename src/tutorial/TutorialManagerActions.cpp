@@ -54,6 +54,13 @@ void TutorialManager::ShowAction(const Quobbly::Data::TutorialAction& action) {
         if (!view) return;
         view->SetIP(ip->second, showIsland);
         view->Show(3);
+    } else if (name == "showHeroSquadIntro") {
+        // The introduction's own type lives above this folder; its template and Init do the rest.
+        PopupManager* popups = Managers::Popup();
+        if (Popup* intro = popups ? popups->Load<Popup>("Prefabs/Popups/HeroSquadIntroPopup") : nullptr) {
+            intro->Init();
+            intro->Show();
+        }
     } else {
         PerformAction(action);
     }

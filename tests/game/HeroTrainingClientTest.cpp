@@ -340,15 +340,22 @@ TEST_F(HeroTrainingClient, ProgressPopup_PriceAdOfferAndFinishNowThenTheComplete
 }
 
 TEST_F(HeroTrainingClient, SquadScreen_ASlotOpensTrainingAndCompletionShowsTheStepFromTheOldLevel) {
-    Boot();
+    // The screen belongs to a running hero-squad event.
+    Boot([](nlohmann::ordered_json& init) {
+        init["active_events"].push_back(nlohmann::ordered_json::parse(
+            R"({"id":40,"name":"Hero Squad Cup","type":6,"start_time":1767139201,"end_time":1767657601,
+                "challenge_data":{"id":90,"level":1,"type":3,"name":"Hero Squad Cup","locked":0}})"));
+    });
     ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::HeroSquad));
     HeroSquadSceneController* screen = nullptr;
     ASSERT_TRUE(RunUntil([&screen] {
         screen = engine::GameObject::FindObjectOfType<HeroSquadSceneController>();
-        return screen && screen->heroes().size() == 2 && Managers::Screen()->TouchEnabled();
+        return screen && screen->heroes().size() == 4 && Managers::Screen()->TouchEnabled();
     }));
-    HeroSquadSlot& loam = *screen->heroes()[0];
+    // The list keeps the rank order (Fen's 5 first); the training hero leads the laid-out row.
+    HeroSquadSlot& loam = *screen->heroes()[1];
     EXPECT_EQ(loam.model()->CardID, 1005);
+    EXPECT_EQ(screen->HeroesContainer->items().front().object.get(), &loam.gameObject());
     EXPECT_TRUE(loam.InTraining()) << "the hero of the running training";
     EXPECT_TRUE(loam.TrainingInProgress->activeSelf());
     EXPECT_TRUE(screen->TrainingProgressDisplay->gameObject().activeSelf());
@@ -357,6 +364,9 @@ TEST_F(HeroTrainingClient, SquadScreen_ASlotOpensTrainingAndCompletionShowsTheSt
     ASSERT_TRUE(RunUntil([&popup] { return popup.State == Popup::TState::Visible; }));
     EXPECT_EQ(popup.commander()->CardID, 1005);
 
+    // The squad the collection asks for afterwards carries the new rank, as the server's would.
+    server_->SetReply("getHeroSquad", fixture::FixtureReply::Text(
+        R"({"result":true,"time":1767225601,"version":"412","message":"getHeroSquad","user_hero_squad":[{"hero_id":1005,"user_id":100001,"squad_id":1,"level":4,"training_level":3,"unlocked":1},{"hero_id":1006,"user_id":100001,"squad_id":1,"level":5,"training_level":5,"unlocked":1}]})"));
     popup.OnCompleteTraining();
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("completeHeroTraining").empty(); }));
     EXPECT_EQ(server_->RequestsFor("completeHeroTraining")[0].FormValue("task_index"), "9");
