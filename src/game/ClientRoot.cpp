@@ -521,4 +521,7 @@ void ClientRoot::Install() {
         if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SetExceptionReportCustomKey(key, value);
     });
     AdConsentPopup::RegisterTemplate();
+    // The shop: its popup, tabs and item tiles; the popup manager opens it through the store.
+    ShopPopup::Install();
+    ShopPopup::RegisterTemplate();
 }
