@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "FixtureReplies.h"
+#include "fixture/BaseUrl.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui.h"
+#include "engine/UiLayout.h"
 #include "engine/UiToggleGroup.h"
 #include "records/TutorialStepData.h"
 #include "services/AnalyticsManager.h"
@@ -26,8 +29,6 @@
 #include "support/TempDir.h"
 #include "ui/PopupManager.h"
 #include "ui/ShopPopup.h"
-#include "ui/home/HomeSceneController.h"
-#include "ui/home/MainMenuIslandView.h"
 
 namespace {
 
@@ -52,10 +53,8 @@ class ShopClient : public ClientFixture {
         BootHome();
         EXPECT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
         server_->ClearRequests();
-        auto* home = engine::GameObject::FindObjectOfType<HomeSceneController>();
-        EXPECT_TRUE(home && home->_shopIsland);
-        if (!home || !home->_shopIsland) return nullptr;
-        EXPECT_TRUE(engine::Ui::Tap(home->_shopIsland->gameObject()));
+        // The path a player's tap takes in the running client.
+        EXPECT_TRUE(engine::Ui::Tap("/IslandStrip/BackgroundScroller/Content/LowerIslandRow/ShopIsland"));
         EXPECT_TRUE(RunUntil([] { return Visible<ShopPopup>() != nullptr; }));
         RunUntil([] { return false; }, 20);
         return Visible<ShopPopup>();
@@ -198,6 +197,44 @@ TEST_F(ShopClient, Tiles_ACoinTileBuysAtOnce_AGemTileOpensItsSalePrompt_AndTheTu
     buy.Entries = {{"name", "buyItem"}, {"itemId", "940"}};
     Messenger::Broadcast<Quobbly::Data::TutorialAction>("TUTORIAL_ACTION", buy);
     EXPECT_TRUE(RunUntil([] { return Visible<SaleItemPopup>() != nullptr; }));
+}
+
+// Without featured items the shop opens on Packs while the visit keeps Featured; the black market
+// at tab position 0 comes first; without a mastery currency the salvage balance stays on the
+// Mastery tab; a player above level 2 sees the meta currency from then on.
+TEST_F(ShopClient, Init_FallsBackToPacks_BlackMarketFirst_SalvageKeptWithoutMasteryCurrency) {
+    nlohmann::ordered_json init = MergedInitJson();
+    for (auto& item : init["store_items"]) item.erase("banner");
+    init["black_market"]["tab_position"] = 0;
+    init["config_data"]["masterycurrency_id"] = 0;
+    server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+    BootHome();
+    ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
+    engine::PlayerPrefs::DeleteKey("ShowMetaCurrency");
+    const std::size_t before = NavTabs().size();
+    ShopPopup* shop = Managers::Popup()->Shop({"test", "", -1}, ShopTab::Featured, false, nullptr, false);
+    ASSERT_NE(shop, nullptr);
+    shop->Show();
+    ASSERT_TRUE(RunUntil([] { return Visible<ShopPopup>() != nullptr; }));
+    EXPECT_FALSE(shop->scrollingTab->HasFeaturedItems);
+    EXPECT_EQ(shop->CurrentTab(), static_cast<int>(ShopTab::Packs));
+    EXPECT_EQ(shop->Navigation.ShopTabIndex(), static_cast<int>(ShopTab::Featured));
+    const std::vector<std::string> tabs = NavTabs();
+    ASSERT_EQ(tabs.size(), before + 1) << "the Init reports once";
+    EXPECT_EQ(tabs.back(), "shop_featured");
+    const auto row = shop->tabContainerSizer->items();
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(row.front().object->name(), "BlackMarket");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowMetaCurrency", 0), 1);
+    EXPECT_TRUE(shop->MetaCurrencyDisplay->activeSelf());
+    shop->Tabs->Select(static_cast<int>(ShopTab::Mastery));
+    EXPECT_FALSE(shop->MasteryCurrencyDisplay->activeSelf());
+    EXPECT_TRUE(shop->WattCurrencyDisplay->activeSelf());
+    // The black market hides the list and shows its own body.
+    shop->Tabs->Select(static_cast<int>(ShopTab::BlackMarket));
+    EXPECT_FALSE(shop->scrollingTab->Visible());
+    EXPECT_TRUE(shop->blackMarketTab->Visible());
+    Picture("ShopPopup-BlackMarket.png");
 }
 
 }  // namespace
