@@ -605,4 +605,7 @@ void ClientRoot::Install() {
             engine::GameObject::Create("QorvGameObject").AddComponent<QorvGameObject>();
     });
     LoginReport::Set(&QorvGameObject::HasLogged);
+    // The shop: its popup, tabs and item tiles; the popup manager opens it through the store.
+    ShopPopup::Install();
+    ShopPopup::RegisterTemplate();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
@@ -13,9 +14,9 @@
 #include "state/DeckManager.h"
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"
+#include "store/AdManager.h"
 #include "store/SaleItemPopup.h"
 #include "store/StoreManager.h"
-#include "store/StoreOfferPopups.h"
 #include "ui/PopupManager.h"
 
 using Quobbly::Utils::LocalizationUtil;
@@ -33,26 +34,43 @@ int Divide(int a, int b) {
     return b == 0 ? 0 : a / b;
 }
 
-template <class T>
-void Open(const std::shared_ptr<ServiceStoreItemData>& item, const StoreNavigationData& navigation) {
-    PopupManager* popups = Managers::Popup();
-    if (T* popup = popups ? popups->Load<T>() : nullptr) {
-        popup->Init(item, navigation);
-        popup->Show();
-    }
+std::map<std::string, PurchasePrompt::Opener>& Openers() {
+    static std::map<std::string, PurchasePrompt::Opener> openers;
+    return openers;
 }
 
-void ShowOfferwall(const std::shared_ptr<ServiceStoreItemData>& item, const StoreNavigationData& navigation) {
-    if (StoreManager* store = Managers::Store())
-        store->TrackNavAction(&navigation, StoreNavigationAction::Navigate, item.get());
-    // No offerwall service runs on this platform, so its placement is never ready.
-    SLog::IAP::Error("The offerwall is not supported on this platform");
-    if (PopupManager* popups = Managers::Popup())
-        popups->Message(LocalizationUtil::LocalizeMessage(
-            "The offerwall is not ready. Please wait and try again.", "Offerwall Not Ready"));
+PurchasePrompt::LeaderOpener& LeaderOpenerSlot() {
+    static PurchasePrompt::LeaderOpener opener;
+    return opener;
+}
+
+PurchasePrompt::SliderOpener& SliderOpenerSlot() {
+    static PurchasePrompt::SliderOpener opener;
+    return opener;
+}
+
+void NotInstalled(const std::string& popupName, const ServiceStoreItemData& item) {
+    SLog::IAP::Error(popupName + " is not installed; store item " + std::to_string(item.ItemID) +
+                     " is offered as a plain sale");
 }
 
 }  // namespace
+
+void PurchasePrompt::SetOpener(const std::string& popupName, Opener opener) {
+    if (opener)
+        Openers()[popupName] = std::move(opener);
+    else
+        Openers().erase(popupName);
+}
+
+void PurchasePrompt::SetLeaderOpener(LeaderOpener opener) { LeaderOpenerSlot() = std::move(opener); }
+void PurchasePrompt::SetSliderOpener(SliderOpener opener) { SliderOpenerSlot() = std::move(opener); }
+
+void PurchasePrompt::ClearOpeners() {
+    Openers().clear();
+    LeaderOpenerSlot() = nullptr;
+    SliderOpenerSlot() = nullptr;
+}
 
 PurchasePrompt::Row PurchasePrompt::RowFor(const ServiceStoreItemData& item) {
     static const StoreOfferContents none;
@@ -70,45 +88,72 @@ PurchasePrompt::Row PurchasePrompt::RowFor(const ServiceStoreItemData& item) {
     return contents.IsTieredIAP ? Row::TieredIAP : Row::StepBox;
 }
 
-void PurchasePrompt::ShowPurchasePrompt(const std::shared_ptr<ServiceStoreItemData>& item,
-                                        const StoreNavigationData& navigation) {
+void PurchasePrompt::ShowPurchasePrompt(const ItemPtr& item, const StoreNavigationData& navigation) {
     if (!item) return;
     switch (RowFor(*item)) {
         case Row::Cardpool:
-            return Open<CardpoolPopup>(item, navigation);
-        case Row::BundleChoice: {
-            PopupManager* popups = Managers::Popup();
-            if (auto* popup = popups ? popups->GetOrLoadPopup<BundleChoicePopup>() : nullptr) {
-                popup->Init(item, navigation);
-                popup->Show();
-            }
-            return;
-        }
+            return Open(kCardpoolPopup, item, navigation);
+        case Row::BundleChoice:
+            return Open(kBundleChoicePopup, item, navigation);
         case Row::Offerwall:
             return ShowOfferwall(item, navigation);
         case Row::AlternativeBundleList:
-            return Open<SaleBundleListAlternativePopup>(item, navigation);
+            return Open(kAlternativeBundleListPopup, item, navigation);
         case Row::BundleList:
-            return Open<SaleBundleListPopup>(item, navigation);
+            return Open(kBundleListPopup, item, navigation);
         case Row::HeroInfo:
             return ShowHeroInfo(item, navigation);
-        case Row::SaleItem: {
-            PopupManager* popups = Managers::Popup();
-            if (auto* popup = popups ? popups->Load<SaleItemPopup>() : nullptr) {
-                popup->Init(item, navigation, "");
-                popup->Show();
-            }
-            return;
-        }
+        case Row::SaleItem:
         case Row::ShopSlider:
-            return ShowShopSlider(item, navigation);
         case Row::BuyAtOnce:
-            return OnBuyItemClick(item, navigation);
+            return ShowAsSale(item, navigation);
         case Row::TieredIAP:
-            return Open<TieredIAPPopup>(item, navigation);
+            return Open(kTieredIAPPopup, item, navigation);
         case Row::StepBox:
-            return Open<StepBoxPopup>(item, navigation);
+            return Open(kStepBoxPopup, item, navigation);
     }
+}
+
+void PurchasePrompt::Open(const char* popupName, const ItemPtr& item, const StoreNavigationData& navigation) {
+    const auto found = Openers().find(popupName);
+    if (found != Openers().end() && found->second(item, navigation)) return;
+    NotInstalled(popupName, *item);
+    ShowAsSale(item, navigation);
+}
+
+void PurchasePrompt::ShowAsSale(const ItemPtr& item, const StoreNavigationData& navigation) {
+    if (item->PremiumCost > 0 || item->IsIAP() || item->IsItemCost()) {
+        PopupManager* popups = Managers::Popup();
+        if (SaleItemPopup* popup = popups ? popups->Load<SaleItemPopup>() : nullptr) {
+            popup->Init(item, navigation, "");
+            popup->Show();
+        }
+        return;
+    }
+    if (item->ShowSlider) return ShowShopSlider(item, navigation);
+    OnBuyItemClick(item, navigation);
+}
+
+void PurchasePrompt::ShowOfferwall(const ItemPtr& item, const StoreNavigationData& navigation) {
+    if (StoreManager* store = Managers::Store())
+        store->TrackNavAction(&navigation, StoreNavigationAction::Navigate, item.get());
+    AdManager* ads = Managers::Ads();
+    if (ads && !IsBlank(item->RevUniverseURL)) {
+        ads->OpenWebOfferwall(*item);
+        return;
+    }
+    PopupManager* popups = Managers::Popup();
+    if (!popups) return;
+    if (ads && ads->IsOfferwallReady()) {
+        popups->Message(LocalizationUtil::LocalizeMessage("Offerwall Gems may be delayed. Please be patient.",
+                                                          "Offerwall Delay Message"),
+                        {}, [](Popup&) {
+                            if (AdManager* later = Managers::Ads()) later->OpenSdkOfferwall();
+                        });
+        return;
+    }
+    popups->Message(LocalizationUtil::LocalizeMessage("The offerwall is not ready. Please wait and try again.",
+                                                      "Offerwall Not Ready"));
 }
 
 int PurchasePrompt::CalculateMaxSliderValue(const ServiceStoreItemData& storeItem) {
@@ -131,46 +176,44 @@ int PurchasePrompt::CalculateMaxSliderValue(const ServiceStoreItemData& storeIte
     return std::min(count, decks ? decks->GetInventorySpaceRemaining() : 0);
 }
 
-void PurchasePrompt::OnBuyItemClick(const std::shared_ptr<ServiceStoreItemData>& item,
-                                    const StoreNavigationData& navigation) {
-    if (StoreManager* store = Managers::Store())
-        store->BuyItem(item, navigation, nullptr, 1, -1, nullptr, false, false);
+void PurchasePrompt::OnBuyItemClick(const ItemPtr& item, const StoreNavigationData& navigation) {
+    if (StoreManager* store = Managers::Store()) store->BuyItem(item, navigation, nullptr, 1, -1, nullptr, false, false);
 }
 
-void PurchasePrompt::ShowHeroInfo(const std::shared_ptr<ServiceStoreItemData>& item,
-                                  const StoreNavigationData& navigation) {
-    PopupManager* popups = Managers::Popup();
-    auto* popup = popups ? popups->Load<LeaderSalePopup>() : nullptr;
-    if (!popup) return;
+bool PurchasePrompt::ShowLeaderSale(const ItemPtr& item, const StoreNavigationData& navigation,
+                                    const std::string& lockedMessage, std::function<void(ItemPtr)> onBuy) {
+    if (!LeaderOpenerSlot() || !item || !item->Contents) return false;
     auto leader = std::make_shared<ServiceCardData>(item->Contents->HeroXPID, kLeaderLevel, 0, 0, false);
-    popup->Init(navigation, std::move(leader), item, "");
-    popup->OnBuyClick = [navigation](std::shared_ptr<ServiceStoreItemData> bought) {
-        OnBuyItemClick(bought, navigation);
-    };
-    popup->Show();
+    return LeaderOpenerSlot()(item, navigation, std::move(leader), lockedMessage, std::move(onBuy));
 }
 
-void PurchasePrompt::ShowShopSlider(const std::shared_ptr<ServiceStoreItemData>& item,
-                                    const StoreNavigationData& navigation) {
+void PurchasePrompt::ShowHeroInfo(const ItemPtr& item, const StoreNavigationData& navigation) {
+    const bool shown = ShowLeaderSale(item, navigation, "", [navigation](ItemPtr bought) {
+        OnBuyItemClick(bought, navigation);
+    });
+    if (shown) return;
+    NotInstalled("LeaderSalePopup", *item);
+    ShowAsSale(item, navigation);
+}
+
+void PurchasePrompt::ShowShopSlider(const ItemPtr& item, const StoreNavigationData& navigation) {
     const int max = CalculateMaxSliderValue(*item);
     if (max < 2) {
         OnBuyItemClick(item, navigation);
         return;
     }
-    PopupManager* popups = Managers::Popup();
-    auto* popup = popups ? popups->Load<ShopSliderPopup>() : nullptr;
-    if (!popup) return;
-    popup->Init(navigation, item, 1, max, max, true, "");
-    const engine::Handle<ShopSliderPopup> slider(popup);
-    popup->OnConfirm = [item, navigation, slider](int quantity) {
+    auto confirm = [item, navigation](int quantity, std::function<void()> hide) {
         StoreManager* store = Managers::Store();
         if (!store) return;
         store->BuyItem(
             item, navigation,
-            [slider](PurchasableItemResponse& reply) {
-                if (slider && reply.Response && reply.Response->Result) slider->Hide();
+            [hide = std::move(hide)](PurchasableItemResponse& reply) {
+                if (hide && reply.Response && reply.Response->Result) hide();
             },
             quantity, -1, nullptr, false, false);
     };
-    popup->Show();
+    if (SliderOpenerSlot() && SliderOpenerSlot()(item, navigation, 1, max, max, confirm)) return;
+    // Without the slider the player still buys one.
+    NotInstalled("ShopSliderPopup", *item);
+    OnBuyItemClick(item, navigation);
 }

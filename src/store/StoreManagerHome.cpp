@@ -9,10 +9,10 @@
 #include "responses/ServerCall.h"
 #include "state/ItemManager.h"
 #include "store/IapManager.h"
+#include "store/PurchasePrompt.h"
 #include "store/StoreManager.h"
 #include "store/VIPPassPopup.h"
 #include "ui/PopupManager.h"
-#include "ui/ShopPopup.h"
 
 std::shared_ptr<ServiceStoreItemData> StoreManager::GetStoreItemByInventoryItemID(int inventoryItemID) const {
     for (const auto& item : _storeItems) {
@@ -40,10 +40,7 @@ void StoreManager::ShowPurchasePrompt(const std::shared_ptr<ServiceStoreItemData
         if (Popup* popup = LoadVIPPassPopup(item, navigation)) popup->Show();
         return;
     }
-    // Every other item is offered where the shop shows it; the offer prompts present theirs by kind.
-    PopupManager* popups = Managers::Popup();
-    ShopPopup* shop = popups ? popups->Shop(navigation, ShopTab::Featured, false, item, true) : nullptr;
-    if (shop) shop->Show();
+    PurchasePrompt::ShowPurchasePrompt(item, navigation);
 }
 
 Popup* StoreManager::LoadVIPPassPopup(const std::shared_ptr<ServiceStoreItemData>& item,

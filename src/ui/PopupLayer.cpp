@@ -12,7 +12,6 @@
 #include "ui/PopupManager.h"
 #include "ui/RateUs5StarPopup.h"
 #include "ui/RestartQorvPopup.h"
-#include "ui/ShopPopup.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ void PopupManager::OnEnable() {
     // The templates of the system dialogs, unless a build or a test brought its own.
     MessagePopup::RegisterTemplate();
     LoadingPopup::RegisterTemplate();
-    ShopPopup::RegisterTemplate();
+    RegisterShopTemplate();
     NewUpdatePopup::RegisterTemplate();
     RestartQorvPopup::RegisterTemplate();
     ConfirmSyncPopup::RegisterTemplate();

@@ -228,11 +228,36 @@ LoadingPopup* PopupManager::Loading(const std::string& text, Handler onShow, Han
     return popup;
 }
 
+namespace {
+
+struct ShopHooks {
+    PopupManager::ShopLoader loader;
+    std::function<void()> registerTemplate;
+};
+
+ShopHooks& Hooks() {
+    static ShopHooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void PopupManager::SetShopLoader(ShopLoader loader, std::function<void()> registerTemplate) {
+    Hooks() = {std::move(loader), std::move(registerTemplate)};
+}
+
+void PopupManager::RegisterShopTemplate() {
+    if (Hooks().registerTemplate) Hooks().registerTemplate();
+}
+
 ShopPopup* PopupManager::Shop(const StoreNavigationData& navigation, ShopTab tab, bool fullScreen,
                               std::shared_ptr<const ServiceStoreItemData> scrollTo, bool animateScroll) {
-    ShopPopup* shop = GetOrLoadPopup<ShopPopup>();
+    if (!Hooks().loader) {
+        SLog::Default::Error("ShopPopup prefab not found");
+        return nullptr;
+    }
+    ShopPopup* shop = Hooks().loader(*this, navigation, tab, fullScreen, std::move(scrollTo), animateScroll);
     shop_ = shop;
-    if (shop) shop->Init(navigation, tab, fullScreen, std::move(scrollTo), animateScroll);
     return shop;
 }
 

@@ -9,6 +9,7 @@
 // routines on the manager that a screen change stops; those of a Persistent popup run on the
 // persistent runner, so that a screen change never leaves one half shown or half hidden.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -102,6 +103,12 @@ class PopupManager : public GameManager {
     // The shop, prepared and unshown; the caller shows it.
     ShopPopup* Shop(const StoreNavigationData& navigation, ShopTab tab, bool fullScreen,
                     std::shared_ptr<const ServiceStoreItemData> scrollTo, bool animateScroll);
+    // The shop's loading (the popup and its Init) and its template come from the store, which
+    // installs them with the shop.
+    using ShopLoader = std::function<ShopPopup*(PopupManager&, const StoreNavigationData&, ShopTab, bool,
+                                                std::shared_ptr<const ServiceStoreItemData>, bool)>;
+    static void SetShopLoader(ShopLoader loader, std::function<void()> registerTemplate);
+    static void RegisterShopTemplate();
     // The shop last handed out still exists.
     bool IsShopOpen() const { return static_cast<bool>(shop_); }
 

@@ -132,9 +132,13 @@ TEST_F(NavigationClient, Restart_CancelsALoadUnderWayWithItsWarning) {
 TEST_F(NavigationClient, ShopItemLink_ReachesTheStoresListenersOnly) {
     ASSERT_TRUE(BootHome());
     ScreenManager& screens = *Managers::Screen();
-    // The home screen listens: its purchase prompt offers the item in the shop.
+    // The home screen listens: its purchase prompt presents the item by its kind; the starter
+    // bundle has no price, so it is bought at once.
+    server_->ClearRequests();
     screens.GoToLink({"mail", "", -1}, ScreenManager::LINK_SHOP_ITEM, -1, 302);
-    EXPECT_TRUE(Managers::Popup()->IsShopOpen());
+    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("buyStoreItem").empty(); }));
+    EXPECT_EQ(server_->RequestsFor("buyStoreItem").front().FormValue("item_id"), "302");
+    EXPECT_FALSE(Managers::Popup()->IsShopOpen());
     std::vector<std::pair<int, std::string>> shown;
     engine::Lifetime listener;
     Managers::Store()->OnDisplayStoreItem.AddListener(listener,

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "StoreVisualsFixture.h"
 #include "core/Managers.h"
 #include "state/DeckManager.h"
+#include "records/ServiceCardData.h"
+#include "records/ServiceStoreItemData.h"
 #include "store/PurchasePrompt.h"
 
 namespace {
@@ -16,6 +20,10 @@ using storevisualstest::StoreVisualsFixture;
 
 class PurchasePromptTest : public StoreVisualsFixture {
   protected:
+    void TearDown() override {
+        PurchasePrompt::ClearOpeners();
+        StoreVisualsFixture::TearDown();
+    }
     // The player's gems, coins and free card places.
     static void Player(int gems, int coins, int freePlaces) {
         const int maxCards = static_cast<int>(Managers::Deck()->GetCardsInInventory().size()) + freePlaces;
@@ -75,6 +83,67 @@ TEST_F(PurchasePromptTest, CalculateMaxSliderValue_FundsOverTheUnitPriceCappedBy
             EXPECT_TRUE(log.Contains(c.logged));
         }
     }
+}
+
+TEST_F(PurchasePromptTest, ShowPurchasePrompt_OpensTheRowsPopupByName_AndOffersASaleWithoutIt) {
+    std::vector<std::pair<std::string, int>> opened;
+    for (const char* name : {PurchasePrompt::kCardpoolPopup, PurchasePrompt::kBundleChoicePopup,
+                             PurchasePrompt::kAlternativeBundleListPopup, PurchasePrompt::kBundleListPopup,
+                             PurchasePrompt::kTieredIAPPopup, PurchasePrompt::kStepBoxPopup}) {
+        PurchasePrompt::SetOpener(name, [&opened, name](const PurchasePrompt::ItemPtr& item, const StoreNavigationData&) {
+            opened.emplace_back(name, item->ItemID);
+            return true;
+        });
+    }
+    PurchasePrompt::SetLeaderOpener([&opened](const PurchasePrompt::ItemPtr& item, const StoreNavigationData&,
+                                              std::shared_ptr<ServiceCardData> leader, const std::string& locked,
+                                              std::function<void(PurchasePrompt::ItemPtr)>) {
+        EXPECT_EQ(leader->Level, 10);
+        EXPECT_TRUE(locked.empty());
+        opened.emplace_back("LeaderSalePopup " + std::to_string(leader->CardID), item->ItemID);
+        return true;
+    });
+    PurchasePrompt::SetSliderOpener([&opened](const PurchasePrompt::ItemPtr& item, const StoreNavigationData&, int minimum,
+                                              int maximum, int start, auto) {
+        EXPECT_EQ(minimum, 1);
+        EXPECT_EQ(start, maximum);
+        opened.emplace_back("ShopSliderPopup " + std::to_string(maximum), item->ItemID);
+        return true;
+    });
+    Player(0, 1000, 50);
+    struct Case {
+        const char* json;
+        std::string popup;
+    } cases[] = {
+        {R"({"id": 1, "item_type": 2, "choice": [{"id": 11}]})", "CardpoolPopup"},
+        {R"({"id": 2, "choice": []})", "BundleChoicePopup"},
+        {R"({"id": 4, "display_alternative_offer_popup": true})", "SaleBundleListAlternativePopup"},
+        {R"({"id": 5, "bundle_list": true})", "SaleBundleListPopup"},
+        {R"({"id": 6, "hero_xp": {"id": 1005}})", "LeaderSalePopup 1005"},
+        {R"({"id": 9, "sc_cost": 100, "slider": true})", "ShopSliderPopup 10"},
+        {R"({"id": 10, "sc_cost": 600, "slider": true})", ""},
+        {R"({"id": 11, "step_box_id": 4, "tiered_iap": true, "product_id": "tier"})", "TieredIAPPopup"},
+        {R"({"id": 12, "step_box_id": 4, "hc_cost": 100})", "StepBoxPopup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        opened.clear();
+        const auto item = Item(c.json);
+        PurchasePrompt::ShowPurchasePrompt(item, {"test", "", 0});
+        if (c.popup.empty()) {
+            EXPECT_TRUE(opened.empty()) << "a slider of at most one is bought at once";
+        } else {
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[0], std::make_pair(c.popup, item->ItemID));
+        }
+    }
+    // Without the step box's popup the gem step box is offered as a sale, with one line.
+    PurchasePrompt::ClearOpeners();
+    opened.clear();
+    log.Clear();
+    PurchasePrompt::ShowPurchasePrompt(Item(R"({"id": 12, "step_box_id": 4, "hc_cost": 100})"), {"test", "", 0});
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(log.Contains("StepBoxPopup is not installed; store item 12 is offered as a plain sale"));
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+// The shop popup's built-in template: the six tab toggles in a row, the currency header, the
+// close button, the side masks, the spinner and the three bodies.
+#include "core/LocalizationUtil.h"
+#include "engine/Physics.h"
+#include "engine/SpriteKinds.h"
+#include "engine/UiToggle.h"
+#include "store/BaseShopTab.h"
+#include "store/ScrollingShopTab.h"
+#include "store/ShopItemView.h"
+#include "store/ShopPopup.h"
+#include "ui/home/TemplateParts.h"
+#include "ui/home/VIPRankBarPlayer.h"
+
+using Quobbly::Utils::LocalizationUtil;
+using engine::GameObject;
+using templateparts::Child;
+using templateparts::Tappable;
+using templateparts::Text;
+
+namespace {
+
+constexpr engine::Vector2 kTabSize{2.4f, 0.7f};
+constexpr float kBodyTop = 2.9f;
+constexpr float kBodyHeight = 6.4f;
+
+engine::SlicedSprite& Sliced(GameObject& object, const char* sprite, engine::Vector2 size) {
+    auto& sliced = object.AddComponent<engine::SlicedSprite>();
+    sliced.SetSpriteName(sprite);
+    sliced.SetSize(size);
+    sliced.SetDimensions({size.x * 100, size.y * 100});
+    return sliced;
+}
+
+// A body's frame (the full width) and main panel (where its content sits).
+void BodyFrame(GameObject& body, BaseShopTab& tab) {
+    tab.frame = &Sliced(Child("Frame", body, {0, 0, 0.02f}), "quests_popup_frame", {19.2f, kBodyHeight});
+    tab.mainPanel = &Sliced(Child("MainPanel", body, {0, 0, 0.01f}), "quests_popup_inlet", {17.6f, kBodyHeight - 0.4f});
+    tab.stretchElements.emplace_back(static_cast<engine::Component*>(tab.mainPanel.get()));
+}
+
+BaseShopTab& LeastBody(GameObject& root, const char* name, const char* message) {
+    GameObject& body = Child(name, root, {0, kBodyTop - kBodyHeight / 2, 0});
+    auto& tab = body.AddComponent<BaseShopTab>();
+    BodyFrame(body, tab);
+    GameObject& content = Child("Content", body, {0, 0, -0.01f});
+    Text(content, "Message", LocalizationUtil::LocalizeUI(message));
+    tab.itemContainer = content.handle();
+    body.SetActive(false);
+    return tab;
+}
+
+void BuildScrollingBody(GameObject& root, ShopPopup& popup) {
+    GameObject& body = Child("ScrollingShopTab", root, {0, kBodyTop - kBodyHeight / 2, 0});
+    auto& tab = body.AddComponent<ScrollingShopTab>();
+    BodyFrame(body, tab);
+    GameObject& content = Child("Content", body, {0, 0, -0.01f});
+    tab.itemContainer = content.handle();
+    auto& area = Child("Scroll", content).AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
+    area.SetSize({17.6f, 5.0f});
+    area.SetClipsContent(true);
+    area.gameObject().AddComponent<engine::BoxCollider>().SetSize({17.6f, 5.0f, 0});
+    // The row's origin is the panel's centre: its margin pulls the first tile to the left edge.
+    GameObject& list = Child("Items", area.gameObject(), {0, 2.4f, 0});
+    auto& row = list.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
+    row.SetRect({0, -4.8f, 17.6f, 4.8f});
+    row.spacing = 0.2f;
+    area.SetContent(&list);
+    tab.scrollArea = &area;
+    tab.itemsContainer = &row;
+    GameObject& empty = Child("NoItemsMessage", content);
+    Text(empty, "Label", LocalizationUtil::LocalizeUI("No items available"));
+    empty.SetActive(false);
+    tab.noItemsMessage = empty.handle();
+    popup.scrollingTab = &tab;
+}
+
+GameObject& Balance(GameObject& frame, const char* name, const char* icon, engine::Handle<engine::Label>& text) {
+    GameObject& display = Child(name, frame);
+    display.AddComponent<engine::SpriteView>("progress_frame").SetSize({2.2f, 0.6f});
+    Child("Icon", display, {-0.85f, 0, -0.01f}).AddComponent<engine::SpriteView>(icon).SetSize({0.5f, 0.5f});
+    text = &Text(display, "Balance", "0", {0.2f, 0, -0.01f});
+    return display;
+}
+
+void BuildCurrency(GameObject& root, ShopPopup& popup) {
+    GameObject& frame = Child("CurrencyFrame", root, {0, 3.55f, 0});
+    popup.CurrencyFrame = frame.handle();
+    popup.SoftCurrencyDisplay = Balance(frame, "SoftCurrencyDisplay", "reward_coins", popup.RegularBalance).handle();
+    Balance(frame, "HardCurrencyDisplay", "icon_gem", popup.PremiumBalance);
+    popup.MetaCurrencyDisplay = Balance(frame, "MetaCurrencyDisplay", "gear_coin", popup.MetaBalance).handle();
+    popup.MasteryCurrencyDisplay = Balance(frame, "MasteryCurrencyDisplay", "badge_upgrade", popup.MasteryBalance).handle();
+    popup.WattCurrencyDisplay = Balance(frame, "WattCurrencyDisplay", "badge_training", popup.WattBalance).handle();
+    popup.currencyFramePositionVIP = {1.4f, 3.55f, 0};
+    popup.currencyFramePositionNoVIP = {0, 3.55f, 0};
+    for (int i = 0; i < 5; ++i) {
+        popup.currencyPositionsVIP.push_back({-4.8f + 2.4f * static_cast<float>(i), 0, 0});
+        popup.currencyPositionsNoVIP.push_back({-4.8f + 2.4f * static_cast<float>(i), 0, 0});
+    }
+    GameObject& vip = Child("VIPRankBar", root, {-7.6f, 3.55f, 0});
+    auto& rank = vip.AddComponent<VIPRankBarPlayer>();
+    rank.RankText = &Text(vip, "RankText");
+    popup.vipRankBar = &rank;
+}
+
+void BuildTabs(GameObject& root, ShopPopup& popup) {
+    GameObject& tabs = Child("Tabs", root, {-8.6f, 4.45f, 0});
+    auto& group = tabs.AddComponent<engine::ToggleGroup>();
+    auto& layout = tabs.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
+    layout.SetRect({0, -kTabSize.y / 2, 15.6f, kTabSize.y});
+    layout.spacing = 0.15f;
+    const char* names[] = {"Featured", "Packs", "Currency", "Mastery", "BlackMarket", "Adventure"};
+    const char* labels[] = {"Featured", "Packs", "Gems", "Mastery", "Black Market", "Adventure"};
+    for (int i = 0; i < 6; ++i) {
+        GameObject& object = Child(names[i], tabs);
+        auto& toggle = object.AddComponent<engine::Toggle>();
+        toggle.SetSize(kTabSize);
+        Child("Background", object).AddComponent<engine::SpriteView>("dialog_blue_tab").SetSize(kTabSize);
+        Text(object, "Label", LocalizationUtil::LocalizeUI(labels[i]), {0, 0, -0.01f});
+        group.Add(toggle);
+        layout.AddFixedSize(object, kTabSize);
+    }
+    popup.Tabs = &group;
+    popup.tabContainerSizer = &layout;
+}
+
+void BuildPopup(GameObject& root) {
+    auto& popup = root.AddComponent<ShopPopup>();
+    BuildTabs(root, popup);
+    BuildCurrency(root, popup);
+    BuildScrollingBody(root, popup);
+    popup.blackMarketTab = &LeastBody(root, "BlackMarketTab", "Black Market");
+    popup.adventureTab = &LeastBody(root, "AdventureTab", "Adventure");
+    for (auto* mask : {&popup.leftMask, &popup.rightMask}) {
+        GameObject& object = Child(mask == &popup.leftMask ? "LeftMask" : "RightMask", root, {0, 0, -0.05f});
+        *mask = object.handle();
+    }
+    GameObject& spinner = Child("LoadingSpinner", root, {0, -0.3f, -0.1f});
+    spinner.AddComponent<engine::SpriteView>("loading_wheel").SetSize({1.0f, 1.0f});
+    spinner.SetActive(false);
+    popup.loadingSpinner = spinner.handle();
+    GameObject& close = Child("CloseButton", root, {9.0f, 4.45f, -0.1f});
+    close.AddComponent<engine::SpriteView>("quests_close").SetSize({0.8f, 0.8f});
+    Tappable(close, {0.8f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
+    close.AddComponent<engine::BoxCollider>().SetSize({0.8f, 0.8f, 0});
+    popup.closeButton = close.handle();
+}
+
+}  // namespace
+
+void ShopPopup::RegisterTemplate() {
+    ShopItemView::RegisterTemplate();
+    templateparts::RegisterOnce(kTemplate, BuildPopup);
+}
