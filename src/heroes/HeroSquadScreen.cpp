@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/TweenTo.h"
 #include "events/ChallengeBars.h"
+#include "events/EventInfoPopup.h"
 #include "events/EventPopups.h"
 #include "events/LTEManager.h"
 #include "heroes/HeroSquadInfoPopup.h"
