@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui.h"
+#include "events/EventInfoPopup.h"
 #include "events/EventPopups.h"
 #include "game/Screenshots.h"
 #include "heroes/HeroSquadBattlePopup.h"
