@@ -135,7 +135,9 @@ void MissionPopupClient::PendedLaunch(const char* button, const char* element, b
         WithoutRefills(init);
     });
     ASSERT_NE(popup, nullptr);
-    if (autoBattle) ASSERT_TRUE(AutoBattleUnlocked());
+    if (autoBattle) {
+        ASSERT_TRUE(AutoBattleUnlocked());
+    }
     ASSERT_TRUE(Tap(std::string(kPopup) + "/" + button));
     RechargePopup* recharge = nullptr;
     ASSERT_TRUE(RunUntil([&recharge] { return (recharge = Shown<RechargePopup>()) != nullptr; }));
