@@ -167,6 +167,8 @@
 // Rewarded ads: the ad manager's analytics events and crash keys, and the consent screen.
 #include "store/AdConsentPopup.h"
 #include "store/AdManager.h"
+// Store offer popups: loaded by name through the popup manager.
+#include "store/ShopSliderPopup.h"
 
 namespace {
 
@@ -521,4 +523,6 @@ void ClientRoot::Install() {
         if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SetExceptionReportCustomKey(key, value);
     });
     AdConsentPopup::RegisterTemplate();
+    // Store offer popups: loaded by name through the popup manager.
+    ShopSliderPopup::RegisterTemplate();
 }

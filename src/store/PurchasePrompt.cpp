@@ -162,15 +162,16 @@ void PurchasePrompt::ShowShopSlider(const std::shared_ptr<ServiceStoreItemData>&
     if (!popup) return;
     popup->Init(navigation, item, 1, max, max, true, "");
     const engine::Handle<ShopSliderPopup> slider(popup);
-    popup->OnConfirm = [item, navigation, slider](int quantity) {
+    popup->OnBuy.AddListener(*popup, [navigation, slider](ShopSliderPopup&, const std::shared_ptr<ServiceStoreItemData>& bought,
+                                                        int quantity) {
         StoreManager* store = Managers::Store();
         if (!store) return;
         store->BuyItem(
-            item, navigation,
+            bought, navigation,
             [slider](PurchasableItemResponse& reply) {
                 if (slider && reply.Response && reply.Response->Result) slider->Hide();
             },
             quantity, -1, nullptr, false, false);
-    };
+    });
     popup->Show();
 }

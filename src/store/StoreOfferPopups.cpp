@@ -64,27 +64,6 @@ void LeaderSalePopup::OnBuy() {
     if (OnBuyClick) OnBuyClick(item_);
 }
 
-ShopSliderPopup& ShopSliderPopup::Init(StoreNavigationData navigation,
-                                       std::shared_ptr<ServiceStoreItemData> item, int minimum, int maximum,
-                                       int start, bool titleOverride, const std::string& description) {
-    StoreOfferPopup::Init(std::move(item), std::move(navigation));
-    minimum_ = minimum;
-    maximum_ = std::max(minimum, maximum);
-    SetValue(start);
-    if (!titleOverride && TitleText) TitleText->SetText(std::string());
-    if (DescriptionText) DescriptionText->SetText(description);
-    return *this;
-}
-
-void ShopSliderPopup::SetValue(int value) {
-    value_ = std::clamp(value, minimum_, maximum_);
-    if (PriceText && item_) PriceText->SetText(StringFormat::Format("x{0}", value_));
-}
-
-void ShopSliderPopup::OnBuy() {
-    if (OnConfirm) OnConfirm(value_);
-}
-
 namespace {
 
 template <class T>
@@ -119,5 +98,4 @@ void StoreOfferPopup::RegisterTemplates() {
     Register<TieredIAPPopup>();
     Register<StepBoxPopup>();
     Register<LeaderSalePopup>();
-    Register<ShopSliderPopup>();
 }

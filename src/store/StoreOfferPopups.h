@@ -1,8 +1,7 @@
 #pragma once
 // The first form of the store's offer popups that the purchase prompt opens: each shows the
 // offer's name, description and price, buys it through the store on its buy button and reports
-// the visit. The leader sale popup shows the leader's card and hands its buy to the caller; the
-// shop slider popup chooses a quantity.
+// the visit. The leader sale popup shows the leader's card and hands its buy to the caller.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +11,8 @@
 #include "records/ServiceCardData.h"
 #include "ui/Popup.h"
 #include "ui/StoreNavigationData.h"
+// The offer popups built in their own files.
+#include "store/ShopSliderPopup.h"
 
 class ServiceStoreItemData;
 
@@ -55,21 +56,4 @@ class LeaderSalePopup : public StoreOfferPopup {
 
   private:
     std::shared_ptr<ServiceCardData> card_;
-};
-
-class ShopSliderPopup : public StoreOfferPopup {
-  public:
-    // Called with the chosen quantity on the buy button.
-    std::function<void(int)> OnConfirm;
-
-    using StoreOfferPopup::Init;
-    ShopSliderPopup& Init(StoreNavigationData navigation, std::shared_ptr<ServiceStoreItemData> item,
-                          int minimum, int maximum, int start, bool titleOverride,
-                          const std::string& description);
-    int Value() const { return value_; }
-    void SetValue(int value);
-    void OnBuy() override;
-
-  private:
-    int minimum_ = 1, maximum_ = 1, value_ = 1;
 };
