@@ -168,6 +168,7 @@
 #include "store/AdConsentPopup.h"
 #include "store/AdManager.h"
 // Store offer popups: loaded by name through the popup manager.
+#include "store/BundleChoicePopup.h"
 #include "store/ShopSliderPopup.h"
 
 namespace {
@@ -525,4 +526,5 @@ void ClientRoot::Install() {
     AdConsentPopup::RegisterTemplate();
     // Store offer popups: loaded by name through the popup manager.
     ShopSliderPopup::RegisterTemplate();
+    BundleChoicePopup::RegisterTemplate();
 }

@@ -92,7 +92,6 @@ void Register() {
 
 void StoreOfferPopup::RegisterTemplates() {
     Register<CardpoolPopup>();
-    Register<BundleChoicePopup>();
     Register<SaleBundleListPopup>();
     Register<SaleBundleListAlternativePopup>();
     Register<TieredIAPPopup>();

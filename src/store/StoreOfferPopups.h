@@ -12,6 +12,7 @@
 #include "ui/Popup.h"
 #include "ui/StoreNavigationData.h"
 // The offer popups built in their own files.
+#include "store/BundleChoicePopup.h"
 #include "store/ShopSliderPopup.h"
 
 class ServiceStoreItemData;
@@ -38,7 +39,6 @@ class StoreOfferPopup : public Popup {
 };
 
 class CardpoolPopup : public StoreOfferPopup {};
-class BundleChoicePopup : public StoreOfferPopup {};
 class SaleBundleListPopup : public StoreOfferPopup {};
 class SaleBundleListAlternativePopup : public StoreOfferPopup {};
 class TieredIAPPopup : public StoreOfferPopup {};
