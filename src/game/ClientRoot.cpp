@@ -169,6 +169,10 @@
 #include "store/AdManager.h"
 // Store offer popups: loaded by name through the popup manager.
 #include "store/BundleChoicePopup.h"
+#include "store/CardpoolPopup.h"
+#include "store/SaleBundleListAlternativePopup.h"
+#include "store/SaleBundleListPopup.h"
+#include "store/SaleDoubleBundleListPopup.h"
 #include "store/ShopSliderPopup.h"
 
 namespace {
@@ -527,4 +531,8 @@ void ClientRoot::Install() {
     // Store offer popups: loaded by name through the popup manager.
     ShopSliderPopup::RegisterTemplate();
     BundleChoicePopup::RegisterTemplate();
+    CardpoolPopup::RegisterTemplate();
+    SaleBundleListPopup::RegisterTemplate();
+    SaleBundleListAlternativePopup::RegisterTemplate();
+    SaleDoubleBundleListPopup::RegisterTemplate();
 }

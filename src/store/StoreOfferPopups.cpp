@@ -91,9 +91,6 @@ void Register() {
 }  // namespace
 
 void StoreOfferPopup::RegisterTemplates() {
-    Register<CardpoolPopup>();
-    Register<SaleBundleListPopup>();
-    Register<SaleBundleListAlternativePopup>();
     Register<TieredIAPPopup>();
     Register<StepBoxPopup>();
     Register<LeaderSalePopup>();

@@ -13,6 +13,9 @@
 #include "ui/StoreNavigationData.h"
 // The offer popups built in their own files.
 #include "store/BundleChoicePopup.h"
+#include "store/CardpoolPopup.h"
+#include "store/SaleBundleListAlternativePopup.h"
+#include "store/SaleBundleListPopup.h"
 #include "store/ShopSliderPopup.h"
 
 class ServiceStoreItemData;
@@ -38,9 +41,6 @@ class StoreOfferPopup : public Popup {
     StoreNavigationData navigation_;
 };
 
-class CardpoolPopup : public StoreOfferPopup {};
-class SaleBundleListPopup : public StoreOfferPopup {};
-class SaleBundleListAlternativePopup : public StoreOfferPopup {};
 class TieredIAPPopup : public StoreOfferPopup {};
 class StepBoxPopup : public StoreOfferPopup {};
 
