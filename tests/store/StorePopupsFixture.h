@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "store/StoreManager.h"
+#include "ui/Popup.h"
 #include "ui/ShopCostDisplay.h"
 #include "ui/StoreNavigationData.h"
 
@@ -32,9 +33,11 @@ class StorePopupsFixture : public storevisualstest::StoreVisualsFixture {
     static T& Open() {
         engine::GameObject* object = engine::Templates::Instantiate(T::kTemplate);
         EXPECT_NE(object, nullptr);
-        object->SetActive(true);
+        object->SetLayerRecursively(Popup::kEnabledLayer);
         return *object->GetComponent<T>();
     }
+    // As the popup manager shows it (Init leaves it inactive until then).
+    static void Shown(Popup& popup) { popup.gameObject().SetActive(true); }
     // The visit's log line for the action and the item name.
     bool Reported(const std::string& action, const std::string& name) const {
         return log.Contains("A: " + action + "; SI: " + name + ";");
