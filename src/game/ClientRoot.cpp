@@ -174,6 +174,8 @@
 #include "store/SaleBundleListPopup.h"
 #include "store/SaleDoubleBundleListPopup.h"
 #include "store/ShopSliderPopup.h"
+#include "store/StepBoxPopup.h"
+#include "store/StepBoxTiersPopup.h"
 
 namespace {
 
@@ -535,4 +537,6 @@ void ClientRoot::Install() {
     SaleBundleListPopup::RegisterTemplate();
     SaleBundleListAlternativePopup::RegisterTemplate();
     SaleDoubleBundleListPopup::RegisterTemplate();
+    StepBoxTiersPopup::RegisterTemplate();
+    StepBoxPopup::RegisterTemplate();
 }

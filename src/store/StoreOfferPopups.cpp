@@ -92,6 +92,5 @@ void Register() {
 
 void StoreOfferPopup::RegisterTemplates() {
     Register<TieredIAPPopup>();
-    Register<StepBoxPopup>();
     Register<LeaderSalePopup>();
 }

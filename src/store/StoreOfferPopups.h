@@ -17,6 +17,7 @@
 #include "store/SaleBundleListAlternativePopup.h"
 #include "store/SaleBundleListPopup.h"
 #include "store/ShopSliderPopup.h"
+#include "store/StepBoxPopup.h"
 
 class ServiceStoreItemData;
 
@@ -42,7 +43,6 @@ class StoreOfferPopup : public Popup {
 };
 
 class TieredIAPPopup : public StoreOfferPopup {};
-class StepBoxPopup : public StoreOfferPopup {};
 
 class LeaderSalePopup : public StoreOfferPopup {
   public:
