@@ -176,6 +176,7 @@
 #include "store/ShopSliderPopup.h"
 #include "store/StepBoxPopup.h"
 #include "store/StepBoxTiersPopup.h"
+#include "store/TieredIAPPopup.h"
 
 namespace {
 
@@ -539,4 +540,5 @@ void ClientRoot::Install() {
     SaleDoubleBundleListPopup::RegisterTemplate();
     StepBoxTiersPopup::RegisterTemplate();
     StepBoxPopup::RegisterTemplate();
+    TieredIAPPopup::RegisterTemplate();
 }

@@ -91,6 +91,5 @@ void Register() {
 }  // namespace
 
 void StoreOfferPopup::RegisterTemplates() {
-    Register<TieredIAPPopup>();
     Register<LeaderSalePopup>();
 }

@@ -18,6 +18,7 @@
 #include "store/SaleBundleListPopup.h"
 #include "store/ShopSliderPopup.h"
 #include "store/StepBoxPopup.h"
+#include "store/TieredIAPPopup.h"
 
 class ServiceStoreItemData;
 
@@ -42,7 +43,6 @@ class StoreOfferPopup : public Popup {
     StoreNavigationData navigation_;
 };
 
-class TieredIAPPopup : public StoreOfferPopup {};
 
 class LeaderSalePopup : public StoreOfferPopup {
   public:
