@@ -117,11 +117,20 @@ void TieredIAPView::AddBuyButtonAction(std::function<void()> action) {
     });
 }
 
-engine::Routine TieredIAPView::UnlockTier() {
+void TieredIAPView::UnlockTier() {
     SetShown(FeatureLockAnimator, true);
-    const engine::Handle<engine::Animator> animator = FeatureLockAnimator;
-    co_yield engine::WaitUntil([animator] { return !animator || animator->isActiveAndEnabled(); });
-    if (animator) animator->Play(kUnlockState);
+    unlockPending_ = true;
+    PlayUnlockWhenReady();
+}
+
+void TieredIAPView::PlayUnlockWhenReady() {
+    if (!unlockPending_ || !FeatureLockAnimator || !FeatureLockAnimator->isActiveAndEnabled()) return;
+    unlockPending_ = false;
+    FeatureLockAnimator->Play(kUnlockState);
+}
+
+void TieredIAPView::Update() {
+    PlayUnlockWhenReady();
 }
 
 TieredIAPPopup::StepBoxStatus TieredIAPPopup::StatusOf(int tierID, int currentTier) {
@@ -165,7 +174,7 @@ void TieredIAPPopup::RefreshTiers() {
             });
             views_.emplace_back(view);
         }
-        if (unlockNextTier && view->TieredIAPStatus == StepBoxStatus::Available) StartCoroutine(view->UnlockTier());
+        if (unlockNextTier && view->TieredIAPStatus == StepBoxStatus::Available) view->UnlockTier();
     }
     ContentContainer->Refresh();
     if (ContentScroller) {
@@ -275,7 +284,8 @@ void BuildPopup(GameObject& root) {
     GameObject& scroll = Child("ContentScroller", root, {0, -0.3f, 0});
     auto& area = scroll.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
     area.SetSize({10.4f, 5.8f});
-    area.SetVisibleLength(10.4f);
+    // Two and a half tiers in view: longer lists scroll.
+    area.SetVisibleLength(8.0f);
     GameObject& content = Child("ContentContainer", scroll, {-5.2f, 0, 0});
     auto& layout = content.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
     layout.spacing = 0.2f;

@@ -60,7 +60,10 @@ class TieredIAPView : public engine::Component {
 
     void Init(std::shared_ptr<ServiceStoreItemData> item, int tier);
     void AddBuyButtonAction(std::function<void()> action);
-    engine::Routine UnlockTier();
+    // Shows the lock and plays its "Unlock" once the lock's animator is active and enabled.
+    void UnlockTier();
+    bool UnlockPending() const { return unlockPending_; }
+    void Update() override;
 
     // The ribbon shown, -1 for none.
     int ShownRibbon() const { return shownRibbon_; }
@@ -69,7 +72,10 @@ class TieredIAPView : public engine::Component {
 
   private:
     std::shared_ptr<ServiceStoreItemData> model;
+    void PlayUnlockWhenReady();
+
     int shownRibbon_ = -1;
+    bool unlockPending_ = false;
 };
 
 class TieredIAPPopup : public Popup {

@@ -41,14 +41,13 @@ class CardpoolPopupTest : public StorePopupsFixture {
         const std::string reply = R"({"store_items": )" + items + "}";
         store.OnAPIResponse(*VyxCore::Data::JSONObject::FromText(nlohmann::json::parse(reply).dump(), false));
     }
-    using StorePopupsFixture::Shown;
     static bool Shown(const engine::Handle<engine::GameObject>& object) { return object && object->activeSelf(); }
     template <class C>
     static bool Shown(const engine::Handle<C>& component) {
         return component && component->gameObject().activeSelf();
     }
     bool Loaded(CardpoolPopup& popup) {
-        StorePopupsFixture::Shown(popup);
+        MakeVisible(popup);
         popup.OnAfterShow();
         CardpoolItemList* pool = popup._cardPool.CurrentPool();
         return pool && StepUntil([pool] { return !pool->Building(); });
@@ -122,7 +121,7 @@ TEST_F(CardpoolPopupTest, Countdown_HelpText_TicketsAndBadInput) {
     Clock().updateTime(1800000000);
     auto& popup = Open<CardpoolPopup>();
     popup.Init(Item(With(kPool, R"({"end_time": 1800000090})")), navigation);
-    Shown(popup);
+    MakeVisible(popup);
     EXPECT_TRUE(Shown(popup.TimeRemainingText));
     EXPECT_EQ(popup.TimeRemaining(), 90);
     Clock().updateTime(1800000030);

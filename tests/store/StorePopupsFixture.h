@@ -37,7 +37,7 @@ class StorePopupsFixture : public storevisualstest::StoreVisualsFixture {
         return *object->GetComponent<T>();
     }
     // As the popup manager shows it (Init leaves it inactive until then).
-    static void Shown(Popup& popup) { popup.gameObject().SetActive(true); }
+    static void MakeVisible(Popup& popup) { popup.gameObject().SetActive(true); }
     // The visit's log line for the action and the item name.
     bool Reported(const std::string& action, const std::string& name) const {
         return log.Contains("A: " + action + "; SI: " + name + ";");
