@@ -223,8 +223,8 @@ void CardpoolPopup::updateItem(const std::shared_ptr<ServiceStoreItemData>& item
     const StoreManager* store = Managers::Store();
     auto current = store ? store->GetStoreItemByID(model->ItemID) : nullptr;
     if (!current) return;
+    // The strip is rebuilt by the next showing.
     SetItem(std::move(current));
-    loadCardPool();
 }
 
 void CardpoolPopup::OnTabChange() {

@@ -166,11 +166,16 @@ TEST_F(CardpoolPopupTest, StorePurchase_RedrawsOnlyForThisPool) {
     popup.Init(Item(kPool), navigation);
     ASSERT_TRUE(Loaded(popup));
     Catalogue("[" + With(kPool, R"({"cards_received": {"301": 4, "302": 2}})") + "]");
+    const auto held = popup.Item();
     Messenger::Broadcast<std::shared_ptr<ServiceStoreItemData>>("STORE_PURCHASE", Item(R"({"id": 555})"));
-    ASSERT_TRUE(StepUntil([&popup] { return !popup._cardPool._fullCardPool->Building(); }));
-    EXPECT_EQ(popup.TotalProgressText->text(), "Collected: 3/9");
+    EXPECT_EQ(popup.Item(), held);
+    EXPECT_TRUE(Shown(popup.TotalProgressText));
     Messenger::Broadcast<std::shared_ptr<ServiceStoreItemData>>("STORE_PURCHASE", Item(kPool));
-    ASSERT_TRUE(StepUntil([&popup] { return !popup._cardPool._fullCardPool->Building(); }));
+    ASSERT_NE(popup.Item(), held);
+    EXPECT_EQ(popup.Item()->Contents->BoxProgress.at(301), 4);
+    // Redrawn: the total waits for the strip, which the next showing rebuilds.
+    EXPECT_FALSE(Shown(popup.TotalProgressText));
+    ASSERT_TRUE(Loaded(popup));
     EXPECT_EQ(popup.TotalProgressText->text(), "Collected: 6/9");
     EXPECT_EQ(popup._cardPool._fullCardPool->items[0]->Current(), 4);
 }
