@@ -35,6 +35,8 @@ SliderPopup& SliderPopup::Init(std::shared_ptr<const ServiceItemData> item, int 
     minimum_ = minimum;
     maximum_ = maximum;
     start_ = start;
+    // Loaded now too, so the caller reads the bounds before the popup shows.
+    if (Slider) Slider->LoadData(start_, minimum_, maximum_, popupCamera_.get());
     return *this;
 }
 
