@@ -193,6 +193,18 @@
 // The event details popup: its leaderboard rows and the rumble info popup.
 #include "engine/Templates.h"
 #include "records/PvpRankData.h"
+// Store offer popups: loaded by name through the popup manager.
+#include "store/BundleChoicePopup.h"
+#include "store/CardpoolPopup.h"
+#include "store/SaleBundleListAlternativePopup.h"
+#include "store/SaleBundleListPopup.h"
+#include "store/SaleDoubleBundleListPopup.h"
+#include "store/ShopSliderPopup.h"
+#include "store/StepBoxPopup.h"
+#include "store/StepBoxTiersPopup.h"
+#include "store/TieredIAPPopup.h"
+#include "store/PurchasePrompt.h"
+#include <type_traits>
 
 namespace {
 
@@ -608,4 +620,77 @@ void ClientRoot::Install() {
     // The shop: its popup, tabs and item tiles; the popup manager opens it through the store.
     ShopPopup::Install();
     ShopPopup::RegisterTemplate();
+    // Store offer popups: loaded by name through the popup manager.
+    ShopSliderPopup::RegisterTemplate();
+    BundleChoicePopup::RegisterTemplate();
+    CardpoolPopup::RegisterTemplate();
+    SaleBundleListPopup::RegisterTemplate();
+    SaleBundleListAlternativePopup::RegisterTemplate();
+    SaleDoubleBundleListPopup::RegisterTemplate();
+    StepBoxTiersPopup::RegisterTemplate();
+    StepBoxPopup::RegisterTemplate();
+    TieredIAPPopup::RegisterTemplate();
+    // The purchase prompt opens the offer popups through these: each loads its popup, initialises
+    // it with the item and the visit, and shows it.
+    const auto opener = []<typename T>(std::type_identity<T>) {
+        return [](const PurchasePrompt::ItemPtr& item, const StoreNavigationData& navigation) {
+            PopupManager* popups = Managers::Popup();
+            T* popup = popups ? popups->Load<T>() : nullptr;
+            if (!popup) return false;
+            popup->Init(item, navigation);
+            popup->Show();
+            return true;
+        };
+    };
+    PurchasePrompt::SetOpener(PurchasePrompt::kCardpoolPopup, opener(std::type_identity<CardpoolPopup>{}));
+    PurchasePrompt::SetOpener(PurchasePrompt::kAlternativeBundleListPopup,
+                              opener(std::type_identity<SaleBundleListAlternativePopup>{}));
+    PurchasePrompt::SetOpener(PurchasePrompt::kBundleListPopup, opener(std::type_identity<SaleBundleListPopup>{}));
+    PurchasePrompt::SetOpener(PurchasePrompt::kTieredIAPPopup, opener(std::type_identity<TieredIAPPopup>{}));
+    PurchasePrompt::SetOpener(PurchasePrompt::kStepBoxPopup, opener(std::type_identity<StepBoxPopup>{}));
+    // The choice popup is kept between showings: its views keep one handler each.
+    PurchasePrompt::SetOpener(PurchasePrompt::kBundleChoicePopup,
+                              [](const PurchasePrompt::ItemPtr& item, const StoreNavigationData& navigation) {
+                                  PopupManager* popups = Managers::Popup();
+                                  auto* popup = popups ? popups->GetOrLoadPopup<BundleChoicePopup>() : nullptr;
+                                  if (!popup) return false;
+                                  popup->Init(item, navigation);
+                                  popup->Show();
+                                  return true;
+                              });
+    PurchasePrompt::SetSliderOpener([](const PurchasePrompt::ItemPtr& item, const StoreNavigationData& navigation,
+                                       int minimum, int maximum, int start,
+                                       std::function<void(int, std::function<void()>)> onConfirm) {
+        PopupManager* popups = Managers::Popup();
+        auto* popup = popups ? popups->Load<ShopSliderPopup>() : nullptr;
+        if (!popup) return false;
+        popup->Init(navigation, item, minimum, maximum, start, true, "");
+        const engine::Handle<ShopSliderPopup> slider(popup);
+        popup->OnBuy.AddListener(*popup, [onConfirm, slider](ShopSliderPopup&, const PurchasePrompt::ItemPtr&,
+                                                             int quantity) {
+            onConfirm(quantity, [slider] {
+                if (slider) slider->Hide();
+            });
+        });
+        popup->Show();
+        return true;
+    });
+    PurchasePrompt::SetLeaderOpener([](const PurchasePrompt::ItemPtr& item, const StoreNavigationData& navigation,
+                                       std::shared_ptr<ServiceCardData> leader, const std::string& lockedMessage,
+                                       std::function<void(PurchasePrompt::ItemPtr)> onBuy) {
+        PopupManager* popups = Managers::Popup();
+        auto* popup = popups ? popups->Load<LeaderSalePopup>() : nullptr;
+        if (!popup || !leader) return false;
+        popup->Init(navigation, *leader, item, lockedMessage);
+        popup->OnBuyClick = [onBuy](const PurchasePrompt::ItemPtr& bought) {
+            if (onBuy) onBuy(bought);
+        };
+        popup->Show();
+        return true;
+    });
+    // The card pool's completion card opens in the single prize card popup.
+    CardpoolPopup::SetPrizeCardOpener([](int cardID, const std::string& title, const std::string& message) {
+        PopupManager* popups = Managers::Popup();
+        if (auto* popup = popups ? popups->Load<PrizeCardPopup>() : nullptr) popup->Init(cardID, title, message).Show();
+    });
 }

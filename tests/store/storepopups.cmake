@@ -1,0 +1,1 @@
+list(APPEND FOLDER_SOURCES ShopSliderPopupTest.cpp BundleChoicePopupTest.cpp CardpoolItemListTest.cpp SaleBundleListPopupsTest.cpp CardpoolPopupTest.cpp StepBoxPopupsTest.cpp)
