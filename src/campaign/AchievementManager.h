@@ -2,11 +2,13 @@
 // Quests (achievements) and the mega quest. Starts at once; what it holds arrives with the
 // replies it reads: the player's quests ("user_achievements") and mega quests ("user_mega_quest").
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleResultsNeighbours.h"
@@ -207,6 +209,8 @@ class AchievementManager : public GameManager,
     void CheckFusionUpgradeAchievement(const std::string& marker);
 
   private:
+    // Each goal's achievement at count / goal of the whole.
+    void recordShares(int count, std::initializer_list<std::pair<const char*, int>> goals);
     void Unregister();
     void StartTutorialMission();
     void OnTutorialActivated() { _paused = true; }

@@ -1,6 +1,8 @@
 // Milestones of the player reported to the platform's game services as achievement percentages
 // and leaderboard scores. The platform's answers are only logged.
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <sstream>
 
 #include "campaign/AchievementManager.h"
@@ -50,31 +52,26 @@ void AchievementManager::recordScore(const std::string& id, long long score) {
 }
 
 void AchievementManager::recordChapterComplete(int completedCampaigns) {
-    const float n = static_cast<float>(completedCampaigns);
-    recordProgress(ACHIEVEMENT_CHAPTER_1, n * 100.0f);
-    recordProgress(ACHIEVEMENT_CHAPTER_5, n / 5.0f * 100.0f);
-    recordProgress(ACHIEVEMENT_CHAPTER_10, n / 10.0f * 100.0f);
-    recordProgress(ACHIEVEMENT_CHAPTER_15, n / 15.0f * 100.0f);
-    recordProgress(ACHIEVEMENT_CHAPTER_20, n / 20.0f * 100.0f);
-    recordProgress(ACHIEVEMENT_CHAPTER_25, n / 25.0f * 100.0f);
+    recordShares(completedCampaigns, {{ACHIEVEMENT_CHAPTER_1, 1}, {ACHIEVEMENT_CHAPTER_5, 5}, {ACHIEVEMENT_CHAPTER_10, 10},
+                                      {ACHIEVEMENT_CHAPTER_15, 15}, {ACHIEVEMENT_CHAPTER_20, 20}, {ACHIEVEMENT_CHAPTER_25, 25}});
     recordStatProgress(STAT_CHAPTER, completedCampaigns);
 }
 
 void AchievementManager::recordPvPRank(int arenaLevel) {
-    const float n = static_cast<float>(arenaLevel);
-    recordProgress(ACHIEVEMENT_PVP_RANK_1, n * 100.0f);
-    recordProgress(ACHIEVEMENT_PVP_RANK_5, n / 5.0f * 100.0f);
-    recordProgress(ACHIEVEMENT_PVP_RANK_10, n / 10.0f * 100.0f);
-    recordProgress(ACHIEVEMENT_PVP_RANK_15, n / 15.0f * 100.0f);
+    recordShares(arenaLevel, {{ACHIEVEMENT_PVP_RANK_1, 1}, {ACHIEVEMENT_PVP_RANK_5, 5}, {ACHIEVEMENT_PVP_RANK_10, 10},
+                              {ACHIEVEMENT_PVP_RANK_15, 15}});
     recordStatProgress(STAT_PVP_RANK, arenaLevel);
 }
 
 void AchievementManager::recordComboResearch(int researchedCombos) {
-    const float n = static_cast<float>(researchedCombos);
-    recordProgress(ACHIEVEMENT_COMBO_RESEARCH_1, n * 100.0f);
-    recordProgress(ACHIEVEMENT_COMBO_RESEARCH_100, n / 100.0f * 100.0f);
-    recordProgress(ACHIEVEMENT_COMBO_RESEARCH_150, n / 150.0f * 100.0f);
+    recordShares(researchedCombos, {{ACHIEVEMENT_COMBO_RESEARCH_1, 1}, {ACHIEVEMENT_COMBO_RESEARCH_100, 100},
+                                    {ACHIEVEMENT_COMBO_RESEARCH_150, 150}});
     recordStatProgress(STAT_COMBOS_RESEARCHED, researchedCombos);
+}
+
+void AchievementManager::recordShares(int count, std::initializer_list<std::pair<const char*, int>> goals) {
+    const float n = static_cast<float>(count);
+    for (const auto& [id, goal] : goals) recordProgress(id, n / static_cast<float>(goal) * 100.0f);
 }
 
 void AchievementManager::recordStatProgress(const std::string&, int) {}
