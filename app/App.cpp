@@ -136,6 +136,7 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
             std::fprintf(stderr, "quobbly-client: cannot write pictures to '%s'\n", options_.screenshotsDir.c_str());
             return 1;
         }
+        taps.SetShooter([&screenshots](const std::string& name) { screenshots->Request(name); });
     }
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         std::fprintf(stderr, "quobbly-client: no scene named '%s'\n", firstScene.c_str());

@@ -18,6 +18,14 @@ void TapScript::Poll() {
         ++next_;
         return;
     }
+    if (path.rfind(kShotPrefix, 0) == 0) {
+        if (!engine::Input::State().uiInputEnabled) return;
+        const std::string name = path.substr(std::string(kShotPrefix).size());
+        if (shooter_) shooter_(name);
+        writer_("picture: " + name);
+        ++next_;
+        return;
+    }
     if (!engine::Ui::IsShown(path)) return;
     // A button that refuses the click now (its popup still showing) is tried again next frame.
     if (!engine::Ui::Click(path)) return;
@@ -26,5 +34,8 @@ void TapScript::Poll() {
 }
 
 bool TapScript::NextShown() const {
-    return !Done() && (paths_[next_] == kBackKey || engine::Ui::IsShown(paths_[next_]));
+    if (Done()) return false;
+    const std::string& path = paths_[next_];
+    if (path.rfind(kShotPrefix, 0) == 0) return true;
+    return path == kBackKey || engine::Ui::IsShown(path);
 }

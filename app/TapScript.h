@@ -13,6 +13,10 @@ class TapScript {
 
     // Stands in a tap list for the device's back key.
     static constexpr const char* kBackKey = "@back";
+    // "@shot NAME": a picture named NAME of what shows once the taps before it have settled.
+    static constexpr const char* kShotPrefix = "@shot ";
+    using Shooter = std::function<void(const std::string&)>;
+    void SetShooter(Shooter shooter) { shooter_ = std::move(shooter); }
 
     TapScript(std::vector<std::string> paths, Writer writer);
 
@@ -24,6 +28,8 @@ class TapScript {
 
   private:
     std::vector<std::string> paths_;
+    Shooter shooter_;
+
     Writer writer_;
     std::size_t next_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "collection/DeckEditorShared.h"
 #include "collection/DeckSelectPopup.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
@@ -18,6 +19,7 @@
 #include "engine/Tween.h"
 #include "engine/UiButton.h"
 #include "responses/CardResponses.h"
+#include "state/CardManager.h"
 #include "state/DeckManager.h"
 #include "state/PlayerManager.h"
 #include "ui/ConfirmPopup.h"
@@ -28,6 +30,7 @@
 #include "ui/home/HomeSceneNeighbours.h"
 
 using Quobbly::Utils::LocalizationUtil;
+using namespace deckeditor;
 
 namespace {
 
@@ -39,36 +42,9 @@ constexpr const char* kIncompleteText =
 constexpr const char* kCombosText =
     "This deck has {x} combos left to research. Research combos to juice up your deck!";
 
-std::string ReplaceToken(std::string text, const std::string& token, const std::string& value) {
-    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
-    return text;
-}
-
-void Message(const std::string& text) {
-    if (PopupManager* popups = Managers::Popup()) popups->Message(text);
-}
-
 void MaxDeckMessage(int max) {
     Message(ReplaceToken(LocalizationUtil::LocalizeMessage(kMaxDeckText, "Max Deck Size Message"), "{0}",
                     std::to_string(max)));
-}
-
-bool TutorialComplete(int id) {
-    const IHomeTutorial* tutorials = IHomeTutorial::Current();
-    // Without a tutorial manager nothing holds the editor back.
-    return !tutorials || tutorials->IsTutorialComplete(id);
-}
-
-int MaximumNumDecks() {
-    const PlayerManager* player = Managers::Player();
-    const auto config = player ? player->ConfigData() : nullptr;
-    return config ? config->MaximumNumDecks : ServiceConfigData().MaximumNumDecks;
-}
-
-LoadingPopup* ShowLoading(const std::string& uiText) {
-    PopupManager* popups = Managers::Popup();
-    return popups ? popups->Loading(uiText.empty() ? std::string() : LocalizationUtil::LocalizeUI(uiText)) : nullptr;
 }
 
 }  // namespace
@@ -157,10 +133,20 @@ void DeckEditorPopup::Start() {
         LibraryScroller->OnCardDragEnd = [self](CardScrollerViewNew& strip, int index, CardView& card) {
             return self && self->OnLibraryDragEnd(strip, index, card);
         };
+    if (RecycleScroller)
+        RecycleScroller->OnCardDragEnd = [self](CardScrollerViewNew& strip, int index, CardView& card) {
+            return self && self->OnRecycleDragEnd(strip, index, card);
+        };
     if (AutoDeckButton)
         AutoDeckButton->onValueChanged.AddListener(*this, [self](bool on) {
             if (self) self->OnAutoOptimizeToggle(on);
         });
+    if (MythicsScroller)
+        MythicsScroller->OnCardDragEnd = [self](CardScrollerViewNew& strip, int index, CardView& card) {
+            return self && self->OnMythicsDragEnd(strip, index, card);
+        };
+    ListenToCardEvents();
+    ListenToTutorialEvents();
     InitializeScrollers(true);
     updateLeaderCard();
     updateCurrentDeck();
@@ -201,6 +187,7 @@ void DeckEditorPopup::TouchEnabled(bool enabled) {
     // As a popup the lists lie above the screen's touch: they follow the same rule.
     if (DeckScroller) DeckScroller->touchEnabled(on);
     if (LibraryScroller) LibraryScroller->touchEnabled(on);
+    if (RecycleScroller) RecycleScroller->touchEnabled(on);
 }
 
 int DeckEditorPopup::CurrentDeckSize() const {
@@ -215,7 +202,11 @@ bool DeckEditorPopup::CurrentDeckIsAuto() const {
     return deck && deck->AutoDeck;
 }
 
-void DeckEditorPopup::InitializeScrollers(bool reset) { UpdateLibraryScroller(reset); }
+void DeckEditorPopup::InitializeScrollers(bool reset) {
+    UpdateLibraryScroller(reset);
+    UpdateMythicsScroller(reset);
+    UpdateFoilsScroller(reset);
+}
 
 void DeckEditorPopup::SortLibrary() {
     if (!LibraryScroller) return;
@@ -308,8 +299,7 @@ void DeckEditorPopup::updateCurrentDeck() {
 }
 
 void DeckEditorPopup::ShowClearButton() {
-    // The recycle tab is not part of this editor: the deck tab is always the selected one.
-    if (ClearDeckButton) ClearDeckButton->SetActive(!CurrentDeckIsAuto());
+    if (ClearDeckButton) ClearDeckButton->SetActive(!CurrentDeckIsAuto() && _upperTab == DECK_TAB);
 }
 
 void DeckEditorPopup::RefreshCard(const ServiceCardData& card, const std::function<void()>& done) {
@@ -363,11 +353,41 @@ bool DeckEditorPopup::RemoveFromDeck(UnitIndex unit) {
 }
 
 bool DeckEditorPopup::OnLibraryDragEnd(CardScrollerViewNew&, int, CardView& card) {
-    if (!DeckScroller || !card.CardData()) return false;
-    if (!IsOver(*DeckScroller, card.transform().position())) return false;
+    if (!card.CardData()) return false;
     const UnitIndex unit = card.CardData()->UnitIndex;
+    const engine::Vector3 at = card.transform().position();
+    const float scale = card.transform().lossyScale().x;
+    if (_upperTab == RECYCLE_TAB) {
+        if (!RecycleScroller || !IsOver(*RecycleScroller, at)) return false;
+        if (!CheckRecycleEligibility(card)) return false;
+        const DeckManager* decks = Managers::Deck();
+        const int used = decks ? decks->GetNumberOfDecksContainingCard(unit) : 0;
+        if (used == 0) {
+            PutInBin(unit, at, scale);
+            return true;
+        }
+        engine::Handle<DeckEditorPopup> self(this);
+        AskUsedInDecks(unit, used, [self, unit, at, scale] {
+            if (!self) return;
+            if (self->LibraryScroller) self->LibraryScroller->Remove(unit);
+            self->PutInBin(unit, at, scale);
+        });
+        return false;
+    }
+    if (!DeckScroller || !IsOver(*DeckScroller, at)) return false;
+    const CardManager* cards = Managers::Card();
+    if (cards && cards->IsUpgradeBoost(card.CardData()->CardID)) {
+        // A boost never joins a deck: it goes to the bin, on the recycle tab.
+        if (!CheckRecycleEligibility(card)) return false;
+        OnUpperTabChange(RECYCLE_TAB);
+        if (LibraryScroller) LibraryScroller->Remove(unit);
+        RecalculateCombos();
+        _hasUnsavedDeckChanges = true;
+        PutInBin(unit, at, scale);
+        return true;
+    }
     if (!AddToDeck(unit)) return false;
-    Fly(unit, card.transform().position(), card.transform().lossyScale().x, true);
+    Fly(unit, at, scale, FlyTo::Deck);
     return true;
 }
 
@@ -376,29 +396,29 @@ bool DeckEditorPopup::OnDeckDragEnd(CardScrollerViewNew&, int, CardView& card) {
     if (!IsOver(*LibraryScroller, card.transform().position())) return false;
     const UnitIndex unit = card.CardData()->UnitIndex;
     if (!RemoveFromDeck(unit)) return false;
-    Fly(unit, card.transform().position(), card.transform().lossyScale().x, false);
+    Fly(unit, card.transform().position(), card.transform().lossyScale().x, FlyTo::Library);
     return true;
 }
 
 bool DeckEditorPopup::MoveToDeck(UnitIndex unit) {
     if (!AddToDeck(unit)) return false;
     if (LibraryScroller) LibraryScroller->Remove(unit);
-    Fly(unit, LibraryScroller ? LibraryScroller->transform().position() : engine::Vector3{}, 0, true);
+    Fly(unit, LibraryScroller ? LibraryScroller->transform().position() : engine::Vector3{}, 0, FlyTo::Deck);
     return true;
 }
 
 bool DeckEditorPopup::MoveToLibrary(UnitIndex unit) {
     if (!RemoveFromDeck(unit)) return false;
     if (DeckScroller) DeckScroller->Remove(unit);
-    Fly(unit, DeckScroller ? DeckScroller->transform().position() : engine::Vector3{}, 0, false);
+    Fly(unit, DeckScroller ? DeckScroller->transform().position() : engine::Vector3{}, 0, FlyTo::Library);
     return true;
 }
 
-void DeckEditorPopup::Fly(UnitIndex unit, engine::Vector3 from, float fromScale, bool toDeck) {
+void DeckEditorPopup::Fly(UnitIndex unit, engine::Vector3 from, float fromScale, FlyTo to) {
     const DeckManager* decks = Managers::Deck();
     const auto card = decks ? decks->GetCard(unit) : std::nullopt;
     if (!DraggedCard || !card) {
-        Arrive(unit, toDeck);
+        Arrive(unit, to);
         return;
     }
     CardView& view = *DraggedCard;
@@ -410,26 +430,32 @@ void DeckEditorPopup::Fly(UnitIndex unit, engine::Vector3 from, float fromScale,
     view.gameObject().SetActive(true);
     TouchEnabled(false);
     ++_flying;
-    CardScrollerViewNew* destination = toDeck ? DeckScroller.get() : LibraryScroller.get();
+    CardScrollerViewNew* destination = to == FlyTo::Deck      ? DeckScroller.get()
+                                       : to == FlyTo::Library ? LibraryScroller.get()
+                                                              : RecycleScroller.get();
     engine::Vector3 target = destination ? destination->transform().position() : from;
-    if (!toDeck && destination && view.CardData()) target = destination->GetCardStackPosition(*view.CardData());
+    if (to == FlyTo::Library && destination && view.CardData())
+        target = destination->GetCardStackPosition(*view.CardData());
     target.z -= 0.5f;
     auto tween = std::make_shared<engine::ValueTween<engine::Vector3>>(
         kFlightSeconds, engine::Ease::InQuad, [&moved]() { return moved.position(); },
         [&moved](const engine::Vector3& at) { moved.SetPosition(at); }, target);
     tween->SetTarget(view.gameObject());
     engine::Handle<DeckEditorPopup> self(this);
-    tween->OnComplete([self, unit, toDeck] {
-        if (self) self->Arrive(unit, toDeck);
+    tween->OnComplete([self, unit, to] {
+        if (self) self->Arrive(unit, to);
     });
     tween->Play();
 }
 
-void DeckEditorPopup::Arrive(UnitIndex unit, bool toDeck) {
-    if (toDeck && DeckScroller) {
+void DeckEditorPopup::Arrive(UnitIndex unit, FlyTo to) {
+    if (to == FlyTo::Deck && DeckScroller) {
         DeckScroller->Add(unit);
         DeckScroller->SortBy(CardScrollerViewNew::SortOrder::Rarity);
-    } else if (!toDeck && LibraryScroller) {
+    } else if (to == FlyTo::Bin && RecycleScroller) {
+        RecycleScroller->Add(unit);
+        RecycleScroller->SortBy(CardScrollerViewNew::SortOrder::Rarity);
+    } else if (to == FlyTo::Library && LibraryScroller) {
         LibraryScroller->Add(unit);
         SortLibrary();
     }
@@ -708,6 +734,9 @@ DeckEditorPopup& DeckEditorPopup::Build(engine::GameObject& root, bool onDeckScr
     // Card details opened from either list offer the upgrade section.
     editor.DeckScroller->ShowUpgrade = true;
     editor.LibraryScroller->ShowUpgrade = true;
+    for (GameObject* child : deck.Children()) editor.DeckContents.push_back(child);
+    BuildRecycleTab(editor, deck);
+    BuildLowerTabs(editor, root, library);
 
     if (engine::GameObject* flying = CardView::instantiateCard(&root)) {
         flying->SetName("DraggedCard");

@@ -5,6 +5,7 @@
 // something changed. It is registered under EditDeckPopup's template, so every caller that loads
 // the editor as a popup gets this form; the deck screen places one directly in its scene.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,18 @@
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiToggle.h"
+#include "engine/Routine.h"
 #include "records/InventoryCard.h"
 #include "ui/EditDeckPopup.h"
 #include "ui/LeaderCardSmall.h"
 
 class DeckSelectPopup;
+class ServiceRewardData;
+class SalvagePointsBar;
+class Counter;
+class CardFilterPopup;
+class CardArchivePopup;
+class NewInventoryNotification;
 
 class DeckEditorPopup : public EditDeckPopup {
   public:
@@ -56,6 +64,33 @@ class DeckEditorPopup : public EditDeckPopup {
     engine::Handle<CardView> DraggedCard;
     engine::Handle<engine::SpriteView> CountBackground;
 
+    // The upper tabs: the deck (0) and the recycle bin (1).
+    static constexpr int DECK_TAB = 0;
+    static constexpr int RECYCLE_TAB = 1;
+    engine::Handle<engine::GameObject> DeckTab, RecycleTab;
+    // Shown on the deck tab only.
+    std::vector<engine::Handle<engine::GameObject>> DeckContents;
+    engine::Handle<engine::GameObject> RecycleContents, RecycleButton, BuyBackTab, EmptyRecycleBinMessage;
+    engine::Handle<CardScrollerViewNew> RecycleScroller;
+    engine::Handle<engine::Label> RecycleCardCountText;
+    engine::Handle<Counter> RecyclePointsCounter;
+    engine::Handle<SalvagePointsBar> SalvagePointsCounter;
+    std::vector<engine::Handle<engine::GameObject>> RecycleAllByRarityButtons;
+    std::vector<engine::Handle<engine::Label>> CommonSalvageTexts, RareSalvageTexts, EpicSalvageTexts,
+        LegendarySalvageTexts;
+
+    // The lower tabs: the collection (0), the mythics (1) and the foils (2).
+    static constexpr int INVENTORY_TAB = 0;
+    static constexpr int MYTHICS_TAB = 1;
+    static constexpr int FOILS_TAB = 2;
+    std::vector<engine::Handle<engine::GameObject>> LowerTabs;
+    std::vector<engine::Handle<engine::GameObject>> InventoryTabContents;
+    engine::Handle<engine::GameObject> MythicsTabContents, _foilsTabContents, _foilTabEmptyMessage;
+    engine::Handle<CardScrollerViewNew> MythicsScroller, _foilsScroller;
+    engine::Handle<engine::Label> MythicCardCountText, _foilCardCountText;
+    engine::Handle<NewInventoryNotification> FragmentsNotification, _foilsNotification;
+    engine::Handle<engine::GameObject> FilterButton, CardArchiveButton, DeckComboArchiveButton;
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -81,6 +116,51 @@ class DeckEditorPopup : public EditDeckPopup {
     static bool IsOver(const CardScrollerViewNew& strip, engine::Vector3 world);
     bool CardInFlight() const { return _flying > 0; }
 
+    // The recycle bin.
+    void OnUpperTabChange(int tab);
+    int UpperTab() const { return _upperTab; }
+    void ShowDeckTab();
+    void ShowRecycleTab();
+    void UpdateLibraryScrollerForRecycle();
+    bool OnRecycleDragEnd(CardScrollerViewNew& strip, int index, CardView& card);
+    bool CheckRecycleEligibility(const CardView& card);
+    bool CheckRecycleEligibilityForData(const InventoryCard& card, bool showMessage, bool maxDustCheck);
+    // Into the bin without a drag (the used-in-decks question first); false when refused or asked.
+    bool MoveToBin(UnitIndex unit);
+    // Out of the bin back to the collection without a drag.
+    bool MoveFromBin(UnitIndex unit);
+    void RecycleAllCommonCards() { RecycleAllCardsByRarity(1); }
+    void RecycleAllRareCards() { RecycleAllCardsByRarity(2); }
+    void RecycleAllEpicCards();
+    void RecycleAllLegendaryCards();
+    void RecycleAllCardsByRarity(int rarity);
+    void ConsumeCards();
+    void EmptyRecycleBin(bool consume);
+    void RefreshRecycleBinStatus();
+    int CalculateRecycleValue() const;
+    const std::vector<UnitIndex>& RecycleBin() const { return _RecycleCardData; }
+    int TotalSalvagePoints() const { return _totalSalvagePoints; }
+    bool Consuming() const { return _consuming; }
+    // The pulses the salvage bar plays for a credited value.
+    static int PulseCount(int credited);
+
+    // The lower tabs and the lists they hold.
+    void OnLowerTabChange(int tab);
+    int LowerTab() const { return _lowerTab; }
+    void ShowInventoryTab();
+    void ShowMythicsTab();
+    void ShowFoilsTab();
+    void UpdateMythicsScroller(bool reset);
+    void UpdateFoilsScroller(bool reset);
+    bool OnMythicsDragEnd(CardScrollerViewNew& strip, int index, CardView& card);
+    void ShowCardFilterPopup();
+    CardFilterPopup* FilterPopup() const { return _filterPopup.get(); }
+    // The archive on its card (0), deck combos (2) or buy-back (4) tab.
+    void ShowCardArchive();
+    void ShowDeckComboArchive();
+    void ShowBuyBack();
+    CardArchivePopup* CardArchive() const { return _cardArchivePopup.get(); }
+
     void OnAutoOptimizeToggle(bool on);
     void ClearDeck();
     void EmptyCurrentDeck();
@@ -95,8 +175,21 @@ class DeckEditorPopup : public EditDeckPopup {
     // (only when changed) and the continuation once the reply has been handled.
     void GoBack(std::function<void()> continuation);
     void ShowConfirmIncompleteDeck(int shortfall, std::function<void()> continuation);
-    // Part of the tutorials; nothing to prepare while none runs in the editor.
-    void PrepareMythicsTutorialSequence() {}
+    // The tutorials' side of the editor: the mythics and multiple-decks checks on opening, the
+    // mythics tab's check, and the actions a tutorial step asks for.
+    static constexpr int FREE_UPGRADE_CARD_ID = 100000;
+    static constexpr int SECOND_DECK_ID = 2;
+    void PrepareMythicsTutorialSequence();
+    void PrepareMythicsTabTutorial();
+    void StartTutorial();
+    void EndTutorial();
+    void OnTutorialAction(const std::string& name);
+    void TutorialGiveFreeUpgradeCard();
+    void TutorialShowFreeUpgradeCard();
+    const std::vector<UnitIndex>& TutorialFreeUpgradeCardUnitIndices() const {
+        return tutorialFreeUpgradeCardUnitIndices;
+    }
+    Popup* TutorialFreeUpgradeCardReceivedPopup() const { return tutorialFreeUpgradeCardReceivedPopup.get(); }
 
     bool HasUnsavedDeckChanges() const { return _hasUnsavedDeckChanges; }
     bool IsNewDeck() const { return _isNewDeck; }
@@ -116,9 +209,25 @@ class DeckEditorPopup : public EditDeckPopup {
     void OnGoBack(std::function<void()> continuation);
     bool AddToDeck(UnitIndex unit);
     bool RemoveFromDeck(UnitIndex unit);
+    enum class FlyTo { Deck, Library, Bin };
     // DraggedCard from the world point to the target; the destination takes the card on arrival.
-    void Fly(UnitIndex unit, engine::Vector3 from, float fromScale, bool toDeck);
-    void Arrive(UnitIndex unit, bool toDeck);
+    void Fly(UnitIndex unit, engine::Vector3 from, float fromScale, FlyTo to);
+    void Arrive(UnitIndex unit, FlyTo to);
+    void PutInBin(UnitIndex unit, engine::Vector3 from, float fromScale);
+    void AskUsedInDecks(UnitIndex unit, int decks, std::function<void()> onYes);
+    void ConfirmRecycleAll(int rarity);
+    // `credited`: the reply's salvage; `shown`: the reward popup's contents, none for no popup.
+    engine::Routine ConsumeAnimation(int credited, std::shared_ptr<ServiceRewardData> shown);
+    static void BuildRecycleTab(DeckEditorPopup& editor, engine::GameObject& deck);
+    static void BuildLowerTabs(DeckEditorPopup& editor, engine::GameObject& root, engine::GameObject& library);
+    void ListenToCardEvents();
+    void ListenToTutorialEvents();
+    void SelectCardToUpgrade();
+    engine::Routine StartUpgradeTutorialPart2();
+    // True when a held mythic fragment started the mythics tutorial.
+    bool TriggerMythicsTutorialOnFragments();
+    void HookDetailPopup(CardScrollerViewNew& strip);
+    void ShowArchiveOn(int tab);
     void SortLibrary();
     int CurrentDeckSize() const;
     bool CurrentDeckIsAuto() const;
@@ -131,8 +240,14 @@ class DeckEditorPopup : public EditDeckPopup {
     bool _hasUnsavedDeckChanges = false;
     bool _isNewDeck = false;
     bool _afterRecycle = false;
+    int _upperTab = DECK_TAB;
+    int _lowerTab = INVENTORY_TAB;
+    engine::Handle<CardFilterPopup> _filterPopup;
+    engine::Handle<CardArchivePopup> _cardArchivePopup;
+    bool _consuming = false;
     int _numUnresearchedCombos = 0;
     std::vector<UnitIndex> tutorialFreeUpgradeCardUnitIndices;
+    engine::Handle<Popup> tutorialFreeUpgradeCardReceivedPopup;
     bool _setUp = false;
     bool _leaving = false;
     int _flying = 0;

@@ -143,6 +143,9 @@
 // The deck editor as a popup, the deck selection and renaming popups.
 #include "collection/DeckEditorPopup.h"
 #include "collection/DeckSelectPopup.h"
+// The collection archive and the buy-back of recycled cards.
+#include "collection/CardArchivePopup.h"
+#include "collection/RecoverRecycledCardPopup.h"
 // Tutorial views: the leader selection, name entry and show intro, and the starter packs they show.
 #include "tutorial/LeaderSelectView.h"
 #include "tutorial/TutorialViewTemplates.h"
@@ -251,6 +254,15 @@ void ClientRoot::Install() {
     };
     DeckSelectPopup::RegisterTemplate();
     DeckRenamePopup::RegisterTemplate();
+    // The collection archive (the deck editor's archive buttons) and its buy-back popup.
+    CardArchivePopup::RegisterTemplate();
+    RecoverRecycledCardPopup::RegisterTemplate();
+    CardArchivePopup::ActiveEvents() = [] {
+        CardArchivePopup::EventList events;
+        if (const LTEManager* lte = Managers::Events())
+            for (const auto& event : lte->ActiveEvents()) events.push_back(event);
+        return events;
+    };
     // The rumble screen, its popups and the rumble button of the guild events popup.
     GuildWarScene::RegisterScene();
     GuildWarScene::RegisterTemplates();

@@ -35,6 +35,8 @@ class Screenshots {
     bool ok() const { return ok_; }
     // No picture is waiting for its frame.
     bool idle() const { return pending_.empty(); }
+    // A picture of what shows a frame from now, named as given (a headless run's own request).
+    void Request(const std::string& name) { Queue(name, false); }
     // The pictures written so far, in order.
     const std::vector<std::filesystem::path>& written() const { return written_; }
 

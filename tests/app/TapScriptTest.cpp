@@ -92,4 +92,24 @@ TEST_F(TapScriptTest, BackKey_PressedInItsTurn_WithoutWaitingForAnObject) {
     EXPECT_TRUE(taps.Done());
 }
 
+// A picture asked for in the list is asked for in its turn, once the screen takes input.
+TEST_F(TapScriptTest, Shot_AskedInItsTurn_WithItsName) {
+    std::vector<std::string> clicks, shots;
+    TapScript taps({"/First", "@shot After First"}, [this](const std::string& line) { lines.push_back(line); });
+    taps.SetShooter([&shots](const std::string& name) { shots.push_back(name); });
+    taps.Poll();
+    EXPECT_TRUE(shots.empty()) << "not before the tap ahead of it";
+    AddButton("First", clicks);
+    taps.Poll();
+    engine::Input::State().uiInputEnabled = false;
+    taps.Poll();
+    EXPECT_TRUE(shots.empty());
+    engine::Input::State().uiInputEnabled = true;
+    EXPECT_TRUE(taps.NextShown());
+    taps.Poll();
+    EXPECT_EQ(shots, std::vector<std::string>{"After First"});
+    EXPECT_EQ(lines, (std::vector<std::string>{"tap: /First", "picture: After First"}));
+    EXPECT_TRUE(taps.Done());
+}
+
 }  // namespace

@@ -11,6 +11,8 @@
 #include "cardviews/CardFilter.h"
 #include "cardviews/CardScrollerOrdering.h"
 #include "core/AccountPrefs.h"
+#include "fixture/FixtureReply.h"
+#include "game/FixtureReplies.h"
 #include "game/RegistryFixture.h"
 #include "net/ServerMessageHandler.h"
 #include "responses/InitResponse.h"
@@ -27,6 +29,11 @@ class CardListStartup : public RegistryFixture {
   protected:
     void SetUp() override {
         RegistryFixture::SetUp();
+        // The orders below are written over the fixture's first six units.
+        nlohmann::ordered_json init = MergedInitJson();
+        for (auto unit = init["user_units"].begin(); unit != init["user_units"].end();)
+            unit = std::stoi(unit.key()) > 6 ? init["user_units"].erase(unit) : std::next(unit);
+        fixtureServer_->SetReply("init", fixture::FixtureReply::Text(init.dump()));
         AccountPrefs::SetCredentials("100001", "fx7Kp2Qw9Lm3");
         CreateRegistry();
         ASSERT_TRUE(StepUntilReady());

@@ -55,7 +55,7 @@ class CardRoundTrip : public RegistryFixture {
 };
 
 TEST_F(CardRoundTrip, Init_FillsTheInventoryDecksAndLeaders) {
-    EXPECT_EQ(Held(), (IndexAndLevel{{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}}));
+    EXPECT_EQ(Held(), (IndexAndLevel{{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}, {21, 3}, {22, 1}, {23, 2}}));
     EXPECT_EQ(Decks().CurrentDeckID(), 1);
     ASSERT_NE(Decks().CurrentDeck(), nullptr);
     EXPECT_EQ(Decks().CurrentDeck()->Name, "Main");
@@ -64,15 +64,15 @@ TEST_F(CardRoundTrip, Init_FillsTheInventoryDecksAndLeaders) {
     EXPECT_EQ(Decks().GetUnlockedCommanders().size(), 1u);
     EXPECT_EQ(Decks().CurrentSiegeDefenseDeckID(), 1);
     // The leader and the upgrade boost take no room.
-    EXPECT_EQ(Decks().GetInventorySpaceRemaining(), Managers::Player()->MaxCards() - 4);
+    EXPECT_EQ(Decks().GetInventorySpaceRemaining(), Managers::Player()->MaxCards() - 7);
 }
 
 TEST_F(CardRoundTrip, UpgradeAndSalvage_ChangeTheInventoryThroughAMatchingDelta) {
     bool upgraded = false;
     Decks().UpgradeCard(UnitIndex::FromRaw(1), 2, [&](UpgradeCardResponse&) { upgraded = true; });
     ASSERT_TRUE(RunUntil([&] { return upgraded; }));
-    EXPECT_EQ(Held(), (IndexAndLevel{{1, 2}, {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}}));
-    EXPECT_EQ(Decks().GetCardInventoryChecksum(), "1061e4ceb5a893575a824fdc73eb5cc0");
+    EXPECT_EQ(Held(), (IndexAndLevel{{1, 2}, {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}, {21, 3}, {22, 1}, {23, 2}}));
+    EXPECT_EQ(Decks().GetCardInventoryChecksum(), "d07082a9240b9a3e08fee57105ee49d6");
 
     // The salvage reply's delta is taken against the inventory of "init": start from it again.
     fixtureServer_->ClearRequests();
@@ -81,11 +81,11 @@ TEST_F(CardRoundTrip, UpgradeAndSalvage_ChangeTheInventoryThroughAMatchingDelta)
         "init", std::nullopt, [&](InitResponse&) { reloaded = true; }));
     ASSERT_TRUE(RunUntil([&] { return reloaded; }));
     bool salvaged = false;
-    Decks().SalvageCards({UnitIndex::FromRaw(2), UnitIndex::FromRaw(4)},
+    Decks().SalvageCards({UnitIndex::FromRaw(22), UnitIndex::FromRaw(23)},
                          [&](SalvageCardResponse&) { salvaged = true; });
     ASSERT_TRUE(RunUntil([&] { return salvaged; }));
-    EXPECT_EQ(Held(), (IndexAndLevel{{1, 1}, {3, 2}, {5, 1}, {6, 1}}));
-    EXPECT_EQ(fixtureServer_->RequestsFor("salvageUnitList")[0].FormValue("units"), "[2,4]");
+    EXPECT_EQ(Held(), (IndexAndLevel{{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}, {21, 3}, {26, 1}}));
+    EXPECT_EQ(fixtureServer_->RequestsFor("salvageUnitList")[0].FormValue("units"), "[22,23]");
     engine_->StepFrames(5);
     EXPECT_TRUE(fixtureServer_->RequestsFor("getUserUnits").empty());
 }

@@ -22,25 +22,6 @@
 
 namespace {
 
-// The tutorial manager as the editor sees it: the listed tutorials are complete.
-class TutorialProgress : public IHomeTutorial {
-  public:
-    std::vector<int> complete;
-    std::vector<int> autoCompleted;
-    bool IsActive() const override { return false; }
-    bool IsTutorialComplete(int id) const override {
-        return std::find(complete.begin(), complete.end(), id) != complete.end();
-    }
-    bool IsFirstCombatTutorialComplete() const override { return true; }
-    void AutoCompleteTutorial(int id) override {
-        autoCompleted.push_back(id);
-        complete.push_back(id);
-    }
-    bool OfferEvent(const std::string&, std::optional<std::string>) override { return false; }
-    void DisableContainer() override {}
-    void EnabledContainer() override {}
-};
-
 class DeckEditorClient : public DeckScreenClient {
   protected:
     // Back to home through the leave sequence, answering yes to a question when one comes.
@@ -339,7 +320,10 @@ TEST_F(DeckEditorClient, Tutorials_TouchStaysOffBefore501_RedirectBefore500_501C
     {
         DeckEditorPopup* editor = OpenAsPopup();
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(tutorials.autoCompleted, (std::vector<int>{DeckEditorPopup::UPGRADE_TUTORIAL_2_ID}));
+        // The second part first; then the opening's mythics check (the player holds mythic fragments)
+        // completes the mythics tab's tutorial.
+        EXPECT_EQ(tutorials.autoCompleted, (std::vector<int>{DeckEditorPopup::UPGRADE_TUTORIAL_2_ID,
+                                                             DeckEditorPopup::MYTHICS_TAB_TUTORIAL_ID}));
         editor->Hide();
         ASSERT_TRUE(RunUntil([] { return engine::GameObject::FindObjectOfType<DeckEditorPopup>() == nullptr; }));
     }

@@ -3,6 +3,8 @@
 // look at: the editor, its lists and the popups it raises.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,30 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/home/HomeSceneController.h"
+#include "ui/home/HomeSceneNeighbours.h"
+
+// The tutorial manager as the editor sees it: the listed tutorials are complete.
+class TutorialProgress : public IHomeTutorial {
+  public:
+    std::vector<int> complete;
+    std::vector<int> autoCompleted;
+    bool IsActive() const override { return false; }
+    bool IsTutorialComplete(int id) const override {
+        return std::find(complete.begin(), complete.end(), id) != complete.end();
+    }
+    bool IsFirstCombatTutorialComplete() const override { return true; }
+    void AutoCompleteTutorial(int id) override {
+        autoCompleted.push_back(id);
+        complete.push_back(id);
+    }
+    std::vector<std::string> offered;
+    bool OfferEvent(const std::string& name, std::optional<std::string>) override {
+        offered.push_back(name);
+        return false;
+    }
+    void DisableContainer() override {}
+    void EnabledContainer() override {}
+};
 
 class DeckScreenClient : public ClientFixture {
   protected:

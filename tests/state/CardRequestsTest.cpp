@@ -236,12 +236,12 @@ TEST_F(CardRequestsTest, RoundTrip_DeltaChangesTheInventoryUnderAMatchingChecksu
          [](DeckManager& d, bool& done) {
              d.UpgradeCard(Unit(1), 2, [&done](UpgradeCardResponse&) { done = true; });
          },
-         {{1, 2}, {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}}},
+         {{1, 2}, {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}, {21, 3}, {22, 1}, {23, 2}}},
         {"salvage",
          [](DeckManager& d, bool& done) {
-             d.SalvageCards({Unit(2), Unit(4)}, [&done](SalvageCardResponse&) { done = true; });
+             d.SalvageCards({Unit(22), Unit(23)}, [&done](SalvageCardResponse&) { done = true; });
          },
-         {{1, 1}, {3, 2}, {5, 1}, {6, 1}}},
+         {{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}, {21, 3}, {26, 1}}},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
@@ -250,7 +250,7 @@ TEST_F(CardRequestsTest, RoundTrip_DeltaChangesTheInventoryUnderAMatchingChecksu
         Decks().StartCoroutine(Transport().SendMessage<GameServiceResponse>(
             "init", std::nullopt, [&](GameServiceResponse&) { initDone = true; }));
         RunUntil([&] { return initDone; });
-        ASSERT_EQ(Decks().Inventory().size(), 6u);
+        ASSERT_EQ(Decks().Inventory().size(), 9u);
         server_->ClearRequests();
         events.clear();
 
