@@ -106,8 +106,6 @@ void DeckEditorPopup::ListenToCardEvents() {
         if (popups && popups->openPopupCount() > 0) return;
         UpdateMythicsScroller(false);
     });
-    for (CardScrollerViewNew* strip : {LibraryScroller.get(), DeckScroller.get(), MythicsScroller.get()})
-        if (strip) HookDetailPopup(*strip);
 }
 
 void DeckEditorPopup::HookDetailPopup(CardScrollerViewNew& strip) {

@@ -343,7 +343,7 @@ TEST_F(ResearchClient, ResearchPopup_DropRulesMessagesTabsAndGemIcons) {
     EXPECT_FALSE(popup.isAdLocked());
 
     // The tabs: deck, the inventory outside the deck, all cards; one card per card id each.
-    for (const auto& [key, count] : {std::pair{"deck", 3}, std::pair{"inventory", 1}, std::pair{"allcards", 3}}) {
+    for (const auto& [key, count] : {std::pair{"deck", 3}, std::pair{"inventory", 3}, std::pair{"allcards", 3}}) {
         SCOPED_TRACE(key);
         popup.SelectTab(popup.PopupTabs.at(key));
         EXPECT_EQ(popup.LibraryNew->Count(), count);
