@@ -1,5 +1,7 @@
 #include "core/FingerGesturesHelper.h"
 
+#include "engine/UiWidget.h"
+
 #include <algorithm>
 
 #include "core/SLog.h"
@@ -104,10 +106,30 @@ engine::Vector2 FingerGesturesHelper::ScreenToLocalPos(engine::Vector2 screenPos
     return {local.x, local.y};
 }
 
+namespace {
+
+bool Related(const engine::GameObject* a, const engine::GameObject* b) {
+    for (const engine::GameObject* at = a; at; at = at->parent())
+        if (at == b) return true;
+    for (const engine::GameObject* at = b; at; at = at->parent())
+        if (at == a) return true;
+    return false;
+}
+
+// A widget of another object on top (a popup's button or its blocker) takes the finger: the
+// object beneath gets no tap through it.
+bool CoveredByWidget(engine::Vector2 fingerPos, const engine::GameObject* object) {
+    const engine::Widget* top = engine::Widget::TopmostAt(fingerPos);
+    return top && object && !Related(&top->gameObject(), object);
+}
+
+}  // namespace
+
 void FingerGesturesHelper::OnTap(engine::Vector2 fingerPos) {
     engine::RaycastHit hit;
     engine::Camera* camera = nullptr;
     if (!ObjectHit(fingerPos, hit, camera)) return;
+    if (CoveredByWidget(fingerPos, hit.gameObject())) return;
     if (TapHandler handler = Find(OnTapObjects, hit.gameObject())) handler(fingerPos);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/Physics.h"
 #include "engine/Screen.h"
 #include "engine/Tween.h"
+#include "engine/UiButton.h"
 #include "engine/UiCanvasGroup.h"
 #include "support/EngineTest.h"
 
@@ -108,6 +109,27 @@ TEST_F(InputHelpersTest, Gestures_ReachTheObjectUnderTheFingerAndDragsStayWithTh
         EXPECT_EQ(heard, c.heard);
         EXPECT_EQ(FingerGesturesHelper::draggedObject(), nullptr);
     }
+}
+
+// A widget of another object over the one under the finger (a popup's button, its blocker) takes
+// the finger; the object's own widgets do not stand in its way.
+TEST_F(InputHelpersTest, Gestures_AWidgetOfAnotherObjectOnTopKeepsTheTapFromTheObjectBeneath) {
+    engine::Camera& camera = MakeCamera("Main");
+    camera.gameObject().AddComponent<engine::UICamera>();
+    GameObject& a = MakeBox("A", {-3, 0, 0});
+    GameObject& b = MakeBox("B", {3, 0, 0});
+    FingerGesturesHelper::OnObjectTap(&a, [this](Vector2) { heard.push_back("A"); });
+    FingerGesturesHelper::OnObjectTap(&b, [this](Vector2) { heard.push_back("B"); });
+    GameObject& cover = GameObject::Create("PopupButton");
+    cover.transform().SetLocalPosition({3, 0, -1});
+    cover.AddComponent<engine::Button>().SetSize({2, 2});
+    GameObject& own = GameObject::Create("AsLabel", &a);
+    own.AddComponent<engine::Button>().SetSize({2, 2});
+    for (Vector2 at : {kOnA, kOnB}) {
+        Touch(at, TouchPhase::Began);
+        Touch(at, TouchPhase::Ended);
+    }
+    EXPECT_EQ(heard, std::vector<std::string>{"A"});
 }
 
 TEST_F(InputHelpersTest, Gestures_TryTheCamerasFromTheHighestLocalZ) {

@@ -151,11 +151,12 @@ TEST_F(UpgradeSectionClient, CoinUpgradeAndMaxOut_SendTheirMessages) {
     EXPECT_LT(upgrade->totalSoftCurrency, coins);
     ASSERT_NO_FATAL_FAILURE(CloseUpgrade(*upgrade));
 
-    // The deck's list still holds level 1: the max-out runs to the level before the fusion (5).
+    // The deck's list follows the reply's level 2: the max-out runs from there to the level before
+    // the fusion (5), 20 + 30 + 40.
     Feed(R"({"user_data": {"salvage": 500}})");
     details = OpenDetails(1);
     ASSERT_NE(details, nullptr);
-    EXPECT_EQ(details->MaxUpgradeCostTexts[0]->text(), "100");
+    EXPECT_EQ(details->MaxUpgradeCostTexts[0]->text(), "90");
     ASSERT_TRUE(Tap(std::string(kDetails) + "/UpgradeContainer/MaxUpgradeButton"));
     upgrade = Upgrade(*details);
     ASSERT_NE(upgrade, nullptr);
