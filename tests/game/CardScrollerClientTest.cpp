@@ -180,6 +180,10 @@ TEST_F(CardScrollerClient, FixtureInventory_BindsOnlyThePoolsWidgets) {
 }
 
 TEST_F(CardScrollerClient, Tap_OpensTheCardDetailsPopupOnTheTappedCard_WhileCoastingOnlyStops) {
+    // A popup's blocker takes the finger: the player taps the strip once the start-up popups are gone.
+    CloseHomeStartupPopups();
+    ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
+    Engine().Step();
     Engine().input().Tap(ScreenPointOf(1));
     CardInfoPopup* popup = nullptr;
     ASSERT_TRUE(RunUntil([&] {
