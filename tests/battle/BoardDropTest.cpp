@@ -438,7 +438,7 @@ TEST_F(BoardDrop, RarityPopup_ExamplesWithTheMythicSwitchAndThePlayedCardInItsRa
     const struct {
         bool mythic;
         std::vector<int> shown;
-    } cases[] = {{false, {10006, 104, 50019, 40004}}, {true, {104, 50019, 40004, 60098}}};
+    } cases[] = {{false, {10006, 30007, 104, 40004}}, {true, {30007, 104, 40004, 60098}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mythic ? "mythic rarity tutorial on" : "off");
         const json config = {{"mythic_rarity_tutorial_enabled", c.mythic}};
@@ -449,7 +449,7 @@ TEST_F(BoardDrop, RarityPopup_ExamplesWithTheMythicSwitchAndThePlayedCardInItsRa
         ICombatTutorial::SetCurrent(&tutorial, listeners.Watch());
         BoardView& view = StandaloneView();
         viewReady = 0;
-        // Card 104 has rarity 3: it stands in for the example of that rarity, 30007.
+        // Card 104 has rarity 3: it takes the third slot.
         CardView& played = PlayedCard(view, 104, -1);
         view.ShowRarityInfoForTutorial();
         ASSERT_TRUE(view.cardRarityInfoPopup);
@@ -459,7 +459,8 @@ TEST_F(BoardDrop, RarityPopup_ExamplesWithTheMythicSwitchAndThePlayedCardInItsRa
         for (const auto& card : view.cardRarityInfoPopup->Cards())
             if (card->gameObject().activeSelf()) shown.push_back(card->CardID());
         EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(view.cardRarityInfoPopup->Cards()[c.mythic ? 0 : 1]->CardData(), played.CardData());
+        // Rarity 3 has the third slot, whichever part of the row shows.
+        EXPECT_EQ(view.cardRarityInfoPopup->Cards()[2]->CardID(), played.CardID());
         EXPECT_EQ(tutorial.events, std::vector<std::string>{"rarityInfoShown"});
         EXPECT_FALSE(view.tutorialCard);
         EXPECT_EQ(view.animationCount(), 1);

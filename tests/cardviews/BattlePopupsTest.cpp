@@ -1,5 +1,4 @@
-// The card detail popup's battle settings and combo message, and the rarity and leader popups of the
-// battle.
+// The card detail popup's battle settings and combo message, and the rarity popup of the battle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +7,6 @@
 #include "CardViewFixture.h"
 #include "cardviews/CardInfoPopup.h"
 #include "cardviews/CardRarityInfoPopup.h"
-#include "cardviews/LeaderInfoPopup.h"
 #include "engine/Physics.h"
 #include "engine/Templates.h"
 #include "state/CardManager.h"
@@ -63,42 +61,78 @@ TEST_F(BattlePopupsTest, CardInfoPopup_ShowsTheBattleStatusesWithoutLevelAndTheC
     popup.SetCardSkillHighlightableForTutorial(9);
 }
 
-TEST_F(BattlePopupsTest, CardRarityInfoPopup_TheSourceCardStandsInForItsRarity) {
+TEST_F(BattlePopupsTest, CardRarityInfoPopup_SlotsByRarityWithTheMythicSwitch_AndTheSourceFliesIntoItsOwn) {
     auto& popup = Load<CardRarityInfoPopup>();
     const CardManager& catalogue = *Managers::Card();
-    const std::vector<CardView::CardPtr> examples = {catalogue.GetCardByID(306), catalogue.GetCardByID(302),
-                                                     catalogue.GetCardByID(301), catalogue.GetCardByID(304)};
-    CardView& source = CardOf({.unit = 3, .cardID = 303});
-    ASSERT_EQ(source.CardRarity(), 2);
-    popup.Init(examples, &source);
-    std::vector<int> shown;
-    for (const auto& card : popup.Cards()) shown.push_back(card->CardID());
-    EXPECT_EQ(shown, (std::vector<int>{306, 303, 301, 304}));
-    EXPECT_EQ(popup.Cards()[1]->CardData(), source.CardData());
+    auto mythic = std::make_shared<Quobbly::Data::Card>(*catalogue.GetCardByID(304));
+    mythic->ID = 399;
+    mythic->Rarity = 5;
+    const CardView::CardPtr common = catalogue.GetCardByID(306), rare = catalogue.GetCardByID(302),
+                            epic = catalogue.GetCardByID(301), legendary = catalogue.GetCardByID(304);
+    struct Case {
+        const char* name;
+        bool mythicSwitch;
+        std::vector<CardView::CardPtr> examples;
+        int sourceID, sourceRarity;
+        std::vector<int> slots;  // card id per slot, 0 for a slot never filled
+        int sourceSlot;
+        std::vector<int> dropped;
+    };
+    const Case cases[] = {
+        {"off, a legendary source", false, {common, rare, epic, legendary}, 303, 4, {306, 302, 301, 303, 0}, 3, {0, 1, 2}},
+        {"on, a rare source", true, {rare, epic, legendary, mythic}, 303, 2, {0, 303, 301, 304, 399}, 1, {2, 3, 4}},
+        // A common source lies outside the row: it still has a slot to fly into.
+        {"on, a common source", true, {rare, epic, legendary, mythic}, 306, 1, {306, 302, 301, 304, 399}, 0, {1, 2, 3, 4}},
+    };
+    std::vector<CardView*> made;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dispatch(std::string(R"({"config_data": {"mythic_rarity_tutorial_enabled": )") +
+                 (c.mythicSwitch ? "true" : "false") + "}}");
+        CardView& source = CardOf({.unit = 9, .cardID = c.sourceID, .rarity = c.sourceRarity});
+        source.transform().SetPosition({3, -2, 0});
+        popup.Init(c.examples, &source);
+        ASSERT_EQ(popup.Cards().size(), 5u);
+        if (made.empty()) {
+            for (const auto& card : popup.Cards()) made.push_back(card.get());
+        } else {
+            for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(popup.Cards()[i].get(), made[i]) << "widgets reused";
+        }
+        std::vector<int> slots;
+        for (int i = 0; i < 5; ++i) slots.push_back(popup.SlotFilled(i) ? popup.Cards()[static_cast<std::size_t>(i)]->CardID() : 0);
+        EXPECT_EQ(slots, c.slots);
+        EXPECT_EQ(popup.SourceSlot(), c.sourceSlot);
+        for (const auto& card : popup.Cards()) EXPECT_FALSE(card->gameObject().activeSelf()) << "hidden until the pop-in";
+        EXPECT_EQ(popup.RarityScroller->transform().localPosition().x, c.mythicSwitch ? -2.4f : 0.0f);
+        EXPECT_EQ(popup.PopAnimation, Popup::TPopAnimation::Custom);
 
-    popup.Init({examples[0], examples[1]}, nullptr);
-    ASSERT_EQ(popup.Cards().size(), 4u);
-    EXPECT_EQ(popup.Cards()[1]->CardID(), 302);
-    EXPECT_FALSE(popup.Cards()[2]->gameObject().activeSelf());
-}
+        auto in = popup.PopInAnimation();
+        in->Play();
+        StepFrames(120);
+        EXPECT_FALSE(source.gameObject().activeSelf());
+        CardView& flown = *popup.Cards()[static_cast<std::size_t>(c.sourceSlot)];
+        EXPECT_TRUE(flown.gameObject().activeSelf());
+        EXPECT_EQ(flown.transform().localPosition(), (engine::Vector3{0, 0, 0}));
+        EXPECT_EQ(flown.transform().localScale(), (engine::Vector3{1, 1, 1}));
+        std::vector<int> shown;
+        for (int i = 0; i < 5; ++i)
+            if (popup.Cards()[static_cast<std::size_t>(i)]->gameObject().activeSelf() && i != c.sourceSlot) shown.push_back(i);
+        EXPECT_EQ(shown, c.dropped);
+        for (const int slot : c.dropped)
+            EXPECT_EQ(popup.Cards()[static_cast<std::size_t>(slot)]->transform().localPosition(), (engine::Vector3{0, 0, 0}));
+        for (const auto& caption : popup.RarityTexts) {
+            EXPECT_TRUE(caption->gameObject().activeSelf());
+            EXPECT_EQ(caption->currentState(), "tutorial");
+        }
 
-TEST_F(BattlePopupsTest, LeaderInfoPopup_ShowsWhatItIsSetToAndTheSourceIslandOnClose) {
-    for (const bool showIsland : {true, false}) {
-        SCOPED_TRACE(showIsland ? "island shown on close" : "island left hidden");
-        auto& popup = Load<LeaderInfoPopup>();
-        GameObject& island = GameObject::Create("Island");
-        island.SetActive(false);
-        popup.ShowLevel = false;
-        popup.ShowDefenseCard = true;
-        popup.ShowSourceIslandOnClose = showIsland;
-        popup.Init(cardviewstest::MakeCard({.unit = 5, .cardID = 301, .level = 2}), &island);
-        EXPECT_EQ(popup.NameText->text(), "Ada");
-        EXPECT_EQ(popup.LevelText->text(), "2");
-        popup.OnShow();
-        EXPECT_FALSE(popup.LevelText->gameObject().activeSelf());
-        EXPECT_TRUE(popup.DefenseCard->activeSelf());
-        popup.OnHide();
-        EXPECT_EQ(island.activeSelf(), showIsland);
+        auto out = popup.PopOutAnimation();
+        for (const auto& caption : popup.RarityTexts) EXPECT_FALSE(caption->gameObject().activeSelf());
+        out->Play();
+        StepFrames(120);
+        EXPECT_TRUE(source.gameObject().activeSelf()) << "back on the board";
+        EXPECT_FALSE(flown.gameObject().activeSelf());
+        for (const int slot : c.dropped)
+            EXPECT_EQ(popup.Cards()[static_cast<std::size_t>(slot)]->transform().localPosition(), (engine::Vector3{0, 10, 0}));
     }
 }
 

@@ -1,1 +1,1 @@
-list(APPEND FOLDER_SOURCES CardInfoPopupTest.cpp CardInfoCombosTest.cpp)
+list(APPEND FOLDER_SOURCES CardInfoPopupTest.cpp CardInfoCombosTest.cpp LeaderInfoPopupTest.cpp)
