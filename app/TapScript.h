@@ -13,6 +13,8 @@ class TapScript {
 
     // Stands in a tap list for the device's back key.
     static constexpr const char* kBackKey = "@back";
+    // "@go:" and a screen's name ("@go:Shop") navigates to that screen, as no button does.
+    static constexpr const char* kNavigatePrefix = "@go:";
 
     TapScript(std::vector<std::string> paths, Writer writer);
 
