@@ -45,19 +45,23 @@ RechargePopup& RechargePopup::Init(const StoreNavigationData& navigation, bool s
         missing = stamina ? player->MaxStamina() - player->Stamina() : player->MaxEnergy() - player->Energy();
     }
     engine::Handle<RechargePopup> self(this);
+    // Runs as the popup hides; the popup is gone by the reply, so the reply hides the loading
+    // popup it was handed.
     auto action = [self, stamina] {
-        if (!self) return;
-        if (PopupManager* popups = Managers::Popup())
-            self->loading_ = popups->Loading(LocalizationUtil::LocalizeUI("Processing...", "Processing"), {}, {},
-                                             false, false, 100);
-        const auto& recharger = rechargerHook.Get();
-        if (!recharger) {
-            self->OnRechargeFinished();
-            return;
-        }
-        recharger(stamina, [self] {
+        PopupManager* popups = Managers::Popup();
+        engine::Handle<LoadingPopup> loading;
+        if (popups)
+            loading = popups->Loading(LocalizationUtil::LocalizeUI("Processing...", "Processing"), {}, {}, false,
+                                      false, 100);
+        if (self) self->loading_ = loading;
+        auto finished = [self, loading] {
             if (self) self->OnRechargeFinished();
-        });
+            if (loading) loading->Hide();
+        };
+        if (const auto& recharger = rechargerHook.Get())
+            recharger(stamina, finished);
+        else
+            finished();
     };
     Init(missing * unitCost, name, std::move(action), navigation);
     Stamina = stamina;
