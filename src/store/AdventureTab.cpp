@@ -192,11 +192,11 @@ void AdventureTab::BuildContent(GameObject& content, AdventureTab& tab) {
     GameObject& name = Child("CampaignNameContainer", content, {0, 2.45f, -0.01f});
     auto& frame = name.AddComponent<engine::SlicedSprite>();
     frame.SetSpriteName("title_frame");
-    frame.SetSize({8.0f, 0.7f});
-    frame.SetDimensions({800, 70});
+    frame.SetSize({12.0f, 0.7f});
+    frame.SetDimensions({1200, 70});
     tab.campaignNameContainer = &frame;
     tab.campaignNameText = &Text(name, "CampaignNameText", {}, {0, 0, -0.01f});
-    tab.campaignNameText->SetSize({7.6f, 0.6f});
+    tab.campaignNameText->SetSize({11.6f, 0.6f});
     tab.campaignNameContainerOffset = -40;
     GameObject& visual = Child("StoreItemVisual", content, {-4.6f, 0.1f, -0.01f});
     tab.storeItemVisual = &visual.AddComponent<ShopAsset>();

@@ -28,7 +28,11 @@ BlackMarketConfirmationPopup& BlackMarketConfirmationPopup::Init(std::shared_ptr
     }
     if (descriptionText) descriptionText->SetText(offer_->Desc);
     if (costDisplay) costDisplay->ShowCost(*offer_);
-    if (itemView) itemView->Init(offer_, navigation_);
+    if (itemView) {
+        itemView->Init(offer_, navigation_);
+        // The popup's own button buys here.
+        if (itemView->buyButton) itemView->buyButton->SetActive(false);
+    }
     if (StoreManager* store = Managers::Store())
         store->TrackNavAction(&navigation_, StoreNavigationAction::Navigate, offer_.get());
     return *this;

@@ -174,15 +174,19 @@ void RechargePopup::RegisterTemplate() {
         line.transform().SetLocalPosition({0.9f, 0.1f, 0});
         popup.CharacterText = &line.AddComponent<engine::Label>();
         popup.CharacterText->SetSize({6.4f, 0.6f});
-        dialogparts::Button(root, "CloseButton", {4.2f, 2.4f, -0.01f}, popup, [&popup] { popup.Hide(); })
-            .SetSize({0.8f, 0.8f});
+        engine::Button& close =
+            dialogparts::Button(root, "CloseButton", {4.2f, 2.4f, -0.01f}, popup, [&popup] { popup.Hide(); });
+        close.SetSize({0.8f, 0.8f});
+        close.gameObject().AddComponent<engine::SpriteView>("quests_close").SetSize({0.8f, 0.8f});
         engine::Button& confirm =
             dialogparts::Button(root, "RechargeButton", {1.2f, -1.6f, -0.01f}, popup, [&popup] { popup.OnRechargeClick(); });
         confirm.SetSize({3.2f, 1.0f});
+        confirm.gameObject().AddComponent<engine::SpriteView>("btn_green").SetSize({3.2f, 1.0f});
         popup.ButtonTexts.push_back(&dialogparts::Text(confirm.gameObject(), "Label"));
-        popup.ButtonTexts.back()->gameObject().transform().SetLocalPosition({-0.6f, 0, -0.01f});
+        popup.ButtonTexts.back()->gameObject().transform().SetLocalPosition({-0.75f, 0, -0.01f});
+        popup.ButtonTexts.back()->SetSize({1.6f, 0.8f});
         engine::GameObject& costRow = engine::GameObject::Create("Cost", &confirm.gameObject());
-        costRow.transform().SetLocalPosition({0.4f, 0, -0.01f});
+        costRow.transform().SetLocalPosition({0.35f, 0, -0.01f});
         popup.CostTexts.push_back(&costRow.AddComponent<engine::Label>());
         engine::GameObject& icon = engine::GameObject::Create("GemIcon", &costRow);
         icon.transform().SetLocalPosition({kIconXOneDigit, 0, -0.01f});
@@ -191,6 +195,7 @@ void RechargePopup::RegisterTemplate() {
         engine::Button& inventory = dialogparts::Button(root, "InventoryButton", {-2.4f, -1.6f, -0.01f}, popup,
                                                         [&popup] { popup.ShowInventoryPopup(); });
         inventory.SetSize({2.4f, 1.0f});
+        inventory.gameObject().AddComponent<engine::SpriteView>("btn_blue").SetSize({2.4f, 1.0f});
         dialogparts::Text(inventory.gameObject(), "Label", LocalizationUtil::LocalizeUI("Items"));
         popup.InventoryButton = inventory.gameObject().handle();
     });

@@ -109,7 +109,9 @@ TEST_F(StoreTabsClient, EnergyBar_OpensTheRefill_EnoughGemsSendsIt_TooFewOpensTh
         const int cost = (player.MaxEnergy() - player.Energy()) * player.EnergyRefillCost();
         Gems(enough ? cost : cost - 1);
         server_->ClearRequests();
-        ASSERT_TRUE(bar->gameObject().GetComponent<engine::Button>()->Click());
+        // The player's tap on the HUD's energy bar, once the home screen takes taps.
+        ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled(); }));
+        ASSERT_TRUE(engine::Ui::Tap(bar->gameObject().Path())) << bar->gameObject().Path();
         ASSERT_TRUE(RunUntil([] { return Visible<RechargePopup>() != nullptr; }));
         RechargePopup* offer = Visible<RechargePopup>();
         EXPECT_FALSE(offer->Stamina);
