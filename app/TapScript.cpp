@@ -2,6 +2,9 @@
 
 #include "engine/Input.h"
 #include "engine/Ui.h"
+#include "core/Managers.h"
+#include "ui/ScreenManager.h"
+#include "ui/TScreenNames.h"
 
 TapScript::TapScript(std::vector<std::string> paths, Writer writer)
     : paths_(std::move(paths)), writer_(std::move(writer)) {}
@@ -26,6 +29,22 @@ void TapScript::Poll() {
         ++next_;
         return;
     }
+    if (path.starts_with(kNavigatePrefix)) {
+        if (!engine::Input::State().uiInputEnabled) return;
+        const std::string name = path.substr(std::string_view(kNavigatePrefix).size());
+        ScreenManager* screens = Managers::Screen();
+        for (int screen = 0; screens && screen <= static_cast<int>(TScreen::None); ++screen) {
+            if (ToString(static_cast<TScreen>(screen)) != name) continue;
+            if (screens->IsLoading()) return;
+            screens->NavigateTo(static_cast<TScreen>(screen));
+            writer_("navigate: " + name);
+            ++next_;
+            return;
+        }
+        writer_("no screen named " + name);
+        ++next_;
+        return;
+    }
     if (!engine::Ui::IsShown(path)) return;
     // A button that refuses the click now (its popup still showing) is tried again next frame.
     if (!engine::Ui::Click(path)) return;
@@ -36,6 +55,6 @@ void TapScript::Poll() {
 bool TapScript::NextShown() const {
     if (Done()) return false;
     const std::string& path = paths_[next_];
-    if (path.rfind(kShotPrefix, 0) == 0) return true;
+    if (path.rfind(kShotPrefix, 0) == 0 || path.starts_with(kNavigatePrefix)) return true;
     return path == kBackKey || engine::Ui::IsShown(path);
 }

@@ -17,6 +17,8 @@ class TapScript {
     static constexpr const char* kShotPrefix = "@shot ";
     using Shooter = std::function<void(const std::string&)>;
     void SetShooter(Shooter shooter) { shooter_ = std::move(shooter); }
+    // "@go:" and a screen's name ("@go:Shop") navigates to that screen, as no button does.
+    static constexpr const char* kNavigatePrefix = "@go:";
 
     TapScript(std::vector<std::string> paths, Writer writer);
 

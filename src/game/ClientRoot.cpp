@@ -205,6 +205,8 @@
 #include "store/TieredIAPPopup.h"
 #include "store/PurchasePrompt.h"
 #include <type_traits>
+#include "ui/RechargePopup.h"
+#include "store/ShopSceneController.h"
 
 namespace {
 
@@ -692,5 +694,26 @@ void ClientRoot::Install() {
     CardpoolPopup::SetPrizeCardOpener([](int cardID, const std::string& title, const std::string& message) {
         PopupManager* popups = Managers::Popup();
         if (auto* popup = popups ? popups->Load<PrizeCardPopup>() : nullptr) popup->Init(cardID, title, message).Show();
+    });
+    // The gem refill of energy and stamina asks the store; its inventory button opens the items.
+    RechargePopup::SetRecharger([](bool stamina, std::function<void()> finished) {
+        StoreManager* store = Managers::Store();
+        if (!store) {
+            if (finished) finished();
+            return;
+        }
+        auto done = [finished](VerifyPurchaseResponse&) {
+            if (finished) finished();
+        };
+        if (stamina)
+            store->RechargeStamina(done);
+        else
+            store->RechargeEnergy(done);
+    });
+    // The full-screen shop: nothing navigates there, but its scene is there for whoever does.
+    ShopSceneController::RegisterScene();
+    RechargePopup::SetInventoryOpener([] {
+        PopupManager* popups = Managers::Popup();
+        if (auto* items = popups ? popups->Load<ItemsPopup>() : nullptr) items->Init().Show();
     });
 }

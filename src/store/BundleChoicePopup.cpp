@@ -240,7 +240,8 @@ void BuildPopup(GameObject& root) {
     popup._titleContainer = &frame;
     popup._titleLabel = &Text(title, "TitleLabel");
     popup._description = &Text(root, "Description", {}, {0, 2.5f, 0});
-    GameObject& list = Child("BundleChoiceList", root, {-4.6f, 0.1f, 0});
+    // The row starts at its upper-left corner: its top sits just under the description.
+    GameObject& list = Child("BundleChoiceList", root, {-4.7f, 2.2f, 0});
     auto& layout = list.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
     layout.spacing = 0.2f;
     popup._bundleChoiceList = &layout;

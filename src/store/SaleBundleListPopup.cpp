@@ -7,6 +7,8 @@
 #include "responses/StoreResponses.h"
 #include "store/BundleContentScroller.h"
 #include "store/BundleContentTemplates.h"
+#include "store/SaleBundleListView.h"
+#include "store/ShopAsset.h"
 #include "store/ShopCostDisplayVariants.h"
 #include "store/StoreManager.h"
 #include "engine/Templates.h"
@@ -20,41 +22,49 @@ using templateparts::Text;
 
 void SaleBundlePanel::Init(Popup& owner, const std::shared_ptr<ServiceStoreItemData>& item,
                            std::function<void()> onBuy, bool forceContents) {
-    if (!item) return;
-    if (Name) Name->SetText(item->Name);
-    const bool contents = forceContents || (item->Contents && item->Contents->DisplayRewardList) ||
-                          (item->Contents && item->Contents->DisplayAlternativeOfferPopup);
-    if (Contents) {
-        Contents->gameObject().SetActive(contents);
-        if (contents) Contents->Init(item);
-    }
-    if (Cost) Cost->ShowCost(*item);
-    if (Buy) {
-        Buy->onClick.RemoveListeners(owner);
-        Buy->onClick.AddListener(owner, [onBuy = std::move(onBuy)](engine::Vector2) {
-            if (onBuy) onBuy();
-        });
-    }
+    if (!item || !View) return;
+    const bool contents = forceContents || (item->Contents && item->Contents->DisplayAlternativeOfferPopup);
+    View->Init(&owner, item, std::move(onBuy), contents);
 }
 
 SaleBundlePanel SaleBundlePanel::Build(GameObject& parent, const char* name, engine::Vector3 at) {
     SaleBundlePanel panel;
     GameObject& root = Child(name, parent, at);
     root.AddComponent<engine::SpriteView>("panel_bundle").SetSize({4.6f, 5.4f});
+    auto& view = root.AddComponent<SaleBundleListView>();
     panel.Root = root.handle();
-    panel.Name = &Text(root, "Name", {}, {0, 2.3f, 0});
+    panel.View = &view;
+    panel.Name = &Text(root, "Name", {}, {0, 2.35f, -0.01f});
+    view.ItemNameText = panel.Name;
+    GameObject& image = Child("ItemImage", root, {0, 1.35f, -0.01f});
+    auto& picture = image.AddComponent<engine::SpriteView>();
+    picture.SetSize({1.8f, 1.2f});
+    view.ItemImage = &picture;
+    GameObject& prefab = Child("Prefab", root, {0, 1.35f, -0.01f});
+    prefab.transform().SetLocalScale({0.4f, 0.4f, 1});
+    view.Prefab = &prefab.AddComponent<AssetPrefab>();
+    view.ShopItemAsset = &prefab.AddComponent<ShopAsset>();
     if (GameObject* list = engine::Templates::Instantiate(bundlecontent::kScrollerTemplate, &root)) {
         list->SetName("Contents");
-        list->transform().SetLocalPosition({0, 0.1f, 0});
-        list->transform().SetLocalScale({0.65f, 0.65f, 1});
+        list->transform().SetLocalPosition({0, -0.15f, -0.01f});
+        list->transform().SetLocalScale({0.6f, 0.6f, 1});
         panel.Contents = list->GetComponent<BundleContentScroller>();
+        view.ContentScroller = panel.Contents;
     }
-    GameObject& buy = Child("BuyButton", root, {0, -2.2f, 0});
+    GameObject& limited = Child("LimitedBanner", root, {0, -1.25f, -0.02f});
+    view.LimitedBanner = limited.handle();
+    view.LimitedText = &Text(limited, "LimitedText");
+    GameObject& timer = Child("TimerFrame", root, {0, -1.6f, -0.02f});
+    view.TimerFrame = timer.handle();
+    view.TimerText = &Text(timer, "TimerText");
+    GameObject& buy = Child("BuyButton", root, {0, -2.2f, -0.01f});
     buy.AddComponent<engine::SpriteView>("button_buy").SetSize({2.6f, 0.8f});
     panel.Buy = &Tappable(buy, {2.6f, 0.8f});
-    auto& cost = ShopCostDisplay::AddTo<ShopCostDisplayAutoSizeIAP>(Child("Cost", buy));
+    view.BuyButton = panel.Buy;
+    auto& cost = ShopCostDisplay::AddTo<ShopCostDisplayAutoSizeIAP>(Child("Cost", buy, {0, 0, -0.01f}));
     cost._IAPCostText = &Text(buy, "IAPCostText");
     panel.Cost = &cost;
+    view.CostDisplays.emplace_back(&cost);
     return panel;
 }
 

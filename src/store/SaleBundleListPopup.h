@@ -17,18 +17,22 @@ class BundleContentScroller;
 class ServiceStoreItemData;
 class ShopCostDisplayAutoSizeIAP;
 
-// The panel of one bundle in these popups.
+class SaleBundleListView;
+
+// The shop's bundle panel placed in these popups, with handles to the parts the popups read.
 struct SaleBundlePanel {
     engine::Handle<engine::GameObject> Root;
+    engine::Handle<SaleBundleListView> View;
     engine::Handle<engine::Label> Name;
     engine::Handle<BundleContentScroller> Contents;
     engine::Handle<ShopCostDisplayAutoSizeIAP> Cost;
     engine::Handle<engine::Button> Buy;
 
-    // The buy button runs onBuy; the contents list shows when forced or when the bundle asks for it.
+    // The buy button runs onBuy; the contents list shows when forced or when the bundle asks for it
+    // (its reward list, or the alternative layout).
     void Init(Popup& owner, const std::shared_ptr<ServiceStoreItemData>& item, std::function<void()> onBuy,
               bool forceContents);
-    // Builds the panel's parts under the parent.
+    // Builds the panel and its parts under the parent.
     static SaleBundlePanel Build(engine::GameObject& parent, const char* name, engine::Vector3 at);
 };
 

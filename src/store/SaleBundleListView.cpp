@@ -63,8 +63,12 @@ void SaleBundleListView::Init(Popup* parent, std::shared_ptr<ServiceStoreItemDat
     model_ = std::move(item);
     if (!model_) return;
     if (ContentScroller) ContentScroller->Init(model_);
-    if (BuyButton && onBuyEvent)
-        BuyButton->onClick.AddListener(*this, [onBuyEvent = std::move(onBuyEvent)](engine::Vector2) { onBuyEvent(); });
+    if (BuyButton) {
+        // A panel shown again keeps one buy handler.
+        BuyButton->onClick.RemoveListeners(*this);
+        if (onBuyEvent)
+            BuyButton->onClick.AddListener(*this, [onBuyEvent = std::move(onBuyEvent)](engine::Vector2) { onBuyEvent(); });
+    }
     if (ItemNameText) ItemNameText->SetText(model_->Name);
     for (const auto& display : CostDisplays)
         if (display) display->ShowCost(*model_);

@@ -4,7 +4,9 @@
 #include "engine/Physics.h"
 #include "engine/SpriteKinds.h"
 #include "engine/UiToggle.h"
+#include "store/AdventureTab.h"
 #include "store/BaseShopTab.h"
+#include "store/BlackMarketTab.h"
 #include "store/ScrollingShopTab.h"
 #include "store/ShopItemView.h"
 #include "store/ShopPopup.h"
@@ -38,13 +40,14 @@ void BodyFrame(GameObject& body, BaseShopTab& tab) {
     tab.stretchElements.emplace_back(static_cast<engine::Component*>(tab.mainPanel.get()));
 }
 
-BaseShopTab& LeastBody(GameObject& root, const char* name, const char* message) {
+// A body of its own class; its content container is handed back for the class to fill.
+template <class T>
+T& Body(GameObject& root, const char* name, GameObject*& content) {
     GameObject& body = Child(name, root, {0, kBodyTop - kBodyHeight / 2, 0});
-    auto& tab = body.AddComponent<BaseShopTab>();
+    auto& tab = body.AddComponent<T>();
     BodyFrame(body, tab);
-    GameObject& content = Child("Content", body, {0, 0, -0.01f});
-    Text(content, "Message", LocalizationUtil::LocalizeUI(message));
-    tab.itemContainer = content.handle();
+    content = &Child("Content", body, {0, 0, -0.01f});
+    tab.itemContainer = content->handle();
     body.SetActive(false);
     return tab;
 }
@@ -128,8 +131,13 @@ void BuildPopup(GameObject& root) {
     BuildTabs(root, popup);
     BuildCurrency(root, popup);
     BuildScrollingBody(root, popup);
-    popup.blackMarketTab = &LeastBody(root, "BlackMarketTab", "Black Market");
-    popup.adventureTab = &LeastBody(root, "AdventureTab", "Adventure");
+    GameObject* content = nullptr;
+    auto& market = Body<BlackMarketTab>(root, "BlackMarketTab", content);
+    BlackMarketTab::BuildContent(*content, market);
+    popup.blackMarketTab = &market;
+    auto& adventure = Body<AdventureTab>(root, "AdventureTab", content);
+    AdventureTab::BuildContent(*content, adventure);
+    popup.adventureTab = &adventure;
     for (auto* mask : {&popup.leftMask, &popup.rightMask}) {
         GameObject& object = Child(mask == &popup.leftMask ? "LeftMask" : "RightMask", root, {0, 0, -0.05f});
         *mask = object.handle();
@@ -149,5 +157,6 @@ void BuildPopup(GameObject& root) {
 
 void ShopPopup::RegisterTemplate() {
     ShopItemView::RegisterTemplate();
+    BlackMarketTab::RegisterTemplates();
     templateparts::RegisterOnce(kTemplate, BuildPopup);
 }

@@ -6,6 +6,8 @@
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
 #include "records/ServiceStoreItemData.h"
+#include "records/StoreOfferContents.h"
+#include "rewards/ItemView.h"
 #include "store/ShopAsset.h"
 #include "store/ShopCostDisplayVariants.h"
 #include "store/StoreManager.h"
@@ -20,7 +22,16 @@ ShopSliderPopup& ShopSliderPopup::Init(StoreNavigationData navigation, std::shar
     SliderPopup::Init(nullptr, minimum, maximum, start);
     storeItem_ = std::move(item);
     navigation_ = std::move(navigation);
-    if (StoreVisual) StoreVisual->Init(storeItem_);
+    const auto& grants = storeItem_ && storeItem_->Contents ? storeItem_->Contents->InventoryItems : std::nullopt;
+    const int grant = grants && !grants->empty() && grants->front() ? grants->front()->InventoryId : 0;
+    if (ItemTile) {
+        ItemTile->gameObject().SetActive(grant > 0);
+        if (grant > 0) ItemTile->initialize(grant);
+    }
+    if (StoreVisual) {
+        StoreVisual->gameObject().SetActive(!ItemTile || grant <= 0);
+        StoreVisual->Init(storeItem_);
+    }
     if (StoreManager* store = Managers::Store())
         store->TrackNavAction(&navigation_, StoreNavigationAction::Navigate, storeItem_.get());
     if (overrideTitle && TitleText) TitleText->SetText(storeItem_ ? storeItem_->Name : std::string());
@@ -81,7 +92,16 @@ void ShopSliderPopup::RegisterTemplate() {
         popup.TitleText->gameObject().transform().SetLocalPosition({0, 2.4f, 0});
         popup.StoreVisual = &Child("StoreVisual", root, {-2.4f, 1.4f, 0}).AddComponent<ShopAsset>();
         popup.StoreVisual->Loader = &popup.StoreVisual->gameObject().AddComponent<AssetPrefab>();
-        popup.DescriptionText = &Text(root, "DescriptionText", {}, {0.8f, 1.4f, 0});
+        GameObject& tile = Child("ItemView", root, {-2.4f, 1.0f, 0});
+        tile.AddComponent<engine::SpriteView>("quest_reward_tile").SetSize({1.6f, 1.6f});
+        auto& item = tile.AddComponent<ItemView>();
+        GameObject& icon = Child("Icon", tile, {0, 0, -0.01f});
+        icon.transform().SetLocalScale({0.5f, 0.5f, 1});
+        item.IconAsset = &icon.AddComponent<AssetPrefab>();
+        popup.QuantityText->gameObject().SetParent(&tile, false);
+        popup.QuantityText->gameObject().transform().SetLocalPosition({0.5f, -0.55f, -0.02f});
+        popup.ItemTile = &item;
+        popup.DescriptionText = &Text(root, "DescriptionText", {}, {0.8f, 1.0f, 0});
         GameObject& buy = Child("BuyButton", root, {0, -1.6f, 0});
         buy.AddComponent<engine::SpriteView>("button_buy").SetSize({2.6f, 0.8f});
         Tappable(buy, {2.6f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.OnBuyButtonTap(); });

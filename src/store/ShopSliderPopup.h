@@ -11,6 +11,7 @@
 #include "ui/SliderPopup.h"
 #include "ui/StoreNavigationData.h"
 
+class ItemView;
 class ServiceStoreItemData;
 class ShopAsset;
 class ShopItemCostDisplay;
@@ -21,6 +22,8 @@ class ShopSliderPopup : public SliderPopup {
 
     engine::Handle<ShopItemCostDisplay> CostDisplay;
     engine::Handle<ShopAsset> StoreVisual;
+    // The granted item with the chosen count; the store visual stands in for an item granting none.
+    engine::Handle<ItemView> ItemTile;
     engine::Handle<engine::Label> DescriptionText;
     engine::Handle<engine::GameObject> InfoButton;
     engine::UiEvent<ShopSliderPopup&, const std::shared_ptr<ServiceStoreItemData>&, int> OnBuy;

@@ -250,7 +250,8 @@ void BuildPopup(GameObject& root) {
     auto& area = scroll.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
     area.SetSize({10.4f, 5.8f});
     area.SetVisibleLength(10.4f);
-    GameObject& content = Child("ContentContainer", scroll, {-5.2f, 0, 0});
+    // The row hangs from its upper-left corner: half a tier up centres the tiers in the scroller.
+    GameObject& content = Child("ContentContainer", scroll, {-5.2f, StepBoxTierView::kSize.y / 2, 0});
     auto& layout = content.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
     layout.spacing = 0.2f;
     area.SetContent(&content);

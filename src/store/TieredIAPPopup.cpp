@@ -286,7 +286,8 @@ void BuildPopup(GameObject& root) {
     area.SetSize({10.4f, 5.8f});
     // Two and a half tiers in view: longer lists scroll.
     area.SetVisibleLength(8.0f);
-    GameObject& content = Child("ContentContainer", scroll, {-5.2f, 0, 0});
+    // The row hangs from its upper-left corner: half a tier up centres the tiers in the scroller.
+    GameObject& content = Child("ContentContainer", scroll, {-5.2f, TieredIAPView::kSize.y / 2, 0});
     auto& layout = content.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
     layout.spacing = 0.2f;
     area.SetContent(&content);

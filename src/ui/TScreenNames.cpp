@@ -19,7 +19,7 @@ constexpr std::array<Row, 20> kScreens = {{
     {"Home", "HomeScreen"},
     {"EditDeck", "EditDeckScreen"},
     {"Combat", "CombatScreen"},
-    {"Shop", ""},
+    {"Shop", "ShopScreen"},
     {"PvP", "PvPScreen"},
     {"Map", "MapScreen"},
     {"EventMap", "EventMapScreen"},

@@ -1,6 +1,7 @@
 #pragma once
 // The screens, one scene each, and the names of their scenes. Start is the boot scene before any
-// navigation, Shop is obsolete (the shop is a popup) and None is no screen: none of them has a scene.
+// navigation and None is no screen: neither has a scene. Nothing navigates to Shop (the shop is
+// reached as a popup); its full-screen scene exists for whoever does.
 #include <optional>
 #include <string>
 

@@ -455,6 +455,8 @@ TEST_F(ResearchClient, ResearchPopup_StartSendsResearchComboAndInstantAsksGemsOn
             EXPECT_EQ(confirm->Cost, popup.instantResearchCost());
             EXPECT_TRUE(instant.empty());
             confirm->Confirm();
+            // The confirmed action runs once the question has hidden.
+            ASSERT_TRUE(RunUntil([&instant, round] { return instant.size() == 3u * (round + 1); }));
         } else {
             for (int i = 0; i < 5; ++i) Engine().Step();
             EXPECT_EQ(Visible<RechargePopup>(), nullptr) << "confirmed once for the popup";

@@ -94,7 +94,9 @@ TEST_F(StepBoxPopupsTest, Tiers_BoughtOnesGreyed_ListAtTheCurrentTier_Guaranteed
         const StepBoxTierView& view = *popup.Views()[i];
         const Expect& e = expects[i];
         EXPECT_EQ(view.TierTitleLabel->text(), e.title);
-        if (i < 4) EXPECT_FLOAT_EQ(view.TierTitleLabel->color().r, e.shade);
+        if (i < 4) {
+            EXPECT_FLOAT_EQ(view.TierTitleLabel->color().r, e.shade);
+        }
         EXPECT_FLOAT_EQ(view.CostDisplay->CostText->color().r, e.shade);
         EXPECT_EQ(view.CostDisplay->CostText->text(), std::to_string(100 * (i + 1)));
         EXPECT_EQ(view.MainPanel->spriteName() == view.GreyPanelTexture, e.shade < 1);
@@ -104,7 +106,9 @@ TEST_F(StepBoxPopupsTest, Tiers_BoughtOnesGreyed_ListAtTheCurrentTier_Guaranteed
         EXPECT_EQ(Shown(view.HalfContentScroller), cards);
         EXPECT_EQ(Shown(view.GuaranteedCardView), e.single > 0);
         EXPECT_EQ(Shown(view.GuaranteedMultipleCardsParent), !e.pair.empty());
-        if (e.single > 0) EXPECT_EQ(view.GuaranteedCardView->CardID(), e.single);
+        if (e.single > 0) {
+            EXPECT_EQ(view.GuaranteedCardView->CardID(), e.single);
+        }
         for (std::size_t k = 0; k < e.pair.size(); ++k)
             EXPECT_EQ(view.GuaranteedMultipleCardViews[k]->CardID(), e.pair[k]);
     }

@@ -185,8 +185,8 @@ TEST_F(NavigationTest, TransitionOverlay_SurvivesLoadsWhileTheNavigatorIsEnabled
 TEST_F(NavigationTest, LoadScreen_OfAScreenWithoutASceneLogsAndLoadsNothing) {
     Start();
     GoTo(TScreen::Home);
-    EXPECT_TRUE(screens->NavigateTo(TScreen::Shop));
-    EXPECT_TRUE(log.Contains("No name defined for Shop"));
+    EXPECT_TRUE(screens->NavigateTo(TScreen::Start));
+    EXPECT_TRUE(log.Contains("No name defined for Start"));
     StepFrames(60);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(loaded.empty());

@@ -1,0 +1,2 @@
+# The full-screen shop screen.
+list(APPEND FOLDER_SOURCES ShopSceneController.cpp)
