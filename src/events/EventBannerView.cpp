@@ -4,7 +4,12 @@
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "core/ScreenUtil.h"
+#include "engine/Animator.h"
 #include "engine/PlayerPrefs.h"
+#include "events/EventArt.h"
+#include "records/ServiceStoreItemData.h"
+#include "records/StoreOfferContents.h"
+#include "store/StoreManager.h"
 #include "events/LTEManager.h"
 #include "net/TimeManager.h"
 #include "records/ServiceEventData.h"
@@ -46,6 +51,8 @@ std::string EventBannerView::PictureUrl(const ServiceEventData& event) {
 
 void EventBannerView::initialize(std::shared_ptr<ServiceEventData> event) {
     model_ = std::move(event);
+    chancePackCycler_ = engine::Handle<engine::GameObject>{};
+    chancePackState_.clear();
     StopAllCoroutines();
     downloading_ = false;
     SetActive(DefaultFrame, true);
@@ -79,7 +86,9 @@ void EventBannerView::initialize(std::shared_ptr<ServiceEventData> event) {
         StorePrefab->LoadAsset(e.ImagePrefab, std::string(AssetPrefab::DefaultPrefix),
                                std::string(AssetPrefab::DefaultLoadingPath));
         SetActive(StorePrefab, true);
-    } else if (!e.ImagePrefab) {
+    } else if (e.StoreItem > 0) {
+        LoadStoreItemArt(e.StoreItem);
+    } else {
         SLog::Manager::Info("EventBannerView | event " + std::to_string(e.EventID) + " has no art: the frame shows");
     }
     webImageLoaded_ = false;
@@ -91,7 +100,43 @@ void EventBannerView::initialize(std::shared_ptr<ServiceEventData> event) {
         SetActive(DescriptionText, false);
         SetActive(DescriptionText2, false);
     }
+    PlayChancePack();
 }
+
+void EventBannerView::LoadStoreItemArt(int storeItemID) {
+    const StoreManager* store = Managers::Store();
+    const auto item = store ? store->GetStoreItemByID(storeItemID) : nullptr;
+    if (!item || !item->AssetPrefab || !StorePrefab) return;
+    const bool chancePack = item->Contents && item->Contents->IsChancePack;
+    const bool genericBox = item->Contents && item->Contents->IsGenericBox;
+    if (chancePack || genericBox) {
+        const engine::Handle<EventBannerView> self(this);
+        StorePrefab->SetCallback([self, item, chancePack](engine::GameObject* loaded) {
+            if (!loaded) return;
+            if (!chancePack) {
+                eventart::GenericBoxArt(loaded, *item);
+                return;
+            }
+            const std::string state = eventart::ChancePackArt(loaded, *item);
+            if (!self || state.empty()) return;
+            self->chancePackCycler_ = eventart::ChancePackCycler(loaded);
+            self->chancePackState_ = state;
+            self->PlayChancePack();
+        });
+    }
+    StorePrefab->LoadAsset(item->AssetPrefab, std::string(AssetPrefab::DefaultPrefix),
+                           std::string(AssetPrefab::DefaultLoadingPath));
+    SetActive(StorePrefab, true);
+}
+
+void EventBannerView::PlayChancePack() {
+    if (chancePackState_.empty() || !chancePackCycler_) return;
+    if (auto* animator = chancePackCycler_->GetComponent<engine::Animator>()) animator->Play(chancePackState_);
+}
+
+void EventBannerView::Start() { PlayChancePack(); }
+
+void EventBannerView::OnEnable() { PlayChancePack(); }
 
 void EventBannerView::DrawCountdown() {
     if (!TimerText || !model_) return;

@@ -34,7 +34,11 @@ class EventBannerView : public engine::Component {
     bool IsSelected() const;
     void IsSelected(bool selected);
 
+    void Start() override;
+    void OnEnable() override;
     void Update() override;
+    // The chance pack's cycling state ("ChancePackCycle<n>"), empty when none.
+    const std::string& chancePackState() const { return chancePackState_; }
 
     const std::shared_ptr<ServiceEventData>& model() const { return model_; }
     bool webImageLoaded() const { return webImageLoaded_; }
@@ -46,6 +50,8 @@ class EventBannerView : public engine::Component {
 
   private:
     void DrawCountdown();
+    void LoadStoreItemArt(int storeItemID);
+    void PlayChancePack();
     engine::Routine LoadPicture(std::string url);
 
     std::shared_ptr<ServiceEventData> model_;
@@ -55,4 +61,6 @@ class EventBannerView : public engine::Component {
     int downloadsStarted_ = 0;
     std::int64_t timeRemaining_ = 0;
     std::function<void(EventBannerView&)> onTap_;
+    engine::Handle<engine::GameObject> chancePackCycler_;
+    std::string chancePackState_;
 };

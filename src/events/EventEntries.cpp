@@ -2,7 +2,12 @@
 
 #include "campaign/ChallengeManager.h"
 #include "campaign/MissionManager.h"
+#include "engine/Animator.h"
 #include "engine/PlayerPrefs.h"
+#include "events/EventArt.h"
+#include "records/ServiceStoreItemData.h"
+#include "records/StoreOfferContents.h"
+#include "store/StoreManager.h"
 #include "engine/Time.h"
 #include "records/Campaign.h"
 #include "core/LocalizationUtil.h"
@@ -123,9 +128,7 @@ void EventEntry::Initialize(EventPtr event, bool allowNotification) {
     initialized_ = true;
     isEventStarted_ = model_->StartTime < Now();
     if (nameText) nameText->SetText(model_->Name());
-    if (imageAsset && model_->ImagePrefab)
-        imageAsset->LoadAsset(model_->ImagePrefab, std::string(AssetPrefab::DefaultPrefix),
-                              std::string(AssetPrefab::DefaultLoadingPath));
+    LoadArt();
     bool marked = false;
     if (isEventStarted_) {
         if (pointsDisplay) pointsDisplay->initialize(model_);
@@ -180,4 +183,37 @@ void EventButton::Draw() {
 
 void EventButton::OnTap() {
     if (onTap_) onTap_();
+}
+
+void EventEntry::LoadArt() {
+    if (!imageAsset) return;
+    const std::string prefix(AssetPrefab::DefaultPrefix), loading(AssetPrefab::DefaultLoadingPath);
+    if (model_->ImagePrefab) {
+        imageAsset->LoadAsset(model_->ImagePrefab, prefix, loading);
+        return;
+    }
+    const StoreManager* store = model_->StoreItem > 0 ? Managers::Store() : nullptr;
+    const auto item = store ? store->GetStoreItemByID(model_->StoreItem) : nullptr;
+    if (!item || !item->AssetPrefab) return;
+    const bool chancePack = item->Contents && item->Contents->IsChancePack;
+    const bool genericBox = item->Contents && item->Contents->IsGenericBox;
+    if (chancePack || genericBox) {
+        imageAsset->SetCallback([item, chancePack](engine::GameObject* loaded) {
+            if (!loaded) return;
+            if (!chancePack) {
+                eventart::GenericBoxArt(loaded, *item);
+                return;
+            }
+            const std::string state = eventart::ChancePackArt(loaded, *item);
+            engine::GameObject* cycler = eventart::ChancePackCycler(loaded);
+            auto* animator = cycler ? cycler->GetComponent<engine::Animator>() : nullptr;
+            if (animator && !state.empty()) animator->Play(state);
+        });
+    }
+    imageAsset->LoadAsset(item->AssetPrefab, prefix, loading);
+}
+
+void EventNewsButton::Start() {
+    const LTEManager* events = Managers::Events();
+    if (!events || events->GetEventIslandEvents().empty()) gameObject().SetActive(false);
 }

@@ -72,6 +72,10 @@ class EventEntry : public BaseEventEntry {
     engine::Handle<engine::GameObject> notificationObject;
 
     void Initialize(EventPtr event, bool allowNotification) override;
+
+  private:
+    // The event's own art, else its store item's (a chance pack or generic box dressed up).
+    void LoadArt();
 };
 
 // Shows the current event-map event, else the arena event, counting down on frame time from the
@@ -97,4 +101,10 @@ class EventButton : public engine::Component {
     int eventTimeRemaining_ = 0;
     float elapsedTime_ = 0;
     std::function<void()> onTap_;
+};
+
+// A way to the event list that hides itself when the events island has no events.
+class EventNewsButton : public engine::Component {
+  public:
+    void Start() override;
 };

@@ -9,7 +9,12 @@
 #include "records/ServiceEventData.h"
 #include "EventsFixture.h"
 #include "engine/Renderer.h"
+#include "cardviews/CardView.h"
+#include "cardviews/ComboMasteryToken.h"
+#include "events/EventArt.h"
 #include "events/EventBannerView.h"
+#include "records/ServiceStoreItemData.h"
+#include "state/ItemManager.h"
 #include "fixture/FixtureServer.h"
 #include "engine/Engine.h"
 #include "events/EventEntries.h"
@@ -99,6 +104,27 @@ TEST_F(EventButtonCountdown, OneSecondOfFrameTimePerStepHidingAtZero) {
     EXPECT_FALSE(object.activeSelf());
 }
 
+TEST_F(EventButtonCountdown, NewsButtonHidesWithoutIslandEvents) {
+    Managers::SetEvents(events, events->Watch());
+    const struct {
+        const char* events;
+        bool shown;
+    } cases[] = {
+        {R"({"active_events":[{"id":2,"type":2,"start_time":0,"end_time":9000}]})", true},
+        {R"({"active_events":[]})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.events);
+        Send(c.events);
+        engine::GameObject& object = engine::GameObject::Create("EventNewsButton");
+        object.AddComponent<EventNewsButton>();
+        Step();
+        EXPECT_EQ(object.activeSelf(), c.shown);
+        engine::Destroy(&object);
+        Step();
+    }
+}
+
 TEST_F(EventButtonCountdown, HiddenWithoutACampaignEvent) {
     Managers::SetEvents(events, events->Watch());
     Send(R"({"active_events":[{"id":2,"type":2,"view_action":2,"start_time":0,"end_time":900}]})");
@@ -107,6 +133,80 @@ TEST_F(EventButtonCountdown, HiddenWithoutACampaignEvent) {
     Step();
     EXPECT_FALSE(object.activeSelf());
     EXPECT_EQ(button.eventTimeRemaining(), 0);
+}
+
+class EventArtTest : public eventstest::EventsManagerTest {
+  protected:
+    void SetUp() override {
+        EventsManagerTest::SetUp();
+        CardView::RegisterTemplates();
+        engine::GameObject& object = engine::GameObject::Create("Items");
+        items = &object.AddComponent<ItemManager>();
+        Managers::SetItems(items, items->Watch());
+        // Seven mastery shards (cards 101..107) and a plain item.
+        std::string list = R"({"id":1001,"name":"Plain"})";
+        for (int i = 1; i <= 7; ++i) list += R"(,{"id":)" + std::to_string(2000100 + i) + R"(,"mastery":1})";
+        auto tree = VyxCore::Data::JSONObject::FromText(R"({"item_data":[)" + list + "]}", false);
+        items->OnAPIResponse(*tree);
+    }
+    static ServiceStoreItemData Item(const std::string& json) {
+        return ServiceStoreItemData(VyxCore::Data::JSONObject::FromText(json, false));
+    }
+    // The chance pack's art as its template lays it out: five cycling slots.
+    static engine::GameObject& ChancePack() {
+        engine::GameObject& root = engine::GameObject::Create("Pack");
+        engine::GameObject& parent = engine::GameObject::Create("Chance_Pack_Parent", &root);
+        engine::GameObject& pack = engine::GameObject::Create("Pack", &parent);
+        engine::GameObject::Create("CardContainer", &pack);
+        engine::GameObject& box = engine::GameObject::Create("Box", &pack);
+        engine::GameObject& cycler = engine::GameObject::Create("Cycler", &box);
+        for (int i = 0; i < 5; ++i)
+            engine::GameObject::Create("Card" + std::to_string(i), &cycler).AddComponent<ComboMasteryToken>();
+        return root;
+    }
+    ItemManager* items = nullptr;
+};
+
+TEST_F(EventArtTest, ChancePackCyclesUpToFiveMasteryShards) {
+    auto pool = [](int shards) {
+        std::string list = R"({"id":1001})";
+        for (int i = 1; i <= shards; ++i) list += R"(,{"id":)" + std::to_string(2000100 + i) + "}";
+        return R"({"id":1070,"chance_pack":1,"item":[)" + list + "]}";
+    };
+    const struct {
+        int shards;
+        std::vector<int> cards;
+        const char* state;
+    } cases[] = {
+        {7, {101, 102, 103, 104, 105}, "ChancePackCycle5"},
+        {2, {101, 102}, "ChancePackCycle2"},
+        {0, {}, "ChancePackCycle0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shards);
+        const ServiceStoreItemData item = Item(pool(c.shards));
+        EXPECT_EQ(eventart::CycledCards(item), c.cards);
+        EXPECT_EQ(eventart::ChancePackArt(&ChancePack(), item), c.state);
+    }
+    // A chase card goes on the pack's container instead of cycling.
+    engine::GameObject& chased = ChancePack();
+    EXPECT_EQ(eventart::ChancePackArt(&chased, Item(R"({"id":1071,"chance_pack":1,"chase_card_id":101})")), "");
+    EXPECT_GT(chased.Find("Chance_Pack_Parent/Pack/CardContainer")->childCount(), 0);
+    EXPECT_EQ(eventart::ChancePackArt(nullptr, Item(pool(3))), "");
+}
+
+TEST_F(EventArtTest, GenericBoxWithoutChaseCardAssertsAndStillBuildsTheContainer) {
+    engine::GameObject& loaded = engine::GameObject::Create("Box");
+    engine::GameObject& first = engine::GameObject::Create("Art", &loaded);
+    eventart::GenericBoxArt(&loaded, Item(R"({"id":1072,"generic_box":1})"));
+    EXPECT_TRUE(log.Contains("Tried to handle a generic box without a valid ChaseCardID for the store item data."));
+    engine::GameObject* container = first.Find("CardContainer");
+    ASSERT_NE(container, nullptr);
+    EXPECT_FLOAT_EQ(container->transform().localPosition().z, 0.012f);
+    EXPECT_FLOAT_EQ(container->transform().localScale().x, 0.35f);
+    EXPECT_FLOAT_EQ(container->transform().localScale().y, 0.35f);
+    EXPECT_FLOAT_EQ(container->transform().localScale().z, 1.0f);
+    EXPECT_GT(container->childCount(), 0);
 }
 
 TEST(EventBannerPicture, TheFullPictureFirstAndOnlyWebLinks) {
