@@ -67,7 +67,7 @@ void Row(GameObject& root, BaseEventEntry& entry, const char* frame) {
     root.AddComponent<engine::SpriteView>(frame).SetSize(size);
     entry.nameText = &SmallText(root, "Name", {}, {0, 0.88f, -0.05f}, 0.6f);
     entry.nameText->SetSize({size.x - 0.1f, 0.4f});
-    entry.imageAsset = &Icon(root, "Image", {0, 0.3f, -0.05f}, 0.07f);
+    entry.imageAsset = &Icon(root, "Image", {0, 0.3f, -0.05f}, 0.3f);
     GameObject& points = Child("PointsDisplay", root, {0, -0.3f, -0.05f});
     auto& display = points.AddComponent<EventPointsDisplay>();
     display.PointsText = &SmallText(points, "PointsText", {}, {0.25f, 0, 0}, 0.6f);
@@ -80,7 +80,7 @@ void Row(GameObject& root, BaseEventEntry& entry, const char* frame) {
 
 void MakeChallengeBanner(GameObject& root) {
     auto& entry = root.AddComponent<ChallengeEntry>();
-    Row(root, entry, "event_banner_challenge");
+    Row(root, entry, "quest_frame_elite");
     GameObject& energy = Child("EnergyBar", root, {0, -0.62f, -0.05f});
     auto& bar = energy.AddComponent<ChallengeEnergyBar>();
     bar.IconAsset = &Icon(energy, "Icon", {-0.6f, 0, 0}, 0.04f);
@@ -88,20 +88,20 @@ void MakeChallengeBanner(GameObject& root) {
     energy.SetActive(false);
     entry.EnergyBar = &bar;
     GameObject& lock = Child("Lock", root, {0, 0.3f, -0.1f});
-    lock.AddComponent<engine::SpriteView>("icon_lock").SetSize({0.6f, 0.6f});
+    lock.AddComponent<engine::SpriteView>("quest_lock").SetSize({0.6f, 0.6f});
     lock.SetActive(false);
     entry.lockSprite = &lock;
     GameObject& badge = Child("NewBadge", root, {0.8f, 0.95f, -0.1f});
-    badge.AddComponent<engine::SpriteView>("notification_badge").SetSize({0.35f, 0.35f});
+    badge.AddComponent<engine::SpriteView>("badge_new").SetSize({0.35f, 0.35f});
     badge.SetActive(false);
     entry.newChallengeNotification = &badge;
 }
 
 void MakeEventBanner(GameObject& root) {
     auto& entry = root.AddComponent<EventEntry>();
-    Row(root, entry, "event_banner_event");
+    Row(root, entry, "quest_frame");
     GameObject& badge = Child("NewBadge", root, {0.8f, 0.95f, -0.1f});
-    badge.AddComponent<engine::SpriteView>("notification_badge").SetSize({0.35f, 0.35f});
+    badge.AddComponent<engine::SpriteView>("badge_new").SetSize({0.35f, 0.35f});
     badge.SetActive(false);
     entry.notificationObject = &badge;
 }

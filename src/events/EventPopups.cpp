@@ -223,6 +223,11 @@ engine::Task<void> EventNewsPopup::RefreshEvents() {
         bannersList_.push_back(handle);
     }
     if (noEventsMessage) noEventsMessage->SetActive(bannersList_.empty());
+    if (Container) {
+        for (const auto& item : Container->items())
+            if (auto* line = item.object ? item.object->GetComponent<engine::LayoutContainer>() : nullptr) line->Refresh();
+        Container->Refresh();
+    }
     if (Scroller && Container) Scroller->SetContentLength(Container->innerHeight());
     if (bgeList_.empty()) {
         if (currentBGEsTimeTransform) currentBGEsTimeTransform->SetActive(false);
@@ -314,6 +319,7 @@ void EventNewsPopup::ReloadStore() {
         view->gameObject().SetName("ShopItem " + std::to_string(item->ItemID));
         if (storeContainer) storeContainer->AddFixedSize(view->gameObject(), kStoreItemSize);
     }
+    if (storeContainer) storeContainer->Refresh();
     if (storeScroller && storeContainer) storeScroller->SetContentLength(storeContainer->innerWidth());
     if (noStoreItemsMessage) noStoreItemsMessage->SetActive(items.empty());
     for (const auto& bar : currencyBars)

@@ -42,7 +42,7 @@ AssetPrefab& Art(GameObject& parent, const char* name, engine::Vector3 at, float
 
 GameObject& Loading(GameObject& parent, const char* name, engine::Vector3 at) {
     GameObject& marker = Child(name, parent, at);
-    marker.AddComponent<engine::SpriteView>("load_wheel").SetSize({0.5f, 0.5f});
+    marker.AddComponent<engine::SpriteView>("loading_wheel").SetSize({0.5f, 0.5f});
     return marker;
 }
 
@@ -57,7 +57,7 @@ void Overview(GameObject& root, FrippleBossSceneController& screen) {
     screen.OverviewPanel = &panel;
     Sprite(panel, "Frame", "dialog_blue", {16.0f, 8.4f}, {0, 0, 1});
     Sprite(panel, "BossFrame", "frame_small", {6.0f, 6.0f}, {-4.6f, 0.4f, 0.5f});
-    screen.BossIcon = &Art(panel, "BossIcon", {-4.6f, 0.4f, 0}, 0.3f);
+    screen.BossIcon = &Art(panel, "BossIcon", {-4.6f, 0.4f, 0}, 1.0f);
     screen.BossIconLoading = &Loading(panel, "BossIconLoading", {-4.6f, 0.4f, -0.1f});
 
     GameObject& rank = Child("Rank", panel, {2.2f, 3.2f, 0});
@@ -136,7 +136,7 @@ void Rankings(GameObject& root, FrippleBossSceneController& screen) {
 void BuildScene(engine::Scene&) {
     GameObject& root = GameObject::Create("FrippleBossSceneController");
     auto& screen = root.AddComponent<FrippleBossSceneController>();
-    Sprite(root, "Background", "boss_background", {19.2f, 10.8f}, {0, 0, 5});
+    Sprite(root, "Background", "dialog_blue", {19.2f, 10.8f}, {0, 0, 5});
     Overview(root, screen);
     Rankings(root, screen);
     Button(root, "BackButton", "Back", {-8.4f, 4.8f, -1}, {1.6f, 0.7f}, screen, &FrippleBossSceneController::GoBack,

@@ -26,6 +26,8 @@
 #include "net/TimeManager.h"
 #include "records/ServiceChallengeData.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
+#include "records/ServiceDeckCommanderData.h"
+#include "state/DeckManager.h"
 #include "records/ServiceEventData.h"
 #include "ui/CharacterSpeechPopup.h"
 #include "ui/LoadingPopup.h"
