@@ -34,8 +34,9 @@ void SetActive(const engine::Handle<C>& part, bool active) {
 std::string Prefix() { return std::string(AssetPrefab::DefaultPrefix); }
 std::string Loading() { return std::string(AssetPrefab::DefaultLoadingPath); }
 
-// An item's own asset, else the named icon template whose sprite becomes the item's icon.
-void LoadItemIcon(AssetPrefab& icon, const ServiceItemData& item, const std::optional<ServiceAssetPrefabData>& own,
+}  // namespace
+
+void eventviews::LoadItemIcon(AssetPrefab& icon, const ServiceItemData& item, const std::optional<ServiceAssetPrefabData>& own,
                   const char* templateName, const std::string& suffix, std::function<void()> shown) {
     if (own) {
         shown();
@@ -51,7 +52,7 @@ void LoadItemIcon(AssetPrefab& icon, const ServiceItemData& item, const std::opt
     icon.LoadAsset(templateName, item.IconBundleID, Prefix(), Loading());
 }
 
-}  // namespace
+using eventviews::LoadItemIcon;
 
 // --- Energy bar ---
 

@@ -1,7 +1,10 @@
 #pragma once
 // What a challenge shows wherever it appears: its energy with the time to the next refill, a
 // challenge currency held, and what one battle pays.
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "assets/AssetPrefab.h"
 #include "core/Messenger.h"
@@ -15,6 +18,15 @@
 #include "records/ServiceChallengeData.h"
 #include "records/ServiceEventData.h"
 #include "ui/UIProgressBar.h"
+
+class ServiceItemData;
+
+namespace eventviews {
+// An item's own asset, else the named icon template whose sprite becomes the item's icon; `shown`
+// runs once the icon is there (at once for an own asset).
+void LoadItemIcon(AssetPrefab& icon, const ServiceItemData& item, const std::optional<ServiceAssetPrefabData>& own,
+                  const char* templateName, const std::string& suffix, std::function<void()> shown);
+}  // namespace eventviews
 
 class ChallengeEnergyBar : public UIProgressBar {
   public:

@@ -1,6 +1,15 @@
 #include "events/EventEntries.h"
 
 #include "campaign/ChallengeManager.h"
+#include "campaign/MissionManager.h"
+#include "engine/Animator.h"
+#include "engine/PlayerPrefs.h"
+#include "events/EventArt.h"
+#include "records/ServiceStoreItemData.h"
+#include "records/StoreOfferContents.h"
+#include "store/StoreManager.h"
+#include "engine/Time.h"
+#include "records/Campaign.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/ScreenUtil.h"
@@ -111,4 +120,100 @@ std::string ChallengeEntry::LockMessage() const {
     if (model_ && model_->ChallengeData && !model_->ChallengeData->LockMessage.empty())
         return model_->ChallengeData->LockMessage;
     return kUnavailable;
+}
+
+void EventEntry::Initialize(EventPtr event, bool allowNotification) {
+    model_ = std::move(event);
+    if (!model_) return;
+    initialized_ = true;
+    isEventStarted_ = model_->StartTime < Now();
+    if (nameText) nameText->SetText(model_->Name());
+    LoadArt();
+    bool marked = false;
+    if (isEventStarted_) {
+        if (pointsDisplay) pointsDisplay->initialize(model_);
+        marked = allowNotification &&
+                 engine::PlayerPrefs::GetInt("EventSeen_" + std::to_string(model_->EventID), 0) != 1;
+    } else if (pointsDisplay) {
+        pointsDisplay->Hide();
+    }
+    if (notificationObject) notificationObject->SetActive(marked);
+    RefreshTimer();
+}
+
+void EventButton::Start() {
+    const LTEManager* events = Managers::Events();
+    event_ = events ? events->CurrentPVEEvent() : nullptr;
+    if (!event_ && events) event_ = events->CurrentPVPEvent();
+    campaignID_ = event_ && !event_->Campaigns.empty() ? event_->Campaigns.front() : 0;
+    const int left = event_ && events ? events->EventTimeLeft(event_->EventID) : 0;
+    if (left > 0) {
+        gameObject().SetActive(true);
+        if (EventNameText) {
+            const MissionManager* missions = Managers::Mission();
+            const auto campaign = missions ? missions->GetCampaign(campaignID_) : nullptr;
+            EventNameText->SetText(campaign ? campaign->Name() : std::string());
+        }
+        eventTimeRemaining_ = left;
+        Draw();
+    } else {
+        gameObject().SetActive(false);
+        eventTimeRemaining_ = 0;
+    }
+    elapsedTime_ = 0;
+}
+
+void EventButton::Update() {
+    if (eventTimeRemaining_ <= 0) return;
+    elapsedTime_ += static_cast<float>(engine::Time::deltaTime());
+    if (elapsedTime_ <= 1.0f) return;
+    elapsedTime_ -= 1.0f;
+    --eventTimeRemaining_;
+    if (eventTimeRemaining_ <= 0)
+        gameObject().SetActive(false);
+    else
+        Draw();
+}
+
+void EventButton::Draw() {
+    if (!TimeRemainingText) return;
+    ScreenUtil::ShowCountdown(TimeRemainingText.get(), eventTimeRemaining_, LocalizationUtil::LocalizeUI("Ended"), {},
+                              true, true);
+}
+
+void EventButton::OnTap() {
+    if (onTap_) onTap_();
+}
+
+void EventEntry::LoadArt() {
+    if (!imageAsset) return;
+    const std::string prefix(AssetPrefab::DefaultPrefix), loading(AssetPrefab::DefaultLoadingPath);
+    if (model_->ImagePrefab) {
+        imageAsset->LoadAsset(model_->ImagePrefab, prefix, loading);
+        return;
+    }
+    const StoreManager* store = model_->StoreItem > 0 ? Managers::Store() : nullptr;
+    const auto item = store ? store->GetStoreItemByID(model_->StoreItem) : nullptr;
+    if (!item || !item->AssetPrefab) return;
+    const bool chancePack = item->Contents && item->Contents->IsChancePack;
+    const bool genericBox = item->Contents && item->Contents->IsGenericBox;
+    if (chancePack || genericBox) {
+        imageAsset->SetCallback([item, chancePack](engine::GameObject* loaded) {
+            if (!loaded) return;
+            if (!chancePack) {
+                eventart::GenericBoxArt(loaded, *item);
+                return;
+            }
+            const std::string state = eventart::ChancePackArt(loaded, *item);
+            engine::GameObject* cycler = eventart::ChancePackCycler(loaded);
+            auto* animator = cycler ? cycler->GetComponent<engine::Animator>() : nullptr;
+            if (animator && !state.empty()) animator->Play(state);
+        });
+    }
+    imageAsset->LoadAsset(item->AssetPrefab, prefix, loading);
+}
+
+void EventNewsButton::Start() {
+    const LTEManager* events = Managers::Events();
+    if (!events || events->GetEventIslandEvents().empty()) gameObject().SetActive(false);
 }

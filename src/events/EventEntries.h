@@ -65,3 +65,46 @@ class ChallengeEntry : public BaseEventEntry {
     bool IsLocked() const;
     std::string LockMessage() const;
 };
+
+// The row of an event that is not a challenge: name, art, points and the "new" marker.
+class EventEntry : public BaseEventEntry {
+  public:
+    engine::Handle<engine::GameObject> notificationObject;
+
+    void Initialize(EventPtr event, bool allowNotification) override;
+
+  private:
+    // The event's own art, else its store item's (a chance pack or generic box dressed up).
+    void LoadArt();
+};
+
+// Shows the current event-map event, else the arena event, counting down on frame time from the
+// time left read at its start; hides itself once nothing is left.
+class EventButton : public engine::Component {
+  public:
+    engine::Handle<engine::Label> EventNameText;
+    engine::Handle<engine::Label> TimeRemainingText;
+
+    void SetOnTap(std::function<void()> action) { onTap_ = std::move(action); }
+    void OnTap();
+    void Start() override;
+    void Update() override;
+
+    int eventTimeRemaining() const { return eventTimeRemaining_; }
+    int campaignID() const { return campaignID_; }
+
+  private:
+    void Draw();
+
+    std::shared_ptr<const ServiceEventData> event_;
+    int campaignID_ = 0;
+    int eventTimeRemaining_ = 0;
+    float elapsedTime_ = 0;
+    std::function<void()> onTap_;
+};
+
+// A way to the event list that hides itself when the events island has no events.
+class EventNewsButton : public engine::Component {
+  public:
+    void Start() override;
+};

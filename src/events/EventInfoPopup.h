@@ -60,6 +60,8 @@ class EventInfoPopup : public Popup {
     // returns it; none when it cannot.
     using RowMaker = std::function<engine::GameObject*(engine::GameObject& parent, const RowSpec& spec)>;
     static void SetRowMaker(RowMaker maker);
+    // A row from the installed maker; none without one.
+    static engine::GameObject* MakeRow(engine::GameObject& parent, const RowSpec& spec);
     // Opens the rumble information popup with the message, link text and link; returns it.
     using GuildWarInfoOpener = std::function<Popup*(const std::string&, const std::string&, const std::string&)>;
     static void SetGuildWarInfoOpener(GuildWarInfoOpener opener);

@@ -79,6 +79,11 @@ void EventInfoPopup::SetRowMaker(RowMaker maker) {
     rowMaker.Set(std::move(maker));
 }
 
+engine::GameObject* EventInfoPopup::MakeRow(engine::GameObject& parent, const RowSpec& spec) {
+    const auto& maker = rowMaker.Get();
+    return maker ? maker(parent, spec) : nullptr;
+}
+
 EventInfoPopup::PopupTabs EventInfoPopup::CurrentTab() const {
     const int index = Tabs ? Tabs->selectedIndex() : 0;
     return index < 0 ? PopupTabs::Overview : static_cast<PopupTabs>(index);

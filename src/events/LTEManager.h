@@ -153,7 +153,7 @@ class LTEManager : public GameManager,
     void GetEventRankings(int eventID, std::function<void(GetRankingsResponse&)> callback = {});
     // A challenge of GetChallenges with an id whose introduction was never shown, started
     // (strictly), not ended and not locked.
-    bool HasUnseenChallenges() const;
+    bool HasUnseenChallenges() const override;
     // The rumble record of the guild war manager in place of the server's type-8 events, last,
     // with the server copy's reward lists; nothing without a current rumble. Never broadcasts.
     void OnGuildWarStatusUpdated();

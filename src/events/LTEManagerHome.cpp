@@ -53,7 +53,7 @@ Popup* LTEManager::LoadEventNewsPopup(std::function<void(EventPtr)> onChallengeS
     PopupManager* popups = Managers::Popup();
     EventNewsPopup* popup = popups ? popups->Load<EventNewsPopup>() : nullptr;
     if (!popup) return nullptr;
-    popup->Init(GetEventIslandEvents());
+    popup->Init();
     popup->OnChallengeSelected = std::move(onChallengeSelected);
     return popup;
 }

@@ -134,6 +134,7 @@
 #include "collection/IncompleteDeckPopup.h"
 // Hero training: the hero squad screen and its leader training popups.
 #include "heroes/HeroSquadScreen.h"
+#include "events/FrippleBossSceneController.h"
 // Hero squads: the squad bonuses popup and the tutorial's introduction.
 #include "heroes/HeroSquadInfoPopup.h"
 #include "heroes/HeroSquadIntroPopup.h"
@@ -281,6 +282,8 @@ void ClientRoot::Install() {
     ThreeCardMonteController::RegisterScene();
     MinigamePopup::RegisterTemplate();
     MinigameResultPopup::RegisterTemplate();
+    // The boss challenge screen.
+    FrippleBossSceneController::RegisterScene();
     // Every other screen the navigation names loads as an empty scene until it has a view.
     RegisterMissingScreens();
     CardView::RegisterTemplates();

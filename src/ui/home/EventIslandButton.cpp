@@ -19,5 +19,5 @@ void EventIslandButton::Load(const std::optional<ServiceAssetPrefabData>&,
 
 void EventIslandButton::RefreshNotificationBadge() {
     const IHomeEventNews* events = IHomeEventNews::Current();
-    if (NotificationBadge) NotificationBadge->SetActive(events && events->HasAnUnseenEvent());
+    if (NotificationBadge) NotificationBadge->SetActive(events && (events->HasAnUnseenEvent() || events->HasUnseenChallenges()));
 }

@@ -67,6 +67,8 @@ class IHomeEventNews {
     virtual std::vector<EventPtr> GetEventIslandEvents() const = 0;
     virtual std::shared_ptr<const ServiceEventData> CurrentHeroSquadEvent() const = 0;
     virtual bool HasAnUnseenEvent() const = 0;
+    // A started, running, unlocked challenge whose introduction was never shown.
+    virtual bool HasUnseenChallenges() const { return false; }
     // A challenge event (type 6) whose challenge is a boss challenge (4).
     virtual bool IsFrippleBossChallengeEvent(const EventPtr& event) const = 0;
     virtual bool ShouldDisplayEvents() const = 0;
