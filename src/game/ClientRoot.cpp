@@ -163,6 +163,7 @@
 #include "guild/GuildSiegeSceneController.h"
 // In-app purchases: their analytics sale start and finish.
 #include "store/IapManager.h"
+#include "game/PlatformServices.h"
 // Research: the research screen's pods and the research popups.
 #include "heroes/ResearchTemplates.h"
 // The received-card popup the deck editor's tutorial shows its free card in.
@@ -681,4 +682,6 @@ void ClientRoot::Install() {
         PopupManager* popups = Managers::Popup();
         if (auto* popup = popups ? popups->Load<PrizeCardPopup>() : nullptr) popup->Init(cardID, title, message).Show();
     });
+    // Platform services: the web store, settings, the developer scene and bug reports.
+    PlatformServices::Install();
 }
