@@ -49,6 +49,8 @@ void BugReportingPopup::ShowThumbnail() {
         engine::Log::Warning("Bug report: the thumbnail is not a picture: " + error);
         return;
     }
+    // The picture is the collection's page, so that a collection unloaded to save memory decodes
+    // it again when it is next drawn.
     thumbnail_ = std::make_shared<engine::SpriteCollection>();
     thumbnail_->name = "BugReportThumbnail";
     engine::SpriteDefinition sprite;
@@ -58,7 +60,8 @@ void BugReportingPopup::ShowThumbnail() {
     sprite.textureId = 0;
     sprite.region = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     thumbnail_->sprites.push_back(sprite);
-    thumbnail_->textures.push_back(std::move(texture));
+    thumbnail_->pageNames.push_back("thumbnail");
+    thumbnail_->pageSources.push_back(std::make_shared<const std::string>(*png));
     ThumbnailViewer->SetSprite(thumbnail_, "thumbnail");
     const float scale = ThumbnailScale(sprite.width, sprite.height);
     ThumbnailViewer->SetSize({sprite.width * sprite.texelWidth, sprite.height * sprite.texelWidth});

@@ -10,6 +10,7 @@
 #include "core/Managers.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/Texture.h"
 #include "engine/UiButton.h"
 #include "platform/LocalBugReportService.h"
 #include "services/BugReportingController.h"
@@ -171,6 +172,12 @@ TEST_F(BugReporting, TheThumbnailFitsTheViewerByItsNarrowerSide) {
     BugReportingPopup* form = Form();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->ThumbnailViewer->spriteName(), "thumbnail");
+    // The thumbnail is an opaque picture of the frame.
+    const auto png = platform::Base64Decode(form->Report()->ThumbnailBase64);
+    ASSERT_TRUE(png.has_value());
+    const auto texture = engine::Texture2D::Decode(std::as_bytes(std::span(png->data(), png->size())));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetPixel(texture->width() / 2, texture->height() / 2).a, 1.0f);
     const auto& shot = local->Screenshots()[1];
     EXPECT_FLOAT_EQ(form->ThumbnailViewer->transform().localScale().x,
                     BugReportingPopup::ThumbnailScale(shot.Width, shot.Height));
