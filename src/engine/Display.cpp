@@ -1,6 +1,8 @@
 #include "engine/Display.h"
 
 #include <algorithm>
+#include <cairo.h>
+#include <string>
 #include <cmath>
 #include <memory>
 #include <typeinfo>
@@ -252,6 +254,31 @@ bool Display::Capture(const std::filesystem::path& path) {
         kept = std::make_unique<CairoPainter>(Screen::width(), Screen::height());
     Draw(*kept);
     return kept->SavePng(path);
+}
+
+Display::Picture Display::CapturePng(int maxWidth, int maxHeight) {
+    const int width = std::max(1, Screen::width()), height = std::max(1, Screen::height());
+    CairoPainter full(width, height);
+    Draw(full);
+    const double scale = std::min({1.0, static_cast<double>(std::max(1, maxWidth)) / width,
+                                   static_cast<double>(std::max(1, maxHeight)) / height});
+    Picture picture;
+    picture.width = std::max(1, static_cast<int>(std::floor(width * scale)));
+    picture.height = std::max(1, static_cast<int>(std::floor(height * scale)));
+    cairo_surface_t* fitted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
+    cairo_t* cr = cairo_create(fitted);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, full.surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(fitted);
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(fitted, append, &picture.png) != CAIRO_STATUS_SUCCESS) picture.png.clear();
+    cairo_surface_destroy(fitted);
+    return picture;
 }
 
 }  // namespace engine

@@ -29,6 +29,14 @@ class Display {
     // A picture of the live scenes at the screen's size, written as PNG; false (logged) when the
     // file cannot be written.
     static bool Capture(const std::filesystem::path& path);
+    // A picture of the live scenes fitted within the bounds (never enlarged), as PNG bytes, with
+    // its size; empty bytes when it cannot be encoded.
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        std::string png;
+    };
+    static Picture CapturePng(int maxWidth, int maxHeight);
 };
 
 }  // namespace engine

@@ -167,6 +167,7 @@
 #include "guild/GuildSiegeSceneController.h"
 // In-app purchases: their analytics sale start and finish.
 #include "store/IapManager.h"
+#include "game/PlatformServices.h"
 // Research: the research screen's pods and the research popups.
 #include "heroes/ResearchTemplates.h"
 // The received-card popup the deck editor's tutorial shows its free card in.
@@ -719,4 +720,6 @@ void ClientRoot::Install() {
         PopupManager* popups = Managers::Popup();
         if (auto* items = popups ? popups->Load<ItemsPopup>() : nullptr) items->Init().Show();
     });
+    // Platform services: the web store, settings, the developer scene and bug reports.
+    PlatformServices::Install();
 }

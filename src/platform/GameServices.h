@@ -26,6 +26,7 @@ class GameServices {
     virtual void Activate() = 0;
     // Signs the local user in; the callback gets the outcome, maybe on a later frame.
     virtual void Authenticate(std::function<void(bool)> callback) = 0;
+    virtual void SignOut() = 0;
     // The platform's own screens of the signed-in player's leaderboards and achievements.
     virtual void ShowLeaderboardUI() = 0;
     virtual void ShowAchievementsUI() = 0;

@@ -19,6 +19,11 @@ class RecordingGameServices : public GameServices {
         activated_ = true;
     }
     void Authenticate(std::function<void(bool)> callback) override;
+    void SignOut() override {
+        user_ = {};
+        ++signOuts_;
+    }
+    int SignOuts() const { return signOuts_; }
     void ShowLeaderboardUI() override { screens_.push_back("leaderboard"); }
     void ShowAchievementsUI() override { screens_.push_back("achievements"); }
     // Recorded and taken at once.
@@ -58,6 +63,7 @@ class RecordingGameServices : public GameServices {
     bool debugLog_ = false;
     int activations_ = 0;
     int authenticationRequests_ = 0;
+    int signOuts_ = 0;
     std::vector<std::function<void(bool)>> pending_;
     std::vector<bool> outcomes_;
     std::vector<std::string> screens_;

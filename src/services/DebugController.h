@@ -12,4 +12,9 @@ class DebugController {
     // localisation package's highlight switch.
     static bool HighlightLocalization();
     static void SetHighlightLocalization(bool value);
+    // "log_nav_track_as_error", default 0: the store navigation tracking line is an error.
+    static bool LogNavTrackAsError();
+    static void SetLogNavTrackAsError(bool value);
+    // Hands the effective value to the store's navigation tracking (at boot and on each write).
+    static void ApplyLogNavTrackAsError();
 };

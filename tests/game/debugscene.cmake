@@ -1,0 +1,2 @@
+# The developers' render test scene.
+list(APPEND FOLDER_SOURCES DebugSceneTest.cpp)

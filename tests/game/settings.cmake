@@ -1,0 +1,2 @@
+# The settings popup in the running client.
+list(APPEND FOLDER_SOURCES SettingsClientTest.cpp)
