@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/AssetPrefab.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -175,6 +176,9 @@ void BuildScene(engine::Scene&) {
         Island<EventIslandButton>(upper, "EventsIsland", "Events", HomeTemplates::kEventIslandButton);
     home._guildsIsland = Island(upper, "GuildsIsland", "Guilds");
     home._guildEventsIsland = Island(upper, "GuildEventsIsland", "Guild Events");
+    // The guild's badge and the rumble's and siege's countdowns (the component lives above this folder).
+    if (home._guildEventsIsland && engine::ComponentTypes::IsRegistered("GuildEventIsland"))
+        engine::ComponentTypes::AddTo(home._guildEventsIsland->gameObject(), "GuildEventIsland", nlohmann::json::object());
     home._adventureIsland = Island(lower, "AdventureIsland", "Adventure");
     home._limitedAdventureIsland = Island(lower, "LimitedAdventureIsland", "Limited Adventure");
     home._shopIsland = Island(lower, "ShopIsland", "Shop");

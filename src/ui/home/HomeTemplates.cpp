@@ -17,6 +17,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "engine/UiToggle.h"
+#include "ui/Fader.h"
 #include "ui/TimeTicker.h"
 #include "ui/home/EventIslandButton.h"
 #include "ui/home/GuildButton.h"
@@ -98,6 +99,23 @@ void BuildMenuButton(GameObject& frame, const char* name, float x) {
         auto& badgeSprite = badge.AddComponent<engine::SpriteView>("guildNone");
         badgeSprite.SetSize({kButtonSize * 0.7f, kButtonSize * 0.7f});
         guild.GuildIcons.push_back(&badgeSprite);
+        GameObject& marker = GameObject::Create("ActiveGuildEventNotification", &button);
+        marker.transform().SetLocalPosition({-0.3f, 0.3f, 0});
+        marker.AddComponent<engine::SpriteView>("notification_dot").SetSize({0.3f, 0.3f});
+        marker.SetActive(false);
+        guild.ActiveGuildEventNotification = &marker;
+        // The rumble and siege countdowns share one frame under the caption.
+        GameObject& timers = GameObject::Create("TimerFrame", &button);
+        timers.transform().SetLocalPosition({0, -0.8f, 0});
+        timers.AddComponent<engine::SpriteView>("timer_frame").SetSize({1.7f, 0.32f});
+        for (const char* timer : {"RumbleTimerText", "SiegeTimerText"}) {
+            engine::Label& text = Text(timers, timer);
+            text.SetFontSize(kButtonLabelFontSize);
+            text.SetSize({1.65f, 0.3f});
+            text.gameObject().AddComponent<Fader>();
+            (std::string_view(timer) == "RumbleTimerText" ? guild.RumbleTimerText : guild.SiegeTimerText) = &text;
+        }
+        guild.TimerFrame = &timers;
         // The guild chat's button (its component lives above this folder), over the guild button.
         if (engine::ComponentTypes::IsRegistered("GuildChatButton")) {
             GameObject& chat = GameObject::Create("GuildChatButton", &button);
