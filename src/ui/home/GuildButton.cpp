@@ -38,9 +38,14 @@ void GuildButton::Start() {
         if (RumbleTimerText) rumbleFader_ = RumbleTimerText->gameObject().GetComponent<Fader>();
         if (SiegeTimerText) siegeFader_ = SiegeTimerText->gameObject().GetComponent<Fader>();
     }
+    started_ = true;
     UpdateDisplay();
     for (const char* event : {"MY_GUILD_UPDATED", "CHARACTER_TOKEN_UPDATED"})
         Messenger::AddListener<>(event, Watch(), [this] { UpdateDisplay(); });
+}
+
+void GuildButton::OnEnable() {
+    if (started_) UpdateDisplay();
 }
 
 void GuildButton::UpdateDisplay() {

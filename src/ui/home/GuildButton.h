@@ -35,6 +35,8 @@ class GuildButton : public engine::Component {
     engine::Handle<engine::GameObject> ActiveGuildEventNotification;
 
     void Start() override;
+    // Routines end while the button is hidden (the side menu closed): they start again.
+    void OnEnable() override;
     void Update() override;
     // Also on "MY_GUILD_UPDATED" and "CHARACTER_TOKEN_UPDATED".
     void UpdateDisplay();
@@ -59,6 +61,7 @@ class GuildButton : public engine::Component {
     engine::Routine Alternation();
 
     bool locked_ = false;
+    bool started_ = false;
     bool _updatingGuildWar = false;
     engine::Handle<Fader> rumbleFader_;
     engine::Handle<Fader> siegeFader_;

@@ -175,6 +175,8 @@ void BuildScene(engine::Scene&) {
     home._eventsIsland =
         Island<EventIslandButton>(upper, "EventsIsland", "Events", HomeTemplates::kEventIslandButton);
     home._guildsIsland = Island(upper, "GuildsIsland", "Guilds");
+    // Where the guild island stands in for the side menu's guild button, its badge and countdowns.
+    if (home._guildsIsland) HomeTemplates::AddGuildButtonParts(home._guildsIsland->gameObject(), 1.1f, -0.75f);
     home._guildEventsIsland = Island(upper, "GuildEventsIsland", "Guild Events");
     // The guild's badge and the rumble's and siege's countdowns (the component lives above this folder).
     if (home._guildEventsIsland && engine::ComponentTypes::IsRegistered("GuildEventIsland"))
