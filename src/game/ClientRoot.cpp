@@ -64,6 +64,8 @@
 // Guild chat: the chat popup and the chat button.
 #include "guild/ChatPopup.h"
 #include "guild/GuildChatButton.h"
+#include "guild/GuildEventIsland.h"
+#include "records/ServiceEventData.h"
 // Guild popups: the guild battle through the arena and the game update after a failed feed.
 #include "arena/ArenaManager.h"
 #include "events/EventsNeighbours.h"
@@ -272,6 +274,16 @@ void ClientRoot::Install() {
     GuildWarScene::RegisterTemplates();
     // The guild siege screen with its island, island choice, history and intro popups.
     GuildSiegeScene::RegisterScene();
+    // The siege screen's rewards and rankings buttons open the event details popup on the siege.
+    GuildSiegeSceneController::SetInfoPopupOpener([](std::shared_ptr<const ServiceEventData> event, int tab) -> Popup* {
+        PopupManager* popups = Managers::Popup();
+        EventInfoPopup* popup = popups ? popups->Load<EventInfoPopup>(EventInfoPopup::kTemplate) : nullptr;
+        if (!popup) return nullptr;
+        popup->Init(std::const_pointer_cast<ServiceEventData>(std::move(event)));
+        popup->Show();
+        popup->SelectTab(static_cast<EventInfoPopup::PopupTabs>(tab));
+        return popup;
+    });
     // Research: the research screen's pods and the research popups.
     researchtemplates::RegisterPopups();
     // The arena screen: the opponent, the fight, the win streak and the league status.
@@ -321,6 +333,8 @@ void ClientRoot::Install() {
     // Guild chat: the chat popup's templates and the chat button the home places by name.
     ChatPopup::RegisterTemplates();
     GuildChatButton::RegisterComponentType();
+    // The home's guild event island, placed by name.
+    GuildEventIsland::RegisterComponentType();
     // Guild popups: the guild battle through the arena and the game update after a failed feed.
     GuildBattles::Install([](int userId, GuildBattles::Callback callback) {
         ArenaManager* arena = Managers::Arena();

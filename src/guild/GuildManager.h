@@ -112,6 +112,13 @@ class GuildManager : public GameManager, public IGuildIconCatalog, public IHomeG
     // IHomeGuild.
     bool PlayerHasGuild() const override { return Guild != nullptr; }
     std::string BadgeSpriteName() const override;
+    // The guild button's countdowns (GuildManagerHome.cpp).
+    bool HasGuildWar() const override;
+    bool RumbleShows() const override;
+    Countdown RumbleCountdown() const override;
+    Countdown SiegeCountdown() const override;
+    bool GuildWarStatusDue() const override;
+    void RequestGuildWarStatus(std::function<void()> done) override;
 
     // IHomeGuilds.
     int MemberCount() const override;

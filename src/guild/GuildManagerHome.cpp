@@ -21,6 +21,10 @@
 #include "tutorial/TutorialManager.h"
 #include "records/ServiceEventData.h"
 #include "records/ServiceGuildWarData.h"
+#include "records/ServiceSiegeStatusData.h"
+#include "core/AbstractManagers.h"
+#include "net/TimeManager.h"
+#include "responses/HeaderResponses.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -153,6 +157,75 @@ bool GuildManager::HasSiegeEvent() const {
 std::optional<int> GuildManager::SiegeMinimumMemberReq() const {
     const GuildSiegeManager* siege = Managers::GuildSiege();
     return siege ? siege->MinimumMemberReq : std::nullopt;
+}
+
+namespace {
+
+std::int64_t Now() {
+    const TimeManager* clock = VyxCore::AbstractManagers::GameTime();
+    return clock ? clock->seconds() : 0;
+}
+
+bool RumbleRunning(const GuildWarManager& war) {
+    return war.GuildWarActive() && war.CurrentGuildWar();
+}
+
+}  // namespace
+
+bool GuildManager::HasGuildWar() const {
+    const GuildWarManager* war = Managers::GuildWar();
+    return war && war->CurrentGuildWar();
+}
+
+bool GuildManager::RumbleShows() const {
+    const GuildWarManager* war = Managers::GuildWar();
+    return war && (RumbleRunning(*war) || Now() < war->NextGuildWarStartTime());
+}
+
+IHomeGuild::Countdown GuildManager::RumbleCountdown() const {
+    const GuildWarManager* war = Managers::GuildWar();
+    if (!war) return {};
+    const std::int64_t now = Now();
+    if (RumbleRunning(*war))
+        return {war->CurrentGuildWar()->EndTime - now, Quobbly::Utils::LocalizationUtil::LocalizeUI("Rumble Ends:"), true};
+    if (now >= war->NextGuildWarStartTime()) return {};
+    return {war->NextGuildWarStartTime() - now, Quobbly::Utils::LocalizationUtil::LocalizeUI("Next Rumble:"), false};
+}
+
+IHomeGuild::Countdown GuildManager::SiegeCountdown() const {
+    const GuildSiegeManager* siege = Managers::GuildSiege();
+    const auto event = siege ? siege->SiegeEvent() : nullptr;
+    if (!event) return {};
+    const auto status = siege->SiegeStatus();
+    const bool participating = status && status->IsParticipating;
+    const std::int64_t now = Now();
+    const auto until = [now](std::int64_t end, const char* prefix, bool colour) {
+        return Countdown{end - now, Quobbly::Utils::LocalizationUtil::LocalizeUI(prefix), colour};
+    };
+    switch (siege->GetSiegePhase(event.get())) {
+        case TSiegePhase::OptIn:
+            return until(event->OptInEndTime, "Join Siege:", false);
+        case TSiegePhase::Matchmaking:
+        case TSiegePhase::Prep:
+            return participating ? until(event->PrepEndTime, "Siege Begins:", false)
+                                 : until(event->ClaimEndTime, "Next Siege:", false);
+        default:
+            return participating ? until(event->EndTime, "Siege Ends:", true)
+                                 : until(event->ClaimEndTime, "Next Siege:", true);
+    }
+}
+
+bool GuildManager::GuildWarStatusDue() const {
+    const GuildWarManager* war = Managers::GuildWar();
+    return war && !war->CurrentGuildWar() && Now() >= war->NextGuildWarStartTime();
+}
+
+void GuildManager::RequestGuildWarStatus(std::function<void()> done) {
+    GuildWarManager* war = Managers::GuildWar();
+    if (!war) return;
+    war->GetGuildWarStatus([done = std::move(done)](GetGuildWarStatusResponse&) {
+        if (done) done();
+    });
 }
 
 void GuildManager::GoToGuildWar() {

@@ -295,12 +295,34 @@ void GuildSiegeSceneController::ShowHistoryPopup() {
     popup->Show();
 }
 
+namespace {
+GuildSiegeSceneController::InfoPopupOpener& InfoOpener() {
+    static GuildSiegeSceneController::InfoPopupOpener opener;
+    return opener;
+}
+}  // namespace
+
+void GuildSiegeSceneController::SetInfoPopupOpener(InfoPopupOpener opener) {
+    InfoOpener() = std::move(opener);
+}
+
 void GuildSiegeSceneController::ShowInfoPopup(int tab) {
+    const GuildSiegeManager* sieges = Managers::GuildSiege();
+    const auto event = sieges ? sieges->SiegeEvent() : nullptr;
+    if (InfoOpener()) {
+        if (!event) {
+            SLog::Manager::Warn("GuildSiegeSceneController | no siege event to show the details of");
+            return;
+        }
+        _infoPopup = InfoOpener()(event, tab);
+        return;
+    }
     Popup* popup = LoadByName(kEventInfoPopup);
     if (!popup) return;
     SLog::Manager::Info("GuildSiegeSceneController | event info on tab " + std::to_string(tab));
     popup->Init();
     popup->Show();
+    _infoPopup = popup;
 }
 
 void GuildSiegeSceneController::ShowRewardsPopup() {

@@ -60,6 +60,11 @@ class GuildSiegeSceneController : public engine::Component {
     engine::Handle<GuildSiegeRankingsPanel> PlayerRankingsPanel;
     engine::Handle<GuildSiegeRankingsPanel> OpponentRankingsPanel;
 
+    // Opens the event details popup on the siege event at that tab (Rankings 1, Rewards 4) and
+    // returns it; the details popup lives above this folder, so the composition root installs it.
+    using InfoPopupOpener = std::function<Popup*(std::shared_ptr<const ServiceEventData> event, int tab)>;
+    static void SetInfoPopupOpener(InfoPopupOpener opener);
+
     void Awake() override;
     void Start() override;
 
@@ -84,6 +89,7 @@ class GuildSiegeSceneController : public engine::Component {
     TSiegePhase eventPhase() const { return _eventPhase; }
     GuildSiegeIslandPopup* islandPopup() const { return _islandPopup.get(); }
     Popup* rankingsPopup() const { return _rankingsPopup.get(); }
+    Popup* infoPopup() const { return _infoPopup.get(); }
     bool historyUpdated() const { return _historyUpdated; }
     int refreshCount() const { return refreshes_; }
 
@@ -101,6 +107,7 @@ class GuildSiegeSceneController : public engine::Component {
     TSiegePhase _eventPhase = TSiegePhase::None;
     engine::Handle<GuildSiegeIslandPopup> _islandPopup;
     engine::Handle<Popup> _rankingsPopup;
+    engine::Handle<Popup> _infoPopup;
     bool _historyUpdated = false;
     bool watching_ = false;
     int refreshes_ = 0;

@@ -5,5 +5,5 @@ list(APPEND FOLDER_LIBS quobbly_services quobbly_tutorial quobbly_campaign)
 list(APPEND FOLDER_SOURCES GuildRows.cpp GuildSettingsForm.cpp GuildJoinPopups.cpp GuildPopup.cpp GuildPopupTemplates.cpp GuildBattles.cpp)
 list(APPEND FOLDER_LIBS quobbly_collection quobbly_battle)
 # The guild events list's entries, the siege's countdown button and the events popup.
-list(APPEND FOLDER_SOURCES GuildEventEntries.cpp GuildEventTemplates.cpp)
+list(APPEND FOLDER_SOURCES GuildEventEntries.cpp GuildEventTemplates.cpp GuildEventIsland.cpp)
 list(APPEND FOLDER_LIBS quobbly_assets)

@@ -3,6 +3,8 @@
 // the slot, and once the battle begins a rival island offers the attack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -13,7 +15,11 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Ui.h"
+#include "events/EventInfoPopup.h"
 #include "guild/GuildSiegeIslandPopup.h"
+#include "guild/GuildSiegePanels.h"
+#include "guild/SiegeIslandsSelectPopup.h"
+#include "records/TutorialStepData.h"
 #include "guild/GuildSiegeSceneController.h"
 #include "guild/GuildSiegeViews.h"
 #include "net/TimeManager.h"
@@ -48,6 +54,40 @@ class SiegeScreenClient : public ClientFixture {
         });
     }
     std::size_t Sent(const char* message) const { return server_->RequestsFor(message).size(); }
+    // The siege screen drawn from its first status, with no popup open and touch on.
+    GuildSiegeSceneController& OpenSiege() {
+        BootHome();
+        server_->ClearRequests();
+        Messenger::Broadcast("GO_TO_GUILD_SIEGE");
+        EXPECT_TRUE(RunUntil([this] { return Screen() && Sent("getGuildSiegeStatus") == 1 && Settled(); }));
+        return *Screen();
+    }
+    static bool Settled() {
+        const GuildSiegeSceneController* screen = Screen();
+        return screen && screen->CurrentMatchDisplay->gameObject().activeInHierarchy() &&
+               !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled();
+    }
+    // Moves the clock on and waits for the phase watch's status.
+    bool MoveTo(std::int64_t seconds, TSiegePhase phase) {
+        const std::size_t before = Sent("getGuildSiegeStatus");
+        // In steps below the clock check's threshold, which would restart the game.
+        for (std::int64_t left = seconds; left > 0; left -= 50)
+            Managers::GameTime()->updateTime(Managers::GameTime()->seconds() + std::min<std::int64_t>(left, 50));
+        return RunUntil([this, before, phase] {
+            return Screen()->eventPhase() == phase && Sent("getGuildSiegeStatus") == before + 1 && Settled();
+        });
+    }
+    template <class T>
+    static T* Visible() {
+        for (Popup* popup : Managers::Popup()->visiblePopups())
+            if (auto* typed = dynamic_cast<T*>(popup); typed && typed->State == Popup::TState::Visible) return typed;
+        return nullptr;
+    }
+    static void Action(const char* name) {
+        Quobbly::Data::TutorialAction action;
+        action.Entries["name"] = name;
+        Messenger::Broadcast<Quobbly::Data::TutorialAction>("TUTORIAL_ACTION", action);
+    }
 };
 
 TEST_F(SiegeScreenClient, HomeEntryOpensTheSiegeWhereDefendingIsSent) {
@@ -90,6 +130,124 @@ TEST_F(SiegeScreenClient, HomeEntryOpensTheSiegeWhereDefendingIsSent) {
     ASSERT_TRUE(RunUntil([&screen] { return screen.islandPopup()->IsVisible(); }));
     EXPECT_TRUE(screen.islandPopup()->AttackButtonGroup->activeSelf());
     EXPECT_FALSE(screen.islandPopup()->DefendButton.Object->activeSelf());
+}
+
+TEST_F(SiegeScreenClient, AttackingARivalIslandInTheBattleSendsItsSlotAndLoadsTheCombatScreen) {
+    GuildSiegeSceneController& screen = OpenSiege();
+    ASSERT_TRUE(MoveTo(7300, TSiegePhase::Battle));
+    // The battle: no island change, the rankings tabs, the rival's islands.
+    EXPECT_FALSE(screen.ChangeButton->activeInHierarchy());
+    EXPECT_TRUE(screen.PlayerRankingsTab->activeInHierarchy());
+    EXPECT_TRUE(screen.OpponentIslandsContainer->activeInHierarchy());
+    ASSERT_TRUE(Tap("/GuildSiegeSceneController/OpponentIslandsContainer/Island3"));
+    ASSERT_TRUE(RunUntil([&screen] { return screen.islandPopup()->State == Popup::TState::Visible; }));
+    ASSERT_TRUE(Tap(std::string(kPanel) + "/AttackButtonGroup/AttackButton"));
+    ASSERT_TRUE(RunUntil([this] { return Sent("fightGuildSiege") == 1; })) << [] {
+        std::string names;
+        for (Popup* popup : Managers::Popup()->visiblePopups()) names += popup->gameObject().name() + " ";
+        return names;
+    }();
+    ASSERT_TRUE(RunUntil([] { return Managers::Screen()->CurrentScreen() == TScreen::Combat; }))
+        << static_cast<int>(Managers::Screen()->CurrentScreen()) << " " << static_cast<int>(Managers::Screen()->NextScreen());
+    EXPECT_EQ(server_->RequestsFor("fightGuildSiege")[0].FormValue("slot_id"), "3");
+    EXPECT_EQ(Managers::GuildSiege()->LastSlotID(), 3);
+}
+
+TEST_F(SiegeScreenClient, AfterTheBattleTheResultPanelShowsAndTheRankingsPanelsSlideAndFetch) {
+    GuildSiegeSceneController& screen = OpenSiege();
+    ASSERT_TRUE(MoveTo(93700, TSiegePhase::Scoring));
+    ASSERT_TRUE(screen.VictoryDefeat->gameObject().activeInHierarchy());
+    // Both guilds hold 0 points: a defeat, with the rankings still being worked out.
+    EXPECT_FALSE(screen.VictoryDefeat->victory());
+    EXPECT_EQ(screen.VictoryDefeat->ClaimMessageText->text(), "Calculating rankings & rewards...");
+    EXPECT_FALSE(screen.PlayerIslandsContainer->activeInHierarchy());
+    EXPECT_TRUE(screen.OpponentRankingsTab->activeInHierarchy());
+    // A toggle slides the rival's panel in and fetches its members' rankings; a second slides it out.
+    GuildSiegeRankingsPanel& panel = *screen.OpponentRankingsPanel;
+    server_->ClearRequests();
+    panel.Toggle();
+    EXPECT_TRUE(panel.isOpen());
+    ASSERT_TRUE(RunUntil([this, &panel] { return Sent("getRankings") == 1 && !panel.Loading->activeSelf(); }));
+    EXPECT_GT(panel.rowCount(), 0u);
+    panel.Toggle();
+    EXPECT_FALSE(panel.isOpen());
+}
+
+TEST_F(SiegeScreenClient, HistoryPagesThroughTheFixturesSieges) {
+    GuildSiegeSceneController& screen = OpenSiege();
+    (void)screen;
+    ASSERT_TRUE(Tap("/GuildSiegeSceneController/LowerBar/PopupButtons/HistoryButton"));
+    ASSERT_TRUE(RunUntil([] { return Visible<GuildSiegeHistoryPopup>() != nullptr; }));
+    GuildSiegeHistoryPopup& history = *Visible<GuildSiegeHistoryPopup>();
+    const std::size_t count = Managers::GuildSiege()->SiegeHistory().size();
+    ASSERT_EQ(count, 4u);
+    // The latest first, with only the older arrow.
+    EXPECT_EQ(history.currentHistoryIndex(), 0);
+    EXPECT_TRUE(history.VictoryDefeat->gameObject().activeSelf());
+    EXPECT_TRUE(history.VictoryDefeat->victory());
+    EXPECT_TRUE(history.LeftScroller->activeSelf());
+    EXPECT_FALSE(history.RightScroller->activeSelf());
+    // The third siege found no rival: its score, banner and points hide and the participation text shows.
+    history.scrollLeft();
+    history.scrollLeft();
+    EXPECT_EQ(history.currentHistoryIndex(), 2);
+    EXPECT_FALSE(history.VictoryDefeat->OppScore->activeSelf());
+    EXPECT_TRUE(history.VictoryDefeat->ParticipateMessageText->gameObject().activeSelf());
+    // The oldest: only the newer arrow, and no further step.
+    history.scrollLeft();
+    history.scrollLeft();
+    EXPECT_EQ(history.currentHistoryIndex(), 3);
+    EXPECT_FALSE(history.LeftScroller->activeSelf());
+    EXPECT_TRUE(history.RightScroller->activeSelf());
+    history.scrollRight();
+    EXPECT_EQ(history.currentHistoryIndex(), 2);
+}
+
+TEST_F(SiegeScreenClient, IslandChoiceSendsOnlyAChangedOrderAndTheDetailsOpenOnTheirTab) {
+    GuildSiegeSceneController& screen = OpenSiege();
+    ASSERT_TRUE(Tap("/GuildSiegeSceneController/LowerBar/ChangeButton"));
+    ASSERT_TRUE(RunUntil([] { return Visible<SiegeIslandsSelectPopup>() != nullptr; }));
+    SiegeIslandsSelectPopup* choice = Visible<SiegeIslandsSelectPopup>();
+    // The guild's five islands fill the slots; confirming them unchanged sends nothing.
+    for (std::size_t i = 0; i < 5; ++i) ASSERT_TRUE(choice->selected()[i]) << i;
+    choice->OnDone();
+    ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
+    EXPECT_EQ(Sent("selectGuildSiegeLocation"), 0u);
+    // Swapping the first two islands is a change.
+    ASSERT_TRUE(Tap("/GuildSiegeSceneController/LowerBar/ChangeButton"));
+    ASSERT_TRUE(RunUntil([] { return Visible<SiegeIslandsSelectPopup>() != nullptr; }));
+    choice = Visible<SiegeIslandsSelectPopup>();
+    choice->OnSelectedIslandClick(*choice->SelectedIslands[0]);
+    choice->OnSelectedIslandClick(*choice->SelectedIslands[1]);
+    const auto offered = choice->AllIslands();
+    ASSERT_GE(offered.size(), 2u);
+    choice->OnIslandClick(*offered[1]);
+    choice->OnIslandClick(*offered[0]);
+    choice->OnDone();
+    ASSERT_TRUE(RunUntil([this] { return Sent("selectGuildSiegeLocation") == 1 && !Managers::Popup()->popupIsOpen(); }));
+    const auto form = server_->RequestsFor("selectGuildSiegeLocation")[0];
+    EXPECT_EQ(form.FormValue("slot_id"), "[1,2,3,4,5]");
+    EXPECT_EQ(form.FormValue("location_id"), "[102,101,103,104,105]");
+
+    // The rewards button opens the siege's details on their rewards tab.
+    ASSERT_TRUE(Tap("/GuildSiegeSceneController/LowerBar/PopupButtons/RewardsButton"));
+    ASSERT_TRUE(RunUntil([] { return Visible<EventInfoPopup>() != nullptr; }));
+    EXPECT_EQ(Visible<EventInfoPopup>()->CurrentTab(), EventInfoPopup::PopupTabs::Rewards);
+    EXPECT_EQ(screen.infoPopup(), Visible<EventInfoPopup>());
+}
+
+TEST_F(SiegeScreenClient, TheIntroShowsAdvancesAndHidesOnTutorialActions) {
+    OpenSiege();
+    Action("showSiegeIntro");
+    ASSERT_TRUE(RunUntil([] { return Visible<GuildSiegeIntroPopup>() != nullptr; }));
+    GuildSiegeIntroPopup& intro = *Visible<GuildSiegeIntroPopup>();
+    const float start = intro.StepScroller->transform().localPosition().x;
+    Action("advanceSiegeIntro");
+    Action("somethingElse");
+    EXPECT_EQ(intro.stepsAdvanced(), 1);
+    ASSERT_TRUE(RunUntil([&intro, start] { return std::abs(intro.StepScroller->transform().localPosition().x - (start - 5.0f)) < 1e-3f; }));
+    Action("hideSiegeIntro");
+    ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The side menu's guild button: its tap runs the action for a player with a guild or the one for a
-// player without; it can show itself locked and play its unlock. The guild screens grow into it.
+// The side menu's guild button: the player's guild badge, the lock and its unlock, a marker while a
+// guild event runs, and the rumble and siege countdowns taking turns in one place. Its tap runs the
+// action for a player with a guild or the one for a player without.
 #include <functional>
 #include <vector>
 
@@ -8,18 +9,35 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
+
+class Fader;
 
 class GuildButton : public engine::Component {
   public:
+    static constexpr double kTimerSeconds = 1.0;
+    static constexpr double kAlternationSeconds = 5.0;
+    static constexpr double kFadeSeconds = 0.5;
+
     std::function<void()> OnAction;
     std::function<void()> OnNoGuildAction;
     engine::Handle<engine::GameObject> LockedState;
     engine::Handle<engine::Animator> UnlockAnimator;
     // The sprites that show the guild's badge.
     std::vector<engine::Handle<engine::SpriteView>> GuildIcons;
+    // Optional: the frame of the two countdowns, each text with the fader that carries its opacity.
+    engine::Handle<engine::GameObject> TimerFrame;
+    engine::Handle<engine::Label> RumbleTimerText;
+    engine::Handle<engine::Label> SiegeTimerText;
+    // Optional: shown while a guild event runs.
+    engine::Handle<engine::GameObject> ActiveGuildEventNotification;
 
     void Start() override;
+    // Routines end while the button is hidden (the side menu closed): they start again.
+    void OnEnable() override;
+    void Update() override;
     // Also on "MY_GUILD_UPDATED" and "CHARACTER_TOKEN_UPDATED".
     void UpdateDisplay();
 
@@ -28,6 +46,23 @@ class GuildButton : public engine::Component {
     void PlayUnlockAnimation();
     bool IsLocked() const { return locked_; }
 
+    Fader* rumbleFader() const { return rumbleFader_.get(); }
+    Fader* siegeFader() const { return siegeFader_.get(); }
+    bool updatingGuildWar() const { return _updatingGuildWar; }
+
+    void WriteRumbleCountdown();
+    void WriteSiegeCountdown();
+    // One pass of the alternation.
+    void Alternate();
+
   private:
+    engine::Routine RumbleTimer();
+    engine::Routine SiegeTimer();
+    engine::Routine Alternation();
+
     bool locked_ = false;
+    bool started_ = false;
+    bool _updatingGuildWar = false;
+    engine::Handle<Fader> rumbleFader_;
+    engine::Handle<Fader> siegeFader_;
 };

@@ -73,6 +73,25 @@ class IHomeGuild {
     // The sprite of the player's guild badge; "guildNone" without a guild.
     virtual std::string BadgeSpriteName() const { return "guildNone"; }
 
+    // One of the guild button's countdowns: the seconds to show, the localised prefix (none when
+    // empty) and whether the countdown colours itself.
+    struct Countdown {
+        std::int64_t seconds = 0;
+        std::string prefix;
+        bool colour = false;
+    };
+    virtual bool HasSiegeEvent() const { return false; }
+    // A rumble record is held.
+    virtual bool HasGuildWar() const { return false; }
+    // The rumble runs, or its next start lies ahead.
+    virtual bool RumbleShows() const { return false; }
+    virtual Countdown RumbleCountdown() const { return {}; }
+    virtual Countdown SiegeCountdown() const { return {}; }
+    // No rumble record is held and its next start has come.
+    virtual bool GuildWarStatusDue() const { return false; }
+    // Asks for the rumble status; `done` runs on the reply.
+    virtual void RequestGuildWarStatus(std::function<void()> done) { (void)done; }
+
     static IHomeGuild* Current();
     static void SetCurrent(IHomeGuild* guild, engine::LifetimeWatch owner);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/AssetPrefab.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -174,7 +175,12 @@ void BuildScene(engine::Scene&) {
     home._eventsIsland =
         Island<EventIslandButton>(upper, "EventsIsland", "Events", HomeTemplates::kEventIslandButton);
     home._guildsIsland = Island(upper, "GuildsIsland", "Guilds");
+    // Where the guild island stands in for the side menu's guild button, its badge and countdowns.
+    if (home._guildsIsland) HomeTemplates::AddGuildButtonParts(home._guildsIsland->gameObject(), 1.1f, -0.75f);
     home._guildEventsIsland = Island(upper, "GuildEventsIsland", "Guild Events");
+    // The guild's badge and the rumble's and siege's countdowns (the component lives above this folder).
+    if (home._guildEventsIsland && engine::ComponentTypes::IsRegistered("GuildEventIsland"))
+        engine::ComponentTypes::AddTo(home._guildEventsIsland->gameObject(), "GuildEventIsland", nlohmann::json::object());
     home._adventureIsland = Island(lower, "AdventureIsland", "Adventure");
     home._limitedAdventureIsland = Island(lower, "LimitedAdventureIsland", "Limited Adventure");
     home._shopIsland = Island(lower, "ShopIsland", "Shop");

@@ -17,6 +17,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "engine/UiToggle.h"
+#include "ui/Fader.h"
 #include "ui/TimeTicker.h"
 #include "ui/home/EventIslandButton.h"
 #include "ui/home/GuildButton.h"
@@ -90,14 +91,11 @@ void BuildMenuButton(GameObject& frame, const char* name, float x) {
     label.SetFontSize(kButtonLabelFontSize);
     label.SetSize({kButtonSize, kButtonSize});
     if (std::string_view(name) == "GuildButton") {
-        auto& guild = button.AddComponent<GuildButton>();
+        AddGuildButtonParts(button, kButtonSize * 0.7f, -0.8f);
+        auto& guild = *button.GetComponent<GuildButton>();
         GameObject& locked = GameObject::Create("Locked", &button);
         locked.SetActive(false);
         guild.LockedState = &locked;
-        GameObject& badge = GameObject::Create("GuildIcon", &button);
-        auto& badgeSprite = badge.AddComponent<engine::SpriteView>("guildNone");
-        badgeSprite.SetSize({kButtonSize * 0.7f, kButtonSize * 0.7f});
-        guild.GuildIcons.push_back(&badgeSprite);
         // The guild chat's button (its component lives above this folder), over the guild button.
         if (engine::ComponentTypes::IsRegistered("GuildChatButton")) {
             GameObject& chat = GameObject::Create("GuildChatButton", &button);
@@ -259,6 +257,36 @@ void Register() {
     RegisterOnce(kEventIslandButton, &BuildEventIsland);
     RegisterOnce(kMainMenuCharacter, &BuildCharacter);
     RegisterComponentTypes();
+}
+
+}  // namespace HomeTemplates
+
+namespace HomeTemplates {
+
+void AddGuildButtonParts(engine::GameObject& object, float badgeSize, float timerY) {
+    auto& guild = object.AddComponent<GuildButton>();
+    GameObject& badge = GameObject::Create("GuildIcon", &object);
+    badge.transform().SetLocalPosition({0, 0, -0.05f});
+    auto& badgeSprite = badge.AddComponent<engine::SpriteView>("guildNone");
+    badgeSprite.SetSize({badgeSize, badgeSize});
+    guild.GuildIcons.push_back(&badgeSprite);
+    GameObject& marker = GameObject::Create("ActiveGuildEventNotification", &object);
+    marker.transform().SetLocalPosition({-badgeSize * 0.45f, badgeSize * 0.45f, -0.06f});
+    marker.AddComponent<engine::SpriteView>("notification_dot").SetSize({0.3f, 0.3f});
+    marker.SetActive(false);
+    guild.ActiveGuildEventNotification = &marker;
+    // The rumble and siege countdowns share one frame.
+    GameObject& timers = GameObject::Create("TimerFrame", &object);
+    timers.transform().SetLocalPosition({0, timerY, -0.06f});
+    timers.AddComponent<engine::SpriteView>("timer_frame").SetSize({1.9f, 0.34f});
+    for (const char* timer : {"RumbleTimerText", "SiegeTimerText"}) {
+        engine::Label& text = templateparts::Text(timers, timer, {}, {0, 0, -0.02f});
+        text.SetFontSize(kButtonLabelFontSize);
+        text.SetSize({1.85f, 0.3f});
+        text.gameObject().AddComponent<Fader>();
+        (std::string_view(timer) == "RumbleTimerText" ? guild.RumbleTimerText : guild.SiegeTimerText) = &text;
+    }
+    guild.TimerFrame = &timers;
 }
 
 }  // namespace HomeTemplates

@@ -1,6 +1,8 @@
 #pragma once
 // The built-in templates of the home screen's side menu and buttons ("Prefabs/Home/..."); the
 // composition root registers them once.
+#include "engine/GameObject.h"
+
 namespace HomeTemplates {
 constexpr const char* kSlidingMenu = "Prefabs/Home/SlidingMenu";
 constexpr const char* kLTEButton = "Prefabs/Home/LTEButton";
@@ -20,4 +22,7 @@ constexpr const char* kMenuButtons[] = {"Mailbox Button",    "DailyRewardsButton
 // Also registers the component types the home bundle's templates name: "HomeScreenBackground",
 // "CameraAnchor" ("anchor": a place name) and "Animator" ("states": name -> seconds).
 void Register();
+// The guild button's badge, event marker and countdown frame, on the side menu's button or the
+// guild island.
+void AddGuildButtonParts(engine::GameObject& object, float badgeSize, float timerY);
 }  // namespace HomeTemplates
