@@ -384,9 +384,9 @@ void PlayerProfilePopup::OnGuildClick() {
 }
 
 void PlayerProfilePopup::ShowCardArchive() {
-    PopupManager* popups = Managers::Popup();
-    if (!popups || !engine::Templates::IsRegistered(CardArchivePopupPrefab)) return;
-    if (Popup* popup = popups->Load<Popup>(CardArchivePopupPrefab)) popup->Show();
+    if (IPlayerProfileSources* sources = IPlayerProfileSources::Current()) sources->ShowArchive(0);
 }
 
-void PlayerProfilePopup::ShowComboArchive() { ShowCardArchive(); }
+void PlayerProfilePopup::ShowComboArchive() {
+    if (IPlayerProfileSources* sources = IPlayerProfileSources::Current()) sources->ShowArchive(1);
+}
