@@ -214,4 +214,20 @@ TEST_F(Profile, GuildPlateOpensItsDetails_ArchiveButtonsOpenTheirTabs) {
     EXPECT_EQ(opened, (std::vector<int>{0, 1}));
 }
 
+// The own leader portrait opens the leader select popup, also when tapped before the profile has
+// finished showing; the popup goes by its own name.
+TEST_F(Profile, OwnLeaderPortrait_TappedAtOnceOpensTheLeaderSelectPopup) {
+    PlayerProfilePopup& popup = Load(0);
+    engine::Button* portrait = popup.PlayerLeader->GetComponent<engine::Button>();
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_TRUE(portrait->Click());
+    ASSERT_TRUE(RunUntil([] {
+        const GameObject* shown = GameObject::FindByPath("/V2Container/LeaderSelectPopup");
+        return shown && shown->activeInHierarchy();
+    }));
+    popup.Hide();
+    RunUntil([] { return false; }, 20);
+    EXPECT_EQ(GameObject::FindByPath("/V2Container/LeaderSelectPopup", true), nullptr) << "destroyed with the profile";
+}
+
 }  // namespace
