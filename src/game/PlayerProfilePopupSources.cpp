@@ -10,6 +10,7 @@
 #include "engine/UiSpriteView.h"
 #include "events/LTEManager.h"
 #include "guild/GuildManager.h"
+#include "guild/GuildPopups.h"
 #include "guild/GuildSiegeManager.h"
 #include "heroes/portraits/LeaderCard.h"
 #include "records/ICardCatalog.h"
@@ -23,6 +24,11 @@
 namespace {
 constexpr engine::Vector2 kPortrait{1.8f, 2.2f};
 constexpr engine::Vector2 kStrip{11.0f, 3.4f};
+
+PlayerProfilePopupSources::ArchiveOpener& archiveOpener() {
+    static PlayerProfilePopupSources::ArchiveOpener opener;
+    return opener;
+}
 }  // namespace
 
 std::shared_ptr<const ServiceGuildData> PlayerProfilePopupSources::PlayerGuild() const {
@@ -91,6 +97,15 @@ void PlayerProfilePopupSources::ShowLeader(engine::GameObject& portrait, int car
 
 void PlayerProfilePopupSources::ShowGuildDetails(int guildId) {
     PopupManager* popups = Managers::Popup();
-    if (!popups || guildId == 0 || !engine::Templates::IsRegistered(kGuildDetailsPopup)) return;
-    if (Popup* popup = popups->Load<Popup>(kGuildDetailsPopup)) popup->Show();
+    if (!popups || guildId == 0 || !engine::Templates::IsRegistered(GuildDetailsPopup::kTemplate)) return;
+    if (GuildDetailsPopup* popup = popups->GetOrLoadPopup<GuildDetailsPopup>()) {
+        popup->Init(guildId);
+        popup->Show();
+    }
+}
+
+void PlayerProfilePopupSources::SetArchiveOpener(ArchiveOpener opener) { archiveOpener() = std::move(opener); }
+
+void PlayerProfilePopupSources::ShowArchive(int tab) {
+    if (archiveOpener()) archiveOpener()(tab);
 }

@@ -365,16 +365,25 @@ void PlayerProfilePopup::OnShow() {
 
 void PlayerProfilePopup::OnAfterShow() {
     Popup::OnAfterShow();
+    MakeLeaderSelectPopup();
+}
+
+void PlayerProfilePopup::MakeLeaderSelectPopup() {
     if (_leaderSelectPopup || !IsPlayer || !engine::Templates::IsRegistered(kLeaderSelectPopup)) return;
     PopupManager* popups = Managers::Popup();
     Popup* popup = popups ? popups->Load<Popup>(kLeaderSelectPopup) : nullptr;
     if (!popup) return;
+    // Named as its template, not as the base type it is loaded through.
+    const std::string templateName = kLeaderSelectPopup;
+    popup->gameObject().SetName(templateName.substr(templateName.rfind('/') + 1));
     popup->Init();
     popup->DontDestroyOnHide = true;
     _leaderSelectPopup = popup;
 }
 
 void PlayerProfilePopup::ShowLeaderSelectPopup() {
+    // A tap on the portrait before the popup has finished showing still opens it.
+    MakeLeaderSelectPopup();
     if (_leaderSelectPopup) _leaderSelectPopup->Show();
 }
 
@@ -384,9 +393,9 @@ void PlayerProfilePopup::OnGuildClick() {
 }
 
 void PlayerProfilePopup::ShowCardArchive() {
-    PopupManager* popups = Managers::Popup();
-    if (!popups || !engine::Templates::IsRegistered(CardArchivePopupPrefab)) return;
-    if (Popup* popup = popups->Load<Popup>(CardArchivePopupPrefab)) popup->Show();
+    if (IPlayerProfileSources* sources = IPlayerProfileSources::Current()) sources->ShowArchive(0);
 }
 
-void PlayerProfilePopup::ShowComboArchive() { ShowCardArchive(); }
+void PlayerProfilePopup::ShowComboArchive() {
+    if (IPlayerProfileSources* sources = IPlayerProfileSources::Current()) sources->ShowArchive(1);
+}

@@ -90,6 +90,8 @@ class PlayerProfilePopup : public Popup {
     void Awake() override;
     void OnShow() override;
     void OnAfterShow() override;
+    // The leader select popup, made once for the own profile.
+    void MakeLeaderSelectPopup();
     void OnDestroy() override;
 
     // What is shown.

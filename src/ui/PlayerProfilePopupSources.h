@@ -1,7 +1,8 @@
 #pragma once
 // What the profile popup asks of folders above its own: the player's guild and own event ranks,
-// the deck strip, the leader portrait and the guild's details. The composition root fills the
+// the deck strip, the leader portrait, the guild's details and the card archive. The composition root fills the
 // slot; while it is empty the profile shows no guild, no ranks and no deck cards.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,8 @@ class IPlayerProfileSources {
     // Draws the leader card at the level on the portrait under the object; a tap action when given.
     virtual void ShowLeader(engine::GameObject& portrait, int cardId, int level, std::function<void()> onTap) = 0;
     virtual void ShowGuildDetails(int guildId) = 0;
+    // The card archive on its cards (0) or combos (1) tab.
+    virtual void ShowArchive(int tab) = 0;
 
     static IPlayerProfileSources* Current();
     static void SetCurrent(IPlayerProfileSources* sources, engine::LifetimeWatch owner = {});

@@ -70,7 +70,7 @@ void ProfileTab(GameObject& content, PlayerProfilePopup& popup) {
     popup.PlayerLeader = &Child("PlayerLeader", tab, {2.2f, 0.8f, 0});
     GameObject& guild = Child("GuildInfo", tab, {2.2f, -1.2f, 0});
     Text(guild, "Text", {}, {0.5f, 0, 0});
-    guild.AddComponent<engine::SpriteView>("frame_guild").SetSize({3.6f, 0.8f});
+    guild.AddComponent<engine::SpriteView>("frame_small").SetSize({3.6f, 0.8f});
     Child("Badge", guild, {-1.2f, 0, 0}).AddComponent<engine::SpriteView>();
     Action(guild, {3.6f, 0.8f}, popup, &PlayerProfilePopup::OnGuildClick);
     popup.GuildInfo = &guild;

@@ -12,6 +12,9 @@
 #include "core/PlayerText.h"
 #include "engine/GameObject.h"
 #include "engine/UiButton.h"
+#include "game/PlayerProfilePopupSources.h"
+#include "guild/GuildManager.h"
+#include "guild/GuildPopups.h"
 #include "records/ServiceUserData.h"
 #include "state/CardManager.h"
 #include "state/PlayerManager.h"
@@ -170,6 +173,61 @@ TEST_F(Profile, Other_ViewsRankingsAndTheDeckDropDown) {
         EXPECT_EQ(popup.ShownDeckID(), step.shown);
         EXPECT_EQ(popup.LastDeck(), step.last);
     }
+}
+
+// The guild plate opens the guild's details on that guild, the own and another player's; the archive
+// buttons ask the composition root's opener for the cards and the combos tab.
+TEST_F(Profile, GuildPlateOpensItsDetails_ArchiveButtonsOpenTheirTabs) {
+    const auto ownGuild = Managers::Guild() ? Managers::Guild()->Guild : nullptr;
+    ASSERT_NE(ownGuild, nullptr);
+    struct Case {
+        const char* name;
+        int userId;
+        int guildId;
+    };
+    for (const Case& c : {Case{"own profile", 0, ownGuild->GuildID}, Case{"another player", 4242, 41}}) {
+        SCOPED_TRACE(c.name);
+        PlayerProfilePopup& popup = c.userId == 0 ? Load(0) : Other(Reply());
+        RunUntil([] { return false; }, 20);
+        server_->ClearRequests();
+        ASSERT_TRUE(popup.GuildInfo->activeSelf());
+        ASSERT_TRUE(popup.GuildInfo->GetComponent<engine::Button>()->Click());
+        GuildDetailsPopup* details = nullptr;
+        ASSERT_TRUE(RunUntil([&details] {
+            details = GameObject::FindObjectOfType<GuildDetailsPopup>();
+            return details && details->gameObject().activeInHierarchy();
+        }));
+        ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("getGuildInfo").empty(); }));
+        EXPECT_EQ(server_->RequestsFor("getGuildInfo")[0].FormValue("faction_id").value_or(""), std::to_string(c.guildId));
+        details->Hide();
+        popup.Hide();
+        RunUntil([] { return false; }, 20);
+    }
+
+    std::vector<int> opened;
+    PlayerProfilePopupSources::SetArchiveOpener([&opened](int tab) { opened.push_back(tab); });
+    PlayerProfilePopup& popup = Load(0);
+    RunUntil([] { return false; }, 20);
+    ASSERT_TRUE(popup._cardArchiveButton->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(popup._comboArchiveButton->GetComponent<engine::Button>()->Click());
+    PlayerProfilePopupSources::SetArchiveOpener({});
+    EXPECT_EQ(opened, (std::vector<int>{0, 1}));
+}
+
+// The own leader portrait opens the leader select popup, also when tapped before the profile has
+// finished showing; the popup goes by its own name.
+TEST_F(Profile, OwnLeaderPortrait_TappedAtOnceOpensTheLeaderSelectPopup) {
+    PlayerProfilePopup& popup = Load(0);
+    engine::Button* portrait = popup.PlayerLeader->GetComponent<engine::Button>();
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_TRUE(portrait->Click());
+    ASSERT_TRUE(RunUntil([] {
+        const GameObject* shown = GameObject::FindByPath("/V2Container/LeaderSelectPopup");
+        return shown && shown->activeInHierarchy();
+    }));
+    popup.Hide();
+    RunUntil([] { return false; }, 20);
+    EXPECT_EQ(GameObject::FindByPath("/V2Container/LeaderSelectPopup", true), nullptr) << "destroyed with the profile";
 }
 
 }  // namespace

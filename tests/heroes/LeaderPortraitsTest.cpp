@@ -20,7 +20,8 @@
 namespace {
 
 // The fixture's card part with a token table of its own: level 1 needs 10 tokens, level 2 needs 10,
-// level 3 needs 20; level 4 has no entry. Both leaders reach level 10. Leader 1006 never drops in PvP and is a reward leader.
+// level 3 needs 20; level 4 has no entry. Both leaders reach level 10 and take their art from the
+// application's own collections. Leader 1006 never drops in PvP and is a reward leader.
 class LeaderPortraitsTest : public testsupport::EngineTest {
   protected:
     void SetUp() override {
@@ -31,6 +32,7 @@ class LeaderPortraitsTest : public testsupport::EngineTest {
         part["hero_token_requirements"] = {{"2", 10}, {"3", 10}, {"4", 20}};
         part["card_data"]["1006"]["no_pvp_drop"] = 1;
         for (const char* leader : {"1005", "1006"}) {
+            part["card_data"][leader]["asset_bundle"] = 0;
             part["card_data"][leader]["upgrade"] = nlohmann::json::array();
             for (int level = 2; level <= 10; ++level) part["card_data"][leader]["upgrade"].push_back({{"level", level}});
         }
@@ -244,6 +246,187 @@ TEST_F(LeaderPortraitsTest, LeaderIsland_IslandNumberPlatesAndLock) {
     EXPECT_EQ(island.model(), nullptr);
     EXPECT_FALSE(island.NameFrame->gameObject().activeSelf());
     EXPECT_TRUE(island.unlockData().PVPLevelReq == 0 && !island.unlockData().IsReward);
+}
+
+}  // namespace
+
+#include "assets/PartitionsManager.h"
+#include "assets/SpriteManager.h"
+#include "assets/SpritesLookupTable.h"
+#include "engine/Physics.h"
+#include "engine/SpriteCollection.h"
+#include "ui/LeaderCardSmall.h"
+
+namespace {
+
+// Loam has every form of art; Fen has no flipped, victory or defeat art.
+class LeaderIslandArtTest : public LeaderPortraitsTest {
+  protected:
+    void SetUp() override {
+        LeaderPortraitsTest::SetUp();
+        auto collection = std::make_shared<engine::SpriteCollection>();
+        collection->name = "TestLeaders";
+        auto table = std::make_shared<SpritesLookupTable>();
+        for (const char* name : {"loam_dialog", "loam_dialog_flipped", "loam_victory_dialog", "loam_defeat_dialog",
+                                 "loam_card", "loam_hud", "fen_dialog", "fen_card", "placeholder_dialog", "placeholder"}) {
+            engine::SpriteDefinition definition;
+            definition.name = name;
+            definition.width = 256;
+            definition.height = 384;
+            collection->sprites.push_back(definition);
+            table->dict[name] = collection->name;
+        }
+        PartitionsManager::Get().SetLocalSpriteCollections({collection});
+        sprites = &engine::GameObject::Create("Sprites").AddComponent<SpriteManager>();
+        sprites->SetSpritesLookupTable(table);
+        sprites->Startup();
+        Managers::SetSprite(sprites, sprites->Watch());
+    }
+    void TearDown() override {
+        Managers::SetSprite(nullptr, {});
+        LeaderPortraitsTest::TearDown();
+    }
+    LeaderIsland& NewIsland(engine::GameObject& root, bool flipped) {
+        LeaderIsland& island = root.AddComponent<LeaderIsland>();
+        island.Portrait = &engine::GameObject::Create("Portrait", &root).AddComponent<engine::SpriteView>();
+        island.Portrait->transform().SetLocalPosition({0, 0.5f, 0});
+        island.Island = &engine::GameObject::Create("Ground", &root).AddComponent<engine::SpriteView>();
+        root.AddComponent<engine::BoxCollider>();
+        island.Flipped = flipped;
+        return island;
+    }
+    void Loaded(LeaderIsland& island) {
+        ASSERT_TRUE(StepUntil([&island] { return !island.PortraitLoading(); }, 100));
+        StepFrames(3);
+    }
+
+    SpriteManager* sprites = nullptr;
+};
+
+TEST_F(LeaderIslandArtTest, Portrait_FlippedArtOrTheNormalArtMirroredOrThePlaceholder) {
+    struct Case {
+        const char* why;
+        int cardId;
+        bool flipped;
+        const char* shown;
+        bool mirrored;
+    };
+    const Case cases[] = {
+        {"facing the player's way", 1005, false, "loam_dialog", false},
+        {"flipped art exists: shown as it is", 1005, true, "loam_dialog_flipped", false},
+        {"no flipped art: the normal art mirrored", 1006, true, "fen_dialog", true},
+        {"no leader: the placeholder, unmirrored", 0, true, "placeholder_dialog", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::GameObject& root = engine::GameObject::Create("Island");
+        LeaderIsland& island = NewIsland(root, c.flipped);
+        island.Portrait->SetFlipX(!c.mirrored);
+        island.Init(c.cardId ? cards->GetCardByID(c.cardId) : nullptr, 1, 2);
+        Loaded(island);
+        EXPECT_EQ(island.Portrait->spriteName(), c.shown);
+        ASSERT_NE(island.Portrait->collection(), nullptr);
+        EXPECT_EQ(island.Portrait->flipX(), c.mirrored);
+        // The parent's click collider covers the portrait where it stands.
+        const engine::Rect bounds = island.Portrait->GetBounds();
+        ASSERT_NE(island.uiItemCollider(), nullptr);
+        EXPECT_GT(bounds.width, 0);
+        EXPECT_FLOAT_EQ(island.uiItemCollider()->size().x, bounds.width);
+        EXPECT_FLOAT_EQ(island.uiItemCollider()->size().y, bounds.height);
+        EXPECT_FLOAT_EQ(island.uiItemCollider()->center().y, 0.5f + bounds.y + bounds.height / 2);
+        engine::Destroy(&root);
+        Step();
+    }
+}
+
+TEST_F(LeaderIslandArtTest, Portrait_ASecondInitShowsOnlyTheNewLeader) {
+    // Set up while hidden: both Inits land before any load starts.
+    engine::GameObject& hidden = engine::GameObject::Create("Hidden");
+    LeaderIsland& later = NewIsland(hidden, false);
+    hidden.SetActive(false);
+    later.Init(cards->GetCardByID(1005), 1, 1);
+    later.Init(cards->GetCardByID(1006), 2, 1);
+    hidden.SetActive(true);
+    Loaded(later);
+    EXPECT_EQ(later.Portrait->spriteName(), "fen_dialog");
+    // Shown: the second Init comes while the first load still runs.
+    engine::GameObject& root = engine::GameObject::Create("Shown");
+    LeaderIsland& island = NewIsland(root, true);
+    island.Init(cards->GetCardByID(1006), 1, 1);
+    island.Init(cards->GetCardByID(1005), 3, 1);
+    Loaded(island);
+    StepFrames(10);
+    EXPECT_EQ(island.Portrait->spriteName(), "loam_dialog_flipped");
+    EXPECT_FALSE(island.Portrait->flipX()) << "the earlier leader's mirroring is not applied late";
+    EXPECT_EQ(island.level(), 3);
+}
+
+TEST_F(LeaderIslandArtTest, Expressions_ArtListsDurationsAndTheLock) {
+    struct Case {
+        const char* why;
+        int cardId;
+        LeaderIsland::Expression expression;
+        float seconds;
+        const char* during;
+        const char* after;  // after the duration and 1 s more
+    };
+    const Case cases[] = {
+        {"victory for 1.5 s, then the dialog art", 1005, LeaderIsland::Expression::Victory, 1.5f, "loam_victory_dialog",
+         "loam_dialog"},
+        {"defeat with no duration stays", 1005, LeaderIsland::Expression::Defeat, 0.0f, "loam_defeat_dialog",
+         "loam_defeat_dialog"},
+        {"idle is the dialog art", 1005, LeaderIsland::Expression::Idle, 1.0f, "loam_dialog", "loam_dialog"},
+        {"no victory art: the dialog art", 1006, LeaderIsland::Expression::Victory, 0.0f, "fen_dialog", "fen_dialog"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::GameObject& root = engine::GameObject::Create("Island");
+        LeaderIsland& island = NewIsland(root, false);
+        island.Init(cards->GetCardByID(c.cardId), 1, 1);
+        island.SetLocked(true);
+        island.ShowExpression(c.expression, c.seconds);
+        Loaded(island);
+        EXPECT_EQ(island.Portrait->spriteName(), c.during);
+        EXPECT_LT(island.Portrait->color().r, 1) << "a locked leader stays grey";
+        if (c.seconds > 0) {
+            AdvanceSeconds(c.seconds * 0.5);
+            EXPECT_EQ(island.Portrait->spriteName(), c.during) << "halfway";
+        }
+        AdvanceSeconds(c.seconds + 1.0);
+        EXPECT_EQ(island.Portrait->spriteName(), c.after);
+        EXPECT_LT(island.Portrait->color().r, 1);
+        engine::Destroy(&root);
+        Step();
+    }
+    // A new Init ends an expression that stays.
+    engine::GameObject& root = engine::GameObject::Create("Again");
+    LeaderIsland& island = NewIsland(root, false);
+    island.Init(cards->GetCardByID(1005), 1, 1);
+    island.ShowExpression(LeaderIsland::Expression::Victory, 2.0f);
+    Loaded(island);
+    EXPECT_EQ(island.Portrait->spriteName(), "loam_victory_dialog");
+    island.Init(cards->GetCardByID(1006), 1, 1);
+    AdvanceSeconds(3.0);
+    EXPECT_EQ(island.Portrait->spriteName(), "fen_dialog") << "the earlier expression does not come back";
+}
+
+TEST_F(LeaderIslandArtTest, LeaderCardAndSmallCard_ShowTheirLeaderArt) {
+    engine::GameObject& root = engine::GameObject::Create("Tiles");
+    LeaderCard& card = root.AddComponent<LeaderCard>();
+    card.Portrait = &engine::GameObject::Create("Portrait", &root).AddComponent<engine::SpriteView>();
+    card.Init(cards->GetCardByID(1005), 2);
+    engine::GameObject& smallRoot = engine::GameObject::Create("Small");
+    LeaderCardSmall& small = smallRoot.AddComponent<LeaderCardSmall>();
+    small.Portrait = &engine::GameObject::Create("Portrait", &smallRoot).AddComponent<engine::SpriteView>();
+    small.Init(cards->GetCardByID(1005), 2);
+    engine::GameObject& otherRoot = engine::GameObject::Create("Other");
+    LeaderCard& other = otherRoot.AddComponent<LeaderCard>();
+    other.Portrait = &engine::GameObject::Create("Portrait", &otherRoot).AddComponent<engine::SpriteView>();
+    other.Init(cards->GetCardByID(1006), 1);
+    StepFrames(5);
+    EXPECT_EQ(card.Portrait->spriteName(), "loam_card");
+    EXPECT_EQ(small.Portrait->spriteName(), "loam_hud");
+    EXPECT_EQ(other.Portrait->spriteName(), "fen_card");
 }
 
 }  // namespace

@@ -565,6 +565,8 @@ TEST(MessageTablesTest, StorePurchasesEventsAndHeroes) {
          "setHeroSquad",
          {{"heroes", "[5001,5002]"}},
          "GameServiceResponse"},
+        {CALL(StoreMessages::SetHeroSquad({3, 7})), "setHeroSquad", {{"heroes", "[3,7]"}}, "GameServiceResponse"},
+        {CALL(StoreMessages::SetHeroSquad({})), "setHeroSquad", {{"heroes", "[]"}}, "GameServiceResponse"},
         {CALL(StoreMessages::GetChallengeHeroSquadBonuses(4)),
          "getChallengeHeroSquadBonuses",
          {{"challenge_level", "4"}},

@@ -40,6 +40,12 @@ void LeaderIsland::Init(std::shared_ptr<const Quobbly::Data::Card> card, int lev
     _island = islandNumber == 0 ? engine::Random::Range(1, 4) : islandNumber;
     if (Island) Island->SetSpriteName(kIslandPrefix + std::to_string(_island));
 
+    if (!_uiItemCollider && Portrait) {
+        engine::GameObject& portrait = Portrait->gameObject();
+        engine::BoxCollider* collider = portrait.GetComponent<engine::BoxCollider>();
+        if (!collider && portrait.parent()) collider = portrait.parent()->GetComponent<engine::BoxCollider>();
+        _uiItemCollider = collider;
+    }
     if (Portrait) Portrait->gameObject().SetActive(true);
     if (FightPose) FightPose->gameObject().SetActive(false);
 
@@ -82,14 +88,30 @@ engine::Routine LeaderIsland::LoadPortrait(int generation) {
         _portraitLoading = false;
         Portrait->SetFlipX(false);
     }
+    FitCollider();
     ApplyShading();
     if (ShowFightPose) LoadFightPose();
+}
+
+void LeaderIsland::FitCollider() {
+    if (!_uiItemCollider || !Portrait) return;
+    const engine::Rect bounds = Portrait->GetBounds();
+    if (bounds.width <= 0 || bounds.height <= 0) return;
+    engine::Vector3 centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2, 0};
+    // A collider on the parent sits where the portrait sits in it.
+    if (&_uiItemCollider->gameObject() != &Portrait->gameObject()) {
+        const engine::Vector3 at = Portrait->transform().localPosition();
+        centre = {centre.x + at.x, centre.y + at.y, at.z};
+    }
+    _uiItemCollider->SetCenter(centre);
+    _uiItemCollider->SetSize({bounds.width, bounds.height, _uiItemCollider->size().z});
 }
 
 void LeaderIsland::LoadFightPose() {
     if (!_model || !FightPose) return;
     const auto& pose = Flipped ? _model->FightPoseAssetFlipped : _model->FightPoseAsset;
     if (!pose) return;
+    FitCollider();
     const int generation = _generation;
     FightPose->LoadAsset(pose, [this, generation, alive = Watch()](engine::GameObject* loaded) {
         if (!alive.Alive() || generation != _generation) return;

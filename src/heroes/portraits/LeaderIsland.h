@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Physics.h"
 #include "engine/Routine.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
@@ -67,6 +68,8 @@ class LeaderIsland : public engine::Component {
     const ServiceCommanderUnlockData& unlockData() const { return _unlockData; }
     // The portrait load of the latest Init is still running.
     bool PortraitLoading() const { return _portraitLoading; }
+    // The touch item's collider, on the portrait or else on its parent; none when neither has one.
+    engine::BoxCollider* uiItemCollider() const { return _uiItemCollider.get(); }
 
     void OnEnable() override;
     void OnDestroy() override;
@@ -76,6 +79,8 @@ class LeaderIsland : public engine::Component {
     engine::Routine ExpressionRoutine(Expression expression, float durationSeconds, int generation);
     void LoadDialogArt();
     void ApplyShading();
+    // The click collider covers the portrait as loaded.
+    void FitCollider();
 
     std::shared_ptr<const Quobbly::Data::Card> _model;
     int _level = 0;
@@ -88,4 +93,5 @@ class LeaderIsland : public engine::Component {
     std::unique_ptr<engine::CancellationTokenSource> _cancellation;
     int _generation = 0;
     bool _portraitPending = false;
+    engine::Handle<engine::BoxCollider> _uiItemCollider;
 };

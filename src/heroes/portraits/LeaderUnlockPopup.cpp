@@ -83,6 +83,7 @@ void LeaderUnlockPopup::RegisterTemplate() {
         engine::GameObject& ground = engine::GameObject::Create("Ground", &islandObject);
         ground.transform().SetLocalPosition({0, -1.4f, 0.1f});
         island.Island = &ground.AddComponent<engine::SpriteView>();
+        island.Island->SetSize({4.0f, 2.0f});
         engine::GameObject& portrait = engine::GameObject::Create("Portrait", &islandObject);
         island.Portrait = &portrait.AddComponent<engine::SpriteView>();
         engine::GameObject& name = engine::GameObject::Create("Name", &islandObject);
@@ -93,7 +94,8 @@ void LeaderUnlockPopup::RegisterTemplate() {
         island.LevelText = &level.AddComponent<engine::Label>();
         popup.Island = &island;
         engine::GameObject& lock = engine::GameObject::Create("Lock", &root);
-        lock.AddComponent<engine::SpriteView>("leader_lock");
+        lock.transform().SetLocalPosition({0, -0.6f, -0.1f});
+        lock.AddComponent<engine::SpriteView>("icon_lock").SetSize({1.2f, 1.2f});
         popup.Lock = &lock;
         engine::GameObject& button = engine::GameObject::Create("ContinueButton", &root);
         button.transform().SetLocalPosition({0, -3.6f, 0});
