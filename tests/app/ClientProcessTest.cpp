@@ -145,7 +145,12 @@ TEST(ClientProcessTest, TheReadmeTapsWalkTheStartUpToTheLoginCalendar) {
     // The start-up summary names the current mission and the quests held.
     EXPECT_THAT(report, Contains("current mission: 22 The Warden (campaign 2, level 1)")) << run.output;
     EXPECT_THAT(report, Contains("quests: 1202 Fuse a card (open), 1203 Reach level 3 (claimed), 1201 Win battles "
-                                 "(finished), 1204 Master a mission (open); mega quest 7 Season 7"))
+                                 "(finished), 1204 Master a mission (open), 1002 Back to the docks (open), 1020 Arena "
+                                 "duel (open), 1021 Window shopping (open), 1022 Sharpen a card (open), 1032 "
+                                 "Yesterday's rush (open), 1023 Researcher (open), 1024 Guild spirit (open), 1025 "
+                                 "Collector (open), 1026 Elite challenger (open), 1027 Triple threat (open), 1031 "
+                                 "Sealed vault (open), 1033 Ad booster (open), 1034 Combo maker (open); mega quest 7 "
+                                 "Season 7"))
         << run.output;
 }
 

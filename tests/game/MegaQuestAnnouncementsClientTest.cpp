@@ -59,7 +59,11 @@ class MegaQuestAnnouncementsClient : public ClientFixture {
         nlohmann::ordered_json pass = {{"id", 390}, {"item_type", 2}, {"name", "Season Pass"}, {"hc", 500},
                                        {"premium_pass", true}};
         if (linked) pass["linked_bundle_id"] = 302;
-        init["store_items"].push_back(pass);
+        // In place of the fixture's own pass.
+        auto& items = init["store_items"];
+        for (auto it = items.begin(); it != items.end();)
+            it = it->value("premium_pass", false) ? items.erase(it) : it + 1;
+        items.push_back(pass);
         server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
         BootHome();
     }

@@ -84,7 +84,9 @@ TEST_F(QuestManagerClient, Startup_BothManagersHoldTheInitReplysState) {
     const AchievementManager& quests = *Managers::Achievement();
     std::vector<int> order;
     for (const auto& quest : quests.Achievements()) order.push_back(quest->ID);
-    EXPECT_EQ(order, (std::vector<int>{1202, 1203, 1201, 1204}));
+    // By order, then id.
+    EXPECT_EQ(order, (std::vector<int>{1202, 1203, 1201, 1204, 1002, 1020, 1021, 1022, 1032, 1023, 1024, 1025, 1026,
+                                       1027, 1031, 1033, 1034}));
     EXPECT_EQ(quests.GetFinishedAchievements().size(), 1u);
     EXPECT_TRUE(quests.ShowMegaQuest());
     EXPECT_EQ(quests.MegaQuest()->Id, 7);

@@ -67,6 +67,11 @@ class QuestsPopupClient : public ClientFixture {
     void Boot(const std::function<void(nlohmann::ordered_json&)>& change = {}) {
         nlohmann::ordered_json init = MergedInitJson();
         auto& quests = init["user_achievements"];
+        // The first four of the fixture's quests; the tests add the rest they need.
+        nlohmann::ordered_json first = nlohmann::ordered_json::array();
+        for (auto& quest : quests)
+            if (quest["id"] >= 1201 && quest["id"] <= 1204) first.push_back(quest);
+        quests = first;
         for (auto& quest : quests) quest["status"] = quest["id"] == 1203 ? 2 : 0;
         quests.push_back(Quest(1301, 3, 0, 1));
         nlohmann::ordered_json multi = Quest(1302, 13, 0, 0, 1);
