@@ -71,6 +71,7 @@
 #include "responses/HeaderResponses.h"
 #include "session/AppManager.h"
 #include "store/VIPPassPopup.h"
+#include "store/StoreHomeViews.h"
 #include "core/Managers.h"
 #include "ui/home/HudTemplates.h"
 // Tutorials: their analytics events and the starter packs of the last "init".
@@ -680,5 +681,11 @@ void ClientRoot::Install() {
     CardpoolPopup::SetPrizeCardOpener([](int cardID, const std::string& title, const std::string& message) {
         PopupManager* popups = Managers::Popup();
         if (auto* popup = popups ? popups->Load<PrizeCardPopup>() : nullptr) popup->Init(cardID, title, message).Show();
+    });
+    // The VIP pass offer, the VIP rank popup the rank bars open, and the home screen's store views.
+    StoreHomeViews::RegisterTemplates();
+    engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.name() != HomeSceneController::kSceneName) return;
+        if (engine::GameObject* ui = engine::GameObject::FindByPath("/UIContainer")) StoreHomeViews::AttachTo(*ui);
     });
 }
