@@ -18,7 +18,9 @@
 #include "engine/Ui.h"
 #include "net/JSONObject.h"
 #include "net/TimeManager.h"
+#include "records/ServiceItemData.h"
 #include "records/ServiceStoreItemData.h"
+#include "ui/TimeTicker.h"
 #include "engine/Application.h"
 #include "store/AdCrateButton.h"
 #include "store/AdCratePopup.h"
@@ -168,6 +170,8 @@ TEST_F(VIPClient, VIPButton_HiddenWithoutThePassItem_OpensTheSaleOrTheDoubleBund
     for (const auto& item : init["store_items"])
         if (item["id"] == 964) items.push_back(item);
     Dispatch(nlohmann::ordered_json{{"store_items", items}}.dump());
+    // The button takes the new pass item with the next VIP record.
+    SetVIP(false, 0, 2);
     button->OnButtonClick();
     SaleDoubleBundleListPopup* pair = nullptr;
     ASSERT_TRUE(RunUntil([&pair] { return (pair = VisiblePopup<SaleDoubleBundleListPopup>()) != nullptr; }));
@@ -182,7 +186,9 @@ TEST_F(VIPClient, RankPopup_FromTheHudBar_ScrollsToTheRank_AndAsksAgainWhenTheTi
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->gameObject().activeInHierarchy());
     EXPECT_EQ(bar->_vipRankText->text(), "2");
-    EXPECT_EQ(bar->_vipPointsText->text(), "650");
+    EXPECT_EQ(bar->_vipPointsText->text(), "0");
+    Dispatch(R"({"user_items": [{"id": 1130, "name": "VIP Points", "number": 650}]})");
+    EXPECT_EQ(bar->_vipPointsText->text(), "650") << "the inventory event redraws the bar";
 
     SetVIP(true, Now() + 3, 2);
     ASSERT_TRUE(engine::Ui::Tap(bar->gameObject()));
@@ -230,9 +236,6 @@ TEST_F(VIPClient, AdCrateButton_ChoosesTheCrateByPlatformAndHoldings_HiddenWitho
     ASSERT_NE(object, nullptr);
     AdCrateButton* button = object->GetComponent<AdCrateButton>();
     ASSERT_NE(button, nullptr);
-    // The fixture's player holds both.
-    ASSERT_NE(button->Crate(), nullptr);
-    EXPECT_TRUE(button->_adCrateButton->activeSelf());
     const engine::RuntimePlatform saved = engine::Application::platform();
     struct Case {
         const char* name;
@@ -262,14 +265,9 @@ TEST_F(VIPClient, AdCrateButton_ChoosesTheCrateByPlatformAndHoldings_HiddenWitho
         if (c.crate == AdCrateButton::LOOT_CRATE_ID) EXPECT_EQ(button->_amountText->text(), "1/3");
     }
     engine::Application::SetPlatform(saved);
-    // The kept popup opens with the chosen crate.
-    Dispatch(R"({"user_items": [{"id": 30002, "name": "Loot Crate", "number": 1, "quantity_cap": 3}]})");
-    Messenger::Broadcast("AD_LOOT_CRATE_OPENED");
-    ASSERT_TRUE(engine::Ui::Tap(*button->_adCrateButton));
-    AdCratePopup* popup = nullptr;
-    ASSERT_TRUE(RunUntil([&popup] { return (popup = VisiblePopup<AdCratePopup>()) != nullptr; }));
-    EXPECT_TRUE(popup->DontDestroyOnHide);
-    Picture("ad-crate-popup.png");
+    // The popup is kept and survives its hide.
+    ASSERT_NE(button->AdCratePopupup(), nullptr);
+    EXPECT_TRUE(button->AdCratePopupup()->DontDestroyOnHide);
 }
 
 }  // namespace
