@@ -73,6 +73,7 @@
 #include "responses/HeaderResponses.h"
 #include "session/AppManager.h"
 #include "store/VIPPassPopup.h"
+#include "store/StoreHomeViews.h"
 #include "core/Managers.h"
 #include "ui/home/HudTemplates.h"
 // Tutorials: their analytics events and the starter packs of the last "init".
@@ -736,4 +737,10 @@ void ClientRoot::Install() {
     });
     // Platform services: the web store, settings, the developer scene and bug reports.
     PlatformServices::Install();
+    // The VIP pass offer, the VIP rank popup the rank bars open, and the home screen's store views.
+    StoreHomeViews::RegisterTemplates();
+    engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.name() != HomeSceneController::kSceneName) return;
+        if (engine::GameObject* ui = engine::GameObject::FindByPath("/UIContainer")) StoreHomeViews::AttachTo(*ui);
+    });
 }

@@ -15,6 +15,7 @@
 #include "rewards/ItemsNeighbours.h"
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"
+#include "store/AdManager.h"
 #include "ui/DialogParts.h"
 #include "ui/PopupManager.h"
 
@@ -49,6 +50,7 @@ void AdCratePopup::OnShow() {
                                                                   : LocalizationUtil::LocalizeUI("Watch!");
     for (auto& text : ButtonTexts)
         if (text) text->SetText(label);
+    if (AdManager* ads = Managers::Ads()) ads->CheckRewardedVideo();
 }
 
 void AdCratePopup::OnAfterShow() {

@@ -13,6 +13,7 @@
 #include "records/Tutorial.h"
 #include "state/PlayerManager.h"
 #include "store/ShopItemView.h"
+#include "store/ShopItemViewVariants.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -28,8 +29,7 @@ TutorialManager* ActiveTutorial() {
 
 ShopItemView* MakeView(const std::shared_ptr<ServiceStoreItemData>& item, const StoreNavigationData& navigation,
                        engine::GameObject* parent) {
-    // Every format is presented by the base tile until its own variant exists.
-    return ShopItemView::Instantiate<ShopItemView>(item, navigation, parent);
+    return shopitemviews::Make(item, navigation, parent);
 }
 
 float ColliderWidth(const engine::GameObject& object);

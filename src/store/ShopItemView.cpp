@@ -268,11 +268,15 @@ void ShopItemView::RefreshNotificationBadge(bool forceHide) {
 }
 
 void ShopItemView::RegisterTemplate() {
-    templateparts::RegisterOnce("Prefabs/ShopItem", [](engine::GameObject& root) {
+    templateparts::RegisterOnce("Prefabs/ShopItem",
+                                [](engine::GameObject& root) { BuildTemplate(root, root.AddComponent<ShopItemView>()); });
+}
+
+void ShopItemView::BuildTemplate(engine::GameObject& root, ShopItemView& view) {
+    {
         using templateparts::Child;
         using templateparts::Tappable;
         using templateparts::Text;
-        auto& view = root.AddComponent<ShopItemView>();
         auto& background = root.AddComponent<engine::SpriteView>("quest_reward_tile");
         background.SetSize({3.0f, 4.6f});
         root.AddComponent<engine::BoxCollider>().SetSize({3.0f, 4.6f, 0});
@@ -333,5 +337,5 @@ void ShopItemView::RegisterTemplate() {
         skinner.background = &background;
         skinner.header = &nameFrame;
         view.OfferStyle = &skinner;
-    });
+    }
 }

@@ -70,6 +70,8 @@ class ShopItemView : public engine::Component {
     void Update() override;
 
     static void RegisterTemplate();
+    // The parts every tile template shares, on the view's own root object.
+    static void BuildTemplate(engine::GameObject& root, ShopItemView& view);
 
   private:
     static engine::GameObject* InstantiateObject(const std::string& path, engine::GameObject* parent);

@@ -101,7 +101,7 @@ void BuildCurrency(GameObject& root, ShopPopup& popup) {
     }
     GameObject& vip = Child("VIPRankBar", root, {-7.6f, 3.55f, 0});
     auto& rank = vip.AddComponent<VIPRankBarPlayer>();
-    rank.RankText = &Text(vip, "RankText");
+    rank._vipRankText = &Text(vip, "RankText");
     popup.vipRankBar = &rank;
 }
 

@@ -1,8 +1,6 @@
 // What the home scene asks of the store: the VIP pass item and its offer, a fresh catalogue, the
 // purchase prompt of one item, and the queued purchases.
 #include "core/Managers.h"
-#include "engine/Templates.h"
-#include "engine/UiButton.h"
 #include "records/ServiceStoreItemData.h"
 #include "records/StoreOfferContents.h"
 #include "responses/DrovakMobileService.h"
@@ -50,33 +48,4 @@ Popup* StoreManager::LoadVIPPassPopup(const std::shared_ptr<ServiceStoreItemData
     if (!popup) return nullptr;
     popup->Init(item, navigation);
     return popup;
-}
-
-VIPPassPopup& VIPPassPopup::Init(std::shared_ptr<ServiceStoreItemData> item, StoreNavigationData navigation) {
-    Popup::Init();
-    item_ = std::move(item);
-    navigation_ = std::move(navigation);
-    if (Title) Title->SetText(item_ ? item_->Name : std::string());
-    if (Description) Description->SetText(item_ ? item_->Desc : std::string());
-    if (Price) Price->SetText(item_ ? item_->DisplayPrice : std::string());
-    return *this;
-}
-
-void VIPPassPopup::RegisterTemplate() {
-    if (engine::Templates::IsRegistered(kTemplate)) return;
-    engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
-        auto& popup = root.AddComponent<VIPPassPopup>();
-        const std::pair<const char*, engine::Handle<engine::Label>*> labels[] = {
-            {"Title", &popup.Title}, {"Description", &popup.Description}, {"Price", &popup.Price}};
-        float y = 2.5f;
-        for (const auto& [name, label] : labels) {
-            engine::GameObject& object = engine::GameObject::Create(name, &root);
-            object.transform().SetLocalPosition({0, y, 0});
-            *label = &object.AddComponent<engine::Label>();
-            y -= 1.0f;
-        }
-        engine::GameObject& close = engine::GameObject::Create("CloseButton", &root);
-        close.transform().SetLocalPosition({3.5f, 2.5f, 0});
-        close.AddComponent<engine::Button>().onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
-    });
 }

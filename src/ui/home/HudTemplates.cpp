@@ -90,8 +90,10 @@ void BuildPlayerHUD(GameObject& root) {
     GameObject& vip = GameObject::Create("VIPRankBar", &root);
     vip.transform().SetLocalPosition({-0.8f, -0.6f, 0});
     auto& rank = vip.AddComponent<VIPRankBarPlayer>();
-    rank.RankText = &Text(vip, "RankText");
+    rank._vipRankText = &Text(vip, "RankText");
+    rank._vipPointsText = &Text(vip, "PointsText", {}, {0.6f, 0, 0});
     hud._vipRankBar = &rank;
+    Tappable(vip, rank, {0.8f, 0.4f});
     Tappable(root, hud, {3.0f, 1.0f});
 }
 

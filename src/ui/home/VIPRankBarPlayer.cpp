@@ -7,7 +7,13 @@
 #include "state/PlayerManager.h"
 
 void VIPRankBarPlayer::Init() {
+    if (VIPEnabled()) RefreshBaseContent();
+}
+
+void VIPRankBarPlayer::RefreshContent() {
     const PlayerManager* player = Managers::Player();
     const auto vip = player ? player->VIPUserData() : nullptr;
-    if (RankText) RankText->SetText(std::to_string(vip ? vip->Rank : 0));
+    _rank = vip ? vip->Rank : 0;
+    _vipPointsRequired = 0;
+    if (_vipPointsText) _vipPointsText->SetText(std::to_string(_vipPoints));
 }

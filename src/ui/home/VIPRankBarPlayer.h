@@ -1,13 +1,11 @@
 #pragma once
-// The player's VIP rank on the HUD. In its least form it shows the player's VIP rank number (0
-// without VIP data); the store grows the rank bar into it.
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/UiLabel.h"
+// The player's own VIP rank and points, on the HUD, in the shop's header and in the rank popup.
+#include "ui/home/VIPRankBar.h"
 
-class VIPRankBarPlayer : public engine::Component {
+class VIPRankBarPlayer : public VIPRankBar {
   public:
-    engine::Handle<engine::Label> RankText;
-
     void Init();
+
+  protected:
+    void RefreshContent() override;
 };

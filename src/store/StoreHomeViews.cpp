@@ -1,0 +1,43 @@
+#include "store/StoreHomeViews.h"
+
+#include "engine/Templates.h"
+#include "store/AdCrateButton.h"
+#include "store/MainMenuSaleItem.h"
+#include "store/VIPButton.h"
+#include "store/VIPPassPopup.h"
+#include "store/VIPRankPopup.h"
+
+namespace StoreHomeViews {
+
+void RegisterTemplates() {
+    VIPPassPopup::RegisterTemplate();
+    VIPRankPopup::RegisterTemplate();
+    HomeVIPButton::RegisterTemplate();
+    MainMenuSaleItem::RegisterTemplate();
+    AdCrateButton::RegisterTemplate();
+}
+
+void AttachTo(engine::GameObject& ui) {
+    if (ui.Find(kVIPButton)) return;
+    engine::GameObject* button = engine::Templates::Instantiate(HomeVIPButton::kTemplate, &ui);
+    if (!button) return;
+    button->SetName(kVIPButton);
+    button->transform().SetLocalPosition({8.6f, 0.1f, 0});
+    button->SetLayerRecursively(ui.layer());
+    if (engine::GameObject* crates = engine::Templates::Instantiate(AdCrateButton::kTemplate, &ui)) {
+        crates->SetName(kAdCrateButton);
+        crates->transform().SetLocalPosition({8.6f, -1.2f, 0});
+        crates->SetLayerRecursively(ui.layer());
+    }
+    // The first two main-menu offers, one above the other.
+    for (int offset = 0; offset < 2; ++offset) {
+        engine::GameObject* widget = engine::Templates::Instantiate(MainMenuSaleItem::kTemplate, &ui);
+        if (!widget) continue;
+        widget->SetName(offset == 0 ? kSaleItem1 : kSaleItem2);
+        widget->transform().SetLocalPosition({-8.4f, 1.2f - 2.2f * static_cast<float>(offset), 0});
+        widget->SetLayerRecursively(ui.layer());
+        if (auto* view = widget->GetComponent<MainMenuSaleItem>()) view->priorityOffset = offset;
+    }
+}
+
+}  // namespace StoreHomeViews
