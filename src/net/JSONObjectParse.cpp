@@ -36,6 +36,7 @@ bool EqualsIgnoreCase(std::string_view text, std::string_view lower) {
     return true;
 }
 
+#if !defined(__SSE2__)
 // Position of the next double quote or backslash at or after `from`, or the end; eight bytes at
 // a time.
 std::size_t NextStringStop(const char* text, std::size_t from, std::size_t len) {
@@ -73,6 +74,7 @@ std::size_t StringEnd(const char* text, std::size_t open, std::size_t len) {
     while (i < len && text[i] == '\\') i = NextStringStop(text, i + 2, len);
     return i;
 }
+#endif
 
 // One character of a skip: a backslash passes over the next character (in a string or not), a
 // quote opens or closes a string, and outside strings brackets count. True at the closing
@@ -93,42 +95,179 @@ inline bool SkipStep(char c, std::size_t at, std::size_t& i, std::size_t& depth,
     return false;
 }
 
+#if defined(__SSE2__)
+// The bits of 64 bytes equal to `c`.
+inline std::uint64_t Bits64(const __m128i (&v)[4], __m128i c) {
+    std::uint64_t bits = 0;
+    for (int k = 0; k < 4; ++k)
+        bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], c)))} << (16 * k);
+    return bits;
+}
+// Set bits, without the library call std::popcount becomes on a plain x86-64 target.
+inline std::size_t CountBits(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<std::size_t>((x * 0x0101010101010101ull) >> 56);
+}
+// Each bit the xor of itself and every bit below it: set from an opening quote to the character
+// before its closing quote.
+inline std::uint64_t PrefixXor(std::uint64_t x) {
+    for (int shift = 1; shift < 64; shift *= 2) x ^= x << shift;
+    return x;
+}
+// The characters a backslash passes over: the one after each backslash that is not itself passed
+// over. `carry` is set when the first character of the next 64 is passed over.
+inline std::uint64_t EscapedBits(std::uint64_t backslash, std::uint64_t& carry) {
+    constexpr std::uint64_t kEven = 0x5555555555555555ull;
+    backslash &= ~carry;
+    const std::uint64_t followsEscape = backslash << 1 | carry;
+    const std::uint64_t oddStarts = backslash & ~kEven & ~followsEscape;
+    std::uint64_t evenRuns;
+    carry = __builtin_add_overflow(oddStarts, backslash, &evenRuns) ? 1 : 0;
+    return (kEven ^ (evenRuns << 1)) & followsEscape;
+}
+#endif
+
 // The closing bracket of the object or array opening at `open`, matched as the scan matches
-// them (any closing bracket closes); `len` when the text ends first. Sixteen bytes are looked at
-// together: only quotes, backslashes and brackets are visited.
+// them (any closing bracket closes); `len` when the text ends first. Sixty-four bytes at a time:
+// escapes and strings are found from their bits, and the brackets outside strings are counted
+// one by one only where the value may end.
 std::size_t NestedEnd(const char* text, std::size_t open, std::size_t len) {
     std::size_t depth = 1;
     bool inString = false;
     std::size_t i = open + 1;
-    std::size_t chunk = i;
 #if defined(__SSE2__)
+    std::size_t chunk = i;
+    std::uint64_t escapeCarry = 0;
+    std::uint64_t stringCarry = 0;
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i slash = _mm_set1_epi8('\\');
-    const __m128i openSquare = _mm_set1_epi8('[');
-    const __m128i closeSquare = _mm_set1_epi8(']');
-    const __m128i openCurly = _mm_set1_epi8('{');
-    const __m128i closeCurly = _mm_set1_epi8('}');
-    for (; chunk + 16 <= len; chunk += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + chunk));
-        const __m128i hits = _mm_or_si128(
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, slash)),
-                         _mm_or_si128(_mm_cmpeq_epi8(v, openSquare), _mm_cmpeq_epi8(v, closeSquare))),
-            _mm_or_si128(_mm_cmpeq_epi8(v, openCurly), _mm_cmpeq_epi8(v, closeCurly)));
-        auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
-        while (mask) {
-            const std::size_t at = chunk + static_cast<std::size_t>(std::countr_zero(mask));
-            mask &= mask - 1;
-            // Passed over by a backslash.
-            if (at < i) continue;
-            if (SkipStep(text[at], at, i, depth, inString)) return at;
+    const __m128i lower = _mm_set1_epi8(0x20);
+    // '[' and '{' (and ']' and '}') differ only in 0x20.
+    const __m128i opening = _mm_set1_epi8('{');
+    const __m128i closing = _mm_set1_epi8('}');
+    for (; chunk + 64 <= len; chunk += 64) {
+        __m128i v[4], folded[4];
+        for (int k = 0; k < 4; ++k) {
+            v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + chunk + 16 * k));
+            folded[k] = _mm_or_si128(v[k], lower);
+        }
+        const std::uint64_t escaped = EscapedBits(Bits64(v, slash), escapeCarry);
+        const std::uint64_t quotes = Bits64(v, quote) & ~escaped;
+        const std::uint64_t inStrings = PrefixXor(quotes) ^ stringCarry;
+        stringCarry = static_cast<std::uint64_t>(static_cast<std::int64_t>(inStrings) >> 63);
+        const std::uint64_t outside = ~inStrings & ~escaped;
+        const std::uint64_t opens = Bits64(folded, opening) & outside;
+        const std::uint64_t closes = Bits64(folded, closing) & outside;
+        // The value cannot end in these 64 unless they close as many brackets as are open.
+        const std::size_t closed = CountBits(closes);
+        if (closed < depth) {
+            depth = depth + CountBits(opens) - closed;
+            continue;
+        }
+        std::uint64_t brackets = opens | closes;
+        while (brackets) {
+            const int bit = std::countr_zero(brackets);
+            brackets &= brackets - 1;
+            if (opens >> bit & 1) {
+                ++depth;
+            } else if (--depth == 0) {
+                return chunk + static_cast<std::size_t>(bit);
+            }
         }
     }
+    inString = stringCarry != 0;
+    i = chunk + escapeCarry;
 #endif
-    for (i = std::max(i, chunk); i < len;) {
+    for (; i < len;) {
         if (SkipStep(text[i], i, i, depth, inString)) return i - 1;
     }
     return len;
 }
+
+// The characters the scan acts on, in order: brackets, colons and commas outside strings and not
+// passed over by a backslash.
+class ScanStops {
+  public:
+    ScanStops(const char* text, std::size_t len) : text_(text), len_(len) {}
+
+    // Goes on from `at`, outside any string.
+    void Restart(std::size_t at) {
+        next_ = at;
+#if defined(__SSE2__)
+        bits_ = 0;
+        escapeCarry_ = 0;
+        stringCarry_ = 0;
+#endif
+    }
+
+    // The next stop, or the end.
+    std::size_t Next() {
+#if defined(__SSE2__)
+        while (bits_ == 0) {
+            if (next_ >= len_) return len_;
+            Load();
+        }
+        const auto bit = static_cast<std::size_t>(std::countr_zero(bits_));
+        bits_ &= bits_ - 1;
+        return block_ + bit;
+#else
+        while (next_ < len_) {
+            const std::size_t at = next_;
+            const char c = text_[at];
+            if (kPlain[static_cast<unsigned char>(c)]) {
+                ++next_;
+            } else if (c == '\\') {
+                next_ = at + 2;
+            } else if (c == '"') {
+                // Inside a string only a backslash or the closing quote matter.
+                next_ = StringEnd(text_, at, len_) + 1;
+            } else {
+                next_ = at + 1;
+                return at;
+            }
+        }
+        return len_;
+#endif
+    }
+
+  private:
+#if defined(__SSE2__)
+    // The stops of the 64 bytes from `next_`; past the end, spaces.
+    void Load() {
+        block_ = next_;
+        next_ += 64;
+        const char* p = text_ + block_;
+        alignas(16) char padded[64];
+        if (block_ + 64 > len_) {
+            std::memset(padded, ' ', sizeof padded);
+            std::memcpy(padded, p, len_ - block_);
+            p = padded;
+        }
+        __m128i v[4], folded[4];
+        const __m128i lower = _mm_set1_epi8(0x20);
+        for (int k = 0; k < 4; ++k) {
+            v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            folded[k] = _mm_or_si128(v[k], lower);
+        }
+        const std::uint64_t escaped = EscapedBits(Bits64(v, _mm_set1_epi8('\\')), escapeCarry_);
+        const std::uint64_t inStrings = PrefixXor(Bits64(v, _mm_set1_epi8('"')) & ~escaped) ^ stringCarry_;
+        stringCarry_ = static_cast<std::uint64_t>(static_cast<std::int64_t>(inStrings) >> 63);
+        bits_ = (Bits64(folded, _mm_set1_epi8('{')) | Bits64(folded, _mm_set1_epi8('}')) |
+                 Bits64(v, _mm_set1_epi8(':')) | Bits64(v, _mm_set1_epi8(','))) &
+                ~inStrings & ~escaped;
+    }
+
+    std::uint64_t bits_ = 0;
+    std::uint64_t escapeCarry_ = 0;
+    std::uint64_t stringCarry_ = 0;
+    std::size_t block_ = 0;
+#endif
+    const char* text_;
+    std::size_t len_;
+    std::size_t next_ = 0;
+};
 
 }  // namespace
 
@@ -227,32 +366,25 @@ JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uin
     const char* text = view.data();
     const std::size_t len = view.size();
     frames.push_back({0, 0, 0, 0, JSONArena::kNoRef, isObject, false, true, false});
-    std::size_t i = 1;
+    ScanStops stops(text, len);
+    stops.Restart(1);
     bool ended = false;
     while (!ended) {
-        // Between the characters that mean something, nothing happens.
-        while (i < len && kPlain[static_cast<unsigned char>(text[i])]) ++i;
+        const std::size_t i = stops.Next();
         if (i >= len) break;
         const char c = text[i];
         switch (c) {
-            case '\\':
-                i += 2;
-                continue;
-            case '"':
-                // Inside a string only a backslash or the closing quote matter.
-                i = StringEnd(text, i, len);
-                break;
             case '[':
             case '{':
                 if (shallow && frames.size() == 1) {
                     Frame& f = frames.back();
                     const std::size_t close = NestedEnd(text, i, len);
                     if (close >= len) {
-                        i = len;
-                        continue;
+                        ended = true;
+                        break;
                     }
                     f.valueNested = true;
-                    i = close;
+                    stops.Restart(close + 1);
                     break;
                 }
                 frames.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i), 0,
@@ -307,7 +439,6 @@ JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uin
                 break;
             }
         }
-        ++i;
     }
     // Objects and arrays still open at the end of the text make no children.
     const std::size_t own = frames.size() > 1 ? frames[1].firstChild : children.size();

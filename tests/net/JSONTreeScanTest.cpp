@@ -137,6 +137,29 @@ TEST_F(JSONTreeScanTest, ReplyScan_PassesOverNestedValuesAsTheirOwnScansEndThem)
     }
 }
 
+// The scans look at 64 bytes at a time: runs of backslashes, quotes and brackets at every
+// place of such a block, and strings open across two blocks, read as they would one by one.
+TEST_F(JSONTreeScanTest, BackslashRunsAndStringsAtEveryPlaceOfABlock_ReadTheSame) {
+    for (int run = 0; run <= 5; ++run) {
+        // An odd run escapes the quote after it: the string goes on over brackets to the next quote.
+        const std::string tail = std::string(static_cast<std::size_t>(run), '\\') + (run % 2 ? "\"]}[\"" : "\"");
+        for (std::size_t pad = 0; pad <= 130; ++pad) {
+            const std::string text = "{\"a\":{\"s\":\"" + std::string(pad, 'x') + tail + ",\"t\":[1,{\"u\":\"]\"}]},\"b\":2}";
+            SCOPED_TRACE(text);
+            JSONObjectPtr lazy = JSONObject::FromText(text, false);
+            ASSERT_NE(lazy->GetField("b"), nullptr);
+            EXPECT_EQ(lazy->GetField("b")->IntValue(), 2);
+            JSONObjectPtr whole = JSONObject::FromText(text, true);
+            ASSERT_NE(whole->GetField("a"), nullptr);
+            ASSERT_NE(whole->GetField("a")->GetField("t"), nullptr);
+            EXPECT_EQ(whole->GetField("a")->GetField("t")->numChildren(), 2);
+            EXPECT_EQ(whole->GetField("a")->GetField("s")->baseString().size(), pad + tail.size() + 1);
+            ExpectReplyReadsAsNestedValue(text);
+            ExpectNestedReadsAsOwnText(text);
+        }
+    }
+}
+
 TEST_F(JSONTreeScanTest, NestedNameThatCannotBeCut_IsReportedAtThatValuesFirstRead) {
     JSONObjectPtr root = JSONObject::FromText(R"({"ok":1,"bad":{:1,"b":2}})", false);
     EXPECT_EQ(root->GetField("ok")->IntValue(), 1);
