@@ -348,6 +348,7 @@ CardInfoPopup* CardScrollerViewNew::InfoPopup() {
     popup->ShowUpgrade = ShowUpgrade;
     popup->CardScrollerView = this;
     _InfoPopup = popup;
+    if (OnInfoPopupLoaded) OnInfoPopupLoaded(*popup);
     return popup;
 }
 

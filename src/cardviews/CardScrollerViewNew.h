@@ -101,6 +101,8 @@ class CardScrollerViewNew : public engine::Component {
     void touchEnabled(bool enabled);
     // Loaded on first use and kept while hidden; null without a popup manager or template.
     CardInfoPopup* InfoPopup();
+    // Called once, when the details popup has just been loaded.
+    std::function<void(CardInfoPopup&)> OnInfoPopupLoaded;
 
     // The re-lay; a re-lay of an inactive strip is skipped with a warning.
     void Refresh();

@@ -226,7 +226,7 @@ class DeckEditorPopup : public EditDeckPopup {
     engine::Routine StartUpgradeTutorialPart2();
     // True when a held mythic fragment started the mythics tutorial.
     bool TriggerMythicsTutorialOnFragments();
-    void HookDetailPopup(CardScrollerViewNew& strip);
+    void HookDetailPopup(CardInfoPopup& details);
     void ShowArchiveOn(int tab);
     void SortLibrary();
     int CurrentDeckSize() const;

@@ -106,14 +106,19 @@ void DeckEditorPopup::ListenToCardEvents() {
         if (popups && popups->openPopupCount() > 0) return;
         UpdateMythicsScroller(false);
     });
+    // Hooked as each strip loads its details, so that nothing is loaded before a tap asks for it.
+    engine::Handle<DeckEditorPopup> self(this);
+    for (CardScrollerViewNew* strip : {LibraryScroller.get(), DeckScroller.get(), MythicsScroller.get()})
+        if (strip && !strip->OnInfoPopupLoaded)
+            strip->OnInfoPopupLoaded = [self](CardInfoPopup& details) {
+                if (self) self->HookDetailPopup(details);
+            };
 }
 
-void DeckEditorPopup::HookDetailPopup(CardScrollerViewNew& strip) {
-    CardInfoPopup* details = strip.InfoPopup();
-    if (!details) return;
+void DeckEditorPopup::HookDetailPopup(CardInfoPopup& details) {
     engine::Handle<DeckEditorPopup> self(this);
     // An upgrade started from the details always acts on a saved deck.
-    details->OnAfterShowEvent.push_back([self](Popup& shown) {
+    details.OnAfterShowEvent.push_back([self](Popup& shown) {
         if (!self) return;
         shown.IsTouchEnabled(false);
         engine::Handle<Popup> popup(&shown);

@@ -375,6 +375,14 @@ void ClientRoot::Install() {
     PlayerProfilePopup::RegisterTemplate();
     static PlayerProfilePopupSources profileSources;
     IPlayerProfileSources::SetCurrent(&profileSources);
+    // The profile's archive buttons open the collection archive on its cards or combos tab.
+    PlayerProfilePopupSources::SetArchiveOpener([](int tab) {
+        PopupManager* popups = Managers::Popup();
+        CardArchivePopup* archive = popups ? popups->Load<CardArchivePopup>() : nullptr;
+        if (!archive) return;
+        archive->Init(static_cast<CardArchivePopup::Tab>(tab));
+        archive->Show();
+    });
     // The suggestion of a next step after a battle, opened by the screen the battle returns to.
     PostBattleSuggestionPopup::RegisterTemplate();
     HomeSceneController::SetStoredRewardPopup([](std::shared_ptr<ServiceRewardData> reward, const std::string& title) {

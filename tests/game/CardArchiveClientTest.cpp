@@ -13,6 +13,7 @@
 #include "engine/Lifetime.h"
 #include "rewards/RewardPopup.h"
 #include "state/CardManager.h"
+#include "ui/PlayerProfilePopup.h"
 
 namespace {
 
@@ -237,6 +238,35 @@ TEST_F(CardArchiveClient, BuyBackSwitchedOff_HidesItsTab_AndItsTabListsNothingNe
     archive->OnTabChange(CardArchivePopup::Tab::Buyback);
     EXPECT_EQ(Names(archive->Cards()), before);
     EXPECT_EQ(archive->_text->text(), text);
+}
+
+TEST_F(CardArchiveClient, TheProfilesArchiveButtonsOpenItOnTheCardsAndCombosTabs) {
+    BootHome();
+    const std::pair<engine::Handle<engine::GameObject> PlayerProfilePopup::*, CardArchivePopup::Tab> cases[] = {
+        {&PlayerProfilePopup::_cardArchiveButton, CardArchivePopup::Tab::Card},
+        {&PlayerProfilePopup::_comboArchiveButton, CardArchivePopup::Tab::Combos}};
+    for (const auto& [button, tab] : cases) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        server_->ClearRequests();
+        PlayerProfilePopup* profile = Managers::Popup()->Load<PlayerProfilePopup>();
+        ASSERT_NE(profile, nullptr);
+        profile->Init(0);
+        profile->Show();
+        ASSERT_TRUE(RunUntil([profile] { return profile->State == Popup::TState::Visible; }));
+        ASSERT_TRUE((profile->*button)->GetComponent<engine::Button>()->Click());
+        CardArchivePopup* archive = nullptr;
+        ASSERT_TRUE(RunUntil([&archive] {
+            archive = Visible<CardArchivePopup>();
+            return archive && archive->CardsLoaded() && archive->State == Popup::TState::Visible;
+        }));
+        EXPECT_EQ(archive->CurrentTab(), tab);
+        EXPECT_EQ(server_->RequestsFor("getDiscoveredCards").size(), 1u);
+        EXPECT_FALSE(archive->Cards().empty());
+        archive->Hide();
+        ASSERT_TRUE(RunUntil([] { return Visible<CardArchivePopup>() == nullptr; }));
+        profile->Hide();
+        ASSERT_TRUE(RunUntil([] { return Visible<PlayerProfilePopup>() == nullptr; }));
+    }
 }
 
 }  // namespace

@@ -411,3 +411,38 @@ TEST_F(DeckTutorialClient, ATutorialsStartSavesAndItsEndGivesTouchBack) {
 }
 
 }  // namespace
+
+TEST_F(DeckTabsClient, ADetailPopupShownSavesTheDeckFirst_TouchBackOnceSaved) {
+    BootHome();
+    DeckEditorPopup* editor = Open();
+    ASSERT_NE(editor, nullptr);
+    struct Case {
+        const char* name;
+        bool change;
+        CardScrollerViewNew* strip;
+    };
+    const Case cases[] = {{"library after a change", true, editor->LibraryScroller.get()},
+                          {"deck without a change", false, editor->DeckScroller.get()},
+                          {"mythics after a change", true, editor->MythicsScroller.get()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.change) {
+            ASSERT_TRUE(Lists(*editor->DeckScroller, kDeckCard) ? editor->MoveToLibrary(kDeckCard)
+                                                               : editor->MoveToDeck(kDeckCard));
+            ASSERT_TRUE(Landed());
+        }
+        ASSERT_EQ(editor->HasUnsavedDeckChanges(), c.change);
+        server_->ClearRequests();
+        ASSERT_GT(c.strip->Count(), 0);
+        CardInfoPopup* details = c.strip->InfoPopup();
+        ASSERT_NE(details, nullptr);
+        details->Init(c.strip->GetAllCardsData(), 0, nullptr, std::nullopt, std::nullopt, false);
+        details->Show();
+        ASSERT_TRUE(RunUntil([&] { return details->State == Popup::TState::Visible; }));
+        ASSERT_TRUE(RunUntil([&] { return details->IsTouchEnabled(); }));
+        EXPECT_EQ(server_->RequestsFor("setDeckUnits").size(), c.change ? 1u : 0u);
+        EXPECT_FALSE(editor->HasUnsavedDeckChanges());
+        details->Hide();
+        ASSERT_TRUE(RunUntil([&] { return details->State == Popup::TState::Hidden; }));
+    }
+}
