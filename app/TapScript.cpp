@@ -6,6 +6,9 @@
 #include "ui/ScreenManager.h"
 #include "ui/TScreenNames.h"
 
+#include <exception>
+#include <string_view>
+
 TapScript::TapScript(std::vector<std::string> paths, Writer writer)
     : paths_(std::move(paths)), writer_(std::move(writer)) {}
 
@@ -26,6 +29,19 @@ void TapScript::Poll() {
         const std::string name = path.substr(std::string(kShotPrefix).size());
         if (shooter_) shooter_(name);
         writer_("picture: " + name);
+        ++next_;
+        return;
+    }
+    if (path.starts_with(kWaitPrefix)) {
+        int frames = 0;
+        try {
+            frames = std::stoi(path.substr(std::string_view(kWaitPrefix).size()));
+        } catch (const std::exception&) {
+            writer_("not a frame count: " + path);
+        }
+        if (++waited_ < frames) return;
+        waited_ = 0;
+        writer_("waited: " + path.substr(std::string_view(kWaitPrefix).size()) + " frames");
         ++next_;
         return;
     }
@@ -55,6 +71,7 @@ void TapScript::Poll() {
 bool TapScript::NextShown() const {
     if (Done()) return false;
     const std::string& path = paths_[next_];
-    if (path.rfind(kShotPrefix, 0) == 0 || path.starts_with(kNavigatePrefix)) return true;
+    if (path.rfind(kShotPrefix, 0) == 0 || path.starts_with(kNavigatePrefix) || path.starts_with(kWaitPrefix))
+        return true;
     return path == kBackKey || engine::Ui::IsShown(path);
 }

@@ -19,6 +19,9 @@ class TapScript {
     void SetShooter(Shooter shooter) { shooter_ = std::move(shooter); }
     // "@go:" and a screen's name ("@go:Shop") navigates to that screen, as no button does.
     static constexpr const char* kNavigatePrefix = "@go:";
+    // "@wait N": N frames pass before the next tap, for what builds over frames (a strip loading
+    // its art) to show in the next picture.
+    static constexpr const char* kWaitPrefix = "@wait ";
 
     TapScript(std::vector<std::string> paths, Writer writer);
 
@@ -34,4 +37,5 @@ class TapScript {
 
     Writer writer_;
     std::size_t next_ = 0;
+    int waited_ = 0;
 };

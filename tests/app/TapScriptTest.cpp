@@ -112,4 +112,23 @@ TEST_F(TapScriptTest, Shot_AskedInItsTurn_WithItsName) {
     EXPECT_TRUE(taps.Done());
 }
 
+// "@wait N" lets exactly N polls pass before the tap after it, whatever is shown meanwhile.
+TEST_F(TapScriptTest, Wait_LetsItsFramesPassBeforeTheNextTap) {
+    std::vector<std::string> clicks;
+    AddButton("First", clicks);
+    TapScript taps({"@wait 3", "/First", "@wait x"}, [this](const std::string& line) { lines.push_back(line); });
+    EXPECT_TRUE(taps.NextShown()) << "a wait needs no object";
+    for (int poll = 0; poll < 3; ++poll) {
+        EXPECT_TRUE(clicks.empty()) << poll;
+        taps.Poll();
+    }
+    taps.Poll();
+    EXPECT_EQ(clicks, std::vector<std::string>{"First"});
+    // Not a count: said so, and the list goes on.
+    taps.Poll();
+    EXPECT_EQ(lines, (std::vector<std::string>{"waited: 3 frames", "tap: /First", "not a frame count: @wait x",
+                                               "waited: x frames"}));
+    EXPECT_TRUE(taps.Done());
+}
+
 }  // namespace

@@ -263,7 +263,7 @@ TEST_F(StoreTabsClient, Adventure_ListsCompletedCampaignsWithOffers_LimitedFirst
     EXPECT_TRUE(Active(tab->timerObject));
     EXPECT_FALSE(Active(tab->previousButton));
     EXPECT_TRUE(Active(tab->nextButton));
-    EXPECT_EQ(tab->campaignNameText->text().rfind("adventure_track_name_classic ", 0), 0u) << tab->campaignNameText->text();
+    EXPECT_EQ(tab->campaignNameText->text().rfind("Classic Adventure ", 0), 0u) << tab->campaignNameText->text();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(AdventureTab::kCountPref, -1), 2);
     Picture("ShopPopup-AdventureTab.png");
     tab->ShiftRight();

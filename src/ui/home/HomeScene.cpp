@@ -252,7 +252,9 @@ void BuildScene(engine::Scene&) {
             for (const char* name : {"SlotMachineAdPullButton", "SlotMachineFreePullButton"}) {
                 GameObject& pull = Child(name, container, slot->transform().localPosition());
                 pull.AddComponent<engine::SpriteView>(name);
-                pull.AddComponent<engine::Button>();
+                pull.AddComponent<engine::Button>().SetSize({0.8f, 0.8f});
+                // Either pull button opens the machine, where the pull itself is chosen.
+                Bind(&pull, home, &HomeSceneController::ShowSlotMachinePopup);
                 pull.SetActive(false);
                 (std::string_view(name) == "SlotMachineAdPullButton" ? home._slotMachineAdPullButton
                                                                      : home._slotMachineFreePullButton) = &pull;
