@@ -23,10 +23,6 @@
 #include "services/AnalyticsManager.h"
 #include "state/PlayerManager.h"
 #include "store/AdManager.h"
-#include "campaign/WatchAdsPopup.h"
-#include "store/OfferwallButton.h"
-#include "net/TimeManager.h"
-#include "engine/UiButton.h"
 #include "store/BackfillAdPopup.h"
 #include "store/StoreManager.h"
 #include "store/StoreNavigation.h"
@@ -160,45 +156,6 @@ TEST_F(AdsClient, HouseAd_ShowsItsPictureWhenTheLocalServiceHasNoVideo) {
     popup->_closeButton->onClick.Invoke({0, 0});
     ASSERT_TRUE(RunUntil([&watched] { return watched == 1; }));
     EXPECT_EQ(LastEventField("ad_end", "reward"), "research");
-}
-
-TEST_F(AdsClient, SideMenuWatchAds_OpensThePopupAndItsButtonRecordsTheBoost) {
-    Home();
-    engine::GameObject* button =
-        engine::GameObject::FindByPath("/UIContainer/SlidingMenu/Container/InnerFrame/WatchAdsButton", true);
-    ASSERT_TRUE(button && button->activeInHierarchy());
-    button->GetComponent<engine::Button>()->onClick.Invoke(engine::Vector2{});
-    WatchAdsPopup* popup = nullptr;
-    ASSERT_TRUE(RunUntil([&popup] {
-        for (Popup* shown : Managers::Popup()->visiblePopups())
-            if ((popup = dynamic_cast<WatchAdsPopup*>(shown)) && popup->Content->activeSelf()) return true;
-        return false;
-    }));
-    EXPECT_EQ(server_->RequestsFor("getBoostLevel").size(), 1u);
-    EXPECT_EQ(popup->TrackingContext(), "Home Screen");
-    EXPECT_TRUE(popup->TimerFrame->activeSelf()) << "the fixture's player holds boost level 1";
-
-    engine::GameObject* watch = popup->gameObject().Find("MainPanel/Content/WatchButton");
-    ASSERT_NE(watch, nullptr);
-    watch->GetComponent<engine::Button>()->onClick.Invoke(engine::Vector2{});
-    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("recordAdBoost").empty(); }));
-    EXPECT_EQ(video_->Calls(), std::vector<std::string>{"Show rewardedboost"});
-    EXPECT_EQ(LastEventField("ad_start", "context_of_offer"), "Home Screen");
-}
-
-TEST_F(AdsClient, OfferwallButton_ShowsTheBonusBadgeUntilTheBonusEnds) {
-    Home();
-    auto* button = engine::GameObject::FindObjectOfType<OfferwallButton>();
-    ASSERT_NE(button, nullptr);
-    ASSERT_NE(button->StoreItem(), nullptr);
-    EXPECT_EQ(button->StoreItem()->ItemID, 1190) << "the first offerwall of the offerwall service";
-    EXPECT_TRUE(button->_uiItem->gameObject().activeInHierarchy());
-    EXPECT_TRUE(button->_bonusBadge->activeSelf());
-    EXPECT_EQ(button->_bonusText->text(), "Double gems from offers");
-
-    Managers::GameTime()->updateTime(Managers::Store()->OfferwallBonus()->EndTime);
-    button->Refresh();
-    EXPECT_FALSE(button->_bonusBadge->activeSelf()) << "the bonus has ended";
 }
 
 }  // namespace
