@@ -160,6 +160,9 @@
 // The quests popup: its rows, tabs and their "nav_actions" events; the ad-boost quests' popup.
 #include "campaign/QuestsPopup.h"
 #include "campaign/WatchAdsPopup.h"
+#include "campaign/LootBoosterPopup.h"
+#include "store/OfferwallButton.h"
+#include "ui/home/WatchAdsLootBoosterController.h"
 #include "campaign/QuestMarkers.h"
 #include "campaign/MegaQuestHomeButtons.h"
 #include "ui/ShopPopup.h"
@@ -473,6 +476,29 @@ void ClientRoot::Install() {
     // The quests popup: its rows, tabs and their "nav_actions" events; the ad-boost quests' popup.
     QuestsPopup::RegisterTemplate();
     WatchAdsPopup::RegisterTemplate();
+    // The side menu's ad boost popups, loaded on first use and kept after hiding.
+    LootBoosterPopup::RegisterTemplate();
+    WatchAdsLootBoosterController::SetPopupLoaders(
+        [](const std::string& context) -> Popup* {
+            PopupManager* popups = Managers::Popup();
+            WatchAdsPopup* popup = popups ? popups->Load<WatchAdsPopup>() : nullptr;
+            if (!popup) return nullptr;
+            popup->DontDestroyOnHide = true;
+            return &popup->Init(context, std::nullopt);
+        },
+        [](const std::string& context) -> Popup* {
+            PopupManager* popups = Managers::Popup();
+            LootBoosterPopup* popup = popups ? popups->Load<LootBoosterPopup>() : nullptr;
+            if (!popup) return nullptr;
+            popup->DontDestroyOnHide = true;
+            return &popup->Init(context);
+        });
+    // The home screen's offerwall button, beside its other offers.
+    engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.name() != HomeSceneController::kSceneName) return;
+        if (engine::GameObject* ui = engine::GameObject::FindByPath("/UIContainer"))
+            OfferwallButton::Build(*ui, {8.9f, 0.9f, 0});
+    });
     QuestsPopup::SetBasicEventSender([](const std::string& name, const AnalyticsArgs& args) {
         if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, args);
     });

@@ -1,4 +1,5 @@
 #include "store/ShopItemView.h"
+#include "store/AdWatchCostView.h"
 
 #include <algorithm>
 #include <exception>
@@ -108,6 +109,8 @@ void ShopItemView::Init(std::shared_ptr<ServiceStoreItemData> item, const StoreN
     }
     if (ItemDescription) ItemDescription->SetText(model.Desc);
     if (AdDisplay) AdDisplay->SetActive(model.IsAdWatch);
+    if (AdWatchCostView* adCost = model.IsAdWatch && AdDisplay ? AdDisplay->GetComponent<AdWatchCostView>() : nullptr)
+        adCost->Init(Model);
     if (CostDisplay) {
         CostDisplay->gameObject().SetActive(!model.IsAdWatch);
         if (!model.IsAdWatch) CostDisplay->ShowCost(model);
@@ -312,7 +315,7 @@ void ShopItemView::BuildTemplate(engine::GameObject& root, ShopItemView& view) {
         engine::GameObject& cost = Child("CostDisplay", buy, {0, 0, -0.01f});
         view.CostDisplay = &ShopCostDisplay::AddTo<ShopItemCostDisplay>(cost);
         engine::GameObject& ad = Child("AdDisplay", buy, {0, 0, -0.01f});
-        Text(ad, "Label", "Watch");
+        AdWatchCostView::AddTo(ad);
         ad.SetActive(false);
         view.AdDisplay = ad.handle();
         engine::GameObject& info = Child("InfoButton", root, {1.2f, 1.3f, -0.02f});

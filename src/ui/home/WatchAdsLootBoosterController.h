@@ -1,20 +1,45 @@
 #pragma once
 // The side menu's ad button pair: the watch-ads button where the build shows ads, the loot
-// booster button everywhere else.
+// booster button everywhere else. Each opens its popup, loaded on first use and kept; the bar
+// shows the boost level out of 3.
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 
+class Popup;
+
 class WatchAdsLootBoosterController : public engine::Component {
   public:
     engine::Handle<engine::GameObject> WatchAdsButton;
     engine::Handle<engine::GameObject> LootBoosterButton;
 
+    // The two popups come from the folder that builds them: loaded and initialised with the
+    // context, unshown.
+    using Loader = std::function<Popup*(const std::string& trackingContext)>;
+    static void SetPopupLoaders(Loader watchAds, Loader lootBooster);
+
+    void Awake() override;
+    void OnDestroy() override;
     void Init(const std::string& origin);
     const std::string& Origin() const { return origin_; }
 
+    void ShowWatchAdsPopup();
+    void ShowLootBoosterPopup();
+    void UpdateProgress();
+    float Maximum() const { return maximum_; }
+    float Value() const { return value_; }
+
   private:
+    Popup* WatchAds();
+    Popup* LootBooster();
+
     std::string origin_;
+    bool listening_ = false;
+    float maximum_ = 3;
+    float value_ = 0;
+    engine::Handle<Popup> watchAdsPopup_;
+    engine::Handle<Popup> lootBoosterPopup_;
 };

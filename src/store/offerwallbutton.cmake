@@ -1,0 +1,2 @@
+# The home screen's offerwall button.
+list(APPEND FOLDER_SOURCES OfferwallButton.cpp)
