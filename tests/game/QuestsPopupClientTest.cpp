@@ -38,6 +38,7 @@
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
 #include "records/ServiceAchievementData.h"
+#include "services/AnalyticsManager.h"
 #include "support/TempDir.h"
 #include "ui/CharacterSpeechPopup.h"
 #include "ui/PopupManager.h"
@@ -187,6 +188,16 @@ TEST_F(QuestsPopupClient, Lists_TabChosenOnOpening_RowsPerTab_Pictures) {
     EXPECT_TRUE(popup._rewardsView->gameObject().activeInHierarchy());
     EXPECT_FALSE(popup._questsView->gameObject().activeInHierarchy());
     Picture("QuestsPopup-Rewards.png");
+
+    // Every tab tap reached the analytics manager as "nav_actions", in the order tapped.
+    std::vector<std::string> navTabs;
+    for (const auto& event : Managers::Analytics()->SentBasicEvents()) {
+        if (event.name != "nav_actions" || std::get<std::string>(event.args.at("nav_element_name")) != "quests_popup")
+            continue;
+        EXPECT_EQ(std::get<std::string>(event.args.at("result")), "Navigate");
+        navTabs.push_back(std::get<std::string>(event.args.at("sub_nav_element_name")));
+    }
+    EXPECT_EQ(navTabs, (std::vector<std::string>{"Daily", "Gameplay", "All", "Rewards"}));
     Close(popup);
 
     // Highlighted quests choose their tab; a quest in no list (a part) opens All.
