@@ -493,6 +493,7 @@ void PvPLeaderboardPopup::OnLeaderRewardClicked(LeaderIsland& island) {
     LeaderInfoPopup* popup = InfoPopup();
     if (!popup || !island.model()) return;
     popup->ShowLevel = true;
+    popup->ShowXPProgress = true;
     popup->Init(std::make_shared<ServiceCardData>(island.model()->ID, island.level(), 0, 0, false), &island.gameObject());
     popup->Show();
 }
