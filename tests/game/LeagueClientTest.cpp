@@ -165,6 +165,7 @@ TEST_F(League, Rankings_SkipRankZero_MarkThePlayer_TheOwnRowOrTheUnrankedMessage
         EXPECT_TRUE(popup._rankingsPanel->activeSelf());
         EXPECT_EQ(popup.PlayerEntry()->gameObject().activeSelf(), c.ownRow);
         EXPECT_EQ(popup._unrankedText->gameObject().activeSelf(), !c.ownRow);
+        EXPECT_EQ(popup._unrankedText->text(), "Finish Tier 6 to join the rankings!") << "the top league's level minus 1";
         if (c.ownRow) {
             EXPECT_EQ(popup.PlayerEntry()->PlayerRankText->text(), "#1");
             EXPECT_FALSE(popup.PlayerEntry()->Tappable()) << "the own row opens nothing";
