@@ -2,6 +2,7 @@
 
 #include "app/EventsReport.h"
 #include "app/GuildReport.h"
+#include "app/HeroesReport.h"
 #include "campaign/AchievementManager.h"
 #include "campaign/MissionManager.h"
 #include "core/Managers.h"
@@ -149,5 +150,6 @@ std::vector<std::string> StartupReport::PlayerSummary() {
     if (const AchievementManager* quests = Managers::Achievement()) lines.push_back(QuestSummary(*quests));
     for (std::string& line : EventsReport::Lines()) lines.push_back(std::move(line));
     for (std::string& line : GuildReport::Lines()) lines.push_back(std::move(line));
+    for (std::string& line : HeroesReport::Lines()) lines.push_back(std::move(line));
     return lines;
 }

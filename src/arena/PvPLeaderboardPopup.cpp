@@ -85,7 +85,7 @@ PvPLeaderboardPopup& PvPLeaderboardPopup::Init(bool updatePlayer) {
     ArenaManager* arena = Managers::Arena();
     const auto platinum = arena ? arena->GetPlatinumRank() : nullptr;
     if (platinum && _unrankedText)
-        _unrankedText->SetText(ReplaceFirst(LocalizationUtil::LocalizeMessage("Finish Rank Message"), "{0}",
+        _unrankedText->SetText(ReplaceFirst(LocalizationUtil::LocalizeMessage("Finish Tier {0} to join the rankings!", "Finish Rank Message"), "{0}",
                                             std::to_string(platinum->Id - 1)));
     const std::string tabText = LocalizationUtil::LocalizeUI(Record().SFCRank < 0 ? "Rewards" : "Ranks");
     for (const auto& text : _milestonesPanelTabTexts)
@@ -493,6 +493,7 @@ void PvPLeaderboardPopup::OnLeaderRewardClicked(LeaderIsland& island) {
     LeaderInfoPopup* popup = InfoPopup();
     if (!popup || !island.model()) return;
     popup->ShowLevel = true;
+    popup->ShowXPProgress = true;
     popup->Init(std::make_shared<ServiceCardData>(island.model()->ID, island.level(), 0, 0, false), &island.gameObject());
     popup->Show();
 }

@@ -179,6 +179,18 @@ void PlayerProfilePopup::OnPlayerUpdate() {
     ShowGuild();
     ShowDeckTab();
     ShowRankingsTab();
+    LayoutTabs();
+}
+
+void PlayerProfilePopup::LayoutTabs() {
+    if (!TabSizer || !TabButtons[0]) return;
+    if (!_firstTabAt) _firstTabAt = TabButtons[0]->transform().localPosition();
+    engine::Vector3 at = *_firstTabAt;
+    for (const auto& button : TabButtons) {
+        if (!button || !button->activeSelf()) continue;
+        button->transform().SetLocalPosition(at);
+        at.x += kTabSpacing;
+    }
 }
 
 void PlayerProfilePopup::ShowTopSkills() {

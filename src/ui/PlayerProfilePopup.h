@@ -42,6 +42,9 @@ class PlayerProfilePopup : public Popup {
 
     engine::Handle<engine::GameObject> Loading;
     engine::Handle<engine::GameObject> Content;
+    // The tab buttons' row: the shown buttons are laid out side by side, from the first's place.
+    engine::Handle<engine::GameObject> TabSizer;
+    static constexpr float kTabSpacing = 3.2f;
     std::array<engine::Handle<engine::GameObject>, kTabs> TabButtons;
     std::vector<engine::Handle<engine::GameObject>> ProfileElements, DeckElements, RankingsElements;
     // Profile.
@@ -119,6 +122,7 @@ class PlayerProfilePopup : public Popup {
     void ShowRankingsTab();
     void ShowDeck(const ServiceDeckData& deck);
     void BuildDropdown();
+    void LayoutTabs();
 
     std::shared_ptr<const ServiceUserData> _userData;
     PlayerPvpData _pvpData;
@@ -136,4 +140,5 @@ class PlayerProfilePopup : public Popup {
     std::vector<std::string> _deckOptions;
     int _dropdownValue = -1;
     std::vector<engine::Handle<engine::GameObject>> _allElements;
+    std::optional<engine::Vector3> _firstTabAt;
 };

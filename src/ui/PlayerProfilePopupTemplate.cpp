@@ -104,9 +104,10 @@ void Build(GameObject& root) {
     auto& popup = root.AddComponent<PlayerProfilePopup>();
     root.AddComponent<engine::SpriteView>("dialog_blue").SetSize(kPanel);
     GameObject& tabs = Child("TabSizer", root, {0, 3.2f, -0.1f});
+    popup.TabSizer = &tabs;
     const char* names[PlayerProfilePopup::kTabs] = {"Profile", "Deck", "Rankings"};
     for (int i = 0; i < PlayerProfilePopup::kTabs; ++i) {
-        GameObject& tab = Box(("Tab" + std::to_string(i)).c_str(), tabs, {-3.2f + 3.2f * i, 0, 0}, kTab, "btn_blue");
+        GameObject& tab = Box(("Tab" + std::to_string(i)).c_str(), tabs, {-3.2f + PlayerProfilePopup::kTabSpacing * i, 0, 0}, kTab, "btn_blue");
         Text(tab, "Label", names[i]);
         Tappable(tab, kTab).onClick.AddListener(popup, [&popup, i](engine::Vector2) { popup.SelectTab(i); });
         popup.TabButtons[i] = &tab;

@@ -98,7 +98,9 @@ TEST_F(ArenaLeague, Standing_TheRankOrThePlacementsWithAGreyedTrophyAndItsBar) {
         EXPECT_EQ(scene._rankGlow->activeSelf(), c.glow);
         EXPECT_EQ(scene._playToRankText->gameObject().activeSelf(), c.playToRank);
         EXPECT_EQ(scene._battlesRemainingProgressBar->gameObject().activeSelf(), c.bar);
-        if (c.bar) EXPECT_EQ(scene._battlesRemainingProgressBar->progressText->text(), c.barText);
+        if (c.bar) {
+            EXPECT_EQ(scene._battlesRemainingProgressBar->progressText->text(), c.barText);
+        }
     }
     // Below the top league only the bar is drawn.
     scene._isPlatinumRank = false;

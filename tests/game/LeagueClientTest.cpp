@@ -16,12 +16,14 @@
 #include "arena/SFCRankView.h"
 #include "cardviews/CardFragment.h"
 #include "cardviews/CardView.h"
+#include "cardviews/LeaderInfoPopup.h"
 #include "cardviews/ComboMasteryToken.h"
 #include "core/Managers.h"
 #include "core/PlayerText.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
+#include "heroes/portraits/HeroXPProgressBar.h"
 #include "heroes/portraits/LeaderCard.h"
 #include "heroes/portraits/LeaderIsland.h"
 #include "net/JSONObject.h"
@@ -30,6 +32,8 @@
 #include "rewards/LeaderTokenReward.h"
 #include "rewards/RewardPopup.h"
 #include "state/CardManager.h"
+#include "state/DeckManager.h"
+#include "records/ServiceDeckCommanderData.h"
 #include "state/PlayerManager.h"
 #include "ui/MessagePopup.h"
 #include "ui/PlayerProfilePopup.h"
@@ -161,6 +165,7 @@ TEST_F(League, Rankings_SkipRankZero_MarkThePlayer_TheOwnRowOrTheUnrankedMessage
         EXPECT_TRUE(popup._rankingsPanel->activeSelf());
         EXPECT_EQ(popup.PlayerEntry()->gameObject().activeSelf(), c.ownRow);
         EXPECT_EQ(popup._unrankedText->gameObject().activeSelf(), !c.ownRow);
+        EXPECT_EQ(popup._unrankedText->text(), "Finish Tier 6 to join the rankings!") << "the top league's level minus 1";
         if (c.ownRow) {
             EXPECT_EQ(popup.PlayerEntry()->PlayerRankText->text(), "#1");
             EXPECT_FALSE(popup.PlayerEntry()->Tappable()) << "the own row opens nothing";
@@ -210,6 +215,23 @@ TEST_F(League, Milestones_LeadersByUnlockLevelLockedBelowIt_ThenTheTopLeaguePlat
     const GameObject& plate = *items.back().object;
     EXPECT_TRUE(plate.Find("Lock")->activeSelf()) << "level 2 is below the top league's level 7";
     EXPECT_EQ(plate.Find("Text")->GetComponent<engine::Label>()->text(), "Complete Tier 6 to unlock Vudize Duvor Izev!");
+    // A tap on an owned leader opens its details at the owned level with the token bar.
+    LeaderIsland* owned = nullptr;
+    for (std::size_t i = 0; i + 1 < items.size() && !owned; ++i) {
+        auto* island = items[i].object->GetComponent<LeaderIsland>();
+        const ServiceDeckCommanderData* record = Managers::Deck()->GetCommander(island->model()->ID);
+        if (record && record->IsUnlocked) owned = island;
+    }
+    ASSERT_NE(owned, nullptr);
+    const ServiceDeckCommanderData& record = *Managers::Deck()->GetCommander(owned->model()->ID);
+    EXPECT_EQ(owned->level(), record.Level);
+    owned->OnClick();
+    LeaderInfoPopup* info = popup.InfoPopup();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(RunUntil([info] { return info->gameObject().activeInHierarchy(); }, 60));
+    ASSERT_NE(info->XPProgress.get(), nullptr);
+    EXPECT_TRUE(info->XPProgress->gameObject().activeSelf()) << "the leader's token bar";
+    EXPECT_EQ(info->XPProgress->Level(), record.Level);
     Open(scene, 0);
     EXPECT_EQ(popup._milestonesContainer->items().size(), items.size()) << "rebuilt, not added to";
 }

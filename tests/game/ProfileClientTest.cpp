@@ -134,6 +134,10 @@ TEST_F(Profile, Other_GuildMateStrangerAndRepliesMissingParts) {
             EXPECT_EQ(popup.GuildInfo->activeSelf(), c.guild);
             EXPECT_EQ(popup.TabShown(PlayerProfileTab::Deck), c.deckTab);
             EXPECT_TRUE(popup.TabShown(PlayerProfileTab::Rankings));
+            // The shown tab buttons stand side by side: without the deck tab, rankings takes its place.
+            const float first = popup.TabButtons[0]->transform().localPosition().x;
+            EXPECT_FLOAT_EQ(popup.TabButtons[2]->transform().localPosition().x,
+                            first + PlayerProfilePopup::kTabSpacing * (c.deckTab ? 2 : 1));
             EXPECT_EQ(popup.NoEntriesMessage->activeSelf(), c.noEntries);
             EXPECT_EQ(popup.RankingRows().size(), c.rankingRows);
         }

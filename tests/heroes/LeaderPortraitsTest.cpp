@@ -1,6 +1,7 @@
 // The leader card tile, the token bar's climb and the token reward's state before the reward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/PlayerPrefs.h"
 #include "heroes/portraits/HeroXPProgressBar.h"
 #include "heroes/portraits/LeaderCard.h"
+#include "heroes/portraits/LeaderIsland.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
 #include "rewards/LeaderTokenReward.h"
@@ -228,6 +230,18 @@ TEST_F(LeaderPortraitsTest, LeaderIsland_IslandNumberPlatesAndLock) {
     EXPECT_EQ(island.LevelText->text(), "2");
     EXPECT_TRUE(island.unlockData().IsReward);
     EXPECT_FALSE(island.UnlockFrame->gameObject().activeSelf());
+
+    // The name plate takes the name's width, never less than its smallest, and keeps its height.
+    for (const float fontSize : {0.5f, 12.0f}) {
+        SCOPED_TRACE(fontSize);
+        island.NameFrame->SetSize({1.0f, 0.4f});
+        island.NameText->SetFontSize(fontSize);
+        island.Init(cards->GetCardByID(1006), 2, 2);
+        const float wide = island.NameText->preferredWidth();
+        EXPECT_EQ(wide > LeaderIsland::kMinNameFrameWidth, fontSize > 1);
+        EXPECT_FLOAT_EQ(island.NameFrame->size().x, std::max(wide, LeaderIsland::kMinNameFrameWidth));
+        EXPECT_FLOAT_EQ(island.NameFrame->size().y, 0.4f);
+    }
 
     island.SetLocked(true);
     EXPECT_LT(island.Portrait->color().r, 1);

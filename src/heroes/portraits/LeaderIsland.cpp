@@ -39,6 +39,11 @@ void LeaderIsland::Init(std::shared_ptr<const Quobbly::Data::Card> card, int lev
 
     _island = islandNumber == 0 ? engine::Random::Range(1, 4) : islandNumber;
     if (Island) Island->SetSpriteName(kIslandPrefix + std::to_string(_island));
+    // The name plate grows with a long name and never shrinks below its smallest width.
+    if (Island && Island->gameObject().activeInHierarchy() && NameText && NameFrame) {
+        const engine::Vector2 frame = NameFrame->size();
+        NameFrame->SetSize({std::max(NameText->preferredWidth(), kMinNameFrameWidth), frame.y});
+    }
 
     if (!_uiItemCollider && Portrait) {
         engine::GameObject& portrait = Portrait->gameObject();

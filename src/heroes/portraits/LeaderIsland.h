@@ -27,6 +27,8 @@ class LeaderIsland : public engine::Component {
     enum class Expression { Idle = 0, Victory = 1, Defeat = 2 };
     static constexpr const char* kIslandPrefix = "character_island_";
     static constexpr const char* kPlaceholder = "placeholder_dialog";
+    // The name plate's smallest width.
+    static constexpr float kMinNameFrameWidth = 1.59f;
 
     engine::Handle<engine::SpriteView> Portrait;
     engine::Handle<AssetPrefab> FightPose;
