@@ -509,7 +509,7 @@ TEST_F(EventNewsClient, Boss_RankingsSixPerPageWithTheOwnRow) {
 TEST_F(EventNewsClient, DISABLED_Boss_BackGoesHomeToTheChallengeList) {
     ASSERT_NO_FATAL_FAILURE(BootHome());
     ASSERT_NE(OpenBoss(), nullptr);
-    ASSERT_TRUE(engine::Ui::Click("/FrippleBossSceneController/BackButton"));
+    ASSERT_TRUE(engine::Ui::Tap("/FrippleBossSceneController/BackButton"));
     ASSERT_TRUE(RunUntil([] {
         return Managers::Screen()->CurrentScreen() == TScreen::Home && !Managers::Screen()->IsLoading();
     }));
