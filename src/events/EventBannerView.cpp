@@ -58,6 +58,8 @@ void EventBannerView::initialize(std::shared_ptr<ServiceEventData> event) {
     SetActive(DefaultFrame, true);
     SetActive(WebImageBackground, false);
     SetActive(StorePrefab, false);
+    SetActive(BannerPrefab, false);
+    for (const auto& slot : CardPrefabs) SetActive(slot, false);
     if (!model_) return;
     const ServiceEventData& e = *model_;
     if (NameText) {
@@ -106,7 +108,29 @@ void EventBannerView::initialize(std::shared_ptr<ServiceEventData> event) {
 void EventBannerView::LoadStoreItemArt(int storeItemID) {
     const StoreManager* store = Managers::Store();
     const auto item = store ? store->GetStoreItemByID(storeItemID) : nullptr;
-    if (!item || !item->AssetPrefab || !StorePrefab) return;
+    if (!item) return;
+    const std::vector<int>* featured =
+        item->Contents && item->Contents->FeaturedCards ? &*item->Contents->FeaturedCards : nullptr;
+    if (ShowFullSizedDetails && item->IsCardGacha() && featured && !featured->empty() && BannerPrefab) {
+        SetActive(NameText, false);
+        BannerPrefab->LoadAsset(item->PopupBannerAssetPrefab, std::string(AssetPrefab::DefaultPrefix),
+                                std::string(AssetPrefab::DefaultLoadingPath));
+        SetActive(BannerPrefab, true);
+        for (std::size_t i = 0; i < featured->size() && i < CardPrefabs.size(); ++i) {
+            if (!CardPrefabs[i]) continue;
+            ServiceAssetPrefabData card;
+            card.assetName = "Card";
+            card.assetCardID = (*featured)[i];
+            card.assetCardLevel = 1;
+            card.assetScale = 0.45f;
+            CardPrefabs[i]->LoadAsset(card, std::string(AssetPrefab::DefaultPrefix),
+                                      std::string(AssetPrefab::DefaultLoadingPath));
+            SetActive(CardPrefabs[i], true);
+        }
+        if (DescriptionText) SetY(DescriptionText->gameObject(), -1.2f);
+        return;
+    }
+    if (!item->AssetPrefab || !StorePrefab) return;
     const bool chancePack = item->Contents && item->Contents->IsChancePack;
     const bool genericBox = item->Contents && item->Contents->IsGenericBox;
     if (chancePack || genericBox) {

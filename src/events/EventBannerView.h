@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/AssetPrefab.h"
 #include "engine/Component.h"
@@ -24,6 +25,9 @@ class EventBannerView : public engine::Component {
     engine::Handle<engine::GameObject> TimerFrame;
     engine::Handle<engine::Label> NameText, DescriptionText, DescriptionText2;
     engine::Handle<AssetPrefab> StorePrefab;
+    // A card gacha's popup banner and its featured cards, shown with the full details.
+    engine::Handle<AssetPrefab> BannerPrefab;
+    std::vector<engine::Handle<AssetPrefab>> CardPrefabs;
     engine::Handle<engine::SpriteRenderer> WebImageBackground;
     bool ShowFullSizedDetails = false;
     engine::Handle<engine::GameObject> NewNotification;

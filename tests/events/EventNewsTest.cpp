@@ -15,6 +15,9 @@
 #include "events/EventBannerView.h"
 #include "records/ServiceStoreItemData.h"
 #include "state/ItemManager.h"
+#include "store/StoreManager.h"
+#include "assets/AssetPrefab.h"
+#include "core/Managers.h"
 #include "fixture/FixtureServer.h"
 #include "engine/Engine.h"
 #include "events/EventEntries.h"
@@ -207,6 +210,48 @@ TEST_F(EventArtTest, GenericBoxWithoutChaseCardAssertsAndStillBuildsTheContainer
     EXPECT_FLOAT_EQ(container->transform().localScale().y, 0.35f);
     EXPECT_FLOAT_EQ(container->transform().localScale().z, 1.0f);
     EXPECT_GT(container->childCount(), 0);
+}
+
+TEST_F(EventArtTest, BannerOfACardGachaShowsItsPopupBannerAndAsManyFeaturedCardsAsItHasSlots) {
+    StoreManager& store = engine::GameObject::Create("Store").AddComponent<StoreManager>();
+    Managers::SetStore(&store, store.Watch());
+    auto reply = VyxCore::Data::JSONObject::FromText(
+        R"({"store_items":[{"id":1080,"item_type":2,"featuredCards":[101,102,103],)"
+        R"("popup_banner_prefab":{"asset":"ChanceBanner"},"prefab":{"asset":"StoreArt"}}]})", false);
+    store.OnAPIResponse(*reply);
+    engine::GameObject& root = engine::GameObject::Create("Banner");
+    auto& banner = root.AddComponent<EventBannerView>();
+    banner.ShowFullSizedDetails = true;
+    banner.NameText = &engine::GameObject::Create("Name", &root).AddComponent<engine::Label>();
+    banner.DescriptionText = &engine::GameObject::Create("Desc", &root).AddComponent<engine::Label>();
+    banner.StorePrefab = &engine::GameObject::Create("Store", &root).AddComponent<AssetPrefab>();
+    banner.BannerPrefab = &engine::GameObject::Create("PopupBanner", &root).AddComponent<AssetPrefab>();
+    for (int i = 0; i < 2; ++i)
+        banner.CardPrefabs.emplace_back(
+            &engine::GameObject::Create("Card" + std::to_string(i), &root).AddComponent<AssetPrefab>());
+    auto event = std::make_shared<ServiceEventData>();
+    event->EventID = 8;
+    event->StoreItem = 1080;
+    banner.initialize(event);
+    EXPECT_FALSE(banner.NameText->gameObject().activeSelf());
+    EXPECT_TRUE(banner.BannerPrefab->gameObject().activeSelf());
+    EXPECT_EQ(banner.BannerPrefab->assetName(), "ChanceBanner");
+    EXPECT_FALSE(banner.StorePrefab->gameObject().activeSelf());
+    // Three featured cards, two slots: both slots show a card, the third card has none.
+    for (const auto& slot : banner.CardPrefabs) {
+        EXPECT_TRUE(slot->gameObject().activeSelf());
+        EXPECT_EQ(slot->assetName(), "Card");
+    }
+    EXPECT_FLOAT_EQ(banner.DescriptionText->transform().localPosition().y, -1.2f);
+
+    // Without the full details the same item shows its store art.
+    banner.ShowFullSizedDetails = false;
+    banner.initialize(event);
+    EXPECT_FALSE(banner.BannerPrefab->gameObject().activeSelf());
+    EXPECT_TRUE(banner.StorePrefab->gameObject().activeSelf());
+    EXPECT_EQ(banner.StorePrefab->assetName(), "StoreArt");
+    for (const auto& slot : banner.CardPrefabs) EXPECT_FALSE(slot->gameObject().activeSelf());
+    Managers::SetStore(nullptr, {});
 }
 
 TEST(EventBannerPicture, TheFullPictureFirstAndOnlyWebLinks) {

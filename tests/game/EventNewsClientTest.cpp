@@ -31,6 +31,8 @@
 #include "records/ServiceDeckCommanderData.h"
 #include "state/DeckManager.h"
 #include "records/ServiceEventData.h"
+#include "records/ServiceConfigData.h"
+#include "state/PlayerManager.h"
 #include "ui/CharacterSpeechPopup.h"
 #include "ui/LoadingPopup.h"
 #include "ui/MessagePopup.h"
@@ -317,6 +319,45 @@ TEST_F(EventNewsClient, EventsIslandBadge_UnseenEventsOrUnseenChallenges) {
     EXPECT_FALSE(island->NotificationBadge->activeSelf());
 }
 
+TEST_F(EventNewsClient, EventsIsland_ArtAndNameBarFromTheConfiguration) {
+    ASSERT_NO_FATAL_FAILURE(BootHome());
+    auto* island = engine::GameObject::FindObjectOfType<EventIslandButton>();
+    ASSERT_NE(island, nullptr);
+    auto& config = const_cast<ServiceConfigData&>(*Managers::Player()->ConfigData());
+    const ServiceConfigData saved = config;
+    ServiceAssetPrefabData art;
+    art.assetName = "EventPointsIcon";
+    const struct {
+        const char* name;
+        bool bar, icons;
+    } cases[] = {
+        {"no bar art: the plain bar", false, false},
+        {"bar art with its icon and back", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        config.HomeEventsAsset = art;
+        config.HomeEventsBarAsset = c.bar ? std::optional(art) : std::nullopt;
+        config.HomeEventsIconAsset = c.icons ? std::optional(art) : std::nullopt;
+        config.HomeEventsIconBackAsset = c.icons ? std::optional(art) : std::nullopt;
+        int called = 0;
+        bool withObject = true;
+        island->Load(std::nullopt, [&](engine::GameObject* loaded) {
+            ++called;
+            withObject = loaded != nullptr;
+        });
+        ASSERT_TRUE(RunUntil([island] { return !island->LoadingAsset; }));
+        EXPECT_EQ(called, 1);
+        EXPECT_FALSE(withObject);
+        EXPECT_EQ(island->_assetPrefab->assetName(), "EventPointsIcon");
+        EXPECT_EQ(island->defaultNameBar->activeSelf(), !c.bar);
+        EXPECT_EQ(island->nameBarAsset->assetName(), c.bar ? "EventPointsIcon" : "");
+        EXPECT_EQ(island->nameBarIconAsset->assetName(), c.icons ? "EventPointsIcon" : "");
+        EXPECT_EQ(island->nameBarIconBackAsset->assetName(), c.icons ? "EventPointsIcon" : "");
+    }
+    config = saved;
+}
+
 TEST_F(EventNewsClient, Boss_LevelsStepWithinTheUnlockedOnesAndTheHighestIsStoredAsZero) {
     ASSERT_NO_FATAL_FAILURE(BootHome());
     FrippleBossSceneController* boss = OpenBoss();
@@ -468,7 +509,7 @@ TEST_F(EventNewsClient, Boss_RankingsSixPerPageWithTheOwnRow) {
 TEST_F(EventNewsClient, DISABLED_Boss_BackGoesHomeToTheChallengeList) {
     ASSERT_NO_FATAL_FAILURE(BootHome());
     ASSERT_NE(OpenBoss(), nullptr);
-    ASSERT_TRUE(engine::Ui::Click("/FrippleBossSceneController/BackButton"));
+    ASSERT_TRUE(engine::Ui::Tap("/FrippleBossSceneController/BackButton"));
     ASSERT_TRUE(RunUntil([] {
         return Managers::Screen()->CurrentScreen() == TScreen::Home && !Managers::Screen()->IsLoading();
     }));

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "campaign/ChallengeManager.h"
+#include "records/ServiceChallengeData.h"
 #include "campaign/QuestsPopup.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -156,9 +158,12 @@ TEST_F(EventsClient, EventsIslandBadge_FollowsTheUnseenEvents) {
     ASSERT_NE(island, nullptr);
     ASSERT_TRUE(island->NotificationBadge);
     island->RefreshNotificationBadge();
-    EXPECT_EQ(island->NotificationBadge->activeSelf(), events.HasAnUnseenEvent());
+    EXPECT_EQ(island->NotificationBadge->activeSelf(), events.HasAnUnseenEvent() || events.HasUnseenChallenges());
 
     events.SetDisplayedEvents();
+    // Challenges whose introduction is unseen keep the badge on too.
+    for (const auto& challenge : events.ChallengeEvents())
+        if (challenge->ChallengeData) Managers::Challenge()->SetDisplayedDialog(challenge->ChallengeData->ChallengeID);
     island->RefreshNotificationBadge();
     EXPECT_FALSE(island->NotificationBadge->activeSelf());
 

@@ -1,5 +1,7 @@
 #include "ui/home/EventIslandButton.h"
 
+#include <vector>
+
 #include "core/Managers.h"
 #include "records/ServiceConfigData.h"
 #include "state/PlayerManager.h"
@@ -7,14 +9,34 @@
 
 void EventIslandButton::Load(const std::optional<ServiceAssetPrefabData>&,
                              std::function<void(engine::GameObject*)> onLoaded) {
+    LoadingAsset = true;
+    StartCoroutine(LoadArt(std::move(onLoaded)));
+}
+
+engine::Routine EventIslandButton::LoadArt(std::function<void(engine::GameObject*)> onLoaded) {
     const PlayerManager* player = Managers::Player();
     const auto config = player ? player->ConfigData() : nullptr;
-    if (config && config->HomeEventsAsset && config->HomeEventsAsset->assetName) {
-        MainMenuIslandView::Load(config->HomeEventsAsset, std::move(onLoaded));
-    } else {
-        RefreshLockStatus();
+    std::vector<engine::RoutineHandle> loads;
+    const auto start = [this, &loads](const engine::Handle<AssetPrefab>& holder,
+                                      const std::optional<ServiceAssetPrefabData>& art) {
+        if (holder && art && art->assetName) loads.push_back(StartCoroutine(holder->LoadAssetRutine(art)));
+    };
+    if (config) {
+        start(_assetPrefab, config->HomeEventsAsset);
+        start(nameBarAsset, config->HomeEventsBarAsset);
+        start(nameBarIconBackAsset, config->HomeEventsIconBackAsset);
+        start(nameBarIconAsset, config->HomeEventsIconAsset);
     }
+    if (defaultNameBar) defaultNameBar->SetActive(!config || !config->HomeEventsBarAsset);
+    for (const engine::RoutineHandle& load : loads) {
+        if (!load.IsRunning()) continue;
+        co_yield load;
+    }
+    FetchReferences();
+    if (onLoaded) onLoaded(nullptr);
+    RefreshLockStatus();
     RefreshNotificationBadge();
+    LoadingAsset = false;
 }
 
 void EventIslandButton::RefreshNotificationBadge() {

@@ -202,6 +202,22 @@ Island& BuildIsland(GameObject& root) {
 
 void BuildEventIsland(GameObject& root) {
     auto& island = BuildIsland<EventIslandButton>(root);
+    // The name bar: the configuration's bar art with its icon and icon back, else a plain plate.
+    GameObject& bar = GameObject::Create("NameBar", island._mainContainer.get());
+    bar.transform().SetLocalPosition({0, -1.8f, 0});
+    GameObject& plate = GameObject::Create("DefaultNameBar", &bar);
+    plate.AddComponent<engine::SpriteView>("leader_name_plate").SetSize({2.6f, 0.6f});
+    island.defaultNameBar = &plate;
+    island.nameBarAsset = &GameObject::Create("BarArt", &bar).AddComponent<AssetPrefab>();
+    GameObject& iconBack = GameObject::Create("IconBack", &bar);
+    iconBack.transform().SetLocalPosition({-1.3f, 0, 0});
+    island.nameBarIconBackAsset = &iconBack.AddComponent<AssetPrefab>();
+    GameObject& icon = GameObject::Create("Icon", &bar);
+    icon.transform().SetLocalPosition({-1.3f, 0, 0});
+    island.nameBarIconAsset = &icon.AddComponent<AssetPrefab>();
+    // The name stays over the bar.
+    island._nameLabel->gameObject().SetAsLastSibling();
+    island.nameText = island._nameLabel;
     GameObject& badge = GameObject::Create("NotificationBadge", &root);
     badge.transform().SetLocalPosition({1.5f, 1.2f, 0});
     badge.AddComponent<engine::SpriteView>("notification_dot");
