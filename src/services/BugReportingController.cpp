@@ -139,8 +139,10 @@ void BugReportingController::Update() {
     platform::BugReportClient& client = Service().CurrentClient();
     client.IsSelfReporting = IsSelfReporting;
     client.SendEventsToAnalytics = SendEventsToAnalytics;
-    if (CaptureButtonGroup) CaptureButtonGroup->SetActive(isUserReportingOn_ && !isCreatingUserReport_ && !userReport_);
-    if (CaptureButtonDescGroup) CaptureButtonDescGroup->SetActive(isShowingDesc_);
+    const bool captureShown = isUserReportingOn_ && !isCreatingUserReport_ && !userReport_;
+    if (CaptureButtonGroup) CaptureButtonGroup->SetActive(captureShown);
+    // The label explains the button: without the button it would point at nothing.
+    if (CaptureButtonDescGroup) CaptureButtonDescGroup->SetActive(isShowingDesc_ && captureShown);
     if (!reportingPopup_ && userReport_ && !isSubmitting_ && !IsInSilentMode) {
         PopupManager* popups = Managers::Popup();
         if (auto* popup = popups ? popups->Load<BugReportingPopup>(BugReportingPopupPrefab) : nullptr) {
@@ -169,9 +171,12 @@ BugReportingController& BugReportingController::Create() {
     templateparts::Tappable(capture, {1.4f, 0.7f})
         .onClick.AddListener(controller, [&controller](engine::Vector2) { controller.CreateUserReport(); });
     controller.CaptureButtonGroup = capture.handle();
+    // Off until the reporter is switched on; the first frame's update would hide it only later.
+    capture.SetActive(false);
     engine::GameObject& desc = Child("CaptureButtonDescGroup", root, {7.9f, -2.9f, 0});
     Text(desc, "Label", "Tap to report a bug", {}).SetFontSize(1.1f);
     controller.CaptureButtonDescGroup = desc.handle();
+    desc.SetActive(false);
     engine::GameObject& error = Child("ErrorGroup", root, {0, -3.6f, 0});
     error.AddComponent<engine::SpriteView>("message_frame").SetSize({6.0f, 0.8f});
     Text(error, "Label", "The bug report could not be sent.", {}).SetFontSize(1.4f);

@@ -163,6 +163,7 @@ void BuildPopup(engine::GameObject& root) {
     // Over the send button while the form is incomplete: it takes the taps and shows the button off.
     engine::GameObject& cover = Child("DisableButton", root, {2.5f, -3.0f, -0.2f});
     cover.AddComponent<engine::SpriteView>("btn_green_dis").SetSize({2.6f, 0.8f});
+    Text(cover, "Label", "Send", {}).SetFontSize(1.6f);
     Tappable(cover, {2.6f, 0.8f});
     popup.DisableButton = cover.handle();
     engine::GameObject& cancel = Child("CancelButton", root, {-2.5f, -3.0f, 0});

@@ -35,6 +35,8 @@ class TutorialStartupTest : public ClientFixture {
         AppInfo::SetServerUrlOverride(server_->BaseUrl());
         server_->SetReply("recordEvent",
                           fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
+        // These start at the home screen's tutorial; the intro scene has tests of its own.
+        engine::PlayerPrefs::SetInt("intro_viewed", 1);
     }
     // The new player's "init" with the configured starter pack 9, which the intro then chooses
     // by itself instead of showing the leader selection.

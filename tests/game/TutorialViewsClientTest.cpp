@@ -41,6 +41,8 @@ class TutorialViewsClientTest : public ClientFixture {
         AppInfo::SetServerUrlOverride(server_->BaseUrl());
         server_->SetReply("recordEvent",
                           fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
+        // These start at the home screen's tutorial; the intro scene has tests of its own.
+        engine::PlayerPrefs::SetInt("intro_viewed", 1);
     }
     void TearDown() override {
         LeaderSelectView::SetDevelopmentBuildOverride({});

@@ -61,11 +61,14 @@ class BugReporting : public testsupport::EngineTest {
 };
 
 TEST_F(BugReporting, TheCaptureButtonShowsOnlyWhileOnAndNoReportIsPending) {
+    const auto labelShown = [this] { return controller->CaptureButtonDescGroup->activeSelf(); };
     EXPECT_FALSE(CaptureShown()) << "off at first";
+    EXPECT_FALSE(labelShown()) << "no label without its button";
     EXPECT_TRUE(local->Posts().empty()) << "no ping before the reporter is on";
     controller->ToggleUserReporting();
     StepFrames(1);
     EXPECT_TRUE(CaptureShown());
+    EXPECT_TRUE(labelShown());
     ASSERT_EQ(local->Posts().size(), 1u);
     EXPECT_EQ(local->Posts()[0].body, "\"Ping\"");
     EXPECT_EQ(local->Posts()[0].contentType, "application/json");

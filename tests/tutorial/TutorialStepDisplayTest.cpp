@@ -20,6 +20,7 @@
 #include "state/PlayerManager.h"
 #include "support/EngineTest.h"
 #include "tutorial/DragHintView.h"
+#include "tutorial/NameInputView.h"
 #include "tutorial/TutorialHighlightView.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialMessageView.h"
@@ -322,6 +323,28 @@ TEST_F(TutorialStepDisplayTest, Routines_ASceneLoadEndsTheOverlayItsViewsAndTheW
     EXPECT_EQ(Progress(), 1) << "the tutorial goes on with its next trigger";
     tutorials.EventTriggered("s1");
     EXPECT_NE(tutorials.Container(), nullptr);
+}
+
+TEST_F(TutorialStepDisplayTest, EnterName_ANamedPlayerGoesOnAtOnceOthersGetTheNameEntry) {
+    struct Case {
+        const char* name;
+        bool entryShown;
+    } cases[] = {{"Wrenna", false}, {"Player", true}, {"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tutorials.Deactivate(0);
+        StepFrames(2);
+        player.OnAPIResponse(
+            *JSONObject::FromText(R"({"user_data":{"user_id":5,"name":")" + std::string(c.name) + "\"}}", false));
+        ASSERT_EQ(player.PlayerName(), c.name);
+        Load({R"("action":{"name":"enterName"})", R"("trigger":{"event":"nameEntered"},"message":{"text":"Hi"})",
+              ""});
+        tutorials.EventTriggered("s0");
+        Step();
+        const bool entryShown = !engine::GameObject::FindObjectsOfType<NameInputView>(true).empty();
+        EXPECT_EQ(entryShown, c.entryShown);
+        EXPECT_EQ(Progress(), c.entryShown ? 1 : 2) << "a named player's \"nameEntered\" starts the next step";
+    }
 }
 
 TEST_F(TutorialStepDisplayTest, StartMission_NavigatesOnSuccessAndRefusedEndsTheDisplayWithTheMessage) {
