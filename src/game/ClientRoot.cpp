@@ -64,6 +64,7 @@
 // Guild chat: the chat popup and the chat button.
 #include "guild/ChatPopup.h"
 #include "guild/GuildChatButton.h"
+#include "guild/GuildEventEntries.h"
 #include "guild/GuildEventIsland.h"
 #include "records/ServiceEventData.h"
 // Guild popups: the guild battle through the arena and the game update after a failed feed.
@@ -339,6 +340,8 @@ void ClientRoot::Install() {
     GuildChatButton::RegisterComponentType();
     // The home's guild event island, placed by name.
     GuildEventIsland::RegisterComponentType();
+    // The siege's countdown button, placed by name on the guild popup's siege teaser.
+    GuildSiegeButton::RegisterComponentType();
     // Guild popups: the guild battle through the arena and the game update after a failed feed.
     GuildBattles::Install([](int userId, GuildBattles::Callback callback) {
         ArenaManager* arena = Managers::Arena();

@@ -243,6 +243,8 @@ void GuildEventIsland::BuildParts() {
     EventColumn(both, *this, false, 1.0f, 1.8f);
     // The first pass picks the layout: with one event it leaves the double one for the single.
     single.SetActive(false);
+    // The island may have been enabled before its parts existed: the badge is drawn now.
+    OnUpdateGuildWarStatus();
 }
 
 void GuildEventIsland::RegisterComponentType() {

@@ -117,10 +117,13 @@ void GuildEventEntries::RegisterTemplates() {
 
 void GuildSiegeButton::RegisterComponentType() {
     if (engine::ComponentTypes::IsRegistered(kComponentType)) return;
-    engine::ComponentTypes::Register<GuildSiegeButton>(kComponentType, [](GuildSiegeButton& button, const nlohmann::json&) {
-        GameObject& frame = Child("TimerFrame", button.gameObject(), {0, -0.6f, -0.05f});
-        frame.AddComponent<engine::SpriteView>("frame_small").SetSize({1.8f, 0.4f});
+    // The layout places the frame: "y" below the button's middle and "width".
+    engine::ComponentTypes::Register<GuildSiegeButton>(kComponentType, [](GuildSiegeButton& button, const nlohmann::json& at) {
+        const float y = at.is_object() ? at.value("y", -0.6f) : -0.6f;
+        const float width = at.is_object() ? at.value("width", 1.8f) : 1.8f;
+        GameObject& frame = Child("TimerFrame", button.gameObject(), {0, y, -0.05f});
+        frame.AddComponent<engine::SpriteView>("frame_small").SetSize({width, 0.4f});
         button.TimerFrame = &frame;
-        button.TimerText = &Text(frame, "TimerText", "", {0, 0, -0.05f}, {1.8f, 0.4f}, 11);
+        button.TimerText = &Text(frame, "TimerText", "", {0, 0, -0.05f}, {width, 0.4f}, 11);
     });
 }

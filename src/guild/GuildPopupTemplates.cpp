@@ -1,8 +1,10 @@
 // The guild popups' and rows' templates, built in place: a blue frame, tab buttons along the top,
 // one panel per tab, lists as vertical layouts inside scroll areas.
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/LocalizationUtil.h"
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteKinds.h"
 #include "engine/Templates.h"
@@ -262,6 +264,9 @@ void Teasers(GameObject& panel, engine::Component& owner, engine::Handle<GameObj
                   LocalizationUtil::LocalizeUI("Rumble"), owner, std::move(toWar));
     siege = &Button(panel, "GuildSiegePanel", "btn_blue", {2.3f, -0.4f, -0.05f}, {4.2f, 3.8f},
                     LocalizationUtil::LocalizeUI("Siege"), owner, std::move(toSiege));
+    // The siege's countdown under the teaser's name (its component comes with the client).
+    if (engine::ComponentTypes::IsRegistered("GuildSiegeButton"))
+        engine::ComponentTypes::AddTo(*siege, "GuildSiegeButton", {{"y", -1.2f}, {"width", 3.6f}});
 }
 
 void JoinPopupTemplate(GameObject& root) {

@@ -296,13 +296,13 @@ TEST_F(AutoBattleClient, Button_UnlocksOnceThroughThePreferenceAndWhileLockedSho
         RunUntil([button] { return button->State() == AutoBattleButton::ButtonState::UNLOCKED; }, 200));
     EXPECT_FALSE(button->LockContainer->activeSelf());
     EXPECT_TRUE(button->UpUnlocked->activeSelf());
-    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("setPlayerPrefs").empty(); }));
-    EXPECT_NE(server_->RequestsFor("setPlayerPrefs")
-                  .front()
-                  .FormValue("player_prefs_data")
-                  .value_or("")
-                  .find("feature_unlocked_autobattle"),
-              std::string::npos);
+    // Other features unlocking at the same level send their own marks too.
+    ASSERT_TRUE(RunUntil([this] {
+        for (const auto& request : server_->RequestsFor("setPlayerPrefs"))
+            if (request.FormValue("player_prefs_data").value_or("").find("feature_unlocked_autobattle") != std::string::npos)
+                return true;
+        return false;
+    }));
     button->gameObject().GetComponent<engine::Button>()->Click();
     EXPECT_EQ(clicks, 1);
 

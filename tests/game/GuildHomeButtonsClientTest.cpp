@@ -18,8 +18,10 @@
 #include "engine/Ui.h"
 #include "guild/ChatManager.h"
 #include "guild/GuildChatButton.h"
+#include "guild/GuildEventEntries.h"
 #include "guild/GuildEventIsland.h"
 #include "guild/GuildManager.h"
+#include "guild/GuildPopups.h"
 #include "guild/GuildWarManager.h"
 #include "net/JSONObject.h"
 #include "net/TimeManager.h"
@@ -187,6 +189,29 @@ TEST_F(GuildHomeButtonsClient, ChatButtonVisibilityCountAndConnectionDot) {
     EXPECT_TRUE(chat->_notificationIcon->gameObject().activeSelf());
     EXPECT_EQ(chat->_notificationIcon->color().r, chat->_notificationColor.r);
     EXPECT_EQ(chat->_notificationText->text(), "4");
+}
+
+TEST_F(GuildHomeButtonsClient, GuildPopupsSiegeTeaserCountsDownToTheBattle) {
+    // The fixture's guild prepares for the siege it joined.
+    UseVariant("replies-siege");
+    BootHome();
+    Managers::Guild()->ShowGuildPopup();
+    GuildSiegeButton* button = nullptr;
+    ASSERT_TRUE(RunUntil([&button] {
+        for (Popup* popup : Managers::Popup()->visiblePopups())
+            if (auto* guild = dynamic_cast<GuildPopup*>(popup); guild && guild->GuildSiegePanel)
+                button = guild->GuildSiegePanel->GetComponent<GuildSiegeButton>();
+        return button && button->TimerText && !button->TimerText->text().empty();
+    }));
+    EXPECT_TRUE(button->TimerFrame->activeInHierarchy());
+    EXPECT_TRUE(StartsWith(button->TimerText->text(), "Battle in:")) << button->TimerText->text();
+    // The battle: the participating guild's countdown runs to its end without a prefix.
+    // In steps below the clock check's threshold, which would restart the game.
+    for (int step = 0; step < 146; ++step) Managers::GameTime()->updateTime(Managers::GameTime()->seconds() + 50);
+    const std::string before = button->TimerText->text();
+    ASSERT_TRUE(RunUntil([button, &before] { return button->TimerText->text() != before; }));
+    EXPECT_FALSE(StartsWith(button->TimerText->text(), "Battle in:")) << button->TimerText->text();
+    EXPECT_FALSE(StartsWith(button->TimerText->text(), "Next Siege:")) << button->TimerText->text();
 }
 
 }  // namespace

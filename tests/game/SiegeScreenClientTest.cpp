@@ -20,6 +20,7 @@
 #include "guild/GuildSiegePanels.h"
 #include "guild/SiegeIslandsSelectPopup.h"
 #include "records/TutorialStepData.h"
+#include "state/DeckManager.h"
 #include "guild/GuildSiegeSceneController.h"
 #include "guild/GuildSiegeViews.h"
 #include "net/TimeManager.h"
@@ -139,6 +140,9 @@ TEST_F(SiegeScreenClient, AttackingARivalIslandInTheBattleSendsItsSlotAndLoadsTh
     EXPECT_FALSE(screen.ChangeButton->activeInHierarchy());
     EXPECT_TRUE(screen.PlayerRankingsTab->activeInHierarchy());
     EXPECT_TRUE(screen.OpponentIslandsContainer->activeInHierarchy());
+    // The attack is about the siege, not the deck: the current deck counts as complete.
+    DeckManager& decks = *Managers::Deck();
+    decks.MinDeckCards = std::min(decks.MinDeckCards, static_cast<int>(decks.GetCardsInDeck(decks.CurrentDeckID()).size()));
     ASSERT_TRUE(Tap("/GuildSiegeSceneController/OpponentIslandsContainer/Island3"));
     ASSERT_TRUE(RunUntil([&screen] { return screen.islandPopup()->State == Popup::TState::Visible; }));
     ASSERT_TRUE(Tap(std::string(kPanel) + "/AttackButtonGroup/AttackButton"));
@@ -248,6 +252,26 @@ TEST_F(SiegeScreenClient, TheIntroShowsAdvancesAndHidesOnTutorialActions) {
     ASSERT_TRUE(RunUntil([&intro, start] { return std::abs(intro.StepScroller->transform().localPosition().x - (start - 5.0f)) < 1e-3f; }));
     Action("hideSiegeIntro");
     ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
+}
+
+TEST_F(SiegeScreenClient, TheSameDefenseDeckSendsNothingAndAnotherIsSet) {
+    GuildSiegeSceneController& screen = OpenSiege();
+    DeckManager& decks = *Managers::Deck();
+    const int current = decks.CurrentSiegeDefenseDeckID();
+    server_->ClearRequests();
+    screen.OnDeckChosen(current);
+    RunUntil([] { return false; }, 10);
+    EXPECT_EQ(Sent("setDeckType"), 0u);
+    EXPECT_FALSE(Managers::Popup()->popupIsOpen());
+    int other = 0;
+    for (const ServiceDeckData& deck : decks.Decks().value_or(std::vector<ServiceDeckData>{}))
+        if (deck.DeckID != current && other == 0) other = deck.DeckID;
+    ASSERT_NE(other, 0);
+    screen.OnDeckChosen(other);
+    ASSERT_TRUE(RunUntil([this] {
+        return Sent("setDeckType") == 1 && !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled();
+    }));
+    EXPECT_EQ(decks.CurrentSiegeDefenseDeckID(), other);
 }
 
 }  // namespace

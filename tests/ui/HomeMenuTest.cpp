@@ -346,11 +346,27 @@ TEST_F(HomeMenu, GuildButton_RunsTheActionThatApplies_AndShowsItsLock) {
         ASSERT_TRUE(Button(menu, "GuildButton").GetComponent<engine::Button>()->Click());
     }
     EXPECT_EQ(ran, (std::vector<std::string>{"join", "guild"}));
-    guild.SetLocked(true);
-    EXPECT_TRUE(guild.LockedState->activeSelf());
+    // Locked: every sprite greys and both lock objects show; open again: white without locks.
+    const auto* badge = guild.GuildIcons.at(0).get();
+    for (bool locked : {true, false, true}) {
+        SCOPED_TRACE(locked);
+        guild.SetLocked(locked);
+        EXPECT_EQ(badge->color().r, locked ? 0.25f : 1.0f);
+        EXPECT_EQ(badge->color().a, 1.0f);
+        EXPECT_EQ(guild.UpStateLock->activeSelf(), locked);
+        EXPECT_EQ(guild.DownStateLock->activeSelf(), locked);
+    }
+    // The unlock whitens at once and lifts the locks once its animation has played.
     guild.PlayUnlockAnimation();
     EXPECT_FALSE(guild.IsLocked());
-    EXPECT_FALSE(guild.LockedState->activeSelf());
+    EXPECT_EQ(badge->color().r, 1.0f);
+    ASSERT_TRUE(guild.UnlockAnimator);
+    EXPECT_EQ(guild.UnlockAnimator->currentState(), "Unlock");
+    AdvanceSeconds(1.4);
+    EXPECT_TRUE(guild.UpStateLock->activeSelf());
+    AdvanceSeconds(0.2);
+    EXPECT_FALSE(guild.UpStateLock->activeSelf());
+    EXPECT_FALSE(guild.DownStateLock->activeSelf());
 }
 
 TEST_F(HomeMenu, GameServicesButton_PerPlatformAndSignInState_KeepsGPGStartup) {

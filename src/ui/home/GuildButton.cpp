@@ -58,12 +58,14 @@ void GuildButton::UpdateDisplay() {
     const bool siege = guild && guild->HasSiegeEvent();
     if (ActiveGuildEventNotification) ActiveGuildEventNotification->SetActive(siege || (guild && guild->HasGuildWar()));
     if (!TimerFrame) return;
-    StopAllCoroutines();
+    // The unlock keeps running: only the countdowns start over.
+    for (auto& routine : timers_) StopCoroutine(routine);
+    timers_.clear();
     if (rumbleFader_) rumbleFader_->SetAlpha(siege ? 0.0f : 1.0f);
     if (siegeFader_) siegeFader_->SetAlpha(siege ? 1.0f : 0.0f);
-    StartCoroutine(RumbleTimer());
-    StartCoroutine(SiegeTimer());
-    StartCoroutine(Alternation());
+    timers_.push_back(StartCoroutine(RumbleTimer()));
+    timers_.push_back(StartCoroutine(SiegeTimer()));
+    timers_.push_back(StartCoroutine(Alternation()));
 }
 
 void GuildButton::Update() {
@@ -126,12 +128,29 @@ void GuildButton::OnTap() {
     if (action) action();
 }
 
+void GuildButton::Tint(const engine::Color& color) {
+    for (engine::SpriteView* sprite : gameObject().GetComponentsInChildren<engine::SpriteView>(true)) sprite->SetColor(color);
+}
+
+void GuildButton::ShowLocks(bool shown) {
+    for (const auto& lock : {UpStateLock, DownStateLock})
+        if (lock) lock->SetActive(shown);
+}
+
 void GuildButton::SetLocked(bool locked) {
     locked_ = locked;
-    if (LockedState) LockedState->SetActive(locked);
+    Tint(locked ? kLockedTint : engine::Color{1, 1, 1, 1});
+    ShowLocks(locked);
 }
 
 void GuildButton::PlayUnlockAnimation() {
-    SetLocked(false);
-    if (UnlockAnimator) UnlockAnimator->Play("GuildButtonUnlock");
+    StartCoroutine(UnlockRoutine());
+}
+
+engine::Routine GuildButton::UnlockRoutine() {
+    locked_ = false;
+    Tint({1, 1, 1, 1});
+    if (UnlockAnimator) UnlockAnimator->Play("Unlock");
+    co_yield engine::WaitForSeconds(kUnlockSeconds);
+    ShowLocks(false);
 }

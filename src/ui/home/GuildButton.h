@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/UiColor.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 
@@ -20,10 +21,14 @@ class GuildButton : public engine::Component {
     static constexpr double kTimerSeconds = 1.0;
     static constexpr double kAlternationSeconds = 5.0;
     static constexpr double kFadeSeconds = 0.5;
+    static constexpr double kUnlockSeconds = 1.5;
+    static constexpr engine::Color kLockedTint{0.25f, 0.25f, 0.25f, 1};
 
     std::function<void()> OnAction;
     std::function<void()> OnNoGuildAction;
-    engine::Handle<engine::GameObject> LockedState;
+    // The lock over the button's up and down states, shown while guilds are locked.
+    engine::Handle<engine::GameObject> UpStateLock;
+    engine::Handle<engine::GameObject> DownStateLock;
     engine::Handle<engine::Animator> UnlockAnimator;
     // The sprites that show the guild's badge.
     std::vector<engine::Handle<engine::SpriteView>> GuildIcons;
@@ -59,10 +64,14 @@ class GuildButton : public engine::Component {
     engine::Routine RumbleTimer();
     engine::Routine SiegeTimer();
     engine::Routine Alternation();
+    engine::Routine UnlockRoutine();
+    void Tint(const engine::Color& color);
+    void ShowLocks(bool shown);
 
     bool locked_ = false;
     bool started_ = false;
     bool _updatingGuildWar = false;
     engine::Handle<Fader> rumbleFader_;
     engine::Handle<Fader> siegeFader_;
+    std::vector<engine::RoutineHandle> timers_;
 };

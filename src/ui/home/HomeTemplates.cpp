@@ -93,9 +93,17 @@ void BuildMenuButton(GameObject& frame, const char* name, float x) {
     if (std::string_view(name) == "GuildButton") {
         AddGuildButtonParts(button, kButtonSize * 0.7f, -0.8f);
         auto& guild = *button.GetComponent<GuildButton>();
-        GameObject& locked = GameObject::Create("Locked", &button);
-        locked.SetActive(false);
-        guild.LockedState = &locked;
+        // The lock over both button states.
+        for (const char* name : {"UpStateLock", "DownStateLock"}) {
+            GameObject& lock = GameObject::Create(name, &button);
+            lock.transform().SetLocalPosition({0, 0, -0.08f});
+            lock.AddComponent<engine::SpriteView>("quest_lock").SetSize({kButtonSize * 0.5f, kButtonSize * 0.5f});
+            lock.SetActive(false);
+            (std::string_view(name) == "UpStateLock" ? guild.UpStateLock : guild.DownStateLock) = &lock;
+        }
+        auto& unlock = GameObject::Create("LockAnimator", &button).AddComponent<engine::Animator>();
+        unlock.AddState("Unlock", GuildButton::kUnlockSeconds);
+        guild.UnlockAnimator = &unlock;
         // The guild chat's button (its component lives above this folder), over the guild button.
         if (engine::ComponentTypes::IsRegistered("GuildChatButton")) {
             GameObject& chat = GameObject::Create("GuildChatButton", &button);
