@@ -200,7 +200,11 @@ TEST_F(CardScrollerClient, Tap_OpensTheCardDetailsPopupOnTheTappedCard_WhileCoas
     EXPECT_EQ(popup->SourceCard()->gameObject().name(), "Library Card 1");
     EXPECT_EQ(popup->Card()->CardID(), strip_->CardStacks()[1].CardData->CardID);
     popup->Hide();
-    ASSERT_TRUE(RunUntil([&] { return popup->State == Popup::TState::Hidden; }));
+    // The popups' blocker stays while the dimmer fades out: the player's next tap comes after.
+    ASSERT_TRUE(RunUntil([&] {
+        const engine::GameObject* blocker = Managers::Popup()->V2Blocker();
+        return popup->State == Popup::TState::Hidden && !(blocker && blocker->activeInHierarchy());
+    }));
 
     // Set coasting by a drag, then tap: the strip stops and no popup opens.
     const engine::Vector2 from = ScreenPointOf(1);

@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Ui.h"
 #include "fixture/FixtureServer.h"
 #include "rewards/DailyRewardsPopup.h"
 #include "rewards/RewardPopup.h"
@@ -82,7 +83,13 @@ class ClientFixture : public ::testing::Test {
                 return;
             }
             if (waiting == "QuestCompletePopup") {
-                EXPECT_TRUE(RunUntil([&home] { return home()->StartupWaitingPopup() != "QuestCompletePopup"; }));
+                // Unless quests complete themselves, the player taps the popup to claim.
+                constexpr const char* kTapArea = "/V2Container/QuestCompletePopup/TapArea";
+                bool tapped = engine::PlayerPrefs::GetInt("autoCompleteQuests") != 0;
+                EXPECT_TRUE(RunUntil([&home, &tapped] {
+                    if (!tapped && engine::Ui::IsShown(kTapArea)) tapped = engine::Ui::Click(kTapArea);
+                    return home()->StartupWaitingPopup() != "QuestCompletePopup";
+                }));
                 continue;
             }
             closed.push_back(waiting);

@@ -109,8 +109,13 @@ TEST_F(StoreTabsClient, EnergyBar_OpensTheRefill_EnoughGemsSendsIt_TooFewOpensTh
         const int cost = (player.MaxEnergy() - player.Energy()) * player.EnergyRefillCost();
         Gems(enough ? cost : cost - 1);
         server_->ClearRequests();
-        // The player's tap on the HUD's energy bar, once the home screen takes taps.
-        ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled(); }));
+        // The player's tap on the HUD's energy bar, once the home screen takes taps: the popups'
+        // blocker stays while the dimmer fades out.
+        ASSERT_TRUE(RunUntil([] {
+            const engine::GameObject* blocker = Managers::Popup()->V2Blocker();
+            return !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled() &&
+                   !(blocker && blocker->activeInHierarchy());
+        }));
         ASSERT_TRUE(engine::Ui::Tap(bar->gameObject().Path())) << bar->gameObject().Path();
         ASSERT_TRUE(RunUntil([] { return Visible<RechargePopup>() != nullptr; }));
         RechargePopup* offer = Visible<RechargePopup>();

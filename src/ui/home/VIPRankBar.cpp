@@ -25,7 +25,11 @@ bool VIPRankBar::VIPEnabled() {
 void VIPRankBar::Awake() {
     const bool enabled = VIPEnabled();
     gameObject().SetActive(enabled);
-    if (enabled && !listener_)
+    if (enabled) ListenToInventory();
+}
+
+void VIPRankBar::ListenToInventory() {
+    if (!listener_)
         listener_ = Messenger::AddListener("ITEM_INVENTORY_UPDATED", this, &VIPRankBar::RefreshBaseContent);
 }
 

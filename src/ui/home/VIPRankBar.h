@@ -37,6 +37,8 @@ class VIPRankBar : public engine::Component {
 
   protected:
     virtual void RefreshContent() = 0;
+    // Redraws on every inventory change while the switch is on.
+    void ListenToInventory();
 
     int _rank = 0;
     int _vipPoints = 0;

@@ -7,7 +7,10 @@
 #include "state/PlayerManager.h"
 
 void VIPRankBarPlayer::Init() {
-    if (VIPEnabled()) RefreshBaseContent();
+    if (!VIPEnabled()) return;
+    // The HUD's bar wakes before the player's configuration has turned the switch on.
+    ListenToInventory();
+    RefreshBaseContent();
 }
 
 void VIPRankBarPlayer::RefreshContent() {
