@@ -7,6 +7,7 @@
 #include "cardviews/CardFilterPopup.h"
 #include "cardviews/CardView.h"
 #include "cardviews/CardsColumn.h"
+#include "engine/HandleActive.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
 #include "core/LocalizationUtil.h"
@@ -39,15 +40,6 @@ bool Contains(const std::vector<int>& ids, int id) {
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
-}
-
-template <class C>
-void SetActive(const engine::Handle<C>& part, bool active) {
-    if (!part) return;
-    if constexpr (std::is_same_v<C, engine::GameObject>)
-        part->SetActive(active);
-    else
-        part->gameObject().SetActive(active);
 }
 
 void SetAllActive(const std::vector<engine::Handle<engine::GameObject>>& parts, bool active) {

@@ -5,6 +5,7 @@
 #include "campaign/ChallengeManager.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
+#include "engine/HandleActive.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/UiSpriteView.h"
 #include "events/EventViewMath.h"
@@ -20,15 +21,6 @@ namespace {
 std::int64_t Now() {
     const TimeManager* clock = Managers::GameTime();
     return clock ? clock->seconds() : 0;
-}
-
-template <class C>
-void SetActive(const engine::Handle<C>& part, bool active) {
-    if (!part) return;
-    if constexpr (std::is_same_v<C, engine::GameObject>)
-        part->SetActive(active);
-    else
-        part->gameObject().SetActive(active);
 }
 
 std::string Prefix() { return std::string(AssetPrefab::DefaultPrefix); }

@@ -4,6 +4,7 @@
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "core/ScreenUtil.h"
+#include "engine/HandleActive.h"
 #include "engine/Animator.h"
 #include "engine/PlayerPrefs.h"
 #include "events/EventArt.h"
@@ -23,15 +24,6 @@ namespace {
 std::int64_t Now() {
     const TimeManager* clock = Managers::GameTime();
     return clock ? clock->seconds() : 0;
-}
-
-template <class T>
-void SetActive(const engine::Handle<T>& handle, bool active) {
-    if (!handle) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        handle->SetActive(active);
-    else
-        handle->gameObject().SetActive(active);
 }
 
 void SetY(engine::GameObject& object, float y) {

@@ -1,5 +1,7 @@
 // The details popup's tabs, ranking lists, fights and defense deck.
 #include "battle/MultiAutoBattlePopup.h"
+
+#include "engine/HandleActive.h"
 #include "campaign/ChallengeManager.h"
 #include "collection/DeckSelectPopup.h"
 #include "collection/IncompleteDeckPopup.h"
@@ -49,15 +51,6 @@ HookSlot<engine::GameObject*(engine::GameObject&, const EventInfoPopup::RowSpec&
 
 // The ranking lists by the handler that fills them.
 enum Which { kMatching = 0, kPoints = 1, kGuild = 2, kWarLog = 3 };
-
-template <class T>
-void SetActive(const engine::Handle<T>& handle, bool active) {
-    if (!handle) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        handle->SetActive(active);
-    else
-        handle->gameObject().SetActive(active);
-}
 
 std::int64_t Now() {
     const TimeManager* clock = Managers::GameTime();

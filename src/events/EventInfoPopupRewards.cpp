@@ -6,6 +6,7 @@
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/VyxDebug.h"
+#include "engine/HandleActive.h"
 #include "engine/Log.h"
 #include "engine/SpriteKinds.h"
 #include "engine/UiButton.h"
@@ -33,15 +34,6 @@ namespace {
 
 constexpr engine::Vector2 kTierSize{6.8f, 0.9f};
 constexpr engine::Vector2 kCellSize{1.1f, 1.1f};
-
-template <class T>
-void SetActive(const engine::Handle<T>& handle, bool active) {
-    if (!handle) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        handle->SetActive(active);
-    else
-        handle->gameObject().SetActive(active);
-}
 
 void ClearList(engine::LayoutContainer* list) {
     if (!list) return;

@@ -8,6 +8,7 @@
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "core/ScreenUtil.h"
+#include "engine/HandleActive.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "events/ChallengeBars.h"
@@ -47,15 +48,6 @@ constexpr const char* kLoading = "Prefabs/LoadWheel";
 std::int64_t Now() {
     const TimeManager* clock = Managers::GameTime();
     return clock ? clock->seconds() : 0;
-}
-
-template <class T>
-void SetActive(const engine::Handle<T>& handle, bool active) {
-    if (!handle) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        handle->SetActive(active);
-    else
-        handle->gameObject().SetActive(active);
 }
 
 void Touch(bool enabled) {

@@ -8,6 +8,7 @@
 #include "core/Messenger.h"
 #include "core/ScreenUtil.h"
 #include "core/SLog.h"
+#include "engine/HandleActive.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "net/TimeManager.h"
@@ -55,15 +56,6 @@ std::shared_ptr<const ServiceConfigData> Config() {
 int Gems() {
     const PlayerManager* player = Managers::Player();
     return player ? player->HardCurrency() : 0;
-}
-
-template <class C>
-void SetActive(const engine::Handle<C>& part, bool active) {
-    if (!part) return;
-    if constexpr (std::is_same_v<C, engine::GameObject>)
-        part->SetActive(active);
-    else
-        part->gameObject().SetActive(active);
 }
 
 void SetAllActive(const std::vector<engine::Handle<engine::GameObject>>& parts, bool active) {
