@@ -11,7 +11,7 @@
 #include "events/ChallengeBars.h"
 #include "events/EventInfoPopup.h"
 #include "events/EventRankViews.h"
-#include "events/EventRequirementPopup.h"
+#include "events/ChallengeFightChecks.h"
 #include "events/LTEManager.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildSiegeManager.h"
@@ -32,14 +32,11 @@
 #include "responses/CardResponses.h"
 #include "responses/HeaderResponses.h"
 #include "rewards/EventPointsDisplay.h"
-#include "state/CardManager.h"
 #include "state/DeckManager.h"
 #include "state/PlayerManager.h"
-#include "store/StoreManager.h"
 #include "ui/EditDeckPopup.h"
 #include "ui/LoadingPopup.h"
 #include "ui/PopupManager.h"
-#include "ui/RechargePopup.h"
 #include "ui/ScreenManager.h"
 #include "ui/StoreNavigationData.h"
 
@@ -312,71 +309,8 @@ void EventInfoPopup::OnAutoFight() {
 
 void EventInfoPopup::OnFightChallenge(bool autoBattle) {
     if (!eventData || !eventData->ChallengeData) return;
-    const ServiceEventData& e = *eventData;
-    const ServiceChallengeData& challenge = *e.ChallengeData;
-    const std::int64_t now = Now();
-    if (now < e.StartTime) {
-        Message(LocalizationUtil::LocalizeMessage("Challenge starts soon!"));
-        return;
-    }
-    if (now > e.EndTime) {
-        Message(LocalizationUtil::LocalizeMessage("Challenge has ended."));
-        return;
-    }
-    // The leader requirements: with both set, either one is enough.
-    if (e.HeroRequirement != 0 || e.HeroIPRequirement != 0) {
-        const DeckManager* decks = Managers::Deck();
-        const auto leader = decks ? decks->CurrentDeckCommander() : nullptr;
-        const auto card = leader ? leader->BaseCard() : nullptr;
-        const bool heroMet = e.HeroRequirement != 0 && leader && leader->CardID == e.HeroRequirement;
-        const bool showMet = e.HeroIPRequirement != 0 && card && card->IP == e.HeroIPRequirement;
-        const bool met = (e.HeroRequirement != 0 && e.HeroIPRequirement != 0) ? heroMet || showMet
-                         : e.HeroRequirement != 0                          ? heroMet
-                                                                           : showMet;
-        if (!met) {
-            const CardManager* cards = Managers::Card();
-            std::string text;
-            int restriction = 0;
-            bool ipRestriction = false;
-            if (e.HeroRequirement == 0 || heroMet) {
-                const auto* ip = cards ? cards->GetUnitIPByID(e.HeroIPRequirement) : nullptr;
-                text = WithValue(LocalizationUtil::LocalizeMessage("You must use a {x} hero for this challenge!",
-                                                                 "Hero IP Req Message"),
-                               ip && ip->Name ? *ip->Name : std::string());
-                restriction = e.HeroIPRequirement;
-                ipRestriction = true;
-            } else {
-                const auto required = cards ? cards->GetCardByID(e.HeroRequirement) : nullptr;
-                text = WithValue(LocalizationUtil::LocalizeMessage("You must set your hero to {x} for this challenge!",
-                                                                 "Hero Req Message"),
-                               required ? required->Name() : std::string());
-                restriction = e.HeroRequirement;
-            }
-            PopupManager* popups = Managers::Popup();
-            if (auto* popup = popups ? popups->Load<EventRequirementPopup>() : nullptr) {
-                popup->Init(text, restriction, ipRestriction);
-                popup->Show();
-            }
-            return;
-        }
-    }
-    if (challenge.Energy < challenge.BattleEnergyCost) {
-        if (challenge.EnergyRefillCost < 1) {
-            Message(WithValue(LocalizationUtil::LocalizeMessage("Wait for {x} to refill!", "Challenge Wait Message"),
-                            challenge.EnergyName));
-            return;
-        }
-        PopupManager* popups = Managers::Popup();
-        if (auto* recharge = popups ? popups->Load<RechargePopup>() : nullptr) {
-            const int challengeID = challenge.ChallengeID;
-            recharge->Init(challenge.EnergyName, challenge.EnergyName, challenge.EnergyRefillCost,
-                           StoreNavigationData("event_info_popup", "", -1), [challengeID] {
-                               if (StoreManager* store = Managers::Store()) store->RechargeChallengeEnergy(challengeID);
-                           });
-            recharge->Show();
-        }
-        return;
-    }
+    if (!challengefight::CanStart(*eventData, "event_info_popup")) return;
+    const ServiceChallengeData& challenge = *eventData->ChallengeData;
     if (!autoBattle) {
         StartChallenge();
         return;

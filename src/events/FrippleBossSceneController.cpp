@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "events/ChallengeBars.h"
 #include "events/EventInfoPopup.h"
-#include "events/EventRequirementPopup.h"
+#include "events/ChallengeFightChecks.h"
 #include "events/LTEManager.h"
 #include "net/ServiceBasicData.h"
 #include "net/TimeManager.h"
@@ -25,15 +25,11 @@
 #include "responses/BattleResponses.h"
 #include "responses/CardResponses.h"
 #include "responses/HeaderResponses.h"
-#include "state/CardManager.h"
-#include "state/DeckManager.h"
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"
-#include "store/StoreManager.h"
 #include "ui/CharacterSpeechPopup.h"
 #include "ui/LoadingPopup.h"
 #include "ui/PopupManager.h"
-#include "ui/RechargePopup.h"
 #include "ui/ScreenManager.h"
 #include "ui/StoreNavigationData.h"
 
@@ -52,11 +48,6 @@ std::int64_t Now() {
 
 void Touch(bool enabled) {
     if (ScreenManager* screens = Managers::Screen()) screens->TouchEnabled(enabled);
-}
-
-std::string WithValue(std::string text, const std::string& value) {
-    if (const auto at = text.find("{x}"); at != std::string::npos) text.replace(at, 3, value);
-    return text;
 }
 
 std::string LevelKey(int eventID) { return "ChallengeLevel_" + std::to_string(eventID); }
@@ -271,69 +262,8 @@ void FrippleBossSceneController::Message(const std::string& text) {
 
 void FrippleBossSceneController::OnFightButtonPressed() {
     if (!event_ || !event_->ChallengeData) return;
-    const ServiceEventData& e = *event_;
-    const ServiceChallengeData& challenge = *e.ChallengeData;
-    const std::int64_t now = Now();
-    if (now < e.StartTime) {
-        Message(LocalizationUtil::LocalizeMessage("Challenge starts soon!"));
-        return;
-    }
-    if (now > e.EndTime) {
-        Message(LocalizationUtil::LocalizeMessage("Challenge has ended."));
-        return;
-    }
-    if (e.HeroRequirement != 0 || e.HeroIPRequirement != 0) {
-        const DeckManager* decks = Managers::Deck();
-        const auto leader = decks ? decks->CurrentDeckCommander() : nullptr;
-        const auto card = leader ? leader->BaseCard() : nullptr;
-        const bool heroMet = e.HeroRequirement != 0 && leader && leader->CardID == e.HeroRequirement;
-        const bool showMet = e.HeroIPRequirement != 0 && card && card->IP == e.HeroIPRequirement;
-        const bool both = e.HeroRequirement != 0 && e.HeroIPRequirement != 0;
-        const bool met = both ? heroMet || showMet : e.HeroRequirement != 0 ? heroMet : showMet;
-        if (!met) {
-            const CardManager* cards = Managers::Card();
-            std::string text;
-            int restriction = 0;
-            bool ipRestriction = false;
-            if (e.HeroRequirement != 0 && !heroMet) {
-                const auto required = cards ? cards->GetCardByID(e.HeroRequirement) : nullptr;
-                text = WithValue(LocalizationUtil::LocalizeMessage("You must set your hero to {x} for this challenge!",
-                                                                 "Hero Req Message"),
-                                 required ? required->Name() : std::string());
-                restriction = e.HeroRequirement;
-            } else {
-                const auto* ip = cards ? cards->GetUnitIPByID(e.HeroIPRequirement) : nullptr;
-                text = WithValue(
-                    LocalizationUtil::LocalizeMessage("You must use a {x} hero for this challenge!", "Hero IP Req Message"),
-                    ip && ip->Name ? *ip->Name : std::string());
-                restriction = e.HeroIPRequirement;
-                ipRestriction = true;
-            }
-            PopupManager* popups = Managers::Popup();
-            if (auto* popup = popups ? popups->Load<EventRequirementPopup>() : nullptr) {
-                popup->Init(text, restriction, ipRestriction);
-                popup->Show();
-            }
-            return;
-        }
-    }
-    if (challenge.Energy < challenge.BattleEnergyCost) {
-        if (challenge.EnergyRefillCost <= 0) {
-            Message(WithValue(LocalizationUtil::LocalizeMessage("Wait for {x} to refill!", "Challenge Wait Message"),
-                              challenge.EnergyName));
-            return;
-        }
-        PopupManager* popups = Managers::Popup();
-        if (auto* recharge = popups ? popups->Load<RechargePopup>() : nullptr) {
-            const int challengeID = challenge.ChallengeID;
-            recharge->Init(challenge.EnergyName, challenge.EnergyName, challenge.EnergyRefillCost,
-                           StoreNavigationData("battle", "", -1), [challengeID] {
-                               if (StoreManager* store = Managers::Store()) store->RechargeChallengeEnergy(challengeID);
-                           });
-            recharge->Show();
-        }
-        return;
-    }
+    if (!challengefight::CanStart(*event_, "battle")) return;
+    const ServiceChallengeData& challenge = *event_->ChallengeData;
     ChallengeManager* challenges = Managers::Challenge();
     const auto& speech = challenge.Speech();
     if ((challenges && challenges->HasDisplayedDialog(challenge.ChallengeID)) || !speech || speech->Lines.empty()) {

@@ -8,6 +8,8 @@
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/SLog.h"
+#include "engine/ButtonHandles.h"
+#include "engine/HandleActive.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
@@ -28,17 +30,6 @@ using Quobbly::Utils::LocalizationUtil;
 
 namespace {
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void OnClick(const engine::Handle<engine::GameObject>& object, const engine::Component& owner,
-             std::function<void()> action) {
-    if (!object) return;
-    if (auto* button = object->GetComponent<engine::Button>())
-        button->onClick.AddListener(owner, [action = std::move(action)](engine::Vector2) { action(); });
-}
-
 using Track = std::optional<std::string>;
 
 }  // namespace
@@ -46,9 +37,9 @@ using Track = std::optional<std::string>;
 void AdventureTab::Awake() {
     if (wired_) return;
     wired_ = true;
-    OnClick(previousButton, *this, [this] { ShiftLeft(); });
-    OnClick(nextButton, *this, [this] { ShiftRight(); });
-    OnClick(buyButton, *this, [this] { BuyItem(); });
+    engine::OnButtonClick(previousButton, *this, [this] { ShiftLeft(); });
+    engine::OnButtonClick(nextButton, *this, [this] { ShiftRight(); });
+    engine::OnButtonClick(buyButton, *this, [this] { BuyItem(); });
 }
 
 int AdventureTab::StartingIndex(const std::vector<CampaignPtr>& campaigns, const Track& track, int shownCampaignID) {

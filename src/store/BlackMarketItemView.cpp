@@ -5,6 +5,8 @@
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "core/ScreenUtil.h"
+#include "engine/ButtonHandles.h"
+#include "engine/HandleActive.h"
 #include "engine/Renderer.h"
 #include "engine/UiButton.h"
 #include "records/ServiceBlackMarketData.h"
@@ -22,17 +24,6 @@
 
 namespace {
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void OnClick(const engine::Handle<engine::GameObject>& object, const engine::Component& owner,
-             std::function<void()> action) {
-    if (!object) return;
-    if (auto* button = object->GetComponent<engine::Button>())
-        button->onClick.AddListener(owner, [action = std::move(action)](engine::Vector2) { action(); });
-}
-
 const ServiceStoreItemCardData* FirstCardDrop(const ServiceStoreItemData& offer) {
     if (!offer.Contents || offer.Contents->CardDrops.empty()) return nullptr;
     return offer.Contents->CardDrops.front().get();
@@ -43,9 +34,9 @@ const ServiceStoreItemCardData* FirstCardDrop(const ServiceStoreItemData& offer)
 void BlackMarketItemView::Awake() {
     if (wired_) return;
     wired_ = true;
-    OnClick(tapArea, *this, [this] { ShowDescription(); });
-    OnClick(backgroundButton, *this, [this] { BuyItem(); });
-    OnClick(buyButton, *this, [this] { BuyItem(); });
+    engine::OnButtonClick(tapArea, *this, [this] { ShowDescription(); });
+    engine::OnButtonClick(backgroundButton, *this, [this] { BuyItem(); });
+    engine::OnButtonClick(buyButton, *this, [this] { BuyItem(); });
 }
 
 CardView* BlackMarketItemView::Card() {
