@@ -29,12 +29,13 @@ void AttachTo(engine::GameObject& ui) {
         crates->transform().SetLocalPosition({8.6f, -1.2f, 0});
         crates->SetLayerRecursively(ui.layer());
     }
-    // The first two main-menu offers, one above the other.
+    // The first two main-menu offers side by side in the free corner under the lower islands, clear
+    // of the side buttons.
     for (int offset = 0; offset < 2; ++offset) {
         engine::GameObject* widget = engine::Templates::Instantiate(MainMenuSaleItem::kTemplate, &ui);
         if (!widget) continue;
         widget->SetName(offset == 0 ? kSaleItem1 : kSaleItem2);
-        widget->transform().SetLocalPosition({-8.4f, 1.2f - 2.2f * static_cast<float>(offset), 0});
+        widget->transform().SetLocalPosition({6.0f + 2.3f * static_cast<float>(offset), -4.0f, 0});
         widget->SetLayerRecursively(ui.layer());
         if (auto* view = widget->GetComponent<MainMenuSaleItem>()) view->priorityOffset = offset;
     }
