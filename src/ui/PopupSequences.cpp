@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::string_view kSolidPattern = "solid_pattern";
 constexpr double kDimmerFade = 0.1;
+// Popups stand this far apart in depth, and the dimmer halfway between the top one and the one
+// beneath: a popup's own parts lie up to one unit behind its root (its panels) and in front of it.
+constexpr float kPopupSpacing = 3.0f;
+constexpr float kDimmerDepth = kPopupSpacing / 2;
 
 float Distance2(const engine::Color& a, const engine::Color& b) {
     const float r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b, al = a.a - b.a;
@@ -64,7 +68,7 @@ engine::Routine PopupManager::ShowSequence(engine::Handle<Popup> handle) {
     engine::CrashReports::SetCustomKey("next_popup", NameOf(popup));
     RaiseBeginLoad(NameOf(popup));
     const Popup* top = TopVisible();
-    const float z = top ? top->transform().localPosition().z - 1.0f : 0.0f;
+    const float z = top ? top->transform().localPosition().z - kPopupSpacing : 0.0f;
     popup->transform().SetLocalPosition({0, 0, z});
     popup->gameObject().SetAsLastSibling();
     popup->gameObject().SetActive(true);
@@ -148,7 +152,7 @@ engine::Routine PopupManager::ShowBackground() {
         co_return;
     }
     Popup* top = visible.back();
-    const float z = top->transform().localPosition().z + 0.02f;
+    const float z = top->transform().localPosition().z + kDimmerDepth;
     for (engine::GameObject* layer : {&dimmer_->gameObject(), blocker_.get()}) {
         layer->transform().SetLocalPosition({0, 0, z});
         // Just before the top popup in the container's order, so that taps reach the popup first.
