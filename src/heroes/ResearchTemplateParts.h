@@ -17,7 +17,7 @@ using templateparts::Child;
 using templateparts::Tappable;
 using templateparts::Text;
 
-constexpr engine::Color kPanelTint{0.16f, 0.2f, 0.36f, 0.95f};
+constexpr engine::Color kPanelTint{0.55f, 0.65f, 1.0f, 0.97f};
 
 inline engine::SpriteView& Picture(GameObject& object, const char* sprite, engine::Vector2 size) {
     auto& view = object.AddComponent<engine::SpriteView>(sprite);
