@@ -56,7 +56,7 @@ void BuildEntry(GameObject& root) {
 
     row.EnergyIconObject = &Child("EnergyIcon", root, {2.6f, 0.4f, 0});
     row.EnergyIconHolders.push_back(&row.EnergyIconObject->AddComponent<AssetPrefab>());
-    GameObject& adventureEnergy = Child("AdventureEnergy", root, {2.6f, 0.4f, 0});
+    GameObject& adventureEnergy = Child("AdventureEnergy", root, {1.9f, 0.4f, 0});
     row.AdventureEnergyContainer = &adventureEnergy;
     row.EnergyIconHolders.push_back(&Child("Icon", adventureEnergy).AddComponent<AssetPrefab>());
     row.AdventureEnergyText = &Text(adventureEnergy, "AdventureEnergyText", {}, {0.5f, 0, 0});
