@@ -346,6 +346,8 @@ JSONArena::Ref JSONScanner::MakeBlock(JSONTree& tree, const std::vector<Child>& 
         if (child.block != JSONArena::kNoRef) {
             node->SetMode(JSONObject::Mode::KIDS);
             node->payload_ = child.block;
+            // The scan has just passed its first character: its parse need not read the text again.
+            node->SetKind(tree.text->data()[child.off] == '{' ? JSONObject::Type::OBJECT : JSONObject::Type::ARRAY);
         }
         if (longName) {
             std::string_view name(tree.text->data() + child.off - 2 - child.nameLen, child.nameLen);
@@ -460,6 +462,16 @@ void JSONObject::ParseSelf(bool immediate, std::vector<JSONObject*>* pending) {
     }
     // A compact node is parsed once; the full form takes every result itself.
     JSONExtra* extra = mode() == Mode::EXTRA ? extra_ : nullptr;
+    if (mode() == Mode::KIDS) {
+        // Taken apart by the scan of an enclosing value, which set its kind.
+        if (immediate) {
+            JSONTree& tree = ArenaTree();
+            JSONBlock* block = Block();
+            for (std::uint32_t k = 0; k < block->count; ++k) pending->push_back(tree.Node(block, k));
+        }
+        parsed_ = true;
+        return;
+    }
     std::string_view text = baseString();
     if (text.empty()) {
         parsed_ = true;
