@@ -310,7 +310,16 @@ template <class Hook>
 void Engine::RunHookPass(std::vector<Component*>& list, const char* name, Hook hook) {
     // Components added during the pass wait for the next frame.
     const std::size_t n = list.size();
+    // Components lie far apart once there are many: each is fetched a few calls ahead, its
+    // hook's own fields (past the base) with it.
+    constexpr std::size_t kAhead = 16;
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            if (const Component* ahead = list[i + kAhead]) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(Component));
+            }
+        }
         Component* c = list[i];
         if (c && c->started_ && c->enabled_ && c->objectActive_)
             detail::CallHook(*c, name, [c, &hook] { hook(*c); });

@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -16,8 +20,42 @@ const std::uint32_t* Row(const unsigned char* data, int stride, int y) {
     return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// Four pixels at a time: one byte shuffle drops the alpha bytes and turns BGRA into RGB.
+__attribute__((target("ssse3"))) bool ConvertOpaqueRowShuffled(const std::uint32_t* in, int width,
+                                                                std::uint8_t* out) {
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    __m128i all = _mm_set1_epi32(-1);
+    int x = 0;
+    // Each store writes 16 bytes, the last 4 of which the next store overwrites: the loop stops
+    // while two more pixels remain, so no store passes the row's end.
+    for (; x + 6 <= width; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        all = _mm_and_si128(all, p);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(p, order));
+        out += 12;
+    }
+    alignas(16) std::uint32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), all);
+    std::uint32_t opaque = lanes[0] & lanes[1] & lanes[2] & lanes[3] & 0xFF000000u;
+    for (; x < width; ++x) {
+        const std::uint32_t p = in[x];
+        opaque &= p;
+        out[0] = static_cast<std::uint8_t>(p >> 16);
+        out[1] = static_cast<std::uint8_t>(p >> 8);
+        out[2] = static_cast<std::uint8_t>(p);
+        out += 3;
+    }
+    return opaque >= 0xFF000000u;
+}
+#endif
+
 // One row as RGB; false when a pixel of it is not opaque (the row is then of no use).
 bool ConvertOpaqueRow(const std::uint32_t* in, int width, std::uint8_t* out) {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool shuffle = __builtin_cpu_supports("ssse3");
+    if (shuffle) return ConvertOpaqueRowShuffled(in, width, out);
+#endif
     std::uint32_t all = 0xFF000000u;
     for (int x = 0; x < width; ++x) {
         const std::uint32_t p = in[x];

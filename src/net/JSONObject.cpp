@@ -37,8 +37,6 @@ const JSONObjectPtr& JSONObject::empty() {
 
 JSONObject::JSONObject() = default;
 
-JSONObject::JSONObject(std::uint32_t off, std::uint32_t len, std::uint16_t nameLen)
-    : span_{off, len}, nameLen_(nameLen), hasSource_(true), inArena_(true) {}
 
 JSONObject::~JSONObject() {
     if (!inArena_) ReleaseExtra();
@@ -80,10 +78,8 @@ std::shared_ptr<JSONTree> JSONObject::Owner() const {
     return t ? t->Owner() : nullptr;
 }
 
-std::string_view JSONObject::baseString() const {
-    if (mode() == Mode::EXTRA) return extra_->source;
-    if (!inArena_) return {};
-    return std::string_view(JSONArena::RegionOf(this).text + span_.off, span_.len);
+std::string_view JSONObject::ExtraSource() const {
+    return extra_->source;
 }
 
 // The full state, made from the compact one at the first change.
@@ -213,10 +209,6 @@ std::string_view JSONObject::StoreName(std::string name) {
     auto& names = Extend().names;
     names.push_back(std::make_unique<std::string>(std::move(name)));
     return *names.back();
-}
-
-void JSONObject::EnsureParsed() {
-    if (!parsed_) ParseSelf(false, nullptr);
 }
 
 std::string_view JSONObject::ScannedName() const {
@@ -353,6 +345,22 @@ std::size_t JSONObject::List::size() const {
 
 JSONObjectPtr JSONObject::List::operator[](std::size_t index) const {
     return node_->ChildAt(index, owner_);
+}
+
+// Children read from text all share the tree's ownership: the element an iterator holds moves on
+// to the next child without touching the count.
+void JSONObject::List::Fill(std::size_t index, JSONObjectPtr& current) const {
+    if (node_->mode() == Mode::KIDS && owner_ && index < node_->ChildCount()) {
+        JSONObject* child = node_->ChildNode(index);
+        // Its first read looks at its text, long out of the cache since the scan.
+        if (child->inArena_ && child->mode() != Mode::EXTRA) __builtin_prefetch(JSONArena::RegionOf(child).text + child->span_.off);
+        if (current && !current.owner_before(owner_) && !owner_.owner_before(current))
+            current = JSONObjectPtr(std::move(current), child);
+        else
+            current = JSONObjectPtr(owner_, child);
+        return;
+    }
+    current = (*this)[index];
 }
 
 JSONObject::List::operator std::vector<JSONObjectPtr>() const {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "net/DataObject.h"
+#include "net/JSONArena.h"
 
 namespace VyxCore::Data {
 
@@ -58,7 +59,7 @@ class JSONObject : public DataObject {
 
             iterator() = default;
             const JSONObjectPtr& operator*() const {
-                current_ = (*list_)[index_];
+                list_->Fill(index_, current_);
                 return current_;
             }
             const JSONObjectPtr* operator->() const { return &**this; }
@@ -97,6 +98,8 @@ class JSONObject : public DataObject {
       private:
         friend class JSONObject;
         List(JSONObject* node, std::shared_ptr<JSONTree> owner) : node_(node), owner_(std::move(owner)) {}
+        // Puts element `index` into `current`.
+        void Fill(std::size_t index, JSONObjectPtr& current) const;
         JSONObject* node_;
         std::shared_ptr<JSONTree> owner_;
     };
@@ -151,7 +154,11 @@ class JSONObject : public DataObject {
     void SetB(bool value);
 
     // The source text; empty when the node has none (see hasBaseString).
-    std::string_view baseString() const;
+    std::string_view baseString() const {
+        if (mode() == Mode::EXTRA) return ExtraSource();
+        if (!inArena_) return {};
+        return std::string_view(JSONArena::RegionOf(this).text + span_.off, span_.len);
+    }
     bool hasBaseString() const { return hasSource_; }
     bool hasParsedStringAndCreatedChildren() const { return parsed_; }
     // How many times this node has been taken apart, up to 15 (tests use it to show laziness).
@@ -238,14 +245,18 @@ class JSONObject : public DataObject {
 
     // A node of a tree read from text, placed in the tree's arena: not parsed, its name just
     // before its text (at `off` in the tree's text).
-    JSONObject(std::uint32_t off, std::uint32_t len, std::uint16_t nameLen);
+    JSONObject(std::uint32_t off, std::uint32_t len, std::uint16_t nameLen)
+        : span_{off, len}, nameLen_(nameLen), hasSource_(true), inArena_(true) {}
 
-    void EnsureParsed();
+    void EnsureParsed() {
+        if (!parsed_) ParseSelf(false, nullptr);
+    }
     void ParseSelf(bool immediate, std::vector<JSONObject*>* pending);
     JSONBlock* TakeChildren(JSONTree& tree, JSONExtra* extra);
     static void StoreChildrenInto(JSONExtra& extra, JSONTree& tree, JSONBlock* block, bool names);
     void StoreNumber(JSONTree& tree, double value);
     Mode mode() const { return static_cast<Mode>(mode_); }
+    std::string_view ExtraSource() const;
     void SetMode(Mode m) { mode_ = static_cast<std::uint8_t>(m); }
     Type kind() const { return static_cast<Type>(type_); }
     void SetKind(Type t) { type_ = static_cast<std::uint8_t>(t); }

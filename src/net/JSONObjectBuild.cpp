@@ -7,10 +7,25 @@
 #include "net/JSONTree.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <unordered_map>
+#include <string_view>
 
 namespace VyxCore::Data {
+
+namespace {
+
+// FNV-1a, folded so that the low bits the table uses see every character.
+std::uint32_t MergeHash(std::string_view name) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (char c : name) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+}  // namespace
 
 // A node of this node's own tree is held without ownership, so that the tree can still go.
 void JSONObject::PushChild(JSONObjectPtr node) {
@@ -119,54 +134,84 @@ void JSONObject::MergeRecur(JSONObject& left, JSONObject& right) {
 
     // Left's children by name, each name's in order: a lookup finds what a scan from the front
     // finds. A replaced child is only marked while merging and leaves once at the end, so the
-    // merge stays linear in the names.
-    constexpr std::size_t kNone = SIZE_MAX;
-    struct Chain {
-        std::size_t head;
-        std::size_t tail;
+    // merge stays linear in the names. The table is open addressing over one flat array, so wide
+    // objects cost no allocation per name and stay in few cache lines.
+    constexpr std::uint32_t kNone = UINT32_MAX;
+    struct Slot {
+        std::uint32_t hash;
+        // 1 + the index of a child of that name (0: empty); its name is the slot's name.
+        std::uint32_t named;
+        std::uint32_t head;
+        std::uint32_t tail;
     };
-    std::unordered_map<std::string_view, Chain> byName;
-    std::vector<std::size_t> next;
-    std::vector<bool> removed;
     const std::size_t named = std::min(left.NameCount(), left.ChildCount());
-    byName.reserve(named + children.size());
-    next.assign(named, kNone);
+    const std::size_t total = named + children.size();
+    std::vector<Slot> slots(std::bit_ceil(total + total / 2 + 1));
+    const std::size_t mask = slots.size() - 1;
+    std::vector<std::uint32_t> next(named, kNone);
+    std::vector<bool> removed;
+    // The slot of that name: its own, or the empty one where it would go.
+    auto slotOf = [&](std::string_view name, std::uint32_t hash) -> Slot& {
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots[at];
+            if (slot.named == 0 || (slot.hash == hash && left.NameAt(slot.named - 1) == name)) return slot;
+        }
+    };
+    auto enter = [&](std::string_view name, std::uint32_t hash, std::uint32_t at) {
+        Slot& slot = slotOf(name, hash);
+        if (slot.named == 0) {
+            slot = Slot{hash, at + 1, at, at};
+        } else if (slot.head == kNone) {
+            slot.head = slot.tail = at;
+        } else {
+            next[slot.tail] = at;
+            slot.tail = at;
+        }
+    };
+    // Wide tables miss the cache at nearly every slot: each slot is fetched a few names ahead.
+    constexpr std::size_t kAhead = 8;
+    auto fetch = [&](std::uint32_t hash) { __builtin_prefetch(&slots[hash & mask]); };
+    std::vector<std::uint32_t> hashes(std::max(named, children.size()));
+    for (std::size_t i = 0; i < named; ++i) hashes[i] = MergeHash(left.NameAt(i));
     for (std::size_t i = 0; i < named; ++i) {
-        auto [at, added] = byName.try_emplace(left.NameAt(i), Chain{i, i});
-        if (!added) {
-            next[at->second.tail] = i;
-            at->second.tail = i;
-        }
+        if (i + kAhead < named) fetch(hashes[i + kAhead]);
+        enter(left.NameAt(i), hashes[i], static_cast<std::uint32_t>(i));
     }
-    auto append = [&](const std::string& name, const JSONObjectPtr& child) {
-        const std::size_t at = left.ChildCount();
-        left.AddField(name, child);
-        next.resize(at + 1, kNone);
-        auto [entry, added] = byName.try_emplace(left.extra_->keys[at], Chain{at, at});
-        if (!added) {
-            if (entry->second.head == kNone) {
-                entry->second = Chain{at, at};
-            } else {
-                next[entry->second.tail] = at;
-                entry->second.tail = at;
-            }
+    const std::size_t merged = std::min(children.size(), names.size());
+    for (std::size_t i = 0; i < merged; ++i) hashes[i] = MergeHash(names[i]);
+    next.reserve(total);
+    bool reserved = false;
+    auto append = [&](const std::string& name, std::uint32_t hash, const JSONObjectPtr& child) {
+        if (!reserved) {
+            // Room for every name of right at the first one added.
+            reserved = true;
+            left.EnsureParsed();
+            JSONExtra& extra = left.Extend();
+            extra.list.reserve(extra.list.size() + children.size());
+            extra.keys.reserve(extra.list.size() + children.size());
         }
+        const auto at = static_cast<std::uint32_t>(left.ChildCount());
+        left.AddField(name, child);
+        next.resize(std::size_t{at} + 1, kNone);
+        enter(left.extra_->keys[at], hash, at);
     };
     bool anyRemoved = false;
     std::shared_ptr<JSONTree> owner = left.Owner();
-    for (std::size_t i = 0; i < children.size() && i < names.size(); ++i) {
+    for (std::size_t i = 0; i < merged; ++i) {
+        if (i + kAhead < merged) fetch(hashes[i + kAhead]);
         const std::string& name = names[i];
         const JSONObjectPtr& child = children[i];
         if (name.empty() || !child) continue;
-        const auto found = byName.find(name);
-        const std::size_t index = found == byName.end() ? kNone : found->second.head;
+        const std::uint32_t hash = hashes[i];
+        Slot& found = slotOf(name, hash);
+        const std::uint32_t index = found.named == 0 ? kNone : found.head;
         const Type childType = child->type();
         if (childType == Type::OBJECT || childType == Type::ARRAY) {
             JSONObjectPtr existing = index == kNone ? nullptr : left.ChildAt(index, owner);
             if (existing) {
                 MergeRecur(*existing, *child);
             } else {
-                append(name, child);
+                append(name, hash, child);
             }
             continue;
         }
@@ -175,9 +220,9 @@ void JSONObject::MergeRecur(JSONObject& left, JSONObject& right) {
             removed.resize(next.size(), false);
             removed[index] = true;
             anyRemoved = true;
-            found->second.head = next[index];
+            found.head = next[index];
         }
-        append(name, child);
+        append(name, hash, child);
     }
     if (!anyRemoved) return;
     auto dropRemoved = [&removed](auto& entries) {

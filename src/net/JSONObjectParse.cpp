@@ -303,7 +303,8 @@ class JSONScanner {
         bool valueNested;
     };
 
-    static void EndValue(std::vector<Child>& children, Frame& f, std::size_t at, std::uint32_t base);
+    [[gnu::always_inline]] static void EndValue(std::vector<Child>& children, Frame& f, std::size_t at,
+                                                std::uint32_t base);
     static JSONArena::Ref MakeBlock(JSONTree& tree, const std::vector<Child>& children, std::size_t first,
                                     std::size_t end);
 
@@ -321,7 +322,7 @@ void ReleaseScanLists() {
     std::vector<JSONScanner::Frame>().swap(JSONScanner::keptFrames);
 }
 
-void JSONScanner::EndValue(std::vector<Child>& children, Frame& f, std::size_t at, std::uint32_t base) {
+inline void JSONScanner::EndValue(std::vector<Child>& children, Frame& f, std::size_t at, std::uint32_t base) {
     const std::size_t valueStart = f.tokenStart + 1;
     if (at > valueStart) {
         children.push_back({base + static_cast<std::uint32_t>(valueStart),
@@ -345,6 +346,8 @@ JSONArena::Ref JSONScanner::MakeBlock(JSONTree& tree, const std::vector<Child>& 
         if (child.block != JSONArena::kNoRef) {
             node->SetMode(JSONObject::Mode::KIDS);
             node->payload_ = child.block;
+            // The scan has just passed its first character: its parse need not read the text again.
+            node->SetKind(tree.text->data()[child.off] == '{' ? JSONObject::Type::OBJECT : JSONObject::Type::ARRAY);
         }
         if (longName) {
             std::string_view name(tree.text->data() + child.off - 2 - child.nameLen, child.nameLen);
@@ -459,6 +462,16 @@ void JSONObject::ParseSelf(bool immediate, std::vector<JSONObject*>* pending) {
     }
     // A compact node is parsed once; the full form takes every result itself.
     JSONExtra* extra = mode() == Mode::EXTRA ? extra_ : nullptr;
+    if (mode() == Mode::KIDS) {
+        // Taken apart by the scan of an enclosing value, which set its kind.
+        if (immediate) {
+            JSONTree& tree = ArenaTree();
+            JSONBlock* block = Block();
+            for (std::uint32_t k = 0; k < block->count; ++k) pending->push_back(tree.Node(block, k));
+        }
+        parsed_ = true;
+        return;
+    }
     std::string_view text = baseString();
     if (text.empty()) {
         parsed_ = true;
@@ -492,6 +505,25 @@ void JSONObject::ParseSelf(bool immediate, std::vector<JSONObject*>* pending) {
         }
         parsed_ = true;
         return;
+    }
+    // Most numbers of a reply are small integers: kept as they are, without the way through a
+    // double (negative zero keeps its sign through the full syntax).
+    if (!extra && text.size() <= 10) {
+        const bool negative = first == '-';
+        std::size_t i = negative ? 1 : 0;
+        std::int64_t whole = 0;
+        const std::size_t digits = text.size() - i;
+        if (digits > 0 && digits <= 9) {
+            for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) whole = whole * 10 + (text[i] - '0');
+            if (i == text.size() && !(negative && whole == 0)) {
+                SetKind(Type::NUMBER);
+                SetMode(Mode::NUMBER);
+                numberForm_ = static_cast<std::uint8_t>(NumberForm::INT32);
+                payload_ = static_cast<std::uint32_t>(static_cast<std::int32_t>(negative ? -whole : whole));
+                parsed_ = true;
+                return;
+            }
+        }
     }
     double number = 0;
     if (first != '[' && first != '{' && jsontext::ParseNumber(text, number)) {

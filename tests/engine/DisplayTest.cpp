@@ -587,14 +587,19 @@ TEST_F(DisplayTest, ScrollAreas_InterleavedByDepthEachClipsOnlyItsOwnContent) {
 }
 
 TEST_F(DisplayTest, SavePng_DecodesToTheSamePixelsAsCairosWriter) {
-    // Opaque, translucent from the first row, and opaque but for the last pixel.
+    // Opaque, translucent from the first row, and opaque but for the last pixel; rows of a few
+    // pixels and rows whose pixels go four at a time with none, one, two or three left over.
     struct Case {
         Color background;
         bool lastPixelClear;
+        int width = 203;
     };
-    for (const Case& c : {Case{Color::black(), false}, Case{Color::clear(), false}, Case{Color::black(), true}}) {
-        SCOPED_TRACE(std::to_string(c.background.a) + (c.lastPixelClear ? " last pixel clear" : ""));
-        CairoPainter painter(203, 67);
+    for (const Case& c : {Case{Color::black(), false}, Case{Color::clear(), false}, Case{Color::black(), true},
+                          Case{Color::black(), false, 5}, Case{Color::black(), true, 5}, Case{Color::black(), false, 200},
+                          Case{Color::black(), true, 201}, Case{Color::black(), true, 202}}) {
+        SCOPED_TRACE(std::to_string(c.background.a) + (c.lastPixelClear ? " last pixel clear " : " ") +
+                     std::to_string(c.width));
+        CairoPainter painter(c.width, 67);
         painter.Clear(c.background);
         for (int i = 0; i < 12; ++i) {
             const float f = static_cast<float>(i);
@@ -606,7 +611,7 @@ TEST_F(DisplayTest, SavePng_DecodesToTheSamePixelsAsCairosWriter) {
             cairo_surface_flush(painter.surface());
             unsigned char* data = cairo_image_surface_get_data(painter.surface());
             const int stride = cairo_image_surface_get_stride(painter.surface());
-            reinterpret_cast<std::uint32_t*>(data + 66 * stride)[202] = 0;
+            reinterpret_cast<std::uint32_t*>(data + 66 * stride)[c.width - 1] = 0;
             cairo_surface_mark_dirty(painter.surface());
         }
         const std::filesystem::path ours = tempDir() / "ours.png";
@@ -615,7 +620,7 @@ TEST_F(DisplayTest, SavePng_DecodesToTheSamePixelsAsCairosWriter) {
         cairo_surface_flush(painter.surface());
         ASSERT_EQ(cairo_surface_write_to_png(painter.surface(), cairos.c_str()), CAIRO_STATUS_SUCCESS);
         const std::vector<std::uint8_t> expected = DecodedPixels(cairos);
-        ASSERT_EQ(expected.size(), 203u * 67u * 4u);
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(c.width) * 67u * 4u);
         EXPECT_TRUE(DecodedPixels(ours) == expected);
     }
 }

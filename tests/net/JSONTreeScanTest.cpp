@@ -254,6 +254,11 @@ TEST_F(JSONTreeScanTest, Numbers_ReadOnceKeepTheirExactValue) {
         {" 5", 5, "5"},
         {"9007199254740993", 9007199254740992.0, "9.00719925474099E+15"},
         {"1e400", INFINITY, "Infinity"},
+        {"999999999", 999999999, "999999999"},
+        {"-999999999", -999999999, "-999999999"},
+        {"1000000000", 1000000000, "1000000000"},
+        {"007", 7, "7"},
+        {"-00", -0.0, "-0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -264,6 +269,25 @@ TEST_F(JSONTreeScanTest, Numbers_ReadOnceKeepTheirExactValue) {
         EXPECT_EQ(node->n(), c.value) << "a second read gives the same";
         EXPECT_EQ(node->print(0), c.printed);
         EXPECT_EQ(node->print(), c.text);
+    }
+}
+
+// Elements handed out while walking a list share the tree's ownership: they outlive the root
+// and the walk, whether the list is the one the text gave or one that code changed.
+TEST_F(JSONTreeScanTest, ListElements_OutliveTheRootAndTheWalk) {
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "as read");
+        std::vector<JSONObjectPtr> kept;
+        {
+            JSONObjectPtr root = JSONObject::FromText(R"({"a":{"b":[1,2]},"c":"x","d":3})", false);
+            if (changed) root->AddField("e", JSONObject::FromInt(5));
+            for (const JSONObjectPtr& child : root->list()) kept.push_back(child);
+        }
+        ASSERT_EQ(kept.size(), changed ? 4u : 3u);
+        EXPECT_EQ(kept[0]->GetField("b")->list()[1]->IntValue(), 2);
+        EXPECT_EQ(kept[1]->str(), "x");
+        EXPECT_EQ(kept[2]->IntValue(), 3);
+        if (changed) EXPECT_EQ(kept[3]->IntValue(), 5);
     }
 }
 
