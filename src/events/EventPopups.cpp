@@ -84,7 +84,9 @@ EventNewsPopup& EventNewsPopup::Init() {
 
 void EventNewsPopup::OnShow() {
     Popup::OnShow();
-    cyclingRefreshed_ = false;
+    // Coming back from under its own "Refreshing" is the same showing, not a new one.
+    if (!cycleReturnPending_) cyclingRefreshed_ = false;
+    cycleReturnPending_ = false;
     engine::Forget(RefreshEvents());
     OnTabChange();
 }
@@ -195,8 +197,12 @@ engine::Task<void> EventNewsPopup::RefreshEvents() {
                        : nullptr);
             engine::Task<void> update = events->UpdateCyclingChallenges(token);
             co_await update;
+            // "Refreshing" does not stack: it put this popup back in the queue, and its hide
+            // shows it again, which rebuilds the list.
+            cycleReturnPending_ = State != TState::Visible && Managers::Popup() &&
+                                  Managers::Popup()->IsQueued(this);
             loading.Hide();
-            engine::Forget(RefreshEvents());
+            if (!cycleReturnPending_) engine::Forget(RefreshEvents());
             co_return;
         }
         const bool challenge = event->ChallengeData != nullptr;

@@ -105,6 +105,8 @@ class EventNewsPopup : public Popup {
     bool mustRefresh_ = false;
     // An ended cycling event is refreshed once per showing, however it stands afterwards.
     bool cyclingRefreshed_ = false;
+    // Set while this popup waits in the queue to come back from under "Refreshing".
+    bool cycleReturnPending_ = false;
     std::vector<int> costItems_;
     bool storeSubscribed_ = false;
     // Upcoming events (id, start) whose start the player data was already refreshed for: a server

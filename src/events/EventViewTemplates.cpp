@@ -181,10 +181,16 @@ void MakeAffectedCardsPopup(GameObject& root) {
     Close(main, popup, {5.2f, 3.4f, 0});
 }
 
+// The points icon that events without art of their own show, and the default the views name.
+void MakePointsIcon(GameObject& root) {
+    root.AddComponent<engine::SpriteView>("event_points").SetSize({0.6f, 0.6f});
+}
+
 }  // namespace
 
 void EventViewTemplates::Register() {
     CardView::RegisterTemplates();
+    RegisterOnce("Prefabs/EventPointsIcon", MakePointsIcon);
     RecycleCardScroller::RegisterTemplate();
     RegisterOnce(EventCardsPopup::kTemplate, MakeCardsPopup);
     RegisterOnce(kScoringEntry, MakeScoringEntry);

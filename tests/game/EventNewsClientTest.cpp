@@ -66,6 +66,18 @@ class EventNewsClient : public ClientFixture {
         engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
         StartProcess();
         ASSERT_TRUE(BootToFirstScreen());
+        ASSERT_NO_FATAL_FAILURE(TakeHomePopups(false));
+        CloseHomeStartupPopups();
+        ASSERT_TRUE(RunUntil([] {
+            return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen() &&
+                   Managers::Screen()->TouchEnabled();
+        }));
+        server_->ClearRequests();
+    }
+
+    // The home's start-up popups, taken as a player would, until the home is ready (or, with
+    // untilNews, until the event news shows).
+    void TakeHomePopups(bool untilNews) {
         const auto home = [] { return engine::GameObject::FindObjectOfType<HomeSceneController>(); };
         for (int i = 0; i < 40; ++i) {
             std::string waiting;
@@ -83,6 +95,7 @@ class EventNewsClient : public ClientFixture {
             const auto visible = Managers::Popup()->visiblePopups();
             if (visible.empty()) continue;
             Popup* top = visible.back();
+            if (untilNews && dynamic_cast<EventNewsPopup*>(top)) return;
             const engine::LifetimeWatch alive = top->Watch();
             if (auto* milestone = dynamic_cast<EventMilestoneCompletePopup*>(top)) {
                 ASSERT_TRUE(RunUntil([milestone] { return milestone->ClaimAnswered(); }));
@@ -95,12 +108,6 @@ class EventNewsClient : public ClientFixture {
             }
             ASSERT_TRUE(RunUntil([&alive, top] { return !alive.Alive() || top->State != Popup::TState::Visible; }));
         }
-        CloseHomeStartupPopups();
-        ASSERT_TRUE(RunUntil([] {
-            return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen() &&
-                   Managers::Screen()->TouchEnabled();
-        }));
-        server_->ClearRequests();
     }
 
     static EventNewsPopup* News() { return engine::GameObject::FindObjectOfType<EventNewsPopup>(); }
@@ -144,7 +151,10 @@ class EventNewsClient : public ClientFixture {
         OpenNews();
         EXPECT_TRUE(TapRow(kBossEvent));
         const auto boss = [] { return engine::GameObject::FindObjectOfType<FrippleBossSceneController>(); };
-        EXPECT_TRUE(RunUntil([&boss] { return boss() && boss()->initialized() && Managers::Screen()->TouchEnabled(); }));
+        // Ready and settled: the screen takes taps once its load has ended, not when touch is on.
+        EXPECT_TRUE(RunUntil([&boss] {
+            return boss() && boss()->initialized() && Managers::Screen()->TouchEnabled() && !Managers::Screen()->IsLoading();
+        }));
         EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::FrippleBoss);
         return boss();
     }
@@ -154,6 +164,13 @@ class EventNewsClient : public ClientFixture {
     }
     static void HideAll() { Managers::Popup()->HideAllPopups(true); }
     static std::int64_t Now() { return Managers::GameTime()->seconds(); }
+    // Moves the game clock forward in steps under the clock-change threshold, as time passing
+    // would, so the client does not take it for a changed device clock and restart.
+    static void MoveClockTo(std::int64_t when) {
+        TimeManager& clock = *Managers::GameTime();
+        while (clock.seconds() + 50 < when) clock.updateTime(clock.seconds() + 50);
+        clock.updateTime(when);
+    }
 };
 
 TEST_F(EventNewsClient, EventsIsland_OpensTheSortedListAndTheBossRowOpensItsScreen) {
@@ -210,12 +227,12 @@ TEST_F(EventNewsClient, NewsPopup_StripTakesTheLaterSortedCountdownAndLockedRows
     EXPECT_EQ(LastMessage(), "Challenge is Unavailable.");
 }
 
-TEST_F(EventNewsClient, DISABLED_NewsPopup_AnUpcomingStartRefreshesThePlayerDataOnce) {
+TEST_F(EventNewsClient, NewsPopup_AnUpcomingStartRefreshesThePlayerDataOnce) {
     ASSERT_NO_FATAL_FAILURE(BootHome());
     ASSERT_NO_FATAL_FAILURE(OpenNews());
     const std::size_t before = Sent("getUserData");
     // The upcoming event's start passes while the list is open: its row asks for the refresh.
-    Managers::GameTime()->updateTime(Managers::Events()->UpcomingEvents().back()->StartTime + 5);
+    MoveClockTo(Managers::Events()->UpcomingEvents().back()->StartTime + 5);
     ASSERT_TRUE(RunUntil([this, before] { return Sent("getUserData") > before; }));
     ASSERT_TRUE(RunUntil([] { return Visible(News()) && VisibleOf<LoadingPopup>() == nullptr; }));
     // The fixture still lists it as upcoming: shown again, it is listed, not refreshed for again.
@@ -234,12 +251,12 @@ TEST_F(EventNewsClient, DISABLED_NewsPopup_AnUpcomingStartRefreshesThePlayerData
     EXPECT_EQ(Sent("getUserData"), before + 1);
 }
 
-TEST_F(EventNewsClient, DISABLED_NewsPopup_AnEndedCyclingEventIsRefreshedOncePerShowing) {
+TEST_F(EventNewsClient, NewsPopup_AnEndedCyclingEventIsRefreshedOncePerShowing) {
     ASSERT_NO_FATAL_FAILURE(BootHome());
     LTEManager& events = *Managers::Events();
     // Daily Sprint cycles; its cycle ends while the player looks elsewhere.
     const std::int64_t end = events.GetEvent(61)->EndTime;
-    Managers::GameTime()->updateTime(end + 10);
+    MoveClockTo(end + 10);
     ASSERT_TRUE(RunUntil([] { return PressEvents(); }));
     ASSERT_TRUE(RunUntil([this] { return Sent("update") == 1; }));
     ASSERT_TRUE(RunUntil([] { return Visible(News()) && !RowNames().empty() && !VisibleOf<LoadingPopup>(); }));
@@ -506,7 +523,7 @@ TEST_F(EventNewsClient, Boss_RankingsSixPerPageWithTheOwnRow) {
     EXPECT_FALSE(boss->RankingsPanel->activeSelf());
 }
 
-TEST_F(EventNewsClient, DISABLED_Boss_BackGoesHomeToTheChallengeList) {
+TEST_F(EventNewsClient, Boss_BackGoesHomeToTheChallengeList) {
     ASSERT_NO_FATAL_FAILURE(BootHome());
     ASSERT_NE(OpenBoss(), nullptr);
     ASSERT_TRUE(engine::Ui::Tap("/FrippleBossSceneController/BackButton"));
@@ -517,6 +534,8 @@ TEST_F(EventNewsClient, DISABLED_Boss_BackGoesHomeToTheChallengeList) {
     ASSERT_NE(params, nullptr);
     ASSERT_EQ(params->count("SHOW_CHALLENGES"), 1u);
     EXPECT_EQ(params->at("SHOW_CHALLENGES"), "");
+    // The claims still open come first on the way home, then the list.
+    ASSERT_NO_FATAL_FAILURE(TakeHomePopups(true));
     EXPECT_TRUE(RunUntil([] { return Visible(News()); }));
 }
 
