@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "FixtureReplies.h"
+#include "fixture/FixtureReply.h"
 #include "cardviews/CardInfoPopup.h"
 #include "cardviews/CraftCardPopup.h"
 #include "cardviews/UpgradeCardPopup.h"
@@ -229,6 +231,18 @@ TEST_F(UpgradeSectionClient, UncraftedMythic_IsCraftedFromItsDetails) {
     EXPECT_EQ(details->UpgradeButtonTexts[0]->text(), "Craft");
     EXPECT_EQ(details->UpgradeCostTexts[0]->text(), "1000");
     const int coins = Managers::Player()->SoftCurrency();
+    // The server's answer with what the crafting changed: the new unit, 20 fragments and 1000
+    // coins spent.
+    nlohmann::ordered_json init = MergedInitJson();
+    nlohmann::ordered_json reply = {{"result", true}, {"message", "craftMythicCard"}};
+    reply["user_units"] = init["user_units"];
+    reply["user_units"]["30"] = {{"unit_id", 5501}, {"unit_index", 30}, {"level", 1}};
+    reply["user_items"] = init["user_items"];
+    for (auto& item : reply["user_items"])
+        if (item["id"] == 5501) item["number"] = 4;
+    reply["user_data"] = init["user_data"];
+    reply["user_data"]["money"] = coins - 1000;
+    server_->SetReply("craftMythicCard", fixture::FixtureReply::Text(reply.dump()));
     ASSERT_TRUE(Tap(std::string(kDetails) + "/UpgradeContainer/UpgradeButton"));
     CraftCardPopup* craft = details->CraftCardPopup();
     ASSERT_NE(craft, nullptr);
