@@ -188,7 +188,11 @@ void CardScrollerViewNew::Init(const std::vector<InventoryCard>& inventoryCards,
 
 void CardScrollerViewNew::Init(CardList cards, bool reset) {
     _cardData = std::move(cards);
-    if (reset) ResetScroller();
+    // New records are laid out again even where the scroll position stays.
+    if (reset)
+        ResetScroller();
+    else
+        MarkDirty();
 }
 
 void CardScrollerViewNew::ResetScroller() {

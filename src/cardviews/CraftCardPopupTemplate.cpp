@@ -17,7 +17,8 @@ constexpr const char* kRarityEffectTemplate = "Prefabs/Effects/CardRarityEffect"
 
 void BuildRarityEffect(GameObject& root) {
     auto& glow = root.AddComponent<engine::SpriteView>("card_rarity_glow");
-    glow.SetSize({2.9f, 3.9f});
+    // A rim just around the card.
+    glow.SetSize({3.2f, 4.2f});
     glow.SetStandInColor({1.0f, 0.55f, 0.1f, 0.45f});
 }
 

@@ -1,6 +1,7 @@
 // The upgrade popup's layout: the card on the left, its copy beside it, the result on the right, the
 // buttons, costs and currency counters below, and the three effect holders over the cards.
 #include "cardviews/UpgradeCardPopup.h"
+#include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "ui/home/TemplateParts.h"
 
@@ -33,11 +34,38 @@ GameObject& Icons(GameObject& parent, engine::Vector3 at) {
 
 template <class F>
 GameObject& Button(UpgradeCardPopup& popup, GameObject& parent, const char* name, engine::Vector3 at,
-                   const char* sprite, F action) {
+                   const char* sprite, F action, float width = 2.4f) {
     GameObject& button = Child(name, parent, at);
-    Picture(button, sprite, {2.4f, 0.8f});
-    Tappable(button, {2.4f, 0.8f}).onClick.AddListener(popup, [&popup, action](engine::Vector2) { (popup.*action)(); });
+    Picture(button, sprite, {width, 0.8f});
+    Tappable(button, {width, 0.8f}).onClick.AddListener(popup, [&popup, action](engine::Vector2) { (popup.*action)(); });
     return button;
+}
+
+// A priced button: the caption fills the button less its right part, where the cost stands
+// right-aligned with its currency icon left of it (the popup moves the icon by the cost's digits,
+// from the anchor).
+constexpr float kPricedWidth = 2.8f;
+constexpr float kPricedFontSize = 2.4f;
+
+engine::Label& Caption(GameObject& button, const char* text) {
+    engine::Label& caption = Text(button, "Label", text, {0, 0, -0.01f});
+    caption.SetSize({kPricedWidth, 0.8f});
+    caption.SetFontSize(kPricedFontSize);
+    caption.SetMargin({0, 0, 1.6f, 0});
+    return caption;
+}
+
+engine::Label& Cost(GameObject& button) {
+    engine::Label& cost = Text(button, "Cost", "0", {0.55f, 0, -0.01f});
+    cost.SetSize({1.5f, 0.8f});
+    cost.SetFontSize(kPricedFontSize);
+    cost.SetAlignment(engine::TextAlignment::Right);
+    return cost;
+}
+
+GameObject& CostIcons(GameObject& button) {
+    GameObject& anchor = Child("CostAnchor", button, {1.22f, 0, -0.01f});
+    return Icons(anchor, {-0.3f, 0, 0});
 }
 
 void BuildPopup(GameObject& root) {
@@ -76,18 +104,18 @@ void BuildPopup(GameObject& root) {
     popup.MaxLevelMessage = &max;
 
     GameObject& upgrade = Button(popup, ui, "UpgradeButton", {1.2f, -2.4f, 0}, "btn_green",
-                                 &UpgradeCardPopup::OnNormalUpgradeCard);
+                                 &UpgradeCardPopup::OnNormalUpgradeCard, kPricedWidth);
     popup.UpgradeButton = &upgrade;
-    popup.UpgradeButtonTexts.push_back(&Text(upgrade, "Label", "Upgrade", {-0.3f, 0, -0.01f}));
-    popup.UpgradeCostTexts.push_back(&Text(upgrade, "Cost", "0", {0.6f, 0, -0.01f}));
-    popup.UpgradeButtonIcons.push_back(&Icons(upgrade, {-0.3f, -0.25f, -0.01f}));
+    popup.UpgradeButtonTexts.push_back(&Caption(upgrade, "Upgrade"));
+    popup.UpgradeCostTexts.push_back(&Cost(upgrade));
+    popup.UpgradeButtonIcons.push_back(&CostIcons(upgrade));
 
     GameObject& instant = Button(popup, ui, "InstantUpgradeButton", {-1.8f, -2.4f, 0}, "btn_blue",
-                                 &UpgradeCardPopup::OnInstantUpgradeCard);
+                                 &UpgradeCardPopup::OnInstantUpgradeCard, kPricedWidth);
     popup.InstantUpgradeButton = &instant;
-    Text(instant, "Label", "Instant", {-0.3f, 0, -0.01f});
-    popup.InstantUpgradeCostTexts.push_back(&Text(instant, "Cost", "0", {0.6f, 0, -0.01f}));
-    popup.InstantUpgradeButtonIcons.push_back(&Icons(instant, {-0.3f, -0.25f, -0.01f}));
+    Caption(instant, "Instant");
+    popup.InstantUpgradeCostTexts.push_back(&Cost(instant));
+    popup.InstantUpgradeButtonIcons.push_back(&CostIcons(instant));
 
     GameObject& fuse = Button(popup, ui, "FuseButton", {0, -2.4f, 0}, "btn_green",
                               &UpgradeCardPopup::OnNormalUpgradeCard);

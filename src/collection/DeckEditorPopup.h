@@ -40,6 +40,11 @@ class DeckEditorPopup : public EditDeckPopup {
     static constexpr int MYTHICS_TAB_TUTORIAL_ID = 640;
     static constexpr int MYTHICS_TUTORIAL_ID = 650;
     static constexpr int MULTIPLE_DECKS_TUTORIAL_ID = 660;
+    // The recycle tab's recycle-all buttons: caption and count side by side.
+    static constexpr float kRecycleAllWidth = 1.6f;
+    static constexpr float kRecycleAllCaptionX = -0.2f;
+    static constexpr float kRecycleAllCountX = 0.58f;
+    static constexpr float kRecycleAllFontSize = 2.2f;
     static constexpr float kFlightSeconds = 0.125f;
     static constexpr engine::Color InvalidDeckColor{1, 0, 0, 1};
     static constexpr engine::Color ValidDeckColor{1, 1, 1, 1};

@@ -511,12 +511,22 @@ void DeckEditorPopup::BuildRecycleTab(DeckEditorPopup& editor, engine::GameObjec
                                &DeckEditorPopup::RecycleAllEpicCards, &DeckEditorPopup::RecycleAllLegendaryCards};
     std::vector<engine::Handle<engine::Label>>* texts[4] = {&editor.CommonSalvageTexts, &editor.RareSalvageTexts,
                                                              &editor.EpicSalvageTexts, &editor.LegendarySalvageTexts};
+    // Each rarity's caption sits left of its count, both at a smaller size, so that the longest
+    // caption ("Legendary") and a two-digit count fit side by side on the button.
     for (int i = 0; i < 4; ++i) {
         const auto action = actions[i];
-        GameObject& made = button(contents, names[i], {-5.6f, 1.0f - 0.65f * static_cast<float>(i), 0}, titles[i],
+        GameObject& made = button(contents, names[i], {-5.5f, 1.0f - 0.65f * static_cast<float>(i), 0}, titles[i],
                                   "btn_blue", [&editor, action] { (editor.*action)(); });
-        made.transform().SetLocalScale({0.8f, 0.9f, 1});
-        texts[i]->push_back(label(made, "Count", {0.55f, 0, -0.1f}, "0"));
+        made.GetComponent<engine::Button>()->SetSize({kRecycleAllWidth, 0.5f});
+        made.GetComponent<engine::SpriteView>()->SetSize({kRecycleAllWidth, 0.5f});
+        made.GetComponent<engine::BoxCollider>()->SetSize({kRecycleAllWidth, 0.5f, 1});
+        if (GameObject* caption = made.Find("Label")) {
+            caption->transform().SetLocalPosition({kRecycleAllCaptionX, 0, -0.1f});
+            caption->GetComponent<engine::Label>()->SetFontSize(kRecycleAllFontSize);
+        }
+        engine::Label* count = label(made, "Count", {kRecycleAllCountX, 0, -0.1f}, "0");
+        count->SetFontSize(kRecycleAllFontSize);
+        texts[i]->push_back(count);
         editor.RecycleAllByRarityButtons.push_back(&made);
     }
 

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DeckScreenFixture.h"
 #include "engine/Lifetime.h"
+#include "engine/Transform.h"
+#include "engine/UiLabel.h"
 #include "rewards/RewardPopup.h"
 #include "state/PlayerManager.h"
 #include "ui/CallToActionPopup.h"
@@ -267,6 +270,32 @@ TEST_F(DeckRecycleClient, RecycleAllStopsAtARefusal_SpeakingOnlyForAnEmptyBin_Co
     ASSERT_TRUE(RunUntil([] { return Visible<CallToActionPopup>() == nullptr; }));
     EXPECT_EQ(Bin(), (std::vector<int>{22, 23}));
     EXPECT_EQ(editor->RecyclePointsCounter ? editor->CalculateRecycleValue() : 0, 40);
+}
+
+TEST_F(DeckRecycleClient, RecycleAllButtons_CaptionAndATwoDigitCountStandApartOnTheButton) {
+    DeckEditorPopup* editor = OpenRecycleTab();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->RecycleAllByRarityButtons.size(), 4u);
+    const float half = DeckEditorPopup::kRecycleAllWidth / 2;
+    for (const auto& button : editor->RecycleAllByRarityButtons) {
+        ASSERT_TRUE(button);
+        SCOPED_TRACE(button->name());
+        engine::GameObject* caption = button->Find("Label");
+        engine::GameObject* count = button->Find("Count");
+        ASSERT_TRUE(caption && count);
+        count->GetComponent<engine::Label>()->SetText("99");
+        const auto extent = [](engine::GameObject& object) {
+            const float x = object.transform().localPosition().x;
+            const float w = object.GetComponent<engine::Label>()->PreferredSize().x;
+            return std::pair<float, float>{x - w / 2, x + w / 2};
+        };
+        const auto [captionLeft, captionRight] = extent(*caption);
+        const auto [countLeft, countRight] = extent(*count);
+        EXPECT_LT(captionRight, countLeft);
+        EXPECT_GE(captionLeft, -half);
+        EXPECT_LE(countRight, half);
+        EXPECT_FLOAT_EQ(button->transform().localScale().x, 1) << "a squeezed button squeezes its texts";
+    }
 }
 
 TEST_F(DeckRecycleClient, ARefusedRecyclingKeepsTheBinAndGivesTouchBack) {

@@ -82,7 +82,7 @@ TEST_F(DeckTabsClient, AnUnownedMythicIsANewLevelOneRecord_ReadyFromTheCraftingC
     ASSERT_GT(craft, 0);
     ASSERT_NE(Open(), nullptr);
     ASSERT_NE(Mythic(), nullptr);
-    EXPECT_EQ(Mythic()->Fragments, 12);
+    EXPECT_EQ(Mythic()->Fragments, 24);
     struct Case {
         int fragments;
         bool ready;
@@ -171,13 +171,13 @@ TEST_F(DeckTabsClient, AnItemUpdateWaitsWhileAPopupIsOpen) {
     BootHome();
     DeckEditorPopup* editor = Open();
     ASSERT_NE(editor, nullptr);
-    ASSERT_EQ(Mythic()->Fragments, 12);
+    ASSERT_EQ(Mythic()->Fragments, 24);
     for (const auto& item : Managers::Items()->GetAllUserItems())
         if (item && item->ItemID == kMythicID) item->Quantity = 30;
     Managers::Popup()->Message("busy", {}, {}, 0);
     ASSERT_TRUE(RunUntil([] { return MessageShown(); }));
     Messenger::Broadcast("ITEM_INVENTORY_UPDATED");
-    EXPECT_EQ(Mythic()->Fragments, 12);
+    EXPECT_EQ(Mythic()->Fragments, 24);
     CloseMessage();
     Messenger::Broadcast("ITEM_INVENTORY_UPDATED");
     EXPECT_EQ(Mythic()->Fragments, 30);

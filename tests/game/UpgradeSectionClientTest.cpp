@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "FixtureReplies.h"
+#include "fixture/FixtureReply.h"
 #include "cardviews/CardInfoPopup.h"
 #include "cardviews/CraftCardPopup.h"
 #include "cardviews/UpgradeCardPopup.h"
+#include "collection/DeckEditorPopup.h"
 #include "collection/EditDeckScene.h"
 #include "core/AbstractManagers.h"
 #include "core/Managers.h"
@@ -31,6 +34,7 @@
 namespace {
 
 constexpr const char* kDetails = "/V2Container/CardInfoPopup";
+constexpr const char* kEditor = "/EditDeckSceneController/EditDeckPopup";
 
 class UpgradeSectionClient : public ClientFixture {
   protected:
@@ -213,17 +217,32 @@ TEST_F(UpgradeSectionClient, FusionOfAReadyPair_AndAFoilFusion_SendTheirMessages
 }
 
 TEST_F(UpgradeSectionClient, UncraftedMythic_IsCraftedFromItsDetails) {
-    Feed(R"({"user_items": [{"id": 5501, "number": 24, "mythic": true}]})");
-    // The deck screen lists owned cards; the mythic's record is the one its list would hold.
-    auto mythic = std::make_shared<ServiceCardData>(5501, 1);
-    mythic->CardUID = 5501;
-    mythic->IsUncrafted = true;
-    CardInfoPopup* details = screen_->LibraryScroller->InfoPopup();
-    details->Init(mythic, nullptr, std::nullopt, std::nullopt, false);
-    details->Show();
+    // The fixture's uncrafted mythic on the mythics tab, with enough fragments (24 of 20) and coins.
+    auto* editor = engine::GameObject::FindObjectOfType<DeckEditorPopup>();
+    ASSERT_NE(editor, nullptr);
+    editor->OnLowerTabChange(DeckEditorPopup::MYTHICS_TAB);
+    const std::string card = std::string(kEditor) + "/LibraryPanel/MythicsTabContents/MythicsScroller/MythicsScroller Card 0";
+    ASSERT_TRUE(Tap(card));
+    CardInfoPopup* details = editor->MythicsScroller->InfoPopup();
+    ASSERT_NE(details, nullptr);
     ASSERT_TRUE(RunUntil([details] { return details->State == Popup::TState::Visible; }));
+    ASSERT_TRUE(details->CardData()->IsUncrafted);
+    EXPECT_EQ(details->CardData()->Fragments, 24);
     EXPECT_EQ(details->UpgradeButtonTexts[0]->text(), "Craft");
     EXPECT_EQ(details->UpgradeCostTexts[0]->text(), "1000");
+    const int coins = Managers::Player()->SoftCurrency();
+    // The server's answer with what the crafting changed: the new unit, 20 fragments and 1000
+    // coins spent.
+    nlohmann::ordered_json init = MergedInitJson();
+    nlohmann::ordered_json reply = {{"result", true}, {"message", "craftMythicCard"}};
+    reply["user_units"] = init["user_units"];
+    reply["user_units"]["30"] = {{"unit_id", 5501}, {"unit_index", 30}, {"level", 1}};
+    reply["user_items"] = init["user_items"];
+    for (auto& item : reply["user_items"])
+        if (item["id"] == 5501) item["number"] = 4;
+    reply["user_data"] = init["user_data"];
+    reply["user_data"]["money"] = coins - 1000;
+    server_->SetReply("craftMythicCard", fixture::FixtureReply::Text(reply.dump()));
     ASSERT_TRUE(Tap(std::string(kDetails) + "/UpgradeContainer/UpgradeButton"));
     CraftCardPopup* craft = details->CraftCardPopup();
     ASSERT_NE(craft, nullptr);
@@ -232,9 +251,22 @@ TEST_F(UpgradeSectionClient, UncraftedMythic_IsCraftedFromItsDetails) {
     ASSERT_TRUE(Tap("/V2Container/CraftCardPopup/ContinueButton"));
     ASSERT_TRUE(RunUntil([craft] { return craft->State == Popup::TState::Hidden; }));
     EXPECT_TRUE(craft->cardCrafted);
+    // The reply's new unit, fragments and coins.
+    ASSERT_TRUE(Managers::Deck()->GetCard(UnitIndex(30)).has_value());
+    EXPECT_EQ(Managers::Player()->SoftCurrency(), coins - 1000);
     EXPECT_FALSE(details->CardData()->IsUncrafted);
-    EXPECT_EQ(details->CardData()->Fragments, 24);
+    EXPECT_EQ(details->CardData()->Fragments, 4);
     EXPECT_EQ(details->UpgradeButtonTexts[0]->text(), "Upgrade");
+    // The editor saves and lays its lists out again: the mythics tab shows the card again. (The
+    // fixture's mythic has an id in the leaders' range, so its lists do not take the new unit.)
+    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("setDeckUnits").empty(); }));
+    EXPECT_TRUE(RunUntil([editor] {
+        for (CardView* view : editor->MythicsScroller->CardViews())
+            if (view->gameObject().activeInHierarchy() && view->CardData() && view->CardData()->CardID == 5501)
+                return true;
+        return false;
+    })) << "the crafted card is left hidden in its list";
+    EXPECT_EQ(editor->MythicsScroller->Count(), 1);
 }
 
 }  // namespace
