@@ -307,18 +307,19 @@ void SaleItemPopup::RegisterTemplate() {
         frameSprite.SetSize({8.0f, 7.0f});
         popup.Frame = frame.handle();
         popup.ItemNameText = &Text(root, "ItemNameText", {}, {0, 2.4f, 0});
-        popup.ItemDescription = &Text(root, "ItemDescription", {}, {0, -0.6f, 0});
         popup.ItemQuantity = &Text(root, "ItemQuantity", {}, {2.2f, 0.4f, 0});
         popup.ItemPrice = &Text(root, "ItemPrice", {}, {0, -1.6f, 0});
         popup.ItemPrice->gameObject().SetActive(false);
         GameObject& content = Child("Content", root, {0, 0.9f, 0});
         popup.Content = content.handle();
+        // The feature display has its own texts.
+        popup.ItemDescription = &Text(content, "ItemDescription", {}, {0, -1.5f, 0});
         auto& image = Child("ItemImage", content).AddComponent<engine::SpriteView>();
         image.SetSize({2.4f, 1.8f});
         popup.ItemImage = &image;
         popup.Prefab = &Child("Prefab", content).AddComponent<AssetPrefab>();
         auto& skinner = root.AddComponent<OfferStyleSkinner>();
-        skinner.background = &frameSprite;
+        skinner.popupBackground = &frameSprite;
         popup.OfferStyle = &skinner;
         const auto dropRates = [&popup](GameObject& parent, engine::Vector3 at) -> GameObject& {
             GameObject& rates = Child("DropRateButton", parent, at);
@@ -344,7 +345,7 @@ void SaleItemPopup::RegisterTemplate() {
         popup.RotationTimeText = &Text(featured, "RotationTimeText", {}, {1.6f, -0.6f, 0});
         popup.DropRateButtonV2 = dropRates(featured, {-3.2f, -2.7f, 0}).handle();
         auto& skinnerV2 = featured.AddComponent<OfferStyleSkinner>();
-        skinnerV2.background = &frameSprite;
+        skinnerV2.popupBackground = &frameSprite;
         popup.OfferStyleV2 = &skinnerV2;
         featured.SetActive(false);
 
