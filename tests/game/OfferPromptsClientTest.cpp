@@ -203,7 +203,11 @@ TEST_F(OfferPromptsClient, ShopPacksTab_MakesEveryTileFormat) {
     auto* season = dynamic_cast<ShopItemViewMegaQuest*>(list.GetShopItemByID(1146));
     ASSERT_NE(season, nullptr);
     EXPECT_TRUE(season->instantCard->gameObject().activeSelf());
-    Picture("ShopPopup-Packs-Formats.png");
+    list.ScrollToItem(1140, false);
+    Picture("ShopPopup-Packs-Formats-1.png");
+    list.RefreshScrollers(true);
+    list.ScrollToItem(1145, false);
+    Picture("ShopPopup-Packs-Formats-2.png");
 }
 
 TEST_F(OfferPromptsClient, VIPBar_RedrawsThePointsWhenTheInventoryChanges) {
