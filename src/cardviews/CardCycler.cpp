@@ -30,12 +30,13 @@ void CardCycler::Init(std::vector<ServiceStoreItemCardData> cards) {
     if (_cards.size() <= _cardViews.size()) return;
     _cancellation = AsyncUtils::CancelAndDispose(_cancellation);
     _cancellation = std::make_unique<engine::CancellationTokenSource>();
-    engine::Forget(Cycle(_cancellation->Token()));
+    engine::Forget(Cycle(_cancellation->Token(), Watch()));
 }
 
-engine::Task<void> CardCycler::Cycle(engine::CancellationToken token) {
-    while (!token.IsCancellationRequested()) {
+engine::Task<void> CardCycler::Cycle(engine::CancellationToken token, engine::LifetimeWatch alive) {
+    while (!token.IsCancellationRequested() && alive.Alive()) {
         co_await engine::Delay(REFRESH_RATE_MS, token);
+        if (!alive.Alive()) co_return;
         FillCards();
     }
 }

@@ -32,7 +32,8 @@ class CardCycler : public engine::Component {
 
   private:
     void FillCards();
-    engine::Task<void> Cycle(engine::CancellationToken token);
+    // Ends once the widget is gone, also when it is destroyed without ever having been active.
+    engine::Task<void> Cycle(engine::CancellationToken token, engine::LifetimeWatch alive);
     void OnCardClick(CardView& widget);
     void Remember(int id);
     bool RecentlyShown(int id) const;

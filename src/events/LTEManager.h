@@ -70,6 +70,12 @@ class LTEManager : public GameManager,
 
     const std::vector<EventPtr>& ActiveEvents() const { return _activeEvents; }
     const std::vector<EventPtr>& UpcomingEvents() const { return _upcomingEvents; }
+    std::vector<std::shared_ptr<const ServiceEventData>> ActiveEventList() const override {
+        return {_activeEvents.begin(), _activeEvents.end()};
+    }
+    std::vector<std::shared_ptr<const ServiceEventData>> UpcomingEventList() const override {
+        return {_upcomingEvents.begin(), _upcomingEvents.end()};
+    }
     // The events' own effects, resolved to the battle manager's definitions, of active challenges.
     const std::vector<EffectPtr>& ActiveBattlegroundEffects() const override {
         return _activeBattlegroundEffects;

@@ -23,6 +23,9 @@ class ILimitedTimeEvents {
     virtual int EventTimeLeft(int eventID) const = 0;
     // The active challenge events (with challenge data) whose claim period has not ended.
     virtual std::vector<std::shared_ptr<const ServiceEventData>> GetChallenges() const { return {}; }
+    // The active and the upcoming events, as the last reply listed them.
+    virtual std::vector<std::shared_ptr<const ServiceEventData>> ActiveEventList() const { return {}; }
+    virtual std::vector<std::shared_ptr<const ServiceEventData>> UpcomingEventList() const { return {}; }
     // The first active event of the guild siege type; none when none runs.
     virtual std::shared_ptr<const ServiceEventData> GetGuildSiegeEvent() const { return nullptr; }
 
