@@ -176,6 +176,9 @@ TEST_F(TutorialStartupTest, NewPlayer_TheFirstBattlesTurnShowsTheDragHintAndADra
         if (view->Target() && view->Target()->CompareTag("TutorialHighlightable")) card = view;
     }
     ASSERT_NE(card, nullptr) << "a hand card is lifted";
+    ASSERT_NE(card->Target()->transform().parent(), nullptr);
+    EXPECT_EQ(card->Target()->transform().parent()->gameObject().name(), "CardsInHandContainer")
+        << "not a card the player has already played";
     ASSERT_NE(slot, nullptr) << "the slot is lifted";
     EXPECT_EQ(hint->transform().parent(), &tutorials->Container()->transform());
     EXPECT_EQ(hint->startPos, card->transform().localPosition());
