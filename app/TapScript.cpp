@@ -1,6 +1,9 @@
 #include "app/TapScript.h"
 
+#include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/UiButton.h"
+#include "engine/UiTextInput.h"
 #include "engine/Ui.h"
 #include "core/Managers.h"
 #include "ui/ScreenManager.h"
@@ -8,6 +11,16 @@
 
 #include <exception>
 #include <string_view>
+
+namespace {
+
+engine::TextInput* FocusedTextInput() {
+    for (engine::TextInput* input : engine::GameObject::FindObjectsOfType<engine::TextInput>(false))
+        if (input->isFocused() && input->CanReceiveTap()) return input;
+    return nullptr;
+}
+
+}  // namespace
 
 TapScript::TapScript(std::vector<std::string> paths, Writer writer)
     : paths_(std::move(paths)), writer_(std::move(writer)) {}
@@ -45,6 +58,16 @@ void TapScript::Poll() {
         ++next_;
         return;
     }
+    if (path.starts_with(kTypePrefix)) {
+        if (!engine::Input::State().uiInputEnabled) return;
+        engine::TextInput* input = FocusedTextInput();
+        if (!input) return;
+        const std::string text = path.substr(std::string_view(kTypePrefix).size());
+        input->TypeText(text);
+        writer_("typed: " + text);
+        ++next_;
+        return;
+    }
     if (path.starts_with(kNavigatePrefix)) {
         if (!engine::Input::State().uiInputEnabled) return;
         const std::string name = path.substr(std::string_view(kNavigatePrefix).size());
@@ -62,6 +85,16 @@ void TapScript::Poll() {
         return;
     }
     if (!engine::Ui::IsShown(path)) return;
+    // A text field has no button: the tap focuses it, as a finger would.
+    engine::GameObject* object = engine::GameObject::FindByPath(path, true);
+    engine::TextInput* field = object ? object->GetComponent<engine::TextInput>() : nullptr;
+    if (field && !object->GetComponent<engine::Button>()) {
+        if (!field->CanReceiveTap()) return;
+        field->Focus();
+        writer_("tap: " + path);
+        ++next_;
+        return;
+    }
     // A button that refuses the click now (its popup still showing) is tried again next frame.
     if (!engine::Ui::Click(path)) return;
     writer_("tap: " + path);
@@ -73,5 +106,6 @@ bool TapScript::NextShown() const {
     const std::string& path = paths_[next_];
     if (path.rfind(kShotPrefix, 0) == 0 || path.starts_with(kNavigatePrefix) || path.starts_with(kWaitPrefix))
         return true;
+    if (path.starts_with(kTypePrefix)) return FocusedTextInput() != nullptr;
     return path == kBackKey || engine::Ui::IsShown(path);
 }

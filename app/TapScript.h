@@ -22,6 +22,9 @@ class TapScript {
     // "@wait N": N frames pass before the next tap, for what builds over frames (a strip loading
     // its art) to show in the next picture.
     static constexpr const char* kWaitPrefix = "@wait ";
+    // "@type TEXT": TEXT typed into the text field that has the focus (a tap on the field gives
+    // it), once one has it, as the on-screen keyboard would.
+    static constexpr const char* kTypePrefix = "@type ";
 
     TapScript(std::vector<std::string> paths, Writer writer);
 

@@ -10,6 +10,7 @@
 #include "engine/TweenTo.h"
 #include "engine/UiButton.h"
 #include "engine/UiDragItem.h"
+#include "engine/UiWidget.h"
 #include "state/PlayerNeighbours.h"
 #include "tutorial/TutorialManager.h"
 
@@ -51,8 +52,9 @@ void TutorialHighlightView::Init(std::optional<std::string> onTap, std::optional
                                  std::optional<std::string> dragTarget, int order, bool show) {
     engine::GameObject* target = _target.get();
     if (show && target) {
-        ScreenUtil::SetLayer(target, "Tutorial", true);
+        ScreenUtil::SetLayer(target, kTutorialLayerName, true);
         ScreenUtil::SetSortingLayer(target, SortingLayerFor(order), true);
+        Lift(*target);
     }
     _onTapEvent = std::move(onTap);
     _onDragEvent = std::move(onDrag);
@@ -189,9 +191,21 @@ void TutorialHighlightView::OnDragEnd() {
     back->Play();
 }
 
+void TutorialHighlightView::Lift(engine::GameObject& target) {
+    // Once: a re-initialisation keeps the depths of the first.
+    if (!liftedDepths_.empty()) return;
+    for (engine::Widget* widget : target.GetComponentsInChildren<engine::Widget>(true)) {
+        liftedDepths_.emplace_back(engine::Handle<engine::Widget>(widget), widget->depth());
+        widget->SetDepth(widget->depth() + kLiftDepth);
+    }
+}
+
 void TutorialHighlightView::OnDestroy() {
     engine::GameObject* target = _target.get();
     if (!target || target->IsDestroyed()) return;
     ScreenUtil::SetLayer(target, TargetLayer, true);
     ScreenUtil::SetSortingLayer(target, TargetSortingLayer, true);
+    for (auto& [widget, depth] : liftedDepths_)
+        if (widget) widget->SetDepth(depth);
+    liftedDepths_.clear();
 }

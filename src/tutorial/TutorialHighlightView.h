@@ -4,6 +4,8 @@
 // events (presses still reach the object's own button). It can point an arrow at one of its sides.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -13,6 +15,7 @@ namespace engine {
 class BoxCollider;
 class Button;
 class DragItem;
+class Widget;
 }  // namespace engine
 
 class TutorialHighlightView : public engine::Component {
@@ -20,6 +23,12 @@ class TutorialHighlightView : public engine::Component {
     static constexpr const char* kTemplate = "Prefabs/Tutorial/TutorialHighlight";
     static constexpr float kDestinationShrink = 0.99f;
     static constexpr double kMoveBackSeconds = 0.25;
+    // The object layer that the overlay's camera draws over the mask.
+    static constexpr int kTutorialLayer = 13;
+    static constexpr const char* kTutorialLayerName = "Tutorial";
+    // A lifted object's widgets draw this much deeper than they did: above the mask, under the
+    // tutorial's own views.
+    static constexpr int kLiftDepth = 50;
 
     engine::Handle<engine::GameObject> Arrow;
     std::string TargetName;
@@ -60,4 +69,8 @@ class TutorialHighlightView : public engine::Component {
   private:
     // The object's own button when it has one and no drag control.
     engine::Button* ForwardedButton() const;
+    void Lift(engine::GameObject& target);
+
+    // The lifted widgets and the depths they had.
+    std::vector<std::pair<engine::Handle<engine::Widget>, int>> liftedDepths_;
 };

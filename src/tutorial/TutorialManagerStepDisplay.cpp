@@ -10,7 +10,9 @@
 #include "core/Messenger.h"
 #include "core/SLog.h"
 #include "core/VyxDebug.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/Templates.h"
 #include "engine/Tween.h"
@@ -78,6 +80,10 @@ void TutorialManager::CreateContainer() {
     // Under the popup layer, whose camera draws it and takes its taps.
     container.transform().SetLocalPosition({0, 0, -5});
     container.SetLayerRecursively(Popup::kEnabledLayer);
+    // What a highlight lifts is drawn again by the overlay's camera, over the mask.
+    for (engine::Camera* camera : engine::GameObject::FindObjectsOfType<engine::Camera>(false))
+        if (camera->Draws(Popup::kEnabledLayer))
+            camera->SetCullingMask(camera->cullingMask() | engine::LayerMask::Bit(TutorialHighlightView::kTutorialLayer));
     _container = container.handle();
     _containerIsActive = false;
     _mask = container.GetComponent<engine::SpriteView>();

@@ -8,6 +8,7 @@
 #include "core/ScreenUtil.h"
 #include "engine/CameraAnchor.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/SortingLayer.h"
 #include "engine/Templates.h"
@@ -84,12 +85,13 @@ void BuildLeaderSelect(GameObject& root) {
     });
     view.QorvButton = qorv.gameObject().handle();
     engine::Button& skip =
-        TapButton(container, "SkipButton", {-5.8f, -3.9f, -0.01f}, {2.2f, 0.6f}, "button_red", "Skip");
+        TapButton(container, "SkipButton", {-6.3f, 2.4f, -0.01f}, {1.6f, 0.6f}, "button_red", "Skip");
     skip.onClick.AddListener(view, [self](Vector2) {
         if (self) self->ConfirmAndSkip();
     });
     view.SkipButton = skip.gameObject().handle();
-    GameObject& coppa = Child(skip.gameObject(), "CoppaUserToggle", {1.6f, 0, 0});
+    // Left of the leaders, where neither the deck preview nor the speaker covers it.
+    GameObject& coppa = Child(skip.gameObject(), "CoppaUserToggle", {0, -0.7f, 0});
     coppa.AddComponent<engine::SpriteView>("toggle").SetSize({0.5f, 0.5f});
     coppa.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.5f, 1});
     view.CoppaUserToggle = &coppa.AddComponent<engine::Toggle>(false);
@@ -252,6 +254,8 @@ void Register() {
     engine::SortingLayer::Add("Tutorial");
     for (int i = 1; i <= 6; ++i) engine::SortingLayer::Add("Tutorial" + std::to_string(i));
     engine::SortingLayer::Add("TutorialMessage");
+    if (engine::LayerMask::LayerToName(TutorialHighlightView::kTutorialLayer).empty())
+        engine::LayerMask::SetLayerName(TutorialHighlightView::kTutorialLayer, TutorialHighlightView::kTutorialLayerName);
     RegisterOnce(TutorialManager::kContainerTemplate, BuildContainer);
     RegisterOnce(TutorialMessageView::kTemplate, BuildMessage);
     RegisterOnce(TutorialHighlightView::kTemplate, BuildHighlight);

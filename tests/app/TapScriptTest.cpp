@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/UiButton.h"
+#include "engine/UiTextInput.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -128,6 +129,47 @@ TEST_F(TapScriptTest, Wait_LetsItsFramesPassBeforeTheNextTap) {
     taps.Poll();
     EXPECT_EQ(lines, (std::vector<std::string>{"waited: 3 frames", "tap: /First", "not a frame count: @wait x",
                                                "waited: x frames"}));
+    EXPECT_TRUE(taps.Done());
+}
+
+// "@type TEXT" waits for a focused field (a tap focuses one) and types into that field only.
+TEST_F(TapScriptTest, Type_WaitsForAFocusedFieldAndTypesIntoItAlone) {
+    engine::GameObject& nameObject = engine::GameObject::Create("Name");
+    auto& name = nameObject.AddComponent<engine::TextInput>();
+    name.SetSize({2, 1});
+    engine::GameObject& otherObject = engine::GameObject::Create("Other");
+    otherObject.transform().SetLocalPosition({5, 0, 0});
+    auto& other = otherObject.AddComponent<engine::TextInput>();
+    other.SetSize({2, 1});
+    TapScript taps({"@type Ada Quill", "/Name", "@type Ada Quill", "@type !"},
+                   [this](const std::string& line) { lines.push_back(line); });
+    // Typed before any field has the focus, the text would go nowhere: the entry waits.
+    EXPECT_FALSE(taps.NextShown());
+    taps.Poll();
+    EXPECT_TRUE(lines.empty());
+    other.Focus();
+    EXPECT_TRUE(taps.NextShown());
+    taps.Poll();
+    EXPECT_EQ(other.text(), "Ada Quill");
+
+    // The tap on a field focuses it, as a finger's would, once it takes taps.
+    name.SetInteractable(false);
+    taps.Poll();
+    EXPECT_FALSE(name.isFocused());
+    name.SetInteractable(true);
+    taps.Poll();
+    EXPECT_TRUE(name.isFocused());
+    EXPECT_FALSE(other.isFocused());
+    engine::Input::State().uiInputEnabled = false;
+    taps.Poll();
+    EXPECT_EQ(name.text(), "");
+    engine::Input::State().uiInputEnabled = true;
+    EXPECT_TRUE(taps.NextShown());
+    taps.Poll();
+    taps.Poll();
+    EXPECT_EQ(name.text(), "Ada Quill!");
+    EXPECT_EQ(other.text(), "Ada Quill");
+    EXPECT_EQ(lines, (std::vector<std::string>{"typed: Ada Quill", "tap: /Name", "typed: Ada Quill", "typed: !"}));
     EXPECT_TRUE(taps.Done());
 }
 

@@ -3,6 +3,7 @@
 // dialogue that stays open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -103,6 +104,42 @@ TEST_F(CharacterSpeechClient, SpeakersSlideAndBounce_TheOpponentMirrored_TheEndH
     ASSERT_TRUE(popup.TapControl->Click());
     EXPECT_EQ(actions_, 0);
     ASSERT_TRUE(RunUntil([&] { return actions_ == 1 && (!alive.Alive() || popup.State == Popup::TState::Hidden); }));
+}
+
+// Another portrait on the same side: the one character slides out to the edge and comes back with
+// the new face. A dialogue of one line ends on the first tap after it.
+TEST_F(CharacterSpeechClient, AnotherPortraitOnTheSameSideSlidesOutAndBack_OneLineEndsOnTheFirstTap) {
+    BootHome();
+    CharacterSpeechPopup& popup = Open(
+        R"({"line":[{"commander":"loam","asset_bundle":22,"text":"One"},)"
+        R"({"commander":"fen","asset_bundle":22,"text":"Two"}]})");
+    ASSERT_TRUE(Settle(popup));
+    ASSERT_TRUE(RunUntil([&] { return popup.LeftCharacter->spriteName() == "loam_dialog"; }));
+    const float home = X(popup.LeftCharacter);
+    ASSERT_TRUE(popup.TapControl->Click());
+    float leftmost = home;
+    ASSERT_TRUE(RunUntil([&] {
+        leftmost = std::min(leftmost, X(popup.LeftCharacter));
+        return !popup.Animating();
+    }));
+    EXPECT_LT(leftmost, home - 1.0f) << "it left the screen";
+    EXPECT_FLOAT_EQ(X(popup.LeftCharacter), home);
+    EXPECT_EQ(popup.ShownText(), "Two");
+    EXPECT_TRUE(RunUntil([&] { return popup.LeftCharacter->spriteName() == "fen_dialog"; }));
+    EXPECT_FALSE(popup.RightCharacter->gameObject().activeSelf()) << "the same side throughout";
+    const engine::LifetimeWatch first = popup.Watch();
+    ASSERT_TRUE(popup.TapControl->Click());
+    ASSERT_TRUE(RunUntil([&] { return !first.Alive() || popup.State == Popup::TState::Hidden; }));
+    EXPECT_EQ(actions_, 1);
+
+    actions_ = 0;
+    CharacterSpeechPopup& single = Open(R"({"line":[{"commander":"loam","asset_bundle":22,"text":"Only"}]})");
+    ASSERT_TRUE(Settle(single));
+    EXPECT_EQ(single.ShownText(), "Only");
+    EXPECT_EQ(actions_, 0);
+    const engine::LifetimeWatch alive = single.Watch();
+    ASSERT_TRUE(single.TapControl->Click());
+    ASSERT_TRUE(RunUntil([&] { return actions_ == 1 && (!alive.Alive() || single.State == Popup::TState::Hidden); }));
 }
 
 TEST_F(CharacterSpeechClient, SkipEndsAtOnce_StayingOpenWhenAsked_NoLinesDoNothing) {

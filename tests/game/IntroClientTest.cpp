@@ -18,6 +18,7 @@
 #include "core/Managers.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "support/AudioHeard.h"
 #include "engine/Ui.h"
 #include "tutorial/IntroScene.h"
 #include "ui/ScreenManager.h"
@@ -54,6 +55,11 @@ class IntroClient : public ClientFixture {
     static bool AtHome() {
         return Managers::Screen()->CurrentScreen() == TScreen::Home && !Managers::Screen()->IsLoading();
     }
+    static bool HeardIntroSound() {
+        for (const std::string& clip : testsupport::ClipsHeard(""))
+            if (clip.find("quobbly_intro") != std::string::npos) return true;
+        return false;
+    }
     static int Viewed() { return engine::PlayerPrefs::GetInt(IntroSceneController::IntroViewedPref, 0); }
     static std::vector<std::string> Speeches(const IntroSceneController& intro) {
         std::vector<std::string> texts;
@@ -88,6 +94,10 @@ TEST_F(IntroClient, SmallerSet_FifteenSteps_TapsOnlyWhileABubbleStays_TheEndSave
     ASSERT_TRUE(engine::Ui::Click(tap));
     EXPECT_FALSE(Managers::Screen()->TouchEnabled());
     ASSERT_TRUE(RunUntil([&] { return intro->CurrentStepIndex() == 1; }, 100)) << "well before its 3 s";
+    // The intro's music comes once the second step has played.
+    EXPECT_FALSE(HeardIntroSound());
+    ASSERT_TRUE(RunUntil([&] { return HeardIntroSound(); }));
+    EXPECT_GE(intro->CurrentStepIndex(), 2);
 
     // Left alone, the rest plays out: the flash into the island stage, the slides, the blur, then home.
     ASSERT_TRUE(RunUntil([&] { return intro->CurrentSceneIndex() == 1; }));

@@ -3,6 +3,7 @@
 // them and hands over to the first battle's tutorial.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,11 +13,15 @@
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/Restart.h"
+#include "engine/Camera.h"
 #include "engine/Lifetime.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "state/DeckManager.h"
 #include "engine/UiSpriteView.h"
+#include "engine/Transform.h"
+#include "engine/UiDragItem.h"
+#include "tutorial/DragHintView.h"
 #include "tutorial/TutorialHighlightView.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ScreenManager.h"
@@ -113,7 +118,7 @@ TEST_F(TutorialStartupTest, NewPlayer_TheIntroChoosesTheStarterPackAndHandsOverT
     ASSERT_NE(Managers::Deck()->CurrentDeckCommander(), nullptr);
     EXPECT_EQ(DeckManager::GetStartingCommanderID(), Managers::Deck()->CurrentDeckCommander()->CardID);
     EXPECT_EQ(Managers::Tutorial()->Tutorials().count(1), 0u) << "the intro is complete and gone";
-    EXPECT_TRUE(RunUntil([&log] { return log.Contains("Tutorial #2 Step 1/3"); }));
+    EXPECT_TRUE(RunUntil([&log] { return log.Contains("Tutorial #2 Step 1/5"); }));
     EXPECT_FALSE(Restart::IsRestarting());
 }
 
@@ -136,10 +141,68 @@ TEST_F(TutorialStartupTest, NewPlayer_TheFirstBattleTutorialLiftsTheAdventureIsl
     EXPECT_TRUE(RunUntil([island] { return island->Arrow && island->Arrow->activeSelf(); }));
 
     island->OnClick();
-    EXPECT_TRUE(RunUntil([&log] { return log.Contains("Tutorial #2 Step 2/3"); }));
+    EXPECT_TRUE(RunUntil([&log] { return log.Contains("Tutorial #2 Step 2/5"); }));
     EXPECT_TRUE(RunUntil([this] { return !server_->RequestsFor("startMission").empty(); }));
     EXPECT_EQ(server_->RequestsFor("startMission")[0].FormValue("mission_id"), "1");
     EXPECT_TRUE(tutorials->HighlightViews().empty()) << "the step unhighlights all";
+}
+
+// The first battle's player turn lifts a hand card and the slot it goes to, shows the drag hint
+// between them once the step's longest delay has passed, and a drag of the card into the slot
+// moves the tutorial on to its last step.
+TEST_F(TutorialStartupTest, NewPlayer_TheFirstBattlesTurnShowsTheDragHintAndADragIntoTheSlotMovesOn) {
+    UseNewPlayerReplies();
+    UseAutoSelectedStarterPack();
+    engine::LogCapture log;
+    StartProcess();
+    ShowIntroAndTapIt();
+    ASSERT_TRUE(RunUntil([] {
+        const TutorialManager* tutorials = Managers::Tutorial();
+        return tutorials && tutorials->ActiveTutorialID() == 2 && !tutorials->HighlightViews().empty();
+    }));
+    TutorialManager* tutorials = Managers::Tutorial();
+    tutorials->HighlightViews()[0]->OnClick();
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::activeSceneName() == "CombatScreen"; }));
+    ASSERT_TRUE(RunUntil([&log] { return log.Contains("Tutorial #2 Step 4/5"); }));
+    EXPECT_TRUE(engine::GameObject::FindObjectsOfType<DragHintView>().empty())
+        << "the hint waits for the highlights it runs between";
+
+    ASSERT_TRUE(RunUntil([] { return !engine::GameObject::FindObjectsOfType<DragHintView>().empty(); }));
+    DragHintView* hint = engine::GameObject::FindObjectsOfType<DragHintView>()[0];
+    TutorialHighlightView* card = nullptr;
+    TutorialHighlightView* slot = nullptr;
+    for (TutorialHighlightView* view : tutorials->HighlightViews()) {
+        if (view->TargetName == "LeftCardSlot") slot = view;
+        if (view->Target() && view->Target()->CompareTag("TutorialHighlightable")) card = view;
+    }
+    ASSERT_NE(card, nullptr) << "a hand card is lifted";
+    ASSERT_NE(card->Target()->transform().parent(), nullptr);
+    EXPECT_EQ(card->Target()->transform().parent()->gameObject().name(), "CardsInHandContainer")
+        << "not a card the player has already played";
+    ASSERT_NE(slot, nullptr) << "the slot is lifted";
+    EXPECT_EQ(hint->transform().parent(), &tutorials->Container()->transform());
+    EXPECT_EQ(hint->startPos, card->transform().localPosition());
+    EXPECT_EQ(hint->targetPos, slot->transform().localPosition());
+    EXPECT_EQ(hint->closeOnAction, "selectCard");
+    EXPECT_EQ(card->Target()->layer(), TutorialHighlightView::kTutorialLayer);
+    // The overlay's camera draws the lifted objects again, over its mask.
+    ASSERT_NE(Managers::Popup()->V2Camera(), nullptr);
+    EXPECT_TRUE(Managers::Popup()->V2Camera()->Draws(TutorialHighlightView::kTutorialLayer));
+    EXPECT_TRUE(RunUntil([slot] { return slot->Arrow && slot->Arrow->activeSelf(); }));
+
+    // The finger takes the card onto the slot and lets go there.
+    ASSERT_TRUE(card->DragControl && card->DragControl->enabled());
+    card->OnDown({0, 0});
+    const engine::Vector3 over = slot->transform().position();
+    const engine::Vector3 from = card->transform().position();
+    card->transform().SetPosition({over.x, over.y, from.z});
+    ASSERT_TRUE(RunUntil([card, over] {
+        const engine::Vector3 at = card->Target()->transform().position();
+        return std::abs(at.x - over.x) < 1e-3f && std::abs(at.y - over.y) < 1e-3f;
+    }));
+    card->OnDragEnd();
+    EXPECT_TRUE(RunUntil([&log] { return log.Contains("Tutorial #2 Step 5/5"); }));
+    EXPECT_TRUE(RunUntil([tutorials] { return tutorials->IsTutorialComplete(2) && !tutorials->IsActive(); }));
 }
 
 TEST_F(TutorialStartupTest, NewPlayer_ARefusedStarterPackRestartsTheGame) {

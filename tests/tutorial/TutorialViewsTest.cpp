@@ -13,7 +13,9 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Templates.h"
+#include "engine/Layers.h"
 #include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
 #include "records/ServiceStarterPackData.h"
 #include "records/Tutorial.h"
 #include "records/TutorialStepData.h"
@@ -205,6 +207,37 @@ TEST(TutorialHighlightView, SortingLayerFor_Orders0To7) {
     for (int order = 0; order <= 7; ++order) {
         SCOPED_TRACE(order);
         EXPECT_EQ(TutorialHighlightView::SortingLayerFor(order), expected[order]);
+    }
+}
+
+// A shown highlight moves the object to the layer the overlay's camera draws and its widgets above
+// the mask; a hidden one leaves it; the view's end puts everything back, once however often it
+// was initialised.
+TEST_F(TutorialViewsTest, Highlight_LiftsTheObjectOverTheMaskAndPutsItBack) {
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Tutorial"), TutorialHighlightView::kTutorialLayer);
+    for (const bool show : {true, false}) {
+        SCOPED_TRACE(show);
+        engine::GameObject& island = Object("Island", {1, 1, 0}, {2, 2, 1});
+        auto& body = island.AddComponent<engine::SpriteView>("");
+        body.SetDepth(3);
+        auto& label = engine::GameObject::Create("Name", &island).AddComponent<engine::SpriteView>("");
+        label.SetDepth(7);
+        island.SetLayerRecursively(4);
+        auto& view = Place<TutorialHighlightView>(TutorialHighlightView::kTemplate);
+        view.Init(island, container(), std::string("tapped"), std::nullopt, std::nullopt, 1, show);
+        view.Init(std::string("tapped"), std::nullopt, std::nullopt, 2, show);
+        const int lift = show ? TutorialHighlightView::kLiftDepth : 0;
+        EXPECT_EQ(island.layer(), show ? TutorialHighlightView::kTutorialLayer : 4);
+        EXPECT_EQ(label.gameObject().layer(), island.layer());
+        EXPECT_EQ(body.depth(), 3 + lift);
+        EXPECT_EQ(label.depth(), 7 + lift);
+        EXPECT_LT(label.depth(), 100) << "under the tutorial's own views";
+        engine::DestroyImmediate(&view.gameObject());
+        EXPECT_EQ(island.layer(), 4);
+        EXPECT_EQ(label.gameObject().layer(), 4);
+        EXPECT_EQ(body.depth(), 3);
+        EXPECT_EQ(label.depth(), 7);
+        engine::DestroyImmediate(&island);
     }
 }
 
