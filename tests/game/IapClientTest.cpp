@@ -110,7 +110,8 @@ TEST_F(IapClient, Registration_TierIdsNotTheTieredItemsOwnDuplicatesWarnedUnknow
     ASSERT_NE(iap, nullptr);
     EXPECT_TRUE(iap->IsInitialized);
     ASSERT_FALSE(service->Calls().empty());
-    EXPECT_EQ(service->Calls().front(), "Initialize com.quobbly.gems.small,com.quobbly.tier.1,com.quobbly.tier.2");
+    EXPECT_EQ(service->Calls().front(), "Initialize com.quobbly.gems.small,com.quobbly.tier.1,com.quobbly.tier.2,"
+                                       "com.quobbly.path.1,com.quobbly.path.2,com.quobbly.path.3");
     EXPECT_TRUE(log.Contains("Can not add Item 322. The ProductID com.quobbly.gems.small was already added to the "
                              "storeItems dictionary"));
     EXPECT_EQ(iap->StoreItemsByProductID().front().second->ItemID, 320) << "the first item keeps the id";
