@@ -96,5 +96,8 @@ void StepBoxItemView::RegisterTemplate() {
     // The icon object of items without one of their own, when their bundle is the application's.
     const std::string icon = std::string(AssetPrefab::DefaultPrefix) + kGenericIcon;
     if (!engine::Templates::IsRegistered(icon))
-        engine::Templates::Register(icon, [](GameObject& root) { root.AddComponent<engine::SpriteView>(); });
+        engine::Templates::Register(icon, [](GameObject& root) {
+            // A sprite known by name only has no bounds of its own to be drawn at.
+            root.AddComponent<engine::SpriteView>().SetSize({1.8f, 1.8f});
+        });
 }

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <utility>
 
+#include "cardviews/CardView.h"
 #include "core/LocalizationUtil.h"
 #include "core/SLog.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 #include "records/Card.h"
 #include "records/ICardCatalog.h"
 #include "records/IItemCatalog.h"
@@ -137,14 +139,35 @@ void EventReward::init(std::shared_ptr<const ServiceEventRewardData> reward, Eve
     description_ = part.description;
     art_ = part.art;
     count_ = part.count;
+    PlaceCard();
     if (Icon) {
         Icon->SetSpriteName(art_);
-        Icon->gameObject().SetActive(!art_.empty());
+        Icon->gameObject().SetActive(!art_.empty() && !card_);
     }
     if (Text) {
         Text->SetText(count_);
         Text->gameObject().SetActive(!count_.empty());
     }
+}
+
+void EventReward::PlaceCard() {
+    if (card_) engine::Destroy(&card_->gameObject());
+    card_ = nullptr;
+    if (!CardContainer || !model_ || art_.empty()) return;
+    if (kind_ != EventRewardType::Card && kind_ != EventRewardType::Foil) return;
+    const auto& list = kind_ == EventRewardType::Card ? model_->Cards : model_->Foils;
+    if (!Holds(list, index_) || !list[index_]) return;
+    const ServiceRewardUnitData& unit = *list[index_];
+    const auto definition = CardCatalog::GetCardByID(unit.ID);
+    engine::GameObject* made = definition ? CardView::instantiateCard(CardContainer.get()) : nullptr;
+    CardView* view = made ? made->GetComponent<CardView>() : nullptr;
+    if (!view) return;
+    made->transform().SetLocalPosition({0, 0, 0});
+    made->SetLayerRecursively(CardContainer->layer());
+    view->Initialize(definition, unit.Level, false, false, false, false, 0, unit.FoilID, unit.IsFoil);
+    // The cell takes the taps.
+    if (auto* collider = made->GetComponentInChildren<engine::BoxCollider>(true)) collider->SetEnabled(false);
+    card_ = view;
 }
 
 void EventReward::SetOnTap(TapHandler handler) {

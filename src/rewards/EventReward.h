@@ -12,11 +12,16 @@
 #include "engine/UiSpriteView.h"
 #include "records/ServiceEventRewardData.h"
 
+class CardView;
+
 class EventReward : public engine::Component {
   public:
     using TapHandler = std::function<void(const std::shared_ptr<const ServiceEventRewardData>&)>;
 
     engine::Handle<engine::SpriteView> Icon;
+    // Where a card or foil reward places its card view; a cell without one shows the card's
+    // picture as its icon.
+    engine::Handle<engine::GameObject> CardContainer;
     // The count under the art ("+800", "x3"); hidden when the kind shows none.
     engine::Handle<engine::Label> Text;
     // The press tween of a cell that answers taps; off until a tap handler is set. The cell's own
@@ -40,6 +45,8 @@ class EventReward : public engine::Component {
     const std::string& art() const { return art_; }
     // The count text; empty when hidden.
     const std::string& count() const { return count_; }
+    // The card view placed under CardContainer; none for other kinds.
+    CardView* card() const { return card_.get(); }
 
   private:
     std::shared_ptr<const ServiceEventRewardData> model_;
@@ -49,4 +56,7 @@ class EventReward : public engine::Component {
     std::string art_;
     std::string count_;
     TapHandler onTap_;
+    engine::Handle<CardView> card_;
+
+    void PlaceCard();
 };

@@ -63,6 +63,9 @@ void CardpoolItem::initialize(const ServiceBoxPoolData& entry, int current, int 
         } else if (Prefab && item->AssetPrefab) {
             Prefab->LoadAsset(item->AssetPrefab, std::string(AssetPrefab::DefaultPrefix),
                               std::string(AssetPrefab::DefaultLoadingPath));
+        } else if (Icon && !item->Icon.empty()) {
+            Icon->SetSpriteName(item->Icon);
+            Icon->gameObject().SetActive(true);
         }
     } else {
         auto record = std::make_shared<ServiceCardData>(entry.ID, entry.Level, 0, 0, false);
@@ -168,6 +171,10 @@ void BuildTile(GameObject& root) {
     tile.ItemContainer = Child("ItemContainer", root, {0, 0.2f, 0}).handle();
     tile.ItemContainer->transform().SetLocalScale({0.4f, 0.4f, 0.4f});
     tile.Prefab = &tile.ItemContainer->AddComponent<AssetPrefab>();
+    GameObject& icon = Child("Icon", root, {0, 0.2f, -0.01f});
+    tile.Icon = &icon.AddComponent<engine::SpriteView>();
+    tile.Icon->SetSize({1.2f, 1.2f});
+    icon.SetActive(false);
     GameObject& progress = Child("ProgressContainer", root, {0, -1.5f, 0});
     tile.ProgressContainer = progress.handle();
     auto& bar = progress.AddComponent<UIProgressBar>();

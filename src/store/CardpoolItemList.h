@@ -13,6 +13,7 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/UiScrollArea.h"
+#include "engine/UiSpriteView.h"
 
 class CardView;
 class ComboMasteryToken;
@@ -30,6 +31,8 @@ class CardpoolItem : public engine::Component {
     engine::Handle<engine::GameObject> ProgressContainer;
     engine::Handle<UIProgressBar> ProgressBar;
     engine::Handle<AssetPrefab> Prefab;
+    // The art of an item that names a sprite ("icon") rather than an object template of its own.
+    engine::Handle<engine::SpriteView> Icon;
     engine::Handle<CardView> CardSprite;
     engine::Handle<ComboMasteryToken> MasteryToken;
     std::shared_ptr<const ServiceItemData> item;

@@ -375,6 +375,9 @@ void BuildPopup(GameObject& root) {
     GameObject& frame = Frame(jackpot, "Frame", "mail_reward_frame", {2.2f, 2.4f}, {});
     GameObject& content = Child("RewardContainer", frame, {0, 0.05f, -0.01f});
     cell.Icon = &Child("Icon", content, {0, 0.2f, 0}).AddComponent<engine::SpriteView>();
+    GameObject& card = Child("Card", content, {0, 0.2f, -0.01f});
+    card.transform().SetLocalScale({0.5f, 0.5f, 1});
+    cell.CardContainer = card.handle();
     cell.Text = &Text(content, "Text", {}, {0, -0.7f, 0});
     Tappable(jackpot, {2.2f, 2.4f}).onClick.AddListener(cell, [&cell](engine::Vector2) { cell.OnTap(); });
     Text(jackpot, "Label", LocalizationUtil::LocalizeUI("Jackpot"), {0, 1.5f, 0});

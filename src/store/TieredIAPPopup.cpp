@@ -240,7 +240,7 @@ GameObject& Marker(GameObject& parent, const char* name, const char* sprite, eng
 
 void BuildView(GameObject& root) {
     auto& view = root.AddComponent<TieredIAPView>();
-    GameObject& glow = Marker(root, "BackgroundGlow", "tier_glow", {}, {3.6f, 6.0f});
+    GameObject& glow = Marker(root, "BackgroundGlow", "tier_glow", {}, {3.4f, 5.7f});
     view.BackgroundGlow = glow.handle();
     view.MainPanel = &Panel(root, view.BluePanelTexture.c_str(), {320, 560});
     GameObject& title = Child("TitlePanel", root, {0, 2.4f, 0});
@@ -257,18 +257,19 @@ void BuildView(GameObject& root) {
     view.BuyButtonSprite = &Panel(buy, view.GreenButtonTexture.c_str(), {240, 70});
     view.BuyButtonItem = &Tappable(buy, {2.4f, 0.7f});
     view.CostDisplays.emplace_back(&ShopCostDisplay::AddTo<ShopCostDisplay>(Child("Cost", buy)));
-    view.PurchasedImage = Marker(root, "PurchasedImage", "tier_purchased", {0, 0.4f, 0}, {1.4f, 1.4f}).handle();
+    view.PurchasedImage = Marker(root, "PurchasedImage", "tier_purchased", {0, -1.2f, -0.01f}, {1.0f, 1.0f}).handle();
     GameObject& purchased = Marker(root, "PurchasedButton", "button_disabled", {0, -2.3f, 0}, {2.4f, 0.7f});
     Text(purchased, "Label", "Purchased");
     view.PurchasedButton = purchased.handle();
-    GameObject& lock = Marker(root, "LockedImage", "tier_locked", {0, 0.4f, 0}, {1.2f, 1.2f});
+    GameObject& lock = Marker(root, "LockedImage", "tier_locked", {0, -1.2f, -0.01f}, {1.0f, 1.0f});
     view.LockedImage = lock.handle();
-    GameObject& lockAnimation = Child("FeatureLock", root, {0, 0.4f, 0});
+    GameObject& lockAnimation = Child("FeatureLock", root, {0, -1.2f, 0});
     auto& animator = lockAnimation.AddComponent<engine::Animator>();
     animator.AddState(TieredIAPView::kUnlockState, 1.0);
     view.FeatureLockAnimator = &animator;
     for (const char* name : {"Ribbon0", "Ribbon1"}) {
-        GameObject& ribbon = Child(name, root, {1.0f, 2.9f, 0});
+        // Under the title, inside the scroller's view.
+        GameObject& ribbon = Child(name, root, {0.8f, 1.75f, -0.01f});
         RibbonReferences references;
         references.Loader = &ribbon.AddComponent<AssetPrefab>();
         references.Label = &Text(ribbon, "Label");
@@ -287,7 +288,7 @@ void BuildPopup(GameObject& root) {
     // Two and a half tiers in view: longer lists scroll.
     area.SetVisibleLength(8.0f);
     // The row hangs from its upper-left corner: half a tier up centres the tiers in the scroller.
-    GameObject& content = Child("ContentContainer", scroll, {-5.2f, TieredIAPView::kSize.y / 2, 0});
+    GameObject& content = Child("ContentContainer", scroll, {-5.0f, TieredIAPView::kSize.y / 2, 0});
     auto& layout = content.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
     layout.spacing = 0.2f;
     area.SetContent(&content);

@@ -3,6 +3,8 @@
 // and entries the catalogue does not know.
 #include <gtest/gtest.h>
 
+#include "engine/UiSpriteView.h"
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -179,6 +181,12 @@ TEST_F(CardListPopupTest, TwoTabForm_WithoutCards_PutsTheItemTabInTheCardTabsPla
     EXPECT_FALSE(sack.MasteryToken->gameObject().activeSelf());
     EXPECT_TRUE(sack.Prefab->gameObject().activeSelf());
     EXPECT_EQ(sack.Prefab->assetName(), StepBoxItemView::kGenericIcon);
+    // The generic icon object shows the sprite the item names, drawn at a size of its own.
+    const auto* icon = sack.Prefab->gameObject().GetComponentInChildren<engine::SpriteView>(true);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->spriteName(), "gem_sack");
+    EXPECT_TRUE(icon->gameObject().activeInHierarchy());
+    EXPECT_GT(icon->size().x, 0.0f);
     EXPECT_FALSE(popup.ItemViews()[2]->gameObject().activeSelf());
 
     // Both lists with cards first: the card tab stays where it is and the tabs switch panels.

@@ -10,11 +10,13 @@
 // The fixture reads the event records.
 #include "EventsFixture.h"
 #include "battle/BoardBadges.h"
+#include "cardviews/CardView.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/UiButton.h"
 #include "engine/UiPressFeedback.h"
+#include "engine/UiSpriteView.h"
 #include "events/ChallengeBars.h"
 #include "events/EventEntries.h"
 #include "events/EventRankViews.h"
@@ -219,6 +221,38 @@ TEST_F(EventViewsTest, RewardCells_DescribeEachKindWithItsArtAndCount) {
     one.SetOnTap([&tapped](const auto& r) { tapped = r; });
     one.OnTap();
     EXPECT_EQ(tapped, one.model());
+}
+
+TEST_F(EventViewsTest, RewardCells_WithACardContainer_ACardRewardIsDrawnAsItsCardView) {
+    Catalogues catalogues;
+    catalogues.cards[101] = MakeCard(101, "Ada", 2);
+    CardView::RegisterTemplates();
+    auto& cell = View<EventReward>("Cell");
+    cell.Icon = &GameObject::Create("Icon", &cell.gameObject()).AddComponent<engine::SpriteView>();
+    cell.CardContainer = GameObject::Create("Card", &cell.gameObject()).handle();
+    const auto reward = Reward(R"({"gold":800,"card":[{"unit_id":101,"level":3},{"unit_id":77,"is_foil":true}]})");
+    cell.init(reward, EventRewardType::Card, 0);
+    ASSERT_NE(cell.card(), nullptr);
+    EXPECT_EQ(cell.card()->gameObject().parent(), cell.CardContainer.get());
+    EXPECT_EQ(cell.card()->CardID(), 101);
+    EXPECT_FALSE(cell.Icon->gameObject().activeSelf()) << "the card view, not its picture";
+    EXPECT_EQ(cell.description(), "Rare Card");
+    const engine::Handle<CardView> first(cell.card());
+
+    struct Case {
+        EventRewardType kind;
+        bool icon;
+    } cases[] = {{EventRewardType::Coins, true}, {EventRewardType::Foil, false}, {EventRewardType::Card, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        cell.init(reward, c.kind, 0);
+        StepFrames(1);
+        EXPECT_FALSE(first) << "a new fill takes the old card away";
+        EXPECT_EQ(cell.Icon->gameObject().activeSelf(), c.icon);
+        const bool card = c.kind == EventRewardType::Card;
+        EXPECT_EQ(cell.card() != nullptr, card) << "an unknown foil card places nothing";
+        EXPECT_EQ(cell.CardContainer->Children().size(), card ? 1u : 0u);
+    }
 }
 
 TEST_F(EventViewsTest, RewardCells_UnknownKindsAndItemsLogAndStayEmpty) {

@@ -22,6 +22,7 @@
 #include "platform/LocalPaymentService.h"
 #include "platform/QorvaneAPI.h"
 #include "records/ServiceStoreItemData.h"
+#include "records/StoreOfferContents.h"
 #include "rewards/RewardPopup.h"
 #include "store/IapManager.h"
 #include "store/StoreManager.h"
@@ -110,7 +111,8 @@ TEST_F(IapClient, Registration_TierIdsNotTheTieredItemsOwnDuplicatesWarnedUnknow
     ASSERT_NE(iap, nullptr);
     EXPECT_TRUE(iap->IsInitialized);
     ASSERT_FALSE(service->Calls().empty());
-    EXPECT_EQ(service->Calls().front(), "Initialize com.quobbly.gems.small,com.quobbly.tier.1,com.quobbly.tier.2");
+    EXPECT_EQ(service->Calls().front(), "Initialize com.quobbly.gems.small,com.quobbly.tier.1,com.quobbly.tier.2,"
+                                       "com.quobbly.path.1,com.quobbly.path.2,com.quobbly.path.3");
     EXPECT_TRUE(log.Contains("Can not add Item 322. The ProductID com.quobbly.gems.small was already added to the "
                              "storeItems dictionary"));
     EXPECT_EQ(iap->StoreItemsByProductID().front().second->ItemID, 320) << "the first item keeps the id";
@@ -187,6 +189,30 @@ TEST_F(IapClient, Purchase_StartedPendingVerifiedAfterTheDelayConfirmedAndReward
     ASSERT_TRUE(RunUntil([] { return Visible<RewardPopup>() != nullptr; }, 1200));
     // No receipt reaches the log.
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("TransactionID"), std::string::npos) << line.text;
+}
+
+TEST_F(IapClient, TieredOffer_BuysItsCurrentTiersProduct_TheFixturesVerificationMovesItATierOn) {
+    Boot();
+    struct Step {
+        const char* product;
+        int tierAfter;
+        const char* productAfter;
+    };
+    for (const Step& step : {Step{"com.quobbly.path.1", 2, "com.quobbly.path.2"},
+                             Step{"com.quobbly.path.2", 3, "com.quobbly.path.3"}}) {
+        SCOPED_TRACE(step.product);
+        Buy(967);
+        ASSERT_TRUE(RunUntil([this] { return !results.empty(); }, 1200));
+        EXPECT_EQ(results, (std::vector<bool>{true}));
+        ASSERT_EQ(server_->RequestsFor("verifyPurchase").size(), 1u);
+        EXPECT_EQ(server_->RequestsFor("verifyPurchase").front().FormValue("product_id"), step.product);
+        const auto offer = Managers::Store()->GetStoreItemByID(967);
+        ASSERT_TRUE(offer && offer->Contents);
+        EXPECT_EQ(offer->Contents->CurrentStepBoxTier, step.tierAfter);
+        EXPECT_EQ(offer->ProductID, step.productAfter);
+        EXPECT_NE(Managers::Store()->GetStoreItemByID(966), nullptr) << "the rest of the catalogue stays";
+        CloseAll();
+    }
 }
 
 TEST_F(IapClient, Verification_RefusedMissingMembersAndBadReceiptsAreConfirmedWithoutACrash) {

@@ -66,6 +66,11 @@ TEST_F(SlotMachineClient, PaidPull_ARefusedPullShowsNothingAndAGoodOneShowsThePr
     EXPECT_TRUE(slots.HasSeenJackpot()) << "shown, the jackpot is seen";
     EXPECT_EQ(popup->TitleText->text(), "Lucky Reels");
     EXPECT_EQ(popup->BoxesOpenedTexts.front()->text(), "Opened: 1");
+    // The jackpot card drawn in its cell as a card view, the card's level with it.
+    ASSERT_NE(popup->JackpotReward->card(), nullptr);
+    EXPECT_EQ(popup->JackpotReward->card()->CardID(), 101);
+    EXPECT_EQ(popup->JackpotReward->card()->Level(), 3);
+    EXPECT_TRUE(popup->JackpotReward->card()->gameObject().activeInHierarchy());
 
     server_->SetReply("slotMachinePull", fixture::FixtureReply::Text(ReplyFile("slotMachinePull-refused.json")));
     Click(popup->gameObject(), "ShortTab/PullButton");

@@ -27,6 +27,7 @@
 #include "store/TieredIAPPopup.h"
 #include "support/TempDir.h"
 #include "ui/PopupManager.h"
+#include "ui/ShopCostDisplay.h"
 #include "ui/UIProgressBar.h"
 
 namespace {
@@ -203,6 +204,52 @@ TEST_F(StorePopupsClient, StepBox_BuyingTier2_RedrawsAtTier3_TiersAndTieredOffer
     ASSERT_EQ(tiered->Views().size(), 3u);
     EXPECT_EQ(tiered->Views()[0]->TieredIAPStatus, TieredIAPView::StepBoxStatus::Available);
     Picture("TieredIAPPopup.png");
+}
+
+// The fixture's own buy replies, as the running client gets them: the step box a tier on at that
+// tier's price, the card pool with the drawn card counted, the rest of the catalogue kept.
+TEST_F(StorePopupsClient, FixtureBuyReplies_StepBoxATierOnAtItsPrice_CardPoolCountsTheDraw) {
+    BootHome();
+    StepBoxPopup* popup = Load<StepBoxPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->DontDestroyOnHide = true;
+    popup->Init(StoreItem(kStepBox), navigation);
+    popup->Show();
+    ASSERT_TRUE(Settled(popup));
+    const engine::Handle<StepBoxPopup> held(popup);
+    popup->OnClickBuyButton();
+    ASSERT_TRUE(RunUntil([] {
+        const auto item = StoreItem(kStepBox);
+        return item && item->Contents->CurrentStepBoxTier == 3;
+    }));
+    EXPECT_EQ(server_->RequestsFor("buyStoreItem")[0].FormValue("item_id"), "966");
+    EXPECT_EQ(StoreItem(kStepBox)->PremiumCost, 150);
+    EXPECT_NE(StoreItem(kCardPool), nullptr);
+    CloseRewards();
+    ASSERT_TRUE(held);
+    held->Show();
+    ASSERT_TRUE(Settled(held.get()));
+    ASSERT_TRUE(RunUntil([held] { return held->TierBarProgress->Value() == 3.0f; }));
+    EXPECT_EQ(held->TierBarProgress->progressText->text(), "Tier 3/5");
+    EXPECT_EQ(held->CostDisplays.front()->CostText->text(), "150");
+    HideAndWait(held.get());
+    CloseRewards();
+
+    CardpoolPopup* pool = Load<CardpoolPopup>();
+    ASSERT_NE(pool, nullptr);
+    pool->DontDestroyOnHide = true;
+    pool->Init(StoreItem(kCardPool), navigation);
+    pool->Show();
+    ASSERT_TRUE(Settled(pool));
+    const engine::Handle<CardpoolPopup> shown(pool);
+    pool->OnBuyItem();
+    ASSERT_TRUE(RunUntil([shown] { return shown && shown->Item()->Contents->BoxProgress.at(102) == 1; }));
+    CloseRewards();
+    ASSERT_TRUE(shown);
+    shown->Show();
+    ASSERT_TRUE(Settled(shown.get()));
+    ASSERT_TRUE(RunUntil([shown] { return !shown->_cardPool._fullCardPool->Building(); }));
+    EXPECT_EQ(shown->TotalProgressText->text(), "Collected: 3/7");
 }
 
 }  // namespace

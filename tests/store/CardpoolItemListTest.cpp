@@ -100,6 +100,27 @@ TEST_F(CardpoolItemListTest, EmptyPool_LoadingForTheFirstWait_ThenContentLengthZ
     EXPECT_FLOAT_EQ(list->ContentLength(), 0.0f);
 }
 
+TEST_F(CardpoolItemListTest, ItemArt_ItsObjectTemplate_ElseTheSpriteItNames) {
+    list->SetItems({Entry(9101, 1, true), Entry(9102, 1, true), Entry(777777, 1, true), Entry(301, 1)},
+                   std::nullopt, std::nullopt);
+    ASSERT_TRUE(Built());
+    ASSERT_EQ(list->items.size(), 4u);
+    struct Case {
+        int tile;
+        bool icon;
+        const char* sprite;
+    };
+    const Case cases[] = {{0, false, ""}, {1, true, "coin_token"}, {2, false, ""}, {3, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        const CardpoolItem& tile = *list->items[c.tile];
+        ASSERT_TRUE(tile.Icon);
+        EXPECT_EQ(tile.Icon->gameObject().activeSelf(), c.icon);
+        if (c.icon) EXPECT_EQ(tile.Icon->spriteName(), c.sprite);
+    }
+    EXPECT_EQ(list->items[0]->Prefab->assetName(), "KeyIcon");
+}
+
 TEST_F(CardpoolItemListTest, UnknownItem_TileWithoutArt_TapShowsNothing) {
     list->SetItems({Entry(777777, 1, true), nullptr}, std::nullopt, std::nullopt);
     ASSERT_TRUE(Built());
