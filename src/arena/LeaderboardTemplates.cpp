@@ -11,6 +11,9 @@ using templateparts::Text;
 namespace {
 
 constexpr engine::Vector2 kRowSize{9.0f, 0.9f};
+// The leader portrait or guild badge stands between the rank text and the name.
+constexpr float kPortraitX = -2.6f;
+constexpr engine::Vector2 kPortraitSize{0.7f, 0.7f};
 
 void Row(GameObject& root) {
     auto& row = root.AddComponent<LeaderboardEntryView>();
@@ -25,11 +28,15 @@ void Row(GameObject& root) {
     GameObject& trophy = Child("Trophy", root, {-3.4f, 0, 0});
     trophy.AddComponent<AssetPrefab>();
     row.trophy = &trophy.AddComponent<Trophy>();
-    GameObject& portrait = Child("LeaderPortrait", root, {-2.7f, 0, 0});
+    GameObject& portrait = Child("LeaderPortrait", root, {kPortraitX, 0, 0});
     row.LeaderPortrait = &portrait.AddComponent<LeaderCardSmall>();
     row.LeaderPortrait->Portrait = &Child("Portrait", portrait).AddComponent<engine::SpriteView>();
-    row.BadgeIcon = &Child("Badge", root, {-2.7f, 0, 0}).AddComponent<engine::SpriteView>();
+    row.LeaderPortrait->Portrait->SetSize(kPortraitSize);
+    row.BadgeIcon = &Child("Badge", root, {kPortraitX, 0, 0}).AddComponent<engine::SpriteView>();
+    row.BadgeIcon->SetSize(kPortraitSize);
     row.PlayerNameText = &Text(root, "Name", {}, {LeaderboardEntryView::kNameX, 0, 0});
+    // The name reads from its place rightwards, so a long one never runs back over the portrait.
+    row.PlayerNameText->SetAlignment(engine::TextAlignment::Left);
     GameObject& bar = Child("LevelBar", root, {2.2f, 0, 0});
     row.PvPProgress = &bar.AddComponent<PvPXPProgressBar>();
     row.PvPProgress->_progress = &Child("Points", bar).AddComponent<UIProgressBar>();

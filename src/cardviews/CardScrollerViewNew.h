@@ -179,6 +179,8 @@ class CardScrollerViewNew : public engine::Component {
     float _cardScale = 0.5f, _cardWidth = 1;
     float _scrollX = 0, _lastScrollX = 0, _maxScrollX = 0;
     float _scrollSpeed = 0, _maxSpeed = 20;
+    // The frame of the last tap taken, so that its second delivery is dropped.
+    std::int64_t _lastTapFrame = -1;
 
     engine::Vector2 _dragStartScreenPos;
     engine::Vector3 _dragStartPos;

@@ -53,6 +53,11 @@ void CardScrollerViewNew::OnClick() {
 }
 
 void CardScrollerViewNew::OnTap(engine::Vector2 screenPos) {
+    // A finger's tap on a card arrives twice in its frame, as the gesture and as the card's click:
+    // only the first counts, so a tap that stops the coasting strip does not also open the card.
+    const std::int64_t frame = engine::Time::frameCount();
+    if (frame == _lastTapFrame) return;
+    _lastTapFrame = frame;
     if (_scrollSpeed != 0) {
         _scrollSpeed = 0;
         return;

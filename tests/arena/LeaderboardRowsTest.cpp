@@ -124,6 +124,30 @@ TEST_F(LeaderboardRowsTest, Initialize_RankTrophyPortraitPointsAndFormat) {
     }
 }
 
+TEST_F(LeaderboardRowsTest, Layout_PortraitInsideTheRowBetweenTheRankAndTheName) {
+    // Left and right edges, in the row's space, of what a view draws.
+    const GameObject* rowObject = &row->gameObject();
+    const auto x = [rowObject](const engine::Component& view) {
+        float at = 0;
+        for (const GameObject* object = &view.gameObject(); object && object != rowObject; object = object->parent())
+            at += object->transform().localPosition().x;
+        return at;
+    };
+    for (int rank : {2, 99, 999}) {
+        SCOPED_TRACE(rank);
+        row->initialize(Ranking(rank, 5, 1006, 0), nullptr, false, false, 0);
+        ASSERT_TRUE(Shown(row->LeaderPortrait) && Shown(row->RankFrame.get()));
+        const engine::SpriteView& portrait = *row->LeaderPortrait->Portrait;
+        const engine::Rect drawn = portrait.rect();
+        ASSERT_GT(drawn.width, 0.0f) << "a portrait without a size is drawn at its art's size";
+        EXPECT_LE(drawn.height, row->Frame->size().y);
+        const float rankRight = x(*row->PlayerRankText) + row->PlayerRankText->preferredWidth() / 2;
+        EXPECT_LE(rankRight, x(portrait) + drawn.x) << row->PlayerRankText->text();
+        ASSERT_EQ(row->PlayerNameText->alignment(), engine::TextAlignment::Left);
+        EXPECT_GE(x(*row->PlayerNameText), x(portrait) + drawn.x + drawn.width);
+    }
+}
+
 TEST_F(LeaderboardRowsTest, IsPlayer_ColoursNameRankAndPointsUntilCleared) {
     row->initialize(Ranking(2, 5, 0, 0), nullptr, false, false, 0);
     const engine::Color white{1, 1, 1, 1};

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "FixtureReplies.h"
+#include "fixture/BaseUrl.h"
 #include "core/AbstractManagers.h"
 #include "core/Managers.h"
 #include "engine/GameObject.h"
@@ -133,6 +135,39 @@ TEST_F(GuildHomeButtonsClient, GuildButtonShowsOnlyTheBadgeWithTheIslandSwitchOf
     EXPECT_EQ(button->RumbleTimerText->text(), "");
     EXPECT_EQ(button->SiegeTimerText->text(), "");
     EXPECT_FALSE(button->updatingGuildWar());
+}
+
+TEST_F(GuildHomeButtonsClient, GuildButtonUnlockPlaysOncePerPlayer) {
+    // A player at the guilds' level who was never shown their unlock.
+    nlohmann::ordered_json init = MergedInitJson();
+    ASSERT_EQ(init["player_prefs_data"].value("feature_unlocked_guilds", 0), 1) << "the fixture's guild member saw it";
+    init["player_prefs_data"].erase("feature_unlocked_guilds");
+    server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+    const auto marksSent = [this] {
+        std::size_t sent = 0;
+        for (const auto& request : server_->RequestsFor("setPlayerPrefs"))
+            if (request.FormValue("player_prefs_data").value_or("") == R"({"feature_unlocked_guilds":1})") ++sent;
+        return sent;
+    };
+    BootHome();
+    GuildButton* button = At<GuildButton>(kGuildButton);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return marksSent() == 1 && !button->IsLocked() && !button->UpStateLock->activeSelf(); }))
+        << marksSent() << button->IsLocked();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("feature_unlocked_guilds", 0), 1);
+
+    // A later visit finds the mark: the button is open from the start and nothing plays again.
+    ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::Research));
+    ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && Managers::Screen()->CurrentScreen() == TScreen::Research; }));
+    ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::Home));
+    ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && At<GuildButton>(kGuildButton) != nullptr; }));
+    button = At<GuildButton>(kGuildButton);
+    EXPECT_FALSE(button->IsLocked());
+    EXPECT_FALSE(button->UpStateLock->activeSelf());
+    CloseHomeStartupPopups();
+    RunUntil([] { return false; }, 300);
+    EXPECT_EQ(marksSent(), 1u);
+    EXPECT_FALSE(button->IsLocked());
 }
 
 TEST_F(GuildHomeButtonsClient, ChatButtonVisibilityCountAndConnectionDot) {

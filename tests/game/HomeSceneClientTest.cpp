@@ -28,6 +28,7 @@
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
 #include "rewards/RewardPopup.h"
+#include "store/VIPPassPopup.h"
 #include "ui/ScreenManager.h"
 #include "ui/home/HomeSceneController.h"
 
@@ -147,7 +148,16 @@ TEST_F(HomeSceneClient, VIPPassExpired_AsksForTheStoreData_AndOffersThePassOnThe
     NavigateAndBack(TScreen::Research);
     closed.clear();
     CloseHomeStartupPopups(closed);
-    EXPECT_NE(std::find(closed.begin(), closed.end(), "VIPPassPopup"), closed.end());
+    // The offer goes ahead of the popup queue; the start-up does not wait for it, so it may show
+    // only once the screen is ready.
+    VIPPassPopup* offer = nullptr;
+    ASSERT_TRUE(RunUntil([&offer] {
+        for (Popup* popup : Managers::Popup()->visiblePopups())
+            if (auto* pass = dynamic_cast<VIPPassPopup*>(popup); pass && pass->State == Popup::TState::Visible)
+                offer = pass;
+        return offer != nullptr;
+    }));
+    EXPECT_EQ(offer->Navigation().navigationElement, "vip_expiration");
     EXPECT_FALSE(ItemManager::HadVIPPass());
 }
 

@@ -53,8 +53,14 @@ TEST_F(NotificationsClientTest, PauseSchedulesAndQueuesReports_ResumeCancelsAndS
     Engine().SetPaused(true);
     EXPECT_FALSE(Center().Pending().empty());
     bool comeBack = false;
-    for (const auto& n : Center().Pending()) comeBack = comeBack || n.title == "Come back, please!";
+    std::string research;
+    for (const auto& n : Center().Pending()) {
+        comeBack = comeBack || n.title == "Come back, please!";
+        if (n.title == "Research Complete!") research = n.text;
+    }
     EXPECT_TRUE(comeBack);
+    // The research of "init" combines the catalogue's 1003 and 1017.
+    EXPECT_EQ(research, "Your Wren + Thorn research is complete! Come back now to see what you've discovered!");
     // The crash reports name what was scheduled.
     const auto& crashKeys =
         dynamic_cast<platform::LocalPushCrashServices&>(platform::PushCrashServices::Current()).CustomKeys();

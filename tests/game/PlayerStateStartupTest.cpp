@@ -138,7 +138,7 @@ TEST_F(PlayerStateStartup, Init_FillsThePlayerStateInTheBroadcastOrder) {
     p.SyncLocalPlayerPrefsToServer();
     ASSERT_TRUE(RunUntilAnswered("setPlayerPrefs", 1));
     EXPECT_EQ(fixtureServer_->RequestsFor("setPlayerPrefs")[0].FormValue("player_prefs_data"),
-              R"({"intro_viewed":1,"tutorial_click":1,"user_age":21,"starting_commander":1005})");
+              R"({"intro_viewed":1,"tutorial_click":1,"user_age":21,"feature_unlocked_guilds":1,"starting_commander":1005})");
     // No forced logout is recorded for this player.
     EXPECT_FALSE(p.QorvRestartNeeded());
 }

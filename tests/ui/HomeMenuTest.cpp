@@ -356,9 +356,10 @@ TEST_F(HomeMenu, GuildButton_RunsTheActionThatApplies_AndShowsItsLock) {
         EXPECT_EQ(guild.UpStateLock->activeSelf(), locked);
         EXPECT_EQ(guild.DownStateLock->activeSelf(), locked);
     }
-    // The unlock whitens at once and lifts the locks once its animation has played.
+    // The unlock keeps its mark, whitens at once and lifts the locks once its animation has played.
     guild.PlayUnlockAnimation();
     EXPECT_FALSE(guild.IsLocked());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("feature_unlocked_guilds", 0), 1);
     EXPECT_EQ(badge->color().r, 1.0f);
     ASSERT_TRUE(guild.UnlockAnimator);
     EXPECT_EQ(guild.UnlockAnimator->currentState(), "Unlock");

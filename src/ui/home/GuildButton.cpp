@@ -148,6 +148,7 @@ void GuildButton::PlayUnlockAnimation() {
 }
 
 engine::Routine GuildButton::UnlockRoutine() {
+    if (PlayerManager* player = Managers::Player()) player->SaveIntPlayerPref("feature_unlocked_guilds", 1);
     locked_ = false;
     Tint({1, 1, 1, 1});
     if (UnlockAnimator) UnlockAnimator->Play("Unlock");

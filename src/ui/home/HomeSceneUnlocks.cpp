@@ -76,6 +76,8 @@ engine::Routine HomeSceneController::unlockFeatures() {
         } else if (guilds && !guildIsland) {
             co_yield engine::WaitForSeconds(kUnlockSpacingSeconds);
             if (guildButton) guildButton->PlayUnlockAnimation();
+            // The button played the hidden island's unlock: a later pass must not play it again.
+            if (island) island->ShouldUnlock = false;
         }
     }
     touchEnabled(true);
