@@ -77,6 +77,7 @@ int App::Run(const Setup& setup, const std::string& firstScene) {
         static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine_ = std::make_unique<engine::Engine>(engineOptions);
     engine::Engine& engine = *engine_;
+    if (options_.desktop) engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 
     auto report = std::make_shared<StartupReport>([](const std::string& line) {
         std::printf("%s\n", line.c_str());

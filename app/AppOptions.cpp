@@ -29,6 +29,7 @@ const char* AppUsage() {
            "  --buy ID          once the home screen is ready, buy store item ID and wait\n"
            "                    for its reward popup\n"
            "  --no-video-ads    the local ad service has no rewarded video to show\n"
+           "  --desktop         run as the desktop player, which shows no ads\n"
            "  --screenshots DIR write DIR/NNN-<scene or popup>.png once each scene is ready\n"
            "                    and each popup is shown\n"
            "  --help            show this text\n";
@@ -44,6 +45,10 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         }
         if (arg == "--no-video-ads") {
             options.noVideoAds = true;
+            continue;
+        }
+        if (arg == "--desktop") {
+            options.desktop = true;
             continue;
         }
         if (arg == "--server" || arg == "--data-dir" || arg == "--frames" || arg == "--tap" ||

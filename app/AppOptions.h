@@ -18,6 +18,8 @@ struct AppOptions {
     int buyItem = 0;
     // The local mediation service has no rewarded video (the house ad then stands in, if allowed).
     bool noVideoAds = false;
+    // The client runs as the desktop player: no ads, the loot booster in their place.
+    bool desktop = false;
     bool help = false;
 };
 

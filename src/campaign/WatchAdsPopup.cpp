@@ -5,6 +5,7 @@
 
 #include "campaign/AdBoostViews.h"
 #include "core/CoroutineUtil.h"
+#include "core/InterfaceSlots.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -32,6 +33,8 @@ using Quobbly::Utils::ScreenUtil;
 
 namespace {
 
+HookSlot<void()> videoCheck("WatchAdsPopup::SetVideoCheck");
+
 std::shared_ptr<const ServiceConfigData> Config() {
     const PlayerManager* player = Managers::Player();
     return player ? player->ConfigData() : nullptr;
@@ -43,6 +46,10 @@ std::int64_t Now() {
 }
 
 }  // namespace
+
+void WatchAdsPopup::SetVideoCheck(std::function<void()> check) {
+    videoCheck.Set(std::move(check));
+}
 
 void WatchAdsPopup::Awake() {
     Popup::Awake();
@@ -102,6 +109,7 @@ void WatchAdsPopup::OnShow() {
     if (Loading) Loading->SetActive(true);
     if (Content) Content->SetActive(false);
     _refreshLoop.Stop();
+    if (videoCheck.Get()) videoCheck.Get()();
     PlayerManager* player = Managers::Player();
     if (!player) {
         OnBoostLevel();

@@ -3,6 +3,7 @@
 // ladder views, or one row of reward icons per level with the newer boosts), the time the boost
 // (or a loot booster) has left, and the watch button. The level and its bonuses are the server's;
 // the popup refreshes once per second while it lives.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ class WatchAdsPopup : public Popup {
     void OnBoostLevel();
 
     static void RegisterTemplate();
+    // Asks the ad service whether a video is there now; the composition root fills it.
+    static void SetVideoCheck(std::function<void()> check);
 
   private:
     static engine::Routine RefreshLoop(engine::Handle<WatchAdsPopup> popup);

@@ -479,6 +479,9 @@ void ClientRoot::Install() {
     // The quests popup: its rows, tabs and their "nav_actions" events; the ad-boost quests' popup.
     QuestsPopup::RegisterTemplate();
     WatchAdsPopup::RegisterTemplate();
+    WatchAdsPopup::SetVideoCheck([] {
+        if (AdManager* ads = Managers::Ads()) ads->CheckRewardedVideo();
+    });
     // The side menu's ad boost popups, loaded on first use and kept after hiding.
     LootBoosterPopup::RegisterTemplate();
     WatchAdsLootBoosterController::SetPopupLoaders(

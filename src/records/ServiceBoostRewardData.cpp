@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SLog.h"
 #include "net/JSONUtils.h"
 
 using VyxCore::Data::JSONObjectPtr;
@@ -14,6 +15,9 @@ void ServiceBoostRewardData::Map(const JSONObjectPtr& json) {
     Token = JSONUtils::ToJSONFloat(json, "token", 0);
     Stones = JSONUtils::ToJSONFloat(json, "stones", 0);
     Duration = JSONUtils::ToJSONInt(json, "duration", 0);
+    // Missing members read as 0; say so, since a level 0 is never reached or shown as such.
+    if (json && !json->HasField("level"))
+        _Log<SLog::Data>::Warn("boost_reward: an entry without a level reads as level 0");
 }
 
 int ServiceBoostRewardData::RaisedBoostLevel(const Ladder& tiers, int currentLevel, int bonus) {

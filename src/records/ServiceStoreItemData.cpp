@@ -111,7 +111,7 @@ void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
     if (JSONObjectPtr effect = JSONUtils::Field(json, "open_effect"))
         OpenEffect = std::make_shared<ServiceAnimatedPrefabData>(effect);
     IsOfferwall = JSONUtils::ToJSONBool(json, "is_offerwall", false);
-    IsTapjoyOfferwall = JSONUtils::ToJSONBool(json, "is_tapjoy", false);
+    IsSdkOfferwall = JSONUtils::ToJSONBool(json, "is_tapjoy", false);
     RevUniverseURL = JSONUtils::ToJSONString(json, "revenue_universe_url", "");
     Requirements = JSONObjectExtension_ServiceData::ToJSONValue<ServiceStoreItemReqData>(json, "req");
 

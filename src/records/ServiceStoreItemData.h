@@ -120,7 +120,7 @@ class ServiceStoreItemData : public VyxCore::Data::ServiceData {
     std::optional<ServiceAssetPrefabData> PopupBannerAssetPrefab;
     std::shared_ptr<ServiceAnimatedPrefabData> OpenEffect;
     bool IsOfferwall = false;
-    bool IsTapjoyOfferwall = false;
+    bool IsSdkOfferwall = false;
     std::string RevUniverseURL;
     std::shared_ptr<ServiceStoreItemReqData> Requirements;
     std::vector<std::string> ShopTabs;

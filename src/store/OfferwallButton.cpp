@@ -34,7 +34,7 @@ void OfferwallButton::Refresh() {
     _storeItem = nullptr;
     if (store)
         for (const auto& item : store->GetAllShopItems())
-            if (item && item->IsOfferwall && item->IsTapjoyOfferwall) {
+            if (item && item->IsOfferwall && item->IsSdkOfferwall) {
                 _storeItem = item;
                 break;
             }

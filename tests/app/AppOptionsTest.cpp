@@ -46,4 +46,6 @@ TEST(AppOptions_Parse, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_TRUE(ParseAppOptions({}).options->screenshotsDir.empty());
     EXPECT_EQ(ParseAppOptions({"--buy", "310"}).options->buyItem, 310);
     EXPECT_EQ(full.options->buyItem, 0);
+    EXPECT_TRUE(ParseAppOptions({"--desktop"}).options->desktop);
+    EXPECT_FALSE(full.options->desktop);
 }

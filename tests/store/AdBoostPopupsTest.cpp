@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "campaign/AdBoostButtons.h"
 #include "campaign/AdBoostViews.h"
 #include "campaign/LootBoosterPopup.h"
 #include "campaign/WatchAdsPopup.h"
 #include "core/Managers.h"
+#include "core/Messenger.h"
 #include "engine/GameObject.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
@@ -22,6 +24,10 @@
 #include "records/ServiceStoreItemData.h"
 #include "store/AdWatchCostView.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SpriteKinds.h"
+#include "records/IAdEligibility.h"
+#include "records/ServiceDropBoostData.h"
+#include "ui/home/WatchAdsLootBoosterController.h"
 
 namespace {
 
@@ -31,6 +37,17 @@ constexpr const char* kLadder =
     R"("boost_reward":[{"level":1,"gold":0.1,"token":0.1,"stones":5,"duration":3600},)"
     R"({"level":2,"gold":0.25,"token":0.2,"stones":0,"duration":7200},)"
     R"({"level":3,"gold":0.5,"token":0.3,"stones":20,"duration":14400}])";
+
+// A build that shows ads, or one that does not.
+class FixedAdSupport : public IAdSupport {
+  public:
+    explicit FixedAdSupport(bool ads) : ads_(ads) { IAdSupport::SetCurrent(this); }
+    ~FixedAdSupport() override { IAdSupport::SetCurrent(nullptr); }
+    bool PlatformSupportsAds() const override { return ads_; }
+
+  private:
+    bool ads_;
+};
 
 class AdBoostPopupsTest : public testsupport::EngineTest {
   protected:
@@ -306,6 +323,127 @@ TEST_F(AdBoostPopupsTest, AdWatchCost_AdsLeftOffCooldownAndOnlyTheTimerOnIt) {
         if (c.text) EXPECT_EQ(view._adsRemainingText->text(), c.text);
         engine::Destroy(&root);
     }
+}
+
+TEST_F(AdBoostPopupsTest, EntryPoints_TheBarsShowTheLevelOutOfThreeAndTheirPopupsAreKept) {
+    Config(kLadder);
+    User(2, kNow + 600, false, 0);
+    {
+        FixedAdSupport ads(true);
+        engine::GameObject& root = engine::GameObject::Create("ResearchBoostBar");
+        auto& bar = root.AddComponent<ResearchBoostBar>();
+        ASSERT_TRUE(root.activeSelf());
+        ASSERT_NE(bar.AdPopup(), nullptr);
+        EXPECT_TRUE(bar.AdPopup()->DontDestroyOnHide);
+        EXPECT_EQ(bar.AdPopup()->TrackingContext(), "Home Screen");
+        EXPECT_EQ(bar.MaxValue(), 3);
+        EXPECT_EQ(bar.Value(), 2);
+        User(7, kNow + 600, false, 0);
+        Player(R"({"result":true})");
+        Messenger::Broadcast("PLAYER_DATA_UPDATED");
+        EXPECT_EQ(bar.Value(), 7) << "the bar's maximum stays 3 whatever the level";
+        bar.ShowWatchAdsPopup();
+        StepFrames(2);
+        EXPECT_TRUE(bar.AdPopup()->IsVisible());
+        bar.AdPopup()->Hide();
+        StepFrames(30);
+    }
+    {
+        FixedAdSupport ads(false);
+        engine::GameObject& root = engine::GameObject::Create("ResearchBoostBar");
+        auto& bar = root.AddComponent<ResearchBoostBar>();
+        EXPECT_FALSE(root.activeSelf()) << "no bar without ads";
+        EXPECT_EQ(bar.AdPopup(), nullptr);
+    }
+    // The plain button pair keeps both popups, initialised for the home screen.
+    engine::GameObject& root = engine::GameObject::Create("WatchAdsButton");
+    auto& button = root.AddComponent<WatchAdsButton>();
+    StepFrames(1);
+    ASSERT_NE(button.WatchAds(), nullptr);
+    ASSERT_NE(button.LootBooster(), nullptr);
+    EXPECT_TRUE(button.WatchAds()->DontDestroyOnHide && button.LootBooster()->DontDestroyOnHide);
+    button.OnShowLootBoost();
+    StepFrames(2);
+    EXPECT_TRUE(button.LootBooster()->IsVisible());
+}
+
+TEST_F(AdBoostPopupsTest, Controller_OnlyThePlayerWithAdsSeesTheWatchButtonAndIsUpdated) {
+    User(1, kNow + 600, false, 0);
+    for (bool withAds : {true, false}) {
+        SCOPED_TRACE(withAds ? "ads" : "desktop");
+        FixedAdSupport ads(withAds);
+        engine::GameObject& root = engine::GameObject::Create("Menu");
+        engine::GameObject& watch = engine::GameObject::Create("WatchAdsButton", &root);
+        engine::GameObject& booster = engine::GameObject::Create("LootBoosterButton", &root);
+        root.SetActive(false);
+        auto& controller = root.AddComponent<WatchAdsLootBoosterController>();
+        controller.WatchAdsButton = &watch;
+        controller.LootBoosterButton = &booster;
+        root.SetActive(true);
+        EXPECT_FALSE(watch.activeSelf() || booster.activeSelf()) << "both hidden when created";
+        controller.Init("Map Screen");
+        EXPECT_EQ(watch.activeSelf(), withAds);
+        EXPECT_EQ(booster.activeSelf(), !withAds);
+        EXPECT_EQ(controller.Listening(), withAds);
+        User(3, kNow + 600, false, 0);
+        Messenger::Broadcast("PLAYER_DATA_UPDATED");
+        EXPECT_EQ(controller.MaxValue(), withAds ? 3 : 100);
+        EXPECT_EQ(controller.Value(), withAds ? 3 : 0);
+        engine::Destroy(&root);
+        StepFrames(1);
+        User(1, kNow + 600, false, 0);
+    }
+}
+
+TEST_F(AdBoostPopupsTest, LootBoost_FrameByWhetherTheLevelIsReached) {
+    engine::GameObject& root = engine::GameObject::Create("LootBoost");
+    auto& boost = root.AddComponent<LootBoost>();
+    boost.Frame = &engine::GameObject::Create("Frame", &root).AddComponent<engine::SlicedSprite>();
+    boost.CoinBonusText = &engine::GameObject::Create("Coin", &root).AddComponent<engine::Label>();
+    boost.CardBonusText = &engine::GameObject::Create("Card", &root).AddComponent<engine::Label>();
+    boost.TokenBonusText = &engine::GameObject::Create("Token", &root).AddComponent<engine::Label>();
+    auto model = std::make_shared<ServiceDropBoostData>();
+    model->Level = 2;
+    model->Gold = "+25%";
+    model->Card = "x1.1";
+    model->Token = "x1.2";
+    User(1, kNow + 600, false, 0);
+    boost.Init(model);
+    EXPECT_EQ(boost.CoinBonusText->text(), "+25%");
+    EXPECT_EQ(boost.CardBonusText->text(), "Chance x1.1");
+    EXPECT_EQ(boost.TokenBonusText->text(), "Chance x1.2");
+    const std::pair<int, const char*> cases[] = {{1, "btn_blue_dis"}, {2, "btn_yellow"}, {3, "btn_blue"}};
+    for (const auto& [level, sprite] : cases) {
+        User(level, kNow + 600, false, 0);
+        Messenger::Broadcast("PLAYER_DATA_UPDATED");
+        EXPECT_EQ(boost.Frame->spriteName(), sprite) << level;
+    }
+}
+
+TEST_F(AdBoostPopupsTest, BadInput_LevelsWithMissingMembersReadAsDefaultsWithALogLine) {
+    log.Clear();
+    Config(R"("boost_reward":[{"gold":0.2},{}],"new_ad_boosts_enabled":0)");
+    User(0, 0, false, 0);
+    EXPECT_TRUE(log.Contains("boost_reward: an entry without a level reads as level 0"));
+    WatchAdsPopup* popup = popups->Load<WatchAdsPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->Init("Home Screen", std::nullopt);
+    EXPECT_EQ(popup->_OldBoostTiers[0]->CoinBonusText->text(), "+20%");
+    EXPECT_EQ(popup->_OldBoostTiers[1]->CoinBonusText->text(), "+0%");
+    EXPECT_EQ(popup->_OldBoostTiers[1]->TokenBonusText->text(), "Chance x1.0");
+    EXPECT_FALSE(popup->_OldBoostTiers[1]->StoneBonus->activeSelf());
+    EXPECT_FALSE(popup->_OldBoostTiers[2]->gameObject().activeSelf());
+
+    // The newer layout's icons without a name, an icon or a value.
+    BoostRewardItem::RegisterTemplate();
+    Config(R"("boost_reward":[{}],"new_ad_boosts_enabled":1)");
+    Player(R"({"ad_boost_rewards":[[{}],[{"value":"5"}],[{"name":"Coins"},{}]]})");
+    popup->Init("Home Screen", std::nullopt);
+    ASSERT_EQ(popup->_NewBoostTiers[2]->AdRewardsCount(), 2);
+    EXPECT_EQ(popup->_NewBoostTiers[0]->Items()[0]->ValueText->text(), "");
+    EXPECT_EQ(popup->_NewBoostTiers[1]->Items()[0]->ValueText->text(), "5");
+    popup->Show();
+    StepFrames(3);
 }
 
 }  // namespace

@@ -107,4 +107,21 @@ TEST_F(AdCratePopupTest, OfferAdCrate_OpenWithALootBoosterAndClosedUnopenedTheWa
     ASSERT_TRUE(StepUntil([&] { return !offer.IsRunning(); }));
 }
 
+TEST_F(AdCratePopupTest, Desktop_OpenLabelYetOpeningAsksForAVideoAndTheCrateStaysClosed) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    User(false);
+    engine::RoutineHandle offer = popups->StartCoroutine(ads->OfferAdCrate(crate), false);
+    engine::Handle<AdCratePopup> popup(Crate());
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(StepUntil([&] { return popup->FinishedShowingUp(); }));
+    EXPECT_EQ(popup->ButtonTexts.front()->text(), "Open") << "no ads on this player";
+    popup->ShowAdVideo();
+    ASSERT_TRUE(StepUntil([&] { return !offer.IsRunning(); }));
+    MessagePopup* message = engine::GameObject::FindObjectOfType<MessagePopup>();
+    EXPECT_NE(message, nullptr) << "the ad manager's platform message";
+    EXPECT_TRUE(videos->Calls().empty());
+    EXPECT_FALSE(popup && popup->ShowingAdRewards()) << "unopened, nothing waited for";
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+}
+
 }  // namespace

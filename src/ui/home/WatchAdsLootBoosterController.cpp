@@ -20,11 +20,13 @@ void WatchAdsLootBoosterController::SetPopupLoaders(Loader watchAds, Loader loot
 }
 
 void WatchAdsLootBoosterController::Awake() {
+    UIProgressBar::Awake();
     if (WatchAdsButton) WatchAdsButton->SetActive(false);
     if (LootBoosterButton) LootBoosterButton->SetActive(false);
 }
 
 void WatchAdsLootBoosterController::OnDestroy() {
+    UIProgressBar::OnDestroy();
     if (listening_) Messenger::RemoveListener("PLAYER_DATA_UPDATED", this, &WatchAdsLootBoosterController::UpdateProgress);
     listening_ = false;
 }
@@ -39,6 +41,11 @@ void WatchAdsLootBoosterController::Init(const std::string& origin) {
     }
     if (WatchAdsButton) WatchAdsButton->SetActive(ads);
     if (LootBoosterButton) LootBoosterButton->SetActive(!ads);
+    // The popup of the shown button is loaded (and initialised with the context) now, unshown.
+    if (ads)
+        WatchAds();
+    else
+        LootBooster();
 }
 
 Popup* WatchAdsLootBoosterController::WatchAds() {
@@ -62,6 +69,7 @@ void WatchAdsLootBoosterController::ShowLootBoosterPopup() {
 
 void WatchAdsLootBoosterController::UpdateProgress() {
     const PlayerManager* player = Managers::Player();
-    maximum_ = 3;
-    value_ = static_cast<float>(player ? player->BoostLevel() : 0);
+    // Three whatever the number of configured levels.
+    MaxValue(3);
+    Value(static_cast<float>(player ? player->BoostLevel() : 0));
 }

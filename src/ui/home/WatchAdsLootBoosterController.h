@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "ui/UIProgressBar.h"
 
 class Popup;
 
-class WatchAdsLootBoosterController : public engine::Component {
+class WatchAdsLootBoosterController : public UIProgressBar {
   public:
     engine::Handle<engine::GameObject> WatchAdsButton;
     engine::Handle<engine::GameObject> LootBoosterButton;
@@ -29,8 +29,7 @@ class WatchAdsLootBoosterController : public engine::Component {
     void ShowWatchAdsPopup();
     void ShowLootBoosterPopup();
     void UpdateProgress();
-    float Maximum() const { return maximum_; }
-    float Value() const { return value_; }
+    bool Listening() const { return listening_; }
 
   private:
     Popup* WatchAds();
@@ -38,8 +37,6 @@ class WatchAdsLootBoosterController : public engine::Component {
 
     std::string origin_;
     bool listening_ = false;
-    float maximum_ = 3;
-    float value_ = 0;
     engine::Handle<Popup> watchAdsPopup_;
     engine::Handle<Popup> lootBoosterPopup_;
 };
