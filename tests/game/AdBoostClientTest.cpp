@@ -87,7 +87,7 @@ class AdBoostClient : public ClientFixture {
         WatchAdsPopup* popup = nullptr;
         EXPECT_TRUE(RunUntil([&popup] {
             popup = Visible<WatchAdsPopup>();
-            return popup && popup->Content->activeSelf();
+            return popup && popup->Content->activeSelf() && popup->State != Popup::TState::Showing;
         }));
         return popup;
     }
@@ -134,8 +134,13 @@ TEST_F(AdBoostClient, SideMenuWatchAds_AVIPHolderGetsTheMessageAndNoVideo) {
 }
 
 TEST_F(AdBoostClient, Desktop_TheSideMenuShowsOnlyTheLootBoosterWhichLeadsToTheShop) {
+    // The platform is the process's: set once it has started, before the first screen builds.
+    engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
+    StartProcess();
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
-    Home();
+    ASSERT_TRUE(BootToFirstScreen());
+    CloseHomeStartupPopups();
+    ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
     const std::string booster = std::string(kMenu) + "LootBoosterButton";
     ASSERT_TRUE(RunUntil([&booster] { return engine::Ui::IsShown(booster); }));
     EXPECT_FALSE(engine::Ui::IsShown(std::string(kMenu) + "WatchAdsButton"));
@@ -202,6 +207,10 @@ TEST_F(AdBoostClient, HomeCrateButton_OpensTheAdCrateByVideoAndARefusedOpeningEn
 }
 
 TEST_F(AdBoostClient, HomeOfferwallButton_ShowsTheBonusUntilItsEndAndOpensThePrompt) {
+    nlohmann::ordered_json init = MergedInitJson();
+    const std::int64_t bonusEnd = init["time"].get<std::int64_t>() + 120;
+    init["offerwall_bonus"]["end_time"] = bonusEnd;
+    server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
     Home();
     auto* button = engine::GameObject::FindObjectOfType<OfferwallButton>();
     ASSERT_NE(button, nullptr);
@@ -211,8 +220,11 @@ TEST_F(AdBoostClient, HomeOfferwallButton_ShowsTheBonusUntilItsEndAndOpensThePro
     ASSERT_TRUE(button->_bonusBadge->activeSelf());
     EXPECT_EQ(button->_bonusText->text(), "Double gems from offers");
 
-    // The bonus ends (the fixture's end): the ended countdown refreshes the button.
-    Managers::GameTime()->updateTime(1767312001 + 1);
+    // The bonus ends: the ended countdown refreshes the button. The clock moves in steps under
+    // the clock-change threshold, as time passing would.
+    TimeManager& clock = *Managers::GameTime();
+    while (clock.seconds() + 50 < bonusEnd + 1) clock.updateTime(clock.seconds() + 50);
+    clock.updateTime(bonusEnd + 1);
     ASSERT_TRUE(RunUntil([button] { return !button->_bonusBadge->activeSelf(); }, 600));
     EXPECT_TRUE(engine::Ui::IsShown("/UIContainer/OfferwallButton/Button"));
 

@@ -64,7 +64,7 @@ TEST_F(EventViewsClient, TheInitEventsTiersEnergyAndRewards) {
     // Rank 7: the top three miss, the rest hold.
     EXPECT_EQ(ranks, (std::vector<std::string>{"#1-3 unmet", "#4-10 met", "#11-50 met"}));
     EXPECT_EQ(art, (std::vector<std::string>{"reward_gems +100", "unit_201 ", "reward_coins +2500", "icon_pack1 x3",
-                                             "reward_salvage +40", "hero_token_random +5", "reward_item +2",
+                                             "reward_salvage +40", "hero_token_random +5", "item_energy_small +2",
                                              "reward_mythic_fragment +4"}));
 
     const auto trial = events.GetEvent(20);
