@@ -36,7 +36,7 @@ class EventNewsPopup : public Popup {
     static constexpr engine::Vector2 kRowSize{1.95f, 2.25f};
     static constexpr int kRowsPerLine = 7;
     static constexpr float kLineWidth = 14.2f;
-    static constexpr engine::Vector2 kStoreItemSize{2.6f, 3.6f};
+    static constexpr engine::Vector2 kStoreItemSize{3.1f, 4.7f};
     using EventPtr = std::shared_ptr<ServiceEventData>;
     using EffectPtr = std::shared_ptr<ServiceCombatBattlegroundEffectData>;
 
