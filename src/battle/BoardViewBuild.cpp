@@ -211,7 +211,7 @@ void BuildComboControls(BoardView& view, GameObject& board) {
                                  std::tuple{&view.RightCardSlot, "RightCardSlot", 1.4f}}) {
         GameObject& object = Child(combo, name, {x, 0, 0});
         object.transform().SetLocalScale({BoardView::kCardOnBoardScale, BoardView::kCardOnBoardScale, 1});
-        object.AddComponent<engine::SpriteView>("combo_slot");
+        object.AddComponent<engine::SpriteView>("combo_slot").SetSize({3, 4});
         Box(object, {}, {3, 4, 10});
         *slot = &object;
     }
