@@ -25,6 +25,9 @@
 #include "store/ScrollingShopTab.h"
 #include "store/ShopItemView.h"
 #include "support/EngineTest.h"
+#include "store/StoreManager.h"
+#include "ui/MessagePopup.h"
+#include "ui/PopupManager.h"
 #include "ui/ShopCostDisplay.h"
 
 namespace {
@@ -318,6 +321,38 @@ TEST_F(ShopTabsTest, BundlePanel_LimitBanner_NoTimerWithoutAnEnd_EndedOnceTheEnd
     clock.updateTime(kNow + 31);
     AdvanceSeconds(1.1);
     EXPECT_EQ(panel.TimerText->text(), "Ended") << "the panel's own once-a-second refresh";
+}
+
+TEST_F(ShopTabsTest, BundlePanel_AtItsEnd_ChecksTheCatalogueOnceAndClosesItsPopupWithinTheSecond) {
+    engine::GameObject& registry = engine::GameObject::Create("Managers");
+    auto& popups = registry.AddComponent<PopupManager>();
+    auto& store = registry.AddComponent<StoreManager>();
+    Managers::SetPopup(&popups, popups.Watch());
+    Managers::SetStore(&store, store.Watch());
+    popups.Startup();
+    MessagePopup::RegisterTemplate();
+    int checks = 0, hides = 0;
+    store.OnItemsUpdated.AddListener(registry, [&checks] { ++checks; });
+    MessagePopup* host = popups.Message("Offer", {}, [&hides](Popup&) { ++hides; }, 0.0f);
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(StepUntil([host] { return host->State == Popup::TState::Visible; }));
+
+    engine::GameObject& root = engine::GameObject::Create("Panel");
+    auto& panel = root.AddComponent<SaleBundleListView>();
+    panel.TimerText = &engine::GameObject::Create("Timer", &root).AddComponent<engine::Label>();
+    panel.TimerFrame = engine::GameObject::Create("TimerFrame", &root).handle();
+    panel.Init(host, Item(R"({"id": 63, "name": "Closing", "hc_cost": 5, "end_time": 1800000030})"), {}, false);
+    panel.RefreshCountdownDisplay();
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(host->State, Popup::TState::Visible) << "not before the end";
+
+    clock.updateTime(kNow + 30);
+    AdvanceSeconds(1.1);
+    EXPECT_EQ(panel.TimerText->text(), "Ended");
+    EXPECT_EQ(checks, 1) << "the catalogue is checked at the end";
+    ASSERT_TRUE(StepUntil([&hides] { return hides == 1; }, 60)) << "its popup closes within the second";
+    Managers::SetStore(nullptr, {});
+    Managers::SetPopup(nullptr, {});
 }
 
 }  // namespace
