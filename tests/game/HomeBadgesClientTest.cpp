@@ -44,7 +44,7 @@ class HomeBadgesClient : public ClientFixture {
     }
 };
 
-TEST_F(HomeBadgesClient, FixtureData_OnlyTheRunningChallengeIsMarked) {
+TEST_F(HomeBadgesClient, FixtureData_TheRunningChallengeAndTheFreeFoilAreMarked) {
     HomeSceneController& home = BootHome();
     const struct {
         const char* path;
@@ -58,7 +58,8 @@ TEST_F(HomeBadgesClient, FixtureData_OnlyTheRunningChallengeIsMarked) {
         {"/IslandStrip/BackgroundScroller/Content/LowerIslandRow/LimitedAdventureIsland/NewLimitedAdventureNotification",
          false},
         {"/IslandStrip/BackgroundScroller/Content/UpperIslandRow/EditDeckIsland/NewFragmentsNotification", false},
-        {"/IslandStrip/BackgroundScroller/Content/UpperIslandRow/EditDeckIsland/NewFoilsNotification", false},
+        // The player holds a free foil of a card they own.
+        {"/IslandStrip/BackgroundScroller/Content/UpperIslandRow/EditDeckIsland/NewFoilsNotification", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
