@@ -281,31 +281,6 @@ void BuildRewardList(GameObject& root) {
     view.contentsScroller = Scroller(root, {0, -0.5f, -0.01f}, 0.16f);
 }
 
-void BuildRewardGrid(GameObject& root) {
-    auto& view = Base<ShopItemViewRewardGrid>(root);
-    DropDescription(view);
-    GameObject& holder = Child("ContentsGrid", root, {0, -0.45f, -0.01f});
-    auto& grid = holder.AddComponent<BundleContentGrid>();
-    for (int r = 0; r < 2; ++r) {
-        GameObject& row = Child(r == 0 ? "Row0" : "Row1", holder, {0, r == 0 ? 0.3f : -0.3f, 0});
-        for (int c = 0; c < 4; ++c) {
-            GameObject* tile = engine::Templates::Instantiate(StoreBundleContentView::kTemplate, &row);
-            if (!tile) continue;
-            tile->SetName("Tile" + std::to_string(c));
-            tile->transform().SetLocalPosition({(static_cast<float>(c) - 1.5f) * 0.66f, 0, 0});
-            tile->transform().SetLocalScale({0.24f, 0.24f, 1});
-        }
-        grid.rows.push_back(row.handle());
-    }
-    GameObject& more = Child("OverflowButton", holder);
-    more.AddComponent<engine::SpriteView>("bundle_more").SetSize(kGridTile);
-    auto& label = Text(more, "Label", "More...");
-    label.SetFontSize(label.fontSize() * 0.35f);
-    grid.overflowButton = &templateparts::Tappable(more, kGridTile);
-    more.SetActive(false);
-    view.contentsGrid = &grid;
-}
-
 // The grid of tiles under `holder`, rows of `columns` at a small scale.
 BundleContentGrid& SmallGrid(GameObject& holder, int rows, int columns) {
     auto& grid = holder.AddComponent<BundleContentGrid>();
@@ -328,6 +303,12 @@ BundleContentGrid& SmallGrid(GameObject& holder, int rows, int columns) {
     grid.overflowButton = &templateparts::Tappable(more, kGridTile);
     more.SetActive(false);
     return grid;
+}
+
+void BuildRewardGrid(GameObject& root) {
+    auto& view = Base<ShopItemViewRewardGrid>(root);
+    DropDescription(view);
+    view.contentsGrid = &SmallGrid(Child("ContentsGrid", root, {0, -0.45f, -0.01f}), 2, 4);
 }
 
 void BuildBGE(GameObject& root) {

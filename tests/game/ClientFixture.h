@@ -35,12 +35,22 @@ class ClientFixture : public ::testing::Test {
         savedResourcesDir_ = engine::Paths::ResourcesDir();
         engine::Paths::SetPersistentDataDir(dataDir_.path());
         engine::Paths::SetResourcesDir(QUOBBLY_RESOURCES_DIR);
-        server_ = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerConfig::Defaults());
+        StartServer(fixture::FixtureServerConfig::Defaults());
+    }
+    void StartServer(const fixture::FixtureServerConfig& config) {
+        server_ = std::make_unique<fixture::FixtureServer>(config);
         ASSERT_TRUE(server_->Start()) << server_->StartError();
         AppInfo::SetServerUrlOverride(server_->BaseUrl());
         // The event log answers with a bare header; the fixture has no reply file of its own for it.
         server_->SetReply("recordEvent",
                           fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
+    }
+    // The fixture server answers from the named folder of replies beside the default one.
+    void UseVariant(const char* variant) {
+        server_->Stop();
+        auto config = fixture::FixtureServerConfig::Defaults();
+        config.repliesDir = std::filesystem::path(QUOBBLY_REPLIES_DIR).parent_path() / variant;
+        StartServer(config);
     }
 
     void TearDown() override {

@@ -53,15 +53,6 @@ bool StartsWith(const std::string& text, const char* prefix) {
 
 class GuildHomeButtonsClient : public ClientFixture {
   protected:
-    void UseVariant(const char* variant) {
-        server_->Stop();
-        auto config = fixture::FixtureServerConfig::Defaults();
-        config.repliesDir = std::filesystem::path(QUOBBLY_REPLIES_DIR).parent_path() / variant;
-        server_ = std::make_unique<fixture::FixtureServer>(config);
-        ASSERT_TRUE(server_->Start()) << server_->StartError();
-        AppInfo::SetServerUrlOverride(server_->BaseUrl());
-        server_->SetReply("recordEvent", fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
-    }
     std::size_t Sent(const char* message) const { return server_->RequestsFor(message).size(); }
 };
 

@@ -62,15 +62,6 @@ void Dispatch(const std::string& json) {
 
 class OfferPromptsClient : public ClientFixture {
   protected:
-    void UseVariant(const char* variant) {
-        server_->Stop();
-        auto config = fixture::FixtureServerConfig::Defaults();
-        config.repliesDir = std::filesystem::path(QUOBBLY_REPLIES_DIR).parent_path() / variant;
-        server_ = std::make_unique<fixture::FixtureServer>(config);
-        ASSERT_TRUE(server_->Start()) << server_->StartError();
-        AppInfo::SetServerUrlOverride(server_->BaseUrl());
-        server_->SetReply("recordEvent", fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
-    }
     void Picture(const std::string& name) {
         RunUntil([] { return false; }, 20);
         EXPECT_TRUE(engine::Display::Capture(pictures_.path() / name));
