@@ -88,9 +88,12 @@ void DeckEditorPopup::ListenToCardEvents() {
         const DeckManager* decks = Managers::Deck();
         if (!decks || !_foilsScroller) return;
         const auto same = [&card](int cardID, int foilID) { return cardID == card.CardID && foilID == card.FoilID; };
-        const auto held = std::count_if(decks->FoilAvailableInventory().begin(), decks->FoilAvailableInventory().end(),
+        const auto& foils = decks->FoilAvailableInventory();
+        const auto held = std::count_if(foils.begin(), foils.end(),
                                         [&same](const InventoryCard& c) { return same(c.UnitId, c.FoilID); });
-        const auto listed = std::count_if(_foilsScroller->GetAllCardsData().begin(), _foilsScroller->GetAllCardsData().end(),
+        // The strip hands out a copy: taken once, so both ends of the count walk the same list.
+        const auto shown = _foilsScroller->GetAllCardsData();
+        const auto listed = std::count_if(shown.begin(), shown.end(),
                                           [&same](const auto& r) { return r && same(r->CardID, r->FoilID); });
         if (held <= listed) return;
         _foilsScroller->Add(std::make_shared<Card>(card), true);
