@@ -4,6 +4,7 @@
 // the publisher SDK arriving a few frames after launch, and a record of which first screen loaded.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "core/AppInfo.h"
 #include "core/Managers.h"
+#include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
@@ -44,6 +46,16 @@ class ClientFixture : public ::testing::Test {
         // The event log answers with a bare header; the fixture has no reply file of its own for it.
         server_->SetReply("recordEvent",
                           fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
+    }
+    // A picture of the screen after a few frames; QUOBBLY_KEEP_SHOTS names a folder to keep it in.
+    void Picture(const std::string& name) {
+        RunUntil([] { return false; }, 20);
+        EXPECT_TRUE(engine::Display::Capture(pictures_.path() / name));
+        if (const char* keep = std::getenv("QUOBBLY_KEEP_SHOTS")) {
+            std::filesystem::create_directories(keep);
+            std::filesystem::copy_file(pictures_.path() / name, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
     }
     // The fixture server answers from the named folder of replies beside the default one.
     void UseVariant(const char* variant) {
@@ -172,6 +184,7 @@ class ClientFixture : public ::testing::Test {
 
   private:
     testsupport::TempDir dataDir_;
+    testsupport::TempDir pictures_;
     testsupport::ClientRun run_;
     std::filesystem::path savedDataDir_;
     std::filesystem::path savedResourcesDir_;

@@ -62,15 +62,6 @@ void Dispatch(const std::string& json) {
 
 class OfferPromptsClient : public ClientFixture {
   protected:
-    void Picture(const std::string& name) {
-        RunUntil([] { return false; }, 20);
-        EXPECT_TRUE(engine::Display::Capture(pictures_.path() / name));
-        if (const char* keep = std::getenv("QUOBBLY_KEEP_SHOTS")) {
-            std::filesystem::create_directories(keep);
-            std::filesystem::copy_file(pictures_.path() / name, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
     SaleItemPopup* WaitForSalePopup() {
         SaleItemPopup* popup = nullptr;
         EXPECT_TRUE(RunUntil([&popup] { return (popup = Visible<SaleItemPopup>()) != nullptr; }));
@@ -96,7 +87,6 @@ class OfferPromptsClient : public ClientFixture {
         return shop;
     }
 
-    testsupport::TempDir pictures_;
 };
 
 TEST_F(OfferPromptsClient, HomeStart_PromptsTheFirstLimitedOfferInItsStyle_ThenTheOneGetStoreDataBrings) {

@@ -56,15 +56,6 @@ P* VisiblePopup() {
 
 class VIPClient : public ClientFixture {
   protected:
-    void Picture(const std::string& name) {
-        RunUntil([] { return false; }, 20);
-        EXPECT_TRUE(engine::Display::Capture(pictures_.path() / name));
-        if (const char* keep = std::getenv("QUOBBLY_KEEP_SHOTS")) {
-            std::filesystem::create_directories(keep);
-            std::filesystem::copy_file(pictures_.path() / name, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
     static MainMenuSaleItem* Widget(const char* name) {
         engine::GameObject* object = engine::GameObject::FindByPath(std::string("/UIContainer/") + name);
         return object ? object->GetComponent<MainMenuSaleItem>() : nullptr;
@@ -84,7 +75,6 @@ class VIPClient : public ClientFixture {
         Dispatch(nlohmann::ordered_json{{"store_items", items}}.dump());
     }
 
-    testsupport::TempDir pictures_;
 };
 
 TEST_F(VIPClient, MainMenuOffers_ShowTheirPlaceByPriority_RedrawOnNewItems_AndOpenThePrompt) {

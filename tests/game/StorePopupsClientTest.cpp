@@ -38,15 +38,6 @@ constexpr int kStepBox = 966;
 
 class StorePopupsClient : public ClientFixture {
   protected:
-    void Picture(const std::string& name) {
-        RunUntil([] { return false; }, 20);
-        EXPECT_TRUE(engine::Display::Capture(pictures_.path() / name));
-        if (const char* keep = std::getenv("QUOBBLY_KEEP_SHOTS")) {
-            std::filesystem::create_directories(keep);
-            std::filesystem::copy_file(pictures_.path() / name, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
     static std::shared_ptr<ServiceStoreItemData> StoreItem(int id) {
         const StoreManager* store = Managers::Store();
         return store ? store->GetStoreItemByID(id) : nullptr;
@@ -80,7 +71,6 @@ class StorePopupsClient : public ClientFixture {
         RunUntil([] { return !Managers::Popup() || !Managers::Popup()->popupIsOpen(); }, 300);
     }
 
-    testsupport::TempDir pictures_;
     StoreNavigationData navigation{"store_popups_test", "Home"};
 };
 
