@@ -1,12 +1,16 @@
 #include "engine/PngWrite.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -111,13 +115,106 @@ struct CompressorFree {
     void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
 
+// One band of a wide picture's rows, compressed on its own thread into its own piece of the one
+// deflate stream: every band but the last ends on a byte boundary without ending the stream, and
+// each starts with the 32 KiB before it as its dictionary, so the pieces join into one stream.
+struct Band {
+    z_stream z{};
+    bool ready = false;
+    std::vector<std::uint8_t> out;
+    std::uint32_t adler = 1;
+    bool ok = false;
+
+    Band() = default;
+    Band(const Band&) = delete;
+    Band& operator=(const Band&) = delete;
+    ~Band() {
+        if (ready) deflateEnd(&z);
+    }
+
+    void Compress(const std::uint8_t* begin, std::size_t size, const std::uint8_t* dictionary, std::size_t
+                  dictionarySize, bool last) {
+        ok = false;
+        if (!ready) {
+            // Raw deflate at the fastest level; the zlib wrapper is written around all the bands.
+            if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+            ready = true;
+        } else if (deflateReset(&z) != Z_OK) {
+            return;
+        }
+        if (dictionarySize > 0 && deflateSetDictionary(&z, dictionary, static_cast<uInt>(dictionarySize)) != Z_OK)
+            return;
+        out.resize(deflateBound(&z, size) + 16);
+        z.next_in = const_cast<Bytef*>(begin);
+        z.avail_in = static_cast<uInt>(size);
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        const int flushed = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+        if (last ? flushed != Z_STREAM_END : flushed != Z_OK || z.avail_in != 0) return;
+        out.resize(out.size() - z.avail_out);
+        adler = static_cast<std::uint32_t>(adler32(1, begin, static_cast<uInt>(size)));
+        ok = true;
+    }
+};
+
+// Pictures up to this size are compressed in one piece: below it the threads cost more than they save.
+constexpr std::size_t kBandedFrom = 1 << 20;
+// Fixed, so that a picture's file is the same on every machine.
+constexpr std::size_t kBands = 8;
+
 // Kept between pictures of this thread: the rows and the compressed stream of a full-screen
 // picture are megabytes, and fresh pages for them cost as much as a fast compression.
 struct Scratch {
     std::unique_ptr<libdeflate_compressor, CompressorFree> compressor{libdeflate_alloc_compressor(1)};
     std::vector<std::uint8_t> rows;
     std::vector<std::uint8_t> stream;
+    std::vector<std::unique_ptr<Band>> bands;
 };
+
+// The rows as one zlib stream in pieces (header, bands, check), each band compressed on a thread of
+// its own; false when a band could not be compressed.
+bool CompressBanded(Scratch& scratch, std::size_t rawSize, std::vector<const std::uint8_t*>& pieces,
+                    std::vector<std::size_t>& sizes, std::uint8_t check[4]) {
+    if (scratch.bands.empty())
+        for (std::size_t i = 0; i < kBands; ++i) scratch.bands.push_back(std::make_unique<Band>());
+    const std::uint8_t* raw = scratch.rows.data();
+    const std::size_t bandSize = (rawSize + kBands - 1) / kBands;
+    constexpr std::size_t kWindow = 32 * 1024;
+    auto run = [&](std::size_t i) {
+        const std::size_t begin = std::min(rawSize, i * bandSize);
+        const std::size_t end = std::min(rawSize, begin + bandSize);
+        const std::size_t dictionary = std::min(begin, kWindow);
+        scratch.bands[i]->Compress(raw + begin, end - begin, raw + begin - dictionary, dictionary, i + 1 == kBands);
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(kBands - 1);
+    for (std::size_t i = 1; i < kBands; ++i) {
+        try {
+            workers.emplace_back(run, i);
+        } catch (const std::system_error&) {
+            // No thread to spare: this one does the rest.
+            for (std::size_t j = i; j < kBands; ++j) run(j);
+            break;
+        }
+    }
+    run(0);
+    for (std::thread& worker : workers) worker.join();
+    std::uint32_t adler = 1;
+    for (std::size_t i = 0; i < kBands; ++i) {
+        const Band& band = *scratch.bands[i];
+        if (!band.ok) return false;
+        const std::size_t begin = std::min(rawSize, i * bandSize);
+        const std::size_t end = std::min(rawSize, begin + bandSize);
+        adler = static_cast<std::uint32_t>(adler32_combine(adler, band.adler, static_cast<z_off_t>(end - begin)));
+        pieces.push_back(band.out.data());
+        sizes.push_back(band.out.size());
+    }
+    check[0] = static_cast<std::uint8_t>(adler >> 24);
+    check[1] = static_cast<std::uint8_t>(adler >> 16);
+    check[2] = static_cast<std::uint8_t>(adler >> 8);
+    check[3] = static_cast<std::uint8_t>(adler);
+    return true;
+}
 
 }  // namespace
 
@@ -152,13 +249,42 @@ bool WritePremultipliedPng(const std::filesystem::path& path, const unsigned cha
         }
     }
     const std::size_t rawSize = rowBytes * static_cast<std::size_t>(height);
-    scratch.stream.resize(libdeflate_zlib_compress_bound(scratch.compressor.get(), rawSize));
-    const std::size_t packed = libdeflate_zlib_compress(scratch.compressor.get(), scratch.rows.data(), rawSize,
-                                                        scratch.stream.data(), scratch.stream.size());
+    // The zlib stream, in the pieces the IDAT chunks carry.
+    std::vector<const std::uint8_t*> pieces;
+    std::vector<std::size_t> sizes;
+    // Deflate, a 32 KiB window, the fastest level; the check bits make the pair a multiple of 31.
+    static constexpr std::uint8_t kZlibHeader[2] = {0x78, 0x01};
+    std::uint8_t check[4];
+    bool banded = false;
+    if (rawSize >= kBandedFrom) {
+        pieces.push_back(kZlibHeader);
+        sizes.push_back(sizeof kZlibHeader);
+        banded = CompressBanded(scratch, rawSize, pieces, sizes, check);
+        if (banded) {
+            pieces.push_back(check);
+            sizes.push_back(sizeof check);
+        } else {
+            pieces.clear();
+            sizes.clear();
+        }
+    }
+    if (!banded) {
+        scratch.stream.resize(libdeflate_zlib_compress_bound(scratch.compressor.get(), rawSize));
+        const std::size_t packed = libdeflate_zlib_compress(scratch.compressor.get(), scratch.rows.data(), rawSize,
+                                                            scratch.stream.data(), scratch.stream.size());
+        if (packed == 0) {
+            error = "picture too large";
+            return false;
+        }
+        pieces.push_back(scratch.stream.data());
+        sizes.push_back(packed);
+    }
     // Whole-screen pictures stay far below the 2 GiB a chunk can hold.
-    if (packed == 0 || packed > 0x7FFFFFFFu) {
-        error = "picture too large";
-        return false;
+    for (std::size_t size : sizes) {
+        if (size > 0x7FFFFFFFu) {
+            error = "picture too large";
+            return false;
+        }
     }
 
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -179,8 +305,9 @@ bool WritePremultipliedPng(const std::filesystem::path& path, const unsigned cha
                                      0,
                                      0};
     bool ok = std::fwrite(kSignature, 1, sizeof kSignature, file) == sizeof kSignature &&
-              WriteChunk(file, "IHDR", header, sizeof header) &&
-              WriteChunk(file, "IDAT", scratch.stream.data(), packed) && WriteChunk(file, "IEND", nullptr, 0);
+              WriteChunk(file, "IHDR", header, sizeof header);
+    for (std::size_t i = 0; ok && i < pieces.size(); ++i) ok = WriteChunk(file, "IDAT", pieces[i], sizes[i]);
+    ok = ok && WriteChunk(file, "IEND", nullptr, 0);
     if (!ok) error = std::strerror(errno);
     if (std::fclose(file) != 0 && ok) {
         error = std::strerror(errno);

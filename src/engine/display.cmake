@@ -2,4 +2,4 @@
 list(APPEND FOLDER_SOURCES TextLayout.cpp RichText.cpp)
 # The display: the scene drawn through a painter, on Cairo image surfaces.
 list(APPEND FOLDER_SOURCES Display.cpp DisplayItems.cpp CairoPainter.cpp PngWrite.cpp)
-list(APPEND FOLDER_LIBS PkgConfig::PANGOCAIRO PNG::PNG PkgConfig::LIBDEFLATE)
+list(APPEND FOLDER_LIBS PkgConfig::PANGOCAIRO PNG::PNG ZLIB::ZLIB PkgConfig::LIBDEFLATE)

@@ -1,5 +1,6 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -545,6 +546,49 @@ std::vector<std::uint8_t> DecodedPixels(const std::filesystem::path& file) {
     return texture ? texture->pixels() : std::vector<std::uint8_t>();
 }
 
+// The file to the letter, as a strict reader takes it: every chunk's CRC, and the IDAT chunks one
+// zlib stream that ends where they end with the right check (the image decoder stops reading once
+// it has the rows, and never looks at the check).
+void ExpectWellFormedPng(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 8u);
+    std::vector<unsigned char> stream;
+    auto be32 = [&](std::size_t at) {
+        return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+               (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+    };
+    std::size_t at = 8;
+    bool ended = false;
+    while (at + 12 <= bytes.size() && !ended) {
+        const std::uint32_t size = be32(at);
+        ASSERT_LE(at + 12 + size, bytes.size());
+        const std::string type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
+        const uLong crc = crc32(0, &bytes[at + 4], 4 + size);
+        EXPECT_EQ(crc, be32(at + 8 + size)) << type;
+        if (type == "IDAT") stream.insert(stream.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                                          bytes.begin() + static_cast<std::ptrdiff_t>(at + 8 + size));
+        ended = type == "IEND";
+        at += 12 + size;
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(at, bytes.size());
+    z_stream z{};
+    ASSERT_EQ(inflateInit(&z), Z_OK);
+    std::vector<unsigned char> out(1 << 16);
+    z.next_in = stream.data();
+    z.avail_in = static_cast<uInt>(stream.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        result = inflate(&z, Z_NO_FLUSH);
+    }
+    EXPECT_EQ(result, Z_STREAM_END) << (z.msg ? z.msg : "");
+    EXPECT_EQ(z.avail_in, 0u);
+    inflateEnd(&z);
+}
+
 // The picture file decodes to exactly the pixels Cairo's own PNG writer gives, opaque or with
 // translucent and clear parts (edges drawn at fractional positions give every alpha).
 // Items of two clipped areas and an unclipped one interleaved by depth: each keeps its own clip
@@ -588,18 +632,22 @@ TEST_F(DisplayTest, ScrollAreas_InterleavedByDepthEachClipsOnlyItsOwnContent) {
 
 TEST_F(DisplayTest, SavePng_DecodesToTheSamePixelsAsCairosWriter) {
     // Opaque, translucent from the first row, and opaque but for the last pixel; rows of a few
-    // pixels and rows whose pixels go four at a time with none, one, two or three left over.
+    // pixels and rows whose pixels go four at a time with none, one, two or three left over; and
+    // pictures large enough to be compressed in bands side by side.
     struct Case {
         Color background;
         bool lastPixelClear;
         int width = 203;
+        int height = 67;
     };
     for (const Case& c : {Case{Color::black(), false}, Case{Color::clear(), false}, Case{Color::black(), true},
                           Case{Color::black(), false, 5}, Case{Color::black(), true, 5}, Case{Color::black(), false, 200},
-                          Case{Color::black(), true, 201}, Case{Color::black(), true, 202}}) {
+                          Case{Color::black(), true, 201}, Case{Color::black(), true, 202},
+                          Case{Color::black(), false, 1203, 301}, Case{Color::clear(), false, 1203, 301},
+                          Case{Color::black(), true, 1203, 301}}) {
         SCOPED_TRACE(std::to_string(c.background.a) + (c.lastPixelClear ? " last pixel clear " : " ") +
-                     std::to_string(c.width));
-        CairoPainter painter(c.width, 67);
+                     std::to_string(c.width) + "x" + std::to_string(c.height));
+        CairoPainter painter(c.width, c.height);
         painter.Clear(c.background);
         for (int i = 0; i < 12; ++i) {
             const float f = static_cast<float>(i);
@@ -611,7 +659,7 @@ TEST_F(DisplayTest, SavePng_DecodesToTheSamePixelsAsCairosWriter) {
             cairo_surface_flush(painter.surface());
             unsigned char* data = cairo_image_surface_get_data(painter.surface());
             const int stride = cairo_image_surface_get_stride(painter.surface());
-            reinterpret_cast<std::uint32_t*>(data + 66 * stride)[c.width - 1] = 0;
+            reinterpret_cast<std::uint32_t*>(data + (c.height - 1) * stride)[c.width - 1] = 0;
             cairo_surface_mark_dirty(painter.surface());
         }
         const std::filesystem::path ours = tempDir() / "ours.png";
@@ -620,8 +668,9 @@ TEST_F(DisplayTest, SavePng_DecodesToTheSamePixelsAsCairosWriter) {
         cairo_surface_flush(painter.surface());
         ASSERT_EQ(cairo_surface_write_to_png(painter.surface(), cairos.c_str()), CAIRO_STATUS_SUCCESS);
         const std::vector<std::uint8_t> expected = DecodedPixels(cairos);
-        ASSERT_EQ(expected.size(), static_cast<std::size_t>(c.width) * 67u * 4u);
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height) * 4u);
         EXPECT_TRUE(DecodedPixels(ours) == expected);
+        ExpectWellFormedPng(ours);
     }
 }
 
