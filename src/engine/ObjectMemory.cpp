@@ -1,6 +1,10 @@
 #include "engine/ObjectMemory.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
@@ -24,7 +28,11 @@ constexpr bool kPooled = true;
 
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kLargest = 512;
-constexpr std::size_t kChunkBytes = 64 * 1024;
+// A size's chunks double from the first to the last: a size with few objects takes little memory,
+// and one with very many lies in chunks the size of a large page (fewer address translations
+// missed in a frame's walk through them).
+constexpr std::size_t kFirstChunkBytes = 64 * 1024;
+constexpr std::size_t kLastChunkBytes = 2 * 1024 * 1024;
 
 struct FreeSlot {
     FreeSlot* next;
@@ -34,6 +42,11 @@ struct SizeClass {
     FreeSlot* free = nullptr;
     std::byte* next = nullptr;
     std::byte* end = nullptr;
+    std::size_t chunkBytes = kFirstChunkBytes;
+};
+
+struct ChunkFree {
+    void operator()(std::byte* chunk) const { std::free(chunk); }
 };
 
 // Chunks are kept for the life of the process: objects are made and destroyed again and again,
@@ -41,7 +54,7 @@ struct SizeClass {
 // another thread).
 struct Pool {
     std::array<SizeClass, kLargest / kGranule> classes;
-    std::vector<std::unique_ptr<std::byte[]>> chunks;
+    std::vector<std::unique_ptr<std::byte, ChunkFree>> chunks;
 };
 
 Pool& ThePool() {
@@ -65,9 +78,14 @@ void* AllocateObjectMemory(std::size_t size) {
     }
     const std::size_t slotBytes = (ClassOf(size) + 1) * kGranule;
     if (sc.next == nullptr || static_cast<std::size_t>(sc.end - sc.next) < slotBytes) {
-        pool.chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(kChunkBytes));
-        sc.next = pool.chunks.back().get();
-        sc.end = sc.next + kChunkBytes;
+        const std::size_t bytes = sc.chunkBytes;
+        sc.chunkBytes = std::min(bytes * 2, kLastChunkBytes);
+        auto* chunk = static_cast<std::byte*>(std::aligned_alloc(bytes, bytes));
+        if (!chunk) throw std::bad_alloc();
+        if (bytes == kLastChunkBytes) madvise(chunk, bytes, MADV_HUGEPAGE);
+        pool.chunks.emplace_back(chunk);
+        sc.next = chunk;
+        sc.end = sc.next + bytes;
     }
     void* memory = sc.next;
     sc.next += slotBytes;
