@@ -1,5 +1,7 @@
 #include "net/JSONArena.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -33,7 +35,11 @@ constexpr bool kSlabs = true;
 
 // Full regions are cut from slabs of this many: one aligned allocation wastes up to one region's
 // alignment, so it is made for several.
-constexpr std::size_t kSlabRegions = 16;
+constexpr std::size_t kSlabRegions = 64;
+constexpr std::size_t kSlabBytes = kSlabRegions * JSONArena::kRegionBytes;
+// A slab is the size of a large page and aligned to one, which the kernel is asked to back it
+// with: a wide tree's nodes then miss few address translations.
+constexpr std::align_val_t kSlabAlign{kSlabBytes};
 
 constexpr std::align_val_t kAlign{JSONArena::kRegionBytes};
 
@@ -76,8 +82,8 @@ struct Kept {
             Slab& slab = slabs[s];
             if (!slab.base || slab.kept < kSlabRegions || (!all && bytes <= kKeptBytes)) continue;
             std::erase_if(regions[kFull], [s](JSONRegion* r) { return r->slab == s + 1; });
-            bytes -= kSlabRegions * JSONArena::kRegionBytes;
-            ::operator delete(static_cast<void*>(slab.base), kAlign);
+            bytes -= kSlabBytes;
+            ::operator delete(static_cast<void*>(slab.base), kSlabAlign);
             slab = Slab{};
         }
         for (auto& list : regions) {
@@ -91,7 +97,8 @@ struct Kept {
     }
 
     void AddSlab() {
-        auto* base = static_cast<std::byte*>(::operator new(kSlabRegions* JSONArena::kRegionBytes, kAlign));
+        auto* base = static_cast<std::byte*>(::operator new(kSlabBytes, kSlabAlign));
+        madvise(base, kSlabBytes, MADV_HUGEPAGE);
         slabs.push_back({base, 0});
         for (std::size_t r = 0; r < kSlabRegions; ++r) {
             auto* region = new (base + r * JSONArena::kRegionBytes) JSONRegion{
