@@ -33,8 +33,7 @@ constexpr std::size_t kKeptBytes = 64 * 1024 * 1024;
 constexpr bool kSlabs = true;
 #endif
 
-// Full regions are cut from slabs of this many: one aligned allocation wastes up to one region's
-// alignment, so it is made for several.
+// Full regions are cut from slabs of this many, so that few aligned allocations are made.
 constexpr std::size_t kSlabRegions = 64;
 constexpr std::size_t kSlabBytes = kSlabRegions * JSONArena::kRegionBytes;
 // A slab is the size of a large page and aligned to one, which the kernel is asked to back it
