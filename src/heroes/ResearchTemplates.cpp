@@ -40,7 +40,7 @@ engine::Animator& SlotAnimator(GameObject& object) {
 void SpeedBonusMarkers(GameObject& parent, AdPodSpeedBonus& bonus, engine::Vector3 at) {
     constexpr float kWidth = 1.6f;
     GameObject& ad = Child("AdSpeedBonus", parent, at);
-    Picture(Child("AdIcon", ad, {-1.15f, 0, 0}), "research_ad_speed_icon", {0.55f, 0.55f});
+    Picture(Child("AdIcon", ad, {-0.95f, 0, 0}), "research_ad_speed_icon", {0.55f, 0.55f});
     Picture(Child("BarBack", ad, {0.2f, 0, 0.02f}), "research_ad_bar_back", {kWidth + 0.1f, 0.34f});
     GameObject& pivot = Child("BarPivot", ad, {0.2f - kWidth / 2, 0, 0});
     Picture(Child("Fill", pivot, {kWidth / 2, 0, 0}), "research_ad_bar_fill", {kWidth, 0.24f})
@@ -288,7 +288,7 @@ Slot& BuildPod(GameObject& object, int index, bool adBar) {
     slot.ProgressFill = &Picture(fill, "research_progress_fill", {kBarWidth, 0.3f});
     GameObject& edge = Child("ProgressEdge", speedup, {0, -0.45f, -0.05f});
     slot.ProgressEdge = &Picture(edge, "research_progress_edge", {0.15f, 0.4f});
-    if (bonus) SpeedBonusMarkers(object, *bonus, {0, -3.0f, -0.1f});
+    if (bonus) SpeedBonusMarkers(object, *bonus, {0, -3.15f, -0.1f});
     auto& button = Tappable(object, {3.0f, 5.0f});
     slot.Button = &button;
     button.onClick.AddListener(slot, [&slot](engine::Vector2) { slot.OnClickHandler(); });
