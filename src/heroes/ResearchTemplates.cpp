@@ -215,7 +215,7 @@ void BuildProgressPopup(GameObject& root) {
 
 void BuildAdBoostPopup(GameObject& root) {
     auto& popup = root.AddComponent<AdBoostPopup>();
-    Picture(Child("Panel", root, {0, 0, 1}), "dialog_blue", {7.0f, 4.4f}).SetColor(kPanelTint);
+    Picture(Child("Panel", root, {0, 0, 1}), "dialog_blue", {8.8f, 4.4f}).SetColor(kPanelTint);
     popup._descriptionMessage = &Caption(root, "Description", {}, {0, 1.3f, 0});
     popup._remainingAdsMessage = &Caption(root, "RemainingAds", {}, {0, 0.4f, 0});
     GameObject& bar = Child("AdPodSpeedBonus", root, {0, -0.4f, 0});
@@ -225,7 +225,7 @@ void BuildAdBoostPopup(GameObject& root) {
     GameObject& watch = Pressable(root, "WatchButton", {0, -1.4f, 0}, {2.4f, 0.8f}, "button_green", "", popup,
                                   &AdBoostPopup::BoostAdResearch);
     popup._watchAdButtonMessage.emplace_back(&Caption(watch, "Label", {}, {0, 0, -0.05f}));
-    GameObject& close = Child("CloseButton", root, {3.2f, 1.9f, -0.1f});
+    GameObject& close = Child("CloseButton", root, {4.1f, 1.9f, -0.1f});
     Picture(close, "button_close", {0.7f, 0.7f});
     Tappable(close, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
 }
