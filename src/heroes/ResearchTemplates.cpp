@@ -286,6 +286,7 @@ Slot& BuildPod(GameObject& object, int index, bool adBar) {
     slot.ProgressMask = &uiMask;
     GameObject& fill = Child("ProgressFill", mask, {-kBarWidth / 2, 0, 0});
     slot.ProgressFill = &Picture(fill, "research_progress_fill", {kBarWidth, 0.3f});
+    slot.ProgressFill->SetColor({0.4f, 0.75f, 1.0f, 1});
     GameObject& edge = Child("ProgressEdge", speedup, {0, -0.45f, -0.05f});
     slot.ProgressEdge = &Picture(edge, "research_progress_edge", {0.15f, 0.4f});
     if (bonus) SpeedBonusMarkers(object, *bonus, {0, -3.15f, -0.1f});
