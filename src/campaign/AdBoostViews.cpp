@@ -193,6 +193,8 @@ engine::GameObject& FillCover(engine::GameObject& parent, engine::Vector2 size) 
     engine::GameObject& fill = templateparts::Child("Fill", parent);
     auto& sprite = fill.AddComponent<engine::SpriteView>("ad_boost_fill");
     sprite.SetSize(size);
+    // The fill art is white: the tint makes it the dark veil over a level not reached.
+    sprite.SetColor({0, 0, 0, 0.55f});
     sprite.SetStandInColor({0, 0, 0, 0.55f});
     return fill;
 }

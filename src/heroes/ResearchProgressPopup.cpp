@@ -265,7 +265,7 @@ void ResearchProgressPopup::OnShow() {
         if (ITutorialNavigation* tutorials = ITutorialNavigation::Current())
             tutorials->EventTriggered("researchProgressOpened");
     for (const auto& bar : _adPodSpeedBonuses)
-        if (bar) bar->Slot = _index;
+        if (bar) bar->Slot(_index);
 }
 
 void ResearchProgressPopup::Update() {
@@ -428,7 +428,7 @@ void AdBoostPopup::Show() {
 
 void AdBoostPopup::OnShow() {
     Popup::OnShow();
-    if (_adPodSpeedBonus && _researchProgressPopup) _adPodSpeedBonus->Slot = _researchProgressPopup->Index();
+    if (_adPodSpeedBonus && _researchProgressPopup) _adPodSpeedBonus->Slot(_researchProgressPopup->Index());
 }
 
 void AdBoostPopup::BoostAdResearch() {

@@ -259,7 +259,7 @@ void ResearchSceneController::RefreshAdSpeedUpIfNecessary(int slot) {
     const auto config = Config();
     if (!config || !config->ResearchAdSpeedUpAvailable()) return;
     for (const auto& bar : _adPodSpeedBonuses)
-        if (bar && bar->Slot == slot) {
+        if (bar && bar->Slot() == slot) {
             bar->Refresh();
             return;
         }

@@ -9,6 +9,8 @@
 #include "core/ScreenUtil.h"
 #include "engine/Time.h"
 #include "records/Combo.h"
+#include "records/IAdEligibility.h"
+#include "records/ServiceUserTaskData.h"
 #include "records/ServiceConfigData.h"
 #include "state/ComboManager.h"
 #include "state/PlayerManager.h"
@@ -40,13 +42,45 @@ bool SlotIsOpen(int index) {
 
 }  // namespace
 
-void AdPodSpeedBonus::Refresh() {
+void AdPodSpeedBonus::Slot(int slot) {
+    _slot = slot;
     const PlayerManager* player = Managers::Player();
-    const auto record = player ? player->GetAdSpeedUpByIndex(Slot) : std::nullopt;
-    const ComboManager* combos = Managers::Combo();
-    const bool running = combos && combos->GetResearchedCombo(Slot) && combos->GetResearchTimeLeft(Slot) > 0;
-    if (Bar) Bar->SetActive(running && record.has_value());
-    if (Text && record) Text->SetText(std::to_string(record->Views) + "/" + std::to_string(record->MaxViews));
+    _adSpeedData = player ? player->GetAdSpeedUpByIndex(_slot) : std::nullopt;
+    Refresh();
+}
+
+void AdPodSpeedBonus::Start() {
+    UIProgressBar::Start();
+    _researchSlot = gameObject().GetComponent<ResearchSlot>();
+    if (_researchSlot) Slot(_researchSlot->Index);
+}
+
+void AdPodSpeedBonus::Refresh() {
+    Show(_adSpeedBonusGO.get(), false);
+    Show(_VIPSpeedBonusGO.get(), false);
+    const PlayerManager* player = Managers::Player();
+    const auto config = player ? player->ConfigData() : nullptr;
+    if (!config) return;
+    const bool researching = !_researchSlot || _researchSlot->Status() == ResearchSlot::ResearchStatus::InProgress;
+    if (config->ResearchAdSpeedUpAvailable() && researching) {
+        _adSpeedData = player->GetAdSpeedUpByIndex(_slot);
+        if (!_adSpeedData) return;
+        const auto& tasks = player->TaskData();
+        const bool running = std::any_of(tasks.begin(), tasks.end(), [this](const auto& task) {
+            return task && task->Type == ServiceUserTaskData::TYPE_RESEARCH && task->Slot == _slot;
+        });
+        if (!running) return;
+        Show(_adSpeedBonusGO.get(), true);
+        RefreshBar();
+        return;
+    }
+    if (config->ResearchAdSpeedUpEnabled && AdEligibility::HasVIPPass()) Show(_VIPSpeedBonusGO.get(), true);
+}
+
+void AdPodSpeedBonus::RefreshBar() {
+    if (!_adSpeedData) return;
+    MaxValue(static_cast<float>(_adSpeedData->MaxViews));
+    Value(static_cast<float>(_adSpeedData->Views));
 }
 
 void PodAnimatorExits::Update() {
@@ -75,6 +109,8 @@ void ResearchSlot::Start() {
     _researchTimeRemaining = 0;
     Refresh();
     if (_status == ResearchStatus::InProgress && PodAnimator) PodAnimator->Play("ResearchInProgress");
+    // The bar started before the pod knew its status: it redraws with it.
+    if (_adPodSpeedBonus) _adPodSpeedBonus->Refresh();
 }
 
 void ResearchSlot::Refresh() {

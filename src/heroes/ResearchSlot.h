@@ -4,6 +4,7 @@
 // countdown, the bar and the door routines. And the badge that tells a research can be collected.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/Animator.h"
 #include "engine/Component.h"
@@ -14,15 +15,32 @@
 #include "engine/UiLabel.h"
 #include "engine/UiMask.h"
 #include "engine/UiSpriteView.h"
+#include "records/ServiceAdRecords.h"
+#include "ui/UIProgressBar.h"
 
-// The ad speed-up bar of a pod; the research screen refreshes it with its slot.
-class AdPodSpeedBonus : public engine::Component {
+class ResearchSlot;
+
+// The ad speed-up bar of a research slot: the slot's watched research ads out of their maximum, with
+// the ad marker while the slot researches and ads can speed it up, or the VIP marker for a VIP pass
+// holder, whose research is sped up without ads. On a pod it sits beside the pod's slot view.
+class AdPodSpeedBonus : public UIProgressBar {
   public:
-    int Slot = 0;
-    engine::Handle<engine::GameObject> Bar;
-    engine::Handle<engine::Label> Text;
-    // Redraws the bar: the views used of the slot's ad speed-ups while it researches.
+    engine::Handle<engine::GameObject> _adSpeedBonusGO;
+    engine::Handle<engine::GameObject> _VIPSpeedBonusGO;
+
+    int Slot() const { return _slot; }
+    // Looks the slot's record up and redraws.
+    void Slot(int slot);
+    const std::optional<ServiceAdSpeedUpsData>& adSpeedData() const { return _adSpeedData; }
+
+    void Start() override;
     void Refresh();
+    void RefreshBar();
+
+  private:
+    int _slot = 0;
+    std::optional<ServiceAdSpeedUpsData> _adSpeedData;
+    engine::Handle<ResearchSlot> _researchSlot;
 };
 
 // The pod controller's exits: a door state that has played to its end moves on to the state that

@@ -35,6 +35,27 @@ engine::Animator& SlotAnimator(GameObject& object) {
     return animator;
 }
 
+// The two markers of an ad speed-up bar under `parent`: the ad marker with its views bar (filled
+// from its left end) and count, and the VIP marker. Both start hidden; the bar shows one.
+void SpeedBonusMarkers(GameObject& parent, AdPodSpeedBonus& bonus, engine::Vector3 at) {
+    constexpr float kWidth = 1.6f;
+    GameObject& ad = Child("AdSpeedBonus", parent, at);
+    Picture(Child("AdIcon", ad, {-0.95f, 0, 0}), "research_ad_speed_icon", {0.55f, 0.55f});
+    Picture(Child("BarBack", ad, {0.2f, 0, 0.02f}), "research_ad_bar_back", {kWidth + 0.1f, 0.34f});
+    GameObject& pivot = Child("BarPivot", ad, {0.2f - kWidth / 2, 0, 0});
+    Picture(Child("Fill", pivot, {kWidth / 2, 0, 0}), "research_ad_bar_fill", {kWidth, 0.24f})
+        .SetColor({0.35f, 0.85f, 0.35f, 1});
+    bonus.scalableBar = &pivot;
+    bonus.progressText = &Caption(ad, "Views", {}, {0.2f, 0, -0.05f}, 2.0f);
+    bonus._adSpeedBonusGO = &ad;
+    ad.SetActive(false);
+    GameObject& vip = Child("VIPSpeedBonus", parent, at);
+    Picture(vip, "research_vip_speed_badge", {1.9f, 0.5f});
+    Caption(vip, "Label", "VIP", {0.25f, 0, -0.05f}, 2.2f);
+    bonus._VIPSpeedBonusGO = &vip;
+    vip.SetActive(false);
+}
+
 void Tube(ResearchPopup& popup, GameObject& panel, int slot, float x) {
     const std::string name = "CardSlot" + std::to_string(slot);
     GameObject& object = Child(name.c_str(), panel, {x, 0.1f, 0});
@@ -175,6 +196,10 @@ void BuildProgressPopup(GameObject& root) {
     GameObject& watch = Pressable(offer, "WatchAdButton", {1.3f, 0, 0}, {2.4f, 0.8f}, "button_green", "", popup,
                                   &ResearchProgressPopup::ShowAdBoostPopUp);
     popup._speedUpTimeTexts.emplace_back(&Caption(watch, "SpeedUpTime", {}, {0, 0, -0.05f}, 2.2f));
+    GameObject& speedBar = Child("AdPodSpeedBonus", board, {2.6f, 0.35f, -0.1f});
+    auto& speedBonus = speedBar.AddComponent<AdPodSpeedBonus>();
+    SpeedBonusMarkers(speedBar, speedBonus, {0, 0, 0});
+    popup._adPodSpeedBonuses.emplace_back(&speedBonus);
     GameObject& items = Child("ItemsScroller", board, {0, -1.6f, -0.1f});
     auto& area = items.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
     area.SetSize({8.6f, 2.0f});
@@ -190,18 +215,17 @@ void BuildProgressPopup(GameObject& root) {
 
 void BuildAdBoostPopup(GameObject& root) {
     auto& popup = root.AddComponent<AdBoostPopup>();
-    Picture(Child("Panel", root, {0, 0, 1}), "dialog_blue", {7.0f, 4.4f}).SetColor(kPanelTint);
+    Picture(Child("Panel", root, {0, 0, 1}), "dialog_blue", {8.8f, 4.4f}).SetColor(kPanelTint);
     popup._descriptionMessage = &Caption(root, "Description", {}, {0, 1.3f, 0});
     popup._remainingAdsMessage = &Caption(root, "RemainingAds", {}, {0, 0.4f, 0});
     GameObject& bar = Child("AdPodSpeedBonus", root, {0, -0.4f, 0});
     auto& bonus = bar.AddComponent<AdPodSpeedBonus>();
-    bonus.Bar = &bar;
-    bonus.Text = &Caption(bar, "Views", {}, {0, 0, 0});
+    SpeedBonusMarkers(bar, bonus, {0, 0, 0});
     popup._adPodSpeedBonus = &bonus;
     GameObject& watch = Pressable(root, "WatchButton", {0, -1.4f, 0}, {2.4f, 0.8f}, "button_green", "", popup,
                                   &AdBoostPopup::BoostAdResearch);
     popup._watchAdButtonMessage.emplace_back(&Caption(watch, "Label", {}, {0, 0, -0.05f}));
-    GameObject& close = Child("CloseButton", root, {3.2f, 1.9f, -0.1f});
+    GameObject& close = Child("CloseButton", root, {4.1f, 1.9f, -0.1f});
     Picture(close, "button_close", {0.7f, 0.7f});
     Tappable(close, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
 }
@@ -237,7 +261,6 @@ Slot& BuildPod(GameObject& object, int index, bool adBar) {
     AdPodSpeedBonus* bonus = adBar ? &object.AddComponent<AdPodSpeedBonus>() : nullptr;
     auto& slot = object.AddComponent<Slot>();
     slot.Index = index;
-    if (bonus) bonus->Slot = index;
     auto& animator = object.AddComponent<engine::Animator>();
     for (const char* state : {"Locked", "Empty", "ResearchComplete", "ResearchInProgress", "MasteryComplete",
                               "MasteryInProgress"})
@@ -263,13 +286,10 @@ Slot& BuildPod(GameObject& object, int index, bool adBar) {
     slot.ProgressMask = &uiMask;
     GameObject& fill = Child("ProgressFill", mask, {-kBarWidth / 2, 0, 0});
     slot.ProgressFill = &Picture(fill, "research_progress_fill", {kBarWidth, 0.3f});
+    slot.ProgressFill->SetColor({0.4f, 0.75f, 1.0f, 1});
     GameObject& edge = Child("ProgressEdge", speedup, {0, -0.45f, -0.05f});
     slot.ProgressEdge = &Picture(edge, "research_progress_edge", {0.15f, 0.4f});
-    if (bonus) {
-        GameObject& bar = Child("AdSpeedBonus", object, {0, -3.0f, -0.1f});
-        bonus->Bar = &bar;
-        bonus->Text = &Caption(bar, "Views", {}, {0, 0, 0});
-    }
+    if (bonus) SpeedBonusMarkers(object, *bonus, {0, -3.15f, -0.1f});
     auto& button = Tappable(object, {3.0f, 5.0f});
     slot.Button = &button;
     button.onClick.AddListener(slot, [&slot](engine::Vector2) { slot.OnClickHandler(); });

@@ -123,7 +123,11 @@ void ItemView::OnGenericIconLoaded(engine::GameObject* icon) {
     if (icon && _model) {
         if (auto* sprite = icon->GetComponentInChildren<engine::SpriteView>(true)) {
             const std::string name = ShowLargeVersion ? _model->Icon + "_large" : _model->Icon;
-            Quobbly::Utils::SpriteUtils::SetSprite(*sprite, name, _model->Icon);
+            // The built-in icon's sprite names no collection: it shows the icon by name.
+            if (sprite->collection())
+                Quobbly::Utils::SpriteUtils::SetSprite(*sprite, name, _model->Icon);
+            else
+                sprite->SetSpriteName(_model->Icon);
         }
         icon->SetActive(true);
     }

@@ -2,6 +2,7 @@
 
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "core/SLog.h"
 #include "core/StringFormat.h"
 #include "engine/UiPressFeedback.h"
 #include "engine/UiSpriteView.h"
@@ -55,6 +56,9 @@ void AdCrateButton::Refresh() {
         popup->Init(crate_);
         popup->DontDestroyOnHide = true;
     }
+    if (crate_->QuantityCap <= 0)
+        SLog::Default::Warn("AdCrateButton | crate {0} has no quantity cap; its count reads {1}/0", crate_->ItemID,
+                            crate_->Quantity);
     if (_amountText) _amountText->SetText(StringFormat::Format("{0}/{1}", crate_->Quantity, crate_->QuantityCap));
 }
 

@@ -6,6 +6,7 @@
 #include "core/SLog.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
+#include "engine/UiSpriteView.h"
 #include "records/IAdEligibility.h"
 #include "records/ServiceItemData.h"
 #include "records/ServiceRewardData.h"
@@ -18,6 +19,7 @@
 #include "store/AdManager.h"
 #include "ui/DialogParts.h"
 #include "ui/PopupManager.h"
+#include "ui/home/TemplateParts.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -142,16 +144,25 @@ engine::Routine AdCratePopup::WaitForRewards(engine::Handle<AdCratePopup> popup)
 void AdCratePopup::RegisterTemplate() {
     if (engine::Templates::IsRegistered(kTemplate)) return;
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
+        using templateparts::Child;
         auto& popup = root.AddComponent<AdCratePopup>();
-        engine::GameObject& tile = engine::GameObject::Create("ItemView", &root);
-        tile.transform().SetLocalPosition({0, 0.6f, 0});
+        Child("Back", root, {0, 0, 0.6f}).AddComponent<engine::SpriteView>("placeholder_dialog").SetSize({5.9f, 4.5f});
+        Child("Panel", root, {0, 0, 0.5f}).AddComponent<engine::SpriteView>("popup_frame").SetSize({7.0f, 5.6f});
+        engine::GameObject& tile = Child("ItemView", root, {0, 0.3f, 0});
         auto& view = tile.AddComponent<::ItemView>();
-        view.IconAsset = &engine::GameObject::Create("Icon", &tile).AddComponent<AssetPrefab>();
-        view.TitleText = &dialogparts::Text(tile, "TitleText");
+        view.ItemTargetSize = 2.0f;
+        view.IconAsset = &Child("Icon", tile, {0, 0.2f, 0}).AddComponent<AssetPrefab>();
+        view.TitleText = &templateparts::Text(tile, "TitleText", {}, {0, 1.9f, 0});
+        view.DescriptionText = &templateparts::Text(tile, "DescriptionText", {}, {0, -1.2f, 0});
+        view.DescriptionText->SetFontSize(view.DescriptionText->fontSize() * 0.7f);
         popup.ItemView = &view;
         engine::Button& open =
-            dialogparts::Button(root, "OpenButton", {0, -1.8f, 0}, popup, [&popup] { popup.ShowAdVideo(); });
-        popup.ButtonTexts.emplace_back(&dialogparts::Text(open.gameObject(), "Label"));
-        dialogparts::Button(root, "CloseButton", {3.5f, 2.5f, 0}, popup, [&popup] { popup.Hide(); });
+            dialogparts::Button(root, "OpenButton", {0, -2.0f, -0.05f}, popup, [&popup] { popup.ShowAdVideo(); });
+        open.gameObject().AddComponent<engine::SpriteView>("button_green").SetSize({2.5f, 0.8f});
+        popup.ButtonTexts.emplace_back(&templateparts::Text(open.gameObject(), "Label", {}, {0, 0, -0.05f}));
+        engine::Button& close =
+            dialogparts::Button(root, "CloseButton", {3.2f, 2.5f, -0.05f}, popup, [&popup] { popup.Hide(); });
+        close.SetSize({0.8f, 0.8f});
+        close.gameObject().AddComponent<engine::SpriteView>("button_close").SetSize({0.8f, 0.8f});
     });
 }

@@ -21,10 +21,12 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
+#include "engine/Log.h"
 #include "engine/Ui.h"
 #include "fixture/BaseUrl.h"
 #include "fixture/FixtureReply.h"
 #include "platform/RecordingRewardedVideo.h"
+#include "rewards/ItemView.h"
 #include "rewards/RewardPopup.h"
 #include "services/AnalyticsManager.h"
 #include "state/PlayerManager.h"
@@ -204,6 +206,33 @@ TEST_F(AdBoostClient, HomeCrateButton_OpensTheAdCrateByVideoAndARefusedOpeningEn
     ASSERT_TRUE(RunUntil([popup] { return !popup->ShowingAdRewards(); })) << "a caller's wait ends";
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(amount(), "1/5");
+}
+
+TEST_F(AdBoostClient, BadInput_AHeldCrateWithOnlyItsIdShowsTheDefaultsWithALogLine) {
+    nlohmann::ordered_json init = MergedInitJson();
+    auto& items = init["user_items"];
+    for (auto it = items.begin(); it != items.end();)
+        it = (*it)["id"] == 212 || (*it)["id"] == 30001 || (*it)["id"] == 30002 ? items.erase(it) : it + 1;
+    items.push_back({{"id", 30001}});
+    server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+    engine::LogCapture log;
+    Home();
+    const char* button = "/UIContainer/AdCrateButton/Button";
+    ASSERT_TRUE(RunUntil([button] { return engine::Ui::IsShown(button); }));
+    auto* label = engine::GameObject::FindByPath("/UIContainer/AdCrateButton/Button/AmountText");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Label>()->text(), "1/0") << "a held record without its number is one";
+    EXPECT_TRUE(log.Contains("crate 30001 has no quantity cap"));
+    ASSERT_TRUE(engine::Ui::Click(button));
+    AdCratePopup* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&popup] {
+        popup = Visible<AdCratePopup>();
+        return popup && popup->FinishedShowingUp();
+    }));
+    EXPECT_EQ(popup->ButtonTexts.front()->text(), "Watch!");
+    EXPECT_EQ(popup->ItemView->TitleText->text(), "");
+    popup->Hide();
+    ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
 }
 
 TEST_F(AdBoostClient, HomeOfferwallButton_ShowsTheBonusUntilItsEndAndOpensThePrompt) {

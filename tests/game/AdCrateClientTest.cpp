@@ -1,6 +1,7 @@
 // The ad crate the battle's results offer, in the running client: the wait on it ends whether the
 // player watches the video to its end (recorded, thanked, opened, its rewards shown) or closes it
-// early (nothing recorded or opened); the items popup's crate likewise stays closed.
+// early (nothing recorded or opened); the items popup's crate likewise stays closed. A real battle
+// that awards a crate has the map open it, and what the map queued after it follows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleFixture.h"
 #include "ClientFixture.h"
 #include "battle/BattleResultsPopup.h"
 #include "core/Managers.h"
@@ -16,14 +18,19 @@
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Ui.h"
+#include "engine/UiSpriteView.h"
+#include "events/MinigamePopup.h"
 #include "platform/RecordingRewardedVideo.h"
 #include "records/ServiceCombatData.h"
 #include "records/ServiceRewardData.h"
+#include "rewards/ItemView.h"
 #include "rewards/ItemsPopup.h"
 #include "rewards/RewardPopup.h"
 #include "store/AdCratePopup.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
+#include "state/PlayerManager.h"
 #include "ui/ScreenManager.h"
 
 namespace {
@@ -139,6 +146,81 @@ TEST_F(AdCrateClient, ItemsPopupCrate_VideoClosedEarly_StaysClosedWithTouchKept)
     EXPECT_EQ(Sent("useAdLockedItem"), 0);
     EXPECT_EQ(Visible<MessagePopup>(), nullptr);
     EXPECT_TRUE(items->IsTouchEnabled());
+}
+
+// The crate folder's player: no VIP pass, a running loot booster, and a mission whose last play
+// awards the ad crate (30001).
+class AdCrateBattle : public BattleFixture {
+  protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        auto video = std::make_unique<platform::RecordingRewardedVideo>();
+        video_ = video.get();
+        platform::RewardedVideo::SetCurrent(std::move(video));
+        UseVariant("replies-ad-crate");
+    }
+    void TearDown() override {
+        platform::RewardedVideo::SetCurrent(nullptr);
+        BattleFixture::TearDown();
+    }
+    template <class T>
+    static T* Shown() {
+        for (Popup* popup : Managers::Popup()->visiblePopups())
+            if (auto* typed = dynamic_cast<T*>(popup)) return typed;
+        return nullptr;
+    }
+    platform::RecordingRewardedVideo* video_ = nullptr;
+};
+
+TEST_F(AdCrateBattle, BattleAwardingACrate_TheMapOpensItAndWhatItQueuedAfterFollows) {
+    Boot();
+    int opened = 0;
+    engine::Lifetime watcher;
+    Messenger::AddListener<>("AD_LOOT_CRATE_OPENED", watcher.Watch(), [&opened] { ++opened; });
+    Managers::Player()->SetAutoPilotSetting(true);
+    Managers::Mission()->StartMission(1);
+    ASSERT_TRUE(RunUntil([this] { return LeftTheBattleFor("MapScreen"); }, 20000));
+    const auto& params = Managers::Screen()->ScreenParams();
+    ASSERT_TRUE(params);
+    ASSERT_EQ(params->count("SHOW_AD_CRATE"), 1u);
+    EXPECT_EQ(params->at("SHOW_AD_CRATE"), "30001");
+
+    // The map's own popups come first (the finished quest, the chapter offer); the player closes them.
+    AdCratePopup* crate = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [this, &crate] {
+            crate = Shown<AdCratePopup>();
+            if (crate) return crate->FinishedShowingUp();
+            // A finished quest is claimed by a tap on it.
+            constexpr const char* kQuestTap = "/V2Container/QuestCompletePopup/TapArea";
+            if (engine::Ui::IsShown(kQuestTap)) return engine::Ui::Click(kQuestTap) && false;
+            for (Popup* popup : Managers::Popup()->visiblePopups()) {
+                auto* reward = dynamic_cast<RewardPopup*>(popup);
+                if (popup->IsTouchEnabled() && !(reward && reward->Revealing())) popup->Hide();
+            }
+            return false;
+        },
+        6000));
+    EXPECT_EQ(crate->ButtonTexts.at(0)->text(), "Open") << "the loot booster runs";
+    ASSERT_TRUE(crate->ItemView);
+    EXPECT_EQ(crate->ItemView->TitleText->text(), "Ad Crate");
+    const auto* icon = crate->ItemView->IconAsset->gameObject().GetComponentInChildren<engine::SpriteView>(true);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->spriteName(), "ad_crate");
+
+    server_->ClearRequests();
+    ASSERT_TRUE(engine::Ui::Click("/V2Container/AdCratePopup/OpenButton"));
+    RewardPopup* rewards = nullptr;
+    ASSERT_TRUE(RunUntil([&rewards] { return (rewards = Shown<RewardPopup>()) != nullptr; }));
+    ASSERT_EQ(server_->RequestsFor("useAdLockedItem").size(), 1u);
+    EXPECT_EQ(server_->RequestsFor("useAdLockedItem")[0].FormValue("item_id"), std::optional<std::string>("30001"));
+    EXPECT_TRUE(video_->Calls().empty()) << "an active loot booster opens the crate without a video";
+    ASSERT_TRUE(FinishRewardReveals());
+    EXPECT_EQ(opened, 0) << "opened once its rewards have been seen";
+    rewards->Hide();
+    ASSERT_TRUE(RunUntil([&opened] { return opened == 1; }));
+    ASSERT_TRUE(RunUntil([] { return Shown<MinigamePopup>() != nullptr; }, 2000)) << "the map's queue goes on";
+    EXPECT_EQ(Shown<AdCratePopup>(), nullptr);
 }
 
 }  // namespace

@@ -640,6 +640,65 @@ TEST_F(ResearchClient, ProgressPopup_SliderBoundsItemsAdGroupsAndPrice) {
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), "ResearchProgressPopup"), drawn.end());
 }
 
+TEST_F(ResearchClient, SpeedBonus_VIPMarkerWhetherOrNotResearchingAdMarkerOnlyWhileTheSlotsTaskRuns) {
+    // The ad crate's player holds no VIP pass: after the start-up the running pod shows its views.
+    UseVariant("replies-ad-crate");
+    BootToResearch();
+    AdPodSpeedBonus& pod = *Pod(1).gameObject().GetComponent<AdPodSpeedBonus>();
+    ASSERT_EQ(Pod(1).Status(), Status::InProgress);
+    EXPECT_TRUE(pod._adSpeedBonusGO->activeSelf());
+    EXPECT_FALSE(pod._VIPSpeedBonusGO->activeSelf());
+    EXPECT_EQ(pod.Slot(), 1);
+    EXPECT_EQ(pod.progressText->text(), "1/3");
+    EXPECT_FLOAT_EQ(pod.Percent(), 1.0f / 3);
+    ASSERT_EQ(Screen()->progressPopup()->_adPodSpeedBonuses.size(), 1u);
+    AdPodSpeedBonus& inPopup = *Screen()->progressPopup()->_adPodSpeedBonuses[0];
+
+    struct Case {
+        const char* why;
+        bool vip;
+        bool adSwitch;
+        bool task;    // a research runs in slot 1
+        bool record;  // the slot's ad speed-up record is known
+        bool ad;
+        bool vipMarker;
+    };
+    const Case cases[] = {
+        {"VIP, researching", true, true, true, true, false, true},
+        {"VIP, not researching", true, true, false, true, false, true},
+        {"VIP, switch off", true, false, true, true, false, false},
+        {"no VIP, researching", false, true, true, true, true, false},
+        {"no VIP, not researching", false, true, false, true, false, false},
+        {"no VIP, researching, no record", false, true, true, false, false, false},
+        {"no VIP, switch off", false, false, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Feed(*Managers::Items(), std::string(R"({"user_items":[)") + (c.vip ? R"({"id":212,"number":1})" : "") + "]}");
+        Feed(*Managers::Player(), std::string(R"({"config_data":{"research_ad_speed_up":)") +
+                                      (c.adSwitch ? "1" : "0") + R"(},"research_ad_speed_ups":[)" +
+                                      (c.record ? R"({"slot_index":1,"views":2,"max_views":3,"next_speed_up":600})"
+                                                : "") +
+                                      "]}");
+        if (c.task)
+            Researching({{1, 1003, 1017, 3600}});
+        else
+            Researching({});
+        Pod(1).Refresh();
+        pod.Refresh();
+        inPopup.Slot(1);
+        for (AdPodSpeedBonus* bar : {&pod, &inPopup}) {
+            SCOPED_TRACE(bar == &pod ? "on the pod" : "in the progress popup");
+            EXPECT_EQ(bar->_adSpeedBonusGO->activeSelf(), c.ad);
+            EXPECT_EQ(bar->_VIPSpeedBonusGO->activeSelf(), c.vipMarker);
+            if (c.ad) {
+                EXPECT_EQ(bar->progressText->text(), "2/3");
+                EXPECT_FLOAT_EQ(bar->MaxValue(), 3);
+            }
+        }
+    }
+}
+
 TEST_F(ResearchClient, CompletePopup_OffsetsEffectsAndTheHideAfterTheGrowth) {
     BootToResearch();
     Screenshots shots(Engine(), pictures_.path() / "shots");
