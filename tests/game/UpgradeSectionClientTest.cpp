@@ -236,10 +236,10 @@ TEST_F(UpgradeSectionClient, UncraftedMythic_IsCraftedFromItsDetails) {
     nlohmann::ordered_json init = MergedInitJson();
     nlohmann::ordered_json reply = {{"result", true}, {"message", "craftMythicCard"}};
     reply["user_units"] = init["user_units"];
-    reply["user_units"]["30"] = {{"unit_id", 5501}, {"unit_index", 30}, {"level", 1}};
+    reply["user_units"]["30"] = {{"unit_id", 10501}, {"unit_index", 30}, {"level", 1}};
     reply["user_items"] = init["user_items"];
     for (auto& item : reply["user_items"])
-        if (item["id"] == 5501) item["number"] = 4;
+        if (item["id"] == 10501) item["number"] = 4;
     reply["user_data"] = init["user_data"];
     reply["user_data"]["money"] = coins - 1000;
     server_->SetReply("craftMythicCard", fixture::FixtureReply::Text(reply.dump()));
@@ -247,7 +247,7 @@ TEST_F(UpgradeSectionClient, UncraftedMythic_IsCraftedFromItsDetails) {
     CraftCardPopup* craft = details->CraftCardPopup();
     ASSERT_NE(craft, nullptr);
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("craftMythicCard").empty(); }));
-    EXPECT_EQ(server_->RequestsFor("craftMythicCard")[0].FormValue("card_id"), "5501");
+    EXPECT_EQ(server_->RequestsFor("craftMythicCard")[0].FormValue("card_id"), "10501");
     ASSERT_TRUE(Tap("/V2Container/CraftCardPopup/ContinueButton"));
     ASSERT_TRUE(RunUntil([craft] { return craft->State == Popup::TState::Hidden; }));
     EXPECT_TRUE(craft->cardCrafted);
@@ -262,7 +262,7 @@ TEST_F(UpgradeSectionClient, UncraftedMythic_IsCraftedFromItsDetails) {
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("setDeckUnits").empty(); }));
     EXPECT_TRUE(RunUntil([editor] {
         for (CardView* view : editor->MythicsScroller->CardViews())
-            if (view->gameObject().activeInHierarchy() && view->CardData() && view->CardData()->CardID == 5501)
+            if (view->gameObject().activeInHierarchy() && view->CardData() && view->CardData()->CardID == 10501)
                 return true;
         return false;
     })) << "the crafted card is left hidden in its list";
