@@ -4,6 +4,7 @@
 // and the details page, the deck editor's refresh and the counters follow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -257,16 +258,25 @@ TEST_F(UpgradeSectionClient, UncraftedMythic_IsCraftedFromItsDetails) {
     EXPECT_FALSE(details->CardData()->IsUncrafted);
     EXPECT_EQ(details->CardData()->Fragments, 4);
     EXPECT_EQ(details->UpgradeButtonTexts[0]->text(), "Upgrade");
-    // The editor saves and lays its lists out again: the mythics tab shows the card again. (The
-    // fixture's mythic has an id in the leaders' range, so its lists do not take the new unit.)
+    // The editor saves and lays its lists out again: the mythics tab shows the card again, now
+    // crafted, and the new unit is an ordinary card of the collection, no leader.
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("setDeckUnits").empty(); }));
-    EXPECT_TRUE(RunUntil([editor] {
+    std::shared_ptr<ServiceCardData> listed;
+    EXPECT_TRUE(RunUntil([editor, &listed] {
         for (CardView* view : editor->MythicsScroller->CardViews())
-            if (view->gameObject().activeInHierarchy() && view->CardData() && view->CardData()->CardID == 10501)
+            if (view->gameObject().activeInHierarchy() && view->CardData() && view->CardData()->CardID == 10501) {
+                listed = view->CardData();
                 return true;
+            }
         return false;
     })) << "the crafted card is left hidden in its list";
     EXPECT_EQ(editor->MythicsScroller->Count(), 1);
+    ASSERT_TRUE(listed);
+    EXPECT_FALSE(listed->IsUncrafted) << "the mythics tab shows the crafted card uncrafted again";
+    EXPECT_FALSE(listed->IsCommander());
+    const auto owned = Managers::Deck()->GetCardsInInventory();
+    EXPECT_TRUE(std::any_of(owned.begin(), owned.end(), [](const auto& card) { return card.UnitId == 10501; }))
+        << "the crafted unit is missing from the collection's cards";
 }
 
 }  // namespace
