@@ -56,10 +56,12 @@ engine::Task<void> AssetBundleManager::LoadBundles() {
         const std::shared_ptr<AssetBundleWrapper> bundle = embedded->second;
         engine::Task<void> loading = bundle->LoadBundleTask(false, false);
         co_await loading;
+        if (alive.Alive()) StartInlineTextIcons();
         co_return;
     }
     const auto config = PlayerState::ConfigData();
     const int localizationBundle = config ? config->LocalizationBundleID : 0;
+    const int iconsBundle = InlineTextIconsBundleId();
     // One at a time, in list order.
     const std::vector<std::shared_ptr<AssetBundleWrapper>> bundles = _bundleOrder;
     for (const auto& wrapper : bundles) {
@@ -67,7 +69,25 @@ engine::Task<void> AssetBundleManager::LoadBundles() {
         co_await precaching;
         if (!alive.Alive()) co_return;
         if (localizationBundle > 0 && wrapper->Id() == localizationBundle) engine::Forget(LoadLanguages());
+        if (wrapper->Id() == iconsBundle) StartInlineTextIcons();
     }
+    // An icon bundle missing from the list is asked for all the same, so that the miss is reported.
+    StartInlineTextIcons();
+}
+
+int AssetBundleManager::InlineTextIconsBundleId() const {
+    const auto config = PlayerState::ConfigData();
+    if (!config || !config->InlineTextIconsAsset) return 0;
+    const ServiceAssetPrefabData& icons = *config->InlineTextIconsAsset;
+    return GetMovedAssetBundleId(icons.assetName.value_or(""), icons.assetBundleID, AssetMovementTypes::Prefab);
+}
+
+// Asked for before the download is agreed, the icons' bundle would be fetched without consent; so
+// the icons wait for their bundle to have come down, once per run.
+void AssetBundleManager::StartInlineTextIcons() {
+    if (_inlineTextIconsStarted) return;
+    _inlineTextIconsStarted = true;
+    engine::Forget(LoadInlineTextIcons());
 }
 
 engine::Task<void> AssetBundleManager::LoadLanguages() {
@@ -97,8 +117,6 @@ engine::Task<void> AssetBundleManager::LoadLanguages() {
 }
 
 engine::Task<void> AssetBundleManager::LoadInlineTextIcons() {
-    engine::TextIcons::SetDefaultSpriteAsset(
-        engine::Resources::Load<engine::SpriteAsset>("Sprites/DefaultInlineTextIcons"));
     const auto config = PlayerState::ConfigData();
     if (!config || !config->InlineTextIconsAsset) co_return;
     const ServiceAssetPrefabData icons = *config->InlineTextIconsAsset;

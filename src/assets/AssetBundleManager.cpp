@@ -10,6 +10,8 @@
 #include "core/SLog.h"
 #include "engine/AssetBundleCache.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/TextIcons.h"
 #include "net/JSONObject.h"
 #include "records/IPlayerState.h"
 #include "records/ServiceConfigData.h"
@@ -23,7 +25,10 @@ void AssetBundleManager::Startup() {
     // What a run that was killed mid-download left behind goes before anything is read.
     engine::AssetBundleCache::RemovePartialFiles();
     InitializeBundles();
-    engine::Forget(LoadInlineTextIcons());
+    // The built-in icons serve until the server's own arrive with their bundle (LoadBundles).
+    engine::TextIcons::SetDefaultSpriteAsset(
+        engine::Resources::Load<engine::SpriteAsset>("Sprites/DefaultInlineTextIcons"));
+    _inlineTextIconsStarted = false;
     engine::Forget(WaitForUnusedAssetBundles());
     _status = TManagerStatus::Started;
 }

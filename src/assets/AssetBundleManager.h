@@ -116,6 +116,9 @@ class AssetBundleManager : public GameManager {
     engine::Task<void> LoadBundles();
     engine::Task<void> LoadLanguages();
     engine::Task<void> LoadInlineTextIcons();
+    void StartInlineTextIcons();
+    // Where the server's icons are, after moves; 0 when it names none.
+    int InlineTextIconsBundleId() const;
     engine::Task<void> WaitForUnusedAssetBundles();
     void OnScreenNavigatingAway();
     void UnloadBundles(bool unloadAssets, const std::vector<int>& exclude, bool unloadPersistent,
@@ -136,6 +139,7 @@ class AssetBundleManager : public GameManager {
     std::vector<std::string> _loadedAssets;
     std::shared_ptr<const LanguageSource> _loadedLanguagesSourceData;
     bool _backgroundUnloadRequested = false;
+    bool _inlineTextIconsStarted = false;
     std::unique_ptr<engine::CancellationTokenSource> _backgroundUnloadingCancellation;
     // Ends the background unloading for good.
     std::unique_ptr<engine::CancellationTokenSource> _shutdownCancellation;

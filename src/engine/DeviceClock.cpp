@@ -50,7 +50,8 @@ std::chrono::seconds DeviceClock::UtcOffset() {
 std::string DeviceClock::UtcOffsetText() {
     const std::int64_t offset = UtcOffset().count();
     const std::int64_t minutes = (offset < 0 ? -offset : offset) / 60;
-    char text[16];
+    // Room for any hour count the clock can give, not just the real ones.
+    char text[48];
     std::snprintf(text, sizeof text, "%c%02lld:%02lld", offset < 0 ? '-' : '+', static_cast<long long>(minutes / 60),
                   static_cast<long long>(minutes % 60));
     return text;

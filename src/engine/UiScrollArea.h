@@ -53,6 +53,8 @@ class ScrollArea : public Widget {
     GameObject* content() const { return content_.get(); }
     // The content's local position now is its position at offset 0.
     void SetContent(GameObject* content);
+    // The content's local position at offset 0.
+    Vector3 contentOrigin() const { return contentOrigin_; }
 
     bool draggable() const { return draggable_; }
     void SetDraggable(bool draggable);

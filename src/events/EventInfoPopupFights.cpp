@@ -49,11 +49,6 @@ HookSlot<engine::GameObject*(engine::GameObject&, const EventInfoPopup::RowSpec&
 // The ranking lists by the handler that fills them.
 enum Which { kMatching = 0, kPoints = 1, kGuild = 2, kWarLog = 3 };
 
-std::int64_t Now() {
-    const TimeManager* clock = Managers::GameTime();
-    return clock ? clock->seconds() : 0;
-}
-
 std::string WithValue(std::string text, const std::string& value) {
     if (const auto at = text.find("{x}"); at != std::string::npos) text.replace(at, 3, value);
     return text;

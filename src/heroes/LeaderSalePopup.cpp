@@ -99,6 +99,9 @@ void LeaderSalePopup::Refresh() {
     }
     Shown(PreviousLevelButton.get(), level > 1);
     Shown(NextLevelButton.get(), level < maxLevel);
+    // A leader whose definition names no defense card has none to show or open.
+    const auto base = _cardData->BaseCard();
+    Shown(DefenseCard.get(), base && base->DefenseCardID > 0);
 }
 
 void LeaderSalePopup::Browse(int level) {
@@ -124,7 +127,7 @@ void LeaderSalePopup::OnIslandClick() {
 void LeaderSalePopup::OnDefenseCardClick() {
     const auto card = _cardData ? _cardData->BaseCard() : nullptr;
     PopupManager* popups = Managers::Popup();
-    CardInfoPopup* info = card && popups ? popups->Load<CardInfoPopup>() : nullptr;
+    CardInfoPopup* info = card && card->DefenseCardID > 0 && popups ? popups->Load<CardInfoPopup>() : nullptr;
     if (!info) return;
     info->ShowLevel = ShowLevel;
     info->ShowLogo = ShowLogo;

@@ -145,6 +145,11 @@ void LeaderSelectPopup::RefreshLeaderStats() {
         BuyCostText->SetText(StringFormat::Format(LocalizationUtil::LocalizeUI("Unlock {0}"), tile->unlockData().RegularCost));
     if (PreviousLevelButton) PreviousLevelButton->SetActive(level > 1);
     if (NextLevelButton) NextLevelButton->SetActive(level < maxLevel);
+    // A leader whose definition names no defense card has none to show or open.
+    if (DefenseCard) {
+        const auto base = _cardData->BaseCard();
+        DefenseCard->SetActive(base && base->DefenseCardID > 0);
+    }
     if (ItemList)
         if (auto* layout = ItemList->GetComponent<engine::LayoutContainer>()) layout->Refresh();
 }
@@ -170,7 +175,7 @@ void LeaderSelectPopup::PreviousLevel() {
 void LeaderSelectPopup::OnDefenseCardClick() {
     const auto card = _cardData ? _cardData->BaseCard() : nullptr;
     PopupManager* popups = Managers::Popup();
-    if (!card || !popups) return;
+    if (!card || card->DefenseCardID <= 0 || !popups) return;
     const ArenaManager* arena = Managers::Arena();
     const auto pvp = arena ? arena->PlayerPvPLevelData() : nullptr;
     const int level = pvp && pvp->DefenseCardLevel > 0 ? pvp->DefenseCardLevel : 1;

@@ -107,10 +107,7 @@ void AdventureTab::ChangeCampaign(int index) {
     SetActive(nextButton, storeItem_ && index < last);
     ContentVisible(storeItem_ != nullptr);
     if (!storeItem_) return;
-    const std::string key = "adventure_track_name_" + (campaign->Track ? *campaign->Track : std::string("classic"));
-    if (campaignNameText)
-        campaignNameText->SetText(LocalizationUtil::getLocalizedString("UI Text/" + key, key) + " " +
-                                  campaign->FullChapterName());
+    ShowCampaignName();
     if (storeItemVisual) storeItemVisual->Init(storeItem_);
     const std::vector<StoreItemReward> rewards =
         storeItem_->Contents ? storeItem_->Contents->GetRewardList() : std::vector<StoreItemReward>{};
@@ -132,6 +129,20 @@ void AdventureTab::ChangeCampaign(int index) {
 
 void AdventureTab::BuyItem() {
     if (storeItem_) PurchasePrompt::ShowPurchasePrompt(storeItem_, navigation_);
+}
+
+void AdventureTab::ShowCampaignName() {
+    const bool inList = campaigns_ && campaignIndex_ >= 0 && campaignIndex_ < static_cast<int>(campaigns_->size());
+    const CampaignPtr campaign = inList ? (*campaigns_)[static_cast<std::size_t>(campaignIndex_)] : nullptr;
+    if (!campaign || !storeItem_ || !campaignNameText) return;
+    const std::string key = "adventure_track_name_" + (campaign->Track ? *campaign->Track : std::string("classic"));
+    campaignNameText->SetText(LocalizationUtil::getLocalizedString("UI Text/" + key, key) + " " +
+                              campaign->FullChapterName());
+}
+
+void AdventureTab::Visible(bool visible) {
+    BaseShopTab::Visible(visible);
+    if (visible) ShowCampaignName();
 }
 
 void AdventureTab::Refresh() {

@@ -44,6 +44,10 @@ class AdventureTab : public BaseShopTab {
     void ShiftRight() { ChangeCampaign(campaignIndex_ + 1); }
     void BuyItem();
     void Refresh() override;
+    // Shown, the name is looked up again: the tab may have been filled before the localisation
+    // arrived.
+    using BaseShopTab::Visible;
+    void Visible(bool visible) override;
     // The content shows only with an offer to show, whoever asks.
     using BaseShopTab::ContentVisible;
     void ContentVisible(bool visible) override { BaseShopTab::ContentVisible(visible && storeItem_ != nullptr); }
@@ -63,6 +67,8 @@ class AdventureTab : public BaseShopTab {
     static void BuildContent(engine::GameObject& content, AdventureTab& tab);
 
   private:
+    void ShowCampaignName();
+
     std::optional<std::vector<CampaignPtr>> campaigns_;
     int campaignIndex_ = 0;
     StoreNavigationData navigation_;

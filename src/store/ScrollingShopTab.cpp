@@ -199,31 +199,39 @@ void ScrollingShopTab::ScrollToItem(int itemID, std::optional<bool> animate) {
     const float raw = ColliderWidth(view->gameObject()) * 0.5f + mainPanelHalfWidthUnits_ +
                       view->transform().localPosition().x - visible * 0.5f;
     const float offset = std::clamp(raw, 0.0f, std::max(0.0f, content - visible));
+    // The offset is measured from the row's start, not from wherever the row stands now: a second
+    // call lands where the first did.
+    const float startX = scrollArea ? scrollArea->contentOrigin().x : 0.0f;
+    const float targetX = startX - offset;
+    CancelScroll();
     if (!animate.value_or(animateScroll_)) {
-        CancelScroll();
-        engine::Vector3 at = itemsContainer->transform().position();
-        at.x -= offset;
-        itemsContainer->transform().SetPosition(at);
+        engine::Vector3 at = itemsContainer->transform().localPosition();
+        at.x = targetX;
+        itemsContainer->transform().SetLocalPosition(at);
         return;
     }
-    CancelScroll();
-    scroll_ = StartCoroutine(ScrollAnimation(engine::Handle<ScrollingShopTab>(this), offset));
+    scroll_ = StartCoroutine(ScrollAnimation(engine::Handle<ScrollingShopTab>(this), targetX));
 }
 
-engine::Routine ScrollingShopTab::ScrollAnimation(engine::Handle<ScrollingShopTab> tab, float offset) {
+engine::Routine ScrollingShopTab::ScrollAnimation(engine::Handle<ScrollingShopTab> tab, float targetX) {
     if (!tab || !tab->itemsContainer) co_return;
-    const engine::Vector3 origin = tab->itemsContainer->transform().position();
+    const float originX = tab->itemsContainer->transform().localPosition().x;
     float elapsed = 0;
     while (elapsed <= SCROLL_DURATION) {
         if (!tab || !tab->itemsContainer) co_return;
         const float t = std::clamp(elapsed / SCROLL_DURATION, 0.0f, 1.0f);
         const float s = 3 * t * t - 2 * t * t * t;
-        engine::Vector3 at = tab->itemsContainer->transform().position();
-        at.x = origin.x - offset * s;
-        tab->itemsContainer->transform().SetPosition(at);
+        engine::Vector3 at = tab->itemsContainer->transform().localPosition();
+        at.x = originX + (targetX - originX) * s;
+        tab->itemsContainer->transform().SetLocalPosition(at);
         elapsed += static_cast<float>(engine::Time::deltaTime());
         co_yield engine::NextFrame{};
     }
+    // The last frame's step may fall short of the end: the row ends on its target.
+    if (!tab || !tab->itemsContainer) co_return;
+    engine::Vector3 at = tab->itemsContainer->transform().localPosition();
+    at.x = targetX;
+    tab->itemsContainer->transform().SetLocalPosition(at);
 }
 
 void ScrollingShopTab::CancelScroll() {

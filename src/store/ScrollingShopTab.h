@@ -49,7 +49,7 @@ class ScrollingShopTab : public BaseShopTab {
     void OnDisable() override;
 
   private:
-    static engine::Routine ScrollAnimation(engine::Handle<ScrollingShopTab> tab, float offset);
+    static engine::Routine ScrollAnimation(engine::Handle<ScrollingShopTab> tab, float targetX);
     void CancelScroll();
 
     // Every built tile in sort order; the row holds only the shown ones.

@@ -135,7 +135,9 @@ TEST_F(BattleRepliesTest, EachBrokenBattleReplyEndsWithAResultOrOneErrorAndLeave
         bool ended = false;
         const std::vector<std::string> lines = Fight(c, ended);
         EXPECT_TRUE(ended) << "the run did not end within its frames";
-        if (c.ends) EXPECT_THAT(lines, Contains(c.ends));
+        if (c.ends) {
+            EXPECT_THAT(lines, Contains(c.ends));
+        }
         // The data folder it leaves: the next start-up reaches its first screen.
         server_->ClearReplies();
         server_->SetReply("recordEvent", fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));

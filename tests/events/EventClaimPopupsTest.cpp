@@ -146,7 +146,9 @@ TEST_F(EventClaimPopupsTest, Announcement_PagesButtonsAndCounter) {
         EXPECT_EQ(Active(popup->confirm.get()), c.confirm);
         EXPECT_EQ(Active(popup->confirmCorner.get()), c.corner);
         EXPECT_EQ(Active(popup->pageCount.get()), c.counter);
-        if (c.counterText) EXPECT_EQ(popup->pageCount->text(), c.counterText);
+        if (c.counterText) {
+            EXPECT_EQ(popup->pageCount->text(), c.counterText);
+        }
         for (const auto& text : popup->confirmTexts) EXPECT_EQ(text->text(), c.buttonText);
         engine::Destroy(&popup->gameObject());
         StepFrames(1);

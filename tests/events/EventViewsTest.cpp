@@ -167,7 +167,7 @@ TEST_F(EventViewsTest, RewardCells_DescribeEachKindWithItsArtAndCount) {
     catalogues.cards[101] = MakeCard(101, "Ada", 2);
     catalogues.cards[4100] = MakeCard(4100, "Vex", 4);
     catalogues.AddItem(R"({"id":1001,"name":"Refill","desc":"Ten energy"})");
-    catalogues.AddItem(R"({"id":5501,"name":"Shard","desc":"Mythic","mythic":true})");
+    catalogues.AddItem(R"({"id":10501,"name":"Shard","desc":"Mythic","mythic":true})");
     auto pack = std::make_shared<ServiceStoreItemData>();
     pack->ItemID = 301;
     pack->Name = "Hero Pack";
@@ -176,7 +176,7 @@ TEST_F(EventViewsTest, RewardCells_DescribeEachKindWithItsArtAndCount) {
     std::string json =
         R"({"gold":800,"hc":50,"sp":40,"card":[{"unit_id":101}],"give_many_packs":[{"id":301,"number":3},{"id":999,"number":1}],
             "hero_xp":{"id":"random","xp":5},"item":[{"id":1001,"number":2}],
-            "give_mythic_fragment":{"fragment_id":5501,"quantity":4}})";
+            "give_mythic_fragment":{"fragment_id":10501,"quantity":4}})";
     std::erase(json, '\n');
     std::erase(json, ' ');
     const auto reward = Reward(json);

@@ -105,7 +105,9 @@ TEST_F(LTEManagerQueriesTest, GetEvent_ByCycle) {
         SCOPED_TRACE(std::to_string(c.event) + " cycle " + std::to_string(c.cycle));
         const auto event = events->GetEvent(c.event, c.cycle);
         ASSERT_EQ(event != nullptr, c.found);
-        if (event) EXPECT_EQ(event->CycleID, c.gotCycle);
+        if (event) {
+            EXPECT_EQ(event->CycleID, c.gotCycle);
+        }
     }
     EXPECT_EQ(events->GetEvent(5, 2)->Points, 40);
 }

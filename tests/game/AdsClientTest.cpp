@@ -121,7 +121,7 @@ TEST_F(AdsClient, BoostAd_RecordedWithTheServerWhoseRecordReplacesThePrediction)
                                       [&replied](RecordAdBoostResponse& reply) { replied = reply.Rewards != nullptr; });
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("recordAdBoost").empty(); }));
     // The loopback reply may already have been handled within the frame that saw the request.
-    if (!replied) EXPECT_EQ(player->BoostLevel(), 3) << "predicted: 1 + 2 of three levels";
+    if (!replied) { EXPECT_EQ(player->BoostLevel(), 3) << "predicted: 1 + 2 of three levels"; }
     EXPECT_EQ(LastEventField("ad_end", "reward"), "5");
     ASSERT_TRUE(RunUntil([&replied] { return replied; }));
     EXPECT_EQ(player->BoostLevel(), 2) << "the server's record replaces the prediction";

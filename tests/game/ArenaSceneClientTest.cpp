@@ -332,7 +332,9 @@ TEST_F(ArenaScene, Rewards_PointsOrTheFirstKnownItem) {
         Feed(*Managers::Arena(), reply.dump());
         EXPECT_EQ(Shown(scene._battlePointsReward), c.pointsShown);
         EXPECT_EQ(Shown(scene._itemReward), c.itemShown);
-        if (c.pointsShown) EXPECT_EQ(scene._battlePointsRewardText->text(), "+" + std::to_string(c.points));
+        if (c.pointsShown) {
+            EXPECT_EQ(scene._battlePointsRewardText->text(), "+" + std::to_string(c.points));
+        }
     }
 }
 

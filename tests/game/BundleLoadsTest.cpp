@@ -155,6 +155,24 @@ TEST_F(BundleLoads, InlineTextIcons_BuiltInUnlessTheServerNamesAnAssetEvenOneTha
     }
 }
 
+TEST_F(BundleLoads, InlineTextIcons_WaitForTheDownloadToBeAgreed_NoFetchWithoutConsent) {
+    engine::TextIcons::SetDefaultSpriteAsset(nullptr);
+    ServeInit(nlohmann::ordered_json::object());
+    engine::LogCapture log;
+    ASSERT_TRUE(Start());
+    engine_->StepFrames(20);
+    ASSERT_NE(engine::TextIcons::DefaultSpriteAsset(), nullptr);
+    EXPECT_EQ(engine::TextIcons::DefaultSpriteAsset()->name, "DefaultInlineTextIcons");
+    EXPECT_EQ(Assets().GetBundle(7)->loadState(), LoadState::Unloaded);
+    EXPECT_FALSE(Assets().IsBundleCached(7));
+
+    Assets().StartCoroutine(Assets().PromptAndDownloadBundles());
+    ASSERT_TRUE(RunUntil([this] { return AllPrecached(); }) && Settle());
+    ASSERT_NE(engine::TextIcons::DefaultSpriteAsset(), nullptr);
+    EXPECT_EQ(engine::TextIcons::DefaultSpriteAsset()->name, "InlineTextIcons");
+    EXPECT_EQ(log.CountContaining("has not been approved for download"), 0u);
+}
+
 TEST_F(BundleLoads, Shutdown_UnloadsEveryBundleThePersistentOnesTooAndForgetsTheLanguages) {
     ASSERT_TRUE(StartPrecached());
     const std::vector<std::shared_ptr<AssetBundleWrapper>> bundles = Assets().Bundles();

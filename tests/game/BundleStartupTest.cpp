@@ -15,6 +15,7 @@
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "engine/Log.h"
 #include "engine/TextIcons.h"
 
 namespace {
@@ -41,6 +42,7 @@ class BundleStartup : public ClientFixture {
 };
 
 TEST_F(BundleStartup, EveryListedBundlePrecachedOnce_LocalisationKept_SecondRunFetchesNothing) {
+    engine::LogCapture log;
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
     ASSERT_TRUE(RunUntil([this] { return Precached(); }));
@@ -59,6 +61,8 @@ TEST_F(BundleStartup, EveryListedBundlePrecachedOnce_LocalisationKept_SecondRunF
     ASSERT_NE(engine::TextIcons::DefaultSpriteAsset(), nullptr);
     EXPECT_EQ(engine::TextIcons::DefaultSpriteAsset()->name, "InlineTextIcons");
     EXPECT_TRUE(engine::TextIcons::HasIcon("token"));
+    // The icons' bundle was asked for only once the download was agreed.
+    EXPECT_EQ(log.CountContaining("has not been approved for download"), 0u);
     EXPECT_TRUE(InterfaceSlots::Find("AssetBundleDownloadPrompt::SetLoader")->Filled());
 
     // A screen change keeps the localisation bundle and its icons.

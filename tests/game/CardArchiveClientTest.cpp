@@ -147,7 +147,7 @@ TEST_F(CardArchiveClient, BuyBack_ChooserByCount_ThePrice_TheRequest_AndWhatFoll
         bool countText;
         std::string price;
     };
-    for (const Case c : {Case{102, false, false, "15"}, Case{103, true, true, "25"}}) {
+    for (const Case& c : {Case{102, false, false, "15"}, Case{103, true, true, "25"}}) {
         SCOPED_TRACE(c.cardID);
         std::shared_ptr<ServiceCardData> record;
         for (const auto& card : archive->Cards())

@@ -83,7 +83,7 @@ TEST_F(DeckRecycleChecks, EachCheckAtItsBoundary_TheFirstFailingOneSpeaks) {
     ASSERT_EQ(editor->TotalSalvagePoints(), 85);
     // A mythic is never owned here: the checks take any card.
     InventoryCard mythic;
-    mythic.UnitId = 5501;
+    mythic.UnitId = 10501;
     mythic.Level = 1;
     mythic.UnitIndex = UnitIndex::FromRaw(99);
     const auto card = [&](UnitIndex unit) { return unit == mythic.UnitIndex ? mythic : *decks->GetCard(unit); };

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kMythicID = 5501;
+constexpr int kMythicID = 10501;
 constexpr int kOwnedMythicID = 601;
 constexpr UnitIndex kMythicUnit = UnitIndex::FromRaw(24);
 constexpr UnitIndex kDeckCard = UnitIndex::FromRaw(3);
@@ -51,7 +51,7 @@ class DeckTabsClient : public DeckScreenClient {
 TEST_F(DeckTabsClient, AnOwnedMythicIsItsCopy_ReadyWhenItsFragmentsPayTheNextLevel) {
     // A second mythic, owned, with fragments and places to find them.
     BootWith([](nlohmann::ordered_json& init) {
-        nlohmann::ordered_json card = init["card_data"]["5501"];
+        nlohmann::ordered_json card = init["card_data"]["10501"];
         card["id"] = kOwnedMythicID;
         card["name"] = "Frost Wyrm";
         init["card_data"]["601"] = card;

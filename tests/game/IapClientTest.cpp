@@ -177,8 +177,9 @@ TEST_F(IapClient, Purchase_StartedPendingVerifiedAfterTheDelayConfirmedAndReward
     ASSERT_TRUE(receipt.is_object());
     EXPECT_EQ(receipt["Store"], "GooglePlay");
     // The loopback reply may already have been handled within the frame that saw the request.
-    if (results.empty())
+    if (results.empty()) {
         EXPECT_FALSE(Has(service->Calls(), std::string("ConfirmPendingPurchase ") + kGems)) << "not before the reply";
+    }
 
     ASSERT_TRUE(RunUntil([this] { return !results.empty(); }));
     EXPECT_EQ(results, (std::vector<bool>{true}));
@@ -244,7 +245,9 @@ TEST_F(IapClient, Verification_RefusedMissingMembersAndBadReceiptsAreConfirmedWi
             << "the server's answer is final";
         EXPECT_TRUE(service->PendingIds().empty());
         EXPECT_EQ(RunUntil([] { return Visible<RewardPopup>() != nullptr; }, 30), c.rewards);
-        if (*c.logged) EXPECT_TRUE(log.Contains(c.logged));
+        if (*c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged));
+        }
         CloseAll();
     }
 }

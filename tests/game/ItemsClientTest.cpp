@@ -96,7 +96,7 @@ class ItemsClient : public ClientFixture {
 TEST_F(ItemsClient, UseItem_SendsUseItem_ShowsTheRewards_AndRebuildsWithTheItemStillSelected) {
     ItemsPopup* popup = OpenFromHome();
     ASSERT_NE(popup, nullptr);
-    // By order, the fragments (5501) and shards (2004100) left out; the unordered ones last.
+    // By order, the fragments (10501) and shards (2004100) left out; the unordered ones last.
     EXPECT_EQ(TileIDs(*popup), (std::vector<int>{1001, 200001, 200002, 1003, 1023, 30020, 3001, 3002, 4001,
                                                  7100, 212, 1021, 30010, 200010, 30001, 30002}));
     ASSERT_EQ(popup->SelectedItem()->ItemID, 1001);

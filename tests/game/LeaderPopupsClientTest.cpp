@@ -57,7 +57,7 @@ std::shared_ptr<ServiceCallToActionData> Source(const char* type, int id) {
 }
 
 ServiceCardData Mythic(std::vector<std::shared_ptr<ServiceCallToActionData>> sources) {
-    ServiceCardData card(5501, 1);
+    ServiceCardData card(10501, 1);
     card.WhereToFind = std::move(sources);
     return card;
 }
@@ -159,7 +159,7 @@ TEST_F(LeaderPopupsClient, Fragments_ButtonsFollowTheHandledSourcesInOrder) {
         popup->Init(Mythic(c.sources), false, true);
         EXPECT_EQ(popup->EmptyMessage->activeSelf(), c.empty);
         EXPECT_TRUE(popup->CancelButton->activeSelf());
-        EXPECT_EQ(popup->Fragment->model()->ID, 5501);
+        EXPECT_EQ(popup->Fragment->model()->ID, 10501);
         for (std::size_t i = 0; i < c.buttons.size(); ++i) {
             SCOPED_TRACE(i);
             engine::GameObject& button = *popup->ActionButtons[i];
@@ -219,10 +219,10 @@ TEST_F(LeaderPopupsClient, Fragments_StoreOpensTheShopAndHides_ChallengeGoesHome
 TEST_F(LeaderPopupsClient, Fragments_TheCardDetailsOpenItWithTheItemsSources) {
     const ItemManager* items = Managers::Items();
     ASSERT_NE(items, nullptr);
-    const auto fragments = items->GetItem(5501);
+    const auto fragments = items->GetItem(10501);
     ASSERT_TRUE(fragments && fragments->WhereToFind);
     // The record as the mythics list makes it: the sources copied from the fragment item.
-    auto card = std::make_shared<ServiceCardData>(5501, 1);
+    auto card = std::make_shared<ServiceCardData>(10501, 1);
     card->WhereToFind = *fragments->WhereToFind;
     card->IsUncrafted = true;
     CardInfoPopup* details = Load<CardInfoPopup>();
@@ -365,7 +365,7 @@ TEST_F(LeaderPopupsClient, Pictures_OfThePopupsAsOpened) {
     ASSERT_TRUE(RunUntil([] { return Visible<LeaderSelectPopup>() == nullptr; }));
     auto* fragments = Load<FragmentCallToActionPopup>();
     ASSERT_NE(fragments, nullptr);
-    fragments->Init(Mythic(*Managers::Items()->GetItem(5501)->WhereToFind), false, true);
+    fragments->Init(Mythic(*Managers::Items()->GetItem(10501)->WhereToFind), false, true);
     ASSERT_TRUE(Shown(*fragments));
     settle();
     fragments->Hide();

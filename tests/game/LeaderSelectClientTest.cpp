@@ -10,6 +10,7 @@
 
 #include "ClientFixture.h"
 #include "arena/PvPSceneController.h"
+#include "cardviews/CardInfoPopup.h"
 #include "records/TutorialStepData.h"
 #include "core/AbstractManagers.h"
 #include "core/Managers.h"
@@ -264,6 +265,46 @@ TEST_F(LeaderSelectClient, Select_LockedLeaderIsPreviewedAtLevelTenWithItsUnlock
     Close();
     EXPECT_EQ(server_->RequestsFor("setDeckCommander").size(), 1u) << "the unchanged leader is sent as it is";
     EXPECT_EQ(server_->RequestsFor("setDeckCommander")[0].FormValue("commander_id"), "1005");
+}
+
+TEST_F(LeaderSelectClient, DefenseCard_ShownAndOpenedOnlyForALeaderWhoseDefinitionNamesOne) {
+    FeedPvPLevel(50);
+    LeaderSelectPopup* popup = Open(false);
+    ASSERT_NE(popup, nullptr);
+    popup->Leaders->UpdateLeaders();
+    struct Case {
+        int index;
+        int cardID;
+        int defenseCardID;  // 0: the definition names none
+    };
+    // Fen and Ash name the bulwark; Loam (the deck's leader, shown first) and Myr name none.
+    const Case cases[] = {{0, 1005, 0}, {3, 1012, 0}, {1, 1006, 14106}, {2, 1011, 14106}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cardID);
+        popup->SelectLeader(c.index);
+        ASSERT_TRUE(popup->CardData());
+        ASSERT_EQ(popup->CardData()->CardID, c.cardID);
+        EXPECT_EQ(popup->DefenseCard->activeSelf(), c.defenseCardID != 0);
+        popup->OnDefenseCardClick();
+        CardInfoPopup* info = nullptr;
+        const bool opened = RunUntil(
+            [&info] {
+                for (Popup* shown : Managers::Popup()->visiblePopups())
+                    if (auto* card = dynamic_cast<CardInfoPopup*>(shown)) info = card;
+                return info != nullptr;
+            },
+            c.defenseCardID == 0 ? 60 : 5000);
+        if (c.defenseCardID == 0) {
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(popup_->State, Popup::TState::Visible);
+            continue;
+        }
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(info->CardData());
+        EXPECT_EQ(info->CardData()->CardID, c.defenseCardID);
+        info->Hide();
+        ASSERT_TRUE(RunUntil([this] { return popup_->State == Popup::TState::Visible; }));
+    }
 }
 
 TEST_F(LeaderSelectClient, Browse_HighlightsWhatEachLevelAddsAboveTheOwnedLevelOnly) {

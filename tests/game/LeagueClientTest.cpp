@@ -252,10 +252,10 @@ TEST_F(League, TopLeague_SeasonRankViewsMadeOnceWithTheirRewardsInOrder) {
     for (GameObject* view : silver.RewardViews()) kinds.push_back(Kind(*view));
     // Foils first, then cards, then items (the empty mastery shard hidden) until the four
     // containers are full: the leader tokens, coins and gems find none.
-    EXPECT_EQ(kinds, (std::vector<std::string>{"foil:102", "card:101", "card:103", "fragment:5501"}));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"foil:102", "card:101", "card:103", "fragment:10501"}));
     kinds.clear();
     for (GameObject* view : gold.RewardViews()) kinds.push_back(Kind(*view));
-    EXPECT_EQ(kinds, (std::vector<std::string>{"card:5501", "mastery:4100", "leader:1006", "icon_coins"}))
+    EXPECT_EQ(kinds, (std::vector<std::string>{"card:10501", "mastery:4100", "leader:1006", "icon_coins"}))
         << "only the first leader token";
     EXPECT_EQ(Amount(*gold.RewardViews()[3]), "+300");
     // The frames follow the player's season rank 2.
@@ -311,7 +311,7 @@ TEST_F(League, SeasonRankView_RewardsByCaseAndEachTapsMessage) {
     // Each tap's message.
     Feed([](Json&, Json& ranks) {
         ranks[1] = Json::parse(R"({"id":1,"name":"Silver","min_points":1000,"gold":50,"gems":4,
-            "item":[{"id":5501,"quantity":3},{"id":1001,"quantity":2}],"hero_xp":[{"hero_id":1005,"xp":5}]})");
+            "item":[{"id":10501,"quantity":3},{"id":1001,"quantity":2}],"hero_xp":[{"hero_id":1005,"xp":5}]})");
     });
     SFCRankView& view = MakeView();
     view._rewardContainers.push_back(&GameObject::Create("Extra", &view.gameObject()));

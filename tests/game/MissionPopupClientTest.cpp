@@ -143,6 +143,9 @@ void MissionPopupClient::PendedLaunch(const char* button, const char* element, b
     ASSERT_TRUE(RunUntil([&recharge] { return (recharge = Shown<RechargePopup>()) != nullptr; }));
     EXPECT_EQ(recharge->Navigation.navigationElement, element);
     EXPECT_FALSE(recharge->Stamina);
+    ASSERT_TRUE(recharge->CharacterText);
+    EXPECT_EQ(recharge->CharacterText->text(), "Running low? A quick recharge and we are back in the fight!")
+        << "the character's line from the localisation, not its stand-in";
     EXPECT_EQ(Shown<ItemsPopup>(), nullptr);
 
     bool recharged = false;

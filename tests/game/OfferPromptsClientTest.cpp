@@ -82,7 +82,9 @@ class OfferPromptsClient : public ClientFixture {
         EXPECT_TRUE(RunUntil([] { return Visible<ShopPopup>() != nullptr; }));
         ShopPopup* shop = Visible<ShopPopup>();
         if (!shop) return nullptr;
-        if (engine::GameObject* toggle = shop->Tabs->gameObject().Find("Packs")) EXPECT_TRUE(engine::Ui::Tap(*toggle));
+        if (engine::GameObject* toggle = shop->Tabs->gameObject().Find("Packs")) {
+            EXPECT_TRUE(engine::Ui::Tap(*toggle));
+        }
         RunUntil([] { return false; }, 20);
         return shop;
     }

@@ -551,7 +551,9 @@ TEST_F(QuestsPopupClient, HomeQuestButton_Markers_BadgeCounterAndFirstQuestArrow
     const bool claimable = quests.MegaQuestMilestoneClaimable();
     EXPECT_EQ(badge->_claimable->activeSelf(), claimable);
     EXPECT_EQ(badge->_notification->activeSelf(), claimable);
-    if (claimable) EXPECT_EQ(engine::Ui::LabelText("/UIContainer/QuestsButton/QuestMarkers/NewQuests/Text"), "0");
+    if (claimable) {
+        EXPECT_EQ(engine::Ui::LabelText("/UIContainer/QuestsButton/QuestMarkers/NewQuests/Text"), "0");
+    }
 }
 
 }  // namespace

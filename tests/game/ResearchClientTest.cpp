@@ -167,7 +167,7 @@ class ResearchClient : public ClientFixture {
                                       : slot == 1 ? popup.CardSlot1->transform().position()
                                                   : popup.CardSlot2->transform().position());
         const bool accepted = popup.OnDeckDragEnd(*popup.LibraryNew, 0, *card);
-        if (accepted) EXPECT_TRUE(RunUntil([&popup] { return popup.IsTouchEnabled(); }, 200));
+        if (accepted) { EXPECT_TRUE(RunUntil([&popup] { return popup.IsTouchEnabled(); }, 200)); }
         return accepted;
     }
     // Slot 1 gets 101, slot 2 gets 103: a pair whose recipe nobody has learned.
@@ -256,8 +256,8 @@ TEST_F(ResearchClient, Pods_InitsResearchStateThenEachStatusBySlotsPlatformAndSw
         EXPECT_EQ(pod.Lock->gameObject().activeSelf(), c.status == Status::Locked);
         EXPECT_EQ(pod.Speedup->activeSelf(), c.status == Status::InProgress);
         EXPECT_EQ(pod.StatusText->gameObject().activeSelf(), c.status != Status::InProgress);
-        if (c.status == Status::Complete) EXPECT_EQ(pod.StatusText->text(), "Ready!");
-        if (c.status == Status::Locked) EXPECT_EQ(pod.PodAnimator->currentState(), "Locked");
+        if (c.status == Status::Complete) { EXPECT_EQ(pod.StatusText->text(), "Ready!"); }
+        if (c.status == Status::Locked) { EXPECT_EQ(pod.PodAnimator->currentState(), "Locked"); }
     }
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
 }
@@ -294,7 +294,7 @@ TEST_F(ResearchClient, Pods_CountdownEdgeFallbackAndDoors) {
         pod.ResizeMaskAndMoveEdge(e.p);
         EXPECT_EQ(pod.ProgressEdge->gameObject().activeSelf(), e.shown);
         EXPECT_NEAR(pod.ProgressMask->maskSize().x, e.width, 1e-4);
-        if (e.shown) EXPECT_NEAR(pod.ProgressEdge->transform().localPosition().x, maskX - full * 0.5f, 1e-4);
+        if (e.shown) { EXPECT_NEAR(pod.ProgressEdge->transform().localPosition().x, maskX - full * 0.5f, 1e-4); }
     }
     // A slot without research times measures against 3600 s; a full time of 0 draws a full bar.
     Feed(*Managers::Combo(), R"({"research_times_slot":[{"slot_index":1,"research_times":{}}]})");

@@ -40,7 +40,7 @@ const std::vector<std::string> kUseItemTiles{
     "Event points 17 +40 (Crafted an Epic Card!)",
     "Leader tokens 1006 +3 (Crafted an Epic Card!)",
     "Item 1001 +2 (Crafted an Epic Card!)",
-    "Mythic fragments 5501 +5 (Crafted an Epic Card!)",
+    "Mythic fragments 10501 +5 (Crafted an Epic Card!)",
     "Mastery tokens 4100 +3 (Crafted an Epic Card!)",
     "Foil card 102 level 1 (Crafted an Epic Card!)",
     "Card 101 level 2 (Crafted an Epic Card!)",

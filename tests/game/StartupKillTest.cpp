@@ -237,7 +237,9 @@ TEST_F(StartupKillTest, KilledDuringABundleDownloadOrABattle_TheNextStartUpIsCle
 
         const int ended = RunChild(folder, c.run);
         EXPECT_TRUE(WIFSIGNALED(ended) && WTERMSIG(ended) == SIGKILL) << "status " << ended;
-        if (download) EXPECT_FALSE(PartialFiles(folder).empty()) << "the killed run was downloading";
+        if (download) {
+            EXPECT_FALSE(PartialFiles(folder).empty()) << "the killed run was downloading";
+        }
         server_->ClearReplies();
         server_->SetReply("recordEvent", fixture::FixtureReply::Text(R"({"result":true,"message":"recordEvent"})"));
 

@@ -250,8 +250,8 @@ TEST_F(VIPClient, AdCrateButton_ChoosesTheCrateByPlatformAndHoldings_HiddenWitho
         Messenger::Broadcast("AD_LOOT_CRATE_OPENED");
         EXPECT_EQ(button->Crate() ? button->Crate()->ItemID : 0, c.crate);
         EXPECT_EQ(button->_adCrateButton->activeSelf(), c.crate != 0);
-        if (c.crate == AdCrateButton::AD_CRATE_ID) EXPECT_EQ(button->_amountText->text(), "2/5");
-        if (c.crate == AdCrateButton::LOOT_CRATE_ID) EXPECT_EQ(button->_amountText->text(), "1/3");
+        if (c.crate == AdCrateButton::AD_CRATE_ID) { EXPECT_EQ(button->_amountText->text(), "2/5"); }
+        if (c.crate == AdCrateButton::LOOT_CRATE_ID) { EXPECT_EQ(button->_amountText->text(), "1/3"); }
     }
     engine::Application::SetPlatform(saved);
     // The popup is kept and survives its hide.

@@ -223,7 +223,9 @@ TEST_F(StorePurchaseClient, Routing_EachKindSendsItsRequestOrItsMessage) {
             const auto sent = server_->RequestsFor(c.message);
             ASSERT_EQ(sent.size(), 1u);
             for (const auto& [key, value] : c.fields) EXPECT_EQ(sent[0].FormValue(key), value) << key;
-            if (c.choice < 0 || c.item->IsAdWatch) EXPECT_EQ(sent[0].FormValue("choice"), std::nullopt);
+            if (c.choice < 0 || c.item->IsAdWatch) {
+                EXPECT_EQ(sent[0].FormValue("choice"), std::nullopt);
+            }
         } else {
             EXPECT_EQ(ShownMessage(), c.text);
             RunUntil([] { return false; }, 3);

@@ -4,6 +4,7 @@
 // and the details page, the deck editor's refresh and the counters follow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -236,10 +237,10 @@ TEST_F(UpgradeSectionClient, UncraftedMythic_IsCraftedFromItsDetails) {
     nlohmann::ordered_json init = MergedInitJson();
     nlohmann::ordered_json reply = {{"result", true}, {"message", "craftMythicCard"}};
     reply["user_units"] = init["user_units"];
-    reply["user_units"]["30"] = {{"unit_id", 5501}, {"unit_index", 30}, {"level", 1}};
+    reply["user_units"]["30"] = {{"unit_id", 10501}, {"unit_index", 30}, {"level", 1}};
     reply["user_items"] = init["user_items"];
     for (auto& item : reply["user_items"])
-        if (item["id"] == 5501) item["number"] = 4;
+        if (item["id"] == 10501) item["number"] = 4;
     reply["user_data"] = init["user_data"];
     reply["user_data"]["money"] = coins - 1000;
     server_->SetReply("craftMythicCard", fixture::FixtureReply::Text(reply.dump()));
@@ -247,7 +248,7 @@ TEST_F(UpgradeSectionClient, UncraftedMythic_IsCraftedFromItsDetails) {
     CraftCardPopup* craft = details->CraftCardPopup();
     ASSERT_NE(craft, nullptr);
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("craftMythicCard").empty(); }));
-    EXPECT_EQ(server_->RequestsFor("craftMythicCard")[0].FormValue("card_id"), "5501");
+    EXPECT_EQ(server_->RequestsFor("craftMythicCard")[0].FormValue("card_id"), "10501");
     ASSERT_TRUE(Tap("/V2Container/CraftCardPopup/ContinueButton"));
     ASSERT_TRUE(RunUntil([craft] { return craft->State == Popup::TState::Hidden; }));
     EXPECT_TRUE(craft->cardCrafted);
@@ -257,16 +258,25 @@ TEST_F(UpgradeSectionClient, UncraftedMythic_IsCraftedFromItsDetails) {
     EXPECT_FALSE(details->CardData()->IsUncrafted);
     EXPECT_EQ(details->CardData()->Fragments, 4);
     EXPECT_EQ(details->UpgradeButtonTexts[0]->text(), "Upgrade");
-    // The editor saves and lays its lists out again: the mythics tab shows the card again. (The
-    // fixture's mythic has an id in the leaders' range, so its lists do not take the new unit.)
+    // The editor saves and lays its lists out again: the mythics tab shows the card again, now
+    // crafted, and the new unit is an ordinary card of the collection, no leader.
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("setDeckUnits").empty(); }));
-    EXPECT_TRUE(RunUntil([editor] {
+    std::shared_ptr<ServiceCardData> listed;
+    EXPECT_TRUE(RunUntil([editor, &listed] {
         for (CardView* view : editor->MythicsScroller->CardViews())
-            if (view->gameObject().activeInHierarchy() && view->CardData() && view->CardData()->CardID == 5501)
+            if (view->gameObject().activeInHierarchy() && view->CardData() && view->CardData()->CardID == 10501) {
+                listed = view->CardData();
                 return true;
+            }
         return false;
     })) << "the crafted card is left hidden in its list";
     EXPECT_EQ(editor->MythicsScroller->Count(), 1);
+    ASSERT_TRUE(listed);
+    EXPECT_FALSE(listed->IsUncrafted) << "the mythics tab shows the crafted card uncrafted again";
+    EXPECT_FALSE(listed->IsCommander());
+    const auto owned = Managers::Deck()->GetCardsInInventory();
+    EXPECT_TRUE(std::any_of(owned.begin(), owned.end(), [](const auto& card) { return card.UnitId == 10501; }))
+        << "the crafted unit is missing from the collection's cards";
 }
 
 }  // namespace

@@ -230,7 +230,9 @@ TEST_F(TrainingViewsTest, BonusPanel_FrameFitsTheRowsAndCentresThem) {
         for (std::size_t i = 0; i < panel.Rows.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(panel.Rows[i]->gameObject().activeSelf(), i < c.rowY.size());
-            if (i < c.rowY.size()) EXPECT_NEAR(panel.Rows[i]->transform().localPosition().y, c.rowY[i], 1e-4);
+            if (i < c.rowY.size()) {
+                EXPECT_NEAR(panel.Rows[i]->transform().localPosition().y, c.rowY[i], 1e-4);
+            }
         }
         if (c.level == 0) continue;
         const int missing = std::max(3 - c.bonuses, 0);
@@ -271,7 +273,9 @@ TEST_F(TrainingViewsTest, BonusRow_IconAndTooltipByType) {
         if (std::string(c.type) == "glow") continue;
         EXPECT_EQ(row.ItemIconAsset->gameObject().activeSelf(), c.itemIcon);
         EXPECT_EQ(row.StatIcon->gameObject().activeSelf(), !c.itemIcon);
-        if (c.statSprite) EXPECT_EQ(row.StatIcon->spriteName(), c.statSprite);
+        if (c.statSprite) {
+            EXPECT_EQ(row.StatIcon->spriteName(), c.statSprite);
+        }
         EXPECT_FALSE(row.IPIcon->gameObject().activeSelf()) << "limited to no show";
     }
 }

@@ -229,7 +229,7 @@ TEST_F(DailyRewardsPopupTest, Icons_FirstKindInOrder_QuantityTexts_AndTheirInfo)
         {R"("give_gold":300,"give_hc":5)", Icon::Coins, "+300", "Coins"},
         {R"("give_hc":5,"give_sp":9)", Icon::Gems, "+5", "Gems"},
         {R"("give_sp":9)", Icon::Salvage, "+9", "Salvage"},
-        {R"("item":{"id":5501,"quantity":4})", Icon::Fragment, "+4", "Myth Fragments\n"},
+        {R"("item":{"id":10501,"quantity":4})", Icon::Fragment, "+4", "Myth Fragments\n"},
         {R"("item":{"id":1001,"quantity":2})", Icon::Item, "+2", "Small Energy Refill\nRefills 10 energy."},
         {R"("item":{"id":999999,"quantity":1})", Icon::Item, "+1", ""},
         {R"("hide_card":false)", Icon::None, "", ""},

@@ -75,7 +75,7 @@ TEST_F(GainTilesTest, XPReward_AnimatesToTheCurrentLevel) {
 }
 
 TEST_F(GainTilesTest, MythicFragments_OwnedAndUnownedCard) {
-    const auto card = Managers::Card()->GetCardByID(5501);
+    const auto card = Managers::Card()->GetCardByID(10501);
     ASSERT_NE(card, nullptr);
     // The player holds 25 fragments and no copy: the bar measures the crafting cost (30).
     MythicFragmentReward& unowned = NewFragmentTile();
@@ -95,7 +95,7 @@ TEST_F(GainTilesTest, MythicFragments_OwnedAndUnownedCard) {
     EXPECT_FLOAT_EQ(still.Progress->Value(), 25);
 
     // An owned copy at level 1: the bar measures the step to level 2 (10).
-    Dispatch(R"({"user_units":[{"unit_id":5501,"unit_index":41,"level":1}]})");
+    Dispatch(R"({"user_units":[{"unit_id":10501,"unit_index":41,"level":1}]})");
     MythicFragmentReward& owned = NewFragmentTile();
     owned.Init(card, 5);
     EXPECT_FALSE(owned.cardData()->IsUncrafted);
@@ -103,10 +103,10 @@ TEST_F(GainTilesTest, MythicFragments_OwnedAndUnownedCard) {
 }
 
 TEST_F(GainTilesTest, MythicFragments_PulseOnlyWhenTheBarFills) {
-    const auto card = Managers::Card()->GetCardByID(5501);
+    const auto card = Managers::Card()->GetCardByID(10501);
     for (const auto& [held, pulses] : {std::pair{25, false}, std::pair{30, true}}) {
         SCOPED_TRACE(held);
-        Dispatch(R"({"user_items":[{"id":5501,"number":)" + std::to_string(held) + "}]}");
+        Dispatch(R"({"user_items":[{"id":10501,"number":)" + std::to_string(held) + "}]}");
         MythicFragmentReward& tile = NewFragmentTile();
         tile.Init(card, 5);
         double started = engine::Time::time();

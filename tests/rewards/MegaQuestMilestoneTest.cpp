@@ -118,12 +118,16 @@ TEST_F(MegaQuestMilestoneTest, Populate_TheRepeatableInProgressAndCompletedBranc
         Points(250);
         panel->Populate(&Quest(c.quest));
         EXPECT_EQ(Shown(panel->_milestoneText->gameObject().handle()), !c.title.empty());
-        if (!c.title.empty()) EXPECT_EQ(panel->_milestoneText->text(), c.title);
+        if (!c.title.empty()) {
+            EXPECT_EQ(panel->_milestoneText->text(), c.title);
+        }
         EXPECT_EQ(Shown(panel->_regular.Container), c.regular);
         EXPECT_EQ(Shown(panel->_premium.Container), c.premium);
         EXPECT_EQ(Shown(panel->_repeatable.Container), c.repeatable);
         EXPECT_EQ(panel->_pointsText->text(), c.points);
-        if (c.points == "COMPLETED") EXPECT_FLOAT_EQ(panel->_progressBar->Value(), panel->_progressBar->MaxValue());
+        if (c.points == "COMPLETED") {
+            EXPECT_FLOAT_EQ(panel->_progressBar->Value(), panel->_progressBar->MaxValue());
+        }
         EXPECT_TRUE(Shown(panel->_longTimerFrame)) << "no tier offer in these";
     }
 }
@@ -168,10 +172,12 @@ TEST_F(MegaQuestMilestoneTest, Rewards_SitAtTheirAnchors) {
         panel->Populate(&Quest(R"({"id": 7, "points_item_id": 900, "milestone_progress": 1, )" + c.lanes + "}"));
         EXPECT_EQ(Shown(panel->_regular.Container), c.regular);
         EXPECT_EQ(Shown(panel->_premium.Container), c.premium);
-        if (c.regular)
+        if (c.regular) {
             EXPECT_EQ(panel->_regular.Container->transform().position(), (panel->*c.regularAt)->transform().position());
-        if (c.premium)
+        }
+        if (c.premium) {
             EXPECT_EQ(panel->_premium.Container->transform().position(), (panel->*c.premiumAt)->transform().position());
+        }
     }
 }
 

@@ -114,7 +114,7 @@ constexpr const char* kMixed =
     R"({"id":1,"give_card":[{"id":102,"level":2},{"id":104,"level":3},{"id":103,"level":4}]},)"
     R"({"id":2,"item":[{"id":1001,"quantity":3}]},)"
     R"({"id":3,"item":[{"id":2004100,"quantity":7}]},)"
-    R"({"id":4,"give_mythic_fragment":[{"fragment_id":"5501","quantity":5}]},)"
+    R"({"id":4,"give_mythic_fragment":[{"fragment_id":"10501","quantity":5}]},)"
     R"({"id":5},{"id":6,"item":[{"id":777,"quantity":1}]}]})";
 
 TEST_F(RewardChoicePopupTest, Tiles_PlacedNamedAndFilledByOptionKind) {
@@ -163,7 +163,7 @@ TEST_F(RewardChoicePopupTest, EditDeckAndRerollRules) {
     } cases[] = {
         {R"({"type":1,"options":[{"id":1,"give_card":[{"id":101}]},{"id":2,"give_card":[{"id":102}]}]})",
          true, false, false},
-        {R"({"type":1,"reroll_hc_cost":5,"options":[{"id":1,"give_mythic_fragment":[{"fragment_id":"5501","quantity":1}]}]})",
+        {R"({"type":1,"reroll_hc_cost":5,"options":[{"id":1,"give_mythic_fragment":[{"fragment_id":"10501","quantity":1}]}]})",
          true, true, false},
         {R"({"type":1,"reroll_hc_cost":0,"rerolls_limited":true,"options":[{"id":1,"give_card":[{"id":101}]},{"id":2,"item":[{"id":1001,"quantity":1}]}]})",
          false, false, false},

@@ -117,15 +117,15 @@ class Above : public IRewardStore,
     std::string startTutorialOn;
 };
 
-// Items of every kind the popup tells apart: plain items, a mythic card's fragments (5501), a combo
+// Items of every kind the popup tells apart: plain items, a mythic card's fragments (10501), a combo
 // mastery token (card 4100), and the mega quest's points (900).
 inline const char* kItems = R"({"item_data": [
   {"id": 1001, "name": "Small Energy Refill", "desc": "Refills 10 energy.", "icon": "energy"},
   {"id": 1002, "name": "Gem Pouch", "desc": "A few gems.", "number": 2, "icon": "gems"},
-  {"id": 5501, "name": "Myth Fragments", "mythic": true},
+  {"id": 10501, "name": "Myth Fragments", "mythic": true},
   {"id": 2004100, "name": "Combo Shards", "desc": "Tokens of the combo.", "mastery": 1},
   {"id": 900, "name": "Season Points"}
-], "user_items": [{"id": 5501, "number": 25}, {"id": 900, "number": 130}]})";
+], "user_items": [{"id": 10501, "number": 25}, {"id": 900, "number": 130}]})";
 
 class RewardFixture : public comboitemtest::ComboItemFixture {
   protected:

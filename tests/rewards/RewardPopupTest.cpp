@@ -54,7 +54,7 @@ class RewardPopupTest : public rewardtest::RewardFixture {
 TEST_F(RewardPopupTest, TileOrder_WithinAndAcrossRecords) {
     auto first = Reward(
         R"({"card":[{"unit_id":101,"level":2},{"unit_id":102,"foil_id":3,"is_foil":true}],"item":[{"id":900,"number":30},)"
-        R"({"id":1001,"number":2},{"id":5501,"number":4},{"id":2004100,"number":3}],"hero_xp":[{"hero_id":4200,"xp":5}],)"
+        R"({"id":1001,"number":2},{"id":10501,"number":4},{"id":2004100,"number":3}],"hero_xp":[{"hero_id":4200,"xp":5}],)"
         R"("event":{"event_id":17,"points":40},"sp":25,"hc":10,"gold":800,"energy":5,"xp":15})");
     auto second = Reward(R"({"gold":50,"card":[{"unit_id":103}],"title":"Bonus"})");
     RewardPopup& popup = Open({first, second});
@@ -62,7 +62,7 @@ TEST_F(RewardPopupTest, TileOrder_WithinAndAcrossRecords) {
                 ElementsAre("XP +15 (Rewards)", "Energy +5 (Rewards)", "Coins +800 (Rewards)",
                             "Gems +10 (Rewards)", "Salvage +25 (Rewards)", "Event points 17 +40 (Rewards)",
                             "Leader tokens 4200 +5 (Rewards)", "Item 1001 +2 (Rewards)",
-                            "Mythic fragments 5501 +4 (Rewards)", "Mastery tokens 4100 +3 (Rewards)",
+                            "Mythic fragments 10501 +4 (Rewards)", "Mastery tokens 4100 +3 (Rewards)",
                             "Foil card 102 level 1 (Rewards)", "Card 101 level 2 (Rewards)",
                             "Coins +50 (Bonus)", "Card 103 level 1 (Bonus)", "Item 900 +30 (Rewards)"));
     // The mega quest points moved into the record appended last; the caller's list is kept whole.

@@ -199,7 +199,7 @@ TEST_F(RewardRevealTest, SkipControl_ShownAfterTheOpeningOnlyAboveTwoTiles) {
 TEST_F(RewardRevealTest, Skipping_JumpsTheCarouselStartsDropsLateAndStillAnimatesTheBars) {
     // XP, coins, mythic fragments and mega quest points (the last, under the default title).
     const auto open = [this] {
-        return &Open({Reward(R"({"gold":5,"xp":30,"item":[{"id":5501,"number":3},{"id":900,"number":20}]})")},
+        return &Open({Reward(R"({"gold":5,"xp":30,"item":[{"id":10501,"number":3},{"id":900,"number":20}]})")},
                      false, "");
     };
     // Whether the mega quest bar still fills in the frames after it appears.
@@ -303,8 +303,8 @@ TEST_F(RewardRevealTest, RarityTable_DropSoundsAndAnimations) {
 
     // Each tile's container plays the animation of its card's rarity; fragments as mythic.
     RewardPopup& popup = Open({Reward(
-        R"({"gold":5,"item":[{"id":5501,"number":2}],"card":[{"unit_id":103,"level":1},{"unit_id":104,"level":1},
-            {"unit_id":101,"level":1},{"unit_id":102,"level":1},{"unit_id":5501,"level":1}]})")});
+        R"({"gold":5,"item":[{"id":10501,"number":2}],"card":[{"unit_id":103,"level":1},{"unit_id":104,"level":1},
+            {"unit_id":101,"level":1},{"unit_id":102,"level":1},{"unit_id":10501,"level":1}]})")});
     Reveal(popup);
     std::vector<std::string> played;
     for (std::size_t i = 0; i < popup.Items().size(); ++i) {
@@ -312,12 +312,12 @@ TEST_F(RewardRevealTest, RarityTable_DropSoundsAndAnimations) {
         played.push_back(popup.DescribeTiles()[i] + ": " + (entry ? entry->animation().name : "none"));
     }
     EXPECT_THAT(played, ElementsAre("Coins +5 (Rewards): Card-Reward Animation Light Blue",
-                                    "Mythic fragments 5501 +2 (Rewards): Card-Reward Animation Yellow",
+                                    "Mythic fragments 10501 +2 (Rewards): Card-Reward Animation Yellow",
                                     "Card 103 level 1 (Rewards): Card-Reward Animation Light Blue",
                                     "Card 104 level 1 (Rewards): Card-Reward Animation Green",
                                     "Card 101 level 1 (Rewards): Card-Reward Animation Blue",
                                     "Card 102 level 1 (Rewards): Card-Reward Animation Purple",
-                                    "Card 5501 level 1 (Rewards): Card-Reward Animation Yellow"));
+                                    "Card 10501 level 1 (Rewards): Card-Reward Animation Yellow"));
 }
 
 TEST_F(RewardRevealTest, ItemTutorialEvents_TheFirstRuleThatAppliesDecides) {
@@ -343,7 +343,7 @@ TEST_F(RewardRevealTest, ItemTutorialEvents_TheFirstRuleThatAppliesDecides) {
         {"hero-squad event, requirement unknown", item(200001, true, false, false, false), true, std::nullopt,
          nullptr},
         {"stone before fragment", item(200001, true, true, false, false), false, 200001, "rewardDropStones"},
-        {"fragment before deck slot", item(5501, false, true, true, false), false, std::nullopt,
+        {"fragment before deck slot", item(10501, false, true, true, false), false, std::nullopt,
          "rewardDropMythicFragments"},
         {"deck slot before meta currency", item(200005, false, false, true, false), false, std::nullopt,
          "rewardDropDeckSlot"},
@@ -362,7 +362,7 @@ TEST_F(RewardRevealTest, ItemTutorialEvents_TheFirstRuleThatAppliesDecides) {
 
 TEST_F(RewardRevealTest, ItemDrops_RaiseTheirEventsAndTheRevealWaitsWhileATutorialRuns) {
     Dispatch(R"({"item_data":[{"id":1001,"name":"Small Energy Refill"},{"id":200001,"name":"Mythic Stones",
-        "stone_item":1},{"id":212,"name":"Deck Slot","max_decks":4},{"id":5501,"name":"Myth Fragments",
+        "stone_item":1},{"id":212,"name":"Deck Slot","max_decks":4},{"id":10501,"name":"Myth Fragments",
         "mythic":true},{"id":900,"name":"Season Points"}],"user_items":[]})");
     above.startTutorialOn = "rewardDropStones";
     RewardPopup& popup = Open({Reward(R"({"item":[{"id":1001,"number":1},{"id":200001,"number":2},

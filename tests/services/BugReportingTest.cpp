@@ -187,8 +187,8 @@ TEST_F(BugReporting, TheThumbnailFitsTheViewerByItsNarrowerSide) {
 }
 
 TEST(Base64, RoundTripsAndRefusesWhatIsNotBase64) {
-    for (const std::string text : {std::string(""), std::string("a"), std::string("ab"), std::string("abc"),
-                                   std::string("\x89PNG\r\n\x1a\n\0\xff", 10)}) {
+    for (const std::string& text : {std::string(""), std::string("a"), std::string("ab"), std::string("abc"),
+                                    std::string("\x89PNG\r\n\x1a\n\0\xff", 10)}) {
         EXPECT_EQ(platform::Base64Decode(platform::Base64Encode(text)), text);
     }
     EXPECT_EQ(platform::Base64Encode("Ping"), "UGluZw==");

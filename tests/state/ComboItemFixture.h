@@ -86,7 +86,7 @@ IManager* Acquire(VyxCore::AbstractManagers& registry) {
     return &manager;
 }
 
-// Ingredients and results of the recipes the tests build, with a level table and costs. Card 5501 is
+// Ingredients and results of the recipes the tests build, with a level table and costs. Card 10501 is
 // a mythic card of three levels; 4100 and 4200 are combo results with combo-preview skills.
 inline const char* kCatalogue = R"({
   "card_data": {
@@ -113,7 +113,7 @@ inline const char* kCatalogue = R"({
              "skill": [{"id": "boost", "x": 1, "p": 90, "v": 3}, {"id": "strike", "x": 1, "p": 20, "v": 3}]},
     "4200": {"id": 4200, "name": "Best", "rarity": 3, "card_type": 4, "health": 1, "attack": 1,
              "skill": [{"id": "boost", "x": 1, "p": 0, "v": 2}]},
-    "5501": {"id": 5501, "name": "Myth", "rarity": 5, "health": 50, "attack": 20,
+    "10501": {"id": 10501, "name": "Myth", "rarity": 5, "health": 50, "attack": 20,
              "upgrade": [{"level": 2, "attack": 21}, {"level": 3, "attack": 22}]}
   },
   "card_level_data": {"1": {"1": {"level": 1, "rarity": 1, "salvage": 1, "sp_cost": 1, "fusion_level": 0}}},

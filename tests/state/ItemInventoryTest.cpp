@@ -104,7 +104,7 @@ TEST_F(ItemInventory, Queries_ReadTheHeldStacksByIdConvention) {
     Dispatch(R"({"config_data": {"vip_config_data": {"vip_point_item_id": 300}}})");
     SetUserItems(R"([{"id": 1001, "number": 2}, {"id": 2004100, "number": 7, "mastery": 1},
                      {"id": 1021, "number": 1, "stamina_refill": {"quantity": 5}}, {"id": 300, "number": 45},
-                     {"id": 5501, "number": 12, "mythic": true}])");
+                     {"id": 10501, "number": 12, "mythic": true}])");
     EXPECT_EQ(events, (std::vector<std::string>{"ITEM_INVENTORY_UPDATED", "PLAYER_CURRENCY_UPDATED"}));
     EXPECT_TRUE(Items().HasItems());
     EXPECT_EQ(Items().GetNumItem(1001), 2);
@@ -113,7 +113,7 @@ TEST_F(ItemInventory, Queries_ReadTheHeldStacksByIdConvention) {
     EXPECT_EQ(Items().GetMasteryTokens(4101), 0);
     EXPECT_EQ(Items().GetArenaRefillItem(), 1021);
     EXPECT_EQ(Items().VIPPoints(), 45);
-    EXPECT_EQ(Items().GetMythicFragments(5501), 12);
+    EXPECT_EQ(Items().GetMythicFragments(10501), 12);
     EXPECT_EQ(Items().GetMythicFragments(101), 0);
     EXPECT_TRUE(log.Contains("Trying to lookup mythic fragments for non-mythic card 101"));
     EXPECT_EQ(Items().GetMythicFragments(9999), 0);
@@ -124,7 +124,7 @@ TEST_F(ItemInventory, Queries_ReadTheHeldStacksByIdConvention) {
 }
 
 TEST_F(ItemInventory, FragmentBadge_WaitsForTheTutorialThenForAnAffordableUpgrade) {
-    // The mythic card 5501 has three levels; crafting costs 30 fragments, level 1 to 2 costs 10.
+    // The mythic card 10501 has three levels; crafting costs 30 fragments, level 1 to 2 costs 10.
     struct Case {
         const char* name;
         bool marked;
@@ -151,11 +151,11 @@ TEST_F(ItemInventory, FragmentBadge_WaitsForTheTutorialThenForAnAffordableUpgrad
             engine::PlayerPrefs::DeleteKey("fragmentReceived");
         }
         neighbours.fragmentTutorialDone = c.tutorialDone;
-        Dispatch(c.ownedLevel > 0 ? R"({"user_units": [{"unit_id": 5501, "unit_index": 1, "level": )" +
+        Dispatch(c.ownedLevel > 0 ? R"({"user_units": [{"unit_id": 10501, "unit_index": 1, "level": )" +
                                         std::to_string(c.ownedLevel) + "}]}"
                                   : std::string(R"({"user_units": []})"));
         SetUserItems(c.fragments > 0
-                         ? R"([{"id": 1001, "number": 1}, {"id": 5501, "mythic": true, "number": )" +
+                         ? R"([{"id": 1001, "number": 1}, {"id": 10501, "mythic": true, "number": )" +
                                std::to_string(c.fragments) + "}]"
                          : std::string(R"([{"id": 1001, "number": 1}])"));
         EXPECT_EQ(Items().IsNewFragmentsNotification(), c.badge);

@@ -287,7 +287,7 @@ TEST_F(AdBoostPopupsTest, WatchAdsIcon_NumberByLevelAndGlowWhenDarkOrForcedOn) {
         EXPECT_EQ(icon.ScreenOn->activeSelf(), c.on) << c.level;
         EXPECT_EQ(icon.ScreenOff->activeSelf(), !c.on) << c.level;
         EXPECT_EQ(icon.NumberOnScreen->gameObject().activeSelf(), c.number) << c.level;
-        if (c.sprite) EXPECT_EQ(icon.NumberOnScreen->spriteName(), c.sprite);
+        if (c.sprite) { EXPECT_EQ(icon.NumberOnScreen->spriteName(), c.sprite); }
         EXPECT_EQ(icon.Glow(), c.glow) << c.level;
     }
 }
@@ -320,7 +320,7 @@ TEST_F(AdBoostPopupsTest, AdWatchCost_AdsLeftOffCooldownAndOnlyTheTimerOnIt) {
         EXPECT_EQ(view._timerText->gameObject().activeSelf(), c.text == nullptr) << c.remaining;
         EXPECT_EQ(view._adsRemainingText->gameObject().activeSelf(), c.text != nullptr) << c.remaining;
         EXPECT_EQ(view._adsRemainingIcon->activeSelf(), c.icon) << c.remaining;
-        if (c.text) EXPECT_EQ(view._adsRemainingText->text(), c.text);
+        if (c.text) { EXPECT_EQ(view._adsRemainingText->text(), c.text); }
         engine::Destroy(&root);
     }
 }

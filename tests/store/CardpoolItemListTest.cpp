@@ -116,7 +116,9 @@ TEST_F(CardpoolItemListTest, ItemArt_ItsObjectTemplate_ElseTheSpriteItNames) {
         const CardpoolItem& tile = *list->items[c.tile];
         ASSERT_TRUE(tile.Icon);
         EXPECT_EQ(tile.Icon->gameObject().activeSelf(), c.icon);
-        if (c.icon) EXPECT_EQ(tile.Icon->spriteName(), c.sprite);
+        if (c.icon) {
+            EXPECT_EQ(tile.Icon->spriteName(), c.sprite);
+        }
     }
     EXPECT_EQ(list->items[0]->Prefab->assetName(), "KeyIcon");
 }

@@ -51,7 +51,9 @@ TEST_F(SaleItemPopupTest, QuantityAndDescription) {
         SCOPED_TRACE(c.json);
         auto& popup = Opened(c.json, c.descOverride);
         EXPECT_EQ(popup.ItemQuantity->gameObject().activeSelf(), c.quantityShown);
-        if (c.quantityShown) EXPECT_EQ(popup.ItemQuantity->text(), c.quantity);
+        if (c.quantityShown) {
+            EXPECT_EQ(popup.ItemQuantity->text(), c.quantity);
+        }
         EXPECT_EQ(popup.ItemDescription->text(), c.description);
     }
 }

@@ -141,8 +141,9 @@ TEST_F(ShopItemViewVariantsTest, VIPPass_ShowsTheRankTiersRewards_ActiveOnesFirs
             if (reward->gameObject().activeSelf()) shown.push_back(reward->_descriptionText->text());
         EXPECT_EQ(shown, c.shown);
         // Styled as a tier other than the player's own.
-        if (!c.shown.empty())
+        if (!c.shown.empty()) {
             EXPECT_EQ(view->rewardViews[0]->_backgroundPanel->spriteName(), "vip_reward_active_off");
+        }
     }
 }
 

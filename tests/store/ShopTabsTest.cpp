@@ -273,6 +273,22 @@ TEST_F(ShopTabsTest, List_FiltersByTabKey_LeavesExpiredOut_AndScrollsClampedAndC
     EXPECT_FLOAT_EQ(row.position().x, start);
     tab.ScrollToItem(56, false);
     EXPECT_FLOAT_EQ(row.position().x, start - (content - visible));
+    // The place of an item does not hang on where the row stands: twice in a row lands where once
+    // does, without animation or with it, and from the far end back to the first tile.
+    for (const bool animate : {false, true}) {
+        SCOPED_TRACE(animate);
+        tab.RefreshScrollers(true);
+        tab.ScrollToItem(51, animate);
+        StepFrames(70);
+        const float once = row.position().x;
+        EXPECT_LT(once, start);
+        tab.ScrollToItem(51, animate);
+        StepFrames(70);
+        EXPECT_FLOAT_EQ(row.position().x, once);
+        tab.ScrollToItem(50, animate);
+        StepFrames(70);
+        EXPECT_NEAR(row.position().x, start, 1e-4f);
+    }
     // An animated scroll cancelled by a new one stops where it stood; the new one ends on its target.
     tab.RefreshScrollers(true);
     row.SetPosition({start, row.position().y, row.position().z});
@@ -280,12 +296,13 @@ TEST_F(ShopTabsTest, List_FiltersByTabKey_LeavesExpiredOut_AndScrollsClampedAndC
     StepFrames(20);
     const float midway = row.position().x;
     EXPECT_LT(midway, start);
+    EXPECT_GT(midway, start - (content - visible));
     tab.ScrollToItem(50, true);
     StepFrames(70);
-    EXPECT_FLOAT_EQ(row.position().x, midway) << "scrolling to the first tile from here moves by 0";
+    EXPECT_NEAR(row.position().x, start, 1e-4f) << "back to the first tile from midway";
     EXPECT_EQ(tab.GetShopItemByID(99), nullptr);
     tab.ScrollToItem(99, false);
-    EXPECT_FLOAT_EQ(row.position().x, midway) << "an unknown item changes nothing";
+    EXPECT_NEAR(row.position().x, start, 1e-4f) << "an unknown item changes nothing";
 }
 
 TEST_F(ShopTabsTest, BundlePanel_LimitBanner_NoTimerWithoutAnEnd_EndedOnceTheEndPasses) {

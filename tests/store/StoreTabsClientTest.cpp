@@ -11,7 +11,9 @@
 #include "game/FixtureReplies.h"
 #include "fixture/BaseUrl.h"
 #include "net/JSONObject.h"
+#include "assets/AssetBundleManager.h"
 #include "campaign/MissionManager.h"
+#include "core/LocalizationPackage.h"
 #include "core/Managers.h"
 #include "engine/Display.h"
 #include "engine/GameObject.h"
@@ -250,6 +252,28 @@ TEST(BlackMarketConfirmation, NameFrame_WidensWithALongName_KeepsTheMinimumForAS
 // The adventure tab shows the one completed campaign whose offer the store holds, with no arrows,
 // and saves the count; limited offers come first; an empty catalogue and an unfinished track give
 // their messages.
+// A tab filled before the localisation data arrived shows the track's name translated once the
+// player comes to it.
+TEST_F(StoreTabsClient, Adventure_NameLookedUpAgainWhenTheTabIsShown) {
+    Boot();
+    LocalizationPackage& package = LocalizationPackage::Instance();
+    const std::shared_ptr<const LanguageSource> source = Managers::Assets()->LoadedLanguagesSourceData();
+    ASSERT_TRUE(source);
+    package.RemoveSource(source);
+    ShopPopup* shop = OpenShop(ShopTab::Packs);
+    ASSERT_NE(shop, nullptr);
+    auto* tab = dynamic_cast<AdventureTab*>(shop->adventureTab.get());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->StoreItem());
+    EXPECT_EQ(tab->campaignNameText->text().rfind("adventure_track_name_classic ", 0), 0u)
+        << tab->campaignNameText->text();
+    package.AddSource(source, true);
+    ASSERT_TRUE(engine::Ui::Tap("/V2Container/ShopPopup/Tabs/Adventure"));
+    ASSERT_TRUE(RunUntil([tab] { return tab->Visible(); }));
+    EXPECT_EQ(tab->campaignNameText->text().rfind("Classic Adventure Chapter 1: ", 0), 0u)
+        << tab->campaignNameText->text();
+}
+
 TEST_F(StoreTabsClient, Adventure_ListsCompletedCampaignsWithOffers_LimitedFirst_AndItsEmptyStates) {
     Boot([](nlohmann::ordered_json& init) {
         init["current_campaigns"]["3"] = {{"id", 3}, {"completed", true}, {"name", "Reef Isles"}};

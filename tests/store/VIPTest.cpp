@@ -208,7 +208,9 @@ TEST_F(VIPTest, ScrollTarget_NoneWithoutARank_ClampedForTheFirstAndLastTier) {
         popup.RefreshRankTiers();
         const auto target = popup.ScrollTarget();
         ASSERT_EQ(target.has_value(), c.some);
-        if (c.some) EXPECT_NEAR(*target, c.offset, 1e-3f);
+        if (c.some) {
+            EXPECT_NEAR(*target, c.offset, 1e-3f);
+        }
     }
     // Rank 0 leaves the scroller where it is.
     SetVIP(true, 0);

@@ -286,7 +286,7 @@ TEST_F(Badges, Fragments_RefreshSwitchedOffKeepsTheStateUntilSwitchedOn) {
     auto& badge = Make<NewFragmentsNotification>();
     Step();
     EXPECT_FALSE(badge.gameObject().activeSelf());
-    Reply(R"({"user_items":[{"id":5501,"mythic":true,"number":1}]})");
+    Reply(R"({"user_items":[{"id":10501,"mythic":true,"number":1}]})");
     EXPECT_TRUE(badge.gameObject().activeSelf()) << "ITEM_INVENTORY_UPDATED refreshes";
 
     badge.SetRefreshEnabled(false);
@@ -297,7 +297,7 @@ TEST_F(Badges, Fragments_RefreshSwitchedOffKeepsTheStateUntilSwitchedOn) {
     Messenger::Broadcast("ITEM_INVENTORY_UPDATED");
     EXPECT_FALSE(badge.gameObject().activeSelf());
     badge.SetRefreshEnabled(true);
-    Reply(R"({"user_items":[{"id":5501,"mythic":true,"number":1}]})");
+    Reply(R"({"user_items":[{"id":10501,"mythic":true,"number":1}]})");
     EXPECT_TRUE(badge.gameObject().activeSelf());
     badge.HideNotification();
     EXPECT_FALSE(badge.gameObject().activeSelf());
