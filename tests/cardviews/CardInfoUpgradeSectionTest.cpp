@@ -457,6 +457,14 @@ TEST_F(UpgradeSectionTest, FoilFusionHooksAndTheMissingCopy) {
 
 class CraftSectionTest : public UpgradeSectionTest {
   protected:
+    void SetUp() override {
+        UpgradeSectionTest::SetUp();
+        // The shared fixture's reply crafts its own mythic and replaces the player's items; this
+        // card's craft answers with a bare success.
+        server_->SetReply("craftMythicCard",
+                          Reply::Text(R"({"result":true,"time":1767225601,"version":"412","result_message":[],)"
+                                      R"("message":"craftMythicCard","user_id":"100001"})"));
+    }
     void OpenCraft() {
         RecordPtr record = Uncrafted();
         Details(record, &SourceOf(record, true));
