@@ -148,7 +148,7 @@ TEST_F(ArenaViewsTest, ProgressBar_PlatinumLevelWithAndWithoutTheRatingBarAndIts
         if (c.emblems) {
             EXPECT_EQ(bar._platinumTrophyPrefab->assetName(), c.emblem);
             EXPECT_EQ(Shown(bar._nextPlatinumTrophyPrefab.get()), std::string(c.next) != "");
-            if (std::string(c.next) != "") EXPECT_EQ(bar._nextPlatinumTrophyPrefab->assetName(), c.next);
+            if (std::string(c.next) != "") { EXPECT_EQ(bar._nextPlatinumTrophyPrefab->assetName(), c.next); }
         }
         if (c.ratingBar) {
             EXPECT_FALSE(Shown(bar._progress.get()));
@@ -243,7 +243,7 @@ TEST_F(ArenaViewsTest, TierBar_PlatesNumberAndIconBySwitchAndRank) {
         EXPECT_EQ(bar.EndPlate->spriteName(), "icon_tierPlateEnd_" + image);
         EXPECT_EQ(bar.TierText->text(), std::to_string(c.level));
         EXPECT_EQ(bar.TrophyIcon->spriteName(), c.icon);
-        if (c.switchOn || c.level != 7) EXPECT_FLOAT_EQ(bar.TrophyIcon->transform().localScale().x, c.scale);
+        if (c.switchOn || c.level != 7) { EXPECT_FLOAT_EQ(bar.TrophyIcon->transform().localScale().x, c.scale); }
         EXPECT_EQ(bar.FrontPlate->gameObject().activeSelf(), c.plates);
         EXPECT_EQ(bar.TierText->gameObject().activeSelf(), c.plates);
         EXPECT_TRUE(bar.EndPlate->gameObject().activeSelf()) << "the end plate stays";

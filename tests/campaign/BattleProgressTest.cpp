@@ -178,7 +178,7 @@ TEST_F(BattleProgressTest, UpgradesAndFusionsReportTheirLevelsAchievementAndMark
         c.upgrade ? quests->recordCardUpgrade(c.level) : quests->recordFusion(c.level);
         const std::vector<std::string> all = Reports();
         EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.reports);
-        if (c.marker) EXPECT_EQ(engine::PlayerPrefs::GetInt(c.marker, 0), 1);
+        if (c.marker) { EXPECT_EQ(engine::PlayerPrefs::GetInt(c.marker, 0), 1); }
     }
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ach_card_upgrade_lv3", 0), 0);
 }

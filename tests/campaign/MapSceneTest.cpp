@@ -172,7 +172,7 @@ TEST_F(MapSceneTest, TrackAndCampaignFromTheParameters) {
         EXPECT_EQ(map.ChapterButton->activeSelf(), !c.track);
         const auto shown = Visible<BossSelectPopup>();
         ASSERT_EQ(shown.size(), c.popup ? 1u : 0u);
-        if (c.popup) EXPECT_EQ(shown[0]->MissionID(), c.popup);
+        if (c.popup) { EXPECT_EQ(shown[0]->MissionID(), c.popup); }
         HideAll();
     }
 }
@@ -196,10 +196,10 @@ TEST_F(MapSceneTest, NodeTapsOpenTheMissionOrSayWhatIsMissing) {
         StepFrames(30);
         const auto missionPopups = Visible<BossSelectPopup>();
         ASSERT_EQ(missionPopups.size(), c.popupMission ? 1u : 0u);
-        if (c.popupMission) EXPECT_EQ(missionPopups[0]->MissionID(), c.popupMission);
+        if (c.popupMission) { EXPECT_EQ(missionPopups[0]->MissionID(), c.popupMission); }
         const auto messages = Visible<MessagePopup>();
         ASSERT_EQ(messages.size(), *c.message ? 1u : 0u);
-        if (*c.message) EXPECT_EQ(messages[0]->Message->text(), c.message);
+        if (*c.message) { EXPECT_EQ(messages[0]->Message->text(), c.message); }
         HideAll();
     }
 }
@@ -273,12 +273,12 @@ TEST_F(MapSceneTest, ThePopupABattleLeavesBehind) {
             auto* suggestion = dynamic_cast<PostBattleSuggestionPopup*>(chosen);
             ASSERT_NE(suggestion, nullptr);
         }
-        if (c.guide && popup == "guide") EXPECT_EQ(player.PostBattleGuide, nullptr) << "the guide is used once";
+        if (c.guide && popup == "guide") { EXPECT_EQ(player.PostBattleGuide, nullptr) << "the guide is used once"; }
         StepFrames(3);
         EXPECT_EQ(crates.offered, c.crates);
-        if (*c.sessionEvent) EXPECT_TRUE(player.SessionEventExists(c.sessionEvent));
+        if (*c.sessionEvent) { EXPECT_TRUE(player.SessionEventExists(c.sessionEvent)); }
         for (const char* name : {"RATE_US_PROMPT", "SHOP_PROMPT", "RESEARCH_PROMPT", "EDIT_DECK_PROMPT"})
-            if (std::string(name) != c.sessionEvent) EXPECT_FALSE(player.SessionEventExists(name)) << name;
+            if (std::string(name) != c.sessionEvent) { EXPECT_FALSE(player.SessionEventExists(name)) << name; }
         HideAll();
     }
     IBattleAdCrates::SetCurrent(nullptr, {});
@@ -315,7 +315,7 @@ TEST_F(MapSceneTest, RateUsAsksOnlyWhenEveryConditionHolds) {
         StepFrames(2);
         EXPECT_EQ(map.CheckRateUsPopup() != nullptr, c.asked);
         EXPECT_EQ(player.SessionEventExists("RATE_US_PROMPT"), c.asked);
-        if (c.asked) EXPECT_EQ(map.CheckRateUsPopup(), nullptr) << "once a session";
+        if (c.asked) { EXPECT_EQ(map.CheckRateUsPopup(), nullptr) << "once a session"; }
         HideAll();
     }
 }

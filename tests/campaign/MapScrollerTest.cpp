@@ -228,7 +228,7 @@ TEST_F(MapScrollerTest, SwipesStepOnePageAndDragsAreClamped) {
         EXPECT_FLOAT_EQ(pager.Container->transform().localPosition().x, -10.0f * static_cast<float>(c.to));
         EXPECT_TRUE(pager.Container->GetComponent<engine::DragItem>()->enabled());
     }
-    for (const std::pair<float, float> drag : {std::pair{-40.0f, -25.0f}, {30.0f, 5.0f}, {-12.0f, -12.0f}}) {
+    for (const std::pair<float, float>& drag : {std::pair{-40.0f, -25.0f}, {30.0f, 5.0f}, {-12.0f, -12.0f}}) {
         pager.Container->transform().SetLocalPosition({drag.first, 0, 0});
         pager.OnDragMove();
         EXPECT_FLOAT_EQ(pager.Container->transform().localPosition().x, drag.second);
@@ -332,7 +332,7 @@ TEST_F(MapScrollerTest, UnlockSequenceTravelsToTheNewIslandAndConsumesTheNews) {
 
 TEST_F(MapScrollerTest, MasteryNewsShowsTheStateBeforeOnlyAtStepLevels) {
     World(2, 2);
-    for (const std::pair<int, bool> level : {std::pair{7, true}, {6, false}}) {
+    for (const std::pair<int, bool>& level : {std::pair{7, true}, {6, false}}) {
         SCOPED_TRACE(level.first);
         // Level 7 is mastery 6: silver to gold. Level 6 (mastery 5) plays nothing.
         Send(R"({"current_missions":{"11":{"id":11,"campaign_id":1,"level":)" + std::to_string(level.first) + "}}}");

@@ -89,7 +89,7 @@ TEST_F(MegaQuestTrackTest, Rows_LayoutByLaneAndRepeatability_TitlesAndTexts) {
         EXPECT_EQ(rows.front()->_titleTexts.front()->text(), "Milestone 1");
         EXPECT_EQ(rows.front()->_regularRewardTexts.front()->text(), "Energy");
         EXPECT_EQ(rows.front()->_regularAmountTexts.front()->text(), "1");
-        if (c.lastRepeatable) EXPECT_EQ(rows.back()->_regularRewardTexts.front()->text(), "Every 200");
+        if (c.lastRepeatable) { EXPECT_EQ(rows.back()->_regularRewardTexts.front()->text(), "Every 200"); }
         EXPECT_EQ(Shown(track->_purchasePassButton), c.passButton);
         EXPECT_EQ(rows.front()->RegularCardView(),
                   c.firstTwoLanes ? rows.front()->_regularCardView.get() : rows.front()->_regularOnlyCardView.get());
@@ -134,8 +134,8 @@ TEST_F(MegaQuestTrackTest, Scroll_TargetClampedAtBothEndsAndEasedOverOneSecond) 
         const auto target = track->ScrollTarget();
         ASSERT_TRUE(target.has_value());
         const float end = track->_rewardsScroller->contentLength() - track->_rewardsScroller->visibleLength();
-        if (c.atStart) EXPECT_FLOAT_EQ(*target, 0);
-        if (c.atEnd) EXPECT_FLOAT_EQ(*target, end) << "beyond the last row: the last row";
+        if (c.atStart) { EXPECT_FLOAT_EQ(*target, 0); }
+        if (c.atEnd) { EXPECT_FLOAT_EQ(*target, end) << "beyond the last row: the last row"; }
         if (!c.atStart && !c.atEnd) {
             EXPECT_GT(*target, 0);
             EXPECT_LT(*target, end);

@@ -149,8 +149,8 @@ TEST_F(TitleFrameAndShortcutTest, ChapterModeFitsTheLayoutToTheTitle) {
             EXPECT_NEAR(part->transform().localPosition().x, 6, 1e-4);
             EXPECT_NEAR(part->transform().localPosition().y, rect.y + rect.height / 2, 1e-4);
         }
-        if (std::string(c.name) == "one line") EXPECT_EQ(lines.size(), 1u);
-        if (std::string(c.name) == "two lines") EXPECT_GE(lines.size(), 2u);
+        if (std::string(c.name) == "one line") { EXPECT_EQ(lines.size(), 1u); }
+        if (std::string(c.name) == "two lines") { EXPECT_GE(lines.size(), 2u); }
         engine::Destroy(&frame.gameObject());
     }
 }
@@ -233,7 +233,7 @@ TEST_F(TitleFrameAndShortcutTest, ShortcutBadgeCountsCompletedOffersAgainstTheSe
         shortcut.Badge = &engine::GameObject::Create("Badge", &root);
         shortcut.Init(StoreNavigationData("map_adventure_shortcut", "Map"));
         EXPECT_EQ(root.activeSelf(), c.visible);
-        if (c.visible) EXPECT_EQ(shortcut.HasNewOffers(), c.badge);
+        if (c.visible) { EXPECT_EQ(shortcut.HasNewOffers(), c.badge); }
         EXPECT_FALSE(engine::PlayerPrefs::HasKey(AdventureTabShortcutButton::kLegacySeenKey) && c.visible)
             << "the legacy list is read once and deleted";
         engine::Destroy(&root);

@@ -238,7 +238,7 @@ TEST_F(GuildRowsTest, ActivityRowsByTypeAndDepartedPlayers) {
         EXPECT_EQ(row.ActivityText->text(), c.text);
         EXPECT_EQ(row.greyed(), c.grey);
         EXPECT_EQ(row.LevelText->text(), c.grey ? "" : "31");
-        if (c.grey) EXPECT_EQ(row.Portrait->spriteName(), GuildActivityEntry::kPlaceholderHud);
+        if (c.grey) { EXPECT_EQ(row.Portrait->spriteName(), GuildActivityEntry::kPlaceholderHud); }
         EXPECT_EQ(row.TimeText->text(), "1 hour ago");
     }
     // An unknown type keeps the text and shows the placeholder.

@@ -52,7 +52,7 @@ TEST_F(GuildSiegeViewsTest, IslandsByPhaseSideAndHealth) {
         screen->OnGuildSiegeStatusUpdated();
         GuildSiegeIsland& island = c.rival ? *screen->OpponentIslands[0] : *screen->PlayerIslands[0];
         EXPECT_EQ(Shown(island.BonusPoints), c.bonus);
-        if (c.bonus) EXPECT_EQ(island.BonusPointsText->text(), "+40");
+        if (c.bonus) { EXPECT_EQ(island.BonusPointsText->text(), "+40"); }
         EXPECT_EQ(island.AnimatorBool("defeat"), c.defeat);
         EXPECT_EQ(island.AnimatorBool("youAreHere"), c.here);
         EXPECT_FLOAT_EQ(island.Progress->MaxValue(), 1200);
@@ -92,7 +92,7 @@ TEST_F(GuildSiegeViewsTest, BannerByPhaseAndParticipation) {
         screen.OnGuildSiegeStatusUpdated();
         EXPECT_EQ(Shown(banner.MatchContents), c.match);
         EXPECT_EQ(Shown(banner.MessageContents), !c.match);
-        if (!c.match) EXPECT_EQ(banner.MessageText->text(), c.message);
+        if (!c.match) { EXPECT_EQ(banner.MessageText->text(), c.message); }
         EXPECT_EQ(Shown(banner.MessageText2), c.now == kOptIn);
         EXPECT_EQ(banner.timerEndTime(), c.end);
         const std::string& timer = banner.TimerTexts[0]->text();
@@ -168,7 +168,7 @@ TEST_F(GuildSiegeViewsTest, ResultPanelRanksTrendsAndClaimMessage) {
         log.Clear();
         result.Init(sieges->SiegeHistory(), c.index);
         EXPECT_EQ(Shown(result.PlayerRankIcon), c.icon);
-        if (c.icon) EXPECT_EQ(result.PlayerRankIcon->spriteName(), c.sprite);
+        if (c.icon) { EXPECT_EQ(result.PlayerRankIcon->spriteName(), c.sprite); }
         EXPECT_EQ(Shown(result.OppScore), c.matched);
         EXPECT_EQ(Shown(result.Banner), c.matched);
         EXPECT_EQ(Shown(result.ParticipateMessageText), !c.matched);

@@ -287,7 +287,7 @@ TEST_F(JSONTreeScanTest, ListElements_OutliveTheRootAndTheWalk) {
         EXPECT_EQ(kept[0]->GetField("b")->list()[1]->IntValue(), 2);
         EXPECT_EQ(kept[1]->str(), "x");
         EXPECT_EQ(kept[2]->IntValue(), 3);
-        if (changed) EXPECT_EQ(kept[3]->IntValue(), 5);
+        if (changed) { EXPECT_EQ(kept[3]->IntValue(), 5); }
     }
 }
 

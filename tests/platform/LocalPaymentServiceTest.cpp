@@ -201,7 +201,7 @@ TEST_F(LocalPaymentServiceTest, Listing_FileWithoutAPriceOrMalformedGivesALogLin
         for (const char* id : {"a", "b"})
             if (service.WithID(id) && !service.WithID(id)->localizedPriceString.empty()) ++priced;
         EXPECT_EQ(priced, c.priced);
-        if (*c.logged) EXPECT_TRUE(log.Contains(c.logged));
+        if (*c.logged) { EXPECT_TRUE(log.Contains(c.logged)); }
     }
 }
 
