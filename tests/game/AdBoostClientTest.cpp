@@ -138,9 +138,11 @@ TEST_F(AdBoostClient, SideMenuWatchAds_AVIPHolderGetsTheMessageAndNoVideo) {
 TEST_F(AdBoostClient, Desktop_TheSideMenuShowsOnlyTheLootBoosterWhichLeadsToTheShop) {
     // The platform is the process's: set once it has started, before the first screen builds.
     engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
+    engine::LogCapture log;
     StartProcess();
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     ASSERT_TRUE(BootToFirstScreen());
+    EXPECT_FALSE(log.Contains("has no hash for platform")) << "the desktop player's bundles are listed";
     CloseHomeStartupPopups();
     ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
     const std::string booster = std::string(kMenu) + "LootBoosterButton";
