@@ -77,6 +77,16 @@ class AdBoostClient : public ClientFixture {
         return found && found->IsVisible() ? found : nullptr;
     }
     int Sent(const std::string& message) const { return static_cast<int>(server_->RequestsFor(message).size()); }
+    // Taps the home crate button; the crate popup once it has shown, or null.
+    AdCratePopup* OpenCrate(const char* button) {
+        if (!engine::Ui::Click(button)) return nullptr;
+        AdCratePopup* popup = nullptr;
+        const bool shown = RunUntil([&popup] {
+            popup = Visible<AdCratePopup>();
+            return popup && popup->FinishedShowingUp();
+        });
+        return shown ? popup : nullptr;
+    }
     bool Analytics(const std::string& name) const {
         for (const auto& event : Managers::Analytics()->SentBasicEvents())
             if (event.name == name) return true;
@@ -177,12 +187,8 @@ TEST_F(AdBoostClient, HomeCrateButton_OpensTheAdCrateByVideoAndARefusedOpeningEn
     engine::Lifetime watcher;
     Messenger::AddListener<>("AD_LOOT_CRATE_OPENED", watcher.Watch(), [&opened] { ++opened; });
 
-    ASSERT_TRUE(engine::Ui::Click(button));
-    AdCratePopup* popup = nullptr;
-    ASSERT_TRUE(RunUntil([&popup] {
-        popup = Visible<AdCratePopup>();
-        return popup && popup->FinishedShowingUp();
-    }));
+    AdCratePopup* popup = OpenCrate(button);
+    ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->ButtonTexts.front()->text(), "Watch!");
     ASSERT_TRUE(engine::Ui::Click("/V2Container/AdCratePopup/OpenButton"));
     ASSERT_TRUE(RunUntil([] { return Visible<MessagePopup>() != nullptr; })) << "the thanks";
@@ -225,12 +231,8 @@ TEST_F(AdBoostClient, BadInput_AHeldCrateWithOnlyItsIdShowsTheDefaultsWithALogLi
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetComponent<engine::Label>()->text(), "1/0") << "a held record without its number is one";
     EXPECT_TRUE(log.Contains("crate 30001 has no quantity cap"));
-    ASSERT_TRUE(engine::Ui::Click(button));
-    AdCratePopup* popup = nullptr;
-    ASSERT_TRUE(RunUntil([&popup] {
-        popup = Visible<AdCratePopup>();
-        return popup && popup->FinishedShowingUp();
-    }));
+    AdCratePopup* popup = OpenCrate(button);
+    ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->ButtonTexts.front()->text(), "Watch!");
     EXPECT_EQ(popup->ItemView->TitleText->text(), "");
     popup->Hide();
