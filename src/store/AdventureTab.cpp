@@ -99,8 +99,7 @@ void AdventureTab::Init(const void*, const StoreNavigationData& navigation, std:
 void AdventureTab::ChangeCampaign(int index) {
     campaignIndex_ = index;
     const StoreManager* store = Managers::Store();
-    const bool inList = campaigns_ && index >= 0 && index < static_cast<int>(campaigns_->size());
-    const CampaignPtr campaign = inList ? (*campaigns_)[static_cast<std::size_t>(index)] : nullptr;
+    const CampaignPtr campaign = CurrentCampaign();
     storeItem_ = campaign && store ? store->GetStoreItemByID(campaign->StoreItemID) : nullptr;
     const int last = campaigns_ ? static_cast<int>(campaigns_->size()) - 1 : -1;
     SetActive(previousButton, storeItem_ && index > 0);
@@ -131,9 +130,13 @@ void AdventureTab::BuyItem() {
     if (storeItem_) PurchasePrompt::ShowPurchasePrompt(storeItem_, navigation_);
 }
 
-void AdventureTab::ShowCampaignName() {
+AdventureTab::CampaignPtr AdventureTab::CurrentCampaign() const {
     const bool inList = campaigns_ && campaignIndex_ >= 0 && campaignIndex_ < static_cast<int>(campaigns_->size());
-    const CampaignPtr campaign = inList ? (*campaigns_)[static_cast<std::size_t>(campaignIndex_)] : nullptr;
+    return inList ? (*campaigns_)[static_cast<std::size_t>(campaignIndex_)] : nullptr;
+}
+
+void AdventureTab::ShowCampaignName() {
+    const CampaignPtr campaign = CurrentCampaign();
     if (!campaign || !storeItem_ || !campaignNameText) return;
     const std::string key = "adventure_track_name_" + (campaign->Track ? *campaign->Track : std::string("classic"));
     campaignNameText->SetText(LocalizationUtil::getLocalizedString("UI Text/" + key, key) + " " +

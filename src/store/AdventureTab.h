@@ -67,6 +67,8 @@ class AdventureTab : public BaseShopTab {
     static void BuildContent(engine::GameObject& content, AdventureTab& tab);
 
   private:
+    // The campaign at the index, or none.
+    CampaignPtr CurrentCampaign() const;
     void ShowCampaignName();
 
     std::optional<std::vector<CampaignPtr>> campaigns_;

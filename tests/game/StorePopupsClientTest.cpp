@@ -57,6 +57,16 @@ class StorePopupsClient : public ClientFixture {
         const engine::Handle<T> shown(popup);
         return RunUntil([shown] { return shown && shown->State == Popup::TState::Visible; });
     }
+    // The popup of a catalogue item, kept after hiding, once it has shown; null when it did not.
+    template <class T>
+    T* ShowKept(int id) {
+        T* popup = Load<T>();
+        if (!popup) return nullptr;
+        popup->DontDestroyOnHide = true;
+        popup->Init(StoreItem(id), navigation);
+        popup->Show();
+        return Settled(popup) ? popup : nullptr;
+    }
     // The buy reply: the catalogue of "init" with one item changed.
     void ReplyWithItem(int id, const std::function<void(nlohmann::ordered_json&)>& change) {
         nlohmann::ordered_json items = MergedInitJson()["store_items"];
@@ -148,12 +158,8 @@ TEST_F(StorePopupsClient, ChoiceAndBundleLists_PicturesAndTheChosenOptionSent) {
 
 TEST_F(StorePopupsClient, StepBox_BuyingTier2_RedrawsAtTier3_TiersAndTieredOfferPictures) {
     BootHome();
-    StepBoxPopup* popup = Load<StepBoxPopup>();
+    StepBoxPopup* popup = ShowKept<StepBoxPopup>(kStepBox);
     ASSERT_NE(popup, nullptr);
-    popup->DontDestroyOnHide = true;
-    popup->Init(StoreItem(kStepBox), navigation);
-    popup->Show();
-    ASSERT_TRUE(Settled(popup));
     EXPECT_EQ(popup->TierBarProgress->progressText->text(), "Tier 2/5");
     EXPECT_EQ(popup->ChaseLabel->text(), "Ada guaranteed");
     Picture("StepBoxPopup.png");
@@ -200,12 +206,8 @@ TEST_F(StorePopupsClient, StepBox_BuyingTier2_RedrawsAtTier3_TiersAndTieredOffer
 // tier's price, the card pool with the drawn card counted, the rest of the catalogue kept.
 TEST_F(StorePopupsClient, FixtureBuyReplies_StepBoxATierOnAtItsPrice_CardPoolCountsTheDraw) {
     BootHome();
-    StepBoxPopup* popup = Load<StepBoxPopup>();
+    StepBoxPopup* popup = ShowKept<StepBoxPopup>(kStepBox);
     ASSERT_NE(popup, nullptr);
-    popup->DontDestroyOnHide = true;
-    popup->Init(StoreItem(kStepBox), navigation);
-    popup->Show();
-    ASSERT_TRUE(Settled(popup));
     const engine::Handle<StepBoxPopup> held(popup);
     popup->OnClickBuyButton();
     ASSERT_TRUE(RunUntil([] {
@@ -225,12 +227,8 @@ TEST_F(StorePopupsClient, FixtureBuyReplies_StepBoxATierOnAtItsPrice_CardPoolCou
     HideAndWait(held.get());
     CloseRewards();
 
-    CardpoolPopup* pool = Load<CardpoolPopup>();
+    CardpoolPopup* pool = ShowKept<CardpoolPopup>(kCardPool);
     ASSERT_NE(pool, nullptr);
-    pool->DontDestroyOnHide = true;
-    pool->Init(StoreItem(kCardPool), navigation);
-    pool->Show();
-    ASSERT_TRUE(Settled(pool));
     const engine::Handle<CardpoolPopup> shown(pool);
     pool->OnBuyItem();
     ASSERT_TRUE(RunUntil([shown] { return shown && shown->Item()->Contents->BoxProgress.at(102) == 1; }));

@@ -52,6 +52,19 @@ class TutorialStartupTest : public ClientFixture {
         init["config_data"]["auto_select_character_enabled"] = 9;
         server_->SetReply("init", fixture::FixtureReply::Text(init.dump()));
     }
+    // A new player past the intro, the first battle tutorial running with its highlights up; null
+    // when it did not get there.
+    TutorialManager* StartAtTheFirstBattleTutorial() {
+        UseNewPlayerReplies();
+        UseAutoSelectedStarterPack();
+        StartProcess();
+        ShowIntroAndTapIt();
+        const bool running = RunUntil([] {
+            const TutorialManager* tutorials = Managers::Tutorial();
+            return tutorials && tutorials->ActiveTutorialID() == 2 && !tutorials->HighlightViews().empty();
+        });
+        return running ? Managers::Tutorial() : nullptr;
+    }
     // The home screen's readiness shows the intro's first step; the back button then taps it.
     void ShowIntroAndTapIt() {
         ASSERT_TRUE(BootToFirstScreen());
@@ -123,16 +136,9 @@ TEST_F(TutorialStartupTest, NewPlayer_TheIntroChoosesTheStarterPackAndHandsOverT
 }
 
 TEST_F(TutorialStartupTest, NewPlayer_TheFirstBattleTutorialLiftsTheAdventureIslandAndItsTapStartsMissionOne) {
-    UseNewPlayerReplies();
-    UseAutoSelectedStarterPack();
     engine::LogCapture log;
-    StartProcess();
-    ShowIntroAndTapIt();
-    ASSERT_TRUE(RunUntil([] {
-        const TutorialManager* tutorials = Managers::Tutorial();
-        return tutorials && tutorials->ActiveTutorialID() == 2 && !tutorials->HighlightViews().empty();
-    }));
-    TutorialManager* tutorials = Managers::Tutorial();
+    TutorialManager* tutorials = StartAtTheFirstBattleTutorial();
+    ASSERT_NE(tutorials, nullptr);
     TutorialHighlightView* island = tutorials->HighlightViews()[0];
     EXPECT_EQ(island->TargetName, "AdventureIsland");
     ASSERT_TRUE(RunUntil([tutorials] { return tutorials->ContainerIsActive(); }));
@@ -151,16 +157,9 @@ TEST_F(TutorialStartupTest, NewPlayer_TheFirstBattleTutorialLiftsTheAdventureIsl
 // between them once the step's longest delay has passed, and a drag of the card into the slot
 // moves the tutorial on to its last step.
 TEST_F(TutorialStartupTest, NewPlayer_TheFirstBattlesTurnShowsTheDragHintAndADragIntoTheSlotMovesOn) {
-    UseNewPlayerReplies();
-    UseAutoSelectedStarterPack();
     engine::LogCapture log;
-    StartProcess();
-    ShowIntroAndTapIt();
-    ASSERT_TRUE(RunUntil([] {
-        const TutorialManager* tutorials = Managers::Tutorial();
-        return tutorials && tutorials->ActiveTutorialID() == 2 && !tutorials->HighlightViews().empty();
-    }));
-    TutorialManager* tutorials = Managers::Tutorial();
+    TutorialManager* tutorials = StartAtTheFirstBattleTutorial();
+    ASSERT_NE(tutorials, nullptr);
     tutorials->HighlightViews()[0]->OnClick();
     ASSERT_TRUE(RunUntil([] { return engine::SceneManager::activeSceneName() == "CombatScreen"; }));
     ASSERT_TRUE(RunUntil([&log] { return log.Contains("Tutorial #2 Step 4/5"); }));
