@@ -101,7 +101,7 @@ struct Kept {
         slabs.push_back({base, 0});
         for (std::size_t r = 0; r < kSlabRegions; ++r) {
             auto* region = new (base + r * JSONArena::kRegionBytes) JSONRegion{
-                nullptr, nullptr, JSONArena::kRegionBytes, 0, static_cast<std::uint32_t>(slabs.size())};
+                nullptr, nullptr, 0, JSONArena::kRegionBytes, 0, static_cast<std::uint32_t>(slabs.size())};
             Keep(region);
         }
     }
@@ -114,7 +114,8 @@ Kept& TheKept() {
 
 }  // namespace
 
-JSONArena::JSONArena(JSONTree* tree, const char* text, std::size_t expected) : tree_(tree), text_(text) {
+JSONArena::JSONArena(JSONTree* tree, const char* text, std::size_t textLen, std::size_t expected)
+    : tree_(tree), text_(text), textLen_(static_cast<std::uint32_t>(textLen)) {
     std::size_t size = std::bit_ceil(std::max(expected, kSmallestRegion));
     nextSize_ = std::min(size, kRegionBytes);
 }
@@ -141,10 +142,11 @@ JSONRegion* JSONArena::NewRegion(std::size_t atLeast) {
     }
     if (!region) {
         region = new (::operator new(size, kAlign))
-            JSONRegion{nullptr, nullptr, static_cast<std::uint32_t>(size), 0, 0};
+            JSONRegion{nullptr, nullptr, 0, static_cast<std::uint32_t>(size), 0, 0};
     }
     region->tree = tree_;
     region->text = text_;
+    region->textLen = textLen_;
     region->index = static_cast<std::uint32_t>(regions_.size());
     regions_.push_back(region);
     used_ = kHeaderBytes;

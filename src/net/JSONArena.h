@@ -16,6 +16,7 @@ struct JSONTree;
 struct JSONRegion {
     JSONTree* tree;
     const char* text;
+    std::uint32_t textLen;
     std::uint32_t size;
     std::uint32_t index;
     // 1 + the index of the slab it was cut from; 0 for a region allocated on its own.
@@ -32,7 +33,7 @@ class JSONArena {
     // The most a piece inside a full region can hold.
     static constexpr std::size_t kRegionCapacity = kRegionBytes - kHeaderBytes;
 
-    JSONArena(JSONTree* tree, const char* text, std::size_t expected);
+    JSONArena(JSONTree* tree, const char* text, std::size_t textLen, std::size_t expected);
     ~JSONArena();
     JSONArena(const JSONArena&) = delete;
     JSONArena& operator=(const JSONArena&) = delete;
@@ -49,6 +50,8 @@ class JSONArena {
     T* As(Ref ref) const {
         return static_cast<T*>(Resolve(ref));
     }
+
+    static_assert(sizeof(JSONRegion) <= kHeaderBytes);
 
     static const JSONRegion& RegionOf(const void* inside) {
         return *reinterpret_cast<const JSONRegion*>(reinterpret_cast<std::uintptr_t>(inside) &
@@ -67,6 +70,7 @@ class JSONArena {
 
     JSONTree* tree_;
     const char* text_;
+    std::uint32_t textLen_;
     std::vector<JSONRegion*> regions_;
     std::vector<std::unique_ptr<std::byte[]>> bigs_;
     std::size_t used_ = 0;

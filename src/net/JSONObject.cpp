@@ -211,30 +211,22 @@ std::string_view JSONObject::StoreName(std::string name) {
     return *names.back();
 }
 
-std::string_view JSONObject::ScannedName() const {
-    if (nameLen_ == LONG_NAME) return mode() == Mode::EXTRA ? extra_->scannedName : std::string_view();
-    if (nameLen_ == 0) return {};
-    return std::string_view(baseString().data() - 2 - nameLen_, nameLen_);
+std::string_view JSONObject::ExtraKey() const {
+    return extra_->key;
 }
 
-std::string_view JSONObject::KeyView() const {
-    return mode() == Mode::EXTRA ? extra_->key : ScannedName();
+std::string_view JSONObject::ExtraScannedName() const {
+    return extra_->scannedName;
 }
 
-std::string_view JSONObject::Key() {
-    EnsureParsed();
-    return KeyView();
+bool JSONObject::ExtraBool() const {
+    return extra_->b;
 }
 
 void JSONObject::SetKey(std::string key) {
     JSONExtra& extra = Extend();
     extra.keyStore = std::move(key);
     extra.key = extra.keyStore;
-}
-
-JSONObject::Type JSONObject::type() {
-    EnsureParsed();
-    return kind();
 }
 
 void JSONObject::SetType(Type t) {
@@ -339,17 +331,23 @@ void JSONObject::StoreChildrenInto(JSONExtra& extra, JSONTree& tree, JSONBlock* 
     }
 }
 
-std::size_t JSONObject::List::size() const {
-    return node_->ChildCount();
+JSONObject::List::List(JSONObject* node, std::shared_ptr<JSONTree> owner)
+    : node_(node), owner_(std::move(owner)) {
+    if (owner_ && node->mode() == Mode::KIDS && node->parsed_) {
+        JSONBlock* block = node->Block();
+        if (block->count <= JSONBlock::kInlineNodes) {
+            kids_ = block->inlineNodes();
+            kidsRef_ = node->payload_;
+            kidCount_ = block->count;
+        }
+    }
 }
 
 JSONObjectPtr JSONObject::List::operator[](std::size_t index) const {
     return node_->ChildAt(index, owner_);
 }
 
-// Children read from text all share the tree's ownership: the element an iterator holds moves on
-// to the next child without touching the count.
-void JSONObject::List::Fill(std::size_t index, JSONObjectPtr& current) const {
+void JSONObject::List::FillOther(std::size_t index, JSONObjectPtr& current) const {
     if (node_->mode() == Mode::KIDS && owner_ && index < node_->ChildCount()) {
         JSONObject* child = node_->ChildNode(index);
         // Its first read looks at its text, long out of the cache since the scan.
@@ -389,8 +387,7 @@ const std::vector<std::string_view>& JSONObject::keys() {
     return names;
 }
 
-std::string_view JSONObject::str() {
-    EnsureParsed();
+std::string_view JSONObject::StrOther() {
     if (mode() == Mode::ESCAPED) return ArenaTree().Escaped(payload_);
     if (mode() == Mode::EXTRA && extra_->strOwned) return extra_->str;
     if (kind() != Type::STRING) return {};
@@ -404,19 +401,8 @@ void JSONObject::SetStr(std::string value) {
     extra.strOwned = true;
 }
 
-double JSONObject::n() {
-    EnsureParsed();
-    return NumberValue();
-}
-
 void JSONObject::SetN(double value) {
     Extend().n = value;
-}
-
-bool JSONObject::b() {
-    EnsureParsed();
-    if (mode() == Mode::EXTRA) return extra_->b;
-    return kind() == Type::BOOL && span_.len == 4;
 }
 
 void JSONObject::SetB(bool value) {

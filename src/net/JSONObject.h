@@ -85,7 +85,7 @@ class JSONObject : public DataObject {
         using value_type = JSONObjectPtr;
         using size_type = std::size_t;
 
-        std::size_t size() const;
+        std::size_t size() const { return Kids() ? kidCount_ : node_->ChildCount(); }
         bool empty() const { return size() == 0; }
         // Null past the end.
         JSONObjectPtr operator[](std::size_t index) const;
@@ -97,11 +97,32 @@ class JSONObject : public DataObject {
 
       private:
         friend class JSONObject;
-        List(JSONObject* node, std::shared_ptr<JSONTree> owner) : node_(node), owner_(std::move(owner)) {}
-        // Puts element `index` into `current`.
-        void Fill(std::size_t index, JSONObjectPtr& current) const;
+        List(JSONObject* node, std::shared_ptr<JSONTree> owner);
+        // Puts element `index` into `current`. Children read from text all share the tree's
+        // ownership: the element an iterator holds moves on to the next child without touching
+        // the count.
+        void Fill(std::size_t index, JSONObjectPtr& current) const {
+            if (Kids() && index < kidCount_) {
+                JSONObject* child = kids_ + index;
+                // Its first read looks at its text, long out of the cache since the scan.
+                if (child->mode() != Mode::EXTRA)
+                    __builtin_prefetch(JSONArena::RegionOf(child).text + child->span_.off);
+                if (current && !current.owner_before(owner_) && !owner_.owner_before(current))
+                    current = JSONObjectPtr(std::move(current), child);
+                else
+                    current = JSONObjectPtr(owner_, child);
+                return;
+            }
+            FillOther(index, current);
+        }
+        void FillOther(std::size_t index, JSONObjectPtr& current) const;
+        // The node still holds the children it held when the list was made, and they lie in one run.
+        bool Kids() const { return kids_ && node_->mode() == Mode::KIDS && node_->payload_ == kidsRef_; }
         JSONObject* node_;
         std::shared_ptr<JSONTree> owner_;
+        JSONObject* kids_ = nullptr;
+        std::uint32_t kidsRef_ = 0;
+        std::uint32_t kidCount_ = 0;
     };
 
     // The one shared OBJECT without children that Path gives for a missing name. Do not modify it.
@@ -138,19 +159,42 @@ class JSONObject : public DataObject {
     static JSONObjectPtr arr();
 
     // Reads: each parses the node first.
-    std::string_view Key();
+    std::string_view Key() {
+        EnsureParsed();
+        return KeyView();
+    }
     void SetKey(std::string key);
-    Type type();
+    Type type() {
+        EnsureParsed();
+        return kind();
+    }
     void SetType(Type t);
     List list();
     // The names of an OBJECT's children, index-parallel to list().
     const std::vector<std::string_view>& keys();
     // The unescaped value of a STRING node (empty for other types).
-    std::string_view str();
+    std::string_view str() {
+        EnsureParsed();
+        // Most strings of a reply are read in place.
+        if (mode() == Mode::TREE && kind() == Type::STRING && inArena_) {
+            const std::string_view text = baseString();
+            if (text.size() >= 2) return text.substr(1, text.size() - 2);
+        }
+        return StrOther();
+    }
     void SetStr(std::string value);
-    double n();
+    double n() {
+        EnsureParsed();
+        if (mode() == Mode::NUMBER && numberForm_ == static_cast<std::uint8_t>(NumberForm::INT32))
+            return static_cast<std::int32_t>(payload_);
+        return NumberValue();
+    }
     void SetN(double value);
-    bool b();
+    bool b() {
+        EnsureParsed();
+        if (mode() == Mode::EXTRA) return ExtraBool();
+        return kind() == Type::BOOL && span_.len == 4;
+    }
     void SetB(bool value);
 
     // The source text; empty when the node has none (see hasBaseString).
@@ -247,6 +291,17 @@ class JSONObject : public DataObject {
     // before its text (at `off` in the tree's text).
     JSONObject(std::uint32_t off, std::uint32_t len, std::uint16_t nameLen)
         : span_{off, len}, nameLen_(nameLen), hasSource_(true), inArena_(true) {}
+    // The same with the children the scan took apart on the way (`kids` a block, or none); the
+    // scan has just passed its first character, so its parse need not read the text again.
+    JSONObject(std::uint32_t off, std::uint32_t len, std::uint16_t nameLen, std::uint32_t kids, bool isObject)
+        : payload_(kids),
+          nameLen_(nameLen),
+          type_(kids == 0 ? 0 : static_cast<std::uint8_t>(isObject ? Type::OBJECT : Type::ARRAY)),
+          mode_(static_cast<std::uint8_t>(kids == 0 ? Mode::TREE : Mode::KIDS)),
+          hasSource_(true),
+          inArena_(true) {
+        span_ = {off, len};
+    }
 
     void EnsureParsed() {
         if (!parsed_) ParseSelf(false, nullptr);
@@ -267,8 +322,16 @@ class JSONObject : public DataObject {
     JSONExtra& Extend();
     void ReleaseExtra();
     void PushChild(JSONObjectPtr node);
-    std::string_view ScannedName() const;
-    std::string_view KeyView() const;
+    std::string_view ScannedName() const {
+        if (nameLen_ == LONG_NAME) return mode() == Mode::EXTRA ? ExtraScannedName() : std::string_view();
+        if (nameLen_ == 0) return {};
+        return std::string_view(baseString().data() - 2 - nameLen_, nameLen_);
+    }
+    std::string_view KeyView() const { return mode() == Mode::EXTRA ? ExtraKey() : ScannedName(); }
+    std::string_view ExtraKey() const;
+    std::string_view ExtraScannedName() const;
+    bool ExtraBool() const;
+    std::string_view StrOther();
     double NumberValue() const;
     std::size_t ChildCount() const;
     JSONObject* ChildNode(std::size_t index) const;
@@ -300,6 +363,8 @@ class JSONObject : public DataObject {
     std::uint8_t numberForm_ : 2 = 0;
     // Lives in a tree's arena (JSONArena::RegionOf(this) is its region).
     bool inArena_ : 1 = false;
+    // Makes the flags a whole word, so a node is written without reading it first.
+    std::uint8_t unused_ : 1 = 0;
 };
 
 }  // namespace VyxCore::Data

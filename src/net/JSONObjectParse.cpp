@@ -13,7 +13,7 @@
 #include <utility>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "engine/Log.h"
@@ -96,29 +96,22 @@ inline bool SkipStep(char c, std::size_t at, std::size_t& i, std::size_t& depth,
 }
 
 #if defined(__SSE2__)
-// The bits of 64 bytes equal to `c`.
-inline std::uint64_t Bits64(const __m128i (&v)[4], __m128i c) {
-    std::uint64_t bits = 0;
-    for (int k = 0; k < 4; ++k)
-        bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], c)))} << (16 * k);
-    return bits;
-}
-// Set bits, without the library call std::popcount becomes on a plain x86-64 target.
-inline std::size_t CountBits(std::uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555ull;
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
-    return static_cast<std::size_t>((x * 0x0101010101010101ull) >> 56);
-}
-// Each bit the xor of itself and every bit below it: set from an opening quote to the character
-// before its closing quote.
-inline std::uint64_t PrefixXor(std::uint64_t x) {
-    for (int shift = 1; shift < 64; shift *= 2) x ^= x << shift;
-    return x;
-}
+// What the scans act on among 64 bytes, a bit per byte. Brackets are found folded: '[' and '{'
+// (and ']' and '}') differ only in 0x20.
+struct Classified {
+    std::uint64_t slash;
+    std::uint64_t quote;
+    std::uint64_t open;
+    std::uint64_t close;
+    // Colons and commas, where asked for.
+    std::uint64_t separators;
+};
+
 // The characters a backslash passes over: the one after each backslash that is not itself passed
 // over. `carry` is set when the first character of the next 64 is passed over.
 inline std::uint64_t EscapedBits(std::uint64_t backslash, std::uint64_t& carry) {
+    // Most blocks have no backslash at all.
+    if ((backslash | carry) == 0) return 0;
     constexpr std::uint64_t kEven = 0x5555555555555555ull;
     backslash &= ~carry;
     const std::uint64_t followsEscape = backslash << 1 | carry;
@@ -127,43 +120,101 @@ inline std::uint64_t EscapedBits(std::uint64_t backslash, std::uint64_t& carry) 
     carry = __builtin_add_overflow(oddStarts, backslash, &evenRuns) ? 1 : 0;
     return (kEven ^ (evenRuns << 1)) & followsEscape;
 }
+
+// Sixteen bytes at a time: every x86-64 processor has these.
+struct NarrowKernel {
+    [[gnu::always_inline]] static std::uint64_t Equal(const __m128i (&v)[4], char c) {
+        const __m128i wanted = _mm_set1_epi8(c);
+        std::uint64_t bits = 0;
+        for (int k = 0; k < 4; ++k)
+            bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], wanted)))}
+                    << (16 * k);
+        return bits;
+    }
+    template <bool kSeparators>
+    [[gnu::always_inline]] static Classified Classify(const char* p) {
+        __m128i v[4], folded[4];
+        const __m128i lower = _mm_set1_epi8(0x20);
+        for (int k = 0; k < 4; ++k) {
+            v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            folded[k] = _mm_or_si128(v[k], lower);
+        }
+        return {Equal(v, '\\'), Equal(v, '"'), Equal(folded, '{'), Equal(folded, '}'),
+                kSeparators ? Equal(v, ':') | Equal(v, ',') : 0};
+    }
+    // Each bit the xor of itself and every bit below it: set from an opening quote to the
+    // character before its closing quote.
+    [[gnu::always_inline]] static std::uint64_t PrefixXor(std::uint64_t x) {
+        for (int shift = 1; shift < 64; shift *= 2) x ^= x << shift;
+        return x;
+    }
+    // Set bits, without the library call std::popcount becomes on a plain x86-64 target.
+    [[gnu::always_inline]] static std::size_t CountBits(std::uint64_t x) {
+        x -= (x >> 1) & 0x5555555555555555ull;
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+        return static_cast<std::size_t>((x * 0x0101010101010101ull) >> 56);
+    }
+};
+
+#if defined(__x86_64__)
+#define QUOBBLY_WIDE_SCAN 1
+// Thirty-two bytes at a time, a carry-less multiply for the string bits and the processor's own
+// bit count: chosen at run time where the processor has them.
+#define QUOBBLY_WIDE gnu::target("avx2,pclmul,popcnt")
+struct WideKernel {
+    [[QUOBBLY_WIDE]] static std::uint64_t Equal(__m256i low, __m256i high, char c) {
+        const __m256i wanted = _mm256_set1_epi8(c);
+        return std::uint64_t{
+                   static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, wanted)))} |
+               std::uint64_t{
+                   static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, wanted)))}
+                   << 32;
+    }
+    template <bool kSeparators>
+    [[QUOBBLY_WIDE]] static Classified Classify(const char* p) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+        const __m256i lower = _mm256_set1_epi8(0x20);
+        const __m256i foldedLow = _mm256_or_si256(low, lower);
+        const __m256i foldedHigh = _mm256_or_si256(high, lower);
+        return {Equal(low, high, '\\'), Equal(low, high, '"'), Equal(foldedLow, foldedHigh, '{'),
+                Equal(foldedLow, foldedHigh, '}'),
+                kSeparators ? Equal(low, high, ':') | Equal(low, high, ',') : 0};
+    }
+    [[QUOBBLY_WIDE]] static std::uint64_t PrefixXor(std::uint64_t x) {
+        const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF));
+        return static_cast<std::uint64_t>(
+            _mm_cvtsi128_si64(_mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(x)), all, 0)));
+    }
+    [[QUOBBLY_WIDE]] static std::size_t CountBits(std::uint64_t x) {
+        return static_cast<std::size_t>(__builtin_popcountll(x));
+    }
+};
 #endif
 
 // The closing bracket of the object or array opening at `open`, matched as the scan matches
 // them (any closing bracket closes); `len` when the text ends first. Sixty-four bytes at a time:
 // escapes and strings are found from their bits, and the brackets outside strings are counted
 // one by one only where the value may end.
-std::size_t NestedEnd(const char* text, std::size_t open, std::size_t len) {
+template <class Kernel>
+[[gnu::always_inline]] inline std::size_t NestedEndWith(const char* text, std::size_t open, std::size_t len) {
     std::size_t depth = 1;
-    bool inString = false;
-    std::size_t i = open + 1;
-#if defined(__SSE2__)
-    std::size_t chunk = i;
+    std::size_t chunk = open + 1;
     std::uint64_t escapeCarry = 0;
     std::uint64_t stringCarry = 0;
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i slash = _mm_set1_epi8('\\');
-    const __m128i lower = _mm_set1_epi8(0x20);
-    // '[' and '{' (and ']' and '}') differ only in 0x20.
-    const __m128i opening = _mm_set1_epi8('{');
-    const __m128i closing = _mm_set1_epi8('}');
     for (; chunk + 64 <= len; chunk += 64) {
-        __m128i v[4], folded[4];
-        for (int k = 0; k < 4; ++k) {
-            v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + chunk + 16 * k));
-            folded[k] = _mm_or_si128(v[k], lower);
-        }
-        const std::uint64_t escaped = EscapedBits(Bits64(v, slash), escapeCarry);
-        const std::uint64_t quotes = Bits64(v, quote) & ~escaped;
-        const std::uint64_t inStrings = PrefixXor(quotes) ^ stringCarry;
+        const Classified found = Kernel::template Classify<false>(text + chunk);
+        const std::uint64_t escaped = EscapedBits(found.slash, escapeCarry);
+        const std::uint64_t inStrings = Kernel::PrefixXor(found.quote & ~escaped) ^ stringCarry;
         stringCarry = static_cast<std::uint64_t>(static_cast<std::int64_t>(inStrings) >> 63);
         const std::uint64_t outside = ~inStrings & ~escaped;
-        const std::uint64_t opens = Bits64(folded, opening) & outside;
-        const std::uint64_t closes = Bits64(folded, closing) & outside;
+        const std::uint64_t opens = found.open & outside;
+        const std::uint64_t closes = found.close & outside;
         // The value cannot end in these 64 unless they close as many brackets as are open.
-        const std::size_t closed = CountBits(closes);
+        const std::size_t closed = Kernel::CountBits(closes);
         if (closed < depth) {
-            depth = depth + CountBits(opens) - closed;
+            depth = depth + Kernel::CountBits(opens) - closed;
             continue;
         }
         std::uint64_t brackets = opens | closes;
@@ -177,14 +228,81 @@ std::size_t NestedEnd(const char* text, std::size_t open, std::size_t len) {
             }
         }
     }
-    inString = stringCarry != 0;
-    i = chunk + escapeCarry;
-#endif
-    for (; i < len;) {
+    bool inString = stringCarry != 0;
+    for (std::size_t i = chunk + escapeCarry; i < len;) {
         if (SkipStep(text[i], i, i, depth, inString)) return i - 1;
     }
     return len;
 }
+
+// The stops among the 64 bytes at `p` (see ScanStops), going on from the carries of the 64 before.
+template <class Kernel>
+[[gnu::always_inline]] inline std::uint64_t StopsWith(const char* p, std::uint64_t& escapeCarry,
+                                                      std::uint64_t& stringCarry) {
+    const Classified found = Kernel::template Classify<true>(p);
+    const std::uint64_t escaped = EscapedBits(found.slash, escapeCarry);
+    const std::uint64_t inStrings = Kernel::PrefixXor(found.quote & ~escaped) ^ stringCarry;
+    stringCarry = static_cast<std::uint64_t>(static_cast<std::int64_t>(inStrings) >> 63);
+    return (found.open | found.close | found.separators) & ~inStrings & ~escaped;
+}
+
+std::size_t NestedEndNarrow(const char* text, std::size_t open, std::size_t len) {
+    return NestedEndWith<NarrowKernel>(text, open, len);
+}
+std::uint64_t StopsNarrow(const char* p, std::uint64_t& escapeCarry, std::uint64_t& stringCarry) {
+    return StopsWith<NarrowKernel>(p, escapeCarry, stringCarry);
+}
+#if defined(QUOBBLY_WIDE_SCAN)
+[[QUOBBLY_WIDE]] std::size_t NestedEndWide(const char* text, std::size_t open, std::size_t len) {
+    return NestedEndWith<WideKernel>(text, open, len);
+}
+[[QUOBBLY_WIDE]] std::uint64_t StopsWide(const char* p, std::uint64_t& escapeCarry,
+                                         std::uint64_t& stringCarry) {
+    return StopsWith<WideKernel>(p, escapeCarry, stringCarry);
+}
+#endif
+
+struct ScanKernels {
+    std::size_t (*nestedEnd)(const char*, std::size_t, std::size_t);
+    std::uint64_t (*stops)(const char*, std::uint64_t&, std::uint64_t&);
+};
+
+bool WideAvailable() {
+#if defined(QUOBBLY_WIDE_SCAN)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") &&
+           __builtin_cpu_supports("popcnt");
+#else
+    return false;
+#endif
+}
+
+ScanKernels KernelsFor(bool wide) {
+#if defined(QUOBBLY_WIDE_SCAN)
+    if (wide) return {NestedEndWide, StopsWide};
+#endif
+    (void)wide;
+    return {NestedEndNarrow, StopsNarrow};
+}
+
+ScanKernels& ActiveKernels() {
+    static ScanKernels active = KernelsFor(WideAvailable());
+    return active;
+}
+
+std::size_t NestedEnd(const char* text, std::size_t open, std::size_t len) {
+    return ActiveKernels().nestedEnd(text, open, len);
+}
+#else
+std::size_t NestedEnd(const char* text, std::size_t open, std::size_t len) {
+    std::size_t depth = 1;
+    bool inString = false;
+    for (std::size_t i = open + 1; i < len;) {
+        if (SkipStep(text[i], i, i, depth, inString)) return i - 1;
+    }
+    return len;
+}
+#endif
 
 // The characters the scan acts on, in order: brackets, colons and commas outside strings and not
 // passed over by a backslash.
@@ -239,26 +357,16 @@ class ScanStops {
         block_ = next_;
         next_ += 64;
         const char* p = text_ + block_;
-        alignas(16) char padded[64];
+        char padded[64];
         if (block_ + 64 > len_) {
             std::memset(padded, ' ', sizeof padded);
             std::memcpy(padded, p, len_ - block_);
             p = padded;
         }
-        __m128i v[4], folded[4];
-        const __m128i lower = _mm_set1_epi8(0x20);
-        for (int k = 0; k < 4; ++k) {
-            v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-            folded[k] = _mm_or_si128(v[k], lower);
-        }
-        const std::uint64_t escaped = EscapedBits(Bits64(v, _mm_set1_epi8('\\')), escapeCarry_);
-        const std::uint64_t inStrings = PrefixXor(Bits64(v, _mm_set1_epi8('"')) & ~escaped) ^ stringCarry_;
-        stringCarry_ = static_cast<std::uint64_t>(static_cast<std::int64_t>(inStrings) >> 63);
-        bits_ = (Bits64(folded, _mm_set1_epi8('{')) | Bits64(folded, _mm_set1_epi8('}')) |
-                 Bits64(v, _mm_set1_epi8(':')) | Bits64(v, _mm_set1_epi8(','))) &
-                ~inStrings & ~escaped;
+        bits_ = stops_(p, escapeCarry_, stringCarry_);
     }
 
+    std::uint64_t (*stops_)(const char*, std::uint64_t&, std::uint64_t&) = ActiveKernels().stops;
     std::uint64_t bits_ = 0;
     std::uint64_t escapeCarry_ = 0;
     std::uint64_t stringCarry_ = 0;
@@ -270,6 +378,17 @@ class ScanStops {
 };
 
 }  // namespace
+
+bool UseWideScanKernels(bool wide) {
+#if defined(__SSE2__)
+    wide = wide && WideAvailable();
+    ActiveKernels() = KernelsFor(wide);
+    return wide;
+#else
+    (void)wide;
+    return false;
+#endif
+}
 
 class JSONScanner {
   public:
@@ -286,6 +405,8 @@ class JSONScanner {
         std::uint32_t len;
         std::uint32_t nameLen;
         JSONArena::Ref block;
+        // OBJECT or ARRAY, for a child with a block.
+        bool isObject;
     };
     // An object or array the scan is inside of, with the state its own scan would have.
     struct Frame {
@@ -297,6 +418,7 @@ class JSONScanner {
         // value starts with it.
         JSONArena::Ref valueBlock;
         bool isObject;
+        bool valueIsObject;
         bool afterColon;
         // Its own scan reports nothing; otherwise its scan is left to its parse.
         bool regular;
@@ -327,7 +449,7 @@ inline void JSONScanner::EndValue(std::vector<Child>& children, Frame& f, std::s
     if (at > valueStart) {
         children.push_back({base + static_cast<std::uint32_t>(valueStart),
                             static_cast<std::uint32_t>(at - valueStart), f.isObject ? f.nameLen : 0,
-                            f.valueBlock});
+                            f.valueBlock, f.valueIsObject});
     }
     f.valueBlock = JSONArena::kNoRef;
     f.valueNested = false;
@@ -340,15 +462,11 @@ JSONArena::Ref JSONScanner::MakeBlock(JSONTree& tree, const std::vector<Child>& 
     for (std::size_t k = first; k < end; ++k) {
         const Child& child = children[k];
         const bool longName = child.nameLen >= JSONObject::LONG_NAME;
+        // Written whole: the block's memory is new, and a node built field by field would be read first.
         JSONObject* node = new (tree.Node(block, k - first))
             JSONObject(child.off, child.len,
-                       longName ? JSONObject::LONG_NAME : static_cast<std::uint16_t>(child.nameLen));
-        if (child.block != JSONArena::kNoRef) {
-            node->SetMode(JSONObject::Mode::KIDS);
-            node->payload_ = child.block;
-            // The scan has just passed its first character: its parse need not read the text again.
-            node->SetKind(tree.text->data()[child.off] == '{' ? JSONObject::Type::OBJECT : JSONObject::Type::ARRAY);
-        }
+                       longName ? JSONObject::LONG_NAME : static_cast<std::uint16_t>(child.nameLen),
+                       child.block, child.isObject);
         if (longName) {
             std::string_view name(tree.text->data() + child.off - 2 - child.nameLen, child.nameLen);
             JSONExtra& extra = node->Extend();
@@ -368,7 +486,7 @@ JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uin
 
     const char* text = view.data();
     const std::size_t len = view.size();
-    frames.push_back({0, 0, 0, 0, JSONArena::kNoRef, isObject, false, true, false});
+    frames.push_back({0, 0, 0, 0, JSONArena::kNoRef, isObject, false, false, true, false});
     ScanStops stops(text, len);
     stops.Restart(1);
     bool ended = false;
@@ -392,7 +510,7 @@ JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uin
                 }
                 frames.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i), 0,
                                   static_cast<std::uint32_t>(children.size()), JSONArena::kNoRef, c == '{',
-                                  false, true, false});
+                                  false, false, true, false});
                 break;
             case ':': {
                 Frame& f = frames.back();
@@ -430,14 +548,21 @@ JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uin
                     ended = true;
                     break;
                 }
-                const Frame inner = frames.back();
+                // Field by field: a copy of the whole frame would read it back wider than it was
+                // just written, which stalls.
+                const std::uint32_t innerOpen = frames.back().open;
+                const std::uint32_t innerFirst = frames.back().firstChild;
+                const bool innerRegular = frames.back().regular;
+                const bool innerIsObject = frames.back().isObject;
                 frames.pop_back();
                 const JSONArena::Ref block =
-                    inner.regular ? MakeBlock(tree, children, inner.firstChild, children.size())
-                                  : JSONArena::kNoRef;
-                children.resize(inner.firstChild);
+                    innerRegular ? MakeBlock(tree, children, innerFirst, children.size()) : JSONArena::kNoRef;
+                children.resize(innerFirst);
                 Frame& outer = frames.back();
-                if (!outer.valueNested && inner.open == outer.tokenStart + 1) outer.valueBlock = block;
+                if (!outer.valueNested && innerOpen == outer.tokenStart + 1) {
+                    outer.valueBlock = block;
+                    outer.valueIsObject = innerIsObject;
+                }
                 outer.valueNested = true;
                 break;
             }
@@ -514,7 +639,25 @@ void JSONObject::ParseSelf(bool immediate, std::vector<JSONObject*>* pending) {
         std::int64_t whole = 0;
         const std::size_t digits = text.size() - i;
         if (digits > 0 && digits <= 9) {
-            for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) whole = whole * 10 + (text[i] - '0');
+            const JSONRegion& region = JSONArena::RegionOf(this);
+            if (digits <= 8 && span_.off + i + 8 <= region.textLen) {
+                // Eight characters at once: the number's digits moved to the top, zeros (leading
+                // zeros) below them, every one of them checked to be a digit.
+                std::uint64_t word;
+                std::memcpy(&word, text.data() + i, 8);
+                word = (word ^ 0x3030303030303030ull) << (8 * (8 - digits));
+                if ((((word + 0x7676767676767676ull) | word) & 0x8080808080808080ull) == 0) {
+                    word = word * 10 + (word >> 8);
+                    word = (((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+                            (((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+                           32;
+                    whole = static_cast<std::int64_t>(word);
+                    i = text.size();
+                }
+            } else {
+                for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+                    whole = whole * 10 + (text[i] - '0');
+            }
             if (i == text.size() && !(negative && whole == 0)) {
                 SetKind(Type::NUMBER);
                 SetMode(Mode::NUMBER);

@@ -16,7 +16,8 @@ std::size_t ExpectedBytes(const std::shared_ptr<const std::string>& text) {
 }  // namespace
 
 JSONTree::JSONTree(std::shared_ptr<const std::string> source)
-    : text(std::move(source)), arena(this, text ? text->data() : nullptr, ExpectedBytes(text)) {
+    : text(std::move(source)),
+      arena(this, text ? text->data() : nullptr, text ? text->size() : 0, ExpectedBytes(text)) {
     void* at = arena.Resolve(arena.Allocate(sizeof(JSONObject)));
     root = new (at) JSONObject(0, text ? static_cast<std::uint32_t>(text->size()) : 0, 0);
 }

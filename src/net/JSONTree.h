@@ -39,6 +39,10 @@ struct JSONBlockSide {
 
 // Defined with the scanner.
 void ReleaseScanLists();
+// The scans take 64 bytes at a time with the processor's widest instructions where it has them.
+// Tests switch to the narrow ones (wide false) to read the same texts with both; gives whether
+// the wide ones are in use.
+bool UseWideScanKernels(bool wide);
 
 struct JSONTree {
     explicit JSONTree(std::shared_ptr<const std::string> text);

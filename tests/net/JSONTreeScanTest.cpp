@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "net/JSONObject.h"
+#include "net/JSONTree.h"
 
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectPtr;
@@ -20,7 +21,19 @@ namespace {
 class JSONTreeScanTest : public ::testing::Test {
   protected:
     void SetUp() override { engine::Log::SetEcho(false); }
-    void TearDown() override { engine::Log::SetEcho(true); }
+    void TearDown() override {
+        VyxCore::Data::UseWideScanKernels(true);
+        engine::Log::SetEcho(true);
+    }
+    // Runs `check` with the scans' narrow kernels and, where the processor has them, the wide ones.
+    template <class Check>
+    void WithEachKernel(Check check) {
+        for (bool wide : {false, true}) {
+            if (VyxCore::Data::UseWideScanKernels(wide) != wide) continue;
+            SCOPED_TRACE(wide ? "wide kernels" : "narrow kernels");
+            check();
+        }
+    }
     engine::LogCapture log;
 };
 
@@ -60,31 +73,33 @@ void ExpectNestedReadsAsOwnText(const std::string& text) {
 }
 
 TEST_F(JSONTreeScanTest, NestedValues_ReadAsTheirOwnTextWhateverTheText) {
-    const char* const texts[] = {
-        R"({"a":{"b":[1,{"c":"x\"}"},[]],"d":{}},"e":[[["deep"]]],"f":"{not[nested"})",
-        R"({"a":{"x":1}{"y":2},"b":[1]]2,"c":{"k":{"m":3}}x})",
-        R"({"a":{:1,"b":{"c":2}},"d":[{"e":}]})",
-        R"([{"":{"":[""]}},{"a":1,"a":{"b":2}}, {"sp": 1}])",
-        R"({"u":"caf\u00e9\\n","v":[true,FALSE,null,NULL,-0,1e400]})",
-    };
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
-        ExpectNestedReadsAsOwnText(text);
-    }
-    const std::string alphabet = "{}[]\",:\\ 0123456789.-truefalsn";
-    for (unsigned seed = 1; seed <= 200; ++seed) {
-        std::mt19937 rng(seed);
-        std::string text = texts[seed % 5];
-        for (int e = 0; e < 1 + static_cast<int>(rng() % 6); ++e) {
-            std::size_t at = rng() % (text.size() + 1);
-            if (rng() % 2)
-                text.insert(at, 1, alphabet[rng() % alphabet.size()]);
-            else if (at < text.size())
-                text.erase(at, 1);
+    WithEachKernel([&] {
+        const char* const texts[] = {
+            R"({"a":{"b":[1,{"c":"x\"}"},[]],"d":{}},"e":[[["deep"]]],"f":"{not[nested"})",
+            R"({"a":{"x":1}{"y":2},"b":[1]]2,"c":{"k":{"m":3}}x})",
+            R"({"a":{:1,"b":{"c":2}},"d":[{"e":}]})",
+            R"([{"":{"":[""]}},{"a":1,"a":{"b":2}}, {"sp": 1}])",
+            R"({"u":"caf\u00e9\\n","v":[true,FALSE,null,NULL,-0,1e400]})",
+        };
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            ExpectNestedReadsAsOwnText(text);
         }
-        SCOPED_TRACE(text);
-        ExpectNestedReadsAsOwnText(text);
-    }
+        const std::string alphabet = "{}[]\",:\\ 0123456789.-truefalsn";
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            std::mt19937 rng(seed);
+            std::string text = texts[seed % 5];
+            for (int e = 0; e < 1 + static_cast<int>(rng() % 6); ++e) {
+                std::size_t at = rng() % (text.size() + 1);
+                if (rng() % 2)
+                    text.insert(at, 1, alphabet[rng() % alphabet.size()]);
+                else if (at < text.size())
+                    text.erase(at, 1);
+            }
+            SCOPED_TRACE(text);
+            ExpectNestedReadsAsOwnText(text);
+        }
+    });
 }
 
 // A reply's own scan passes over its nested values whole; read as the value of a field, the same
@@ -99,65 +114,71 @@ void ExpectReplyReadsAsNestedValue(const std::string& text) {
 }
 
 TEST_F(JSONTreeScanTest, ReplyScan_PassesOverNestedValuesAsTheirOwnScansEndThem) {
-    const std::string long_ = std::string(40, 'x');
-    const std::string texts[] = {
-        R"({"a":{"b":[1,{"c":"x\"}"},[]],"d":{}},"e":[[["deep"]]],"f":"{not[nested"})",
-        R"({"a":{"x":1}{"y":2},"b":[1]]2,"c":{"k":{"m":3}}x})",
-        R"({"a":{:1,"b":{"c":2}},"d":[{"e":}]})",
-        R"([{"":{"":[""]}},{"a":1,"a":{"b":2}}, {"sp": 1}])",
-        // Quotes, backslashes and brackets on either side of sixteen-byte boundaries.
-        "{\"s\":{\"t\":\"" + long_ + "]}\\\"" + long_ + "\\\\\"},\"u\":[\"" + long_ + "\\\\\",{}]}",
-        "{\"a\":[" + long_.substr(0, 13) + "\\]]," + long_ + "],\"b\":{\"c\":\"]\\\"\"}}",
-        R"({"open":{"a":[1,2)",
-        R"({"done":1,"open":"{[)",
-    };
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text);
-        ExpectReplyReadsAsNestedValue(text);
-        ExpectNestedReadsAsOwnText(text);
-    }
-    // An object or array left open at the end makes no child; those before it stay.
-    JSONObjectPtr open = JSONObject::FromText(R"({"done":1,"open":{"a":[1,2)", false);
-    EXPECT_EQ(open->numChildren(), 1);
-    EXPECT_EQ(open->GetField("done")->IntValue(), 1);
-
-    const std::string alphabet = "{}[]\",:\\ 0123456789.-truefalsn";
-    for (unsigned seed = 1; seed <= 300; ++seed) {
-        std::mt19937 rng(seed);
-        std::string text = texts[seed % 6];
-        for (int e = 0; e < 1 + static_cast<int>(rng() % 6); ++e) {
-            std::size_t at = rng() % (text.size() + 1);
-            if (rng() % 2)
-                text.insert(at, 1, alphabet[rng() % alphabet.size()]);
-            else if (at < text.size())
-                text.erase(at, 1);
+    WithEachKernel([&] {
+        const std::string long_ = std::string(40, 'x');
+        const std::string texts[] = {
+            R"({"a":{"b":[1,{"c":"x\"}"},[]],"d":{}},"e":[[["deep"]]],"f":"{not[nested"})",
+            R"({"a":{"x":1}{"y":2},"b":[1]]2,"c":{"k":{"m":3}}x})",
+            R"({"a":{:1,"b":{"c":2}},"d":[{"e":}]})",
+            R"([{"":{"":[""]}},{"a":1,"a":{"b":2}}, {"sp": 1}])",
+            // Quotes, backslashes and brackets on either side of sixteen-byte boundaries.
+            "{\"s\":{\"t\":\"" + long_ + "]}\\\"" + long_ + "\\\\\"},\"u\":[\"" + long_ + "\\\\\",{}]}",
+            "{\"a\":[" + long_.substr(0, 13) + "\\]]," + long_ + "],\"b\":{\"c\":\"]\\\"\"}}",
+            R"({"open":{"a":[1,2)",
+            R"({"done":1,"open":"{[)",
+        };
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            ExpectReplyReadsAsNestedValue(text);
+            ExpectNestedReadsAsOwnText(text);
         }
-        SCOPED_TRACE(text);
-        ExpectReplyReadsAsNestedValue(text);
-    }
+        // An object or array left open at the end makes no child; those before it stay.
+        JSONObjectPtr open = JSONObject::FromText(R"({"done":1,"open":{"a":[1,2)", false);
+        EXPECT_EQ(open->numChildren(), 1);
+        EXPECT_EQ(open->GetField("done")->IntValue(), 1);
+
+        const std::string alphabet = "{}[]\",:\\ 0123456789.-truefalsn";
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            std::mt19937 rng(seed);
+            std::string text = texts[seed % 6];
+            for (int e = 0; e < 1 + static_cast<int>(rng() % 6); ++e) {
+                std::size_t at = rng() % (text.size() + 1);
+                if (rng() % 2)
+                    text.insert(at, 1, alphabet[rng() % alphabet.size()]);
+                else if (at < text.size())
+                    text.erase(at, 1);
+            }
+            SCOPED_TRACE(text);
+            ExpectReplyReadsAsNestedValue(text);
+        }
+    });
 }
 
 // The scans look at 64 bytes at a time: runs of backslashes, quotes and brackets at every
 // place of such a block, and strings open across two blocks, read as they would one by one.
 TEST_F(JSONTreeScanTest, BackslashRunsAndStringsAtEveryPlaceOfABlock_ReadTheSame) {
-    for (int run = 0; run <= 5; ++run) {
-        // An odd run escapes the quote after it: the string goes on over brackets to the next quote.
-        const std::string tail = std::string(static_cast<std::size_t>(run), '\\') + (run % 2 ? "\"]}[\"" : "\"");
-        for (std::size_t pad = 0; pad <= 130; ++pad) {
-            const std::string text = "{\"a\":{\"s\":\"" + std::string(pad, 'x') + tail + ",\"t\":[1,{\"u\":\"]\"}]},\"b\":2}";
-            SCOPED_TRACE(text);
-            JSONObjectPtr lazy = JSONObject::FromText(text, false);
-            ASSERT_NE(lazy->GetField("b"), nullptr);
-            EXPECT_EQ(lazy->GetField("b")->IntValue(), 2);
-            JSONObjectPtr whole = JSONObject::FromText(text, true);
-            ASSERT_NE(whole->GetField("a"), nullptr);
-            ASSERT_NE(whole->GetField("a")->GetField("t"), nullptr);
-            EXPECT_EQ(whole->GetField("a")->GetField("t")->numChildren(), 2);
-            EXPECT_EQ(whole->GetField("a")->GetField("s")->baseString().size(), pad + tail.size() + 1);
-            ExpectReplyReadsAsNestedValue(text);
-            ExpectNestedReadsAsOwnText(text);
+    WithEachKernel([&] {
+        for (int run = 0; run <= 5; ++run) {
+            // An odd run escapes the quote after it: the string goes on over brackets to the next quote.
+            const std::string tail =
+                std::string(static_cast<std::size_t>(run), '\\') + (run % 2 ? "\"]}[\"" : "\"");
+            for (std::size_t pad = 0; pad <= 130; ++pad) {
+                const std::string text =
+                    "{\"a\":{\"s\":\"" + std::string(pad, 'x') + tail + ",\"t\":[1,{\"u\":\"]\"}]},\"b\":2}";
+                SCOPED_TRACE(text);
+                JSONObjectPtr lazy = JSONObject::FromText(text, false);
+                ASSERT_NE(lazy->GetField("b"), nullptr);
+                EXPECT_EQ(lazy->GetField("b")->IntValue(), 2);
+                JSONObjectPtr whole = JSONObject::FromText(text, true);
+                ASSERT_NE(whole->GetField("a"), nullptr);
+                ASSERT_NE(whole->GetField("a")->GetField("t"), nullptr);
+                EXPECT_EQ(whole->GetField("a")->GetField("t")->numChildren(), 2);
+                EXPECT_EQ(whole->GetField("a")->GetField("s")->baseString().size(), pad + tail.size() + 1);
+                ExpectReplyReadsAsNestedValue(text);
+                ExpectNestedReadsAsOwnText(text);
+            }
         }
-    }
+    });
 }
 
 TEST_F(JSONTreeScanTest, NestedNameThatCannotBeCut_IsReportedAtThatValuesFirstRead) {
@@ -269,6 +290,30 @@ TEST_F(JSONTreeScanTest, Numbers_ReadOnceKeepTheirExactValue) {
         EXPECT_EQ(node->n(), c.value) << "a second read gives the same";
         EXPECT_EQ(node->print(0), c.printed);
         EXPECT_EQ(node->print(), c.text);
+    }
+}
+
+// Short numbers inside a reply are read eight characters at a time; they read as the same text
+// read on its own, which takes them one character at a time. A number at the very end of a
+// text takes the one-character way too.
+TEST_F(JSONTreeScanTest, NumbersInsideAReply_ReadAsOnTheirOwn) {
+    const char* const numbers[] = {
+        "0",         "7",        "-7",         "42",         "-0",  "007", "00000000", "12345678",
+        "-12345678", "99999999", "123456789",  "-99999999",  "1.5", "1e3", "12x4",     "-",
+        "--1",       "1-2",      "4294967295", "2147483648", "9/",  "9;"};
+    for (const char* number : numbers) {
+        SCOPED_TRACE(number);
+        JSONObjectPtr alone = JSONObject::FromText(number, false);
+        for (const std::string& text :
+             {"[" + std::string(number) + ",1]", "{\"n\":" + std::string(number) + "}",
+              "[" + std::string(number) + "]"}) {
+            SCOPED_TRACE(text);
+            JSONObjectPtr inside = JSONObject::FromText(text, false)->list().front();
+            ASSERT_NE(inside, nullptr);
+            EXPECT_EQ(inside->type(), alone->type());
+            EXPECT_EQ(inside->n(), alone->n());
+            EXPECT_EQ(std::signbit(inside->n()), std::signbit(alone->n()));
+        }
     }
 }
 
