@@ -307,6 +307,7 @@ class JSONObject : public DataObject {
         if (!parsed_) ParseSelf(false, nullptr);
     }
     void ParseSelf(bool immediate, std::vector<JSONObject*>* pending);
+    bool ParseLeaf();
     JSONBlock* TakeChildren(JSONTree& tree, JSONExtra* extra);
     static void StoreChildrenInto(JSONExtra& extra, JSONTree& tree, JSONBlock* block, bool names);
     void StoreNumber(JSONTree& tree, double value);

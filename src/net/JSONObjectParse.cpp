@@ -578,7 +578,62 @@ JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uin
     return ref;
 }
 
+// Most nodes of a reply are short strings without escapes and small integers: read here without
+// the full list of kinds, the node's flags written once. False leaves the node as it was.
+[[gnu::always_inline]] inline bool JSONObject::ParseLeaf() {
+    const JSONRegion& region = JSONArena::RegionOf(this);
+    const char* text = region.text + span_.off;
+    const std::uint32_t len = span_.len;
+    // Reads of 32 bytes from the text's start stay inside the text.
+    if (len == 0 || std::size_t{span_.off} + 33 > region.textLen) return false;
+    const char first = text[0];
+    if (first == '"') {
+#if defined(__SSE2__)
+        if (len < 2 || len > 34) return false;
+        const __m128i slash = _mm_set1_epi8('\\');
+        const std::uint32_t slashes =
+            static_cast<std::uint32_t>(_mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 1)), slash))) |
+            static_cast<std::uint32_t>(_mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 17)), slash)))
+                << 16;
+        const std::uint32_t inner = len - 2;
+        if (inner == 32 ? slashes != 0 : (slashes & ((1u << inner) - 1)) != 0) return false;
+        parseRuns_ = parseRuns_ < 15 ? parseRuns_ + 1 : 15;
+        SetKind(Type::STRING);
+        parsed_ = true;
+        return true;
+#else
+        return false;
+#endif
+    }
+    const bool negative = first == '-';
+    const std::uint32_t digits = len - (negative ? 1 : 0);
+    if (digits == 0 || digits > 8) return false;
+    // Eight characters at once: the number's digits moved to the top, zeros (leading zeros)
+    // below them, every one of them checked to be a digit.
+    std::uint64_t word;
+    std::memcpy(&word, text + (negative ? 1 : 0), 8);
+    word = (word ^ 0x3030303030303030ull) << (8 * (8 - digits));
+    if ((((word + 0x7676767676767676ull) | word) & 0x8080808080808080ull) != 0) return false;
+    word = word * 10 + (word >> 8);
+    word = (((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+            (((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+           32;
+    // Negative zero keeps its sign through the full syntax.
+    if (negative && word == 0) return false;
+    const auto whole = static_cast<std::int32_t>(word);
+    payload_ = static_cast<std::uint32_t>(negative ? -whole : whole);
+    parseRuns_ = parseRuns_ < 15 ? parseRuns_ + 1 : 15;
+    numberForm_ = static_cast<std::uint8_t>(NumberForm::INT32);
+    SetKind(Type::NUMBER);
+    SetMode(Mode::NUMBER);
+    parsed_ = true;
+    return true;
+}
+
 void JSONObject::ParseSelf(bool immediate, std::vector<JSONObject*>* pending) {
+    if (mode() == Mode::TREE && hasSource_ && inArena_ && ParseLeaf()) return;
     if (parseRuns_ < 15) ++parseRuns_;
     if (!hasSource_) {
         SetKind(Type::NULL_);

@@ -293,10 +293,29 @@ TEST_F(JSONTreeScanTest, Numbers_ReadOnceKeepTheirExactValue) {
     }
 }
 
-// Short numbers inside a reply are read eight characters at a time; they read as the same text
-// read on its own, which takes them one character at a time. A number at the very end of a
-// text takes the one-character way too.
-TEST_F(JSONTreeScanTest, NumbersInsideAReply_ReadAsOnTheirOwn) {
+// Short numbers and strings inside a reply are read many characters at a time; they read as the
+// same text read on its own, which takes them one character at a time. A value at the very end
+// of a text takes the one-character way too.
+TEST_F(JSONTreeScanTest, ShortValuesInsideAReply_ReadAsOnTheirOwn) {
+    std::vector<std::string> strings;
+    for (std::size_t length = 0; length <= 40; ++length) {
+        const std::string plain(length, 'a');
+        strings.push_back('"' + plain + '"');
+        for (std::size_t at = 0; at <= length; ++at) {
+            strings.push_back('"' + plain.substr(0, at) + "\\n" + plain.substr(at) + '"');
+            strings.push_back('"' + plain.substr(0, at) + "\\\\" + plain.substr(at) + '"');
+        }
+    }
+    for (const std::string& string : strings) {
+        SCOPED_TRACE(string);
+        JSONObjectPtr alone = JSONObject::FromText(string, false);
+        JSONObjectPtr inside =
+            JSONObject::FromText("[" + string + ",\"" + std::string(40, 'z') + "\"]", false)->list().front();
+        ASSERT_NE(inside, nullptr);
+        EXPECT_EQ(inside->type(), Type::STRING);
+        EXPECT_EQ(inside->str(), alone->str());
+    }
+
     const char* const numbers[] = {
         "0",         "7",        "-7",         "42",         "-0",  "007", "00000000", "12345678",
         "-12345678", "99999999", "123456789",  "-99999999",  "1.5", "1e3", "12x4",     "-",
