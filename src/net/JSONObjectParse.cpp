@@ -197,18 +197,33 @@ struct WideKernel {
 // them (any closing bracket closes); `len` when the text ends first. Sixty-four bytes at a time:
 // escapes and strings are found from their bits, and the brackets outside strings are counted
 // one by one only where the value may end.
-template <class Kernel>
-[[gnu::always_inline]] inline std::size_t NestedEndWith(const char* text, std::size_t open, std::size_t len) {
+// What a skip found that the skipped value's own scan would find again: the stops of each whole
+// 64 bytes passed, one word each, and the carries after the last of them.
+struct PassedStops {
+    std::uint64_t* words;
+    std::size_t count;
+    std::uint64_t escapeCarry;
+    std::uint64_t stringCarry;
+};
+
+template <class Kernel, bool kRecord>
+[[gnu::always_inline]] inline std::size_t NestedEndWith(const char* text, std::size_t open, std::size_t len,
+                                                        PassedStops* passed) {
     std::size_t depth = 1;
     std::size_t chunk = open + 1;
     std::uint64_t escapeCarry = 0;
     std::uint64_t stringCarry = 0;
     for (; chunk + 64 <= len; chunk += 64) {
-        const Classified found = Kernel::template Classify<false>(text + chunk);
+        const Classified found = Kernel::template Classify<kRecord>(text + chunk);
         const std::uint64_t escaped = EscapedBits(found.slash, escapeCarry);
         const std::uint64_t inStrings = Kernel::PrefixXor(found.quote & ~escaped) ^ stringCarry;
         stringCarry = static_cast<std::uint64_t>(static_cast<std::int64_t>(inStrings) >> 63);
         const std::uint64_t outside = ~inStrings & ~escaped;
+        if constexpr (kRecord) {
+            passed->words[passed->count++] = (found.open | found.close | found.separators) & outside;
+            passed->escapeCarry = escapeCarry;
+            passed->stringCarry = stringCarry;
+        }
         const std::uint64_t opens = found.open & outside;
         const std::uint64_t closes = found.close & outside;
         // The value cannot end in these 64 unless they close as many brackets as are open.
@@ -246,15 +261,18 @@ template <class Kernel>
     return (found.open | found.close | found.separators) & ~inStrings & ~escaped;
 }
 
-std::size_t NestedEndNarrow(const char* text, std::size_t open, std::size_t len) {
-    return NestedEndWith<NarrowKernel>(text, open, len);
+std::size_t NestedEndNarrow(const char* text, std::size_t open, std::size_t len, PassedStops* passed) {
+    return passed ? NestedEndWith<NarrowKernel, true>(text, open, len, passed)
+                  : NestedEndWith<NarrowKernel, false>(text, open, len, nullptr);
 }
 std::uint64_t StopsNarrow(const char* p, std::uint64_t& escapeCarry, std::uint64_t& stringCarry) {
     return StopsWith<NarrowKernel>(p, escapeCarry, stringCarry);
 }
 #if defined(QUOBBLY_WIDE_SCAN)
-[[QUOBBLY_WIDE]] std::size_t NestedEndWide(const char* text, std::size_t open, std::size_t len) {
-    return NestedEndWith<WideKernel>(text, open, len);
+[[QUOBBLY_WIDE]] std::size_t NestedEndWide(const char* text, std::size_t open, std::size_t len,
+                                           PassedStops* passed) {
+    return passed ? NestedEndWith<WideKernel, true>(text, open, len, passed)
+                  : NestedEndWith<WideKernel, false>(text, open, len, nullptr);
 }
 [[QUOBBLY_WIDE]] std::uint64_t StopsWide(const char* p, std::uint64_t& escapeCarry,
                                          std::uint64_t& stringCarry) {
@@ -263,7 +281,7 @@ std::uint64_t StopsNarrow(const char* p, std::uint64_t& escapeCarry, std::uint64
 #endif
 
 struct ScanKernels {
-    std::size_t (*nestedEnd)(const char*, std::size_t, std::size_t);
+    std::size_t (*nestedEnd)(const char*, std::size_t, std::size_t, PassedStops*);
     std::uint64_t (*stops)(const char*, std::uint64_t&, std::uint64_t&);
 };
 
@@ -290,11 +308,18 @@ ScanKernels& ActiveKernels() {
     return active;
 }
 
-std::size_t NestedEnd(const char* text, std::size_t open, std::size_t len) {
-    return ActiveKernels().nestedEnd(text, open, len);
+std::size_t NestedEnd(const char* text, std::size_t open, std::size_t len, PassedStops* passed) {
+    return ActiveKernels().nestedEnd(text, open, len, passed);
 }
 #else
-std::size_t NestedEnd(const char* text, std::size_t open, std::size_t len) {
+struct PassedStops {
+    std::uint64_t* words;
+    std::size_t count;
+    std::uint64_t escapeCarry;
+    std::uint64_t stringCarry;
+};
+
+std::size_t NestedEnd(const char* text, std::size_t open, std::size_t len, PassedStops*) {
     std::size_t depth = 1;
     bool inString = false;
     for (std::size_t i = open + 1; i < len;) {
@@ -309,6 +334,22 @@ std::size_t NestedEnd(const char* text, std::size_t open, std::size_t len) {
 class ScanStops {
   public:
     ScanStops(const char* text, std::size_t len) : text_(text), len_(len) {}
+    // Stops found already, one word per 64 bytes from the second character on, and the carries
+    // after the last word.
+    void UseRecorded(const std::uint64_t* stops, std::size_t words, std::uint64_t escapeCarry,
+                     std::uint64_t stringCarry) {
+#if defined(__SSE2__)
+        recorded_ = stops;
+        recordedWords_ = words;
+        recordedEscapeCarry_ = escapeCarry;
+        recordedStringCarry_ = stringCarry;
+#else
+        (void)stops;
+        (void)words;
+        (void)escapeCarry;
+        (void)stringCarry;
+#endif
+    }
 
     // Goes on from `at`, outside any string.
     void Restart(std::size_t at) {
@@ -356,6 +397,16 @@ class ScanStops {
     void Load() {
         block_ = next_;
         next_ += 64;
+        const std::size_t word = (block_ - 1) / 64;
+        if (word < recordedWords_ && (block_ - 1) % 64 == 0) {
+            const std::size_t left = len_ - block_;
+            bits_ = recorded_[word] & (left >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1);
+            if (word + 1 == recordedWords_) {
+                escapeCarry_ = recordedEscapeCarry_;
+                stringCarry_ = recordedStringCarry_;
+            }
+            return;
+        }
         const char* p = text_ + block_;
         char padded[64];
         if (block_ + 64 > len_) {
@@ -367,6 +418,10 @@ class ScanStops {
     }
 
     std::uint64_t (*stops_)(const char*, std::uint64_t&, std::uint64_t&) = ActiveKernels().stops;
+    const std::uint64_t* recorded_ = nullptr;
+    std::size_t recordedWords_ = 0;
+    std::uint64_t recordedEscapeCarry_ = 0;
+    std::uint64_t recordedStringCarry_ = 0;
     std::uint64_t bits_ = 0;
     std::uint64_t escapeCarry_ = 0;
     std::uint64_t stringCarry_ = 0;
@@ -400,6 +455,9 @@ class JSONScanner {
   private:
     // One child found, before its block is made; `block` holds its own children when the scan
     // took it apart too.
+    // Nested values from this size on have their stops kept by the reply's own scan.
+    static constexpr std::size_t kRecordedBytes = 4096;
+
     struct Child {
         std::uint32_t off;
         std::uint32_t len;
@@ -434,14 +492,17 @@ class JSONScanner {
     // Kept between scans of this thread; a scan started from a log sink gets lists of its own.
     static thread_local std::vector<Child> keptChildren;
     static thread_local std::vector<Frame> keptFrames;
+    static thread_local std::vector<std::uint64_t> keptStops;
 };
 
 thread_local std::vector<JSONScanner::Child> JSONScanner::keptChildren;
 thread_local std::vector<JSONScanner::Frame> JSONScanner::keptFrames;
+thread_local std::vector<std::uint64_t> JSONScanner::keptStops;
 
 void ReleaseScanLists() {
     std::vector<JSONScanner::Child>().swap(JSONScanner::keptChildren);
     std::vector<JSONScanner::Frame>().swap(JSONScanner::keptFrames);
+    std::vector<std::uint64_t>().swap(JSONScanner::keptStops);
 }
 
 inline void JSONScanner::EndValue(std::vector<Child>& children, Frame& f, std::size_t at, std::uint32_t base) {
@@ -489,6 +550,16 @@ JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uin
     frames.push_back({0, 0, 0, 0, JSONArena::kNoRef, isObject, false, false, true, false});
     ScanStops stops(text, len);
     stops.Restart(1);
+    // A large value the reply's own scan passed over: its stops are known already.
+    std::size_t recorded = 0;
+    if (!shallow) {
+        while (recorded < tree.recordedStops.size() && tree.recordedStops[recorded].at != base) ++recorded;
+        if (recorded < tree.recordedStops.size()) {
+            const JSONTree::RecordedStops& r = tree.recordedStops[recorded];
+            stops.UseRecorded(r.words.data(), r.words.size(), r.escapeCarry, r.stringCarry);
+        }
+    }
+    std::vector<std::uint64_t> passedStops = shallow ? std::move(keptStops) : std::vector<std::uint64_t>();
     bool ended = false;
     while (!ended) {
         const std::size_t i = stops.Next();
@@ -499,10 +570,23 @@ JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uin
             case '{':
                 if (shallow && frames.size() == 1) {
                     Frame& f = frames.back();
-                    const std::size_t close = NestedEnd(text, i, len);
+                    // The stops of a large value are kept for its own scan.
+                    const bool record = len - i >= kRecordedBytes;
+                    if (record && passedStops.size() < (len - i) / 64 + 1)
+                        passedStops.resize((len - i) / 64 + 1);
+                    PassedStops passed{passedStops.data(), 0, 0, 0};
+                    const std::size_t close = NestedEnd(text, i, len, record ? &passed : nullptr);
                     if (close >= len) {
                         ended = true;
                         break;
+                    }
+                    if (record && close - i >= kRecordedBytes) {
+                        tree.recordedStops.push_back(
+                            {base + static_cast<std::uint32_t>(i),
+                             std::vector<std::uint64_t>(
+                                 passedStops.begin(),
+                                 passedStops.begin() + static_cast<std::ptrdiff_t>(passed.count)),
+                             passed.escapeCarry, passed.stringCarry});
                     }
                     f.valueNested = true;
                     stops.Restart(close + 1);
@@ -572,9 +656,13 @@ JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uin
     const std::size_t own = frames.size() > 1 ? frames[1].firstChild : children.size();
     const JSONArena::Ref ref = MakeBlock(tree, children, 0, own);
 
+    if (!shallow && recorded < tree.recordedStops.size())
+        tree.recordedStops.erase(tree.recordedStops.begin() + static_cast<std::ptrdiff_t>(recorded));
+
     // The largest object's children need not stay reserved for the next scan.
     if (children.capacity() <= 64 * 1024) keptChildren = std::move(children);
     if (frames.capacity() <= 64 * 1024) keptFrames = std::move(frames);
+    if (passedStops.capacity() <= 64 * 1024) keptStops = std::move(passedStops);
     return ref;
 }
 

@@ -83,6 +83,16 @@ struct JSONTree {
     // Numbers that no 32-bit form holds exactly.
     std::vector<double> numbers;
     std::vector<JSONBlockSide> sides;
+    // The stops the reply's own scan found while passing over a large nested value, by the
+    // value's offset: its own scan takes them instead of finding them again, and drops them.
+    struct RecordedStops {
+        std::uint32_t at;
+        std::vector<std::uint64_t> words;
+        // Where the scan is after the last word: passed over by a backslash, inside a string.
+        std::uint64_t escapeCarry;
+        std::uint64_t stringCarry;
+    };
+    std::vector<RecordedStops> recordedStops;
 };
 
 }  // namespace VyxCore::Data

@@ -181,6 +181,30 @@ TEST_F(JSONTreeScanTest, BackslashRunsAndStringsAtEveryPlaceOfABlock_ReadTheSame
     });
 }
 
+// A reply's own scan keeps the stops of the large values it passes over for their own scans;
+// those read as the same values' texts read on their own, with runs of backslashes, quotes and
+// brackets at every place of the 64-byte blocks, and values ending at every place of a block.
+TEST_F(JSONTreeScanTest, LargeNestedValues_ReadAsTheirOwnText) {
+    WithEachKernel([&] {
+        for (int run = 0; run <= 3; ++run) {
+            std::string big = "[";
+            for (int k = 0; k < 80; ++k) {
+                big += "{\"s\":\"" + std::string(static_cast<std::size_t>(k % 67), 'x') +
+                       std::string(static_cast<std::size_t>(run), '\\') + "\"]}[\",\"t\":[1,{\"u\":\"]\"}]},";
+            }
+            big += "0]";
+            for (std::size_t pad : {0, 1, 31, 62}) {
+                const std::string text = "{\"a\":" + big + ",\"p\":\"" + std::string(pad, 'y') +
+                                         "\",\"b\":" + big + std::string(pad, ' ') + ",\"c\":{\"d\":[" + big +
+                                         "]}}";
+                SCOPED_TRACE(std::to_string(run) + " " + std::to_string(pad));
+                ExpectNestedReadsAsOwnText(text);
+                ExpectReplyReadsAsNestedValue(text);
+            }
+        }
+    });
+}
+
 TEST_F(JSONTreeScanTest, NestedNameThatCannotBeCut_IsReportedAtThatValuesFirstRead) {
     JSONObjectPtr root = JSONObject::FromText(R"({"ok":1,"bad":{:1,"b":2}})", false);
     EXPECT_EQ(root->GetField("ok")->IntValue(), 1);
