@@ -37,6 +37,9 @@ struct JSONExtra {
     std::vector<std::string_view> keys;
     // Names given by code; unique_ptr keeps the views in keys valid as the vector grows.
     std::vector<std::unique_ptr<std::string>> names;
+    // Nodes of other trees whose texts hold names in keys: they keep those texts while the node
+    // lives, even once the children themselves are gone.
+    std::vector<std::shared_ptr<JSONObject>> nameSources;
 };
 
 }  // namespace VyxCore::Data

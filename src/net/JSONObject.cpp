@@ -83,7 +83,7 @@ std::string_view JSONObject::ExtraSource() const {
 }
 
 // The full state, made from the compact one at the first change.
-JSONExtra& JSONObject::Extend() {
+JSONExtra& JSONObject::Extend(std::size_t room) {
     if (mode() == Mode::EXTRA) return *extra_;
     auto extra = std::make_unique<JSONExtra>();
     extra->tree = tree();
@@ -97,7 +97,8 @@ JSONExtra& JSONObject::Extend() {
             extra->str = std::string(ArenaTree().Escaped(payload_));
             extra->strOwned = true;
         }
-        if (mode() == Mode::KIDS) StoreChildrenInto(*extra, ArenaTree(), Block(), kind() == Type::OBJECT);
+        if (mode() == Mode::KIDS)
+            StoreChildrenInto(*extra, ArenaTree(), Block(), kind() == Type::OBJECT, room);
     }
     if (extra->tree) extra->tree->extended.push_back(this);
     extra_ = extra.release();
@@ -211,6 +212,15 @@ std::string_view JSONObject::StoreName(std::string name) {
     return *names.back();
 }
 
+std::optional<std::string_view> JSONObject::TextKey() const {
+    if (mode() != Mode::EXTRA) return ScannedName();
+    // A name the scan cut, unless code renamed the node since.
+    const std::string_view scanned = ScannedName();
+    if (extra_->key.data() == scanned.data() && extra_->key.size() == scanned.size()) return scanned;
+    if (extra_->key.empty()) return std::string_view();
+    return std::nullopt;
+}
+
 std::string_view JSONObject::ExtraKey() const {
     return extra_->key;
 }
@@ -317,12 +327,13 @@ std::string_view JSONObject::NameAt(std::size_t index) const {
     return extra_->keys[index];
 }
 
-void JSONObject::StoreChildrenInto(JSONExtra& extra, JSONTree& tree, JSONBlock* block, bool names) {
+void JSONObject::StoreChildrenInto(JSONExtra& extra, JSONTree& tree, JSONBlock* block, bool names,
+                                   std::size_t room) {
     extra.list.clear();
-    extra.list.reserve(block->count);
+    extra.list.reserve(block->count + room);
     if (names) {
         extra.keys.clear();
-        extra.keys.reserve(block->count);
+        extra.keys.reserve(block->count + room);
     }
     for (std::uint32_t i = 0; i < block->count; ++i) {
         JSONObject* child = tree.Node(block, i);

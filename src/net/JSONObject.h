@@ -309,7 +309,8 @@ class JSONObject : public DataObject {
     void ParseSelf(bool immediate, std::vector<JSONObject*>* pending);
     bool ParseLeaf();
     JSONBlock* TakeChildren(JSONTree& tree, JSONExtra* extra);
-    static void StoreChildrenInto(JSONExtra& extra, JSONTree& tree, JSONBlock* block, bool names);
+    static void StoreChildrenInto(JSONExtra& extra, JSONTree& tree, JSONBlock* block, bool names,
+                                  std::size_t room = 0);
     void StoreNumber(JSONTree& tree, double value);
     Mode mode() const { return static_cast<Mode>(mode_); }
     std::string_view ExtraSource() const;
@@ -320,7 +321,11 @@ class JSONObject : public DataObject {
     JSONTree& ArenaTree() const;
     JSONBlock* Block() const;
     std::shared_ptr<JSONTree> Owner() const;
-    JSONExtra& Extend();
+    // `room`: children about to be added, reserved at once when the children are first listed.
+    JSONExtra& Extend(std::size_t room = 0);
+    // The node's name where its source text holds it (empty when it has none); nullopt for a name
+    // that code gave it.
+    std::optional<std::string_view> TextKey() const;
     void ReleaseExtra();
     void PushChild(JSONObjectPtr node);
     std::string_view ScannedName() const {

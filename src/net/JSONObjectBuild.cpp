@@ -30,11 +30,8 @@ std::uint32_t MergeHash(std::string_view name) {
 // A node of this node's own tree is held without ownership, so that the tree can still go.
 void JSONObject::PushChild(JSONObjectPtr node) {
     JSONExtra& extra = *extra_;
-    if (extra.tree) {
-        std::shared_ptr<JSONTree> owner = extra.tree->Owner();
-        if (!owner.owner_before(node) && !node.owner_before(owner))
-            node = JSONObjectPtr(JSONObjectPtr(), node.get());
-    }
+    if (extra.tree && !extra.tree->self.owner_before(node) && !node.owner_before(extra.tree->self))
+        node = JSONObjectPtr(JSONObjectPtr(), node.get());
     extra.list.push_back(std::move(node));
 }
 
@@ -73,8 +70,21 @@ void JSONObject::AddField(std::string name, JSONObjectPtr node) {
     }
     // Children that came without names (an array turned object) keep empty names.
     while (extra.keys.size() < extra.list.size()) extra.keys.emplace_back();
-    node->SetKey(name);
-    extra.keys.push_back(StoreName(std::move(name)));
+    // A node its text already calls by that name keeps it: the name is not copied, and its text
+    // is kept as long as this node (this node's own tree keeps its own text).
+    const std::optional<std::string_view> own = node->TextKey();
+    if (own && *own == name) {
+        extra.keys.push_back(*own);
+        const bool ownTree =
+            extra.tree && !extra.tree->self.owner_before(node) && !node.owner_before(extra.tree->self);
+        auto& sources = extra.nameSources;
+        if (!own->empty() && !ownTree &&
+            (sources.empty() || sources.back().owner_before(node) || node.owner_before(sources.back())))
+            sources.push_back(node);
+    } else {
+        node->SetKey(name);
+        extra.keys.push_back(StoreName(std::move(name)));
+    }
     PushChild(std::move(node));
 }
 
@@ -186,7 +196,7 @@ void JSONObject::MergeRecur(JSONObject& left, JSONObject& right) {
             // Room for every name of right at the first one added.
             reserved = true;
             left.EnsureParsed();
-            JSONExtra& extra = left.Extend();
+            JSONExtra& extra = left.Extend(children.size());
             extra.list.reserve(extra.list.size() + children.size());
             extra.keys.reserve(extra.list.size() + children.size());
         }

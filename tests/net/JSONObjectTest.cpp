@@ -237,6 +237,34 @@ TEST_F(JSONObjectTest, SetField_MovesOrRemoves) {
     EXPECT_FALSE(root->HasField("b"));
 }
 
+// A child added under the name its own text gives it keeps that name without a copy: the name
+// read from the parent stays readable after the child and its tree are gone, a child renamed by
+// the parent reads its new name, and a child of the parent's own tree does not keep the tree.
+TEST_F(JSONObjectTest, AddField_NamesOutliveTheChildrenTheyCameWith) {
+    JSONObjectPtr parent = JSONObject::obj();
+    {
+        JSONObjectPtr other = JSONObject::FromText(R"({"gold":1,"gems":2})", false);
+        parent->AddField("gold", other->GetField("gold"));
+        parent->AddField("shards", other->GetField("gems"));
+    }
+    const std::string_view gold = parent->keys()[0];
+    EXPECT_EQ(parent->GetField("shards")->Key(), "shards");
+    EXPECT_EQ(parent->GetField("gold")->Key(), "gold");
+    parent->SetField("gold", JSONObject::FromInt(5));
+    parent->SetField("shards", nullptr);
+    EXPECT_EQ(gold, "gold");
+    EXPECT_EQ(parent->print(0), R"({"gold":5})");
+
+    std::weak_ptr<JSONObject> watched;
+    {
+        JSONObjectPtr root = JSONObject::FromText(R"({"a":{"b":1},"c":2})", false);
+        watched = root;
+        root->AddField("b", root->GetField("a")->GetField("b"));
+        EXPECT_EQ(root->print(0), R"({"a":{"b":1},"c":2,"b":1})");
+    }
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(JSONObjectTest, Clear_NextReadRestoresTheNode) {
     JSONObjectPtr root = JSONObject::FromText(R"({"a":1})", false);
     root->AddField("b", 2);
