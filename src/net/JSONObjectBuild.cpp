@@ -136,11 +136,12 @@ void JSONObject::Merge(const JSONObjectPtr& node) {
 void JSONObject::MergeRecur(JSONObject& left, JSONObject& right) {
     if (right.type() != Type::OBJECT) return;
     left.EnsureParsed();
-    // Copies: adding to left may be adding to right when both are the same node.
+    // Copies: adding to left may be adding to right when both are the same node. The names
+    // themselves stay where they are: a node's names outlive changes to it.
     std::vector<JSONObjectPtr> children = right.list();
-    std::vector<std::string> names;
+    std::vector<std::string_view> names;
     names.reserve(right.NameCount());
-    for (std::size_t i = 0; i < right.NameCount(); ++i) names.emplace_back(right.NameAt(i));
+    for (std::size_t i = 0; i < right.NameCount(); ++i) names.push_back(right.NameAt(i));
 
     // Left's children by name, each name's in order: a lookup finds what a scan from the front
     // finds. A replaced child is only marked while merging and leaves once at the end, so the
@@ -191,7 +192,7 @@ void JSONObject::MergeRecur(JSONObject& left, JSONObject& right) {
     for (std::size_t i = 0; i < merged; ++i) hashes[i] = MergeHash(names[i]);
     next.reserve(total);
     bool reserved = false;
-    auto append = [&](const std::string& name, std::uint32_t hash, const JSONObjectPtr& child) {
+    auto append = [&](std::string_view name, std::uint32_t hash, const JSONObjectPtr& child) {
         if (!reserved) {
             // Room for every name of right at the first one added.
             reserved = true;
@@ -201,7 +202,7 @@ void JSONObject::MergeRecur(JSONObject& left, JSONObject& right) {
             extra.keys.reserve(extra.list.size() + children.size());
         }
         const auto at = static_cast<std::uint32_t>(left.ChildCount());
-        left.AddField(name, child);
+        left.AddField(std::string(name), child);
         next.resize(std::size_t{at} + 1, kNone);
         enter(left.extra_->keys[at], hash, at);
     };
@@ -209,7 +210,7 @@ void JSONObject::MergeRecur(JSONObject& left, JSONObject& right) {
     std::shared_ptr<JSONTree> owner = left.Owner();
     for (std::size_t i = 0; i < merged; ++i) {
         if (i + kAhead < merged) fetch(hashes[i + kAhead]);
-        const std::string& name = names[i];
+        const std::string_view name = names[i];
         const JSONObjectPtr& child = children[i];
         if (name.empty() || !child) continue;
         const std::uint32_t hash = hashes[i];
