@@ -782,25 +782,7 @@ void JSONObject::ParseSelf(bool immediate, std::vector<JSONObject*>* pending) {
         std::int64_t whole = 0;
         const std::size_t digits = text.size() - i;
         if (digits > 0 && digits <= 9) {
-            const JSONRegion& region = JSONArena::RegionOf(this);
-            if (digits <= 8 && span_.off + i + 8 <= region.textLen) {
-                // Eight characters at once: the number's digits moved to the top, zeros (leading
-                // zeros) below them, every one of them checked to be a digit.
-                std::uint64_t word;
-                std::memcpy(&word, text.data() + i, 8);
-                word = (word ^ 0x3030303030303030ull) << (8 * (8 - digits));
-                if ((((word + 0x7676767676767676ull) | word) & 0x8080808080808080ull) == 0) {
-                    word = word * 10 + (word >> 8);
-                    word = (((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
-                            (((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
-                           32;
-                    whole = static_cast<std::int64_t>(word);
-                    i = text.size();
-                }
-            } else {
-                for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-                    whole = whole * 10 + (text[i] - '0');
-            }
+            for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) whole = whole * 10 + (text[i] - '0');
             if (i == text.size() && !(negative && whole == 0)) {
                 SetKind(Type::NUMBER);
                 SetMode(Mode::NUMBER);
