@@ -56,6 +56,20 @@ std::vector<std::string> Describe(const JSONObjectPtr& top) {
     return lines;
 }
 
+// The text with one to six characters inserted or taken out at random places.
+std::string Mutated(std::string text, unsigned seed) {
+    const std::string alphabet = "{}[]\",:\\ 0123456789.-truefalsn";
+    std::mt19937 rng(seed);
+    for (int e = 0; e < 1 + static_cast<int>(rng() % 6); ++e) {
+        std::size_t at = rng() % (text.size() + 1);
+        if (rng() % 2)
+            text.insert(at, 1, alphabet[rng() % alphabet.size()]);
+        else if (at < text.size())
+            text.erase(at, 1);
+    }
+    return text;
+}
+
 // Each node of the tree read from the root against the same text read on its own.
 void ExpectNestedReadsAsOwnText(const std::string& text) {
     JSONObjectPtr root = JSONObject::FromText(text, false);
@@ -85,17 +99,8 @@ TEST_F(JSONTreeScanTest, NestedValues_ReadAsTheirOwnTextWhateverTheText) {
             SCOPED_TRACE(text);
             ExpectNestedReadsAsOwnText(text);
         }
-        const std::string alphabet = "{}[]\",:\\ 0123456789.-truefalsn";
         for (unsigned seed = 1; seed <= 200; ++seed) {
-            std::mt19937 rng(seed);
-            std::string text = texts[seed % 5];
-            for (int e = 0; e < 1 + static_cast<int>(rng() % 6); ++e) {
-                std::size_t at = rng() % (text.size() + 1);
-                if (rng() % 2)
-                    text.insert(at, 1, alphabet[rng() % alphabet.size()]);
-                else if (at < text.size())
-                    text.erase(at, 1);
-            }
+            const std::string text = Mutated(texts[seed % 5], seed);
             SCOPED_TRACE(text);
             ExpectNestedReadsAsOwnText(text);
         }
@@ -137,17 +142,8 @@ TEST_F(JSONTreeScanTest, ReplyScan_PassesOverNestedValuesAsTheirOwnScansEndThem)
         EXPECT_EQ(open->numChildren(), 1);
         EXPECT_EQ(open->GetField("done")->IntValue(), 1);
 
-        const std::string alphabet = "{}[]\",:\\ 0123456789.-truefalsn";
         for (unsigned seed = 1; seed <= 300; ++seed) {
-            std::mt19937 rng(seed);
-            std::string text = texts[seed % 6];
-            for (int e = 0; e < 1 + static_cast<int>(rng() % 6); ++e) {
-                std::size_t at = rng() % (text.size() + 1);
-                if (rng() % 2)
-                    text.insert(at, 1, alphabet[rng() % alphabet.size()]);
-                else if (at < text.size())
-                    text.erase(at, 1);
-            }
+            const std::string text = Mutated(texts[seed % 6], seed);
             SCOPED_TRACE(text);
             ExpectReplyReadsAsNestedValue(text);
         }
