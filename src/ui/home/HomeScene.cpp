@@ -46,6 +46,8 @@ engine::LayoutContainer& Row(const char* name, GameObject& content, float y) {
     auto& row = Child(name, &content, {0, y, 0}).AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
     row.spacing = kIslandSpacing;
     row.fitToContent = true;
+    // A hidden island (a feature the player does not have) leaves no gap in its row.
+    row.skipInactive = true;
     return row;
 }
 
