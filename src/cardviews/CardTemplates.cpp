@@ -19,6 +19,8 @@ constexpr int kLevelPips = 6;
 constexpr int kMasteryPips = 12;
 constexpr int kRarities = 7;
 constexpr int kFusionLevels = 5;
+// A skill's or trait's icon inside its slot frame (the frames are 0.64 across).
+constexpr engine::Vector2 kSlotIconSize{0.5f, 0.5f};
 
 using engine::GameObject;
 
@@ -135,7 +137,9 @@ void BuildCard(GameObject& root) {
         card._skillFrameRenderers.push_back(
             &slotFrame.gameObject().AddComponent<engine::MeshRenderer>(engine::Material::SpritesDefault()));
         GameObject& slot = slotFrame.gameObject();
+        // The skill's icon fits its slot, whatever size the skill art is drawn at.
         card.SkillIcons.push_back(&Child(slot, "Icon").AddComponent<engine::SpriteView>());
+        card.SkillIcons.back()->SetSize(kSlotIconSize);
         auto& modifier = CardSprite(slot, "TraitModifier", "card_skill_modifier");
         auto& ipModifier = CardSprite(slot, "ShowModifier", "card_skill_ip_modifier");
         modifier.gameObject().SetActive(false);
@@ -155,6 +159,7 @@ void BuildCard(GameObject& root) {
         card.Traits.push_back(&background);
         card._traitsIcon.push_back(
             &Child(background.gameObject(), "Icon").AddComponent<engine::SpriteView>());
+        card._traitsIcon.back()->SetSize(kSlotIconSize);
     }
 
     GameObject& levelPips = Child(scaler, "LevelPips", {-1, 1.2f, 0});
