@@ -509,6 +509,12 @@ TEST_F(CardViewTest, SlotIcons_FitTheirFramesAndTheFramesTheCard) {
         const float x = frame->transform().localPosition().x + frame->transform().parent()->localPosition().x;
         EXPECT_LE(std::abs(x) + icon->rect().width / 2, halfWidth);
     }
+    // The level pips, shown together, stand apart.
+    for (std::size_t p = 1; p < card.LevelPips.size(); ++p) {
+        const float gap = card.LevelPips[p - 1]->transform().localPosition().y - card.LevelPips[p]->transform().localPosition().y;
+        EXPECT_GT(card.LevelPips[p]->rect().height, 0);
+        EXPECT_LE(card.LevelPips[p]->rect().height, gap + 1e-4f) << p;
+    }
 }
 
 }  // namespace
