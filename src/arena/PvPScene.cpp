@@ -48,7 +48,8 @@ UIProgressBar& Bar(GameObject& parent, const char* name, engine::Vector3 at, eng
     Sprite(object, "progress_frame", size);
     // The fill grows from the bar's left edge.
     GameObject& pivot = Child("Fill", object, {-size.x / 2, 0, -0.05f});
-    Sprite(Child("Sprite", pivot, {size.x / 2, 0, 0}), fill, {size.x * 0.96f, size.y * 0.8f});
+    // The fill art is white, for its tint.
+    Sprite(Child("Sprite", pivot, {size.x / 2, 0, 0}), fill, {size.x * 0.96f, size.y * 0.8f}).SetColor({0.3f, 0.65f, 0.95f, 1});
     auto& bar = object.AddComponent<UIProgressBar>();
     bar.scalableBar = &pivot;
     bar.progressText = &Text(object, "ProgressText", {}, {0, 0, -0.1f});

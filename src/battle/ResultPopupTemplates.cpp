@@ -26,7 +26,8 @@ UIProgressBar& Bar(GameObject& parent, const char* name) {
     GameObject& object = GameObject::Create(name, &parent);
     auto& bar = object.AddComponent<UIProgressBar>();
     GameObject& fill = GameObject::Create("Fill", &object);
-    fill.AddComponent<engine::SpriteView>("pvp_bar_fill");
+    // The fill art is white, for its tint.
+    fill.AddComponent<engine::SpriteView>("pvp_bar_fill").SetColor({0.3f, 0.65f, 0.95f, 1});
     bar.scalableBar = &fill;
     bar.progressText = &Text(object, "ProgressText");
     return bar;

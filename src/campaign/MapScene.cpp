@@ -13,6 +13,7 @@
 #include "engine/SpriteKinds.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
+#include "engine/UiMask.h"
 #include "engine/UiDragItem.h"
 #include "engine/UiLabel.h"
 #include "engine/UiLayout.h"
@@ -80,6 +81,9 @@ MapCampaignView& IslandView(GameObject& container, int index) {
 CampaignTitleFrame& TitleFrame(GameObject& parent, const char* name) {
     // The pager places the frame at (0, y, 0) as it slides: its rest place is its holder's.
     GameObject& holder = Child((std::string(name) + "Holder").c_str(), parent, {-5.0f, 4.4f, -2});
+    // The frame shows only in its rest place: slid out, it is out of sight rather than under the
+    // other layer's frame.
+    holder.AddComponent<engine::UiMask>().SetRect({0, -1.2f, 10.0f, 1.2f});
     GameObject& title = Child(name, holder);
     auto& frame = title.AddComponent<CampaignTitleFrame>();
     GameObject& layout = Child("Layout", title);

@@ -39,7 +39,7 @@ Parts Build(engine::GameObject& ui, const char* name, engine::Vector3 at, const 
 
 void AttachTo(engine::GameObject& ui) {
     if (ui.Find(kPassButton)) return;
-    const Parts pass = Build(ui, kPassButton, {8.6f, 2.4f, 0}, "mq_pass_button", "Season Pass");
+    const Parts pass = Build(ui, kPassButton, {8.6f, 3.0f, 0}, "mq_pass_button", "Season Pass");
     auto& passButton = pass.holder->AddComponent<HomeMegaQuestButton>();
     passButton._megaQuestButton = pass.button;
     passButton._megaQuestNotification = pass.dot;
@@ -49,7 +49,7 @@ void AttachTo(engine::GameObject& ui) {
     pass.button->GetComponent<engine::Button>()->onClick.AddListener(
         passButton, [&passButton](engine::Vector2) { passButton.OnButtonClick(); });
 
-    const Parts rewards = Build(ui, kRewardsButton, {8.6f, 1.3f, 0}, "quests_button", "Season Rewards");
+    const Parts rewards = Build(ui, kRewardsButton, {8.6f, 1.95f, 0}, "quests_button", "Season Rewards");
     auto& rewardsButton = rewards.holder->AddComponent<HomeMegaQuestRewardsButton>();
     rewardsButton._megaQuestButton = rewards.button;
     rewardsButton._notificationIcon = rewards.dot;

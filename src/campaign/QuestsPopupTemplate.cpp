@@ -102,7 +102,10 @@ void BuildRow(GameObject& root, QuestView& view, bool part) {
     barFrame.AddComponent<engine::SpriteView>("quest_bar_back").SetSize(kBarSize);
     auto& bar = barFrame.AddComponent<UIProgressBar>();
     GameObject& fill = Child("Fill", barFrame, {-kBarSize.x / 2, 0, 0});
-    fill.AddComponent<engine::SpriteView>("quest_bar_fill").SetRect({0, -kBarSize.y / 2, kBarSize.x, kBarSize.y});
+    auto& fillArt = fill.AddComponent<engine::SpriteView>("quest_bar_fill");
+    fillArt.SetRect({0, -kBarSize.y / 2, kBarSize.x, kBarSize.y});
+    // The fill art is white, for its tint.
+    fillArt.SetColor({0.3f, 0.65f, 0.95f, 1});
     bar.scalableBar = &fill;
     view.Progress = &bar;
     view._progressBarFrame = &barFrame;

@@ -19,6 +19,9 @@ constexpr int kLevelPips = 6;
 constexpr int kMasteryPips = 12;
 constexpr int kRarities = 7;
 constexpr int kFusionLevels = 5;
+// A skill's or trait's icon inside its slot frame (the frames are 0.64 across).
+constexpr engine::Vector2 kSlotIconSize{0.5f, 0.5f};
+constexpr float kPipSize = 0.2f;
 
 using engine::GameObject;
 
@@ -135,7 +138,9 @@ void BuildCard(GameObject& root) {
         card._skillFrameRenderers.push_back(
             &slotFrame.gameObject().AddComponent<engine::MeshRenderer>(engine::Material::SpritesDefault()));
         GameObject& slot = slotFrame.gameObject();
+        // The skill's icon fits its slot, whatever size the skill art is drawn at.
         card.SkillIcons.push_back(&Child(slot, "Icon").AddComponent<engine::SpriteView>());
+        card.SkillIcons.back()->SetSize(kSlotIconSize);
         auto& modifier = CardSprite(slot, "TraitModifier", "card_skill_modifier");
         auto& ipModifier = CardSprite(slot, "ShowModifier", "card_skill_ip_modifier");
         modifier.gameObject().SetActive(false);
@@ -155,6 +160,7 @@ void BuildCard(GameObject& root) {
         card.Traits.push_back(&background);
         card._traitsIcon.push_back(
             &Child(background.gameObject(), "Icon").AddComponent<engine::SpriteView>());
+        card._traitsIcon.back()->SetSize(kSlotIconSize);
     }
 
     GameObject& levelPips = Child(scaler, "LevelPips", {-1, 1.2f, 0});
@@ -162,6 +168,8 @@ void BuildCard(GameObject& root) {
         auto& pip =
             CardSprite(levelPips, "Pip" + std::to_string(p + 1), "card_001_lvl_" + std::to_string(p + 1),
                        {0, -0.2f * static_cast<float>(p), 0});
+        // Pips stack 0.2 apart: each as small, so the shown ones do not cover one another.
+        pip.SetSize({kPipSize, kPipSize});
         pip.gameObject().SetActive(false);
         card.LevelPips.push_back(&pip);
     }
@@ -169,7 +177,7 @@ void BuildCard(GameObject& root) {
     for (int p = 0; p < kMasteryPips; ++p) {
         GameObject& pip = Child(masteryPips, "Pip" + std::to_string(p + 1),
                                 {-1.25f, 1 - 0.25f * static_cast<float>(p % 4), 0});
-        CardSprite(pip, "Sprite", "card_mastery_pip");
+        CardSprite(pip, "Sprite", "card_mastery_pip").SetSize({kPipSize, kPipSize});
         pip.SetActive(false);
         card.MasteryLevelPips.push_back(&pip);
     }

@@ -54,7 +54,7 @@ float LayoutContainer::AlongAxis() const {
     float total = 0;
     int count = 0;
     for (const Item& item : items_) {
-        if (!item.object) continue;
+        if (!Counts(item)) continue;
         total += axis_ == LayoutAxis::Horizontal ? item.size.x : item.size.y;
         ++count;
     }
@@ -64,7 +64,7 @@ float LayoutContainer::AlongAxis() const {
 float LayoutContainer::AcrossAxis() const {
     float largest = 0;
     for (const Item& item : items_)
-        if (item.object)
+        if (Counts(item))
             largest = std::max(largest, axis_ == LayoutAxis::Horizontal ? item.size.y : item.size.x);
     return largest;
 }
@@ -90,6 +90,7 @@ void LayoutContainer::Refresh() {
     for (const Item& item : items_) {
         GameObject& object = *item.object;
         if (object.transform().parent() != &transform()) object.SetParent(&gameObject(), false);
+        if (!Counts(item)) continue;
         const float z = object.transform().localPosition().z;
         object.transform().SetLocalPosition({x + item.size.x / 2, y - item.size.y / 2, z});
         if (axis_ == LayoutAxis::Horizontal)
@@ -101,7 +102,7 @@ void LayoutContainer::Refresh() {
 
 std::optional<Rect> LayoutContainer::FirstItemBounds() const {
     for (const Item& item : items_) {
-        if (!item.object) continue;
+        if (!Counts(item)) continue;
         const Vector3 at = item.object->transform().localPosition();
         return Rect{at.x - item.size.x / 2, at.y - item.size.y / 2, item.size.x, item.size.y};
     }

@@ -31,6 +31,8 @@ class LayoutContainer : public Widget {
     float marginY = 0;  // top and bottom
     // A sizer's rectangle takes the inner size on each refresh, its upper-left corner kept.
     bool fitToContent = false;
+    // Items whose objects are inactive take no slot (nor space in the inner size) while so.
+    bool skipInactive = false;
 
     // At the end; an object already held is moved to the end with its new size.
     void AddFixedSize(GameObject& object, Vector2 size);
@@ -63,6 +65,7 @@ class LayoutContainer : public Widget {
     std::vector<Item>::iterator FindItem(const GameObject& object);
     float AlongAxis() const;
     float AcrossAxis() const;
+    bool Counts(const Item& item) const { return item.object && (!skipInactive || item.object->activeSelf()); }
 
     LayoutAxis axis_;
     std::vector<Item> items_;

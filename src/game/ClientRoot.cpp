@@ -503,7 +503,7 @@ void ClientRoot::Install() {
     engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {
         if (scene.name() != HomeSceneController::kSceneName) return;
         if (engine::GameObject* ui = engine::GameObject::FindByPath("/UIContainer"))
-            OfferwallButton::Build(*ui, {8.9f, 0.9f, 0});
+            OfferwallButton::Build(*ui, {8.6f, 0.4f, 0});
     });
     QuestsPopup::SetBasicEventSender([](const std::string& name, const AnalyticsArgs& args) {
         if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent(name, args);

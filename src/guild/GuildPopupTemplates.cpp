@@ -173,14 +173,15 @@ void GuildEntryTemplate(GameObject& root) {
     auto& row = root.AddComponent<GuildEntry>();
     Picture(root, "Back", "btn_blue", {6.4f, 1.2f});
     row.BadgeIcon = &Picture(root, "BadgeIcon", "guildNone", {0.9f, 0.9f}, {-2.7f, 0, -0.05f});
-    row.GuildNameText = &Text(root, "GuildNameText", "", {-0.8f, 0.3f, -0.05f}, {3.0f, 0.4f}, 16);
-    row.DescriptionText = &Text(root, "DescriptionText", "", {-0.8f, -0.2f, -0.05f}, {3.0f, 0.4f}, 11);
+    // Name, description and rank one under another inside the row.
+    row.GuildNameText = &Text(root, "GuildNameText", "", {-0.8f, 0.33f, -0.05f}, {3.0f, 0.4f}, 16);
+    row.DescriptionText = &Text(root, "DescriptionText", "", {-0.8f, 0.02f, -0.05f}, {3.0f, 0.3f}, 11);
     row.MembersText = &Text(root, "MembersText", "", {1.5f, 0.3f, -0.05f}, {1.6f, 0.35f}, 12);
     row.ActiveMembersText = &Text(root, "ActiveMembersText", "", {1.5f, -0.05f, -0.05f}, {1.6f, 0.35f}, 11);
     GameObject& type = Child("GuildTypePanel", root, {1.5f, -0.4f, -0.05f});
     row.GuildTypePanel = &type;
     row.GuildTypeText = &Text(type, "GuildTypeText", "", {}, {1.6f, 0.35f}, 11);
-    row.RankPanel = &TierBar(root, "RankPanel", {-0.4f, -0.45f, -0.05f});
+    row.RankPanel = &TierBar(root, "RankPanel", {-0.4f, -0.35f, -0.05f});
     GuildEntry* r = &row;
     row.JoinButton = &Button(root, "JoinButton", "btn_green", {2.8f, 0, -0.1f}, {0.8f, 0.6f},
                              LocalizationUtil::LocalizeUI("Join"), row, [r] { r->OnJoin(); });

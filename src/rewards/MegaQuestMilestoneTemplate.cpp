@@ -39,7 +39,10 @@ UIProgressBar& Bar(GameObject& parent, const char* name, engine::Vector3 at, con
     object.AddComponent<engine::SpriteView>("mq_bar_back").SetSize(kBarSize);
     auto& bar = object.AddComponent<UIProgressBar>();
     GameObject& fill = Child("Fill", object, {-kBarSize.x / 2, 0, 0});
-    fill.AddComponent<engine::SpriteView>(fillSprite).SetRect({0, -kBarSize.y / 2, kBarSize.x, kBarSize.y});
+    auto& fillArt = fill.AddComponent<engine::SpriteView>(fillSprite);
+    fillArt.SetRect({0, -kBarSize.y / 2, kBarSize.x, kBarSize.y});
+    // The fill art is white, for its tint.
+    fillArt.SetColor({0.3f, 0.65f, 0.95f, 1});
     bar.scalableBar = &fill;
     return bar;
 }

@@ -71,6 +71,8 @@ UIProgressBar& Bar(GameObject& parent, const char* name) {
     auto& sprite = fill.AddComponent<engine::SpriteView>("reward_bar_fill");
     sprite.SetRect({0, -kBarSize.y / 2, kBarSize.x, kBarSize.y});
     sprite.SetStandInColor(kBarTint);
+    // The fill art is white, for its tint.
+    sprite.SetColor(kBarTint);
     bar.scalableBar = &fill;
     return bar;
 }

@@ -180,6 +180,8 @@ void BuildTile(GameObject& root) {
     auto& bar = progress.AddComponent<UIProgressBar>();
     auto& fill = Child("Fill", progress).AddComponent<engine::SlicedSprite>();
     fill.SetSpriteName("progress_fill");
+    // The fill art is white, for its tint.
+    fill.SetColor({0.3f, 0.65f, 0.95f, 1});
     bar.slicedSpriteBar = &fill;
     bar.progressText = &templateparts::Text(progress, "ProgressText");
     tile.ProgressBar = &bar;

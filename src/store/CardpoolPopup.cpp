@@ -423,6 +423,8 @@ void BuildPopup(GameObject& root) {
     auto& bar = progress.AddComponent<UIProgressBar>();
     auto& fill = Child("Fill", progress).AddComponent<engine::SlicedSprite>();
     fill.SetSpriteName("progress_fill");
+    // The fill art is white, for its tint.
+    fill.SetColor({0.3f, 0.65f, 0.95f, 1});
     bar.slicedSpriteBar = &fill;
     bar.progressText = &Text(progress, "ProgressText");
     popup._cardPool._progressBar = &bar;

@@ -69,11 +69,14 @@ OfferwallButton& OfferwallButton::Build(engine::GameObject& parent, engine::Vect
     view._uiItem = &tap;
     engine::GameObject& badge = engine::GameObject::Create("BonusBadge", &item);
     badge.transform().SetLocalPosition({0, 0.65f, 0});
-    badge.AddComponent<engine::SpriteView>("notification_dot").SetSize({1.4f, 0.45f});
-    view._bonusText = &engine::GameObject::Create("BonusText", &badge).AddComponent<engine::Label>();
-    view._bonusText->SetFontSize(1.4f);
+    // The bonus text over its countdown, both inside the badge.
+    badge.AddComponent<engine::SpriteView>("notification_dot").SetSize({1.6f, 0.6f});
+    engine::GameObject& bonusText = engine::GameObject::Create("BonusText", &badge);
+    bonusText.transform().SetLocalPosition({0, 0.13f, 0});
+    view._bonusText = &bonusText.AddComponent<engine::Label>();
+    view._bonusText->SetFontSize(1.1f);
     engine::GameObject& timer = engine::GameObject::Create("Timer", &badge);
-    timer.transform().SetLocalPosition({0, -0.3f, 0});
+    timer.transform().SetLocalPosition({0, -0.14f, 0});
     view._ticker = &timer.AddComponent<TimeTicker>();
     view._ticker->TimeRemainingText = &timer.AddComponent<engine::Label>();
     view._ticker->TimeRemainingText->SetFontSize(1.2f);

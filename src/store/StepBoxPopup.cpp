@@ -333,6 +333,8 @@ void BuildPopup(GameObject& root) {
     auto& progress = bar.AddComponent<UIProgressBar>();
     auto& fill = Child("Fill", bar).AddComponent<engine::SlicedSprite>();
     fill.SetSpriteName("progress_fill");
+    // The fill art is white, for its tint.
+    fill.SetColor({0.3f, 0.65f, 0.95f, 1});
     progress.slicedSpriteBar = &fill;
     progress.progressText = &Text(bar, "TierText");
     progress.MinValue(0);

@@ -22,11 +22,11 @@ void AttachTo(engine::GameObject& ui) {
     engine::GameObject* button = engine::Templates::Instantiate(HomeVIPButton::kTemplate, &ui);
     if (!button) return;
     button->SetName(kVIPButton);
-    button->transform().SetLocalPosition({8.6f, 0.1f, 0});
+    button->transform().SetLocalPosition({8.6f, -1.0f, 0});
     button->SetLayerRecursively(ui.layer());
     if (engine::GameObject* crates = engine::Templates::Instantiate(AdCrateButton::kTemplate, &ui)) {
         crates->SetName(kAdCrateButton);
-        crates->transform().SetLocalPosition({8.6f, -1.2f, 0});
+        crates->transform().SetLocalPosition({8.6f, -2.35f, 0});
         crates->SetLayerRecursively(ui.layer());
     }
     // The first two main-menu offers side by side in the free corner under the lower islands, clear

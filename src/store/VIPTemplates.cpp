@@ -40,7 +40,10 @@ void BuildBar(VIPRankBar& bar, GameObject& root, bool progress) {
     GameObject& object = Child("ProgressBar", root, {0.3f, -0.45f, 0});
     auto& widget = object.AddComponent<UIProgressBar>();
     GameObject& fill = Child("Fill", object);
-    fill.AddComponent<engine::SpriteView>("vip_bar_fill").SetSize({1.8f, 0.15f});
+    // The fill art is white, for its tint.
+    auto& fillArt = fill.AddComponent<engine::SpriteView>("vip_bar_fill");
+    fillArt.SetSize({1.8f, 0.15f});
+    fillArt.SetColor({0.3f, 0.65f, 0.95f, 1});
     widget.scalableBar = fill.handle();
     bar._progressBar = &widget;
     bar._fill = fill.handle();

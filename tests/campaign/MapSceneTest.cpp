@@ -15,6 +15,7 @@
 #include "battle/PostBattleSuggestionPopup.h"
 #include "campaign/BossSelectPopup.h"
 #include "campaign/MapSceneController.h"
+#include "campaign/CampaignTitleFrame.h"
 #include "campaign/MapScroller.h"
 #include "campaign/MissionManager.h"
 #include "core/AccountPrefs.h"
@@ -24,6 +25,7 @@
 #include "engine/HttpClient.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/UiMask.h"
 #include "fixture/FixtureServer.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
@@ -357,6 +359,29 @@ TEST_F(MapSceneTest, GoToCampaignJumpsWithinTheTrackOrReloadsForAnother) {
     EXPECT_FALSE(screens.IsLoading());
     map.GoToCampaign(3, "winter");
     EXPECT_EQ(screens.NextScreen(), TScreen::Map) << "another track's campaign reloads the map";
+}
+
+// A title frame shows only in its rest place: slid out of it (the other chapter's layer, or both
+// half-way between pages) it is out of sight, not under the other frame.
+TEST_F(MapSceneTest, TitleFrames_ShowOnlyInTheirRestPlace) {
+    MapSceneController& map = Open({});
+    StepFrames(5);
+    for (CampaignTitleFrame* frame : {map.Scroller->OddTitleFrame.get(), map.Scroller->EvenTitleFrame.get()}) {
+        ASSERT_NE(frame, nullptr);
+        const engine::GameObject* holder = frame->gameObject().parent();
+        const engine::UiMask* mask = holder ? holder->GetComponent<engine::UiMask>() : nullptr;
+        ASSERT_NE(mask, nullptr);
+        const engine::Rect clip = mask->rect();
+        const engine::Rect own = frame->Layout->rect();
+        // The pager slides by the panel's pixel height (what the frame measures when it first runs).
+        const float slidOut = -(frame->Panel->dimensions().y * 0.01f + map.Scroller->TitleFrameOffsetY);
+        for (const float y : {0.0f, slidOut}) {
+            SCOPED_TRACE(y);
+            const float bottom = y + own.y, top = y + own.y + own.height;
+            const bool shows = top > clip.y + 1e-4f && bottom < clip.y + clip.height - 1e-4f;
+            EXPECT_EQ(shows, y == 0.0f);
+        }
+    }
 }
 
 class MapSceneServerTest : public MapSceneTest {

@@ -486,3 +486,35 @@ TEST_F(CardViewTest, MasteryTokensBar_CostTextMaxAndStones) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every skill and trait icon of a new card lies inside its slot frame, and every skill slot inside
+// the card's own rectangle across, so cards laid side by side do not reach over each other.
+TEST_F(CardViewTest, SlotIcons_FitTheirFramesAndTheFramesTheCard) {
+    CardView& card = NewCard();
+    const float halfWidth = card._collider->size().x / 2;
+    std::vector<std::pair<engine::SpriteView*, engine::SpriteView*>> slots;
+    for (std::size_t k = 0; k < card.SkillFrames.size(); ++k)
+        slots.emplace_back(card.SkillFrames[k].get(), card.SkillIcons[k].get());
+    for (std::size_t k = 0; k < card.Traits.size(); ++k) slots.emplace_back(card.Traits[k].get(), card._traitsIcon[k].get());
+    ASSERT_FALSE(slots.empty());
+    for (const auto& [frame, icon] : slots) {
+        SCOPED_TRACE(frame->gameObject().name());
+        ASSERT_TRUE(frame && icon);
+        EXPECT_GT(icon->rect().width, 0) << "an icon without a size draws at its art's size";
+        EXPECT_LE(icon->rect().width, 0.64f);
+        EXPECT_LE(icon->rect().height, 0.64f);
+        if (frame->gameObject().name().starts_with("Trait")) continue;
+        const float x = frame->transform().localPosition().x + frame->transform().parent()->localPosition().x;
+        EXPECT_LE(std::abs(x) + icon->rect().width / 2, halfWidth);
+    }
+    // The level pips, shown together, stand apart.
+    for (std::size_t p = 1; p < card.LevelPips.size(); ++p) {
+        const float gap = card.LevelPips[p - 1]->transform().localPosition().y - card.LevelPips[p]->transform().localPosition().y;
+        EXPECT_GT(card.LevelPips[p]->rect().height, 0);
+        EXPECT_LE(card.LevelPips[p]->rect().height, gap + 1e-4f) << p;
+    }
+}
+
+}  // namespace

@@ -69,6 +69,34 @@ TEST_F(UiLayoutTest, LayoutContainer_PlacesFixedItemsWithSpacingAndMargins) {
     }
 }
 
+TEST_F(UiLayoutTest, LayoutContainer_SkippingInactiveItems_ClosesTheirGapUntilTheyShowAgain) {
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipping" : "keeping");
+        GameObject& root = GameObject::Create("Row");
+        auto& row = root.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
+        row.skipInactive = skip;
+        row.spacing = 1;
+        GameObject& a = GameObject::Create("A");
+        GameObject& b = GameObject::Create("B");
+        GameObject& c = GameObject::Create("C");
+        for (GameObject* item : {&a, &b, &c}) row.AddFixedSize(*item, {2, 2});
+        b.SetActive(false);
+        row.Refresh();
+        EXPECT_FLOAT_EQ(row.innerWidth(), skip ? 2 + 1 + 2 : 2 + 1 + 2 + 1 + 2);
+        EXPECT_FLOAT_EQ(c.transform().localPosition().x, skip ? 4 : 7);
+        EXPECT_EQ(row.itemCount(), 3u) << "a hidden item stays held";
+        a.SetActive(false);
+        row.Refresh();
+        EXPECT_FLOAT_EQ(c.transform().localPosition().x, skip ? 1 : 7);
+        a.SetActive(true);
+        b.SetActive(true);
+        row.Refresh();
+        EXPECT_FLOAT_EQ(b.transform().localPosition().x, 4);
+        EXPECT_FLOAT_EQ(c.transform().localPosition().x, 7);
+        engine::DestroyImmediate(&root);
+    }
+}
+
 TEST_F(UiLayoutTest, LayoutContainer_SizerFitsItsContentAndReshapeMovesTheNearerChildren) {
     GameObject& root = GameObject::Create("Sizer");
     auto& sizer = root.AddComponent<engine::LayoutContainer>();

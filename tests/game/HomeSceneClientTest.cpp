@@ -5,7 +5,9 @@
 // shows under the first popup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "ClientFixture.h"
@@ -213,3 +215,52 @@ TEST_F(HomeSceneClient, EventNews_NotDecidedWhenArrivingFromAnotherScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world rectangle of the first shown button under the object, if any.
+std::optional<engine::Rect> ShownButtonRect(const GameObject& holder) {
+    for (const engine::Button* button : holder.GetComponentsInChildren<engine::Button>(false)) {
+        if (!button->gameObject().activeInHierarchy()) continue;
+        const engine::Vector3 at = button->transform().position();
+        const engine::Rect r = button->rect();
+        return engine::Rect{at.x + r.x, at.y + r.y, r.width, r.height};
+    }
+    return std::nullopt;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
+TEST_F(HomeSceneClient, Layout_HiddenIslandsLeaveNoGap_AndTheRightHandButtonsStandApart) {
+    BootAndCloseStartupPopups();
+    HomeSceneController* home = Home();
+    ASSERT_TRUE(home && home->SceneReady());
+    // The default player has no guild island nor hero squad: the islands left stand side by side.
+    EXPECT_FALSE(home->_guildsIsland->gameObject().activeSelf());
+    for (const engine::LayoutContainer* row : {home->_upperIslandRow.get(), home->_lowerIslandRow.get()}) {
+        SCOPED_TRACE(row->gameObject().name());
+        std::vector<float> xs;
+        for (const GameObject* island : row->gameObject().Children())
+            if (island->activeSelf() && island->GetComponent<MainMenuIslandView>())
+                xs.push_back(island->transform().localPosition().x);
+        std::sort(xs.begin(), xs.end());
+        ASSERT_GE(xs.size(), 3u);
+        for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 4.5f, 1e-3f) << i;
+    }
+    // The buttons down the right edge, whichever show, take no tap from one another.
+    std::vector<std::pair<std::string, engine::Rect>> shown;
+    for (const char* name :
+         {"MegaQuestButton", "MegaQuestRewardsButton", "OfferwallButton", "HomeVIPButton", "AdCrateButton"}) {
+        const GameObject* holder = home->UIContainer->Find(name);
+        if (!holder || !holder->activeInHierarchy()) continue;
+        if (auto rect = ShownButtonRect(*holder)) shown.emplace_back(name, *rect);
+    }
+    ASSERT_GE(shown.size(), 4u);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(Overlap(shown[i].second, shown[j].second)) << shown[i].first << " and " << shown[j].first;
+}

@@ -67,6 +67,8 @@ class HomeNavigation : public HomeSceneFixture {
 
 TEST_F(HomeNavigation, Strip_GrowsWhenItNearlyFits_IsPlacedAndCentred) {
     User();
+    // With both guild islands the rows are wider than the screen: the strip scrolls.
+    Reply(R"({"config_data":{"guild_island_enabled":true,"feature_lock":[]}})");
     HomeSceneController* home = LoadHome();
     const engine::ScrollArea& strip = *home->BackgroundScroller;
     const float width = engine::Camera::main()->ScreenToWorldPoint({static_cast<float>(engine::Screen::width()), 0, 0}).x -
@@ -86,6 +88,8 @@ TEST_F(HomeNavigation, Strip_GrowsWhenItNearlyFits_IsPlacedAndCentred) {
 
 TEST_F(HomeNavigation, Parallax_FollowsTheStripWithinItsLimits_AndStaysStillOnAnUltraWideScreen) {
     User();
+    // With both guild islands the rows are wider than the screen: the strip scrolls.
+    Reply(R"({"config_data":{"guild_island_enabled":true,"feature_lock":[]}})");
     HomeSceneController* home = LoadHome();
     engine::ScrollArea& strip = *home->BackgroundScroller;
     for (const float value : {0.0f, 0.5f, 1.0f}) {

@@ -317,3 +317,48 @@ TEST_F(Hud, PlayerHUD_TapOpensTheOwnProfile_OrTheSetAction) {
 }
 
 }  // namespace
+
+// Every bar of the top bar shows its icon at a size, left of what it counts, and a bar's fill is
+// tinted (its art is white).
+TEST_F(Hud, TopBar_IconsSizedLeftOfTheirCounts_FillsTinted) {
+    HudTemplates::Register();
+    engine::GameObject* top = engine::Templates::Instantiate(HudTemplates::kTopBar);
+    ASSERT_NE(top, nullptr);
+    struct Case {
+        const char* bar;
+        const char* count;  // the object right of the icon
+        const char* fill;   // null: no bar
+    };
+    const Case cases[] = {
+        {"PvEBar", "Bar", "Bar/Fill"},
+        {"PvPBar", "Bar", "Bar/Fill"},
+        {"MetaCurrencyBar", "Contents/QuantityText", nullptr},
+        {"SoftCurrencyBar", "QuantityText", nullptr},
+        {"HardCurrencyBar", "QuantityText", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        engine::GameObject* bar = top->Find(c.bar);
+        ASSERT_NE(bar, nullptr);
+        auto icons = bar->GetComponentsInChildren<engine::SpriteView>(true);
+        engine::SpriteView* icon = nullptr;
+        for (engine::SpriteView* sprite : icons)
+            if (sprite->gameObject().name() == "Icon") icon = sprite;
+        ASSERT_NE(icon, nullptr);
+        EXPECT_GT(icon->rect().width, 0.3f);
+        EXPECT_GT(icon->rect().height, 0.3f);
+        engine::GameObject* count = bar->Find(c.count);
+        ASSERT_NE(count, nullptr);
+        const float iconRight = icon->transform().position().x + icon->rect().x + icon->rect().width;
+        float countLeft = count->transform().position().x;
+        if (c.fill) {
+            engine::GameObject* fill = bar->Find(c.fill);
+            ASSERT_NE(fill, nullptr);
+            countLeft = fill->transform().position().x;
+            const engine::Color tint = fill->GetComponent<engine::SpriteView>()->color();
+            EXPECT_FALSE(tint.r == 1 && tint.g == 1 && tint.b == 1) << "a white fill hides the white count";
+        }
+        EXPECT_LT(iconRight, countLeft);
+    }
+    engine::Destroy(top);
+}

@@ -46,6 +46,8 @@ engine::LayoutContainer& Row(const char* name, GameObject& content, float y) {
     auto& row = Child(name, &content, {0, y, 0}).AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
     row.spacing = kIslandSpacing;
     row.fitToContent = true;
+    // A hidden island (a feature the player does not have) leaves no gap in its row.
+    row.skipInactive = true;
     return row;
 }
 
@@ -150,8 +152,10 @@ void BuildScene(engine::Scene&) {
     // The sky behind everything, moved for parallax, inside the scene's own background.
     GameObject& backgroundObject = Child("HomeScreenBackground", nullptr, {0, 0, 10});
     auto& background = backgroundObject.AddComponent<HomeScreenBackground>();
+    // The application's own art, over the whole screen with room for the parallax, so the screen
+    // has its sky until (or without) a configured background.
     GameObject& sky = Child("Sky", &backgroundObject);
-    sky.AddComponent<engine::SpriteView>("home_sky");
+    sky.AddComponent<engine::SpriteView>("home_background").SetSize({22.5f, 11.6f});
     background._skyBackground = &sky;
     home._background = &background;
     home.ScrollBackground = &sky;

@@ -47,7 +47,7 @@ constexpr float kButtonLabelFontSize = 1.1f;
 void BuildMailboxArt(GameObject& button) {
     for (const char* art : {"EmptyUp", "EmptyDown", "FullUp", "FullDown"}) {
         GameObject& state = GameObject::Create(art, &button);
-        state.AddComponent<engine::SpriteView>(std::string("mailbox_") + art);
+        state.AddComponent<engine::SpriteView>(std::string("mailbox_") + art).SetSize({kButtonSize * 0.7f, kButtonSize * 0.7f});
         state.SetActive(std::string_view(art) == "EmptyUp");
     }
     GameObject& badge = GameObject::Create("NewItemsNotification", &button);

@@ -30,30 +30,50 @@ void Tappable(GameObject& root, View& view, engine::Vector2 size) {
     templateparts::Tappable(root, size).onClick.AddListener(view, [&view](engine::Vector2) { view.OnTap(); });
 }
 
-UIProgressBar& Bar(GameObject& parent, UIProgressBar& bar) {
+// A bar's trough and its fill, both as wide as the bar and centred on it; the fill grows from the
+// trough's left edge (its object stands there and is scaled across), tinted over its white art.
+constexpr engine::Vector2 kBarSize{1.5f, 0.34f};
+constexpr engine::Color kBarTint{0.3f, 0.65f, 0.95f, 1};
+constexpr engine::Vector2 kIconSize{0.5f, 0.5f};
+
+UIProgressBar& Bar(GameObject& parent, UIProgressBar& bar, engine::Vector2 size = kBarSize) {
+    GameObject::Create("Back", &parent).AddComponent<engine::SpriteView>("hud_bar_back").SetSize(size);
     GameObject& fill = GameObject::Create("Fill", &parent);
-    fill.AddComponent<engine::SpriteView>("hud_bar_fill");
+    fill.transform().SetLocalPosition({-size.x / 2, 0, -0.01f});
+    auto& fillArt = fill.AddComponent<engine::SpriteView>("hud_bar_fill");
+    fillArt.SetRect({0, -size.y / 2, size.x, size.y});
+    fillArt.SetColor(kBarTint);
     bar.scalableBar = &fill;
-    bar.progressText = &Text(parent, "ProgressText");
+    bar.progressText = &Text(parent, "ProgressText", {}, {0, 0, -0.02f});
     return bar;
+}
+
+// A bar's icon at its left end.
+void Icon(GameObject& parent, const char* sprite, float x) {
+    GameObject& icon = GameObject::Create("Icon", &parent);
+    icon.transform().SetLocalPosition({x, 0, -0.03f});
+    icon.AddComponent<engine::SpriteView>(sprite).SetSize(kIconSize);
 }
 
 void BuildXPBar(GameObject& root) {
     auto& xp = root.AddComponent<XPProgressBar>();
     GameObject& progress = GameObject::Create("Progress", &root);
-    xp.Progress = &Bar(progress, progress.AddComponent<UIProgressBar>());
+    xp.Progress = &Bar(progress, progress.AddComponent<UIProgressBar>(), {1.6f, 0.3f});
     xp.LevelText = &Text(root, "LevelText", {}, {-1.2f, 0, 0});
 }
 
 template <class Bar_>
 void BuildResourceBar(GameObject& root, const char* icon) {
     auto& bar = root.AddComponent<Bar_>();
-    Bar(root, bar);
+    // The bar right of its icon, the countdown under the bar.
+    GameObject& barObject = GameObject::Create("Bar", &root);
+    barObject.transform().SetLocalPosition({0.25f, 0, 0});
+    Bar(barObject, bar);
     GameObject& frame = GameObject::Create("TimeFrame", &root);
-    frame.transform().SetLocalPosition({0, -0.4f, 0});
+    frame.transform().SetLocalPosition({0.25f, -0.4f, 0});
     bar.TimeFrame = &frame;
     bar.TimeText = &Text(frame, "TimeText");
-    GameObject::Create("Icon", &root).AddComponent<engine::SpriteView>(icon);
+    Icon(root, icon, -0.8f);
     root.AddComponent<engine::PressFeedback>();
     Tappable(root, bar, {2.0f, 0.6f});
 }
@@ -61,7 +81,7 @@ void BuildResourceBar(GameObject& root, const char* icon) {
 template <class Bar_>
 Bar_& BuildCurrencyBar(GameObject& root, const char* icon) {
     auto& bar = root.AddComponent<Bar_>();
-    GameObject::Create("Icon", &root).AddComponent<engine::SpriteView>(icon);
+    Icon(root, icon, -0.6f);
     bar.QuantityText = &Text(root, "QuantityText", {}, {0.4f, 0, 0});
     Tappable(root, bar, {2.0f, 0.6f});
     return bar;
@@ -71,7 +91,7 @@ void BuildMetaCurrencyBar(GameObject& root) {
     auto& bar = root.AddComponent<MetaCurrencyBar>();
     GameObject& contents = GameObject::Create("Contents", &root);
     bar.Contents = &contents;
-    GameObject::Create("Icon", &contents).AddComponent<engine::SpriteView>("metacurrency");
+    Icon(contents, "metacurrency", -0.6f);
     bar.QuantityText = &Text(contents, "QuantityText", {}, {0.4f, 0, 0});
     Tappable(root, bar, {2.0f, 0.6f});
 }
