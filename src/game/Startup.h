@@ -27,7 +27,7 @@ class Startup : public engine::Component {
     static constexpr const char* kBootArtCollection = "UI_Boot";
     // The screen's height in world units with no camera, and the boot screen's layout in them.
     static constexpr float kViewHeight = 10.8f;
-    static constexpr float kLogoSide = 3.6f;
+    static constexpr float kLogoSide = 4.6f;
     static constexpr float kBarWidth = 8.0f;
     static constexpr float kBarHeight = 0.36f;
     static constexpr float kBarBottomMargin = 1.0f;
