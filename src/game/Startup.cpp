@@ -17,16 +17,16 @@
 #include "core/WaitForTween.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Screen.h"
-#include "engine/SpriteCollection.h"
-#include "engine/UiImage.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/SpriteCollection.h"
 #include "engine/Tween.h"
+#include "engine/UiImage.h"
 #include "platform/GameServices.h"
 #include "records/ServiceConfigData.h"
 #include "services/AnalyticsManager.h"
@@ -70,14 +70,15 @@ engine::GameObject& Placed(const char* name, engine::GameObject& parent, engine:
 // The bar's fill: the track's inside, cut at the value from the left.
 void FillTo(engine::Image& fill, float value) {
     const float inset = Startup::kBarHeight * 0.15f, width = Startup::kBarWidth - 2 * inset;
-    fill.SetRect({-width / 2, -Startup::kBarHeight / 2 + inset, width * value, Startup::kBarHeight - 2 * inset});
+    fill.SetRect(
+        {-width / 2, -Startup::kBarHeight / 2 + inset, width * value, Startup::kBarHeight - 2 * inset});
 }
 
 // The screen's size in world units (no camera draws the boot scene).
 engine::Vector2 ViewSize() {
-    const float aspect = engine::Screen::height() > 0
-                             ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
-                             : 16.0f / 9.0f;
+    const float aspect = engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) /
+                                                            static_cast<float>(engine::Screen::height())
+                                                      : 16.0f / 9.0f;
     return {Startup::kViewHeight * aspect, Startup::kViewHeight};
 }
 
@@ -85,7 +86,8 @@ engine::Vector2 ViewSize() {
 void CoverScreen(engine::SpriteView& splash) {
     const engine::Vector2 view = ViewSize();
     float pictureAspect = 16.0f / 9.0f;
-    if (const engine::SpriteDefinition* picture = splash.CurrentSprite(); picture && picture->width > 0 && picture->height > 0)
+    if (const engine::SpriteDefinition* picture = splash.CurrentSprite();
+        picture && picture->width > 0 && picture->height > 0)
         pictureAspect = static_cast<float>(picture->width) / static_cast<float>(picture->height);
     splash.SetSize({std::max(view.x, view.y * pictureAspect), std::max(view.y, view.x / pictureAspect)});
 }
@@ -294,7 +296,8 @@ void Startup::RegisterScene() {
         const engine::SpriteCollectionPtr art = LoadBootArt();
         const engine::Vector2 view = ViewSize();
 
-        auto& splash = engine::GameObject::Create("Splash", &screen).AddComponent<engine::SpriteView>("splash_default");
+        auto& splash =
+            engine::GameObject::Create("Splash", &screen).AddComponent<engine::SpriteView>("splash_default");
         if (art) splash.SetSprite(art, "splash_default");
         CoverScreen(splash);
         splash.SetStandInColor({0.2f, 0.25f, 0.5f, 1});

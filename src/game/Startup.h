@@ -10,9 +10,9 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/SpriteCollection.h"
 #include "engine/UiLabel.h"
 #include "engine/UiProgressBar.h"
-#include "engine/SpriteCollection.h"
 #include "engine/UiSpriteView.h"
 
 class Managers;

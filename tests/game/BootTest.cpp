@@ -6,9 +6,9 @@
 #include "FixtureReplies.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <cmath>
 #include <memory>
 #include <span>
 #include <string>
@@ -30,11 +30,11 @@
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/SpriteCollection.h"
+#include "engine/Texture.h"
 #include "engine/Time.h"
 #include "engine/UiCanvasGroup.h"
-#include "engine/Screen.h"
-#include "engine/Texture.h"
 #include "engine/UiImage.h"
 #include "engine/UiSpriteView.h"
 #include "fixture/BaseUrl.h"
@@ -182,7 +182,8 @@ TEST_F(BootTest, Boot_ScreenDrawsItsOwnArtLaidOutOnScreen) {
         ASSERT_NE(picture, nullptr);
         ASSERT_GE(picture->textureId, 0);
         ASSERT_LT(static_cast<std::size_t>(picture->textureId), view.collection()->textures.size());
-        const engine::TexturePtr& page = view.collection()->textures[static_cast<std::size_t>(picture->textureId)];
+        const engine::TexturePtr& page =
+            view.collection()->textures[static_cast<std::size_t>(picture->textureId)];
         ASSERT_NE(page, nullptr);
         EXPECT_GT(page->width(), 0);
     };

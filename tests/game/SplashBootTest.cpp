@@ -46,8 +46,8 @@ TEST_F(SplashBoot, TheFirstRunSavesTheScheduledBundle_TheNextBootShowsIt) {
     const engine::SpriteDefinition* picture = view->CurrentSprite();
     ASSERT_NE(picture, nullptr);
     const float halfHeight = Startup::kViewHeight / 2;
-    const float halfWidth =
-        halfHeight * static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const float halfWidth = halfHeight * static_cast<float>(engine::Screen::width()) /
+                            static_cast<float>(engine::Screen::height());
     EXPECT_GE(view->size().x, 2 * halfWidth - 1e-3f);
     EXPECT_GE(view->size().y, 2 * halfHeight - 1e-3f);
     EXPECT_NEAR(view->size().x / view->size().y,
