@@ -85,9 +85,14 @@ engine::Vector2 ViewSize() {
 // Sizes the splash to cover the whole screen, keeping its picture's proportions.
 void CoverScreen(engine::SpriteView& splash) {
     const engine::Vector2 view = ViewSize();
+    // A picture known by name only is the boot art's; its description gives its size undrawn.
+    const engine::SpriteDefinition* picture = splash.CurrentSprite();
+    if (!picture && !splash.HasCollection()) {
+        if (const engine::SpriteCollectionPtr art = Startup::BootArtHolding(splash.spriteName()))
+            picture = art->Find(splash.spriteName());
+    }
     float pictureAspect = 16.0f / 9.0f;
-    if (const engine::SpriteDefinition* picture = splash.CurrentSprite();
-        picture && picture->width > 0 && picture->height > 0)
+    if (picture && picture->width > 0 && picture->height > 0)
         pictureAspect = static_cast<float>(picture->width) / static_cast<float>(picture->height);
     splash.SetSize({std::max(view.x, view.y * pictureAspect), std::max(view.y, view.x / pictureAspect)});
 }
@@ -277,13 +282,17 @@ engine::Routine Startup::ShowLoadingMessages() {
     }
 }
 
-engine::SpriteCollectionPtr Startup::LoadBootArt() {
-    for (const engine::SpriteCollectionPtr& collection :
-         engine::Resources::LoadAll<engine::SpriteCollection>(kBootArtFolder)) {
-        if (collection && collection->name == kBootArtCollection) return collection;
-    }
-    engine::Log::Warning(std::string("The boot art \"") + kBootArtCollection + "\" is missing");
-    return nullptr;
+engine::SpriteCollectionPtr Startup::BootArtHolding(const std::string& spriteName) {
+    // Read once: the description is small, and its pictures are decoded only when drawn.
+    static const engine::SpriteCollectionPtr art = [] {
+        for (const engine::SpriteCollectionPtr& collection :
+             engine::Resources::LoadAll<engine::SpriteCollection>(kBootArtFolder)) {
+            if (collection && collection->name == kBootArtCollection) return collection;
+        }
+        engine::Log::Warning(std::string("The boot art \"") + kBootArtCollection + "\" is missing");
+        return engine::SpriteCollectionPtr();
+    }();
+    return art && !art->IsDestroyed() && art->Find(spriteName) ? art : nullptr;
 }
 
 void Startup::RegisterScene() {
@@ -292,13 +301,12 @@ void Startup::RegisterScene() {
         SceneRefs refs;
         engine::GameObject& screen = engine::GameObject::Create("MainScreen");
         refs._mainScreen = screen.handle();
-        // The boot comes before any manager or bundle: its pictures come with the application.
-        const engine::SpriteCollectionPtr art = LoadBootArt();
+        // The boot comes before any manager or bundle: its pictures, known by name, are the
+        // application's own (BootArtHolding).
         const engine::Vector2 view = ViewSize();
 
         auto& splash =
             engine::GameObject::Create("Splash", &screen).AddComponent<engine::SpriteView>("splash_default");
-        if (art) splash.SetSprite(art, "splash_default");
         CoverScreen(splash);
         splash.SetStandInColor({0.2f, 0.25f, 0.5f, 1});
         refs.SplashScreen = &splash;
@@ -309,7 +317,6 @@ void Startup::RegisterScene() {
         backdrop.SetSize({view.x + 0.2f, view.y + 0.2f});
         backdrop.SetColor({0.06f, 0.07f, 0.12f, 1});
         auto& logo = logoObject.AddComponent<engine::SpriteView>("licensor_logo");
-        if (art) logo.SetSprite(art, "licensor_logo");
         logo.SetSize({kLogoSide, kLogoSide});
         refs.LicensorLogo = &logo;
 

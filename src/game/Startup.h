@@ -50,8 +50,10 @@ class Startup : public engine::Component {
 
     // Registers "BootLoader": the registry object, the boot screen and this component.
     static void RegisterScene();
-    // The boot art read from the application's resources; none (and a warning) when it is missing.
-    static engine::SpriteCollectionPtr LoadBootArt();
+    // The collection of the boot art when it has the named sprite, else none. Read from the
+    // application's resources on first use (a warning when they lack it); sprites known by that name
+    // find their art here.
+    static engine::SpriteCollectionPtr BootArtHolding(const std::string& spriteName);
 
     engine::Handle<Managers> GlobalManagers;
     engine::Handle<engine::Label> LoadingText;

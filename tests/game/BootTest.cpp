@@ -172,18 +172,19 @@ TEST_F(BootTest, Boot_ScreenDrawsItsOwnArtLaidOutOnScreen) {
         return r.width > 0 && r.height > 0 && r.x >= -halfWidth && r.x + r.width <= halfWidth &&
                r.y >= -halfHeight && r.y + r.height <= halfHeight;
     };
-    // Real art: a definition of the application's collection, on a page with pixels.
+    // Real art: the sprite, known by name, finds a definition of the application's boot
+    // collection on a page with pixels.
     auto drawsArt = [](const engine::SpriteView& view, const char* name) {
         SCOPED_TRACE(name);
         EXPECT_EQ(view.spriteName(), name);
-        ASSERT_TRUE(view.HasCollection());
-        EXPECT_EQ(view.collection()->name, Startup::kBootArtCollection);
-        const engine::SpriteDefinition* picture = view.CurrentSprite();
+        const engine::SpriteCollectionPtr art = engine::SpriteView::FindArtByName(name);
+        ASSERT_NE(art, nullptr);
+        EXPECT_EQ(art->name, Startup::kBootArtCollection);
+        const engine::SpriteDefinition* picture = art->PlatformInstance().Find(name);
         ASSERT_NE(picture, nullptr);
         ASSERT_GE(picture->textureId, 0);
-        ASSERT_LT(static_cast<std::size_t>(picture->textureId), view.collection()->textures.size());
-        const engine::TexturePtr& page =
-            view.collection()->textures[static_cast<std::size_t>(picture->textureId)];
+        ASSERT_LT(static_cast<std::size_t>(picture->textureId), art->textures.size());
+        const engine::TexturePtr& page = art->textures[static_cast<std::size_t>(picture->textureId)];
         ASSERT_NE(page, nullptr);
         EXPECT_GT(page->width(), 0);
     };
