@@ -455,9 +455,12 @@ void ClientRoot::Install() {
     // Event claims and announcements: the claim, milestone, announcement and full-screen popups.
     EventClaimTemplates::Register();
     // Art of sprites known by name only: the application's own collections.
+    // The boot screen's own pictures are there before any manager.
     engine::SpriteView::SetArtByName([](const std::string& spriteName) -> engine::SpriteCollectionPtr {
-        if (!PartitionsManager::HasInstance()) return nullptr;
-        return PartitionsManager::Get().LoadLocalCollectionHolding(spriteName);
+        if (PartitionsManager::HasInstance()) {
+            if (auto collection = PartitionsManager::Get().LoadLocalCollectionHolding(spriteName)) return collection;
+        }
+        return Startup::BootArtHolding(spriteName);
     });
     // Campaign islands: the missions their nodes show; the adventure islands' popup and its chapter tiles.
     MapIslandMissions::Install();

@@ -1,5 +1,6 @@
 #include "game/Startup.h"
 
+#include <algorithm>
 #include <locale>
 
 #include "assets/AssetBundleManager.h"
@@ -17,10 +18,15 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/SpriteCollection.h"
 #include "engine/Tween.h"
+#include "engine/UiImage.h"
 #include "platform/GameServices.h"
 #include "records/ServiceConfigData.h"
 #include "services/AnalyticsManager.h"
@@ -53,6 +59,43 @@ constexpr const char* kDefaultLoadingMessages[Startup::kLoadingMessageCount] = {
     "Stacking the rewards...",
     "Almost there...",
 };
+
+// A child of the boot screen at a place of its own.
+engine::GameObject& Placed(const char* name, engine::GameObject& parent, engine::Vector3 at) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    object.transform().SetLocalPosition(at);
+    return object;
+}
+
+// The bar's fill: the track's inside, cut at the value from the left.
+void FillTo(engine::Image& fill, float value) {
+    const float inset = Startup::kBarHeight * 0.15f, width = Startup::kBarWidth - 2 * inset;
+    fill.SetRect(
+        {-width / 2, -Startup::kBarHeight / 2 + inset, width * value, Startup::kBarHeight - 2 * inset});
+}
+
+// The screen's size in world units (no camera draws the boot scene).
+engine::Vector2 ViewSize() {
+    const float aspect = engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) /
+                                                            static_cast<float>(engine::Screen::height())
+                                                      : 16.0f / 9.0f;
+    return {Startup::kViewHeight * aspect, Startup::kViewHeight};
+}
+
+// Sizes the splash to cover the whole screen, keeping its picture's proportions.
+void CoverScreen(engine::SpriteView& splash) {
+    const engine::Vector2 view = ViewSize();
+    // A picture known by name only is the boot art's; its description gives its size undrawn.
+    const engine::SpriteDefinition* picture = splash.CurrentSprite();
+    if (!picture && !splash.HasCollection()) {
+        if (const engine::SpriteCollectionPtr art = Startup::BootArtHolding(splash.spriteName()))
+            picture = art->Find(splash.spriteName());
+    }
+    float pictureAspect = 16.0f / 9.0f;
+    if (picture && picture->width > 0 && picture->height > 0)
+        pictureAspect = static_cast<float>(picture->width) / static_cast<float>(picture->height);
+    splash.SetSize({std::max(view.x, view.y * pictureAspect), std::max(view.y, view.x / pictureAspect)});
+}
 
 void SetShown(engine::Component* widget, bool shown) {
     if (widget) widget->gameObject().SetActive(shown);
@@ -123,8 +166,9 @@ engine::Routine Startup::StartRoutine() {
     // Without a splash scheduled now the scene's own picture stays.
     // The splash's picture is the definition of its own name, else its first.
     if (const engine::SpriteCollectionPtr splash = SplashScreenManager::GetConfiguredSplashScreen();
-        splash && SplashScreen && !SplashScreen->SetSprite(splash, splash->name))
-        SplashScreen->SetSprite(splash, 0);
+        splash && SplashScreen &&
+        (SplashScreen->SetSprite(splash, splash->name) || SplashScreen->SetSprite(splash, 0)))
+        CoverScreen(*SplashScreen);
     SetShown(LicensorLogo.get(), false);
     SetShown(ProgressBar.get(), true);
     StartCoroutine(ShowLoadingMessages());
@@ -238,22 +282,78 @@ engine::Routine Startup::ShowLoadingMessages() {
     }
 }
 
+engine::SpriteCollectionPtr Startup::BootArtHolding(const std::string& spriteName) {
+    // Read once: the description is small, and its pictures are decoded only when drawn.
+    static const engine::SpriteCollectionPtr art = [] {
+        for (const engine::SpriteCollectionPtr& collection :
+             engine::Resources::LoadAll<engine::SpriteCollection>(kBootArtFolder)) {
+            if (collection && collection->name == kBootArtCollection) return collection;
+        }
+        engine::Log::Warning(std::string("The boot art \"") + kBootArtCollection + "\" is missing");
+        return engine::SpriteCollectionPtr();
+    }();
+    return art && !art->IsDestroyed() && art->Find(spriteName) ? art : nullptr;
+}
+
 void Startup::RegisterScene() {
     engine::SceneManager::Register(kSceneName, [](engine::Scene&) {
         engine::GameObject& registry = engine::GameObject::Create("Managers");
         SceneRefs refs;
         engine::GameObject& screen = engine::GameObject::Create("MainScreen");
         refs._mainScreen = screen.handle();
-        refs.LicensorLogo = &engine::GameObject::Create("LicensorLogo", &screen)
-                                 .AddComponent<engine::SpriteView>("licensor_logo");
-        refs.SplashScreen =
-            &engine::GameObject::Create("Splash", &screen).AddComponent<engine::SpriteView>("splash_default");
-        refs.ProgressBar =
-            &engine::GameObject::Create("ProgressBar", &screen).AddComponent<engine::ProgressBar>(0.0f);
-        refs.ProgressBarText =
-            &engine::GameObject::Create("ProgressBarText", &screen).AddComponent<engine::Label>("0%");
-        refs.LoadingText =
-            &engine::GameObject::Create("LoadingText", &screen).AddComponent<engine::Label>("");
+        // The boot comes before any manager or bundle: its pictures, known by name, are the
+        // application's own (BootArtHolding).
+        const engine::Vector2 view = ViewSize();
+
+        auto& splash =
+            engine::GameObject::Create("Splash", &screen).AddComponent<engine::SpriteView>("splash_default");
+        CoverScreen(splash);
+        splash.SetStandInColor({0.2f, 0.25f, 0.5f, 1});
+        refs.SplashScreen = &splash;
+
+        // The logo stands alone on a plain backdrop over the splash until the splash's turn.
+        engine::GameObject& logoObject = Placed("LicensorLogo", screen, {0, 0, -1});
+        auto& backdrop = logoObject.AddComponent<engine::Image>();
+        backdrop.SetSize({view.x + 0.2f, view.y + 0.2f});
+        backdrop.SetColor({0.06f, 0.07f, 0.12f, 1});
+        auto& logo = logoObject.AddComponent<engine::SpriteView>("licensor_logo");
+        logo.SetSize({kLogoSide, kLogoSide});
+        refs.LicensorLogo = &logo;
+
+        // The bar near the bottom, its percentage beside it, the loading texts above it.
+        const float barY = -view.y / 2 + kBarBottomMargin;
+        engine::GameObject& barObject = Placed("ProgressBar", screen, {0, barY, -2});
+        auto& bar = barObject.AddComponent<engine::ProgressBar>(0.0f);
+        bar.SetSize({kBarWidth, kBarHeight});
+        auto& track = engine::GameObject::Create("Track", &barObject).AddComponent<engine::Image>();
+        track.SetSize({kBarWidth, kBarHeight});
+        track.SetColor({0.05f, 0.06f, 0.12f, 0.75f});
+        auto& fill = Placed("Fill", barObject, {0, 0, -0.01f}).AddComponent<engine::Image>();
+        fill.SetColor({0.98f, 0.78f, 0.35f, 1});
+        FillTo(fill, bar.value());
+        bar.onValueChanged.AddListener(fill, [fill = engine::Handle<engine::Image>(&fill)](float value) {
+            if (fill) FillTo(*fill, value);
+        });
+        refs.ProgressBar = &bar;
+
+        // The percentage belongs to the bar: it shows and hides with it.
+        engine::GameObject& percentObject =
+            Placed("ProgressBarText", barObject, {kBarWidth / 2 + kPercentWidth / 2 + 0.2f, 0, 0});
+        auto& percent = percentObject.AddComponent<engine::Label>("0%");
+        percent.SetSize({kPercentWidth, 0.6f});
+        percent.SetFontSize(3.5f);
+        percent.SetAlignment(engine::TextAlignment::Left);
+        percent.SetColor({1, 1, 1, 1});
+        refs.ProgressBarText = &percent;
+
+        engine::GameObject& loadingObject =
+            Placed("LoadingText", screen, {0, barY + kLoadingTextAboveBar, -2});
+        auto& loading = loadingObject.AddComponent<engine::Label>("");
+        loading.SetSize({std::min(view.x - 0.8f, 14.0f), 0.7f});
+        loading.SetFontSize(4.0f);
+        loading.SetColor({1, 1, 1, 1});
+        refs.LoadingText = &loading;
+
         refs.GlobalManagers = &registry.AddComponent<Managers>();
         engine::GameObject::Create("Startup").AddComponent<Startup>(std::move(refs));
     });

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/SpriteCollection.h"
 #include "engine/UiLabel.h"
 #include "engine/UiProgressBar.h"
 #include "engine/UiSpriteView.h"
@@ -20,6 +21,18 @@ class Startup : public engine::Component {
   public:
     static constexpr const char* kSceneName = "BootLoader";
     static constexpr int kLoadingMessageCount = 19;
+    // The boot screen's own pictures: a collection of the application's resources (its pages
+    // packed beside the application), read without any manager.
+    static constexpr const char* kBootArtFolder = "Boot";
+    static constexpr const char* kBootArtCollection = "UI_Boot";
+    // The screen's height in world units with no camera, and the boot screen's layout in them.
+    static constexpr float kViewHeight = 10.8f;
+    static constexpr float kLogoSide = 4.6f;
+    static constexpr float kBarWidth = 8.0f;
+    static constexpr float kBarHeight = 0.36f;
+    static constexpr float kBarBottomMargin = 1.0f;
+    static constexpr float kPercentWidth = 1.4f;
+    static constexpr float kLoadingTextAboveBar = 1.6f;
 
     // What the scene sets; handed over at creation, since the boot begins then.
     struct SceneRefs {
@@ -37,6 +50,10 @@ class Startup : public engine::Component {
 
     // Registers "BootLoader": the registry object, the boot screen and this component.
     static void RegisterScene();
+    // The collection of the boot art when it has the named sprite, else none. Read from the
+    // application's resources on first use (a warning when they lack it); sprites known by that name
+    // find their art here.
+    static engine::SpriteCollectionPtr BootArtHolding(const std::string& spriteName);
 
     engine::Handle<Managers> GlobalManagers;
     engine::Handle<engine::Label> LoadingText;

@@ -6,9 +6,11 @@
 #include "FixtureReplies.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,14 +24,18 @@
 #include "core/Messenger.h"
 #include "ui/ScreenManager.h"
 #include "engine/Application.h"
+#include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/SpriteCollection.h"
+#include "engine/Texture.h"
 #include "engine/Time.h"
 #include "engine/UiCanvasGroup.h"
+#include "engine/UiImage.h"
 #include "engine/UiSpriteView.h"
 #include "fixture/BaseUrl.h"
 #include "fixture/FixtureServer.h"
@@ -141,6 +147,118 @@ TEST_F(BootTest, Boot_ShowsLogoForOneSecondThenSplashWithProgress) {
     EXPECT_THAT(loaded, IsEmpty());
     AdvanceSeconds(0.7);
     EXPECT_THAT(loaded, ElementsAre("HomeScreen"));
+}
+
+// The boot screen before any manager is up: its splash and logo draw the application's own art,
+// laid out on the screen, and the bar with its percentage lies near the bottom.
+TEST_F(BootTest, Boot_ScreenDrawsItsOwnArtLaidOutOnScreen) {
+    engine::PlayerPrefs::SetInt("intro_viewed", 1);
+    // No splash scheduled: the scene's own picture stays.
+    nlohmann::ordered_json init = MergedInitJson();
+    init.erase("splashscreen_data");
+    server_->SetReply("init",
+                      fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+    Boot();
+    const float halfHeight = Startup::kViewHeight / 2;
+    const float halfWidth = halfHeight * static_cast<float>(engine::Screen::width()) /
+                            static_cast<float>(engine::Screen::height());
+    // A widget's rectangle in the world (the boot screen neither turns nor scales).
+    auto worldRect = [](const engine::Widget& widget) {
+        const engine::Vector3 at = widget.transform().position();
+        const engine::Rect& r = widget.rect();
+        return engine::Rect{at.x + r.x, at.y + r.y, r.width, r.height};
+    };
+    auto onScreen = [&](const engine::Rect& r) {
+        return r.width > 0 && r.height > 0 && r.x >= -halfWidth && r.x + r.width <= halfWidth &&
+               r.y >= -halfHeight && r.y + r.height <= halfHeight;
+    };
+    // Real art: the sprite, known by name, finds a definition of the application's boot
+    // collection on a page with pixels.
+    auto drawsArt = [](const engine::SpriteView& view, const char* name) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(view.spriteName(), name);
+        const engine::SpriteCollectionPtr art = engine::SpriteView::FindArtByName(name);
+        ASSERT_NE(art, nullptr);
+        EXPECT_EQ(art->name, Startup::kBootArtCollection);
+        const engine::SpriteDefinition* picture = art->PlatformInstance().Find(name);
+        ASSERT_NE(picture, nullptr);
+        ASSERT_GE(picture->textureId, 0);
+        ASSERT_LT(static_cast<std::size_t>(picture->textureId), art->textures.size());
+        const engine::TexturePtr& page = art->textures[static_cast<std::size_t>(picture->textureId)];
+        ASSERT_NE(page, nullptr);
+        EXPECT_GT(page->width(), 0);
+    };
+    // The picture's pixel at a fraction of its size, from the lower left.
+    auto pixelAt = [](const engine::TexturePtr& picture, float fx, float fy) {
+        return picture->GetPixel(static_cast<int>(fx * static_cast<float>(picture->width() - 1)),
+                                 static_cast<int>((1 - fy) * static_cast<float>(picture->height() - 1)));
+    };
+    auto capture = [](std::vector<std::string>& missing) {
+        const engine::Display::Picture png = engine::Display::CapturePng(480, 270);
+        missing = engine::Display::LastMissingArt().names;
+        return engine::Texture2D::Decode(std::as_bytes(std::span(png.png.data(), png.png.size())));
+    };
+    auto brightness = [](const engine::Color& c) { return c.r + c.g + c.b; };
+
+    // The first second: the logo, centred, over a plain backdrop; the bar is hidden.
+    const auto& logo = *Driver().LicensorLogo;
+    drawsArt(logo, "licensor_logo");
+    const engine::Rect logoRect = worldRect(logo);
+    EXPECT_TRUE(onScreen(logoRect));
+    EXPECT_NEAR(logoRect.x + logoRect.width / 2, 0, 0.01f);
+    EXPECT_NEAR(logoRect.y + logoRect.height / 2, 0, 0.01f);
+    std::vector<std::string> missing;
+    engine::TexturePtr picture = capture(missing);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_THAT(missing, IsEmpty());
+    const engine::Color backdrop = pixelAt(picture, 0.05f, 0.05f);
+    // The logo's middle stands out of the backdrop around it.
+    EXPECT_GT(std::abs(brightness(pixelAt(picture, 0.5f, 0.5f)) - brightness(backdrop)), 0.3f);
+    EXPECT_FALSE(Shown("/MainScreen/ProgressBar/ProgressBarText"));
+
+    // Then the splash with the bar: the splash covers the screen, the bar and its percentage lie
+    // inside it near the bottom, the loading text above the bar.
+    AdvanceSeconds(1.1);
+    ASSERT_FALSE(Shown("/MainScreen/LicensorLogo"));
+    ASSERT_TRUE(Shown("/MainScreen/ProgressBar/ProgressBarText"));
+    const auto& splash = *Driver().SplashScreen;
+    drawsArt(splash, "splash_default");
+    const engine::Rect splashRect = worldRect(splash);
+    EXPECT_LE(splashRect.x, -halfWidth + 1e-3f);
+    EXPECT_GE(splashRect.x + splashRect.width, halfWidth - 1e-3f);
+    EXPECT_LE(splashRect.y, -halfHeight + 1e-3f);
+    EXPECT_GE(splashRect.y + splashRect.height, halfHeight - 1e-3f);
+    const engine::Rect barRect = worldRect(*Driver().ProgressBar);
+    const engine::Rect percentRect = worldRect(*Driver().ProgressBarText);
+    for (const engine::Rect& r : {barRect, percentRect}) {
+        EXPECT_TRUE(onScreen(r));
+        EXPECT_LT(r.y + r.height, -halfHeight / 2) << "near the bottom";
+    }
+    EXPECT_GE(percentRect.x, barRect.x + barRect.width) << "beside the bar";
+    // The loading text at rest (its slide in is over) stands above the bar, inside the screen.
+    AdvanceSeconds(0.3);
+    const engine::Rect textRect = worldRect(*Driver().LoadingText);
+    EXPECT_TRUE(onScreen(textRect));
+    EXPECT_GT(textRect.y, barRect.y + barRect.height);
+    picture = capture(missing);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_THAT(missing, IsEmpty());
+    // The splash is no flat colour: its top and its middle differ.
+    const engine::Color top = pixelAt(picture, 0.5f, 0.98f), middle = pixelAt(picture, 0.1f, 0.5f);
+    EXPECT_GT(std::abs(brightness(top) - brightness(middle)), 0.1f);
+
+    // The bar's fill follows the value: half the track at 50 %.
+    Messenger::Broadcast<int>("INIT_PROGRESS", 50);
+    const engine::GameObject* fill = Find("/MainScreen/ProgressBar/Fill");
+    ASSERT_NE(fill, nullptr);
+    const auto* fillImage = fill->GetComponent<engine::Image>();
+    ASSERT_NE(fillImage, nullptr);
+    Messenger::Broadcast<int>("INIT_PROGRESS", 100);
+    const float full = fillImage->rect().width;
+    Messenger::Broadcast<int>("INIT_PROGRESS", 50);
+    EXPECT_GT(full, 0);
+    EXPECT_NEAR(fillImage->rect().width, full / 2, 1e-4f);
+    EXPECT_LE(full, barRect.width);
 }
 
 TEST_F(BootTest, Boot_StepsInOrderSplashPartitionsBundlePromptPopupsThenFirstScreen) {

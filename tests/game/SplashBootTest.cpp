@@ -8,7 +8,10 @@
 #include "assets/SplashScreenManager.h"
 #include "core/Managers.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/SpriteCollection.h"
 #include "engine/UiSpriteView.h"
+#include "game/Startup.h"
 
 namespace {
 
@@ -39,6 +42,16 @@ TEST_F(SplashBoot, TheFirstRunSavesTheScheduledBundle_TheNextBootShowsIt) {
         engine::GameObject::FindByPath("/MainScreen/Splash", true)->GetComponent<engine::SpriteView>();
     ASSERT_TRUE(view->HasCollection()) << "the picture outlives the closed bundle file";
     EXPECT_EQ(view->collection()->name, "splash_winter");
+    // It covers the screen in its own proportions, as the default picture did.
+    const engine::SpriteDefinition* picture = view->CurrentSprite();
+    ASSERT_NE(picture, nullptr);
+    const float halfHeight = Startup::kViewHeight / 2;
+    const float halfWidth = halfHeight * static_cast<float>(engine::Screen::width()) /
+                            static_cast<float>(engine::Screen::height());
+    EXPECT_GE(view->size().x, 2 * halfWidth - 1e-3f);
+    EXPECT_GE(view->size().y, 2 * halfHeight - 1e-3f);
+    EXPECT_NEAR(view->size().x / view->size().y,
+                static_cast<float>(picture->width) / static_cast<float>(picture->height), 1e-3f);
 }
 
 }  // namespace
