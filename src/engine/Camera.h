@@ -30,7 +30,8 @@ class Camera : public Component {
     float depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
 
-    // Half the visible height in world units.
+    // Half the visible height in world units; also what a scene that no camera draws shows.
+    static constexpr float kDefaultOrthographicSize = 5.4f;
     float orthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size);
     // The screen's size unless a size of its own was set.
@@ -70,7 +71,7 @@ class Camera : public Component {
   private:
     std::uint32_t cullingMask_ = LayerMask::kEverything;
     float depth_ = 0;
-    float orthographicSize_ = 5.4f;
+    float orthographicSize_ = kDefaultOrthographicSize;
     int pixelWidth_ = 0;  // 0: the screen's
     int pixelHeight_ = 0;
     Rect rect_{0, 0, 1, 1};

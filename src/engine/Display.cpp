@@ -31,7 +31,6 @@ namespace {
 
 // Below this a group's alpha draws nothing one could see.
 constexpr float kInvisibleAlpha = 0.004f;
-constexpr float kDefaultOrthographicSize = 5.4f;
 
 struct View {
     const Camera* camera = nullptr;
@@ -222,7 +221,7 @@ void Display::Draw(Painter& painter) {
     painter.Clear(Color::black());
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) {
-        const float ppu = static_cast<float>(painter.height()) / (2 * kDefaultOrthographicSize);
+        const float ppu = static_cast<float>(painter.height()) / (2 * Camera::kDefaultOrthographicSize);
         DrawView(painter, {nullptr, ViewTransform({0, 0}, ppu, painter.width(), painter.height())});
         return;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Messenger.h"
+#include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -26,7 +27,7 @@ class Startup : public engine::Component {
     static constexpr const char* kBootArtFolder = "Boot";
     static constexpr const char* kBootArtCollection = "UI_Boot";
     // The screen's height in world units with no camera, and the boot screen's layout in them.
-    static constexpr float kViewHeight = 10.8f;
+    static constexpr float kViewHeight = 2 * engine::Camera::kDefaultOrthographicSize;
     static constexpr float kLogoSide = 4.6f;
     static constexpr float kBarWidth = 8.0f;
     static constexpr float kBarHeight = 0.36f;

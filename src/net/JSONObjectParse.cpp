@@ -662,7 +662,7 @@ JSONArena::Ref JSONScanner::Scan(JSONTree& tree, std::string_view view, std::uin
     // The largest object's children need not stay reserved for the next scan.
     if (children.capacity() <= 64 * 1024) keptChildren = std::move(children);
     if (frames.capacity() <= 64 * 1024) keptFrames = std::move(frames);
-    if (passedStops.capacity() <= 64 * 1024) keptStops = std::move(passedStops);
+    if (shallow && passedStops.capacity() <= 64 * 1024) keptStops = std::move(passedStops);
     return ref;
 }
 
