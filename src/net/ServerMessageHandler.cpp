@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "net/CredentialFields.h"
 #include "net/ReplyCheck.h"
+#include "net/RequestTimeout.h"
 #include "net/TimeManager.h"
 #include "platform/GameServices.h"
 
@@ -31,7 +32,7 @@ HookSlot<void(const std::string&, float, float, float, float)> popupHook(
     "ServerMessageHandler::SetMessagePopup");
 
 double& TimeoutSetting() {
-    static double seconds = ServerMessageHandler::kDefaultRequestTimeout;
+    static double seconds = RequestTimeout::kDefaultSeconds;
     return seconds;
 }
 
@@ -75,11 +76,11 @@ void ServerMessageHandler::SetRequestObserver(RequestObserver observer) {
     Observer() = std::move(observer);
 }
 
-void ServerMessageHandler::SetRequestTimeout(double seconds) {
+void RequestTimeout::Set(double seconds) {
     TimeoutSetting() = seconds > 0 ? seconds : 0;
 }
 
-double ServerMessageHandler::RequestTimeout() {
+double RequestTimeout::Seconds() {
     return TimeoutSetting();
 }
 
@@ -232,7 +233,7 @@ engine::Routine ServerMessageHandler::Send(std::string messageName, MessageArgs 
     // Waited on the engine's real-time clock, so that a stalled answer ends the same way in a
     // stepped test as in the running client.
     const double sent = engine::Time::realtimeSinceStartup();
-    const double timeout = RequestTimeout();
+    const double timeout = RequestTimeout::Seconds();
     bool timedOut = false;
     while (!request->isDone()) {
         if (timeout > 0 && engine::Time::realtimeSinceStartup() - sent >= timeout) {
@@ -248,8 +249,8 @@ engine::Routine ServerMessageHandler::Send(std::string messageName, MessageArgs 
     const bool unreadable = !timedOut && !request->isNetworkError() && request->responseCode() < 400 &&
                             !request->text().empty() && !jsontext::IsReadableReply(request->text());
     if (timedOut || unreadable || request->isNetworkError()) {
-        const std::string error = timedOut     ? std::string(kTimedOutError)
-                                  : unreadable ? std::string(kUnreadableError)
+        const std::string error = timedOut     ? std::string(RequestTimeout::kTimedOutError)
+                                  : unreadable ? std::string(RequestTimeout::kUnreadableError)
                                                : request->error();
         ErrorReporting::PushErrors(errors);
         ErrorReporting::ReportError(ErrorReporting::Code::NETWORK_ERROR, 0, error);

@@ -87,15 +87,6 @@ class ServerMessageHandler {
     using RequestObserver = std::function<void(const std::string& messageName)>;
     static void SetRequestObserver(RequestObserver observer);
 
-    // The longest a request waits for its answer, in seconds of real time; 0: no limit. A request
-    // that times out, like one whose body is not a readable reply, fails as a network failure
-    // does, with these error texts.
-    static constexpr double kDefaultRequestTimeout = 30.0;
-    static constexpr std::string_view kTimedOutError = "Request timed out";
-    static constexpr std::string_view kUnreadableError = "Unreadable reply";
-    static void SetRequestTimeout(double seconds);
-    static double RequestTimeout();
-
     // Handlers of the common form fields, called for every form in subscription order. A handler
     // whose owner is gone is skipped.
     int AddCommonFormFields(engine::LifetimeWatch owner, FormFieldsHandler handler);

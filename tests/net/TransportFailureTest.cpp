@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/ReplyCheck.h"
+#include "net/RequestTimeout.h"
 #include "net/TransportFixture.h"
 
 namespace transporttest {
@@ -51,7 +52,7 @@ TEST(ReplyCheckTest, IsReadableReply_OnlyOneWholeCompactObject) {
 class TransportFailureTest : public TransportTest {
   protected:
     void TearDown() override {
-        ServerMessageHandler::SetRequestTimeout(ServerMessageHandler::kDefaultRequestTimeout);
+        RequestTimeout::Set(RequestTimeout::kDefaultSeconds);
         TransportTest::TearDown();
     }
     // Sends "probe" with a callback and a queued client error; the callbacks that ran.
@@ -96,7 +97,7 @@ TEST_F(TransportFailureTest, UnreadableBody_FailsAsTheNetworkDoesAndReachesNoMan
         log.Clear();
         server_->SetReply("probe", c.reply);
         EXPECT_EQ(Send(), 0) << "the callback does not run";
-        ExpectNetworkFailure(std::string(ServerMessageHandler::kUnreadableError));
+        ExpectNetworkFailure(std::string(RequestTimeout::kUnreadableError));
     }
 }
 
@@ -104,12 +105,12 @@ TEST_F(TransportFailureTest, UnreadableBody_QuietRequestBroadcastsNothingButKeep
     StartRegistry();
     server_->SetReply("probe", Reply::Text("<html></html>"));
     EXPECT_EQ(Send(false), 0);
-    ExpectNetworkFailure(std::string(ServerMessageHandler::kUnreadableError), false);
+    ExpectNetworkFailure(std::string(RequestTimeout::kUnreadableError), false);
 }
 
 TEST_F(TransportFailureTest, StalledAnswer_EndsAtTheTimeOutOnTheRealTimeClock) {
     StartRegistry();
-    ServerMessageHandler::SetRequestTimeout(20);
+    RequestTimeout::Set(20);
     server_->SetReply("probe", Reply::Text(R"({"result":true})").WithDelay(std::chrono::minutes(10)));
     ErrorReporting::ReportError(1, 5, "queued");
     int callbacks = 0;
@@ -125,14 +126,14 @@ TEST_F(TransportFailureTest, StalledAnswer_EndsAtTheTimeOutOnTheRealTimeClock) {
     Step();
     EXPECT_FALSE(handle.IsRunning()) << "ended in the frame that saw its time run out";
     EXPECT_EQ(callbacks, 0);
-    ExpectNetworkFailure(std::string(ServerMessageHandler::kTimedOutError));
+    ExpectNetworkFailure(std::string(RequestTimeout::kTimedOutError));
     EXPECT_EQ(engine::HttpClient::Shared().ActiveCount(), 0u) << "the transfer is stopped";
 }
 
 TEST_F(TransportFailureTest, StalledAnswer_WaitsWithoutLimitWhenTheTimeOutIsOff) {
     StartRegistry();
-    ServerMessageHandler::SetRequestTimeout(0);
-    EXPECT_EQ(ServerMessageHandler::RequestTimeout(), 0);
+    RequestTimeout::Set(0);
+    EXPECT_EQ(RequestTimeout::Seconds(), 0);
     server_->SetReply("probe", Reply::Text(R"({"result":true})").WithDelay(std::chrono::minutes(10)));
     engine::RoutineHandle handle = registryObject_->GetComponent<VyxCore::AbstractManagers>()->StartCoroutine(
         Transport().SendMessage<TestResponse>("probe"));
@@ -144,11 +145,11 @@ TEST_F(TransportFailureTest, StalledAnswer_WaitsWithoutLimitWhenTheTimeOutIsOff)
 }
 
 TEST(TransportSettingTest, RequestTimeout_DefaultsToThirtySecondsAndNegativeMeansNone) {
-    EXPECT_EQ(ServerMessageHandler::RequestTimeout(), ServerMessageHandler::kDefaultRequestTimeout);
-    EXPECT_EQ(ServerMessageHandler::kDefaultRequestTimeout, 30.0);
-    ServerMessageHandler::SetRequestTimeout(-5);
-    EXPECT_EQ(ServerMessageHandler::RequestTimeout(), 0);
-    ServerMessageHandler::SetRequestTimeout(ServerMessageHandler::kDefaultRequestTimeout);
+    EXPECT_EQ(RequestTimeout::Seconds(), RequestTimeout::kDefaultSeconds);
+    EXPECT_EQ(RequestTimeout::kDefaultSeconds, 30.0);
+    RequestTimeout::Set(-5);
+    EXPECT_EQ(RequestTimeout::Seconds(), 0);
+    RequestTimeout::Set(RequestTimeout::kDefaultSeconds);
 }
 
 }  // namespace
