@@ -252,7 +252,7 @@ TEST_F(IapClient, Verification_RefusedMissingMembersAndBadReceiptsAreConfirmedWi
     }
 }
 
-TEST_F(IapClient, Restart_APendingPurchaseIsQueuedVerifiedOnceAndAnUnknownOneConsumed) {
+TEST_F(IapClient, Restart_APendingPurchaseIsQueuedVerifiedOnceAndOneOfAGoneOfferVerifiedToo) {
     Boot();
     Buy(320);
     ASSERT_TRUE(RunUntil([this] { return !service->PendingIds().empty(); }, 10));
@@ -281,23 +281,25 @@ TEST_F(IapClient, Restart_APendingPurchaseIsQueuedVerifiedOnceAndAnUnknownOneCon
     });
     // The home screen has the queue verified once its start-up popups are done.
     CloseHomeStartupPopups();
-    ASSERT_TRUE(RunUntil([&processed] { return !processed.empty(); }));
+    ASSERT_TRUE(RunUntil([&processed] { return processed.size() == 2; }));
     ASSERT_TRUE(RunUntil([] { return Visible<RewardPopup>() != nullptr; }, 60)) << "its rewards";
-    EXPECT_EQ(processed, (std::vector<std::string>{std::string(kGems) + " verified"}));
-    EXPECT_EQ(server_->RequestsFor("verifyPurchase").size(), 1u);
+    // The offer is gone from the catalogue, but it was paid for: the server is asked, not skipped.
+    EXPECT_EQ(processed,
+              (std::vector<std::string>{std::string(kGems) + " verified", "com.quobbly.retired verified"}));
+    EXPECT_EQ(server_->RequestsFor("verifyPurchase").size(), 2u);
     EXPECT_EQ(CountOf(service->Calls(), std::string("ConfirmPendingPurchase ") + kGems), 1u);
-    EXPECT_TRUE(Has(service->Calls(), "ConfirmPendingPurchase com.quobbly.retired"));
+    EXPECT_EQ(CountOf(service->Calls(), "ConfirmPendingPurchase com.quobbly.retired"), 1u);
     EXPECT_TRUE(Has(engine::CrashReports::NonFatalReports(),
-                    "Recovered purchase with ID com.quobbly.retired, but no store item had that ID. Consuming "
-                    "immediately to prevent repeated errors"));
+                    "Recovered purchase with ID com.quobbly.retired, but no store item had that ID. Verifying it "
+                    "with the server"));
     EXPECT_TRUE(service->PendingIds().empty());
     EXPECT_EQ(iap->UnclaimedPurchaseCount(), 0u);
 
     // Verified once: running on, or asking again, sends nothing more.
     iap->ProcessUnclaimedPurchases();
     RunUntil([] { return false; }, 60);
-    EXPECT_EQ(processed.size(), 1u);
-    EXPECT_EQ(server_->RequestsFor("verifyPurchase").size(), 1u);
+    EXPECT_EQ(processed.size(), 2u);
+    EXPECT_EQ(server_->RequestsFor("verifyPurchase").size(), 2u);
 }
 
 TEST_F(IapClient, Promotional_RefusedWithTheLimitMessageWhenThePlayerBoughtOne) {
