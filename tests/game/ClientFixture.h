@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -173,11 +174,13 @@ class ClientFixture : public ::testing::Test {
         return out;
     }
 
+    // A reply file's text as the fixture server sends it: compact, members in file order.
     static std::string ReplyFile(const std::string& name) {
         std::ifstream in(std::filesystem::path(QUOBBLY_REPLIES_DIR) / name);
         std::stringstream text;
         text << in.rdbuf();
-        return text.str();
+        const auto doc = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+        return doc.is_discarded() ? text.str() : doc.dump();
     }
 
     std::unique_ptr<fixture::FixtureServer> server_;
