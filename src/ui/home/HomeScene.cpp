@@ -276,10 +276,14 @@ void BuildScene(engine::Scene&) {
         if (GameObject* booster = FindIn(*menu, "Container/InnerFrame/LootBoosterButton"))
             ads.LootBoosterButton = booster;
         home._watchAdsLootBoosterController = &ads;
-        for (auto [button, show] : {std::pair{ads.WatchAdsButton.get(), &WatchAdsLootBoosterController::ShowWatchAdsPopup},
-                                    std::pair{ads.LootBoosterButton.get(), &WatchAdsLootBoosterController::ShowLootBoosterPopup}})
+        // A named copy for the lambda: clang before 16 cannot capture a structured binding.
+        for (auto [button, operation] :
+             {std::pair{ads.WatchAdsButton.get(), &WatchAdsLootBoosterController::ShowWatchAdsPopup},
+              std::pair{ads.LootBoosterButton.get(), &WatchAdsLootBoosterController::ShowLootBoosterPopup}}) {
+            const auto show = operation;
             if (engine::Button* tap = button ? button->GetComponent<engine::Button>() : nullptr)
                 tap->onClick.AddListener(ads, [&ads, show](engine::Vector2) { (ads.*show)(); });
+        }
     }
     PlaceBadges(home, ui);
 }
