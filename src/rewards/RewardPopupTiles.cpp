@@ -1,6 +1,9 @@
 // The tiles of the reward popup: which are built, in which order, with what, and their taps.
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "cardviews/ComboMasteryToken.h"
 #include "core/LocalizationUtil.h"
@@ -83,6 +86,7 @@ std::vector<std::string> RewardPopup::DescribeTiles() const {
         if (tile.id != 0) line += " " + std::to_string(tile.id);
         const bool card = tile.kind == TileKind::Foil || tile.kind == TileKind::Card;
         line += (card ? " level " : " +") + std::to_string(tile.amount);
+        if (tile.copies > 1) line += " x" + std::to_string(tile.copies);
         if (!tile.title.empty()) line += " (" + tile.title + ")";
         lines.push_back(std::move(line));
     }
@@ -262,22 +266,41 @@ void RewardPopup::BuildCardTiles(const ServiceRewardData::UnitList& units, bool 
             if (a.unit->FoilID != b.unit->FoilID) return a.unit->FoilID < b.unit->FoilID;
             return a.rarity < b.rarity;
         });
-    for (const Entry& entry : entries) BuildCardTile(*entry.unit, entry.rarity, foils, title);
+    // Copies of one card (same id, level and foil) share one tile with their count, at the place
+    // of the first: a reward of thousands of cards costs as many tiles as it has different ones.
+    struct Group {
+        const Entry* first;
+        int copies;
+    };
+    std::vector<Group> groups;
+    std::map<std::tuple<int, int, int, bool>, std::size_t> groupOf;
+    for (const Entry& entry : entries) {
+        const ServiceRewardUnitData& unit = *entry.unit;
+        const auto [at, fresh] =
+            groupOf.try_emplace({unit.ID, unit.Level, unit.FoilID, unit.IsFoil}, groups.size());
+        if (fresh)
+            groups.push_back({&entry, 1});
+        else if (groups[at->second].copies < std::numeric_limits<int>::max())
+            ++groups[at->second].copies;
+    }
+    for (const Group& group : groups)
+        BuildCardTile(*group.first->unit, group.first->rarity, foils, title, group.copies);
 }
 
 void RewardPopup::BuildCardTile(const ServiceRewardUnitData& unit, int rarity, bool foil,
-                                const std::string& title) {
+                                const std::string& title, int copies) {
     engine::GameObject* tile = InstantiateTile(_cardPrefab);
     if (!tile) return;
     auto* proxy = tile->GetComponentInChildren<PrefabProxy>(true);
     CardView* card = proxy ? proxy->LoadPrefab<CardView>() : nullptr;
     if (card) {
         auto data = std::make_shared<ServiceCardData>(unit.ID, unit.Level, 0, unit.FoilID, unit.IsFoil);
-        card->Initialize(data, CardView::CardStatus::offScreen, 0, true, 0, false, false);
+        card->Initialize(data, CardView::CardStatus::offScreen, 0, true, copies > 1 ? copies : 0, false,
+                         false);
         AttachCardHandlers(*card);
         AddRarityGlow(*tile, *card, rarity, false);
     }
-    AddItem(*tile, title, {foil ? TileKind::Foil : TileKind::Card, unit.ID, unit.Level, {}});
+    AddItem(*tile, title, {foil ? TileKind::Foil : TileKind::Card, unit.ID, unit.Level, {}, copies});
 }
 
 void RewardPopup::AttachCardHandlers(CardView& card) {
