@@ -72,8 +72,6 @@ class RewardPopup : public Popup {
         // The count, points or tokens; a card's level.
         int amount = 0;
         std::string title;
-        // The copies of one card that the tile stands for.
-        int copies = 1;
     };
     static const char* KindName(TileKind kind);
 
@@ -231,8 +229,7 @@ class RewardPopup : public Popup {
     void BuildFragmentTile(const ServiceUserItemData& entry, const std::string& title);
     void BuildMasteryTile(const ServiceUserItemData& entry, const std::string& title);
     void BuildCardTiles(const ServiceRewardData::UnitList& units, bool foils, const std::string& title);
-    void BuildCardTile(const ServiceRewardUnitData& unit, int rarity, bool foil, const std::string& title,
-                       int copies = 1);
+    void BuildCardTile(const ServiceRewardUnitData& unit, int rarity, bool foil, const std::string& title);
     void AttachCardHandlers(CardView& card);
     void AddRarityGlow(engine::GameObject& tile, const CardView& card, int rarity, bool atCardPosition);
     void SetBanner(const std::optional<ServiceAssetPrefabData>& banner);

@@ -86,7 +86,6 @@ std::vector<std::string> RewardPopup::DescribeTiles() const {
         if (tile.id != 0) line += " " + std::to_string(tile.id);
         const bool card = tile.kind == TileKind::Foil || tile.kind == TileKind::Card;
         line += (card ? " level " : " +") + std::to_string(tile.amount);
-        if (tile.copies > 1) line += " x" + std::to_string(tile.copies);
         if (!tile.title.empty()) line += " (" + tile.title + ")";
         lines.push_back(std::move(line));
     }
@@ -243,6 +242,18 @@ void RewardPopup::BuildMasteryTile(const ServiceUserItemData& entry, const std::
     AddItem(*tile, title, {TileKind::MasteryTokens, cardID, entry.Number, {}});
 }
 
+namespace {
+
+// The card of a tile shows how many copies the tile stands for (its stack count).
+void ShowCopies(engine::GameObject& container, const ServiceRewardUnitData& unit, int copies) {
+    CardView* card = container.GetComponentInChildren<CardView>(true);
+    if (!card) return;
+    auto data = std::make_shared<ServiceCardData>(unit.ID, unit.Level, 0, unit.FoilID, unit.IsFoil);
+    card->Initialize(data, CardView::CardStatus::offScreen, 0, true, copies, false, false);
+}
+
+}  // namespace
+
 void RewardPopup::BuildCardTiles(const ServiceRewardData::UnitList& units, bool foils,
                                  const std::string& title) {
     // Each definition is looked up once: a card the catalogue lacks gets no tile (the lookup logs it),
@@ -283,24 +294,28 @@ void RewardPopup::BuildCardTiles(const ServiceRewardData::UnitList& units, bool 
         else if (groups[at->second].copies < std::numeric_limits<int>::max())
             ++groups[at->second].copies;
     }
-    for (const Group& group : groups)
-        BuildCardTile(*group.first->unit, group.first->rarity, foils, title, group.copies);
+    for (const Group& group : groups) {
+        const std::size_t before = _items.size();
+        BuildCardTile(*group.first->unit, group.first->rarity, foils, title);
+        if (group.copies < 2 || _items.size() == before) continue;
+        if (engine::GameObject* container = _items.back().get())
+            ShowCopies(*container, *group.first->unit, group.copies);
+    }
 }
 
 void RewardPopup::BuildCardTile(const ServiceRewardUnitData& unit, int rarity, bool foil,
-                                const std::string& title, int copies) {
+                                const std::string& title) {
     engine::GameObject* tile = InstantiateTile(_cardPrefab);
     if (!tile) return;
     auto* proxy = tile->GetComponentInChildren<PrefabProxy>(true);
     CardView* card = proxy ? proxy->LoadPrefab<CardView>() : nullptr;
     if (card) {
         auto data = std::make_shared<ServiceCardData>(unit.ID, unit.Level, 0, unit.FoilID, unit.IsFoil);
-        card->Initialize(data, CardView::CardStatus::offScreen, 0, true, copies > 1 ? copies : 0, false,
-                         false);
+        card->Initialize(data, CardView::CardStatus::offScreen, 0, true, 0, false, false);
         AttachCardHandlers(*card);
         AddRarityGlow(*tile, *card, rarity, false);
     }
-    AddItem(*tile, title, {foil ? TileKind::Foil : TileKind::Card, unit.ID, unit.Level, {}, copies});
+    AddItem(*tile, title, {foil ? TileKind::Foil : TileKind::Card, unit.ID, unit.Level, {}});
 }
 
 void RewardPopup::AttachCardHandlers(CardView& card) {

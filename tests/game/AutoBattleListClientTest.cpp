@@ -406,7 +406,7 @@ TEST_F(AutoBattleListClient, Run_ARefusedBatchEndsTheRun_TheRowsWonBatchesStillS
         SCOPED_TRACE(c.refusedBatch);
         server_->ClearRequests();
         std::vector<fixture::FixtureReply> replies(c.refusedBatch - 1, fixture::FixtureReply::File());
-        replies.push_back(fixture::FixtureReply::Text(ReplyFile("auto-battle-refused.json")));
+        replies.push_back(fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("auto-battle-refused.json")).dump()));
         server_->ScriptReplies("startHuntingBattle-auto", replies);
         Managers::Achievement()->SetAutoShowCompleted(true);
         AutoBattleListPopup* popup = OpenFromHome();

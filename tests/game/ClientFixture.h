@@ -9,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -174,13 +173,11 @@ class ClientFixture : public ::testing::Test {
         return out;
     }
 
-    // A reply file's text as the fixture server sends it: compact, members in file order.
     static std::string ReplyFile(const std::string& name) {
         std::ifstream in(std::filesystem::path(QUOBBLY_REPLIES_DIR) / name);
         std::stringstream text;
         text << in.rdbuf();
-        const auto doc = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-        return doc.is_discarded() ? text.str() : doc.dump();
+        return text.str();
     }
 
     std::unique_ptr<fixture::FixtureServer> server_;

@@ -289,7 +289,7 @@ TEST_F(EventInfoPopupClient, TheChallengeFlowChecksInOrder) {
 
 TEST_F(EventInfoPopupClient, TheRefusedStartLeavesThePopupUsable) {
     BootHome();
-    server_->SetReply("startChallenge", fixture::FixtureReply::Text(ReplyFile("startChallenge-refused.json")));
+    server_->SetReply("startChallenge", fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("startChallenge-refused.json")).dump()));
     auto event = Challenge();
     event->EndTime = Now() + 3600;
     engine::Handle<EventInfoPopup> popup(&Open(event));

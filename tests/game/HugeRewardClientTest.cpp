@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "cardviews/CardView.h"
 #include "core/Managers.h"
+#include "engine/UiLabel.h"
 #include "engine/GameObject.h"
 #include "rewards/RewardPopup.h"
 #include "state/ItemManager.h"
@@ -37,13 +39,23 @@ TEST_F(HugeRewardClient, TwentyThousandCards_OneTilePerDifferentCardWithItsCopie
         popup = engine::GameObject::FindObjectOfType<RewardPopup>();
         return popup && popup->IsVisible();
     }));
+    // A tile's copies are its card's stack count ("x3334"); a single card shows none.
     int cardsShown = 0;
     std::vector<std::string> cardTiles;
-    for (const RewardPopup::Tile& tile : popup->Tiles()) {
+    const auto& tiles = popup->Tiles();
+    ASSERT_EQ(tiles.size(), popup->Items().size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const RewardPopup::Tile& tile = tiles[i];
         if (tile.kind != RewardPopup::TileKind::Card && tile.kind != RewardPopup::TileKind::Foil) continue;
-        cardsShown += tile.copies;
+        engine::GameObject* container = popup->Items()[i].get();
+        CardView* card = container ? container->GetComponentInChildren<CardView>(true) : nullptr;
+        ASSERT_NE(card, nullptr);
+        int copies = 1;
+        if (card->_stackAmountObject && card->_stackAmountObject->activeSelf() && card->_stackAmountText)
+            copies = std::stoi(card->_stackAmountText->text().substr(1));
+        cardsShown += copies;
         cardTiles.push_back(std::string(RewardPopup::KindName(tile.kind)) + " " + std::to_string(tile.id) +
-                            " level " + std::to_string(tile.amount) + " x" + std::to_string(tile.copies));
+                            " level " + std::to_string(tile.amount) + " x" + std::to_string(copies));
     }
     EXPECT_EQ(cardsShown, 20002) << "every card is shown, in the count of its tile";
     const std::vector<std::string> expected{"Foil card 102 level 1 x2", "Card 101 level 1 x3334",
@@ -58,9 +70,6 @@ TEST_F(HugeRewardClient, TwentyThousandCards_OneTilePerDifferentCardWithItsCopie
     EXPECT_LE(popup->Items().size(), 20u) << "tiles as many as what is shown, not as the cards";
     // The reveal ends within the frames a small reward takes.
     EXPECT_TRUE(RunUntil([&] { return popup->IsTouchEnabled(); }, 3000));
-    const auto lines = popup->DescribeTiles();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Card 101 level 1 x3334 (Crafted an Epic Card!)"),
-              lines.end());
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(MegaQuestClient, ClaimableQuest_ClaimsOnceShowsItsRewardsThenRebuildsAndS
 TEST_F(MegaQuestClient, RefusedClaim_StillRebuildsTheRows) {
     Boot();
     server_->SetReply("claimMegaQuestMilestoneRewards",
-                      fixture::FixtureReply::Text(ReplyFile("claimMegaQuestMilestoneRewards-refused.json")));
+                      fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("claimMegaQuestMilestoneRewards-refused.json")).dump()));
     MegaQuestRewardsContainer& track = ShowTrack();
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("claimMegaQuestMilestoneRewards").empty(); }));
     ASSERT_TRUE(RunUntil([&track] { return !track.Rows().empty(); }));
@@ -159,7 +159,7 @@ TEST_F(MegaQuestClient, RefusedClaim_StillRebuildsTheRows) {
 TEST_F(MegaQuestClient, PremiumLock_OffersTheStoresPassUnlessItIsHeld) {
     Boot([](nlohmann::ordered_json& init) { init["store_items"][1]["premium_pass"] = true; });
     server_->SetReply("claimMegaQuestMilestoneRewards",
-                      fixture::FixtureReply::Text(ReplyFile("claimMegaQuestMilestoneRewards-refused.json")));
+                      fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("claimMegaQuestMilestoneRewards-refused.json")).dump()));
     MegaQuestRewardsContainer& track = ShowTrack();
     ASSERT_TRUE(RunUntil([&track] { return !track.Rows().empty(); }));
     MegaQuestMilestone& panel = *track._megaQuestMilestone;

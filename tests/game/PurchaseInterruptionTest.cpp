@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "fixture/PurchaseLedger.h"
 #include "core/Managers.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
@@ -228,7 +229,7 @@ TEST_F(PurchaseInterruption, EveryInterruption_GrantedExactlyOnceOrStillPendingN
         EXPECT_EQ(processed.front(), id + (c.serverGranted ? " refused" : " granted"));
         EXPECT_EQ(server_->RequestsFor("verifyPurchase").size(), 1u);
         std::set<std::string> granted;
-        for (const std::string& t : server_->GrantedTransactions()) granted.insert(t);
+        for (const std::string& t : fixture::GrantedTransactions(*server_)) granted.insert(t);
         EXPECT_TRUE(granted.contains(transaction)) << "granted";
         EXPECT_EQ(granted.size(), grantedBefore.size() + 1) << "exactly once";
         grantedBefore = granted;
@@ -257,7 +258,7 @@ TEST_F(PurchaseInterruption, SameProductTwice_EachPurchaseVerifiedAndConfirmedBy
     EXPECT_EQ(TransactionOf(PendingReceipts().front()), first);
     SettleHome();
     ASSERT_TRUE(RunUntil([this] { return service->PendingIds().empty(); }, 1200));
-    const auto granted = server_->GrantedTransactions();
+    const auto granted = fixture::GrantedTransactions(*server_);
     EXPECT_EQ(granted.size(), 2u);
     EXPECT_NE(std::find(granted.begin(), granted.end(), first), granted.end());
     EXPECT_EQ(server_->RequestsFor("verifyPurchase").size(), 2u);

@@ -2,6 +2,7 @@
 // completion popup of each finished quest (the fixture's quest 1201), claims it, and only then
 // times its loads.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "ClientFixture.h"
 #include "campaign/AchievementManager.h"
@@ -101,7 +102,7 @@ TEST_F(QuestCompleteClient, AutoClaim_HidesEachPopupOnItsReplyWithoutRewards) {
 TEST_F(QuestCompleteClient, FailedClaim_EndsTheTurnAndTheQuestComesBack) {
     server_->ScriptReplies("completeAchievement",
                            {fixture::FixtureReply::Text(R"({"result":false,"message":"completeAchievement"})"),
-                            fixture::FixtureReply::Text(ReplyFile("completeAchievement.json"))});
+                            fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("completeAchievement.json")).dump())});
     OpenTestScreen();
     QuestCompletePopup* failed = AnsweredPopup();
     ASSERT_NE(failed, nullptr);
