@@ -187,8 +187,8 @@ void ShopItemView::RefreshCountdown() {
         const float width = static_cast<float>(std::clamp(elapsed, 0.0, 1.0)) * _maskInitialWidth;
         TimeBarMask->SetDimensions({width, TimeBarMask->dimensions().y});
     }
-    const float critical = Model->CriticalTimePercentage > 0 ? Model->CriticalTimePercentage : 0.25f;
-    const bool isCritical = 1.0 - elapsed <= static_cast<double>(critical);
+    // A share of 0 is the server's own: critical only once the time has run out.
+    const bool isCritical = 1.0 - elapsed <= static_cast<double>(Model->CriticalTimePercentage);
     const engine::Color& colour = isCritical ? _timerTextColorCritical : _timerTextColor;
     const auto withAlpha = [&colour](engine::Color own) { return engine::Color{colour.r, colour.g, colour.b, own.a}; };
     if (TimeBarFillSprite) TimeBarFillSprite->SetColor(withAlpha(TimeBarFillSprite->color()));

@@ -364,7 +364,7 @@ TEST_F(ArenaScene, Stamina_EachButtonsOutcome_AndPracticeWithoutStamina) {
         (scene.*c.press)();
         ASSERT_TRUE(WaitFor<RechargePopup>());
         EXPECT_TRUE(Visible<RechargePopup>()->Stamina);
-        EXPECT_EQ(Visible<RechargePopup>()->Navigation.navigationElement, c.navigation);
+        EXPECT_EQ(Visible<RechargePopup>()->Navigation.NavElement(), c.navigation);
         ASSERT_TRUE(CloseAll());
     }
     // A refill item owned: the inventory instead.

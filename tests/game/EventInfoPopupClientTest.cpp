@@ -257,7 +257,7 @@ TEST_F(EventInfoPopupClient, TheChallengeFlowChecksInOrder) {
             RechargePopup* recharge = WaitFor<RechargePopup>();
             ASSERT_NE(recharge, nullptr);
             EXPECT_EQ(recharge->Cost, 5);
-            EXPECT_EQ(recharge->Navigation.navigationElement, "event_info_popup");
+            EXPECT_EQ(recharge->Navigation.NavElement(), "event_info_popup");
         } else if (c.message.empty()) {
             // Past the requirements: the energy check speaks.
             EXPECT_EQ(LastMessage(), "Wait for Fog Tokens to refill!");

@@ -159,7 +159,7 @@ TEST_F(HomeSceneClient, VIPPassExpired_AsksForTheStoreData_AndOffersThePassOnThe
                 offer = pass;
         return offer != nullptr;
     }));
-    EXPECT_EQ(offer->Navigation().navigationElement, "vip_expiration");
+    EXPECT_EQ(offer->Navigation().NavElement(), "vip_expiration");
     EXPECT_FALSE(ItemManager::HadVIPPass());
 }
 

@@ -121,7 +121,7 @@ TEST_F(MegaQuestAnnouncementsClient, PassButtonDot_ByTimeLeftAndLocalDay) {
         EXPECT_EQ(button._megaQuestNotification->activeSelf(), c.dot);
         button.OnButtonClick();
         ASSERT_TRUE(RunUntil([] { return Visible<SaleItemPopup>() != nullptr; }));
-        EXPECT_EQ(Visible<SaleItemPopup>()->Navigation().navigationElement, "mega_quest_home");
+        EXPECT_EQ(Visible<SaleItemPopup>()->Navigation().NavElement(), "mega_quest_home");
         HideAll();
         EXPECT_FALSE(button._megaQuestNotification->activeSelf());
         EXPECT_EQ(engine::PlayerPrefs::GetInt(HomeMegaQuestButton::LAST_DAY_NOTIFIED_PLAYER_PREFS_KEY, 0),
@@ -228,7 +228,7 @@ TEST_F(MegaQuestAnnouncementsClient, Reminders_OncePerMegaQuest_BuyPassOffersThe
     EXPECT_FALSE(quest.ShouldRemindProgressComplete()) << "shown once per mega quest";
     reminder->BuyPass();
     ASSERT_TRUE(RunUntil([] { return Visible<SaleItemPopup>() != nullptr; }));
-    EXPECT_EQ(Visible<SaleItemPopup>()->Navigation().navigationElement, "mega_quest_reminder_popup");
+    EXPECT_EQ(Visible<SaleItemPopup>()->Navigation().NavElement(), "mega_quest_reminder_popup");
     HideAll();
 
     MegaQuestReminderPopup::RegisterTemplate();

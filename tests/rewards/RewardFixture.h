@@ -45,7 +45,7 @@ class Above : public IRewardStore,
     void BuyItem(std::shared_ptr<ServiceStoreItemData> item, const StoreNavigationData& navigation,
                  std::function<void(PurchasableItemResponse&)>, int quantity, int choiceID, Popup* origin,
                  bool buyMore, bool buyMultiple) override {
-        purchases.push_back({item ? item->ItemID : 0, navigation.navigationElement, quantity, choiceID,
+        purchases.push_back({item ? item->ItemID : 0, navigation.NavElement(), quantity, choiceID,
                              origin == nullptr, buyMore, buyMultiple});
     }
     // IRewardQuests.
