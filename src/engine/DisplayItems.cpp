@@ -169,6 +169,13 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
     const SpriteCollectionPtr& collection = byName ? byName : sprite.collection();
     Rect rect = sprite.rect();
     if (Empty(rect)) rect = sprite.GetBounds();
+    // A sprite known by name is as large as its record says, as one with its collection is.
+    if (Empty(rect) && byName && definition) rect = definition->bounds();
+    // A named sprite that has no size draws nothing: art missing all the same.
+    if (Empty(rect)) {
+        NoteMissing(sprite.spriteName());
+        return;
+    }
     const auto* clipped = dynamic_cast<const ClippedSprite*>(&sprite);
     if (clipped && !Empty(sprite.rect())) {
         const Vector2 lo = clipped->clipBottomLeft(), hi = clipped->clipTopRight();
@@ -176,10 +183,10 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
                 rect.height * std::max(0.0f, hi.y - lo.y)};
     }
     if (Empty(rect)) return;
-    const Color tint = Faded(sprite.color(), alpha);
+    const Color tint = Shade(Faded(sprite.color(), alpha), item.shade);
     const Color& c = sprite.color();
     const Color& s = sprite.standInColor();
-    const Color boxTint = Faded({c.r * s.r, c.g * s.g, c.b * s.b, c.a * s.a}, alpha);
+    const Color boxTint = Shade(Faded({c.r * s.r, c.g * s.g, c.b * s.b, c.a * s.a}, alpha), item.shade);
 
     Picture picture;
     bool hasPicture = false;

@@ -24,6 +24,8 @@ struct DrawItem {
     const Component* component = nullptr;
     Affine transform;
     float alpha = 1;
+    // Sprites under a tab that is not selected are drawn darker by this much.
+    float shade = 1;
     std::shared_ptr<const ClipNode> clip;
     int layer = 0;
     int order = 0;
