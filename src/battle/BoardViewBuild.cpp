@@ -18,6 +18,7 @@
 #include "engine/Renderer.h"
 #include "engine/SpriteKinds.h"
 #include "engine/UiTouchBox.h"
+#include "engine/SlicedArt.h"
 #include "ui/UIProgressBar.h"
 
 using engine::GameObject;
@@ -211,7 +212,7 @@ void BuildComboControls(BoardView& view, GameObject& board) {
                                  std::tuple{&view.RightCardSlot, "RightCardSlot", 1.4f}}) {
         GameObject& object = Child(combo, name, {x, 0, 0});
         object.transform().SetLocalScale({BoardView::kCardOnBoardScale, BoardView::kCardOnBoardScale, 1});
-        object.AddComponent<engine::SpriteView>("combo_slot").SetSize({3, 4});
+        engine::Sliced(object.AddComponent<engine::SpriteView>("combo_slot")).SetSize({3, 4});
         Box(object, {}, {3, 4, 10});
         *slot = &object;
     }

@@ -16,6 +16,7 @@
 #include "engine/UiLayout.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "ui/home/HomeSceneController.h"
 #include "ui/home/HomeTemplates.h"
 #include "ui/home/HudTemplates.h"
@@ -231,7 +232,7 @@ void BuildScene(engine::Scene&) {
     float y = 1.5f;
     for (const auto& [name, caption, operation] : sceneButtons) {
         GameObject& button = Child(name, &ui, {-8.7f, y, 0});
-        button.AddComponent<engine::SpriteView>("frame_small").SetSize(kSceneButtonSize);
+        engine::Sliced(button.AddComponent<engine::SpriteView>("frame_small")).SetSize(kSceneButtonSize);
         templateparts::Text(button, "Label", caption, {0, 0, -0.1f}).SetSize(kSceneButtonSize);
         button.AddComponent<engine::BoxCollider>().SetSize({kSceneButtonSize.x, kSceneButtonSize.y, 1});
         button.AddComponent<engine::Button>();
