@@ -226,8 +226,11 @@ Display::ArtReport Display::LastMissingArt() {
     return {missing.count, missing.names};
 }
 
+const std::vector<Display::DrawnSprite>& Display::LastDrawnSprites() { return DrawnSprites(); }
+
 void Display::Draw(Painter& painter) {
     DrawnMissingArt() = {};
+    DrawnSprites().clear();
     painter.Clear(Color::black());
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
@@ -34,6 +35,21 @@ void NoteMissing(const std::string& name) {
     ++missing.count;
     if (std::find(missing.names.begin(), missing.names.end(), name) == missing.names.end())
         missing.names.push_back(name);
+}
+
+// The picture's pixels the rectangle covers, drawn under the item's transform.
+void NoteDrawn(const SpriteView& sprite, const DrawItem& item, const Rect& rect) {
+    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (Vector2 corner : {Vector2{rect.x, rect.y}, Vector2{rect.x + rect.width, rect.y},
+                           Vector2{rect.x, rect.y + rect.height}, Vector2{rect.x + rect.width, rect.y + rect.height}}) {
+        const Vector2 p = item.transform.Apply(corner);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    DrawnSprites().push_back({sprite.gameObject().Path(), sprite.spriteName(), {left, top, right - left, bottom - top},
+                              item.clip != nullptr});
 }
 
 // A texture with pixels one can see (collections that only know their sizes hold blank ones).
@@ -183,6 +199,7 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
                 rect.height * std::max(0.0f, hi.y - lo.y)};
     }
     if (Empty(rect)) return;
+    NoteDrawn(sprite, item, rect);
     const Color tint = Shade(Faded(sprite.color(), alpha), item.shade);
     const Color& c = sprite.color();
     const Color& s = sprite.standInColor();
@@ -299,6 +316,11 @@ void PaintParticles(Painter& painter, const DrawItem& item) {
 MissingArt& DrawnMissingArt() {
     static MissingArt missing;
     return missing;
+}
+
+std::vector<Display::DrawnSprite>& DrawnSprites() {
+    static std::vector<Display::DrawnSprite> drawn;
+    return drawn;
 }
 
 void PaintItem(Painter& painter, const DrawItem& item) {

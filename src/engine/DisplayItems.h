@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Display.h"
 #include "engine/Painter.h"
 
 namespace engine {
@@ -44,5 +45,7 @@ struct MissingArt {
     std::vector<std::string> names;
 };
 MissingArt& DrawnMissingArt();
+// The sprites drawn since the last reset, as Display::LastDrawnSprites reports them.
+std::vector<Display::DrawnSprite>& DrawnSprites();
 
 }  // namespace engine

@@ -92,6 +92,16 @@ TEST_F(DisplayArtTest, SpriteByName_WithoutARectangleDrawsAtItsRecordsSize) {
     EXPECT_TRUE(IsBlack(p.Pixel(38, 50)));
     EXPECT_TRUE(IsBlack(p.Pixel(62, 50)));
     EXPECT_EQ(engine::Display::LastMissingArt().missing, 0);
+    // The picture's report of what it drew: the sprite's object, name and pixels.
+    const auto& drawn = engine::Display::LastDrawnSprites();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].path, "/Icon");
+    EXPECT_EQ(drawn[0].sprite, "frame");
+    EXPECT_NEAR(drawn[0].pixels.x, 40, 0.01);
+    EXPECT_NEAR(drawn[0].pixels.y, 40, 0.01);
+    EXPECT_NEAR(drawn[0].pixels.width, 20, 0.01);
+    EXPECT_NEAR(drawn[0].pixels.height, 20, 0.01);
+    EXPECT_FALSE(drawn[0].clipped);
 }
 
 // A sprite that draws nothing for want of a size counts as missing art, named; one with a size
