@@ -115,6 +115,7 @@ void BuildPopup(GameObject& root) {
     Tappable(toggle, {1.0f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
         popup.ToggleUserDisplayVisibility();
     });
+    engine::Sliced(toggle.AddComponent<engine::SpriteView>("btn_blue")).SetSize({1.0f, 0.7f});
     Text(toggle, "Label", LocalizationUtil::LocalizeUI("Members"));
 }
 

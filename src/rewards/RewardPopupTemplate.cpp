@@ -93,6 +93,7 @@ GameObject& Button(GameObject& parent, const char* name, const char* label, floa
     Tappable(object, kButtonSize).onClick.AddListener(popup, [&popup, action](engine::Vector2) {
         (popup.*action)();
     });
+    engine::Sliced(object.AddComponent<engine::SpriteView>("btn_green")).SetSize(kButtonSize);
     Text(object, "Label", Quobbly::Utils::LocalizationUtil::LocalizeUI(label));
     return object;
 }
