@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ClientFixture.h"
+#include "BattleFixture.h"
 #include "core/Managers.h"
 #include "engine/CairoPainter.h"
 #include "engine/Display.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-class ScreenPicturesClientTest : public ClientFixture {
+class ScreenPicturesClientTest : public BattleFixture {
   protected:
     // Draws the screen as a picture of the display's size.
     engine::CairoPainter& Draw() {
@@ -123,6 +123,18 @@ TEST_F(ScreenPicturesClientTest, Popups_NotBlankAndTheirFramesOnScreen) {
         Managers::Popup()->HideTopPopup();
         ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
     }
+}
+
+// The board mid-battle: the whole hand stands on the screen, its cards inside the picture.
+TEST_F(ScreenPicturesClientTest, BattleBoard_NotBlankAndTheHandOnScreen) {
+    Boot();
+    Managers::Mission()->StartMission(1);
+    ASSERT_TRUE(RunUntil([this] { return PausedOnTurn(1) || PausedInPlay(); }));
+    ASSERT_TRUE(RunUntil([this] { return View() && !View()->hand.empty(); }));
+    RunUntil([] { return false; }, 120);
+    engine::CairoPainter& p = Draw();
+    ExpectNotBlank(p);
+    ExpectInside(p, {"/board/CardsInHandContainer/"});
 }
 
 }  // namespace
