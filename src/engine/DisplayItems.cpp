@@ -186,7 +186,16 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
     Rect rect = sprite.rect();
     if (Empty(rect)) rect = sprite.GetBounds();
     // A sprite known by name is as large as its record says, as one with its collection is.
-    if (Empty(rect) && byName && definition) rect = definition->bounds();
+    const auto* sliced = dynamic_cast<const SlicedSprite*>(&sprite);
+    const auto* tiled = dynamic_cast<const TiledSprite*>(&sprite);
+    if (Empty(rect) && byName && definition) {
+        // A sliced or tiled kind is as large as its own size in texels, the plain sprite as its record.
+        Vector2 texels{static_cast<float>(definition->width), static_cast<float>(definition->height)};
+        if (sliced) texels = sliced->dimensions();
+        if (tiled) texels = tiled->dimensions();
+        const float w = texels.x * definition->texelWidth, h = texels.y * definition->texelWidth;
+        rect = {-definition->pivot.x * w, -definition->pivot.y * h, w, h};
+    }
     // A named sprite that has no size draws nothing: art missing all the same.
     if (Empty(rect)) {
         NoteMissing(sprite.spriteName());
@@ -232,10 +241,12 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
 
     painter.Save();
     if (sprite.fillAmount() < 1) painter.Clip({rect.x, rect.y, rect.width * sprite.fillAmount(), rect.height});
-    const auto* sliced = dynamic_cast<const SlicedSprite*>(&sprite);
-    const auto* tiled = dynamic_cast<const TiledSprite*>(&sprite);
     if (definition && (sliced || sprite.sliced())) {
-        DrawSliced(painter, rect, hasPicture ? tint : boxTint, sliced ? sliced->borders() : definition->borders,
+        // A sliced kind known by name keeps the record's borders unless it was given its own.
+        std::array<float, 4> borders = definition->borders;
+        if (sliced && (sliced->CurrentSprite() || sliced->borders() != std::array<float, 4>{0, 0, 0, 0}))
+            borders = sliced->borders();
+        DrawSliced(painter, rect, hasPicture ? tint : boxTint, borders,
                    *definition, hasPicture ? &picture : nullptr);
         if (!hasPicture) DrawName(painter, rect, boxTint, sprite.spriteName());
     } else if (hasPicture) {

@@ -247,7 +247,7 @@ void BuildScene(engine::Scene&) {
     if (GameObject* top = engine::Templates::Instantiate(HudTemplates::kTopBar, &ui))
         top->transform().SetLocalPosition({0, 4.6f, 0});
     if (GameObject* lte = engine::Templates::Instantiate(HomeTemplates::kLTEButton, &ui))
-        lte->transform().SetLocalPosition({-8.84f, 2.6f, 0});
+        lte->transform().SetLocalPosition({-7.4f, 3.62f, 0});
     GameObject* menu = engine::Templates::Instantiate(HomeTemplates::kSlidingMenu, &ui);
     if (menu) {
         // The menu slides out from the screen's lower left edge: closed, its buttons wait beyond it.
