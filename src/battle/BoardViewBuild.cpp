@@ -305,8 +305,9 @@ void BoardView::Build(BoardView& view) {
     // Attacking cards lunge out of the rows at the leaders, so the rows are not clipped.
     view.Scroller->SetClipsContent(false);
     view.CardsOnBoardContainer = &Child(content, "CardsOnBoardContainer");
-    // The minimised fan hangs 1.6 below the container, at the screen's bottom edge.
-    GameObject& handContainer = Child(board, "CardsInHandContainer", {0, -3.2f, -1});
+    // The minimised fan hangs 1.6 below the container: its cards stand wholly above the screen's
+    // bottom edge.
+    GameObject& handContainer = Child(board, "CardsInHandContainer", {0, -2.7f, -1});
     view.CardsInHandContainer = &handContainer;
     BuildHand(view, handContainer);
     view.CardPool = &Child(board, "CardPool").AddComponent<CardObjectPool>();
