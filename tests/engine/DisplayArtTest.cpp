@@ -130,8 +130,10 @@ TEST_F(DisplayArtTest, DeclaredSliced_StretchedSpriteKeepsItsBorderWidth) {
         view.SetSize({c.width, 0.8f});
         CairoPainter& p = Draw();
         const int left = 50 - static_cast<int>(std::lround(c.width * 50));
-        EXPECT_TRUE(Near(p.Pixel(left + c.border - 2, 50), kBlue));
-        EXPECT_TRUE(Near(p.Pixel(left + c.border + 2, 50), Color::white()));
+        // Clear of the band where the stretched texels blend.
+        const int margin = c.sliced ? 2 : 8;
+        EXPECT_TRUE(Near(p.Pixel(left + c.border - margin, 50), kBlue));
+        EXPECT_TRUE(Near(p.Pixel(left + c.border + margin, 50), Color::white()));
         engine::DestroyImmediate(&view.gameObject());
     }
 }
