@@ -14,6 +14,7 @@
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "heroes/portraits/LeaderIsland.h"
 #include "records/Card.h"
 #include "records/ICardCatalog.h"
@@ -213,7 +214,7 @@ void BossSelectPopup::RegisterTemplate() {
         auto& popup = root.AddComponent<BossSelectPopup>();
         // The map keeps the popup and fills it again for each mission.
         popup.DontDestroyOnHide = true;
-        root.AddComponent<engine::SpriteView>("dialog_blue").SetSize({14.0f, 9.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({14.0f, 9.0f});
         GameObject& title = GameObject::Create("CampaignTitleFrame", &root);
         title.transform().SetLocalPosition({-5.0f, 4.3f, 0});
         auto& frame = title.AddComponent<CampaignTitleFrame>();
@@ -249,7 +250,7 @@ void BossSelectPopup::RegisterTemplate() {
         leader.Island = &ground;
         leader.NameText = &templateparts::Text(portrait, "Name", {}, {0, -1.8f, 0});
         GameObject& level = templateparts::Child("LevelFrame", portrait, {0, -2.5f, 0});
-        leader.LevelFrame = &level.AddComponent<engine::SpriteView>("frame_small");
+        leader.LevelFrame = &engine::Sliced(level.AddComponent<engine::SpriteView>("frame_small"));
         leader.LevelFrame->SetSize({1.2f, 0.7f});
         leader.LevelText = &templateparts::Text(level, "Level", {}, {0, 0, -0.1f});
         popup.Portrait = &leader;
@@ -281,7 +282,7 @@ void BossSelectPopup::RegisterTemplate() {
         templateparts::Text(deck, "Label", "Deck", {0, 0, -0.1f});
         // The auto-battle button refuses by itself while the feature is locked.
         GameObject& autoObject = templateparts::Child("AutoBattleButton", root, {-4.2f, -3.3f, 0});
-        autoObject.AddComponent<engine::SpriteView>("button_green").SetSize({3.0f, 1.0f});
+        engine::Sliced(autoObject.AddComponent<engine::SpriteView>("button_green")).SetSize({3.0f, 1.0f});
         templateparts::Text(autoObject, "Label", "Auto Battle", {0, 0, -0.1f});
         for (const char* face : {"UpLocked", "DownLocked"}) {
             auto& lock = templateparts::Child(face, autoObject, {1.1f, 0.25f, -0.2f}).AddComponent<engine::SpriteView>("icon_lock");

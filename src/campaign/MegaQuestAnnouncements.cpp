@@ -9,6 +9,7 @@
 #include "core/Managers.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceItemData.h"
 #include "records/ServiceMegaQuestData.h"
 #include "records/ServiceStoreItemData.h"
@@ -232,12 +233,12 @@ void TokenBonus::OnTap() {
 void MegaQuestReminderPopup::RegisterTemplate() {
     templateparts::RegisterOnce(kTemplate, [](engine::GameObject& root) {
         auto& popup = root.AddComponent<MegaQuestReminderPopup>();
-        root.AddComponent<engine::SpriteView>("mq_reminder_back").SetSize({9.0f, 5.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("mq_reminder_back")).SetSize({9.0f, 5.0f});
         engine::Label& message = templateparts::Text(root, "Message", {}, {0, 0.6f, 0});
         message.SetFontSize(message.fontSize() * 0.6f);
         popup._message = &message;
         engine::GameObject& buy = templateparts::Child("BuyPassButton", root, {1.6f, -1.7f, 0});
-        buy.AddComponent<engine::SpriteView>("mq_pass_button").SetSize({2.6f, 0.8f});
+        engine::Sliced(buy.AddComponent<engine::SpriteView>("mq_pass_button")).SetSize({2.6f, 0.8f});
         templateparts::Text(buy, "Label", LocalizationUtil::LocalizeUI("Get Pass"));
         templateparts::Tappable(buy, {2.6f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
             popup.BuyPass();

@@ -8,6 +8,7 @@
 #include "core/Managers.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "net/TimeManager.h"
 #include "records/ServiceStoreItemData.h"
 #include "ui/home/HomeSceneNeighbours.h"
@@ -97,7 +98,7 @@ void MegaquestAnnouncementPopup::RegisterTemplate() {
         view._contentScroller = &templateparts::Text(viewObject, "Contents", {}, {0, -1.4f, 0});
         view._ticker = &templateparts::Text(viewObject, "Ticker", {}, {-4.5f, 3.6f, 0});
         engine::GameObject& buy = templateparts::Child("BuyButton", viewObject, {2.5f, -3.2f, 0});
-        buy.AddComponent<engine::SpriteView>("mq_buy_button").SetSize({2.6f, 0.9f});
+        engine::Sliced(buy.AddComponent<engine::SpriteView>("mq_buy_button")).SetSize({2.6f, 0.9f});
         view._costDisplays.emplace_back(&templateparts::Text(buy, "Cost"));
         templateparts::Tappable(buy, {2.6f, 0.9f}).onClick.AddListener(view, [&view](engine::Vector2) {
             view.OpenStoreItemView();

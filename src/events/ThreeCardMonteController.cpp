@@ -13,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/TweenTo.h"
+#include "engine/SlicedArt.h"
 #include "events/MinigameManager.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/PopupManager.h"
@@ -314,10 +315,10 @@ void ThreeCardMonteController::RegisterScene() {
         GameObject& root = GameObject::Create("ThreeCardMonteController");
         auto& controller = root.AddComponent<ThreeCardMonteController>();
         GameObject& background = templateparts::Child("Background", root, {0, 0, 20});
-        background.AddComponent<engine::SpriteView>("dialog_blue").SetSize({16.0f, 10.0f});
+        engine::Sliced(background.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({16.0f, 10.0f});
         controller._bg = &templateparts::Child("BackgroundAsset", root, {0, 0, 19}).AddComponent<AssetPrefab>();
         GameObject& table = templateparts::Child("Table", root, {0, -0.2f, 18});
-        table.AddComponent<engine::SpriteView>("frame_small").SetSize({12.0f, 5.0f});
+        engine::Sliced(table.AddComponent<engine::SpriteView>("frame_small")).SetSize({12.0f, 5.0f});
         GameObject& container = templateparts::Child("CardContainer", root, {0, -0.2f, kRestingDepth});
         controller._cardContainer = &container;
         for (std::size_t i = 0; i < controller._cards.size(); ++i) {
@@ -358,11 +359,11 @@ void ThreeCardMonteController::RegisterScene() {
         templateparts::Text(overlay, "Text", LocalizationUtil::LocalizeUI("Pick a card!"));
         controller._endOverlay = &overlay;
         GameObject& shuffle = templateparts::Child("ShuffleButton", root, {0, -3.9f, -14});
-        shuffle.AddComponent<engine::SpriteView>("button_green").SetSize({2.6f, 0.9f});
+        engine::Sliced(shuffle.AddComponent<engine::SpriteView>("button_green")).SetSize({2.6f, 0.9f});
         templateparts::Text(shuffle, "Text", LocalizationUtil::LocalizeUI("Shuffle"));
         controller._shuffleButton = &templateparts::Tappable(shuffle, {2.6f, 0.9f});
         GameObject& skip = templateparts::Child("SkipButton", root, {6.6f, 4.2f, -14});
-        skip.AddComponent<engine::SpriteView>("button_red").SetSize({1.8f, 0.8f});
+        engine::Sliced(skip.AddComponent<engine::SpriteView>("button_red")).SetSize({1.8f, 0.8f});
         templateparts::Text(skip, "Text", LocalizationUtil::LocalizeUI("Skip"));
         controller._skipButton = &templateparts::Tappable(skip, {1.8f, 0.8f});
     });

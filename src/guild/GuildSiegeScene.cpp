@@ -14,6 +14,7 @@
 #include "engine/UiLayout.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "guild/GuildSiegeIslandPopup.h"
 #include "guild/GuildSiegePanels.h"
 #include "guild/GuildSiegeSceneController.h"
@@ -263,7 +264,7 @@ void BuildScene(engine::Scene&) {
 
 void EntryTemplate(GameObject& root) {
     auto& row = root.AddComponent<GuildSiegeIslandEntryView>();
-    auto& frame = root.AddComponent<engine::SpriteView>("btn_blue");
+    auto& frame = engine::Sliced(root.AddComponent<engine::SpriteView>("btn_blue"));
     frame.SetSize({4.8f, 0.7f});
     row.Frame = &frame;
     row.PlayerNameText = &Text(root, "PlayerNameText", "", {-0.6f, 0, -0.1f}, {3.4f, 0.5f});

@@ -15,6 +15,7 @@
 #include "engine/Physics.h"
 #include "engine/Time.h"
 #include "engine/UiButton.h"
+#include "engine/SlicedArt.h"
 #include "net/TimeManager.h"
 #include "records/ServiceConfigData.h"
 #include "records/ServiceEventData.h"
@@ -310,7 +311,7 @@ void ShopItemView::BuildTemplate(engine::GameObject& root, ShopItemView& view) {
         view.TimeRemainingText = &Text(time, "TimeRemainingText", {}, {0, 0.05f, 0});
         view.TimeRemainingText->SetFontSize(view.TimeRemainingText->fontSize() * 0.5f);
         engine::GameObject& buy = Child("BuyButton", root, {0, -1.95f, 0});
-        buy.AddComponent<engine::SpriteView>("btn_green").SetSize({2.4f, 0.6f});
+        engine::Sliced(buy.AddComponent<engine::SpriteView>("btn_green")).SetSize({2.4f, 0.6f});
         Tappable(buy, {2.4f, 0.6f}).onClick.AddListener(view, [&view](engine::Vector2) { view.BuyClicked(); });
         engine::GameObject& cost = Child("CostDisplay", buy, {0, 0, -0.01f});
         view.CostDisplay = &ShopCostDisplay::AddTo<ShopItemCostDisplay>(cost);
@@ -333,7 +334,7 @@ void ShopItemView::BuildTemplate(engine::GameObject& root, ShopItemView& view) {
         view.RibbonLabelText = &Text(root, "RibbonLabelText", {}, {-0.9f, 2.35f, -0.03f});
         view.RibbonLabelText->SetFontSize(view.RibbonLabelText->fontSize() * 0.45f);
         engine::GameObject& badge = Child("NotificationBadge", root, {1.35f, 2.15f, -0.03f});
-        badge.AddComponent<engine::SpriteView>("badge_new").SetSize({0.4f, 0.4f});
+        engine::Sliced(badge.AddComponent<engine::SpriteView>("badge_new")).SetSize({0.4f, 0.4f});
         badge.SetActive(false);
         view._notificationBadge = badge.handle();
         auto& skinner = root.AddComponent<OfferStyleSkinner>();

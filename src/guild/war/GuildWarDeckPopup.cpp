@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceDeckData.h"
 #include "state/DeckManager.h"
 #include "ui/PopupManager.h"
@@ -60,11 +61,11 @@ void GuildWarDeckPopup::RegisterTemplate() {
         using templateparts::Child;
         using templateparts::Text;
         auto& popup = root.AddComponent<GuildWarDeckPopup>();
-        root.AddComponent<engine::SpriteView>("dialog_blue").SetSize({8.0f, 6.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({8.0f, 6.0f});
         popup.Title = &Text(root, "Title", {}, {0, 2.4f, -0.1f});
         for (int i = 0; i < kDeckButtons; ++i) {
             engine::GameObject& button = Child(("Deck" + std::to_string(i)).c_str(), root, {0, 1.2f - 1.0f * i, -0.1f});
-            button.AddComponent<engine::SpriteView>("frame_small").SetSize({5.0f, 0.8f});
+            engine::Sliced(button.AddComponent<engine::SpriteView>("frame_small")).SetSize({5.0f, 0.8f});
             popup.DeckButtons.emplace_back(&button);
             popup.DeckNames.emplace_back(&Text(button, "Name", {}, {0, 0, -0.1f}));
             templateparts::Tappable(button, {5.0f, 0.8f}).onClick.AddListener(popup, [&popup, i](engine::Vector2) {
