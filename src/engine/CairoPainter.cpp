@@ -33,6 +33,14 @@ CairoPainter::~CairoPainter() {
 }
 
 void CairoPainter::Clear(Color color) {
+    // A new picture: the copies of textures gone since the last one go too. The painter of the
+    // display's pictures lives for the whole run, and every page decoded again after an unload is
+    // a new texture, so stale copies would otherwise pile up for good.
+    std::erase_if(textures_, [](const auto& entry) {
+        if (!entry.second.texture.expired()) return false;
+        cairo_surface_destroy(entry.second.surface);
+        return true;
+    });
     cairo_save(cr_);
     cairo_reset_clip(cr_);
     cairo_identity_matrix(cr_);
