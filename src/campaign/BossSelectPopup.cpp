@@ -6,6 +6,7 @@
 #include "assets/AudioManager.h"
 #include "battle/AutoBattleButton.h"
 #include "battle/MultiAutoBattlePopup.h"
+#include "campaign/AdBoostButtons.h"
 #include "campaign/CampaignTitleFrame.h"
 #include "campaign/MissionManager.h"
 #include "cardviews/CardView.h"
@@ -29,6 +30,7 @@
 #include "ui/RechargePopup.h"
 #include "ui/StoreNavigationData.h"
 #include "ui/home/TemplateParts.h"
+#include "ui/home/WatchAdsLootBoosterController.h"
 
 namespace {
 IMissionDeckCheck*& DeckCheck() {
@@ -83,6 +85,7 @@ BossSelectPopup& BossSelectPopup::Init(int missionID) {
     }
     ShowRewards();
     if (AutoBattle) AutoBattle->onClickAction = [this] { OnAutoBattleButton(); };
+    if (AdLootBooster) AdLootBooster->Init(kAdLootBoosterContext);
     return *this;
 }
 
@@ -105,6 +108,9 @@ void BossSelectPopup::ShowRewards() {
 
 void BossSelectPopup::OnAfterShow() {
     Popup::OnAfterShow();
+    // The booster wakes with the popup's first showing, after Init, and its wake hides both of
+    // its buttons: it is given its context again.
+    if (AdLootBooster) AdLootBooster->Init(kAdLootBoosterContext);
     AudioManager* audio = Managers::Audio();
     if (audio && card_ && card_->LeaderGreetingSound) audio->PlaySound(*card_->LeaderGreetingSound);
     if (MissionManager* missions = Managers::Mission(); missions && missions->UnlockedMissionReward() == missionID_)
@@ -278,6 +284,14 @@ void BossSelectPopup::RegisterTemplate() {
         icon.transform().SetLocalPosition({kOneDigitIconX, 0, -0.1f});
         icon.AddComponent<engine::SpriteView>("energy").SetSize({0.5f, 0.5f});
         popup.EnergyIcons.push_back(&icon);
+        // The mission's story, replayed: the map closes the popup for it.
+        GameObject& cutscene = templateparts::Child("CutsceneButton", root, {-6.2f, 3.4f, -0.1f});
+        cutscene.AddComponent<engine::SpriteView>("frame_small").SetSize({1.0f, 1.0f});
+        templateparts::Text(cutscene, "Label", "Story", {0, 0, -0.1f}).SetSize({1.0f, 1.0f});
+        templateparts::Tappable(cutscene, {1.0f, 1.0f}).onClick.AddListener(popup, [handle](engine::Vector2) {
+            if (handle) handle->PlayCutscene();
+        });
+        popup.AdLootBooster = &adboostparts::AdLootBooster(root, "AdLootBooster", {6.1f, -1.9f, -0.1f});
         GameObject& deck = button("SwapDeckButton", {0.6f, -3.3f, 0}, "button_green", &BossSelectPopup::OnSwapDeckButton);
         templateparts::Text(deck, "Label", "Deck", {0, 0, -0.1f});
         // The auto-battle button refuses by itself while the feature is locked.

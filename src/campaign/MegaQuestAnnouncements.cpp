@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "assets/AssetPrefab.h"
 #include "battle/PostBattleSuggestionPopup.h"
 #include "campaign/AchievementManager.h"
 #include "campaign/QuestsPopup.h"
@@ -10,13 +11,13 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/UiSpriteView.h"
 #include "engine/SlicedArt.h"
+#include "net/TimeManager.h"
 #include "records/ServiceItemData.h"
 #include "records/ServiceMegaQuestData.h"
 #include "records/ServiceStoreItemData.h"
 #include "state/ItemManager.h"
-#include "net/TimeManager.h"
-#include "ui/home/TemplateParts.h"
 #include "ui/PopupManager.h"
+#include "ui/home/TemplateParts.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -100,7 +101,9 @@ void HomeMegaQuestButton::Refresh() {
     const ItemManager* items = Managers::Items();
     const auto points = items && megaQuest->QuestPointsItemId > 0 ? items->GetItem(megaQuest->QuestPointsItemId) : nullptr;
     for (const auto& icon : _megaQuestIcons)
-        if (icon && points && !points->Icon.empty()) icon->SetSpriteName(points->Icon);
+        if (icon && points && points->AssetPrefab)
+            icon->LoadAsset(points->AssetPrefab, std::string(AssetPrefab::DefaultPrefix),
+                            std::string(AssetPrefab::DefaultLoadingPath));
     const TimeManager* clock = Managers::GameTime();
     const long left = static_cast<long>(megaQuest->EndTime - (clock ? clock->seconds() : 0));
     const bool notified = engine::PlayerPrefs::GetInt(LAST_DAY_NOTIFIED_PLAYER_PREFS_KEY, 0) == LocalDayOfYear();
