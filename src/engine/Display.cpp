@@ -85,16 +85,18 @@ class Collector {
         }
         if (alpha < kInvisibleAlpha) return;
         if (auto* area = object.GetComponent<ScrollArea>(); area && area->enabled() && area->clipsContent())
-            clip = std::make_shared<const ClipNode>(ClipNode{transform, area->rect(), clip});
+            clip = std::make_shared<const ClipNode>(ClipNode{transform, area->rect(), clip, false});
         if (auto* mask = object.GetComponent<UiMask>(); mask && mask->enabled())
-            clip = std::make_shared<const ClipNode>(ClipNode{transform, mask->rect(), clip});
+            clip = std::make_shared<const ClipNode>(
+                ClipNode{transform, mask->rect(), clip, mask->showsOutside()});
         // A sprite mask shows what is below it inside its sprite's bounds (a rectangle, not the
         // sprite's own alpha), stretched along x by its width.
         if (auto* mask = object.GetComponent<SpriteMask>(); mask && mask->enabled() && mask->sprite()) {
             const Vector2 size = mask->sprite()->size();
             const Vector2 pivot = mask->sprite()->pivot();
             const float w = size.x * mask->width();
-            clip = std::make_shared<const ClipNode>(ClipNode{transform, {-pivot.x * w, -pivot.y * size.y, w, size.y}, clip});
+            clip = std::make_shared<const ClipNode>(
+                ClipNode{transform, {-pivot.x * w, -pivot.y * size.y, w, size.y}, clip, false});
         }
         if (!camera_ || camera_->Draws(object.layer())) Add(object, components, transform, alpha, clip);
         for (const GameObject* child : object.Children()) Visit(*child, transform, alpha, clip);
@@ -173,7 +175,10 @@ void ApplyClips(Painter& painter, const ClipNode* node) {
     if (!node) return;
     ApplyClips(painter, node->parent.get());
     painter.SetTransform(node->transform);
-    painter.Clip(node->rect);
+    if (node->outside)
+        painter.ClipOutside(node->rect);
+    else
+        painter.Clip(node->rect);
 }
 
 void DrawView(Painter& painter, const View& view) {
