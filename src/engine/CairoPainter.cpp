@@ -64,6 +64,19 @@ void CairoPainter::Clip(const Rect& rect) {
     cairo_clip(cr_);
 }
 
+void CairoPainter::ClipOutside(const Rect& rect) {
+    // The whole picture with the rectangle cut out of it, by the even-odd rule.
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr_, &matrix);
+    cairo_identity_matrix(cr_);
+    cairo_rectangle(cr_, 0, 0, width_, height_);
+    cairo_set_matrix(cr_, &matrix);
+    cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+}
+
 void CairoPainter::FillRect(const Rect& rect, Color color) {
     SetSource(cr_, color);
     cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);

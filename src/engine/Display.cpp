@@ -90,16 +90,18 @@ class Collector {
         }
         if (alpha < kInvisibleAlpha) return;
         if (auto* area = object.GetComponent<ScrollArea>(); area && area->enabled() && area->clipsContent())
-            clip = std::make_shared<const ClipNode>(ClipNode{transform, area->rect(), clip});
+            clip = std::make_shared<const ClipNode>(ClipNode{transform, area->rect(), clip, false});
         if (auto* mask = object.GetComponent<UiMask>(); mask && mask->enabled())
-            clip = std::make_shared<const ClipNode>(ClipNode{transform, mask->rect(), clip});
+            clip = std::make_shared<const ClipNode>(
+                ClipNode{transform, mask->rect(), clip, mask->showsOutside()});
         // A sprite mask shows what is below it inside its sprite's bounds (a rectangle, not the
         // sprite's own alpha), stretched along x by its width.
         if (auto* mask = object.GetComponent<SpriteMask>(); mask && mask->enabled() && mask->sprite()) {
             const Vector2 size = mask->sprite()->size();
             const Vector2 pivot = mask->sprite()->pivot();
             const float w = size.x * mask->width();
-            clip = std::make_shared<const ClipNode>(ClipNode{transform, {-pivot.x * w, -pivot.y * size.y, w, size.y}, clip});
+            clip = std::make_shared<const ClipNode>(
+                ClipNode{transform, {-pivot.x * w, -pivot.y * size.y, w, size.y}, clip, false});
         }
         // A tab (a toggle of a group) that is not selected shows darker than the selected one.
         if (auto* toggle = object.GetComponent<Toggle>(); toggle && toggle->group() && !toggle->isOn())
@@ -183,7 +185,10 @@ void ApplyClips(Painter& painter, const ClipNode* node) {
     if (!node) return;
     ApplyClips(painter, node->parent.get());
     painter.SetTransform(node->transform);
-    painter.Clip(node->rect);
+    if (node->outside)
+        painter.ClipOutside(node->rect);
+    else
+        painter.Clip(node->rect);
 }
 
 void DrawView(Painter& painter, const View& view) {

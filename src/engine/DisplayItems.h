@@ -17,6 +17,8 @@ struct ClipNode {
     Affine transform;
     Rect rect;
     std::shared_ptr<const ClipNode> parent;
+    // Drawn only outside the rectangle.
+    bool outside = false;
 };
 
 struct DrawItem {

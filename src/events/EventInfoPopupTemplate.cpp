@@ -184,14 +184,16 @@ void Build(GameObject& root) {
     popup.CurrentScoreText = &Text(overview, "CurrentScore", {}, {0, -0.5f, 0});
     popup.HighScoreText = &Text(main, "HighScore", {}, {0, 1.6f, 0});
 
-    // The level stepper.
-    popup.LevelText = &Text(overview, "LevelText", {}, {0, -0.9f, 0});
-    popup.PreviousLevelButton =
-        &Button(overview, "PreviousLevelButton", "<", {-1.3f, -0.9f, 0}, [self] { self->PreviousChallengeLevel(); },
-                {0.5f, 0.5f});
-    popup.NextLevelButton =
-        &Button(overview, "NextLevelButton", ">", {1.3f, -0.9f, 0}, [self] { self->NextChallengeLevel(); }, {0.5f, 0.5f});
-    Button(overview, "LevelInfoButton", "?", {2.0f, -0.9f, 0}, [self] { self->ShowLevelSelectionInfo(); }, {0.5f, 0.5f});
+    // The level stepper, a challenge's only.
+    GameObject& stepper = Child("LevelStepper", overview, {0, 0, 0});
+    popup.LevelStepper = &stepper;
+    popup.LevelText = &Text(stepper, "LevelText", {}, {0, -0.9f, 0});
+    popup.PreviousLevelButton = &Button(stepper, "PreviousLevelButton", "<", {-1.3f, -0.9f, 0},
+                                        [self] { self->PreviousChallengeLevel(); }, {0.5f, 0.5f});
+    popup.NextLevelButton = &Button(stepper, "NextLevelButton", ">", {1.3f, -0.9f, 0},
+                                    [self] { self->NextChallengeLevel(); }, {0.5f, 0.5f});
+    Button(stepper, "LevelInfoButton", "?", {2.0f, -0.9f, 0}, [self] { self->ShowLevelSelectionInfo(); },
+           {0.5f, 0.5f});
 
     // The reward summary.
     GameObject& summary = Child("RewardSummary", overview, {-2.2f, -1.8f, 0});

@@ -279,8 +279,9 @@ engine::Routine ThreeCardMonteController::IntroAnimation() {
     const std::string handName = Config().HandName;
     if (_correctCard) {
         engine::Transform& card = _correctCard->transform();
-        _introChain->Insert(0, engine::TweenTo::LocalScale(card, {1.2f, 1.2f, 1.2f}, 0.3, engine::Ease::OutQuad));
-        _introChain->Insert(1.3, engine::TweenTo::LocalScale(card, {1, 1, 1}, 0.3, engine::Ease::InOutQuad));
+        _introChain->Insert(
+            0, engine::TweenTo::LocalScale(card, {1.2f, 1.2f, 1.2f}, 0.3, engine::Ease::OutBack));
+        _introChain->Insert(1.3, engine::TweenTo::LocalScale(card, {1, 1, 1}, 0.3, engine::Ease::InOutBack));
     }
     const std::pair<engine::Handle<AssetPrefab>, engine::Handle<engine::GameObject>> arms[] = {
         {_armLeft, _armLeftCenterPos}, {_armRight, _armRightCenterPos}};
@@ -289,12 +290,16 @@ engine::Routine ThreeCardMonteController::IntroAnimation() {
         const auto& [arm, center] = arms[i];
         if (!arm) continue;
         if (center)
-            _introChain->Insert(1.6, engine::TweenTo::LocalPosition(arm->transform(), center->transform().localPosition(),
-                                                                    0.6, engine::Ease::InOutQuad));
-        _introChain->Insert(2.7, engine::TweenTo::LocalPosition(arm->transform(), rest[i], 0.6, engine::Ease::InOutQuad));
+            _introChain->Insert(
+                1.6, engine::TweenTo::LocalPosition(arm->transform(), center->transform().localPosition(),
+                                                    0.6, engine::Ease::InOutCubic));
+        _introChain->Insert(
+            2.7, engine::TweenTo::LocalPosition(arm->transform(), rest[i], 0.6, engine::Ease::InOutCubic));
         if (engine::Transform* hand = HandOf(arm, handName)) {
-            _introChain->Insert(1.6, engine::TweenTo::LocalRotation(*hand, {0, 0, 0}, 0.6, engine::Ease::InOutQuad));
-            _introChain->Insert(2.7, engine::TweenTo::LocalRotation(*hand, _handDownRotation, 0.6, engine::Ease::InOutQuad));
+            _introChain->Insert(
+                1.6, engine::TweenTo::LocalRotation(*hand, {0, 0, 0}, 0.6, engine::Ease::InOutCubic));
+            _introChain->Insert(
+                2.7, engine::TweenTo::LocalRotation(*hand, _handDownRotation, 0.6, engine::Ease::InOutCubic));
         }
     }
     std::vector<engine::Handle<engine::ParticleSystem>> particles = _introParticles;

@@ -266,7 +266,10 @@ void Teasers(GameObject& panel, engine::Component& owner, engine::Handle<GameObj
                   LocalizationUtil::LocalizeUI("Rumble"), owner, std::move(toWar));
     siege = &Button(panel, "GuildSiegePanel", "btn_blue", {2.3f, -0.4f, -0.05f}, {4.2f, 3.8f},
                     LocalizationUtil::LocalizeUI("Siege"), owner, std::move(toSiege));
-    // The siege's countdown under the teaser's name (its component comes with the client).
+    // The rumble's badges and countdown and the siege's countdown under the teasers' names (their
+    // components come with the client).
+    if (engine::ComponentTypes::IsRegistered("GuildWarButton"))
+        engine::ComponentTypes::AddTo(*war, "GuildWarButton", {{"y", -1.2f}, {"width", 3.6f}});
     if (engine::ComponentTypes::IsRegistered("GuildSiegeButton"))
         engine::ComponentTypes::AddTo(*siege, "GuildSiegeButton", {{"y", -1.2f}, {"width", 3.6f}});
 }

@@ -150,6 +150,9 @@ TEST_F(EventInfoPopupClient, WhatEachKindShows) {
         EXPECT_EQ(Shows(popup.EconomyScoreButton), c.score);
         EXPECT_EQ(Shows(popup.GuildSiegeCloseButton), c.siegeClose);
         EXPECT_EQ(popup.EnergyBar->gameObject().activeSelf(), c.energy);
+        // The level stepper (its text, arrows and "?") belongs to challenges alone.
+        const bool challenge = popup.Event()->Type == ServiceEventData::EVENT_TYPE_CHALLENGE;
+        EXPECT_EQ(Shows(popup.LevelStepper), challenge);
         // The debug switch appends the ids.
         const std::string ids = " - " + std::to_string(popup.Event()->EventID) +
                                 (popup.Event()->ChallengeData ? "-" + std::to_string(popup.Event()->ChallengeData->ChallengeID)

@@ -63,6 +63,11 @@ class Above : public IRewardStore,
             if (event->EventID == eventID) return event;
         return nullptr;
     }
+    std::shared_ptr<const ServiceEventData> GetCycleEvent(int eventID, int cycleID) const override {
+        for (const auto& event : events)
+            if (event->EventID == eventID && (cycleID == 0 || event->CycleID == cycleID)) return event;
+        return nullptr;
+    }
     bool IsChallengeEvent(int eventID) const override { return eventID == challengeEvent; }
     std::shared_ptr<const ServiceEventData> CurrentHeroSquadEvent() const override { return heroSquadEvent; }
     // IRewardHeroTraining.
