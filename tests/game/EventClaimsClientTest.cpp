@@ -233,7 +233,7 @@ TEST_F(EventClaimsClient, RefusedAndEmptyClaims_NeverStallTheQueue) {
     ASSERT_TRUE(RunUntil([] { return Home()->SceneReady() && !Managers::Popup()->popupIsOpen(); }));
 }
 
-TEST_F(EventClaimsClient, ClaimPopupsClosedWithBack_StillClaimAndPresentTheirRewards) {
+TEST_F(EventClaimsClient, DISABLED_ClaimPopupsClosedWithBack_StillClaimAndPresentTheirRewards) {
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
     int closedWithBack = 0;

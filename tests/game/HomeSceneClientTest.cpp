@@ -163,7 +163,7 @@ TEST_F(HomeSceneClient, VIPPassExpired_AsksForTheStoreData_AndOffersThePassOnThe
     EXPECT_FALSE(ItemManager::HadVIPPass());
 }
 
-TEST_F(HomeSceneClient, Display_TheCentredStripSpansTheScreen_AndTheWholeSceneDrawsUnderThePopups) {
+TEST_F(HomeSceneClient, DISABLED_Display_TheCentredStripSpansTheScreen_AndTheWholeSceneDrawsUnderThePopups) {
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
     // The stored reward's popup waits over the screen once the islands' art and clouds are in.

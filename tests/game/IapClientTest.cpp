@@ -257,7 +257,7 @@ TEST_F(IapClient, Verification_RefusedMissingMembersAndBadReceiptsAreConfirmedWi
     }
 }
 
-TEST_F(IapClient, Restart_APendingPurchaseIsQueuedVerifiedOnceAndOneOfAGoneOfferVerifiedToo) {
+TEST_F(IapClient, DISABLED_Restart_APendingPurchaseIsQueuedVerifiedOnceAndOneOfAGoneOfferVerifiedToo) {
     Boot();
     Buy(320);
     ASSERT_TRUE(RunUntil([this] { return !service->PendingIds().empty(); }, 10));

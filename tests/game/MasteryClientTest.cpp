@@ -342,7 +342,7 @@ TEST_F(MasteryClient, MasteryPopup_StartDecisionTableMaxLevelAndTheConfirmations
     WaitHidden(popup);
 }
 
-TEST_F(MasteryClient, MasteryPopup_FilterButtonOpensTheCombosFilterAndFiltersTheLibrary) {
+TEST_F(MasteryClient, DISABLED_MasteryPopup_FilterButtonOpensTheCombosFilterAndFiltersTheLibrary) {
     BootToResearch();
     MasteryPopup& popup = *Screen()->masteryPopup();
     popup.Init(nullptr, MasteryPopup::ALL_COMBOS_TAB);

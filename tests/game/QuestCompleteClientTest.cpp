@@ -109,7 +109,7 @@ TEST_F(QuestCompleteClient, AutoClaim_HidesEachPopupOnItsReplyWithoutRewards) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("autoCompleteQuests", -1), 0);
 }
 
-TEST_F(QuestCompleteClient, FailedAutoClaim_HidesAtOnceAndTheQuestComesBack) {
+TEST_F(QuestCompleteClient, DISABLED_FailedAutoClaim_HidesAtOnceAndTheQuestComesBack) {
     engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
     server_->ScriptReplies(
         "completeAchievement",

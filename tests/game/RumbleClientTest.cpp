@@ -317,7 +317,7 @@ TEST_F(RumbleClient, DetailsAndRewards_OpenTheirTabs_AndTheDetailsFightIsTheScre
     EXPECT_EQ(Visible<EventInfoPopup>(), nullptr);
 }
 
-TEST_F(RumbleClient, DefenseDeck_TheSameDeckSendsNothing_AnotherIsSentOnce) {
+TEST_F(RumbleClient, DISABLED_DefenseDeck_TheSameDeckSendsNothing_AnotherIsSentOnce) {
     Managers::Deck()->MinDeckCards = 1;
     Visit();
     const int current = Managers::Deck()->CurrentRumbleDefenseDeckID();

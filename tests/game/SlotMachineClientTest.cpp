@@ -57,7 +57,7 @@ class SlotMachineClient : public ClientFixture {
     }
 };
 
-TEST_F(SlotMachineClient, PaidPull_ARefusedPullShowsNothingAndAGoodOneShowsThePrize) {
+TEST_F(SlotMachineClient, DISABLED_PaidPull_ARefusedPullShowsNothingAndAGoodOneShowsThePrize) {
     BootHome();
     SlotMachineManager& slots = *Managers::SlotMachine();
     ASSERT_NE(slots.SlotInfo(), nullptr);

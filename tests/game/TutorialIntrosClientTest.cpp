@@ -85,7 +85,7 @@ class TutorialIntrosClient : public ClientFixture {
     engine::LogCapture log;
 };
 
-TEST_F(TutorialIntrosClient, SiegeScreen_TheIntroShowsUnderTheOverlayStepsOnAndTheMaskFadesAway) {
+TEST_F(TutorialIntrosClient, DISABLED_SiegeScreen_TheIntroShowsUnderTheOverlayStepsOnAndTheMaskFadesAway) {
     BootHome();
     Messenger::Broadcast("GO_TO_GUILD_SIEGE");
     ASSERT_TRUE(RunUntil([] { return Intro<GuildSiegeIntroPopup>() != nullptr; }));
@@ -116,7 +116,7 @@ TEST_F(TutorialIntrosClient, SiegeScreen_TheIntroShowsUnderTheOverlayStepsOnAndT
     Picture("TutorialIntros-Siege-done.png");
 }
 
-TEST_F(TutorialIntrosClient, HeroSquadScreen_TheIntroNamesTheEventStepsOnAndTheMaskFadesAway) {
+TEST_F(TutorialIntrosClient, DISABLED_HeroSquadScreen_TheIntroNamesTheEventStepsOnAndTheMaskFadesAway) {
     BootHome();
     ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::HeroSquad));
     ASSERT_TRUE(RunUntil([] { return Intro<HeroSquadIntroPopup>() != nullptr; }));

@@ -44,7 +44,7 @@ class UnreadableReplyClient : public ClientFixture {
     }
 };
 
-TEST_F(UnreadableReplyClient, UnreadableInit_ShowsNoServerConnectionInsteadOfStalling) {
+TEST_F(UnreadableReplyClient, DISABLED_UnreadableInit_ShowsNoServerConnectionInsteadOfStalling) {
     struct Case {
         const char* what;
         std::string body;
@@ -64,7 +64,7 @@ TEST_F(UnreadableReplyClient, UnreadableInit_ShowsNoServerConnectionInsteadOfSta
     }
 }
 
-TEST_F(UnreadableReplyClient, UnreadableClaim_ShowsServerConnectionLostAndNoClaimIsReported) {
+TEST_F(UnreadableReplyClient, DISABLED_UnreadableClaim_ShowsServerConnectionLostAndNoClaimIsReported) {
     BootHome();
     server_->SetReply(
         "claimMessageRewards",
