@@ -11,6 +11,7 @@ function(quobbly_folder_library target)
   foreach(part IN LISTS parts)
     include(${part})
   endforeach()
+  quobbly_check_includes(${target})
   if(FOLDER_SOURCES)
     if(QUOBBLY_SHARED_LIBS)
       add_library(${target} SHARED ${FOLDER_SOURCES})
@@ -25,6 +26,47 @@ function(quobbly_folder_library target)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${target} INTERFACE ${FOLDER_LIBS})
   endif()
+  if(TARGET ${target}_includes)
+    add_dependencies(${target} ${target}_includes)
+  endif()
+endfunction()
+
+# The folders a folder's library may include from: its own and those of every library it links,
+# directly or through another. Recorded per target, so that a higher folder's check finds the
+# lower ones already listed. The shared folders (QUOBBLY_SHARED_FOLDERS) are checked: an include
+# of a feature's header from one of them fails the build.
+function(quobbly_check_includes target)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(allowed ${folder})
+  foreach(lib IN LISTS FOLDER_LIBS)
+    get_property(libFolders GLOBAL PROPERTY QUOBBLY_FOLDERS_OF_${lib})
+    list(APPEND allowed ${libFolders})
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set_property(GLOBAL PROPERTY QUOBBLY_FOLDERS_OF_${target} ${allowed})
+  if(NOT folder IN_LIST QUOBBLY_SHARED_FOLDERS)
+    return()
+  endif()
+  # Headers of subfolders that are libraries of their own are checked with those.
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB subfolders LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(sub IN LISTS subfolders)
+    if(IS_DIRECTORY ${sub} AND NOT EXISTS ${sub}/CMakeLists.txt)
+      file(GLOB_RECURSE subHeaders CONFIGURE_DEPENDS ${sub}/*.h)
+      list(APPEND headers ${subHeaders})
+    endif()
+  endforeach()
+  set(files ${headers})
+  foreach(source IN LISTS FOLDER_SOURCES)
+    list(APPEND files ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  endforeach()
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} "-DFOLDER=${folder}" "-DALLOWED=${allowed}" "-DFOLDERS=${QUOBBLY_FOLDERS}"
+      "-DFILES=${files}" "-DSTAMP=${stamp}" -P ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    COMMENT "Checking the includes of ${folder}" VERBATIM)
+  add_custom_target(${target}_includes DEPENDS ${stamp})
 endfunction()
 
 # The same for a test folder: one binary from all its part files' FOLDER_SOURCES.

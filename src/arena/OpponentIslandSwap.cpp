@@ -2,11 +2,12 @@
 
 #include <utility>
 
-#include "heroes/portraits/LeaderIsland.h"
 #include "engine/Tween.h"
 #include "engine/TweenTo.h"
+#include "portraits/LeaderIsland.h"
 
-engine::Routine SwapOpponentIsland(engine::Handle<LeaderIsland> island, float swing, std::function<void()> redraw) {
+engine::Routine SwapOpponentIsland(engine::Handle<LeaderIsland> island, float swing,
+                                   std::function<void()> redraw) {
     struct Step {
         float by;
         engine::Ease ease;
@@ -20,8 +21,8 @@ engine::Routine SwapOpponentIsland(engine::Handle<LeaderIsland> island, float sw
     for (const Step& step : steps) {
         if (step.redraw && redraw) redraw();
         if (island) {
-            auto move = engine::TweenTo::LocalPosition(island->transform(), engine::Axis::X, step.by, step.duration,
-                                                       step.ease);
+            auto move = engine::TweenTo::LocalPosition(island->transform(), engine::Axis::X, step.by,
+                                                       step.duration, step.ease);
             move->SetRelative(true);
             move->SetTarget(island->gameObject());
             move->Play();

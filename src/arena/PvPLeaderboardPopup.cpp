@@ -14,7 +14,7 @@
 #include "engine/Time.h"
 #include "engine/TweenTo.h"
 #include "events/LTEManager.h"
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/LeaderIsland.h"
 #include "records/IPlayerState.h"
 #include "records/PvpRankData.h"
 #include "records/ServiceCardData.h"
@@ -61,7 +61,9 @@ void LoadEmblem(const engine::Handle<AssetPrefab>& loader, int index) {
                           std::string(AssetPrefab::DefaultLoadingPath));
 }
 
-void ScaleXY(engine::GameObject& object, float scale) { object.transform().SetLocalScale({scale, scale, 1}); }
+void ScaleXY(engine::GameObject& object, float scale) {
+    object.transform().SetLocalScale({scale, scale, 1});
+}
 
 std::string ReplaceFirst(std::string text, const std::string& what, const std::string& with) {
     if (const auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
@@ -79,14 +81,16 @@ bool PvPLeaderboardPopup::PlayerIsPlatinum() const {
 PvPLeaderboardPopup& PvPLeaderboardPopup::Init(bool updatePlayer) {
     Popup::Init();
     if (!_playerEntry && _playerEntryProxy)
-        if (auto* proxy = _playerEntryProxy->GetComponent<PrefabProxy>()) _playerEntry = proxy->LoadPrefab<LeaderboardEntryView>();
+        if (auto* proxy = _playerEntryProxy->GetComponent<PrefabProxy>())
+            _playerEntry = proxy->LoadPrefab<LeaderboardEntryView>();
     if (_playerEntry) _playerEntry->gameObject().SetActive(false);
     if (_unrankedText) _unrankedText->gameObject().SetActive(false);
     ArenaManager* arena = Managers::Arena();
     const auto platinum = arena ? arena->GetPlatinumRank() : nullptr;
     if (platinum && _unrankedText)
-        _unrankedText->SetText(ReplaceFirst(LocalizationUtil::LocalizeMessage("Finish Tier {0} to join the rankings!", "Finish Rank Message"), "{0}",
-                                            std::to_string(platinum->Id - 1)));
+        _unrankedText->SetText(ReplaceFirst(
+            LocalizationUtil::LocalizeMessage("Finish Tier {0} to join the rankings!", "Finish Rank Message"),
+            "{0}", std::to_string(platinum->Id - 1)));
     const std::string tabText = LocalizationUtil::LocalizeUI(Record().SFCRank < 0 ? "Rewards" : "Ranks");
     for (const auto& text : _milestonesPanelTabTexts)
         if (text) text->SetText(tabText);
@@ -150,7 +154,8 @@ void PvPLeaderboardPopup::OnRankingsUpdated(GetRankingsResponse& response) {
     const int self = player ? player->UserID() : 0;
     for (const ServiceRankLeaderboardData& ranking : response.Rankings) {
         if (ranking.Rank == 0) continue;
-        engine::GameObject* object = engine::Templates::Instantiate(_leaderboardEntryPrefab, &_playerListContainer->gameObject());
+        engine::GameObject* object =
+            engine::Templates::Instantiate(_leaderboardEntryPrefab, &_playerListContainer->gameObject());
         auto* row = object ? object->GetComponent<LeaderboardEntryView>() : nullptr;
         if (!row) continue;
         row->initialize(ranking, nullptr, false, false, 0);
@@ -185,8 +190,8 @@ void PvPLeaderboardPopup::PopulateSFCRanks(int level, int points) {
     for (int k = 1; k < count; ++k) {
         const auto items = _sfcSeasonRankContainer->items();
         if (static_cast<int>(items.size()) < k) {
-            engine::GameObject* object =
-                engine::Templates::Instantiate(_sfcSeasonRankRewardPrefab, &_sfcSeasonRankContainer->gameObject());
+            engine::GameObject* object = engine::Templates::Instantiate(
+                _sfcSeasonRankRewardPrefab, &_sfcSeasonRankContainer->gameObject());
             auto* view = object ? object->GetComponent<SFCRankView>() : nullptr;
             if (!view) break;
             object->SetParent(&_sfcSeasonRankContainer->gameObject(), false);
@@ -194,12 +199,14 @@ void PvPLeaderboardPopup::PopulateSFCRanks(int level, int points) {
             view->Init(k, false);
             object->SetActive(true);
             _sfcSeasonRankContainer->AddFixedSize(*object, {5.8f, 4.6f});
-        } else if (auto* view = items[k - 1].object ? items[k - 1].object->GetComponent<SFCRankView>() : nullptr) {
+        } else if (auto* view =
+                       items[k - 1].object ? items[k - 1].object->GetComponent<SFCRankView>() : nullptr) {
             view->Init(k, false);
         }
     }
     _sfcSeasonRankContainer->Refresh();
-    if (_sfcSeasonRankScroller) _sfcSeasonRankScroller->SetContentLength(_sfcSeasonRankContainer->innerWidth());
+    if (_sfcSeasonRankScroller)
+        _sfcSeasonRankScroller->SetContentLength(_sfcSeasonRankContainer->innerWidth());
     engine::Forget(ScrollToCurrentRank(engine::Handle<PvPLeaderboardPopup>(this)));
 }
 
@@ -208,7 +215,8 @@ void PvPLeaderboardPopup::PopulateRegularMilestones(int level) {
     if (!_milestonesContainer) return;
     auto leaders = cards ? cards->GetAttainableCommanderCards() : std::vector<CardManager::CardPtr>{};
     const auto requirement = [cards](const CardManager::CardPtr& card) {
-        const ServiceCommanderUnlockData* unlock = card && cards ? cards->GetCommanderUnlockData(card->ID) : nullptr;
+        const ServiceCommanderUnlockData* unlock =
+            card && cards ? cards->GetCommanderUnlockData(card->ID) : nullptr;
         return unlock ? unlock->PVPLevelReq : 0;
     };
     std::stable_sort(leaders.begin(), leaders.end(),
@@ -246,9 +254,10 @@ void PvPLeaderboardPopup::PopulateRegularMilestones(int level) {
             if (text) text->SetActive(locked);
             if (lock) lock->SetActive(locked);
             if (auto* label = text ? text->GetComponent<engine::Label>() : nullptr)
-                label->SetText(ReplaceFirst(LocalizationUtil::LocalizeMessage("Complete Tier {0} to unlock Vudize Duvor Izev!",
-                                                                              "Fight Club Unlock Message"),
-                                            "{0}", std::to_string(platinum->Id - 1)));
+                label->SetText(ReplaceFirst(
+                    LocalizationUtil::LocalizeMessage("Complete Tier {0} to unlock Vudize Duvor Izev!",
+                                                      "Fight Club Unlock Message"),
+                    "{0}", std::to_string(platinum->Id - 1)));
             _milestonesContainer->AddFixedSize(*plate, {2.8f, 3.2f});
         }
     }
@@ -256,16 +265,24 @@ void PvPLeaderboardPopup::PopulateRegularMilestones(int level) {
     if (_milestonesScroller) _milestonesScroller->SetContentLength(_milestonesContainer->innerWidth() - 0.8f);
 }
 
-void PvPLeaderboardPopup::OnTabChange() { ShowTab(selected_); }
+void PvPLeaderboardPopup::OnTabChange() {
+    ShowTab(selected_);
+}
 
 void PvPLeaderboardPopup::ShowTab(int tab) {
     if (tab < 0 || tab >= kTabs) return;
     if (_tabs[tab] && !_tabs[tab]->activeSelf()) return;
     selected_ = tab;
     switch (static_cast<PvpLeaderboardTab>(tab)) {
-        case PvpLeaderboardTab::Milestones: ShowMilestones(); break;
-        case PvpLeaderboardTab::Rankings: ShowRankings(false); break;
-        case PvpLeaderboardTab::SFCSeasonsRankUp: ShowSFCSeasonsRankUp(); break;
+        case PvpLeaderboardTab::Milestones:
+            ShowMilestones();
+            break;
+        case PvpLeaderboardTab::Rankings:
+            ShowRankings(false);
+            break;
+        case PvpLeaderboardTab::SFCSeasonsRankUp:
+            ShowSFCSeasonsRankUp();
+            break;
     }
 }
 
@@ -310,7 +327,8 @@ void PvPLeaderboardPopup::ShowSFCSeasonsRankUp() {
     SetShown(_rankUpPanel, true);
     LoadEmblem(_oldRank, i - 1);
     LoadEmblem(_newRank, i);
-    const engine::Vector3 start = _ranksStartPosition ? _ranksStartPosition->transform().localPosition() : engine::Vector3{};
+    const engine::Vector3 start =
+        _ranksStartPosition ? _ranksStartPosition->transform().localPosition() : engine::Vector3{};
     if (_oldRank) {
         ScaleXY(_oldRank->gameObject(), _oldRankStartScale);
         _oldRank->transform().SetLocalPosition(start);
@@ -336,7 +354,8 @@ engine::Task<void> PvPLeaderboardPopup::RankUpIntroAnimation(engine::Handle<PvPL
         // At least one frame per step, cancellable without ending the routine.
         const double until = engine::Time::time() + self->_shakeDelay / 1000.0;
         const std::function<bool()> ready = [token, until] {
-            return token.IsCancellationRequested() || engine::Time::time() >= until - engine::Tween::kTimeEpsilon;
+            return token.IsCancellationRequested() ||
+                   engine::Time::time() >= until - engine::Tween::kTimeEpsilon;
         };
         co_await engine::NextFrame{};
         engine::WaitUntil wait(ready);
@@ -354,10 +373,11 @@ engine::Task<void> PvPLeaderboardPopup::RankUpIntroAnimation(engine::Handle<PvPL
         if (self->_oldRank) self->_oldRank->transform().SetPosition(at);
         if (self->_newRankGO) self->_newRankGO->transform().SetPosition(at);
         auto flow = engine::TweenFlow::Create();
-        const float oldEnd = self->_oldRankFinalScale, mid = self->_newRankMidScale, end = self->_newRankFinalScale;
+        const float oldEnd = self->_oldRankFinalScale, mid = self->_newRankMidScale,
+                    end = self->_newRankFinalScale;
         if (self->_oldRank)
-            flow->Insert(0.0, engine::TweenTo::LocalScale(self->_oldRank->transform(), {oldEnd, oldEnd, 1}, 0.3,
-                                                          engine::Ease::ExpoOut));
+            flow->Insert(0.0, engine::TweenTo::LocalScale(self->_oldRank->transform(), {oldEnd, oldEnd, 1},
+                                                          0.3, engine::Ease::ExpoOut));
         if (self->_newRankGO && self->_ranksEndPosition) {
             engine::Transform& emblem = self->_newRankGO->transform();
             flow->Insert(0.2, engine::TweenTo::LocalScale(emblem, {mid, mid, 1}, 0.6, engine::Ease::ExpoOut));
@@ -371,7 +391,8 @@ engine::Task<void> PvPLeaderboardPopup::RankUpIntroAnimation(engine::Handle<PvPL
         flow->Play();
         const double until = engine::Time::time() + 1.1;
         const std::function<bool()> ready = [token, until] {
-            return token.IsCancellationRequested() || engine::Time::time() >= until - engine::Tween::kTimeEpsilon;
+            return token.IsCancellationRequested() ||
+                   engine::Time::time() >= until - engine::Tween::kTimeEpsilon;
         };
         engine::WaitUntil wait(ready);
         co_await wait;
@@ -387,7 +408,8 @@ void PvPLeaderboardPopup::FinishRankUp(bool cancelled) {
         if (_oldRank) ScaleXY(_oldRank->gameObject(), _oldRankFinalScale);
         if (_newRankGO) {
             ScaleXY(*_newRankGO, _newRankFinalScale);
-            if (_ranksEndPosition) _newRankGO->transform().SetPosition(_ranksEndPosition->transform().position());
+            if (_ranksEndPosition)
+                _newRankGO->transform().SetPosition(_ranksEndPosition->transform().position());
         }
     }
     const ArenaManager* arena = Managers::Arena();
@@ -418,8 +440,10 @@ float PvPLeaderboardPopup::ScrollTarget(int index) const {
     const float visible = _sfcSeasonRankScroller->visibleLength();
     float offset = item.object->transform().localPosition().x - left - visible / 2;
     const float limit = _sfcSeasonRankScroller->contentLength() - visible;
-    if (offset < 0) offset = 0;
-    else if (offset > limit) offset = std::max(limit, 0.0f);
+    if (offset < 0)
+        offset = 0;
+    else if (offset > limit)
+        offset = std::max(limit, 0.0f);
     return offset;
 }
 
@@ -431,7 +455,8 @@ engine::Task<void> PvPLeaderboardPopup::ScrollToCurrentRank(engine::Handle<PvPLe
     engine::WaitUntil active(shown);
     co_await active;
     if (!self || !self->_sfcSeasonRankContainer) co_return;
-    if (!self->_scrollCancellation) self->_scrollCancellation = std::make_unique<engine::CancellationTokenSource>();
+    if (!self->_scrollCancellation)
+        self->_scrollCancellation = std::make_unique<engine::CancellationTokenSource>();
     const engine::CancellationToken token = self->_scrollCancellation->Token();
     const float offset = self->ScrollTarget(std::max(Record().SFCRank - 1, 0));
     engine::Transform& container = self->_sfcSeasonRankContainer->transform();
@@ -463,10 +488,10 @@ void PvPLeaderboardPopup::ClaimRewards() {
             PopupManager* shown = Managers::Popup();
             RewardPopup* popup = shown ? shown->Load<RewardPopup>() : nullptr;
             if (!popup) return;
-            const std::string title =
-                reply.UnclaimedRewards ? LocalizationUtil::LocalizeUI("Previous ranks' rewards claimed!",
-                                                                      "SFC Claim Previous Rank Rewards")
-                                       : std::string();
+            const std::string title = reply.UnclaimedRewards
+                                          ? LocalizationUtil::LocalizeUI("Previous ranks' rewards claimed!",
+                                                                         "SFC Claim Previous Rank Rewards")
+                                          : std::string();
             popup->Init(reply.Rewards, nullptr, true, "", title, true, true);
             popup->setOnHide([self](Popup&) {
                 if (!self) return;
@@ -494,7 +519,8 @@ void PvPLeaderboardPopup::OnLeaderRewardClicked(LeaderIsland& island) {
     if (!popup || !island.model()) return;
     popup->ShowLevel = true;
     popup->ShowXPProgress = true;
-    popup->Init(std::make_shared<ServiceCardData>(island.model()->ID, island.level(), 0, 0, false), &island.gameObject());
+    popup->Init(std::make_shared<ServiceCardData>(island.model()->ID, island.level(), 0, 0, false),
+                &island.gameObject());
     popup->Show();
 }
 

@@ -10,7 +10,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
 #include "engine/SlicedArt.h"
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/LeaderIsland.h"
 #include "ui/PrefabProxy.h"
 #include "ui/PvPXPProgressBar.h"
 #include "ui/UIProgressBar.h"

@@ -2,7 +2,7 @@
 // A leader reward: the leader card an arena unlock grants, at level 1.
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "heroes/portraits/LeaderCard.h"
+#include "portraits/LeaderCard.h"
 #include "records/ServiceCommanderUnlockData.h"
 
 class PvPReward : public engine::Component {

@@ -13,7 +13,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/LeaderIsland.h"
 #include "ui/PvPXPProgressBar.h"
 #include "ui/UIProgressBar.h"
 #include "ui/home/TemplateParts.h"
@@ -39,19 +39,22 @@ engine::SpriteView& Sprite(GameObject& object, const char* art, engine::Vector2 
     return sprite;
 }
 
-GameObject& Icon(GameObject& parent, const char* name, const char* art, engine::Vector3 at, engine::Vector2 size) {
+GameObject& Icon(GameObject& parent, const char* name, const char* art, engine::Vector3 at,
+                 engine::Vector2 size) {
     GameObject& object = Child(name, parent, at);
     Sprite(object, art, size);
     return object;
 }
 
-UIProgressBar& Bar(GameObject& parent, const char* name, engine::Vector3 at, engine::Vector2 size, const char* fill) {
+UIProgressBar& Bar(GameObject& parent, const char* name, engine::Vector3 at, engine::Vector2 size,
+                   const char* fill) {
     GameObject& object = Child(name, parent, at);
     Sprite(object, "progress_frame", size);
     // The fill grows from the bar's left edge.
     GameObject& pivot = Child("Fill", object, {-size.x / 2, 0, -0.05f});
     // The fill art is white, for its tint.
-    Sprite(Child("Sprite", pivot, {size.x / 2, 0, 0}), fill, {size.x * 0.96f, size.y * 0.8f}).SetColor({0.3f, 0.65f, 0.95f, 1});
+    Sprite(Child("Sprite", pivot, {size.x / 2, 0, 0}), fill, {size.x * 0.96f, size.y * 0.8f})
+        .SetColor({0.3f, 0.65f, 0.95f, 1});
     auto& bar = object.AddComponent<UIProgressBar>();
     bar.scalableBar = &pivot;
     bar.progressText = &Text(object, "ProgressText", {}, {0, 0, -0.1f});
@@ -60,8 +63,9 @@ UIProgressBar& Bar(GameObject& parent, const char* name, engine::Vector3 at, eng
 }
 
 template <class F>
-GameObject& SceneButton(GameObject& parent, const char* name, const char* art, engine::Vector3 at, engine::Vector2 size,
-                        PvPSceneController& scene, F operation, const char* caption = "") {
+GameObject& SceneButton(GameObject& parent, const char* name, const char* art, engine::Vector3 at,
+                        engine::Vector2 size, PvPSceneController& scene, F operation,
+                        const char* caption = "") {
     GameObject& button = Child(name, parent, at);
     Sprite(button, art, size);
     if (*caption) Text(button, "Label", caption, {0, 0, -0.1f}).SetSize(size);
@@ -109,11 +113,11 @@ void RewardPanel(GameObject& panel, PvPSceneController& scene) {
     GameObject& token = Child("TokenReward", rewards, {2.1f, -0.1f, -0.1f});
     scene._tokenRewardSprite = &Sprite(token, "icon_leader_token", {0.9f, 0.9f});
     for (int i = 0; i < 2; ++i) {
-        GameObject& bonus = Icon(rewards, ("WinStreakBonusIcon" + std::to_string(i)).c_str(), "arena_streak_bonus",
-                                 {-1.4f + 2.0f * i, 0.5f, -0.2f}, {0.45f, 0.45f});
+        GameObject& bonus = Icon(rewards, ("WinStreakBonusIcon" + std::to_string(i)).c_str(),
+                                 "arena_streak_bonus", {-1.4f + 2.0f * i, 0.5f, -0.2f}, {0.45f, 0.45f});
         scene._winStreakBonusRewardIcons.emplace_back(&bonus);
-        GameObject& platinum = Icon(rewards, ("PlatinumBonusIcon" + std::to_string(i)).c_str(), "icon_crown_97",
-                                    {-1.4f + 2.0f * i, -0.7f, -0.2f}, {0.45f, 0.45f});
+        GameObject& platinum = Icon(rewards, ("PlatinumBonusIcon" + std::to_string(i)).c_str(),
+                                    "icon_crown_97", {-1.4f + 2.0f * i, -0.7f, -0.2f}, {0.45f, 0.45f});
         scene._platinumBonusRewardIcons.emplace_back(&platinum);
     }
 }
@@ -126,7 +130,8 @@ void WinStreak(GameObject& parent, PvPSceneController& scene) {
     templateparts::Tappable(panel, {5.6f, 1.6f}).onClick.AddListener(scene, [&scene](engine::Vector2) {
         scene.ShowWinStreakPopup();
     });
-    scene._winStreakProgress = &Bar(panel, "WinStreakProgress", {0, 0.2f, -0.1f}, {4.6f, 0.5f}, "reward_bar_fill");
+    scene._winStreakProgress =
+        &Bar(panel, "WinStreakProgress", {0, 0.2f, -0.1f}, {4.6f, 0.5f}, "reward_bar_fill");
     for (int i = 0; i < kFlames; ++i) {
         GameObject& flame = Icon(panel, ("Flame" + std::to_string(i)).c_str(), "arena_flame",
                                  {-1.84f + 0.92f * i, 0.65f, -0.2f}, {0.4f, 0.5f});
@@ -151,7 +156,8 @@ void ArenaBar(GameObject& parent, PvPSceneController& scene) {
     bar._trophyIcon = &Sprite(Child("TrophyIcon", barObject, {-3.0f, 0, -0.05f}), "arena_tier", {0.9f, 0.9f});
     bar._platinumProgress = &Bar(barObject, "PlatinumBar", {0.6f, 0, -0.1f}, {5.4f, 0.5f}, "reward_bar_fill");
     bar._platinumTrophyPrefab = &Child("Emblem", barObject, {-3.6f, 0, -0.1f}).AddComponent<AssetPrefab>();
-    bar._nextPlatinumTrophyPrefab = &Child("NextEmblem", barObject, {3.6f, 0, -0.1f}).AddComponent<AssetPrefab>();
+    bar._nextPlatinumTrophyPrefab =
+        &Child("NextEmblem", barObject, {3.6f, 0, -0.1f}).AddComponent<AssetPrefab>();
     scene._pvpProgressBar = &bar;
 
     GameObject& league = Child("LeagueStatus", parent, {0, -1.5f, 0});
@@ -171,15 +177,17 @@ void BuildScene(engine::Scene&) {
     // The parts first: the controller reads its references as it wakes.
     GameObject& background = Root("Background", {0, 0, 10});
     Sprite(Child("Sky", background), "arena_sky", {24.0f, 13.5f});
-    GameObject& normalClouds = Icon(background, "NormalClouds", "arena_clouds", {0, 3.2f, -0.5f}, {22.0f, 3.0f});
-    GameObject& platinumSky = Icon(background, "PlatinumSky", "arena_sky_platinum", {0, 0, -0.2f}, {24.0f, 13.5f});
+    GameObject& normalClouds =
+        Icon(background, "NormalClouds", "arena_clouds", {0, 3.2f, -0.5f}, {22.0f, 3.0f});
+    GameObject& platinumSky =
+        Icon(background, "PlatinumSky", "arena_sky_platinum", {0, 0, -0.2f}, {24.0f, 13.5f});
     GameObject& platinumClouds =
         Icon(background, "PlatinumClouds", "arena_clouds_platinum", {0, 3.2f, -0.6f}, {22.0f, 3.0f});
 
     GameObject& panel = Root("OpponentPanel", {0, -0.2f, 0});
     GameObject& ui = Root("UIContainer", {0, 0, -5});
     const std::pair<const char*, engine::Vector3> anchors[] = {
-        {"UpperLeft", {-9.2f, 4.8f, 0}},  {"UpperRight", {9.2f, 4.8f, 0}}, {"UpperCenter", {0, 4.8f, 0}},
+        {"UpperLeft", {-9.2f, 4.8f, 0}},  {"UpperRight", {9.2f, 4.8f, 0}},  {"UpperCenter", {0, 4.8f, 0}},
         {"LowerLeft", {-9.2f, -4.8f, 0}}, {"LowerRight", {9.2f, -4.8f, 0}},
     };
     for (const auto& [name, at] : anchors) Child(name, ui, at);

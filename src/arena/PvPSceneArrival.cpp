@@ -19,8 +19,8 @@
 #include "state/PlayerManager.h"
 #include "store/AdCratePopup.h"
 #include "ui/OutOfItemPopup.h"
+#include "ui/Popup.h"
 #include "ui/RateUs5StarPopup.h"
-#include "ui/ShopPopup.h"
 
 using namespace pvpscene;
 
@@ -42,15 +42,16 @@ engine::Routine PvPSceneController::StartRoutine() {
         step = StartCoroutine(quests ? quests->ShowCompletedAchievements() : Nothing());
         co_yield step;
         LTEManager* events = Managers::Events();
-        step = StartCoroutine(events ? events->ShowCompleteMilestoneRewards(ServiceEventData::EVENT_TYPE_BRAWL, false)
-                                     : Nothing());
+        step = StartCoroutine(
+            events ? events->ShowCompleteMilestoneRewards(ServiceEventData::EVENT_TYPE_BRAWL, false)
+                   : Nothing());
         co_yield step;
     }
 
     if (_autoBattleButton) _autoBattleButton->gameObject().SetActive(true);
     if (_opponentPanel) {
-        auto up = engine::TweenTo::LocalPosition(_opponentPanel->transform(), engine::Axis::Y, kPanelDrop + 0.5f, 0.25,
-                                                 engine::Ease::InQuad);
+        auto up = engine::TweenTo::LocalPosition(_opponentPanel->transform(), engine::Axis::Y,
+                                                 kPanelDrop + 0.5f, 0.25, engine::Ease::InQuad);
         up->SetRelative(true);
         up->SetTarget(*_opponentPanel);
         up->Play();
@@ -89,7 +90,8 @@ Popup* PvPSceneController::PickStartPopup() {
     PlayerManager* player = Managers::Player();
     const ScreenManager* screens = Managers::Screen();
     const ScreenManager::ScreenParameters none;
-    const ScreenManager::ScreenParameters& params = screens && screens->ScreenParams() ? *screens->ScreenParams() : none;
+    const ScreenManager::ScreenParameters& params =
+        screens && screens->ScreenParams() ? *screens->ScreenParams() : none;
 
     if (_isPlatinumRank && player && engine::PlayerPrefs::GetInt(kPlatinumPopupKey, 0) == 0) {
         player->SaveIntPlayerPref(kPlatinumPopupKey, 1);
@@ -112,7 +114,8 @@ Popup* PvPSceneController::PickStartPopup() {
         PostBattleSuggestionPopup* suggestion = LoadPopup<PostBattleSuggestionPopup>();
         if (!suggestion) return nullptr;
         suggestion->Init(action, false);
-        suggestion->setOnAction([value = prompt->second](PostBattleSuggestionPopup&) { RunSuggestion(value); });
+        suggestion->setOnAction(
+            [value = prompt->second](PostBattleSuggestionPopup&) { RunSuggestion(value); });
         if (player) player->SessionEventAdd(prompt->second, true);
         return suggestion;
     }
@@ -130,9 +133,9 @@ std::string PvPSceneController::SuggestionAction(const std::string& prompt) {
 void PvPSceneController::RunSuggestion(const std::string& prompt) {
     if (prompt == "SHOP_PROMPT") {
         PopupManager* popups = Managers::Popup();
-        if (ShopPopup* shop = popups ? popups->Shop(StoreNavigationData{"post_battle_suggestion_popup", "", -1},
-                                                    ShopTab::Packs, false, nullptr, true)
-                                     : nullptr)
+        if (Popup* shop = popups ? popups->Shop(StoreNavigationData{"post_battle_suggestion_popup", "", -1},
+                                                ShopTab::Packs, false, nullptr, true)
+                                 : nullptr)
             shop->ShowOrQueue();
     } else if (prompt == "RESEARCH_PROMPT") {
         Navigate(TScreen::Research);
@@ -146,8 +149,8 @@ Popup* PvPSceneController::CheckRateUsPopup() {
     const auto config = player ? player->ConfigData() : nullptr;
     if (!player || !config) return nullptr;
     const engine::RuntimePlatform platform = engine::Application::platform();
-    const bool desktopOrWeb = platform != engine::RuntimePlatform::Android &&
-                              platform != engine::RuntimePlatform::IPhonePlayer;
+    const bool desktopOrWeb =
+        platform != engine::RuntimePlatform::Android && platform != engine::RuntimePlatform::IPhonePlayer;
     if (desktopOrWeb || player->SessionEventExists(kRateUsEvent) || !config->ReviewEnabled) return nullptr;
     using engine::PlayerPrefs;
     if (PlayerPrefs::GetInt("skip_review", 0) == 1) return nullptr;
@@ -162,4 +165,3 @@ Popup* PvPSceneController::CheckRateUsPopup() {
     player->SessionEventAdd(kRateUsEvent, true);
     return &popup->Init();
 }
-

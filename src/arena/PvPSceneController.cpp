@@ -1,12 +1,11 @@
 #include "arena/PvPSceneController.h"
 
-#include "arena/PvPSceneParts.h"
-
 #include <optional>
 
 #include "arena/ArenaManager.h"
 #include "arena/OpponentIslandSwap.h"
 #include "arena/PvPLeaderboardPopup.h"
+#include "arena/PvPSceneParts.h"
 #include "arena/VSPopup.h"
 #include "arena/WinStreakPopup.h"
 #include "assets/AssetBundleManager.h"
@@ -28,31 +27,31 @@
 #include "engine/TweenTo.h"
 #include "engine/UiButton.h"
 #include "events/LTEManager.h"
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/LeaderIsland.h"
 #include "records/Card.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceConfigData.h"
 #include "records/ServiceDeckCommanderData.h"
 #include "records/ServiceEventData.h"
 #include "records/ServiceOpponentData.h"
+#include "records/ServicePVPLevelData.h"
+#include "records/ServiceStoreItemData.h"
 #include "records/TutorialStepData.h"
 #include "responses/BattleResponses.h"
 #include "responses/HeaderResponses.h"
-#include "records/ServicePVPLevelData.h"
-#include "records/ServiceStoreItemData.h"
 #include "rewards/ItemsPopup.h"
-#include "store/AdCratePopup.h"
 #include "state/CardManager.h"
 #include "state/DeckManager.h"
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"
 #include "state/PlayerNeighbours.h"
+#include "store/AdCratePopup.h"
 #include "ui/CallToActionPopup.h"
 #include "ui/OutOfItemPopup.h"
 #include "ui/PlayerProfilePopup.h"
-#include "ui/RateUs5StarPopup.h"
-#include "ui/ShopPopup.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
+#include "ui/RateUs5StarPopup.h"
 #include "ui/RechargePopup.h"
 #include "ui/ScreenManager.h"
 #include "ui/home/HomeSceneNeighbours.h"
@@ -126,9 +125,12 @@ void PvPSceneController::Start() {
 
 void PvPSceneController::AddListeners() {
     ListenForOpponent();
-    Messenger::AddListener<>("SCREEN_TRANSITION_IN", Watch(), [this] { StartCoroutine(ScreenTransitionIn()); });
-    Messenger::AddListener<>("SCREEN_TRANSITION_OUT", Watch(), [this] { StartCoroutine(ScreenTransitionOut()); });
-    Messenger::AddListener<>("SCREEN_INITIALIZED", Watch(), [this] { startRoutine_ = StartCoroutine(StartRoutine()); });
+    Messenger::AddListener<>("SCREEN_TRANSITION_IN", Watch(),
+                             [this] { StartCoroutine(ScreenTransitionIn()); });
+    Messenger::AddListener<>("SCREEN_TRANSITION_OUT", Watch(),
+                             [this] { StartCoroutine(ScreenTransitionOut()); });
+    Messenger::AddListener<>("SCREEN_INITIALIZED", Watch(),
+                             [this] { startRoutine_ = StartCoroutine(StartRoutine()); });
     Messenger::AddListener<>("SCREEN_LOADED", Watch(), [] {
         if (AchievementManager* quests = Managers::Achievement()) quests->SetAutoShowCompleted(false);
     });
@@ -138,13 +140,15 @@ void PvPSceneController::AddListeners() {
     Messenger::AddListener("TUTORIAL_DEACTIVATED", this, &PvPSceneController::EndTutorial);
     Messenger::AddListener("TUTORIAL_ACTION", this, &PvPSceneController::OnTutorialAction);
     if (ArenaManager* arena = Managers::Arena())
-        arena->PvpDataUpdated.AddListener(*this, [this](const PlayerPvpData& data) { OnPvpDataUpdated(data); });
+        arena->PvpDataUpdated.AddListener(*this,
+                                          [this](const PlayerPvpData& data) { OnPvpDataUpdated(data); });
 }
 
 void PvPSceneController::ListenForOpponent() {
     if (listeningForOpponent_) return;
     listeningForOpponent_ = true;
-    opponentListener_ = Messenger::AddListener<>("HUNTING_RIVALS_UPDATED", Watch(), [this] { OnOpponentUpdate(); });
+    opponentListener_ =
+        Messenger::AddListener<>("HUNTING_RIVALS_UPDATED", Watch(), [this] { OnOpponentUpdate(); });
 }
 
 void PvPSceneController::StopListeningForOpponent() {
@@ -174,7 +178,8 @@ void PvPSceneController::FirstRun() {
         _opponentPanel->transform().SetLocalPosition(at);
     }
     if (_background)
-        _background->transform().SetLocalScale({kBackgroundStartScale, kBackgroundStartScale, kBackgroundStartScale});
+        _background->transform().SetLocalScale(
+            {kBackgroundStartScale, kBackgroundStartScale, kBackgroundStartScale});
 
     _isVSMode = false;
     if (_battlePointsReward) _battlePointsReward->SetActive(!_isPlatinumRank);
@@ -209,27 +214,31 @@ void PvPSceneController::OnOpponentUpdate() {
     if (_opponent->PointsReward <= 0) {
         if (_battlePointsReward) _battlePointsReward->SetActive(false);
         const ItemManager* items = Managers::Items();
-        const auto item = items && !_opponent->ItemRewardIDs.empty() ? items->GetItem(_opponent->ItemRewardIDs.front())
-                                                                     : nullptr;
+        const auto item = items && !_opponent->ItemRewardIDs.empty()
+                              ? items->GetItem(_opponent->ItemRewardIDs.front())
+                              : nullptr;
         if (item) {
             if (_itemReward) _itemReward->SetActive(true);
-            if (_itemRewardAsset) _itemRewardAsset->LoadAsset(item->AssetPrefab, "Prefabs/", "Prefabs/LoadWheel");
+            if (_itemRewardAsset)
+                _itemRewardAsset->LoadAsset(item->AssetPrefab, "Prefabs/", "Prefabs/LoadWheel");
         }
     } else {
         if (_battlePointsReward) _battlePointsReward->SetActive(true);
-        if (_battlePointsRewardText) _battlePointsRewardText->SetText("+" + std::to_string(_opponent->PointsReward));
+        if (_battlePointsRewardText)
+            _battlePointsRewardText->SetText("+" + std::to_string(_opponent->PointsReward));
     }
     if (_opponent->LeaderTokenIDReward > 0 && _tokenRewardSprite && cards && Managers::Sprite())
         if (const auto leader = cards->GetCardByID(_opponent->LeaderTokenIDReward))
-            engine::Forget(Managers::Sprite()->LoadSprite(_tokenRewardSprite.get(),
-                                                          std::optional<SpriteData>(leader->LeaderPictureToken())));
+            engine::Forget(Managers::Sprite()->LoadSprite(
+                _tokenRewardSprite.get(), std::optional<SpriteData>(leader->LeaderPictureToken())));
 }
 
 void PvPSceneController::ShowOppLeaderInfoPopup() {
     if (!_infoPopup || !_oppIsland || !_oppIsland->model()) return;
     _infoPopup->ShowLevel = false;
-    _infoPopup->Init(std::make_shared<ServiceCardData>(_oppIsland->model()->ID, _oppIsland->level(), 0, 0, false),
-                     &_oppIsland->gameObject());
+    _infoPopup->Init(
+        std::make_shared<ServiceCardData>(_oppIsland->model()->ID, _oppIsland->level(), 0, 0, false),
+        &_oppIsland->gameObject());
     _infoPopup->Show();
 }
 
@@ -288,9 +297,10 @@ void PvPSceneController::OnFight() {
     if (!arena) return;
     ShowVS();
     const engine::LifetimeWatch alive = Watch();
-    arena->StartArenaBattle(std::function<void(StartArenaBattleResponse&)>([this, alive](StartArenaBattleResponse& reply) {
-        if (alive.Alive()) OnBattleReply(reply);
-    }));
+    arena->StartArenaBattle(
+        std::function<void(StartArenaBattleResponse&)>([this, alive](StartArenaBattleResponse& reply) {
+            if (alive.Alive()) OnBattleReply(reply);
+        }));
 }
 
 void PvPSceneController::OnPractice() {
@@ -310,7 +320,8 @@ void PvPSceneController::OnBattleReply(StartArenaBattleResponse& reply) {
             const auto [own, theirs] = GetBustBundleIDs();
             bundles->keepBundleIDs = std::vector<int>{own, theirs};
         }
-        if (ScreenManager* screens = Managers::Screen()) screens->NavigateTo(TScreen::Combat, nullptr, false, true);
+        if (ScreenManager* screens = Managers::Screen())
+            screens->NavigateTo(TScreen::Combat, nullptr, false, true);
         return;
     }
     if (_vsPopup) _vsPopup->Hide();
@@ -362,8 +373,8 @@ void PvPSceneController::OnRefresh() {
     if (!player) return;
     if (player->SoftCurrency() < _opponent->RefreshCost) {
         if (PopupManager* popups = Managers::Popup())
-            popups->Message(LocalizationUtil::LocalizeMessage("Not Enough Coins Refresh Message"), {}, {}, 4.0f, 0.0f,
-                            600.0f, 208.0f);
+            popups->Message(LocalizationUtil::LocalizeMessage("Not Enough Coins Refresh Message"), {}, {},
+                            4.0f, 0.0f, 600.0f, 208.0f);
         return;
     }
     if (player->SessionEventExists(kRefreshConfirmedEvent)) {
@@ -376,8 +387,9 @@ void PvPSceneController::OnRefresh() {
         "Refresh your opponent and change which hero tokens drop from arena for {x} Coins?");
     if (const auto at = text.find("{x}"); at != std::string::npos)
         text.replace(at, 3, std::to_string(_opponent->RefreshCost));
-    confirm->Init(LocalizationUtil::LocalizeMessage("Refresh Opponent"), text, LocalizationUtil::LocalizeUI("Refresh"),
-                  "", "SoftCurrencyIconLarge", false, false, "", true);
+    confirm->Init(LocalizationUtil::LocalizeMessage("Refresh Opponent"), text,
+                  LocalizationUtil::LocalizeUI("Refresh"), "", "SoftCurrencyIconLarge", false, false, "",
+                  true);
     const engine::LifetimeWatch alive = Watch();
     confirm->setOnAction([this, alive](CallToActionPopup&) {
         if (PlayerManager* owner = Managers::Player()) owner->SessionEventAdd(kRefreshConfirmedEvent, true);
@@ -410,7 +422,8 @@ void PvPSceneController::RefreshOpponent() {
 
 engine::Routine PvPSceneController::AnimateOpponentUpdate() {
     TouchEnabled(false);
-    engine::RoutineHandle swap = StartCoroutine(SwapOpponentIsland(_oppIsland, kIslandSwing, [this] { OnOpponentUpdate(); }));
+    engine::RoutineHandle swap =
+        StartCoroutine(SwapOpponentIsland(_oppIsland, kIslandSwing, [this] { OnOpponentUpdate(); }));
     co_yield swap;
     TouchEnabled(true);
     ListenForOpponent();
@@ -420,7 +433,8 @@ engine::Routine PvPSceneController::ScreenTransitionIn() {
     TouchEnabled(false);
     if (_islandAnimator) _islandAnimator->Play("In");
     if (_background) {
-        auto grow = engine::TweenTo::LocalScale(_background->transform(), {1, 1, 1}, 0.6, engine::Ease::InOutQuad);
+        auto grow =
+            engine::TweenTo::LocalScale(_background->transform(), {1, 1, 1}, 0.6, engine::Ease::InOutQuad);
         grow->SetTarget(*_background);
         grow->Play();
     }
@@ -433,15 +447,15 @@ engine::Routine PvPSceneController::ScreenTransitionOut() {
     if (_isNavigatingToCombat) co_return;
     if (_islandAnimator) _islandAnimator->Play("Out");
     if (_background) {
-        auto shrink = engine::TweenTo::LocalScale(_background->transform(),
-                                                  {kBackgroundStartScale, kBackgroundStartScale, kBackgroundStartScale},
-                                                  0.6, engine::Ease::InOutQuad);
+        auto shrink = engine::TweenTo::LocalScale(
+            _background->transform(), {kBackgroundStartScale, kBackgroundStartScale, kBackgroundStartScale},
+            0.6, engine::Ease::InOutQuad);
         shrink->SetTarget(*_background);
         shrink->Play();
     }
     if (_opponentPanel) {
-        auto drop = engine::TweenTo::LocalPosition(_opponentPanel->transform(), engine::Axis::Y, -(kPanelDrop + 0.5f),
-                                                   0.25, engine::Ease::InQuad);
+        auto drop = engine::TweenTo::LocalPosition(_opponentPanel->transform(), engine::Axis::Y,
+                                                   -(kPanelDrop + 0.5f), 0.25, engine::Ease::InQuad);
         drop->SetRelative(true);
         drop->SetTarget(*_opponentPanel);
         drop->Play();
@@ -520,12 +534,14 @@ void PvPSceneController::OnTutorialAction(Quobbly::Data::TutorialAction action) 
         leaders->setOnAfterShow([](Popup&) { RaiseTutorialEvent("leaderSelectOpened"); });
         leaders->Show();
     } else if (name == "selectNewlyUnlockedLeader") {
-        if (_leaderSelectPopupForTutorial && LeaderSelect()) LeaderSelect()(*_leaderSelectPopupForTutorial, 1);
+        if (_leaderSelectPopupForTutorial && LeaderSelect())
+            LeaderSelect()(*_leaderSelectPopupForTutorial, 1);
     } else if (name == "highlightBattleRewards" || name == "unhighlightBattleRewards") {
         // Only the earlier highlight stops: the start routine and the countdown go on.
         highlightRoutine_.Stop();
         const bool highlight = name == "highlightBattleRewards";
-        highlightRoutine_ = StartCoroutine(HighlightBattleRewards(highlight ? 1.2f : 1.0f, highlight ? 0.0f : -1.9f));
+        highlightRoutine_ =
+            StartCoroutine(HighlightBattleRewards(highlight ? 1.2f : 1.0f, highlight ? 0.0f : -1.9f));
     }
 }
 
@@ -549,5 +565,6 @@ engine::Routine PvPSceneController::HighlightBattleRewards(float scale, float y)
 void PvPSceneController::EndTutorial() {
     TouchEnabled(true);
     if (RefreshWinStreak()) ClearWinStreak();
-    if (AchievementManager* quests = Managers::Achievement()) StartCoroutine(quests->ShowCompletedAchievements());
+    if (AchievementManager* quests = Managers::Achievement())
+        StartCoroutine(quests->ShowCompletedAchievements());
 }

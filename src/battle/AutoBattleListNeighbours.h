@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/InterfaceSlots.h"
 #include "engine/CancellationToken.h"
 #include "engine/Lifetime.h"
 #include "engine/Task.h"
@@ -15,15 +16,12 @@
 class Popup;
 class ServiceStoreItemData;
 
-class IAutoBattleListEvents {
+class IAutoBattleListEvents : public Neighbour<IAutoBattleListEvents, "IAutoBattleListEvents"> {
   public:
     virtual ~IAutoBattleListEvents() = default;
     // Completes once the one shared "update" in flight has completed; concurrent callers share it,
     // and it ends cancelled for all of them when it fails or is cancelled.
     virtual engine::Task<void> UpdateCyclingChallenges(engine::CancellationToken cancellation) = 0;
-
-    static IAutoBattleListEvents* Current();
-    static void SetCurrent(IAutoBattleListEvents* events, engine::LifetimeWatch owner);
 };
 
 class AutoBattleListStore {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 #include "engine/Routine.h"
 
@@ -21,7 +22,7 @@ class ServiceMissionData;
 
 using AutoBattleCallback = std::function<void(AutoBattleResponse&)>;
 
-class IAutoBattleMissions {
+class IAutoBattleMissions : public Neighbour<IAutoBattleMissions, "IAutoBattleMissions"> {
   public:
     using CampaignPtr = std::shared_ptr<const Quobbly::Data::Campaign>;
     virtual ~IAutoBattleMissions() = default;
@@ -36,38 +37,26 @@ class IAutoBattleMissions {
     virtual std::vector<CampaignPtr> GetCampaigns(const std::optional<std::string>& track) const = 0;
     // Sends the batch; the handle ends when the request has.
     virtual engine::RoutineHandle AutoBattle(int missionID, int battles, AutoBattleCallback callback) = 0;
-
-    static IAutoBattleMissions* Current();
-    static void SetCurrent(IAutoBattleMissions* missions, engine::LifetimeWatch owner);
 };
 
-class IAutoBattleArena {
+class IAutoBattleArena : public Neighbour<IAutoBattleArena, "IAutoBattleArena"> {
   public:
     virtual ~IAutoBattleArena() = default;
     // Against the current opponent; an empty handle when there is none and nothing was sent.
     virtual engine::RoutineHandle StartAutoBattle(int battles, AutoBattleCallback callback) = 0;
-
-    static IAutoBattleArena* Current();
-    static void SetCurrent(IAutoBattleArena* arena, engine::LifetimeWatch owner);
 };
 
-class IAutoBattleChallenges {
+class IAutoBattleChallenges : public Neighbour<IAutoBattleChallenges, "IAutoBattleChallenges"> {
   public:
     virtual ~IAutoBattleChallenges() = default;
     // A level of 0 or less is not sent: the server then picks the challenge's own.
     virtual engine::RoutineHandle StartAutoChallenge(int challengeID, int level, int battles,
                                                      AutoBattleCallback callback) = 0;
-
-    static IAutoBattleChallenges* Current();
-    static void SetCurrent(IAutoBattleChallenges* challenges, engine::LifetimeWatch owner);
 };
 
-class IAutoBattleEvents {
+class IAutoBattleEvents : public Neighbour<IAutoBattleEvents, "IAutoBattleEvents"> {
   public:
     virtual ~IAutoBattleEvents() = default;
     // The first active top-league season event (type 12); none when none runs.
     virtual std::shared_ptr<const ServiceEventData> CurrentSFCSeasonEvent() const = 0;
-
-    static IAutoBattleEvents* Current();
-    static void SetCurrent(IAutoBattleEvents* events, engine::LifetimeWatch owner);
 };

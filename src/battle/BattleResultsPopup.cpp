@@ -15,8 +15,8 @@
 #include "records/ServiceRewardData.h"
 #include "records/ServiceUserData.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "ui/PopupManager.h"
-#include "tutorial/TutorialVocabulary.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -38,11 +38,13 @@ engine::Task<PostBattleAction> BattleResultsPopup::Show(std::shared_ptr<const Se
     co_await stepsDone;
     if (steps.IsCompleted()) co_return steps.Result();
     SLog::Combat::Error("BattleResultsPopup | Show | " +
-                        std::string(steps.IsFaulted() ? steps.ErrorText() : "cancelled") + "; leaving the battle");
+                        std::string(steps.IsFaulted() ? steps.ErrorText() : "cancelled") +
+                        "; leaving the battle");
     co_return PostBattleAction::Exit;
 }
 
-engine::Task<PostBattleAction> BattleResultsPopup::ShowSteps(std::shared_ptr<const ServiceCombatData> combatData) {
+engine::Task<PostBattleAction> BattleResultsPopup::ShowSteps(
+    std::shared_ptr<const ServiceCombatData> combatData) {
     if (!combatData) throw std::runtime_error("no battle record");
     auto reward = combatData->HasRewards && !combatData->Rewards.empty() && combatData->Rewards.front()
                       ? std::make_shared<ServiceRewardData>(*combatData->Rewards.front())
@@ -51,8 +53,9 @@ engine::Task<PostBattleAction> BattleResultsPopup::ShowSteps(std::shared_ptr<con
     engine::Task<void> outcomeHidden;
     if (combatData->IsWinner) {
         if (ICombatTutorial* tutorial = ICombatTutorial::Current())
-            tutorial->EventTriggered(TutorialEvents::COMBAT_COMPLETE,
-                                     combatData->MissionID ? std::to_string(*combatData->MissionID) : std::string());
+            tutorial->EventTriggered(
+                TutorialEvents::COMBAT_COMPLETE,
+                combatData->MissionID ? std::to_string(*combatData->MissionID) : std::string());
         VictoryPopup& victory = Loaded<VictoryPopup>(popups);
         victory.Init(reward);
         outcomeHidden = victory.ShowAndWaitForHide();
@@ -96,11 +99,12 @@ bool BattleResultsPopup::CoinsCapWarningDue() {
 engine::Task<void> BattleResultsPopup::ShowCoinsCapWarning() {
     if (!CoinsCapWarningDue()) co_return;
     PopupManager* popups = Managers::Popup();
-    Popup* message = popups ? popups->Message(LocalizationUtil::LocalizeUI(
-                                                  "You reached the maximum amount of coins possible, you won't "
-                                                  "gain any more coins until you spend some of them."),
-                                              {}, {}, 4.0f, 0.0f, 600.0f, 208.0f)
-                            : nullptr;
+    Popup* message = popups
+                         ? popups->Message(LocalizationUtil::LocalizeUI(
+                                               "You reached the maximum amount of coins possible, you won't "
+                                               "gain any more coins until you spend some of them."),
+                                           {}, {}, 4.0f, 0.0f, 600.0f, 208.0f)
+                         : nullptr;
     if (message) {
         // Over a popup that is not stackable (the reward popup) the message waits in the queue
         // until that popup has been set aside; the warning lasts until the message has shown and

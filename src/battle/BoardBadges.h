@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "assets/AssetPrefab.h"
-#include "heroes/portraits/LeaderIsland.h"
 #include "engine/Component.h"
 #include "engine/DisplayList.h"
-#include "engine/UiButton.h"
-#include "engine/UiLayout.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/UiButton.h"
 #include "engine/UiEvent.h"
 #include "engine/UiLabel.h"
+#include "engine/UiLayout.h"
 #include "engine/UiSpriteView.h"
+#include "portraits/LeaderIsland.h"
 #include "records/ServiceAssetPrefabData.h"
 
 namespace Quobbly::Data {

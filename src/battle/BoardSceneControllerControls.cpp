@@ -26,12 +26,12 @@
 #include "records/TutorialStepData.h"
 #include "responses/BattleResponses.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "ui/CallToActionPopup.h"
 #include "ui/HomePopups.h"
 #include "ui/LoadingPopup.h"
 #include "ui/PlayerProfilePopup.h"
 #include "ui/PopupManager.h"
-#include "tutorial/TutorialVocabulary.h"
 
 using Quobbly::Utils::LocalizationUtil;
 

@@ -17,7 +17,7 @@
 #include "records/ServiceConfigData.h"
 #include "state/CardManager.h"
 #include "state/PlayerManager.h"
-#include "tutorial/TutorialVocabulary.h"
+#include "state/TutorialVocabulary.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "engine/TweenTo.h"
 #include "engine/UiDragItem.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
-#include "tutorial/TutorialVocabulary.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -75,7 +75,8 @@ CardView* BoardView::ViewOf(const engine::GameObject* card) {
 }
 
 bool BoardView::InHand(const engine::GameObject* card) const {
-    return card && std::any_of(hand.begin(), hand.end(), [card](const ObjectHandle& held) { return held.get() == card; });
+    return card && std::any_of(hand.begin(), hand.end(),
+                               [card](const ObjectHandle& held) { return held.get() == card; });
 }
 
 void BoardView::SetCardDraggable(engine::GameObject& card, bool draggable) {
@@ -130,7 +131,8 @@ engine::Vector3 BoardView::CardInHandRotation(int position, int total) const {
     const float a = static_cast<float>(position) - static_cast<float>(total - 1) / 2;
     float angle = comboUIActive ? 0 : -30 * a / static_cast<float>(total);
     // A tween from the card's angle then turns the short way.
-    if (position >= 0 && position < static_cast<int>(hand.size()) && hand[static_cast<std::size_t>(position)]) {
+    if (position >= 0 && position < static_cast<int>(hand.size()) &&
+        hand[static_cast<std::size_t>(position)]) {
         const float current = hand[static_cast<std::size_t>(position)]->transform().localEulerAngles().z;
         if (current - angle > 180) angle += 360;
     }
@@ -145,7 +147,8 @@ void BoardView::TweenToHandSlot(engine::GameObject& card, int position, bool wit
     engine::Transform& transform = card.transform();
     const float scale = CardInHandScale(position);
     Play(engine::TweenTo::LocalScale(transform, {scale, scale, scale}, seconds, engine::Ease::OutQuad), card);
-    Play(engine::TweenTo::LocalPosition(transform, CardInHandPosition(position), seconds, engine::Ease::OutQuad),
+    Play(engine::TweenTo::LocalPosition(transform, CardInHandPosition(position), seconds,
+                                        engine::Ease::OutQuad),
          card);
     if (withRotation)
         Play(engine::TweenTo::LocalRotation(transform, CardInHandRotation(position), seconds,
@@ -221,13 +224,16 @@ void BoardView::LowerHand(float offset, int selectedCardUID) {
     isHandLowered = true;
     engine::GameObject& container = *CardsInHandContainer;
     engine::Tween::StopAll(container);
-    Play(engine::TweenTo::LocalPosition(container.transform(), startHandPosition - engine::Vector3{0, offset, 0},
-                                        kHandTweenSeconds, engine::Ease::OutQuad),
+    Play(engine::TweenTo::LocalPosition(container.transform(),
+                                        startHandPosition - engine::Vector3{0, offset, 0}, kHandTweenSeconds,
+                                        engine::Ease::OutQuad),
          container);
     engine::GameObject* card = selectedCardUID != 0 ? GetObjectByUID(selectedCardUID) : nullptr;
     if (!card) return;
-    const engine::Vector3 up = InParentSpace(*card, card->transform().position() + engine::Vector3{0, 0.2f, 0});
-    Play(engine::TweenTo::LocalPosition(card->transform(), up, kHandTweenSeconds, engine::Ease::OutQuad), *card);
+    const engine::Vector3 up =
+        InParentSpace(*card, card->transform().position() + engine::Vector3{0, 0.2f, 0});
+    Play(engine::TweenTo::LocalPosition(card->transform(), up, kHandTweenSeconds, engine::Ease::OutQuad),
+         *card);
 }
 
 void BoardView::RaiseHand() {
@@ -379,7 +385,8 @@ void BoardView::Update() {
                 if (engine::Input::touchCount() > 0) {
                     const engine::Touch touch = engine::Input::GetTouch(0);
                     began = touch.phase == engine::TouchPhase::Began;
-                    ended = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+                    ended = touch.phase == engine::TouchPhase::Ended ||
+                            touch.phase == engine::TouchPhase::Canceled;
                 } else {
                     began = engine::Input::GetMouseButtonDown(0);
                     ended = isTouching && engine::Input::GetMouseButtonUp(0);
@@ -392,7 +399,8 @@ void BoardView::Update() {
                     isTouching = true;
                 }
                 // Holding a finger on the board lowers the hand to show the board.
-                if (isTouching && engine::Time::time() - touchStartTime > kLongPressSeconds && !TutorialActive())
+                if (isTouching && engine::Time::time() - touchStartTime > kLongPressSeconds &&
+                    !TutorialActive())
                     LowerHand(3, 0);
             }
         } else {
@@ -435,8 +443,8 @@ engine::Routine BoardView::SelectCard(int cardUID, int slot) {
         ComboUIUpdated();
         co_return;
     }
-    const char* key =
-        banner == CardView::Banner::noCombo ? "Messages/No Combo Battle Message" : "Messages/Research Combo Message";
+    const char* key = banner == CardView::Banner::noCombo ? "Messages/No Combo Battle Message"
+                                                          : "Messages/Research Combo Message";
     std::string text = LocalizationUtil::getLocalizedString(key, "");
     const CardView* other = ViewOf(slot == 1 ? card2.get() : card1.get());
     const std::string name = other ? ShownName(*other) : LocalizationUtil::LocalizeMessage("Other Card");
@@ -452,7 +460,8 @@ engine::Routine BoardView::MoveCardToSlot(engine::Handle<engine::GameObject> car
     ObjectHandle& mine = slot == 1 ? card1 : card2;
     ObjectHandle& other = slot == 1 ? card2 : card1;
     const bool inSlots = card1.get() == object || card2.get() == object;
-    if (card1 && card2 && mine.get() == firstSelectedCard.get() && !inSlots) StartCoroutine(MoveCardToHand(other));
+    if (card1 && card2 && mine.get() == firstSelectedCard.get() && !inSlots)
+        StartCoroutine(MoveCardToHand(other));
     if (mine && mine.get() != object) StartCoroutine(MoveCardToHand(mine));
     if (other.get() == object) other.Reset();
     mine = card;
@@ -466,8 +475,10 @@ engine::Routine BoardView::MoveCardToSlot(engine::Handle<engine::GameObject> car
             const engine::Vector3 parentScale = parent->transform().lossyScale();
             scale = {scale.x / parentScale.x, scale.y / parentScale.y, scale.z / parentScale.z};
         }
-        Play(engine::TweenTo::LocalPosition(transform, at, kSlotTweenSeconds, engine::Ease::OutQuad), *object);
-        Play(engine::TweenTo::LocalScale(transform, scale, kSlotTweenSeconds, engine::Ease::OutQuad), *object);
+        Play(engine::TweenTo::LocalPosition(transform, at, kSlotTweenSeconds, engine::Ease::OutQuad),
+             *object);
+        Play(engine::TweenTo::LocalScale(transform, scale, kSlotTweenSeconds, engine::Ease::OutQuad),
+             *object);
     }
     co_yield engine::WaitForSeconds(kSlotTweenSeconds);
 }
@@ -484,7 +495,8 @@ engine::Routine BoardView::MoveCardToHand(engine::Handle<engine::GameObject> car
     Play(engine::TweenTo::LocalPosition(transform, CardInHandPosition(position), kSlotTweenSeconds,
                                         engine::Ease::OutQuad),
          *object);
-    Play(engine::TweenTo::LocalScale(transform, {scale, scale, scale}, kSlotTweenSeconds, engine::Ease::OutQuad),
+    Play(engine::TweenTo::LocalScale(transform, {scale, scale, scale}, kSlotTweenSeconds,
+                                     engine::Ease::OutQuad),
          *object);
     co_yield engine::WaitForSeconds(kSlotTweenSeconds);
     ComboUIUpdated();
@@ -531,7 +543,8 @@ engine::Routine BoardView::MoveSelectedCardToCenter(int uid) {
     if (!card) co_return;
     engine::Transform& transform = card->transform();
     auto move = engine::TweenTo::LocalPosition(transform, {0, 4, 0}, 0.25, engine::Ease::InOutQuad);
-    auto grow = engine::TweenTo::LocalScale(transform, {0.625f, 0.625f, 0.625f}, 0.25, engine::Ease::InOutQuad);
+    auto grow =
+        engine::TweenTo::LocalScale(transform, {0.625f, 0.625f, 0.625f}, 0.25, engine::Ease::InOutQuad);
     Play(CombatAnimator::UpdateTween(move), *card);
     Play(CombatAnimator::UpdateTween(grow), *card);
     co_yield CombatAnimator::CombatWait(0.25);

@@ -28,8 +28,8 @@
 #include "records/ServiceCombatCardMapData.h"
 #include "records/ServiceCombatStatusData.h"
 #include "records/ServiceSkillData.h"
+#include "state/TutorialVocabulary.h"
 #include "ui/CameraShake.h"
-#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -458,7 +458,8 @@ engine::Routine BoardView::ShowCardPlay(EntityPtr card, bool isOpponent, int pos
 
     ICombatTutorial* tutorial = ICombatTutorial::Current();
     if (!tutorial || !tutorial->IsActive()) co_return;
-    if (statsRarity >= 2 && tutorial->EventTriggered(TutorialEvents::RARITY_PLAYED, std::to_string(statsRarity))) {
+    if (statsRarity >= 2 &&
+        tutorial->EventTriggered(TutorialEvents::RARITY_PLAYED, std::to_string(statsRarity))) {
         tutorialCard = face;
         raised.HandOn();
         co_return;

@@ -15,8 +15,8 @@
 #include "records/ServiceConfigData.h"
 #include "state/CardManager.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "ui/PopupManager.h"
-#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "engine/TweenTo.h"
 #include "records/ServiceCombatTurnData.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "ui/CameraShake.h"
-#include "tutorial/TutorialVocabulary.h"
 
 using engine::Ease;
 using engine::Vector3;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 
 namespace Quobbly::Data {
@@ -18,7 +19,7 @@ class ServiceDeepLinkData;
 class ServiceEventData;
 struct StoreNavigationData;
 
-class ICombatTutorial {
+class ICombatTutorial : public Neighbour<ICombatTutorial, "ICombatTutorial"> {
   public:
     virtual ~ICombatTutorial() = default;
     virtual bool IsActive() const = 0;
@@ -26,12 +27,9 @@ class ICombatTutorial {
     virtual bool EventTriggered(std::string_view eventName, std::optional<std::string> value) = 0;
     // The opponent's leader fell in the first combat tutorial.
     virtual void SetFirstCombatTutorialComplete() {}
-
-    static ICombatTutorial* Current();
-    static void SetCurrent(ICombatTutorial* tutorial, engine::LifetimeWatch owner);
 };
 
-class ICombatMissions {
+class ICombatMissions : public Neighbour<ICombatMissions, "ICombatMissions"> {
   public:
     virtual ~ICombatMissions() = default;
     // The mission of the last mission start; 0 before any.
@@ -42,12 +40,9 @@ class ICombatMissions {
     virtual bool TutorialMissionsActive() const = 0;
     // A mission id from 1 up to the last tutorial mission's.
     virtual bool IsTutorialMission(int missionID) const = 0;
-
-    static ICombatMissions* Current();
-    static void SetCurrent(ICombatMissions* missions, engine::LifetimeWatch owner);
 };
 
-class ICombatQuests {
+class ICombatQuests : public Neighbour<ICombatQuests, "ICombatQuests"> {
   public:
     virtual ~ICombatQuests() = default;
     // Every quest's progress of this moment, so that the results show what the battle added.
@@ -58,27 +53,18 @@ class ICombatQuests {
     // The post-battle suggestion's button: takes the player to the target the deep link names.
     // Without a quests manager the button only closes its popup.
     virtual void GoToQuest(const ServiceDeepLinkData& /*quest*/, const StoreNavigationData& /*navigation*/) {}
-
-    static ICombatQuests* Current();
-    static void SetCurrent(ICombatQuests* quests, engine::LifetimeWatch owner);
 };
 
-class IHeroSquadEvents {
+class IHeroSquadEvents : public Neighbour<IHeroSquadEvents, "IHeroSquadEvents"> {
   public:
     virtual ~IHeroSquadEvents() = default;
     // The running hero-squad challenge event; none when none runs.
     virtual std::shared_ptr<const ServiceEventData> CurrentHeroSquadEvent() const = 0;
-
-    static IHeroSquadEvents* Current();
-    static void SetCurrent(IHeroSquadEvents* events, engine::LifetimeWatch owner);
 };
 
-class IHeroSquadUnlock {
+class IHeroSquadUnlock : public Neighbour<IHeroSquadUnlock, "IHeroSquadUnlock"> {
   public:
     virtual ~IHeroSquadUnlock() = default;
     // The player may use hero squads.
     virtual bool IsSquadUnlocked() const = 0;
-
-    static IHeroSquadUnlock* Current();
-    static void SetCurrent(IHeroSquadUnlock* heroes, engine::LifetimeWatch owner);
 };

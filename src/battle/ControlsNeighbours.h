@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class GameObject;
 }
 class Popup;
 
-class IBattleTutorials {
+class IBattleTutorials : public Neighbour<IBattleTutorials, "IBattleTutorials"> {
   public:
     virtual ~IBattleTutorials() = default;
     virtual bool IsTutorialComplete(int tutorialID) const = 0;
@@ -20,9 +21,6 @@ class IBattleTutorials {
     virtual void AutoCompleteTutorial(int tutorialID) = 0;
     // Tags the object so that tutorial steps can point at it.
     virtual void SetHighlightable(engine::GameObject& object) = 0;
-
-    static IBattleTutorials* Current();
-    static void SetCurrent(IBattleTutorials* tutorials, engine::LifetimeWatch owner);
 };
 
 namespace BattlePopups {

@@ -4,17 +4,15 @@
 // no nodes.
 #include <vector>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 
 namespace Quobbly::Data {
 class Mission;
 }
 
-class IMapIslandMissions {
+class IMapIslandMissions : public Neighbour<IMapIslandMissions, "IMapIslandMissions"> {
   public:
     virtual ~IMapIslandMissions() = default;
     virtual std::vector<const Quobbly::Data::Mission*> CampaignMissions(int campaignID) const = 0;
-
-    static IMapIslandMissions* Current();
-    static void SetCurrent(IMapIslandMissions* missions, engine::LifetimeWatch owner);
 };

@@ -4,11 +4,12 @@
 // started; an empty slot reads as no active event, so no event-points tile shows.
 #include <memory>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 
 class ServiceEventData;
 
-class IResultEvents {
+class IResultEvents : public Neighbour<IResultEvents, "IResultEvents"> {
   public:
     virtual ~IResultEvents() = default;
     // The first active event of that id; none when no active event has it.
@@ -19,7 +20,4 @@ class IResultEvents {
     virtual bool IsGuildChallengeEvent(int eventID) const = 0;
     virtual bool IsPvPChallengeEvent(int eventID) const = 0;
     virtual bool IsFrippleBossChallengeEvent(int eventID) const = 0;
-
-    static IResultEvents* Current();
-    static void SetCurrent(IResultEvents* events, engine::LifetimeWatch owner);
 };

@@ -12,7 +12,7 @@
 #include "records/ServiceRewardData.h"
 #include "records/TutorialStepData.h"
 #include "state/ItemNeighbours.h"
-#include "tutorial/TutorialVocabulary.h"
+#include "state/TutorialVocabulary.h"
 
 using Quobbly::Utils::LocalizationUtil;
 

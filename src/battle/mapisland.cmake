@@ -1,2 +1,2 @@
 # The campaign island's nodes, terrain, locked look and unlock, and the map background.
-list(APPEND FOLDER_SOURCES MapIslandNeighbours.cpp MapCampaignViewUnlock.cpp)
+list(APPEND FOLDER_SOURCES MapCampaignViewUnlock.cpp)

@@ -13,7 +13,6 @@
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShopPopup.h"
 #include "ui/home/HomeSceneNeighbours.h"
 
 namespace {
@@ -80,7 +79,7 @@ void AchievementManager::GoToQuest(const ServiceDeepLinkData& quest, const Store
         case QuestType::Store:
             if (current == TScreen::Home || current == TScreen::PvP || current == TScreen::Map) {
                 PopupManager* popups = Managers::Popup();
-                if (ShopPopup* shop =
+                if (Popup* shop =
                         popups ? popups->Shop(navigation, ShopTab::Packs, false, nullptr, true) : nullptr)
                     shop->Show();
             } else {
@@ -127,8 +126,9 @@ void AchievementManager::GoToQuest(const ServiceDeepLinkData& quest, const Store
         if (const auto campaign = ParseInt(parameters->at("PARAM_CAMPAIGN_ID"))) {
             // The map reads the track as text, empty for the classic track.
             const auto track = parameters->find("PARAM_TRACK_ID");
-            Messenger::Broadcast<int, std::string>("MAP_SCROLL_TO_CAMPAIGN", *campaign,
-                                                   track != parameters->end() ? track->second : std::string());
+            Messenger::Broadcast<int, std::string>(
+                "MAP_SCROLL_TO_CAMPAIGN", *campaign,
+                track != parameters->end() ? track->second : std::string());
         }
         if (has("PARAM_MISSION_ID")) {
             if (const auto mission = ParseInt(parameters->at("PARAM_MISSION_ID")))

@@ -7,8 +7,8 @@
 #include "records/ServiceStoreItemData.h"
 #include "state/PlayerManager.h"
 #include "ui/BadgeNeighbours.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
-#include "ui/ShopPopup.h"
 
 namespace {
 int SeenOffers() {
@@ -28,8 +28,10 @@ void AdventureTabShortcutButton::Awake() {
     wired_ = true;
     if (Button) Button->onClick.AddListener(*this, [this](engine::Vector2) { OpenShop(); });
     // Listeners owned by the component end with it.
-    if (IDailyGiftStore* store = IDailyGiftStore::Current()) store->ItemsUpdated().AddListener(*this, [this] { Refresh(); });
-    if (MissionManager* missions = Managers::Mission()) missions->MissionsUpdated.AddListener(*this, [this] { Refresh(); });
+    if (IDailyGiftStore* store = IDailyGiftStore::Current())
+        store->ItemsUpdated().AddListener(*this, [this] { Refresh(); });
+    if (MissionManager* missions = Managers::Mission())
+        missions->MissionsUpdated.AddListener(*this, [this] { Refresh(); });
 }
 
 void AdventureTabShortcutButton::Init(const StoreNavigationData& navigation) {
@@ -41,7 +43,8 @@ void AdventureTabShortcutButton::Refresh() {
     const MissionManager* missions = Managers::Mission();
     const PlayerManager* player = Managers::Player();
     const auto config = player ? player->ConfigData() : nullptr;
-    const bool visible = missions && missions->CompleteCampaignCount() > 0 && config && config->AdventureIAPsEnabled;
+    const bool visible =
+        missions && missions->CompleteCampaignCount() > 0 && config && config->AdventureIAPsEnabled;
     gameObject().SetActive(visible);
     if (!visible) return;
     const int seen = SeenOffers();
@@ -51,7 +54,7 @@ void AdventureTabShortcutButton::Refresh() {
 
 void AdventureTabShortcutButton::OpenShop() {
     if (PopupManager* popups = Managers::Popup()) {
-        if (ShopPopup* shop = popups->Shop(navigation_, ShopTab::Adventure, false, nullptr, true)) shop->Show();
+        if (Popup* shop = popups->Shop(navigation_, ShopTab::Adventure, false, nullptr, true)) shop->Show();
     }
     if (Badge) Badge->SetActive(false);
 }

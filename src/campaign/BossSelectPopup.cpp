@@ -16,7 +16,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
 #include "engine/SlicedArt.h"
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/LeaderIsland.h"
 #include "records/Card.h"
 #include "records/ICardCatalog.h"
 #include "records/ServiceConfigData.h"

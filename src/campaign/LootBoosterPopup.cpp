@@ -15,8 +15,8 @@
 #include "records/ServiceStoreItemData.h"
 #include "records/ServiceUserData.h"
 #include "state/PlayerManager.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
-#include "ui/ShopPopup.h"
 #include "ui/StoreNavigationData.h"
 #include "ui/home/TemplateParts.h"
 
@@ -111,8 +111,8 @@ void LootBoosterPopup::showTimeRemaining() {
 void LootBoosterPopup::ShowAdVideo() {
     PopupManager* popups = Managers::Popup();
     if (!popups) return;
-    if (ShopPopup* shop = popups->Shop(StoreNavigationData("loot_booster_popup", "", -1), ShopTab::Featured, false,
-                                       nullptr, true))
+    if (Popup* shop = popups->Shop(StoreNavigationData("loot_booster_popup", "", -1), ShopTab::Featured,
+                                   false, nullptr, true))
         shop->Show();
 }
 

@@ -33,7 +33,7 @@
 #include "ui/MapNodeView.h"
 #include "ui/PopupManager.h"
 #include "ui/RateUs5StarPopup.h"
-#include "ui/ShopPopup.h"
+#include "ui/Popup.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -132,7 +132,7 @@ Popup* MapSceneController::ChoosePostBattlePopup(const ScreenManager::ScreenPara
                 PopupManager* shops = Managers::Popup();
                 IStoreCatalog* catalog = IStoreCatalog::Current();
                 auto first = catalog ? catalog->GetStoreItemByID(1) : nullptr;
-                ShopPopup* shop = shops ? shops->Shop(StoreNavigationData("post_battle_suggestion_popup", "", -1),
+                Popup* shop = shops ? shops->Shop(StoreNavigationData("post_battle_suggestion_popup", "", -1),
                                                       ShopTab::Packs, false, first, true)
                                         : nullptr;
                 if (shop) shop->Show();

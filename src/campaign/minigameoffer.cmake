@@ -1,2 +1,2 @@
 # The minigame offer the map shows among its post-battle popups.
-list(APPEND FOLDER_SOURCES IMinigameOffer.cpp)
+list(APPEND FOLDER_SOURCES)

@@ -12,8 +12,8 @@
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
-#include "heroes/portraits/HeroXPProgressBar.h"
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/HeroXPProgressBar.h"
+#include "portraits/LeaderIsland.h"
 #include "records/ServiceCardData.h"
 #include "ui/Popup.h"
 

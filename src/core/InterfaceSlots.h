@@ -4,6 +4,8 @@
 // higher side fills it while it is started (the composition root fills the hooks) and empties it
 // when it stops. A slot filled with an owner reads as empty once that owner is gone. The registry
 // lists the empty slots, so a start-up that left one unfilled shows which.
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -53,6 +55,29 @@ class InterfaceSlot final : public InterfaceSlotBase {
   private:
     I* value_ = nullptr;
     engine::LifetimeWatch owner_;
+};
+
+// A slot's name as a template argument, so that an interface names its slot where it is declared.
+template <std::size_t N>
+struct SlotName {
+    constexpr SlotName(const char (&text)[N]) { std::copy_n(text, N, chars); }
+    constexpr std::string_view View() const { return {chars, N - 1}; }
+    char chars[N];
+};
+
+// The base of an interface that a higher folder fills: `class IFoo : public Neighbour<IFoo, "IFoo">`
+// gives IFoo::Current() and IFoo::SetCurrent() over one slot of that name in the registry.
+template <class I, SlotName Name>
+class Neighbour {
+  public:
+    static I* Current() { return slot_.Get(); }
+    static void SetCurrent(I* value, engine::LifetimeWatch owner = {}) { slot_.Set(value, std::move(owner)); }
+
+  protected:
+    ~Neighbour() = default;
+
+  private:
+    inline static InterfaceSlot<I> slot_{Name.View()};
 };
 
 // A plain function of a higher folder, filled once by the composition root.

@@ -9,7 +9,7 @@
 #include "engine/Handle.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
-#include "heroes/portraits/LeaderCard.h"
+#include "portraits/LeaderCard.h"
 #include "ui/Popup.h"
 
 class EventRequirementPopup : public Popup {

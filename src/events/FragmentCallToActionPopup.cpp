@@ -18,7 +18,7 @@
 #include "store/StoreManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShopPopup.h"
+#include "ui/Popup.h"
 #include "ui/StoreNavigationData.h"
 #include "ui/home/TemplateParts.h"
 
@@ -131,7 +131,7 @@ void FragmentCallToActionPopup::OnAction(int sourceIndex) {
         const auto item = FindStoreItem(place.ActionId);
         const ShopTab tab = item && !item->ShopTabs.empty() ? ServiceStoreItemData::GetShopTab(item->ShopTabs.front())
                                                             : static_cast<ShopTab>(0);
-        ShopPopup* shop =
+        Popup* shop =
             popups ? popups->Shop(StoreNavigationData(kNavigationElement, "", -1), tab, false, nullptr, true) : nullptr;
         if (!shop) return;
         shop->Show();

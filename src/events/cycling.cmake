@@ -1,2 +1,2 @@
 # The events' shared refresh of the cycling challenges, for the auto-battle list.
-list(APPEND FOLDER_SOURCES LTEManagerCycling.cpp EventsNeighbours.cpp)
+list(APPEND FOLDER_SOURCES LTEManagerCycling.cpp)

@@ -167,7 +167,7 @@
 #include "ui/home/WatchAdsLootBoosterController.h"
 #include "campaign/QuestMarkers.h"
 #include "campaign/MegaQuestHomeButtons.h"
-#include "ui/ShopPopup.h"
+#include "store/ShopPopup.h"
 #include "engine/SceneManager.h"
 // The mega quest outside the quests popup: home buttons, reminders and the token-boost badge.
 #include "campaign/MegaQuestAnnouncements.h"

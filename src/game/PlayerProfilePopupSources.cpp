@@ -12,7 +12,7 @@
 #include "guild/GuildManager.h"
 #include "guild/GuildPopups.h"
 #include "guild/GuildSiegeManager.h"
-#include "heroes/portraits/LeaderCard.h"
+#include "portraits/LeaderCard.h"
 #include "records/ICardCatalog.h"
 #include "records/ServiceDeckData.h"
 #include "records/ServiceEventData.h"
@@ -44,7 +44,8 @@ std::vector<ServiceEventData> PlayerProfilePopupSources::OwnEventRankings() cons
     for (const auto& event : events->GetEventIslandEvents())
         if (event) listed.push_back(event);
     for (const auto& challenge : events->GetChallenges())
-        if (challenge && std::none_of(listed.begin(), listed.end(), [&](const auto& e) { return e == challenge; }))
+        if (challenge &&
+            std::none_of(listed.begin(), listed.end(), [&](const auto& e) { return e == challenge; }))
             listed.push_back(challenge);
     const GuildSiegeManager* siege = Managers::GuildSiege();
     for (const auto& event : listed) {
@@ -82,14 +83,16 @@ void PlayerProfilePopupSources::ShowLeader(engine::GameObject& portrait, int car
     auto* card = portrait.GetComponent<LeaderCard>();
     if (!card) {
         card = &portrait.AddComponent<LeaderCard>();
-        card->Portrait = &engine::GameObject::Create("Portrait", &portrait).AddComponent<engine::SpriteView>();
+        card->Portrait =
+            &engine::GameObject::Create("Portrait", &portrait).AddComponent<engine::SpriteView>();
         card->Portrait->SetSize(kPortrait);
         portrait.AddComponent<engine::Button>();
         portrait.AddComponent<engine::BoxCollider>().SetSize({kPortrait.x, kPortrait.y, 0.1f});
     }
     card->Init(cardId != 0 ? CardCatalog::GetCardByID(cardId) : nullptr, level);
     auto* touch = portrait.GetComponent<engine::Button>();
-    if (auto* collider = portrait.GetComponent<engine::BoxCollider>()) collider->SetEnabled(static_cast<bool>(onTap));
+    if (auto* collider = portrait.GetComponent<engine::BoxCollider>())
+        collider->SetEnabled(static_cast<bool>(onTap));
     if (!touch) return;
     touch->onClick.RemoveListeners(portrait);
     if (onTap) touch->onClick.AddListener(portrait, [onTap](engine::Vector2) { onTap(); });
@@ -104,7 +107,9 @@ void PlayerProfilePopupSources::ShowGuildDetails(int guildId) {
     }
 }
 
-void PlayerProfilePopupSources::SetArchiveOpener(ArchiveOpener opener) { archiveOpener() = std::move(opener); }
+void PlayerProfilePopupSources::SetArchiveOpener(ArchiveOpener opener) {
+    archiveOpener() = std::move(opener);
+}
 
 void PlayerProfilePopupSources::ShowArchive(int tab) {
     if (archiveOpener()) archiveOpener()(tab);

@@ -12,6 +12,7 @@
 #include "campaign/AchievementManager.h"
 #include "campaign/ChallengeManager.h"
 #include "campaign/MissionManager.h"
+#include "collection/ComboPopups.h"
 #include "core/EpicGamesScript.h"
 #include "core/Managers.h"
 #include "core/Restart.h"
@@ -28,6 +29,7 @@
 #include "net/DataCacheManager.h"
 #include "net/ServerMessageHandler.h"
 #include "net/TimeManager.h"
+#include "portraits/DeckPopups.h"
 #include "records/ServiceUserData.h"
 #include "rewards/ItemPopups.h"
 #include "rewards/LoginBonusManager.h"
@@ -51,12 +53,10 @@
 #include "ui/AssetBundleDownloadPopup.h"
 #include "ui/ClockNotice.h"
 #include "ui/ConfirmSyncPopup.h"
-#include "collection/ComboPopups.h"
-#include "heroes/portraits/DeckPopups.h"
 #include "ui/PopupManager.h"
-#include "ui/UserMessages.h"
 #include "ui/RestartQorvPopup.h"
 #include "ui/ScreenManager.h"
+#include "ui/UserMessages.h"
 
 namespace {
 

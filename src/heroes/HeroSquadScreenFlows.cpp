@@ -29,7 +29,7 @@
 #include "ui/CallToActionPopup.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/PopupManager.h"
-#include "ui/ShopPopup.h"
+#include "ui/Popup.h"
 #include "ui/StoreNavigationData.h"
 
 using Quobbly::Utils::LocalizationUtil;
@@ -62,7 +62,7 @@ void OfferGems(const char* messageKey, const char* message, const char* navigati
     offer->setOnAction([element](CallToActionPopup& shown) {
         shown.setOnHide([element](Popup&) {
             PopupManager* manager = Managers::Popup();
-            ShopPopup* shop = manager ? manager->Shop(StoreNavigationData(element, "", -1), ShopTab::Currency, false,
+            Popup* shop = manager ? manager->Shop(StoreNavigationData(element, "", -1), ShopTab::Currency, false,
                                                       nullptr, true)
                                       : nullptr;
             if (shop) shop->Show();

@@ -17,7 +17,7 @@
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "heroes/TrainingViews.h"
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/LeaderIsland.h"
 #include "records/ServiceAssetPrefabData.h"
 #include "ui/LeaderCardSmall.h"
 
@@ -64,8 +64,9 @@ class HeroSquadBonus : public engine::Component {
     bool CenterAlign = false;
 
     // The boost table argument is unused: the boosts come from the training manager.
-    void Init(const ServiceDeckCommanderData& hero, const std::shared_ptr<const ServiceHeroTrainingData>& table,
-              int trainingLevel, bool highlighted);
+    void Init(const ServiceDeckCommanderData& hero,
+              const std::shared_ptr<const ServiceHeroTrainingData>& table, int trainingLevel,
+              bool highlighted);
     int NumBonuses() const { return _numBonuses; }
 
     void Awake() override;

@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/UiScrollArea.h"
-#include "heroes/portraits/LeaderCard.h"
+#include "portraits/LeaderCard.h"
 
 namespace Quobbly::Data {
 class Card;

@@ -11,8 +11,8 @@
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "heroes/LeaderList.h"
-#include "heroes/portraits/HeroXPProgressBar.h"
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/HeroXPProgressBar.h"
+#include "portraits/LeaderIsland.h"
 #include "records/ServiceCardData.h"
 #include "ui/Popup.h"
 

@@ -28,7 +28,7 @@
 #include "ui/LoadingPopup.h"
 #include "ui/OutOfItemPopup.h"
 #include "ui/PopupManager.h"
-#include "ui/ShopPopup.h"
+#include "ui/Popup.h"
 #include "ui/StoreNavigationData.h"
 
 using Quobbly::Utils::LocalizationUtil;
@@ -331,7 +331,7 @@ void LeaderTrainingPopup::FinishNow(int taskIndex) {
             prompt->setOnAction([](CallToActionPopup& shown) {
                 shown.setOnHide([](Popup&) {
                     PopupManager* manager = Managers::Popup();
-                    ShopPopup* shop = manager ? manager->Shop(StoreNavigationData{"finish_traininig", "", -1},
+                    Popup* shop = manager ? manager->Shop(StoreNavigationData{"finish_traininig", "", -1},
                                                              ShopTab::Currency, false, nullptr, true)
                                               : nullptr;
                     if (shop) shop->Show();

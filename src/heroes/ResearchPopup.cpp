@@ -4,21 +4,21 @@
 #include <set>
 #include <sstream>
 
+#include "assets/AudioManager.h"
 #include "battle/ControlsNeighbours.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
-#include "core/ScreenUtil.h"
 #include "core/SLog.h"
+#include "core/ScreenUtil.h"
 #include "engine/Time.h"
-#include "engine/UiDragItem.h"
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
+#include "engine/UiDragItem.h"
 #include "records/Combo.h"
 #include "records/ServiceStoreItemData.h"
 #include "records/TutorialStepData.h"
 #include "responses/CardResponses.h"
-#include "assets/AudioManager.h"
 #include "state/CardManager.h"
 #include "state/ComboManager.h"
 #include "state/DeckManager.h"
@@ -26,10 +26,10 @@
 #include "store/AdManager.h"
 #include "store/StoreManager.h"
 #include "ui/CallToActionPopup.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/RechargePopup.h"
 #include "ui/ScreenNeighbours.h"
-#include "ui/ShopPopup.h"
 
 using Quobbly::Utils::LocalizationUtil;
 using Quobbly::Utils::ScreenUtil;
@@ -108,10 +108,11 @@ void ResearchPopup::Awake() {
         LibraryNew->OnCardDragEnd = [this](CardScrollerViewNew& strip, int index, CardView& card) {
             return OnDeckDragEnd(strip, index, card);
         };
-    if (Tabs) Tabs->onSelectionChanged.AddListener(*this, [this](int tab) {
-        _tab = tab;
-        OnTabChange();
-    });
+    if (Tabs)
+        Tabs->onSelectionChanged.AddListener(*this, [this](int tab) {
+            _tab = tab;
+            OnTabChange();
+        });
     Messenger::AddListener("TUTORIAL_ACTION", this, &ResearchPopup::OnTutorialAction);
     Messenger::AddListener<>("TUTORIAL_DEACTIVATED", Watch(), [this] { EndTutorial(); });
 }
@@ -226,7 +227,8 @@ void ResearchPopup::UpdateDisplay() {
     Activate(DisabledResearchButtons, false);
 }
 
-bool ResearchPopup::OverSlot(const engine::Handle<engine::BoxCollider>& slot, const engine::Vector3& at) const {
+bool ResearchPopup::OverSlot(const engine::Handle<engine::BoxCollider>& slot,
+                             const engine::Vector3& at) const {
     if (!slot) return false;
     engine::Bounds bounds = slot->bounds();
     // Only the plane matters: the box is deepened so that any depth of the dragged card counts.
@@ -245,7 +247,8 @@ bool ResearchPopup::OnDeckDragEnd(CardScrollerViewNew&, int, CardView& draggedCa
         target = replace || !cardInSlot2() ? 2 : 1;
     if (target == 0) return false;
     CardView* other = target == 1 ? cardInSlot2() : cardInSlot1();
-    Source source{draggedCard.CardData(), draggedCard.transform().position(), draggedCard.transform().lossyScale()};
+    Source source{draggedCard.CardData(), draggedCard.transform().position(),
+                  draggedCard.transform().lossyScale()};
     if (replace || !other) {
         _filter.Clear();
         StartCoroutine(MoveCardToSlot(std::move(source), target, replace));
@@ -288,16 +291,14 @@ engine::Routine ResearchPopup::MoveCardToSlot(Source source, int slot, bool repl
             replaced->gameObject().SetActive(true);
             replaced->transform().SetLocalPosition({0, 0, -0.5f});
             replaced->transform().SetLocalScale({1.1f, 1.1f, 1});
-            FlyTo(replaced->transform(), {library.x, library.y, library.z - 0.6f}, 0.25,
-                                      engine::Ease::InQuad)
+            FlyTo(replaced->transform(), {library.x, library.y, library.z - 0.6f}, 0.25, engine::Ease::InQuad)
                 ->Play();
         }
         if (other && other->CardData()) {
             leaving.push_back(other->CardData());
             other->transform().SetLocalPosition({0, 0, -0.6f});
             other->transform().SetLocalScale({1.1f, 1.1f, 1});
-            FlyTo(other->transform(), {library.x, library.y, library.z - 0.7f}, 0.25,
-                                      engine::Ease::InQuad)
+            FlyTo(other->transform(), {library.x, library.y, library.z - 0.7f}, 0.25, engine::Ease::InQuad)
                 ->Play();
         }
     }
@@ -308,7 +309,8 @@ engine::Routine ResearchPopup::MoveCardToSlot(Source source, int slot, bool repl
         engine::Vector3 local = moving->transform().localPosition();
         moving->transform().SetLocalPosition({local.x, local.y, -0.5f});
         moving->transform().SetLocalScale(source.scale);
-        engine::TweenTo::LocalPosition(moving->transform(), engine::Vector3{0, 0, -0.5f}, 0.125, engine::Ease::OutQuad)
+        engine::TweenTo::LocalPosition(moving->transform(), engine::Vector3{0, 0, -0.5f}, 0.125,
+                                       engine::Ease::OutQuad)
             ->Play();
         engine::TweenTo::LocalScale(moving->transform(), {1, 1, 1}, 0.125, engine::Ease::OutQuad)->Play();
     }
@@ -348,7 +350,8 @@ void ResearchPopup::OnSlotCardRelease(CardView& card) {
 
 engine::Routine ResearchPopup::MoveCardToLibrary(engine::Handle<CardView> card) {
     if (!card) co_return;
-    engine::Handle<engine::Animator> animator = card.get() == Card1.get() ? CardSlotAnimator1 : CardSlotAnimator2;
+    engine::Handle<engine::Animator> animator =
+        card.get() == Card1.get() ? CardSlotAnimator1 : CardSlotAnimator2;
     if (animator) animator->Play("Empty");
     ClearPair();
     IsTouchEnabled(false);
@@ -357,8 +360,7 @@ engine::Routine ResearchPopup::MoveCardToLibrary(engine::Handle<CardView> card) 
     card->transform().SetLocalPosition({local.x, local.y, local.z - 0.5f});
     const engine::Vector3 library = LibraryNew ? LibraryNew->transform().position() : engine::Vector3{};
     engine::TweenTo::LocalScale(card->transform(), {1, 1, 1}, 0.25, engine::Ease::InQuad)->Play();
-    FlyTo(card->transform(), {library.x, library.y, library.z - 0.5f}, 0.25, engine::Ease::InQuad)
-        ->Play();
+    FlyTo(card->transform(), {library.x, library.y, library.z - 0.5f}, 0.25, engine::Ease::InQuad)->Play();
     engine::WaitForSeconds flight(0.25);
     co_yield flight;
     if (!card) co_return;
@@ -417,8 +419,9 @@ void ResearchPopup::PlayAdToUnlock(bool instant) {
                 return;
             }
             PopupManager* popups = Managers::Popup();
-            self->_loading = popups ? popups->Loading(LocalizationUtil::LocalizeUI("Processing...", "Processing"))
-                                    : nullptr;
+            self->_loading =
+                popups ? popups->Loading(LocalizationUtil::LocalizeUI("Processing...", "Processing"))
+                       : nullptr;
             Messenger::Broadcast("PLAYER_DATA_UPDATED");
             ComboManager* combos = Managers::Combo();
             if (!combos) return;
@@ -450,13 +453,15 @@ void ResearchPopup::InstantResearch() {
             offer->Init(LocalizationUtil::LocalizeMessage("Not Enough Gems"),
                         LocalizationUtil::LocalizeMessage("Get more gems to finish this research.",
                                                           "Not Enough Gems Research Message"),
-                        LocalizationUtil::LocalizeUI("Get Gems"), "", "HardCurrencyIconLarge", false, false, "", true);
+                        LocalizationUtil::LocalizeUI("Get Gems"), "", "HardCurrencyIconLarge", false, false,
+                        "", true);
             offer->setOnAction([](CallToActionPopup& popup) {
                 popup.setOnHide([](Popup&) {
                     PopupManager* manager = Managers::Popup();
                     const StoreNavigationData navigation("instant_research", "", -1);
-                    if (ShopPopup* shop = manager ? manager->Shop(navigation, ShopTab::Currency, false, nullptr, true)
-                                                  : nullptr)
+                    if (Popup* shop = manager
+                                          ? manager->Shop(navigation, ShopTab::Currency, false, nullptr, true)
+                                          : nullptr)
                         shop->Show();
                 });
             });
@@ -473,7 +478,8 @@ void ResearchPopup::InstantResearch() {
     RechargePopup* confirm = popups ? popups->Load<RechargePopup>() : nullptr;
     if (!confirm) return;
     engine::Handle<ResearchPopup> self(this);
-    confirm->Init(LocalizationUtil::LocalizeMessage("Are you sure you want to use gems?", "Instant Research Confirm Title"),
+    confirm->Init(LocalizationUtil::LocalizeMessage("Are you sure you want to use gems?",
+                                                    "Instant Research Confirm Title"),
                   LocalizationUtil::LocalizeUI("Research"), _instantResearchCost,
                   StoreNavigationData("instant_research", "", -1), [self] {
                       if (!self) return;
@@ -518,10 +524,13 @@ void ResearchPopup::OnTutorialAction(const Quobbly::Data::TutorialAction& action
     const std::string name = action.Name();
     ITutorialNavigation* tutorials = ITutorialNavigation::Current();
     const auto highlightFirst = [this] {
-        engine::GameObject* first = LibraryNew ? LibraryNew->gameObject().Find("LibraryScroller Card 0") : nullptr;
-        if (!first && LibraryNew && LibraryNew->CardAtIndex(0)) first = &LibraryNew->CardAtIndex(0)->gameObject();
+        engine::GameObject* first =
+            LibraryNew ? LibraryNew->gameObject().Find("LibraryScroller Card 0") : nullptr;
+        if (!first && LibraryNew && LibraryNew->CardAtIndex(0))
+            first = &LibraryNew->CardAtIndex(0)->gameObject();
         if (first)
-            if (IBattleTutorials* highlights = IBattleTutorials::Current()) highlights->SetHighlightable(*first);
+            if (IBattleTutorials* highlights = IBattleTutorials::Current())
+                highlights->SetHighlightable(*first);
     };
     if (name == "tagResearchCards") {
         const auto tab = action.Entries.find("tab");
@@ -529,14 +538,16 @@ void ResearchPopup::OnTutorialAction(const Quobbly::Data::TutorialAction& action
             const auto key = PopupTabs.find(tab->second);
             if (key == PopupTabs.end())
                 SLog::Manager::Error(
-                    "Research Tutorial Data specified a tab to select, but the supplied tab didn't match up with any "
+                    "Research Tutorial Data specified a tab to select, but the supplied tab didn't match up "
+                    "with any "
                     "of the keys in PopupTabs");
             else
                 SelectTab(key->second);
         }
         std::vector<UnitIndex> tagged;
         const CardManager* catalogue = Managers::Card();
-        const auto leader = catalogue ? catalogue->GetCardByID(DeckManager::GetStartingCommanderID()) : nullptr;
+        const auto leader =
+            catalogue ? catalogue->GetCardByID(DeckManager::GetStartingCommanderID()) : nullptr;
         const auto ids = action.Entries.find("ip" + std::to_string(leader ? leader->IP : 0));
         const DeckManager* decks = Managers::Deck();
         if (ids != action.Entries.end() && decks) {
@@ -545,8 +556,9 @@ void ResearchPopup::OnTutorialAction(const Quobbly::Data::TutorialAction& action
             std::string id;
             while (std::getline(list, id, ',')) {
                 const int cardID = std::atoi(id.c_str());
-                const auto card = std::find_if(inventory.begin(), inventory.end(),
-                                               [cardID](const InventoryCard& c) { return c.UnitId == cardID; });
+                const auto card =
+                    std::find_if(inventory.begin(), inventory.end(),
+                                 [cardID](const InventoryCard& c) { return c.UnitId == cardID; });
                 if (card != inventory.end()) tagged.push_back(card->UnitIndex);
             }
         }

@@ -31,7 +31,7 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/ScreenNeighbours.h"
-#include "ui/ShopPopup.h"
+#include "ui/Popup.h"
 #include "ui/TScreenNames.h"
 #include "ui/home/TemplateParts.h"
 
@@ -85,7 +85,7 @@ void OfferShop(const std::string& title, const std::string& message, const std::
     offer->setOnAction([tab, element](CallToActionPopup& popup) {
         popup.setOnHide([tab, element](Popup&) {
             PopupManager* manager = Managers::Popup();
-            if (ShopPopup* shop = manager ? manager->Shop(StoreNavigationData(element, "", -1), tab, false, nullptr, true)
+            if (Popup* shop = manager ? manager->Shop(StoreNavigationData(element, "", -1), tab, false, nullptr, true)
                                           : nullptr)
                 shop->Show();
         });
@@ -143,7 +143,7 @@ void ResearchSceneController::FindComboPassItem() {
 void ResearchSceneController::OpenComboPassShop() {
     PopupManager* popups = Managers::Popup();
     if (!popups || !_comboPassItem) return;
-    if (ShopPopup* shop =
+    if (Popup* shop =
             popups->Shop(StoreNavigationData("combo_pass", "", -1), ShopTab::Featured, false, _comboPassItem, true))
         shop->Show();
 }

@@ -16,10 +16,10 @@
 #include "state/PlayerManager.h"
 #include "store/StoreManager.h"
 #include "ui/CallToActionPopup.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/RechargePopup.h"
 #include "ui/ScreenNeighbours.h"
-#include "ui/ShopPopup.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -80,14 +80,15 @@ void ResearchSceneController::OfferGems(const char* navigation) {
     offer->Init(LocalizationUtil::LocalizeMessage("Not Enough Gems"),
                 LocalizationUtil::LocalizeMessage("Get more gems to finish this research.",
                                                   "Not Enough Gems Research Message"),
-                LocalizationUtil::LocalizeUI("Get Gems"), "", "HardCurrencyIconLarge", false, false, "", true);
+                LocalizationUtil::LocalizeUI("Get Gems"), "", "HardCurrencyIconLarge", false, false, "",
+                true);
     const std::string element = navigation;
     offer->setOnAction([element](CallToActionPopup& popup) {
         popup.setOnHide([element](Popup&) {
             PopupManager* manager = Managers::Popup();
-            if (ShopPopup* shop = manager ? manager->Shop(StoreNavigationData(element, "", -1), ShopTab::Currency,
-                                                          false, nullptr, true)
-                                          : nullptr)
+            if (Popup* shop = manager ? manager->Shop(StoreNavigationData(element, "", -1), ShopTab::Currency,
+                                                      false, nullptr, true)
+                                      : nullptr)
                 shop->Show();
         });
     });
@@ -105,9 +106,10 @@ void ResearchSceneController::ResearchFinishNow(int slotIndex) {
     RechargePopup* confirm = popups ? popups->Load<RechargePopup>() : nullptr;
     if (!confirm) return;
     engine::Handle<ResearchSceneController> self(this);
-    confirm->Init(LocalizationUtil::LocalizeMessage("Are you sure you want to use gems?", "Instant Research Confirm Title"),
-                  LocalizationUtil::LocalizeUI("Research"), cost, StoreNavigationData("finish_research", "", -1),
-                  [self, slotIndex] {
+    confirm->Init(LocalizationUtil::LocalizeMessage("Are you sure you want to use gems?",
+                                                    "Instant Research Confirm Title"),
+                  LocalizationUtil::LocalizeUI("Research"), cost,
+                  StoreNavigationData("finish_research", "", -1), [self, slotIndex] {
                       if (!self) return;
                       self->_gemsConfirmedForResearch = true;
                       self->RushResearch(slotIndex);
@@ -245,27 +247,29 @@ void ResearchSceneController::OnInstantResearch(int card1, int card2, int index)
         self->_loading = ShowProcessing();
         AutoShowCompleted(false);
         const auto recipe = combos->GetComboResult(card1, card2);
-        const int cost = recipe ? FinishNowCost(static_cast<std::int64_t>(combos->GetResearchTime(*recipe, index))) : 0;
+        const int cost =
+            recipe ? FinishNowCost(static_cast<std::int64_t>(combos->GetResearchTime(*recipe, index))) : 0;
         engine::Handle<ResearchSlot> opened(&slot);
-        combos->InstantResearch(card1, card2, index, cost, [self, opened, recipe, index](CompleteResearchResponse& reply) {
-            if (!self) return;
-            const bool ok = Succeeded(reply);
-            if (ok) RecordResearchedCombos();
-            const auto stats = reply.NewComboStats;
-            const auto done = [self, ok, stats, recipe, index](ResearchSlot&) {
+        combos->InstantResearch(
+            card1, card2, index, cost, [self, opened, recipe, index](CompleteResearchResponse& reply) {
                 if (!self) return;
-                if (self->_loading) self->_loading->Hide();
-                self->_loading = nullptr;
-                self->touchEnabled(true);
-                if (ok && recipe && InCatalogue(recipe->resultCardID, "InstantResearch"))
-                    self->ShowResearchComplete(ServiceComboCardData(*recipe, stats), index);
-                AutoShowCompleted(true);
-            };
-            if (opened)
-                opened->OpenDoor(done);
-            else
-                self->touchEnabled(true);
-        });
+                const bool ok = Succeeded(reply);
+                if (ok) RecordResearchedCombos();
+                const auto stats = reply.NewComboStats;
+                const auto done = [self, ok, stats, recipe, index](ResearchSlot&) {
+                    if (!self) return;
+                    if (self->_loading) self->_loading->Hide();
+                    self->_loading = nullptr;
+                    self->touchEnabled(true);
+                    if (ok && recipe && InCatalogue(recipe->resultCardID, "InstantResearch"))
+                        self->ShowResearchComplete(ServiceComboCardData(*recipe, stats), index);
+                    AutoShowCompleted(true);
+                };
+                if (opened)
+                    opened->OpenDoor(done);
+                else
+                    self->touchEnabled(true);
+            });
     };
     if (pod)
         pod->CloseDoor(closed);
@@ -301,9 +305,10 @@ void ResearchSceneController::MasteryFinishNow() {
     RechargePopup* confirm = popups ? popups->Load<RechargePopup>() : nullptr;
     if (!confirm) return;
     engine::Handle<ResearchSceneController> self(this);
-    confirm->Init(LocalizationUtil::LocalizeMessage("Are you sure you want to use gems?", "Instant Research Confirm Title"),
-                  LocalizationUtil::LocalizeUI("Mastery"), cost, StoreNavigationData("finish_mastery", "", -1),
-                  [self] {
+    confirm->Init(LocalizationUtil::LocalizeMessage("Are you sure you want to use gems?",
+                                                    "Instant Research Confirm Title"),
+                  LocalizationUtil::LocalizeUI("Mastery"), cost,
+                  StoreNavigationData("finish_mastery", "", -1), [self] {
                       if (!self) return;
                       self->_gemsConfirmedForMastery = true;
                       self->RushMastery();
@@ -331,7 +336,8 @@ void ResearchSceneController::RushMastery() {
         if (Succeeded(reply) && self->_masteryProgressPopup)
             self->_masteryProgressPopup->setOnHide([self](Popup& popup) {
                 if (self && self->MasteryPod)
-                    self->StartCoroutine(self->CompleteMasteryAfterRush(engine::Handle<ResearchSlot>(self->MasteryPod.get())));
+                    self->StartCoroutine(
+                        self->CompleteMasteryAfterRush(engine::Handle<ResearchSlot>(self->MasteryPod.get())));
                 popup.setOnHide({});
             });
         if (self->_masteryProgressPopup) self->_masteryProgressPopup->Hide();
@@ -403,7 +409,8 @@ void ResearchSceneController::OnStartMastery(int cardID, bool useMasteryStones) 
             self->touchEnabled(true);
             if (Succeeded(reply) && self->MasteryPod) {
                 self->MasteryPod->Refresh();
-                if (self->MasteryPod->Status() == ResearchSlot::ResearchStatus::InProgress) self->MasteryPod->CloseDoor();
+                if (self->MasteryPod->Status() == ResearchSlot::ResearchStatus::InProgress)
+                    self->MasteryPod->CloseDoor();
             }
         }
         Messenger::Broadcast("COMBO_MASTERY_RESEARCH_STARTED");

@@ -4,15 +4,14 @@
 // manager that is gone reads as absent.
 #include <string>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 
-class IVersionCheck {
+class IVersionCheck : public Neighbour<IVersionCheck, "IVersionCheck"> {
   public:
     virtual ~IVersionCheck() = default;
 
     virtual void CheckVersion(const std::string& version) = 0;
 
     // The registered check, or none (no registry yet, or its manager destroyed).
-    static IVersionCheck* Current();
-    static void SetCurrent(IVersionCheck* check, engine::LifetimeWatch owner);
 };

@@ -1,3 +1,3 @@
 # The initialization manager's version check, as the typed responses reach it.
-list(APPEND FOLDER_SOURCES IVersionCheck.cpp)
+list(APPEND FOLDER_SOURCES)
 list(APPEND FOLDER_LIBS quobbly_engine)

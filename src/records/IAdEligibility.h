@@ -2,25 +2,20 @@
 // What the configuration's ad offers ask of the ad and item managers: whether this build shows
 // ads, and whether the player holds a running VIP pass. The ad manager and the item manager each
 // implement their half and register it when they start; records never include those folders.
+#include "core/InterfaceSlots.h"
 
-class IAdSupport {
+class IAdSupport : public Neighbour<IAdSupport, "IAdSupport"> {
   public:
     virtual ~IAdSupport() = default;
     // True unless the build runs as a desktop build.
     virtual bool PlatformSupportsAds() const = 0;
-
-    static IAdSupport* Current();
-    static void SetCurrent(IAdSupport* ads);
 };
 
-class IVIPPassHolder {
+class IVIPPassHolder : public Neighbour<IVIPPassHolder, "IVIPPassHolder"> {
   public:
     virtual ~IVIPPassHolder() = default;
     // The player holds the VIP pass item (212) with a quantity above 0 and it has not decayed.
     virtual bool HasVIPPass() const = 0;
-
-    static IVIPPassHolder* Current();
-    static void SetCurrent(IVIPPassHolder* items);
 };
 
 namespace AdEligibility {

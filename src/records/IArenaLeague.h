@@ -6,12 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 
 class PlayerPvpData;
 class ServiceSFCRankData;
 
-class IArenaLeague {
+class IArenaLeague : public Neighbour<IArenaLeague, "IArenaLeague"> {
   public:
     using SFCRankList = std::vector<std::shared_ptr<const ServiceSFCRankData>>;
 
@@ -22,7 +23,4 @@ class IArenaLeague {
     virtual const std::optional<SFCRankList>& SFCRankData() const = 0;
     // The position of the last rank whose BasePoints is at most the points; -1 when there is none.
     virtual int GetSFCRank(int points) const = 0;
-
-    static IArenaLeague* Current();
-    static void SetCurrent(IArenaLeague* league, engine::LifetimeWatch owner);
 };

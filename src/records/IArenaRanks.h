@@ -3,9 +3,11 @@
 // implements it and registers itself when it starts; records never include the arena folder.
 #include <memory>
 
+#include "core/InterfaceSlots.h"
+
 class ServicePVPLevelData;
 
-class IArenaRanks {
+class IArenaRanks : public Neighbour<IArenaRanks, "IArenaRanks"> {
   public:
     virtual ~IArenaRanks() = default;
 
@@ -14,6 +16,4 @@ class IArenaRanks {
     virtual std::shared_ptr<const ServicePVPLevelData> GetRankData(int level) const = 0;
 
     // The registered ladder, or none before the arena manager has started.
-    static IArenaRanks* Current();
-    static void SetCurrent(IArenaRanks* ranks);
 };

@@ -5,9 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/InterfaceSlots.h"
+
 class ServiceCombatBattlegroundEffectData;
 
-class IBattlegroundEffectCatalog {
+class IBattlegroundEffectCatalog
+    : public Neighbour<IBattlegroundEffectCatalog, "IBattlegroundEffectCatalog"> {
   public:
     virtual ~IBattlegroundEffectCatalog() = default;
 
@@ -19,7 +22,5 @@ class IBattlegroundEffectCatalog {
         const = 0;
 
     // The registered catalogue, or none before the battle manager has started.
-    static IBattlegroundEffectCatalog* Current();
     // The battle manager registers itself on start and clears the registration on shutdown.
-    static void SetCurrent(IBattlegroundEffectCatalog* catalog);
 };

@@ -4,11 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/InterfaceSlots.h"
+
 namespace Quobbly::Data {
 class Campaign;
 }
 
-class ICampaignCatalog {
+class ICampaignCatalog : public Neighbour<ICampaignCatalog, "ICampaignCatalog"> {
   public:
     virtual ~ICampaignCatalog() = default;
 
@@ -16,7 +18,5 @@ class ICampaignCatalog {
     virtual std::vector<std::shared_ptr<const Quobbly::Data::Campaign>> Campaigns() const = 0;
 
     // The registered manager, or none before it has started.
-    static ICampaignCatalog* Current();
     // The mission manager registers itself on start and clears the registration on shutdown.
-    static void SetCurrent(ICampaignCatalog* catalog);
 };

@@ -1,25 +1,15 @@
 #include "records/ICardCatalog.h"
 
-#include "core/InterfaceSlots.h"
 #include "core/SLog.h"
 
 namespace {
-InterfaceSlot<ICardCatalog> slot("ICardCatalog");
 
 const ICardCatalog* Require() {
-    const ICardCatalog* catalog = slot.Get();
+    const ICardCatalog* catalog = ICardCatalog::Current();
     if (catalog == nullptr) _Log<SLog::Data>::Error("CardManager is not yet initialized");
     return catalog;
 }
 }  // namespace
-
-ICardCatalog* ICardCatalog::Current() {
-    return slot.Get();
-}
-void ICardCatalog::SetCurrent(ICardCatalog* catalog) {
-    slot.Set(catalog);
-}
-
 namespace CardCatalog {
 std::shared_ptr<const Quobbly::Data::Card> GetCardByID(int cardID) {
     const ICardCatalog* catalog = Require();
@@ -30,7 +20,7 @@ std::string getCardName(int cardID) {
     return catalog != nullptr ? catalog->getCardName(cardID) : std::string();
 }
 int getSkillOrder(const std::string& skillID) {
-    const ICardCatalog* catalog = slot.Get();
+    const ICardCatalog* catalog = ICardCatalog::Current();
     return catalog != nullptr ? catalog->getSkillOrder(skillID) : -1;
 }
 int GetDisplayLevel(int rarity, int level) {

@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "core/InterfaceSlots.h"
+
 namespace Quobbly::Data {
 class Card;
 }
 
-class ICardCatalog {
+class ICardCatalog : public Neighbour<ICardCatalog, "ICardCatalog"> {
   public:
     virtual ~ICardCatalog() = default;
 
@@ -25,9 +27,7 @@ class ICardCatalog {
     virtual int GetMaxFusionLevel(int rarity, int maxLevel) const = 0;
 
     // The registered catalogue, or none before the card manager has started.
-    static ICardCatalog* Current();
     // The catalogue registers itself on start and clears the registration (nullptr) on shutdown.
-    static void SetCurrent(ICardCatalog* catalog);
 };
 
 // The lookups above through the registered catalogue, with the logged fallback when none is

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/InterfaceSlots.h"
+
 namespace Quobbly::Data {
 class Card;
 }
 struct ServiceSkillData;
 
-class ICardContentCatalog {
+class ICardContentCatalog : public Neighbour<ICardContentCatalog, "ICardContentCatalog"> {
   public:
     virtual ~ICardContentCatalog() = default;
 
@@ -25,7 +27,5 @@ class ICardContentCatalog {
     virtual std::optional<std::string> GetTraitName(const std::string& traitID) const = 0;
 
     // The registered catalogue, or none before the card manager has started.
-    static ICardContentCatalog* Current();
     // The card manager registers itself on start and clears the registration on shutdown.
-    static void SetCurrent(ICardContentCatalog* catalog);
 };

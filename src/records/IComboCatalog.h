@@ -4,11 +4,13 @@
 // state folder.
 #include <memory>
 
+#include "core/InterfaceSlots.h"
+
 namespace Quobbly::Data {
 class Card;
 }
 
-class IComboCatalog {
+class IComboCatalog : public Neighbour<IComboCatalog, "IComboCatalog"> {
   public:
     virtual ~IComboCatalog() = default;
 
@@ -16,7 +18,5 @@ class IComboCatalog {
     virtual std::shared_ptr<const Quobbly::Data::Card> GetBestComboCard(int cardID) const = 0;
 
     // The registered manager, or none before it has started.
-    static IComboCatalog* Current();
     // The combo manager registers itself on start and clears the registration on shutdown.
-    static void SetCurrent(IComboCatalog* catalog);
 };

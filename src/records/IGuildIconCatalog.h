@@ -5,9 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/InterfaceSlots.h"
+
 class ServiceGuildIconData;
 
-class IGuildIconCatalog {
+class IGuildIconCatalog : public Neighbour<IGuildIconCatalog, "IGuildIconCatalog"> {
   public:
     virtual ~IGuildIconCatalog() = default;
 
@@ -17,7 +19,4 @@ class IGuildIconCatalog {
     virtual std::shared_ptr<const ServiceGuildIconData> GetIcon(int iconId) const;
     // The record named "guildNone".
     static std::shared_ptr<const ServiceGuildIconData> NoIcon();
-
-    static IGuildIconCatalog* Current();
-    static void SetCurrent(IGuildIconCatalog* catalog);
 };

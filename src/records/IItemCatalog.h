@@ -4,9 +4,11 @@
 // state folder.
 #include <memory>
 
+#include "core/InterfaceSlots.h"
+
 class ServiceItemData;
 
-class IItemCatalog {
+class IItemCatalog : public Neighbour<IItemCatalog, "IItemCatalog"> {
   public:
     virtual ~IItemCatalog() = default;
 
@@ -14,7 +16,5 @@ class IItemCatalog {
     virtual std::shared_ptr<const ServiceItemData> GetItemDefinition(int itemID) const = 0;
 
     // The registered catalogue, or none before the item manager has started.
-    static IItemCatalog* Current();
     // The item manager registers itself on start and clears the registration on shutdown.
-    static void SetCurrent(IItemCatalog* catalog);
 };

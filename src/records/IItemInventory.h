@@ -3,9 +3,11 @@
 // implements it and registers itself when it starts; records never include the state folder.
 #include <memory>
 
+#include "core/InterfaceSlots.h"
+
 class ServiceItemData;
 
-class IItemInventory {
+class IItemInventory : public Neighbour<IItemInventory, "IItemInventory"> {
   public:
     virtual ~IItemInventory() = default;
 
@@ -13,7 +15,5 @@ class IItemInventory {
     virtual std::shared_ptr<const ServiceItemData> GetUserItem(int itemID) const = 0;
 
     // The registered inventory, or none before the item manager has started.
-    static IItemInventory* Current();
     // The item manager registers itself on start and clears the registration (nullptr) on shutdown.
-    static void SetCurrent(IItemInventory* inventory);
 };

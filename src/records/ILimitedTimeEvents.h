@@ -7,9 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/InterfaceSlots.h"
+
 class ServiceEventData;
 
-class ILimitedTimeEvents {
+class ILimitedTimeEvents : public Neighbour<ILimitedTimeEvents, "ILimitedTimeEvents"> {
   public:
     virtual ~ILimitedTimeEvents() = default;
 
@@ -30,7 +32,5 @@ class ILimitedTimeEvents {
     virtual std::shared_ptr<const ServiceEventData> GetGuildSiegeEvent() const { return nullptr; }
 
     // The registered events manager, or none before it has started.
-    static ILimitedTimeEvents* Current();
     // The events manager registers itself on start and clears the registration on shutdown.
-    static void SetCurrent(ILimitedTimeEvents* events);
 };

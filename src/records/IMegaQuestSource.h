@@ -4,7 +4,9 @@
 // folder.
 #include <optional>
 
-class IMegaQuestSource {
+#include "core/InterfaceSlots.h"
+
+class IMegaQuestSource : public Neighbour<IMegaQuestSource, "IMegaQuestSource"> {
   public:
     virtual ~IMegaQuestSource() = default;
 
@@ -13,7 +15,5 @@ class IMegaQuestSource {
     virtual std::optional<int> MegaQuestPointsItemId() const = 0;
 
     // The registered source, or none before the achievement manager has started.
-    static IMegaQuestSource* Current();
     // The achievement manager registers itself on start and clears the registration on shutdown.
-    static void SetCurrent(IMegaQuestSource* source);
 };

@@ -4,9 +4,11 @@
 // folder.
 #include <vector>
 
+#include "core/InterfaceSlots.h"
+
 class ServiceMinigameDefinition;
 
-class IMinigameCatalog {
+class IMinigameCatalog : public Neighbour<IMinigameCatalog, "IMinigameCatalog"> {
   public:
     virtual ~IMinigameCatalog() = default;
 
@@ -14,7 +16,5 @@ class IMinigameCatalog {
     virtual const std::vector<ServiceMinigameDefinition>* MinigameDefinitions() const = 0;
 
     // The registered manager, or none before it has started.
-    static IMinigameCatalog* Current();
     // The minigame manager registers itself on start and clears the registration on shutdown.
-    static void SetCurrent(IMinigameCatalog* catalog);
 };

@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "core/InterfaceSlots.h"
+
 struct ServiceOfferStyleData;
 
-class IOfferStyleCatalog {
+class IOfferStyleCatalog : public Neighbour<IOfferStyleCatalog, "IOfferStyleCatalog"> {
   public:
     using StyleMap = std::map<std::string, std::shared_ptr<const ServiceOfferStyleData>>;
 
@@ -18,7 +20,4 @@ class IOfferStyleCatalog {
     virtual const StyleMap* OfferStylesByName() const = 0;
     // The configuration's style marked default; may be none.
     virtual std::shared_ptr<const ServiceOfferStyleData> DefaultOfferStyle() const = 0;
-
-    static IOfferStyleCatalog* Current();
-    static void SetCurrent(IOfferStyleCatalog* catalog);
 };

@@ -1,8 +1,9 @@
 #pragma once
 // What the card records ask of the player manager's configuration. The player manager implements
 // it and registers itself when it starts; without one, the configuration counts as absent.
+#include "core/InterfaceSlots.h"
 
-class IPlayerConfig {
+class IPlayerConfig : public Neighbour<IPlayerConfig, "IPlayerConfig"> {
   public:
     virtual ~IPlayerConfig() = default;
 
@@ -10,9 +11,6 @@ class IPlayerConfig {
     virtual float CombatHealthMod() const = 0;
     // True when a configuration is held, it lists "final_form_sets" and the list holds the set.
     virtual bool IsFinalFormSet(int cardSet) const = 0;
-
-    static IPlayerConfig* Current();
-    static void SetCurrent(IPlayerConfig* config);
 };
 
 namespace PlayerConfig {

@@ -2,8 +2,9 @@
 // What the battle record asks of the player manager: the signed-in player's user id. The player
 // manager implements it and registers itself when it starts; records never include the state
 // folder.
+#include "core/InterfaceSlots.h"
 
-class IPlayerIdentity {
+class IPlayerIdentity : public Neighbour<IPlayerIdentity, "IPlayerIdentity"> {
   public:
     virtual ~IPlayerIdentity() = default;
 
@@ -11,9 +12,7 @@ class IPlayerIdentity {
     virtual int UserID() const = 0;
 
     // The registered player, or none before the player manager has started.
-    static IPlayerIdentity* Current();
     // The player manager registers itself on start and clears the registration on shutdown.
-    static void SetCurrent(IPlayerIdentity* player);
 };
 
 namespace PlayerIdentity {

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/InterfaceSlots.h"
+
 class ServiceConfigData;
 
-class IPlayerState {
+class IPlayerState : public Neighbour<IPlayerState, "IPlayerState"> {
   public:
     virtual ~IPlayerState() = default;
 
@@ -18,9 +20,7 @@ class IPlayerState {
     virtual std::int64_t FTUECompletionTime() const = 0;
 
     // The registered player manager, or none before it has started.
-    static IPlayerState* Current();
     // The player manager registers itself on start and clears the registration on shutdown.
-    static void SetCurrent(IPlayerState* player);
 };
 
 namespace PlayerState {

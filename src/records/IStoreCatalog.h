@@ -6,9 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/InterfaceSlots.h"
+
 class ServiceStoreItemData;
 
-class IStoreCatalog {
+class IStoreCatalog : public Neighbour<IStoreCatalog, "IStoreCatalog"> {
   public:
     virtual ~IStoreCatalog() = default;
 
@@ -19,7 +21,5 @@ class IStoreCatalog {
     virtual std::optional<std::vector<int>> BlackMarketItemIDs() const = 0;
 
     // The registered catalogue, or none before the store manager has started.
-    static IStoreCatalog* Current();
     // The store manager registers itself on start and clears the registration (nullptr) on shutdown.
-    static void SetCurrent(IStoreCatalog* catalog);
 };

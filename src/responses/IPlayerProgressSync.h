@@ -1,8 +1,9 @@
 #pragma once
 // What "init" asks of the player manager: whether the player's first-time progress syncs with
 // the server. The player manager lives above this folder; it registers itself when it starts.
+#include "core/InterfaceSlots.h"
 
-class IPlayerProgressSync {
+class IPlayerProgressSync : public Neighbour<IPlayerProgressSync, "IPlayerProgressSync"> {
   public:
     virtual ~IPlayerProgressSync() = default;
 
@@ -10,6 +11,4 @@ class IPlayerProgressSync {
     virtual bool FtueProgressSyncEnable() const = 0;
 
     // The registered player, or none before the player manager has started.
-    static IPlayerProgressSync* Current();
-    static void SetCurrent(IPlayerProgressSync* player);
 };

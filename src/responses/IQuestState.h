@@ -1,9 +1,10 @@
 #pragma once
 // What a response asks of the quest manager, which lives above this folder and registers itself
 // when it starts.
+#include "core/InterfaceSlots.h"
 #include "records/ServiceDeepLinkData.h"
 
-class IQuestState {
+class IQuestState : public Neighbour<IQuestState, "IQuestState"> {
   public:
     virtual ~IQuestState() = default;
 
@@ -11,6 +12,4 @@ class IQuestState {
     virtual bool HasQuestOfType(ServiceDeepLinkData::QuestType type) const = 0;
 
     // The registered quest manager, or none before it has started.
-    static IQuestState* Current();
-    static void SetCurrent(IQuestState* quests);
 };

@@ -5,11 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 
 class RecordAdBoostResponse;
 
-class IItemsAds {
+class IItemsAds : public Neighbour<IItemsAds, "IItemsAds"> {
   public:
     virtual ~IItemsAds() = default;
     // Plays a rewarded video; once it was watched and the server recorded it, onSuccess gets the
@@ -21,7 +22,4 @@ class IItemsAds {
                                   std::function<void(RecordAdBoostResponse&)> onSuccess,
                                   std::function<void()> beforeShowing, std::function<void()> notAvailable,
                                   std::function<void()> closedWithoutReward) = 0;
-
-    static IItemsAds* Current();
-    static void SetCurrent(IItemsAds* ads, engine::LifetimeWatch owner);
 };

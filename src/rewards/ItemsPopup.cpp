@@ -25,11 +25,11 @@
 #include "state/ItemManager.h"
 #include "state/ItemNeighbours.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/SliderPopup.h"
-#include "tutorial/TutorialVocabulary.h"
 
 using Quobbly::Data::Card;
 using Quobbly::Utils::LocalizationUtil;

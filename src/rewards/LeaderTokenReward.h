@@ -9,7 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
-#include "heroes/portraits/HeroXPProgressBar.h"
+#include "portraits/HeroXPProgressBar.h"
 #include "records/Card.h"
 #include "records/ServiceDeckCommanderData.h"
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 #include "ui/StoreNavigationData.h"
 
@@ -19,7 +20,7 @@ class ServiceHeroTrainingCostData;
 class ServiceMegaQuestData;
 class ServiceStoreItemData;
 
-class IRewardStore {
+class IRewardStore : public Neighbour<IRewardStore, "IRewardStore"> {
   public:
     virtual ~IRewardStore() = default;
     // The first catalogue item with that id; none when none has it.
@@ -29,12 +30,9 @@ class IRewardStore {
     virtual void BuyItem(std::shared_ptr<ServiceStoreItemData> item, const StoreNavigationData& navigation,
                          std::function<void(PurchasableItemResponse&)> callback, int quantity, int choiceID,
                          Popup* originPopup, bool buyMore, bool buyMultiple) = 0;
-
-    static IRewardStore* Current();
-    static void SetCurrent(IRewardStore* store, engine::LifetimeWatch owner);
 };
 
-class IRewardQuests {
+class IRewardQuests : public Neighbour<IRewardQuests, "IRewardQuests"> {
   public:
     virtual ~IRewardQuests() = default;
     // The player's current mega quest; none when there is none.
@@ -46,12 +44,9 @@ class IRewardQuests {
     // "purchaseMqTier" with the milestone in progress and the gem cost the offer showed.
     virtual void PurchaseMegaQuestTier(int megaQuestID, int tier, int cost,
                                        std::function<void(BuyMegaQuestTierResponse&)> callback) = 0;
-
-    static IRewardQuests* Current();
-    static void SetCurrent(IRewardQuests* quests, engine::LifetimeWatch owner);
 };
 
-class IRewardEvents {
+class IRewardEvents : public Neighbour<IRewardEvents, "IRewardEvents"> {
   public:
     virtual ~IRewardEvents() = default;
     // The active event of that id; none when no active event has it.
@@ -62,19 +57,13 @@ class IRewardEvents {
     virtual bool IsChallengeEvent(int eventID) const = 0;
     // The running hero-squad event; none when none runs.
     virtual std::shared_ptr<const ServiceEventData> CurrentHeroSquadEvent() const = 0;
-
-    static IRewardEvents* Current();
-    static void SetCurrent(IRewardEvents* events, engine::LifetimeWatch owner);
 };
 
-// Leader training, for the item drops that start the hero-squad tutorial.
-class IRewardHeroTraining {
+// Leader training, for the item drops that start the hero-squad tutorial. Filled by the hero
+// training manager; empty, the hero-squad item rule never applies.
+class IRewardHeroTraining : public Neighbour<IRewardHeroTraining, "IRewardHeroTraining"> {
   public:
     virtual ~IRewardHeroTraining() = default;
     // The requirement of that training level; none when it is not known.
     virtual std::shared_ptr<const ServiceHeroTrainingCostData> GetTrainingReqForLevel(int level) const = 0;
-
-    // Filled by the hero training manager; empty, the hero-squad item rule never applies.
-    static IRewardHeroTraining* Current();
-    static void SetCurrent(IRewardHeroTraining* training, engine::LifetimeWatch owner);
 };

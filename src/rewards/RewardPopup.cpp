@@ -10,9 +10,9 @@
 #include "rewards/RewardNeighbours.h"
 #include "state/DeckManager.h"
 #include "state/ItemManager.h"
+#include "state/TutorialVocabulary.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenNeighbours.h"
-#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include "rewards/RewardPopup.h"
 #include "rewards/XPReward.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/WidgetMarkers.h"
-#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -108,8 +108,9 @@ RewardPopup::DropStyle RewardPopup::DropStyleFor(const engine::GameObject& tile)
 const char* RewardPopup::ItemDropTutorialEvent(const ServiceItemData& item, bool heroSquadEventRunning,
                                                std::optional<int> heroSquadIngredientID) {
     if (heroSquadEventRunning)
-        return heroSquadIngredientID && *heroSquadIngredientID == item.ItemID ? TutorialEvents::REWARD_DROP_HERO_SQUAD_ITEM
-                                                                              : nullptr;
+        return heroSquadIngredientID && *heroSquadIngredientID == item.ItemID
+                   ? TutorialEvents::REWARD_DROP_HERO_SQUAD_ITEM
+                   : nullptr;
     if (item.IsStone) return TutorialEvents::REWARD_DROP_STONE;
     if (item.IsMythicFragment) return TutorialEvents::REWARD_DROP_MYTHIC_FRAGMENT;
     if (item.IsDeckSlot) return TutorialEvents::REWARD_DROP_DECK_SLOT;

@@ -6,21 +6,19 @@
 #include <memory>
 #include <vector>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 
 class ServiceCombatBattlegroundEffectData;
 
-class IArenaStanding {
+class IArenaStanding : public Neighbour<IArenaStanding, "IArenaStanding"> {
   public:
     virtual ~IArenaStanding() = default;
     // The level of the player's arena record; 0 before a reply has carried one.
     virtual int PlayerArenaLevel() const = 0;
-
-    static IArenaStanding* Current();
-    static void SetCurrent(IArenaStanding* arena, engine::LifetimeWatch owner);
 };
 
-class IChallengeEffects {
+class IChallengeEffects : public Neighbour<IChallengeEffects, "IChallengeEffects"> {
   public:
     using Effects = std::vector<std::shared_ptr<const ServiceCombatBattlegroundEffectData>>;
 
@@ -30,7 +28,4 @@ class IChallengeEffects {
     virtual Effects UpcomingChallengeBGE() const = 0;
     // The events' own effects in force now (what card widgets check traits against off battle).
     virtual const Effects& ActiveBattlegroundEffects() const = 0;
-
-    static IChallengeEffects* Current();
-    static void SetCurrent(IChallengeEffects* events, engine::LifetimeWatch owner);
 };

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 
 namespace Quobbly::Data {
 class Card;
 }
 
-class IComboPopups {
+class IComboPopups : public Neighbour<IComboPopups, "IComboPopups"> {
   public:
     virtual ~IComboPopups() = default;
 
@@ -20,7 +21,4 @@ class IComboPopups {
     // Loads, initialises and shows the grid of the card's combos; false when it could not.
     virtual bool ShowComboGrid(const Quobbly::Data::Card& card, bool maxLevel,
                                const std::vector<int>& discovered, bool fromDeck) = 0;
-
-    static IComboPopups* Current();
-    static void SetCurrent(IComboPopups* popups, engine::LifetimeWatch owner);
 };

@@ -4,13 +4,14 @@
 // registers an implementation; a registration whose owner is gone reads as absent.
 #include <functional>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 
 namespace Quobbly::Data {
 class Card;
 }
 
-class IDeckPopups {
+class IDeckPopups : public Neighbour<IDeckPopups, "IDeckPopups"> {
   public:
     virtual ~IDeckPopups() = default;
 
@@ -21,7 +22,4 @@ class IDeckPopups {
     // not run then.
     virtual bool ShowLeaderUnlock(const Quobbly::Data::Card& card, int level,
                                   std::function<void()> onHidden) = 0;
-
-    static IDeckPopups* Current();
-    static void SetCurrent(IDeckPopups* popups, engine::LifetimeWatch owner);
 };

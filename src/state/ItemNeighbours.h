@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 
 class ServiceRewardChoiceData;
 class ServiceRewardData;
 
-class IItemPopups {
+class IItemPopups : public Neighbour<IItemPopups, "IItemPopups"> {
   public:
     virtual ~IItemPopups() = default;
 
@@ -25,16 +26,10 @@ class IItemPopups {
     // effect shown; onHide runs when it hides. False when nothing could be shown.
     virtual bool ShowReward(std::shared_ptr<ServiceRewardData> reward, const std::string& sound,
                             const std::string& title, std::function<void()> onHide) = 0;
-
-    static IItemPopups* Current();
-    static void SetCurrent(IItemPopups* popups, engine::LifetimeWatch owner);
 };
 
-class ITutorialProgress {
+class ITutorialProgress : public Neighbour<ITutorialProgress, "ITutorialProgress"> {
   public:
     virtual ~ITutorialProgress() = default;
     virtual bool IsTutorialComplete(int tutorialID) const = 0;
-
-    static ITutorialProgress* Current();
-    static void SetCurrent(ITutorialProgress* tutorials, engine::LifetimeWatch owner);
 };

@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "core/LocalizationUtil.h"
-#include "core/StringFormat.h"
 #include "core/Messenger.h"
 #include "core/Restart.h"
 #include "core/SLog.h"
+#include "core/StringFormat.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "responses/AccountMessages.h"
@@ -13,7 +13,7 @@
 #include "state/LogoutMarker.h"
 #include "state/PlayerManager.h"
 #include "state/PlayerNeighbours.h"
-#include "tutorial/TutorialVocabulary.h"
+#include "state/TutorialVocabulary.h"
 
 namespace {
 

@@ -7,46 +7,35 @@
 #include <string>
 #include <string_view>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 
-class IAttributionEvents {
+class IAttributionEvents : public Neighbour<IAttributionEvents, "IAttributionEvents"> {
   public:
     virtual ~IAttributionEvents() = default;
     // The named attribution event, sent once per installation by the analytics manager.
     virtual void SendAdjustEvent(std::string_view token) = 0;
     // An event with an empty parameter set through the publisher SDK's analytics.
     virtual void SendPublisherEvent(std::string_view token) = 0;
-
-    static IAttributionEvents* Current();
-    static void SetCurrent(IAttributionEvents* events, engine::LifetimeWatch owner);
 };
 
-class ITutorialEvents {
+class ITutorialEvents : public Neighbour<ITutorialEvents, "ITutorialEvents"> {
   public:
     virtual ~ITutorialEvents() = default;
     // True when a tutorial reacted to the event.
     virtual bool EventTriggered(std::string_view eventName) = 0;
-
-    static ITutorialEvents* Current();
-    static void SetCurrent(ITutorialEvents* tutorials, engine::LifetimeWatch owner);
 };
 
-class IUserMessage {
+class IUserMessage : public Neighbour<IUserMessage, "IUserMessage"> {
   public:
     virtual ~IUserMessage() = default;
     virtual void Message(const std::string& text, float seconds, float offsetY, float width,
                          float height) = 0;
-
-    static IUserMessage* Current();
-    static void SetCurrent(IUserMessage* popups, engine::LifetimeWatch owner);
 };
 
-class IWeeklyLoginBonus {
+class IWeeklyLoginBonus : public Neighbour<IWeeklyLoginBonus, "IWeeklyLoginBonus"> {
   public:
     virtual ~IWeeklyLoginBonus() = default;
     // The cycle id of the weekly login bonus held, none while none runs.
     virtual std::optional<int> WeeklyLoginBonusCycleID() const = 0;
-
-    static IWeeklyLoginBonus* Current();
-    static void SetCurrent(IWeeklyLoginBonus* bonuses, engine::LifetimeWatch owner);
 };

@@ -6,8 +6,8 @@
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
-#include "core/ScreenUtil.h"
 #include "core/SLog.h"
+#include "core/ScreenUtil.h"
 #include "engine/HandleActive.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -24,15 +24,15 @@
 #include "rewards/RewardPopup.h"
 #include "state/PlayerManager.h"
 #include "store/AdManager.h"
+#include "store/ShopPopup.h"
 #include "store/SlotMachineManager.h"
 #include "store/StoreManager.h"
 #include "ui/CallToActionPopup.h"
 #include "ui/LoadingPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ShopCostDisplay.h"
-#include "ui/ShopPopup.h"
-#include "ui/home/TemplateParts.h"
 #include "ui/StoreNavigationData.h"
+#include "ui/home/TemplateParts.h"
 
 using Quobbly::Utils::LocalizationUtil;
 using Quobbly::Utils::ScreenUtil;
@@ -137,7 +137,8 @@ void SlotMachinePopup::UpdateDisplay() {
         break;
     }
 
-    const std::string opened = LocalizationUtil::LocalizeUI("Opened:") + " " + std::to_string(info->PullsToday);
+    const std::string opened =
+        LocalizationUtil::LocalizeUI("Opened:") + " " + std::to_string(info->PullsToday);
     for (const auto& text : BoxesOpenedTexts)
         if (text) text->SetText(opened);
 
@@ -227,22 +228,24 @@ void SlotMachinePopup::OnPullSlotMachine() {
     if (Gems() < info->NextPullCost) {
         CallToActionPopup* offer = popups ? popups->Load<CallToActionPopup>() : nullptr;
         if (!offer) return;
-        offer->Init(LocalizationUtil::LocalizeMessage("Not Enough Gems", "Not Enough Gems"),
-                    LocalizationUtil::LocalizeMessage("Get more gems to buy this item.", "Not Enough Gems Message"),
-                    LocalizationUtil::LocalizeUI("Get Gems"), "", "HardCurrencyIconLarge", false, false, "", true);
+        offer->Init(
+            LocalizationUtil::LocalizeMessage("Not Enough Gems", "Not Enough Gems"),
+            LocalizationUtil::LocalizeMessage("Get more gems to buy this item.", "Not Enough Gems Message"),
+            LocalizationUtil::LocalizeUI("Get Gems"), "", "HardCurrencyIconLarge", false, false, "", true);
         offer->setOnAction([](CallToActionPopup& popup) {
             popup.setOnHide([](Popup&) {
                 PopupManager* manager = Managers::Popup();
                 if (!manager) return;
                 const StoreNavigationData navigation("slot_machine_popup", "", -1);
-                if (ShopPopup* shop = manager->Shop(navigation, ShopTab::Currency, false, nullptr, true))
+                if (Popup* shop = manager->Shop(navigation, ShopTab::Currency, false, nullptr, true))
                     shop->Show();
             });
         });
         offer->Show();
         return;
     }
-    loading_ = popups ? popups->Loading(LocalizationUtil::LocalizeUI("Processing..."), {}, {}, true, false) : nullptr;
+    loading_ = popups ? popups->Loading(LocalizationUtil::LocalizeUI("Processing..."), {}, {}, true, false)
+                      : nullptr;
     engine::Handle<SlotMachinePopup> self(this);
     slots->PullSlotMachine([self](SlotMachinePullResponse& reply) {
         if (self) self->OnPullReply(reply);
@@ -260,8 +263,8 @@ void SlotMachinePopup::OnPullReply(SlotMachinePullResponse& reply) {
     PopupManager* popups = Managers::Popup();
     RewardPopup* popup = popups ? popups->Load<RewardPopup>() : nullptr;
     if (!popup) return;
-    popup->Init(reply.rewards, nullptr, true, "", LocalizationUtil::LocalizeUI(reply.rewards->Title), true, true,
-                std::nullopt);
+    popup->Init(reply.rewards, nullptr, true, "", LocalizationUtil::LocalizeUI(reply.rewards->Title), true,
+                true, std::nullopt);
     popup->Show();
 }
 
@@ -282,7 +285,8 @@ void SlotMachinePopup::UseFreePull() {
     SlotMachineManager* slots = Managers::SlotMachine();
     if (!slots) return;
     PopupManager* popups = Managers::Popup();
-    loading_ = popups ? popups->Loading(LocalizationUtil::LocalizeUI("Processing..."), {}, {}, true, false) : nullptr;
+    loading_ = popups ? popups->Loading(LocalizationUtil::LocalizeUI("Processing..."), {}, {}, true, false)
+                      : nullptr;
     engine::Handle<SlotMachinePopup> self(this);
     slots->AdPullSlotMachine([self](SlotMachinePullResponse& reply) {
         if (self) self->OnPullReply(reply);
@@ -302,7 +306,8 @@ void SlotMachinePopup::ShowDropRates() {
         ShowPrizePool();
         return;
     }
-    if (PopupManager* popups = Managers::Popup()) popups->Message(info->DropRateData, {}, {}, 4.0f, 0.0f, 600.0f, 208.0f);
+    if (PopupManager* popups = Managers::Popup())
+        popups->Message(info->DropRateData, {}, {}, 4.0f, 0.0f, 600.0f, 208.0f);
 }
 
 Popup* StoreManager::LoadSlotMachinePopup() {
@@ -321,7 +326,8 @@ using templateparts::Text;
 
 constexpr engine::Vector2 kButtonSize{2.6f, 0.8f};
 
-GameObject& Frame(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size, engine::Vector3 at) {
+GameObject& Frame(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size,
+                  engine::Vector3 at) {
     GameObject& object = Child(name, parent, at);
     object.AddComponent<engine::SpriteView>(sprite).SetSize(size);
     return object;
@@ -340,7 +346,8 @@ void PaidPull(GameObject& tab, SlotMachinePopup& popup, engine::Vector3 at) {
     GameObject& cost = Child("Cost", pull.gameObject(), {0, -0.7f, 0});
     auto& display = cost.AddComponent<ShopCostDisplay>();
     display.CostText = &Text(cost, "CostText");
-    display.HardCurrencyIcon = &Frame(cost, "HardCurrencyIcon", "icon_hardCurrency", {0.4f, 0.4f}, {-0.6f, 0, 0});
+    display.HardCurrencyIcon =
+        &Frame(cost, "HardCurrencyIcon", "icon_hardCurrency", {0.4f, 0.4f}, {-0.6f, 0, 0});
     popup.CostDisplays.emplace_back(&display);
 }
 
@@ -353,7 +360,8 @@ engine::Button& AdButton(GameObject& tab, SlotMachinePopup& popup, const char* n
     ad.AddComponent<engine::Label>(LocalizationUtil::LocalizeUI("Watch"));
     popup._freePullTexts.emplace_back(&free);
     popup._adPullTexts.emplace_back(&ad);
-    popup._watchAdIcons.emplace_back(&Frame(button.gameObject(), "WatchAdIcon", "icon_watch_ad", {0.5f, 0.5f}, {-0.8f, 0, 0}));
+    popup._watchAdIcons.emplace_back(
+        &Frame(button.gameObject(), "WatchAdIcon", "icon_watch_ad", {0.5f, 0.5f}, {-0.8f, 0, 0}));
     return button;
 }
 
@@ -406,10 +414,12 @@ void BuildPopup(GameObject& root) {
     popup._freePullButton = &AdButton(longTab, popup, "FreePullButton", {2.0f, 0, 0});
     popup._bonusAdWatchButton = &AdButton(longTab, popup, "BonusAdWatchButton", {2.0f, 0, 0});
     popup._bonusFreeWatchButton = &AdButton(longTab, popup, "BonusFreeWatchButton", {2.0f, 0, 0});
-    GameObject& disabledAd = Frame(longTab, "DisabledAdPullButton", "button_disabled", kButtonSize, {2.0f, 0, 0});
+    GameObject& disabledAd =
+        Frame(longTab, "DisabledAdPullButton", "button_disabled", kButtonSize, {2.0f, 0, 0});
     Text(disabledAd, "Label", LocalizationUtil::LocalizeUI("Watch"));
     popup._disabledAdPullButton = &disabledAd;
-    GameObject& disabledFree = Frame(longTab, "DisabledFreePullButton", "button_disabled", kButtonSize, {2.0f, 0, 0});
+    GameObject& disabledFree =
+        Frame(longTab, "DisabledFreePullButton", "button_disabled", kButtonSize, {2.0f, 0, 0});
     Text(disabledFree, "Label", LocalizationUtil::LocalizeUI("Free Pull"));
     popup._disabledFreePullButton = &disabledFree;
 

@@ -20,14 +20,14 @@
 #include "rewards/RewardPopup.h"
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "store/AdManager.h"
 #include "store/IapManager.h"
+#include "store/ShopPopup.h"
 #include "store/StoreManager.h"
 #include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialVocabulary.h"
 #include "ui/CallToActionPopup.h"
 #include "ui/PopupManager.h"
-#include "ui/ShopPopup.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -205,7 +205,7 @@ void StoreManager::RefuseUnaffordable(PurchaseRequest purchase, Popup* originPop
                     PopupManager* manager = Managers::Popup();
                     if (!manager) return;
                     if (origin && manager->IsShopOpen()) origin->Hide();
-                    if (ShopPopup* shop = manager->Shop(navigation, ShopTab::Currency, false, nullptr, true))
+                    if (Popup* shop = manager->Shop(navigation, ShopTab::Currency, false, nullptr, true))
                         shop->Show();
                 });
             });

@@ -3,20 +3,20 @@
 #include <string>
 #include <utility>
 
+#include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
-#include "core/Managers.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "net/JSONObject.h"
 #include "platform/QorvaneAPI.h"
-#include "records/TutorialStepData.h"
 #include "records/ServiceConfigData.h"
+#include "records/TutorialStepData.h"
 #include "state/PlayerManager.h"
 #include "state/ReplyReads.h"
+#include "state/TutorialVocabulary.h"
 #include "tutorial/TutorialMessageView.h"
-#include "tutorial/TutorialVocabulary.h"
 
 using Quobbly::Data::Tutorial;
 using Quobbly::Data::TutorialStep;
@@ -63,7 +63,8 @@ void TutorialManager::Shutdown() {
 
 void TutorialManager::OnDestroy() {
     Messenger::RemoveListener("SCENE_READY", this, &TutorialManager::OnSceneReady);
-    if (_sceneLoadedId != 0 && engine::Engine::HasCurrent()) engine::SceneManager::RemoveSceneLoaded(_sceneLoadedId);
+    if (_sceneLoadedId != 0 && engine::Engine::HasCurrent())
+        engine::SceneManager::RemoveSceneLoaded(_sceneLoadedId);
     _sceneLoadedId = 0;
     Unregister();
 }
@@ -108,7 +109,8 @@ bool TutorialManager::EventTriggered(std::string_view eventName, std::optional<s
         if (!step) continue;
         const PlayerManager* player = Managers::Player();
         const auto config = player ? player->ConfigData() : nullptr;
-        if (config && config->AutoSelectPackID > 0 && id == TutorialIDs::INTRO_TUTORIAL_ID && state.Progress() != 0) {
+        if (config && config->AutoSelectPackID > 0 && id == TutorialIDs::INTRO_TUTORIAL_ID &&
+            state.Progress() != 0) {
             AutoSelectStarterPack();
             return false;
         }

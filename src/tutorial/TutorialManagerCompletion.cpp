@@ -17,8 +17,8 @@
 #include "responses/HeaderResponses.h"
 #include "state/DeckManager.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ void TutorialManager::AutoCompleteTutorial(int tutorialID) {
         return;
     }
     const auto it = _tutorials.find(tutorialID);
-    VyxDebug::Assert(it != _tutorials.end(), "Attempt failed to autocomplete tutorial=" + std::to_string(tutorialID));
+    VyxDebug::Assert(it != _tutorials.end(),
+                     "Attempt failed to autocomplete tutorial=" + std::to_string(tutorialID));
     if (it != _tutorials.end()) {
         it->second.SetProgress(static_cast<std::int32_t>(it->second.Data.Steps.size()));
         _tutorials.erase(it);

@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 

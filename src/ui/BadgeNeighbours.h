@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 #include "engine/UiEvent.h"
 
 class ServiceEventData;
 class ServiceStoreItemData;
 
-class IChallengeBadges {
+class IChallengeBadges : public Neighbour<IChallengeBadges, "IChallengeBadges"> {
   public:
     virtual ~IChallengeBadges() = default;
     // The running challenge events.
@@ -20,49 +21,34 @@ class IChallengeBadges {
     // The challenge event of that challenge id; none when none runs.
     virtual std::shared_ptr<const ServiceEventData> GetChallenge(int challengeID) const = 0;
     virtual bool HasDisplayedDialog(int challengeID) const = 0;
-
-    static IChallengeBadges* Current();
-    static void SetCurrent(IChallengeBadges* challenges, engine::LifetimeWatch owner);
 };
 
-class IGuildWarBadges {
+class IGuildWarBadges : public Neighbour<IGuildWarBadges, "IGuildWarBadges"> {
   public:
     virtual ~IGuildWarBadges() = default;
     virtual bool GuildWarActive() const = 0;
     virtual std::shared_ptr<const ServiceEventData> CurrentGuildWar() const = 0;
     virtual bool HasSeenGuildWar(int eventID) const = 0;
-
-    static IGuildWarBadges* Current();
-    static void SetCurrent(IGuildWarBadges* guildWars, engine::LifetimeWatch owner);
 };
 
-class IGuildSiegeBadges {
+class IGuildSiegeBadges : public Neighbour<IGuildSiegeBadges, "IGuildSiegeBadges"> {
   public:
     virtual ~IGuildSiegeBadges() = default;
     virtual std::shared_ptr<const ServiceEventData> SiegeEvent() const = 0;
     virtual bool HasSeenGuildSiege(int eventID) const = 0;
-
-    static IGuildSiegeBadges* Current();
-    static void SetCurrent(IGuildSiegeBadges* sieges, engine::LifetimeWatch owner);
 };
 
-class IDailyGiftStore {
+class IDailyGiftStore : public Neighbour<IDailyGiftStore, "IDailyGiftStore"> {
   public:
     virtual ~IDailyGiftStore() = default;
     virtual const std::vector<std::shared_ptr<ServiceStoreItemData>>& storeItems() const = 0;
     // Raised when the store data changes.
     virtual engine::UiEvent<>& ItemsUpdated() = 0;
-
-    static IDailyGiftStore* Current();
-    static void SetCurrent(IDailyGiftStore* store, engine::LifetimeWatch owner);
 };
 
-class ILimitedAdventureTrack {
+class ILimitedAdventureTrack : public Neighbour<ILimitedAdventureTrack, "ILimitedAdventureTrack"> {
   public:
     virtual ~ILimitedAdventureTrack() = default;
     // Empty when no limited adventure runs.
     virtual std::string LimitedAdventureTrackID() const = 0;
-
-    static ILimitedAdventureTrack* Current();
-    static void SetCurrent(ILimitedAdventureTrack* missions, engine::LifetimeWatch owner);
 };

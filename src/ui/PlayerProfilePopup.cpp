@@ -4,7 +4,6 @@
 #include <string>
 
 #include "assets/SpriteManager.h"
-#include "core/InterfaceSlots.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -25,8 +24,8 @@
 #include "state/CardManager.h"
 #include "state/DeckManager.h"
 #include "state/PlayerManager.h"
+#include "ui/IPlayerProfileSources.h"
 #include "ui/LeaderboardEventRankingView.h"
-#include "ui/PlayerProfilePopupSources.h"
 #include "ui/PopupManager.h"
 #include "ui/PvPXPProgressBar.h"
 #include "ui/home/XPProgressBar.h"
@@ -34,8 +33,6 @@
 using Quobbly::Utils::LocalizationUtil;
 
 namespace {
-
-InterfaceSlot<IPlayerProfileSources> sourcesSlot("IPlayerProfileSources");
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -57,12 +54,6 @@ int PlayerUserId() {
 }
 
 }  // namespace
-
-IPlayerProfileSources* IPlayerProfileSources::Current() { return sourcesSlot.Get(); }
-void IPlayerProfileSources::SetCurrent(IPlayerProfileSources* sources, engine::LifetimeWatch owner) {
-    sourcesSlot.Set(sources, std::move(owner));
-}
-
 void PlayerProfilePopup::Awake() {
     Messenger::AddListener("DECK_UPDATED", this, &PlayerProfilePopup::updateLeaderCard);
 }
@@ -130,8 +121,9 @@ void PlayerProfilePopup::TakeOwnData() {
     _pvpData = league && league->PlayerPvPData() ? *league->PlayerPvPData() : PlayerPvpData{};
     const DeckManager* decks = Managers::Deck();
     const auto commander = decks ? decks->CurrentDeckCommander() : nullptr;
-    _commanderData = commander ? std::make_shared<ServiceCardData>(commander->CardID, commander->Level, 0, 0, false)
-                               : nullptr;
+    _commanderData = commander
+                         ? std::make_shared<ServiceCardData>(commander->CardID, commander->Level, 0, 0, false)
+                         : nullptr;
     const IPlayerProfileSources* sources = IPlayerProfileSources::Current();
     _guildData = sources ? sources->PlayerGuild() : nullptr;
     _deckData = decks && decks->Decks() ? *decks->Decks() : std::vector<ServiceDeckData>{};
@@ -257,10 +249,12 @@ void PlayerProfilePopup::ShowDeckTab() {
     const bool shown = ExtendedProfile() && _hasDecks && (IsPlayer || guildMate);
     SetShown(TabButtons[1], shown);
     if (!shown) return;
-    const auto active = std::find_if(_deckData.begin(), _deckData.end(),
-                                     [this](const ServiceDeckData& deck) { return deck.DeckID == _activeDeck; });
+    const auto active = std::find_if(_deckData.begin(), _deckData.end(), [this](const ServiceDeckData& deck) {
+        return deck.DeckID == _activeDeck;
+    });
     // No deck of the active id: the first deck stands in.
-    const ServiceDeckData* deck = active != _deckData.end() ? &*active : (_deckData.empty() ? nullptr : &_deckData[0]);
+    const ServiceDeckData* deck =
+        active != _deckData.end() ? &*active : (_deckData.empty() ? nullptr : &_deckData[0]);
     if (deck) ShowDeck(*deck);
     _deckOptions.clear();
     for (const ServiceDeckData& entry : _deckData) _deckOptions.push_back(entry.Name);
@@ -319,7 +313,8 @@ void PlayerProfilePopup::ShowRankingsTab() {
         }
         float y = 0;
         for (const ServiceEventData& event : _rankingData) {
-            engine::GameObject* row = engine::Templates::Instantiate(RankingEntryPrefab, RankingsContainerSizer.get());
+            engine::GameObject* row =
+                engine::Templates::Instantiate(RankingEntryPrefab, RankingsContainerSizer.get());
             if (!row) break;
             row->SetParent(RankingsContainerSizer.get(), false);
             row->transform().SetLocalPosition({0, y, 0});
@@ -332,7 +327,8 @@ void PlayerProfilePopup::ShowRankingsTab() {
     const int leader = IsPlayer ? (own ? own->CardID : 0) : (_commanderData ? _commanderData->CardID : 0);
     const auto card = leader != 0 ? CardCatalog::GetCardByID(leader) : nullptr;
     SpriteManager* sprites = Managers::Sprite();
-    if (RankingPortrait && card && sprites) engine::Forget(sprites->LoadSprite(RankingPortrait.get(), card->LeaderPictureHUD()));
+    if (RankingPortrait && card && sprites)
+        engine::Forget(sprites->LoadSprite(RankingPortrait.get(), card->LeaderPictureHUD()));
     SetText(RankingName, IsPlayer ? _userData->Name : PlayerText::Neutralise(_userData->Name));
     const auto config = PlayerState::ConfigData();
     std::string frequency = LocalizationUtil::LocalizeMessage("Rankings update every {x} minutes.",
@@ -354,10 +350,17 @@ bool PlayerProfilePopup::TabShown(PlayerProfileTab tab) const {
 void PlayerProfilePopup::SelectTab(PlayerProfileTab tab) {
     const std::vector<engine::Handle<engine::GameObject>>* elements = nullptr;
     switch (tab) {
-        case PlayerProfileTab::Profile: elements = &ProfileElements; break;
-        case PlayerProfileTab::Deck: elements = &DeckElements; break;
-        case PlayerProfileTab::Rankings: elements = &RankingsElements; break;
-        default: return;
+        case PlayerProfileTab::Profile:
+            elements = &ProfileElements;
+            break;
+        case PlayerProfileTab::Deck:
+            elements = &DeckElements;
+            break;
+        case PlayerProfileTab::Rankings:
+            elements = &RankingsElements;
+            break;
+        default:
+            return;
     }
     // The layout sets the lists after the component is made: the joined set is taken on first use.
     if (_allElements.empty())
@@ -366,7 +369,8 @@ void PlayerProfilePopup::SelectTab(PlayerProfileTab tab) {
                 if (std::find(_allElements.begin(), _allElements.end(), element) == _allElements.end())
                     _allElements.push_back(element);
     for (const auto& element : _allElements)
-        if (std::find(elements->begin(), elements->end(), element) == elements->end()) SetShown(element, false);
+        if (std::find(elements->begin(), elements->end(), element) == elements->end())
+            SetShown(element, false);
     for (const auto& element : *elements) SetShown(element, true);
 }
 

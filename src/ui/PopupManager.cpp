@@ -5,7 +5,7 @@
 #include "core/Messenger.h"
 #include "engine/CrashReports.h"
 #include "engine/Templates.h"
-#include "ui/ShopPopup.h"
+#include "ui/Popup.h"
 
 namespace {
 
@@ -250,13 +250,13 @@ void PopupManager::RegisterShopTemplate() {
     if (Hooks().registerTemplate) Hooks().registerTemplate();
 }
 
-ShopPopup* PopupManager::Shop(const StoreNavigationData& navigation, ShopTab tab, bool fullScreen,
-                              std::shared_ptr<const ServiceStoreItemData> scrollTo, bool animateScroll) {
+Popup* PopupManager::Shop(const StoreNavigationData& navigation, ShopTab tab, bool fullScreen,
+                          std::shared_ptr<const ServiceStoreItemData> scrollTo, bool animateScroll) {
     if (!Hooks().loader) {
         SLog::Default::Error("ShopPopup prefab not found");
         return nullptr;
     }
-    ShopPopup* shop = Hooks().loader(*this, navigation, tab, fullScreen, std::move(scrollTo), animateScroll);
+    Popup* shop = Hooks().loader(*this, navigation, tab, fullScreen, std::move(scrollTo), animateScroll);
     shop_ = shop;
     return shop;
 }

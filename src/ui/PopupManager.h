@@ -32,7 +32,6 @@
 #include "ui/StoreNavigationData.h"
 
 class ServiceStoreItemData;
-class ShopPopup;
 enum class ShopTab : std::int32_t;
 
 // Runs the routines that must outlive screen changes; it sits on the popup container.
@@ -101,12 +100,12 @@ class PopupManager : public GameManager {
     LoadingPopup* Loading(const std::string& text, Handler onShow = {}, Handler onHide = {},
                           bool stackable = false, bool showProgress = false, float maximum = 1.0f);
     // The shop, prepared and unshown; the caller shows it.
-    ShopPopup* Shop(const StoreNavigationData& navigation, ShopTab tab, bool fullScreen,
-                    std::shared_ptr<const ServiceStoreItemData> scrollTo, bool animateScroll);
+    Popup* Shop(const StoreNavigationData& navigation, ShopTab tab, bool fullScreen,
+                std::shared_ptr<const ServiceStoreItemData> scrollTo, bool animateScroll);
     // The shop's loading (the popup and its Init) and its template come from the store, which
     // installs them with the shop.
-    using ShopLoader = std::function<ShopPopup*(PopupManager&, const StoreNavigationData&, ShopTab, bool,
-                                                std::shared_ptr<const ServiceStoreItemData>, bool)>;
+    using ShopLoader = std::function<Popup*(PopupManager&, const StoreNavigationData&, ShopTab, bool,
+                                            std::shared_ptr<const ServiceStoreItemData>, bool)>;
     static void SetShopLoader(ShopLoader loader, std::function<void()> registerTemplate);
     static void RegisterShopTemplate();
     // The shop last handed out still exists.
@@ -187,7 +186,7 @@ class PopupManager : public GameManager {
     engine::Handle<engine::Camera> currentCamera_;
     engine::Handle<engine::Canvas> canvas_;
     engine::Handle<PopupCoroutineRunner> runner_;
-    engine::Handle<ShopPopup> shop_;
+    engine::Handle<Popup> shop_;
     int sceneLoadedId_ = 0;
     std::list<engine::Handle<Popup>> queue_;
     std::vector<engine::RoutineHandle> routines_;

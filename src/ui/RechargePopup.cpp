@@ -9,8 +9,8 @@
 #include "state/PlayerManager.h"
 #include "ui/CallToActionPopup.h"
 #include "ui/DialogParts.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
-#include "ui/ShopPopup.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -31,14 +31,18 @@ std::string CharacterLine() {
 
 }  // namespace
 
-void RechargePopup::SetRecharger(Recharger recharger) { rechargerHook.Set(std::move(recharger)); }
-void RechargePopup::SetInventoryOpener(std::function<void()> opener) { inventoryHook.Set(std::move(opener)); }
+void RechargePopup::SetRecharger(Recharger recharger) {
+    rechargerHook.Set(std::move(recharger));
+}
+void RechargePopup::SetInventoryOpener(std::function<void()> opener) {
+    inventoryHook.Set(std::move(opener));
+}
 
 RechargePopup& RechargePopup::Init(const StoreNavigationData& navigation, bool stamina) {
     const PlayerManager* player = Managers::Player();
     Stamina = stamina;
-    const std::string name =
-        stamina ? LocalizationUtil::LocalizeUI("stamina", "stamina") : LocalizationUtil::LocalizeUI("energy", "energy");
+    const std::string name = stamina ? LocalizationUtil::LocalizeUI("stamina", "stamina")
+                                     : LocalizationUtil::LocalizeUI("energy", "energy");
     int unitCost = 999;
     int missing = 0;
     if (player) {
@@ -52,8 +56,8 @@ RechargePopup& RechargePopup::Init(const StoreNavigationData& navigation, bool s
         PopupManager* popups = Managers::Popup();
         engine::Handle<LoadingPopup> loading;
         if (popups)
-            loading = popups->Loading(LocalizationUtil::LocalizeUI("Processing...", "Processing"), {}, {}, false,
-                                      false, 100);
+            loading = popups->Loading(LocalizationUtil::LocalizeUI("Processing...", "Processing"), {}, {},
+                                      false, false, 100);
         if (self) self->loading_ = loading;
         auto finished = [self, loading] {
             if (self) self->OnRechargeFinished();
@@ -79,8 +83,8 @@ RechargePopup& RechargePopup::Init(int cost, const std::string& energyName, std:
     Navigation = navigation;
     if (MessageText)
         MessageText->SetText(
-            ReplaceAll(LocalizationUtil::LocalizeMessage("Recharge {x} using gems?", "Recharge Message"), "{x}",
-                       energyName));
+            ReplaceAll(LocalizationUtil::LocalizeMessage("Recharge {x} using gems?", "Recharge Message"),
+                       "{x}", energyName));
     if (CharacterText) CharacterText->SetText(CharacterLine());
     if (InventoryButton) InventoryButton->SetActive(true);
     ShowCost(LocalizationUtil::LocalizeUI("Recharge", "Recharge"));
@@ -122,18 +126,20 @@ void RechargePopup::OnRechargeClick() {
     if (!player || player->HardCurrency() < Cost) {
         CallToActionPopup* offer = popups ? popups->Load<CallToActionPopup>() : nullptr;
         if (!offer) return;
-        const std::string name = EnergyName.empty() ? LocalizationUtil::LocalizeUI("energy", "energy") : EnergyName;
+        const std::string name =
+            EnergyName.empty() ? LocalizationUtil::LocalizeUI("energy", "energy") : EnergyName;
         offer->Init(LocalizationUtil::LocalizeMessage("Not Enough Gems", "Not Enough Gems"),
                     ReplaceAll(LocalizationUtil::LocalizeMessage("Get more gems to recharge {x}.",
                                                                  "Not Enough Gems Recharge Message"),
                                "{x}", name),
-                    LocalizationUtil::LocalizeUI("", "Get Gems"), "", "HardCurrencyIconLarge", false, false, "", true);
+                    LocalizationUtil::LocalizeUI("", "Get Gems"), "", "HardCurrencyIconLarge", false, false,
+                    "", true);
         const StoreNavigationData navigation = Navigation;
         offer->setOnAction([navigation](CallToActionPopup& popup) {
             popup.setOnHide([navigation](Popup&) {
                 PopupManager* manager = Managers::Popup();
-                if (ShopPopup* shop = manager ? manager->Shop(navigation, ShopTab::Currency, false, nullptr, true)
-                                              : nullptr)
+                if (Popup* shop = manager ? manager->Shop(navigation, ShopTab::Currency, false, nullptr, true)
+                                          : nullptr)
                     shop->Show();
             });
         });
@@ -142,8 +148,7 @@ void RechargePopup::OnRechargeClick() {
     }
     auto action = std::move(action_);
     action_ = nullptr;
-    if (action)
-        OnHideEvent.push_back([action](Popup&) { action(); });
+    if (action) OnHideEvent.push_back([action](Popup&) { action(); });
     Hide();
 }
 
@@ -179,8 +184,8 @@ void RechargePopup::RegisterTemplate() {
             dialogparts::Button(root, "CloseButton", {4.2f, 2.4f, -0.01f}, popup, [&popup] { popup.Hide(); });
         close.SetSize({0.8f, 0.8f});
         close.gameObject().AddComponent<engine::SpriteView>("quests_close").SetSize({0.8f, 0.8f});
-        engine::Button& confirm =
-            dialogparts::Button(root, "RechargeButton", {1.2f, -1.6f, -0.01f}, popup, [&popup] { popup.OnRechargeClick(); });
+        engine::Button& confirm = dialogparts::Button(root, "RechargeButton", {1.2f, -1.6f, -0.01f}, popup,
+                                                      [&popup] { popup.OnRechargeClick(); });
         confirm.SetSize({3.2f, 1.0f});
         engine::Sliced(confirm.gameObject().AddComponent<engine::SpriteView>("btn_green"))
             .SetSize({3.2f, 1.0f});
@@ -194,8 +199,8 @@ void RechargePopup::RegisterTemplate() {
         icon.transform().SetLocalPosition({kIconXOneDigit, 0, -0.01f});
         icon.AddComponent<engine::SpriteView>("icon_gem").SetSize({0.45f, 0.45f});
         popup.CostIcons.push_back(icon.handle());
-        engine::Button& inventory = dialogparts::Button(root, "InventoryButton", {-2.4f, -1.6f, -0.01f}, popup,
-                                                        [&popup] { popup.ShowInventoryPopup(); });
+        engine::Button& inventory = dialogparts::Button(root, "InventoryButton", {-2.4f, -1.6f, -0.01f},
+                                                        popup, [&popup] { popup.ShowInventoryPopup(); });
         inventory.SetSize({2.4f, 1.0f});
         engine::Sliced(inventory.gameObject().AddComponent<engine::SpriteView>("btn_blue")).SetSize({2.4f, 1.0f});
         dialogparts::Text(inventory.gameObject(), "Label", LocalizationUtil::LocalizeUI("Items"));

@@ -3,10 +3,10 @@
 #include "core/Messenger.h"
 #include "core/SLog.h"
 #include "records/ServiceStoreItemData.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/ScreenNeighbours.h"
-#include "ui/ShopPopup.h"
 
 void ScreenManager::NavigateHome(const std::string& parameter) {
     auto params = std::make_shared<ScreenParameters>();
@@ -81,7 +81,7 @@ void ScreenManager::LinkToShop(const StoreNavigationData& navigationData, int pa
     if (on == TScreen::Home || on == TScreen::PvP || on == TScreen::Research) {
         PopupManager* popups = Managers::Popup();
         const auto tab = static_cast<ShopTab>(param == -1 ? 0 : param);
-        if (ShopPopup* shop = popups ? popups->Shop(navigationData, tab, false, nullptr, true) : nullptr)
+        if (Popup* shop = popups ? popups->Shop(navigationData, tab, false, nullptr, true) : nullptr)
             shop->Show();
         return;
     }

@@ -22,10 +22,10 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "records/ServiceStoreItemData.h"
+#include "state/TutorialVocabulary.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenNeighbours.h"
-#include "ui/ShopPopup.h"
-#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 

@@ -6,32 +6,27 @@
 #include <string>
 #include <string_view>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 #include "engine/Task.h"
 #include "ui/StoreNavigationData.h"
 
-class IScreenSegments {
+class IScreenSegments : public Neighbour<IScreenSegments, "IScreenSegments"> {
   public:
     virtual ~IScreenSegments() = default;
     virtual void MarkSegmentLoading(const std::string& id) = 0;
     virtual void MarkSegmentActive(const std::string& id) = 0;
     virtual void MarkSegmentDormant(const std::string& id) = 0;
-
-    static IScreenSegments* Current();
-    static void SetCurrent(IScreenSegments* segments, engine::LifetimeWatch owner);
 };
 
-class ISceneRefresh {
+class ISceneRefresh : public Neighbour<ISceneRefresh, "ISceneRefresh"> {
   public:
     virtual ~ISceneRefresh() = default;
     // Sends "update" when the last "init" or "update" is old enough; ends when its reply has been read.
     virtual engine::Task<void> Refresh() = 0;
-
-    static ISceneRefresh* Current();
-    static void SetCurrent(ISceneRefresh* refresh, engine::LifetimeWatch owner);
 };
 
-class ITutorialNavigation {
+class ITutorialNavigation : public Neighbour<ITutorialNavigation, "ITutorialNavigation"> {
   public:
     virtual ~ITutorialNavigation() = default;
     // A tutorial is active.
@@ -40,18 +35,12 @@ class ITutorialNavigation {
     virtual bool IsVisible() const = 0;
     // True when a tutorial reacted to the event.
     virtual bool EventTriggered(std::string_view eventName) = 0;
-
-    static ITutorialNavigation* Current();
-    static void SetCurrent(ITutorialNavigation* tutorials, engine::LifetimeWatch owner);
 };
 
-class IStoreItemDisplay {
+class IStoreItemDisplay : public Neighbour<IStoreItemDisplay, "IStoreItemDisplay"> {
   public:
     virtual ~IStoreItemDisplay() = default;
     // Asks whoever listens (the current screen or the store popup) to show the item's purchase
     // prompt; nothing happens when nobody listens.
     virtual void DisplayStoreItem(int storeItemId, const StoreNavigationData& navigation) = 0;
-
-    static IStoreItemDisplay* Current();
-    static void SetCurrent(IStoreItemDisplay* store, engine::LifetimeWatch owner);
 };

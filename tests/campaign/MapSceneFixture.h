@@ -43,7 +43,7 @@
 #include "ui/RateUs5StarPopup.h"
 #include "ui/RechargePopup.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShopPopup.h"
+#include "store/ShopPopup.h"
 
 namespace mapscenetest {
 

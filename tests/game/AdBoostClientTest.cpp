@@ -25,6 +25,7 @@
 #include "engine/Ui.h"
 #include "fixture/BaseUrl.h"
 #include "fixture/FixtureReply.h"
+#include "net/TimeManager.h"
 #include "platform/RecordingRewardedVideo.h"
 #include "rewards/ItemView.h"
 #include "rewards/RewardPopup.h"
@@ -32,11 +33,10 @@
 #include "state/PlayerManager.h"
 #include "store/AdCratePopup.h"
 #include "store/OfferwallButton.h"
-#include "net/TimeManager.h"
+#include "store/ShopPopup.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShopPopup.h"
 #include "ui/home/WatchAdsLootBoosterController.h"
 
 namespace {
@@ -62,13 +62,14 @@ class AdBoostClient : public ClientFixture {
     void WithoutVIPPass() {
         nlohmann::ordered_json init = MergedInitJson();
         auto& items = init["user_items"];
-        for (auto it = items.begin(); it != items.end();)
-            it = (*it)["id"] == 212 ? items.erase(it) : it + 1;
-        server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+        for (auto it = items.begin(); it != items.end();) it = (*it)["id"] == 212 ? items.erase(it) : it + 1;
+        server_->SetReply("init",
+                          fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
     }
     void Home() {
         BootHome();
-        ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
+        ASSERT_TRUE(
+            RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
         server_->ClearRequests();
     }
     template <class T>
@@ -76,7 +77,9 @@ class AdBoostClient : public ClientFixture {
         T* found = engine::GameObject::FindObjectOfType<T>();
         return found && found->IsVisible() ? found : nullptr;
     }
-    int Sent(const std::string& message) const { return static_cast<int>(server_->RequestsFor(message).size()); }
+    int Sent(const std::string& message) const {
+        return static_cast<int>(server_->RequestsFor(message).size());
+    }
     // Taps the home crate button; the crate popup once it has shown, or null.
     AdCratePopup* OpenCrate(const char* button) {
         if (!engine::Ui::Click(button)) return nullptr;
@@ -94,7 +97,8 @@ class AdBoostClient : public ClientFixture {
     }
     WatchAdsPopup* OpenWatchAds() {
         const std::string button = std::string(kMenu) + "WatchAdsButton";
-        EXPECT_TRUE(RunUntil([&button] { return engine::Ui::IsShown(button); })) << "the side menu starts open";
+        EXPECT_TRUE(RunUntil([&button] { return engine::Ui::IsShown(button); }))
+            << "the side menu starts open";
         EXPECT_TRUE(engine::Ui::Click(button));
         WatchAdsPopup* popup = nullptr;
         EXPECT_TRUE(RunUntil([&popup] {
@@ -154,7 +158,8 @@ TEST_F(AdBoostClient, Desktop_TheSideMenuShowsOnlyTheLootBoosterWhichLeadsToTheS
     ASSERT_TRUE(BootToFirstScreen());
     EXPECT_FALSE(log.Contains("has no hash for platform")) << "the desktop player's bundles are listed";
     CloseHomeStartupPopups();
-    ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
+    ASSERT_TRUE(
+        RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
     const std::string booster = std::string(kMenu) + "LootBoosterButton";
     ASSERT_TRUE(RunUntil([&booster] { return engine::Ui::IsShown(booster); }));
     EXPECT_FALSE(engine::Ui::IsShown(std::string(kMenu) + "WatchAdsButton"));
@@ -177,7 +182,8 @@ TEST_F(AdBoostClient, DISABLED_HomeCrateButton_OpensTheAdCrateByVideoAndARefused
     WithoutVIPPass();
     Home();
     const char* button = "/UIContainer/AdCrateButton/Button";
-    ASSERT_TRUE(RunUntil([button] { return engine::Ui::IsShown(button); })) << "the fixture player holds crates";
+    ASSERT_TRUE(RunUntil([button] { return engine::Ui::IsShown(button); }))
+        << "the fixture player holds crates";
     auto amount = [] {
         auto* label = engine::GameObject::FindByPath("/UIContainer/AdCrateButton/Button/AmountText");
         return label ? label->GetComponent<engine::Label>()->text() : std::string("<none>");
@@ -195,7 +201,8 @@ TEST_F(AdBoostClient, DISABLED_HomeCrateButton_OpensTheAdCrateByVideoAndARefused
     EXPECT_EQ(video_->Calls().back(), "Show AdRewardCrate");
     Visible<MessagePopup>()->Hide();
     ASSERT_TRUE(RunUntil([] { return Visible<RewardPopup>() != nullptr; }));
-    EXPECT_EQ(server_->RequestsFor("useAdLockedItem").back().FormValue("item_id"), std::optional<std::string>("30001"));
+    EXPECT_EQ(server_->RequestsFor("useAdLockedItem").back().FormValue("item_id"),
+              std::optional<std::string>("30001"));
     ASSERT_TRUE(FinishRewardReveals());
     Visible<RewardPopup>()->Hide();
     ASSERT_TRUE(RunUntil([&opened] { return opened == 1; }));
@@ -203,8 +210,9 @@ TEST_F(AdBoostClient, DISABLED_HomeCrateButton_OpensTheAdCrateByVideoAndARefused
 
     // Refused: the server's message, the crate stays, nothing is waited for.
     std::ifstream refused(std::filesystem::path(QUOBBLY_REPLIES_DIR) / "useAdLockedItem-refused.json");
-    server_->SetReply("useAdLockedItem", fixture::FixtureReply::Text(std::string(
-                                             std::istreambuf_iterator<char>(refused), std::istreambuf_iterator<char>())));
+    server_->SetReply("useAdLockedItem",
+                      fixture::FixtureReply::Text(std::string(std::istreambuf_iterator<char>(refused),
+                                                              std::istreambuf_iterator<char>())));
     ASSERT_TRUE(engine::Ui::Click(button));
     ASSERT_TRUE(RunUntil([&popup] { return popup->IsVisible() && popup->FinishedShowingUp(); }));
     ASSERT_TRUE(engine::Ui::Click("/V2Container/AdCratePopup/OpenButton"));
@@ -222,14 +230,16 @@ TEST_F(AdBoostClient, BadInput_AHeldCrateWithOnlyItsIdShowsTheDefaultsWithALogLi
     for (auto it = items.begin(); it != items.end();)
         it = (*it)["id"] == 212 || (*it)["id"] == 30001 || (*it)["id"] == 30002 ? items.erase(it) : it + 1;
     items.push_back({{"id", 30001}});
-    server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+    server_->SetReply("init",
+                      fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
     engine::LogCapture log;
     Home();
     const char* button = "/UIContainer/AdCrateButton/Button";
     ASSERT_TRUE(RunUntil([button] { return engine::Ui::IsShown(button); }));
     auto* label = engine::GameObject::FindByPath("/UIContainer/AdCrateButton/Button/AmountText");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetComponent<engine::Label>()->text(), "1/0") << "a held record without its number is one";
+    EXPECT_EQ(label->GetComponent<engine::Label>()->text(), "1/0")
+        << "a held record without its number is one";
     EXPECT_TRUE(log.Contains("crate 30001 has no quantity cap"));
     AdCratePopup* popup = OpenCrate(button);
     ASSERT_NE(popup, nullptr);
@@ -243,7 +253,8 @@ TEST_F(AdBoostClient, HomeOfferwallButton_ShowsTheBonusUntilItsEndAndOpensThePro
     nlohmann::ordered_json init = MergedInitJson();
     const std::int64_t bonusEnd = init["time"].get<std::int64_t>() + 120;
     init["offerwall_bonus"]["end_time"] = bonusEnd;
-    server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+    server_->SetReply("init",
+                      fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
     Home();
     auto* button = engine::GameObject::FindObjectOfType<OfferwallButton>();
     ASSERT_NE(button, nullptr);

@@ -10,19 +10,18 @@
 #include <vector>
 
 #include "ClientFixture.h"
-#include "game/Screenshots.h"
-#include "support/TempDir.h"
 #include "cardviews/CardInfoPopup.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
-#include "engine/Lifetime.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Lifetime.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/UiLabel.h"
 #include "events/EventRequirementPopup.h"
 #include "events/FragmentCallToActionPopup.h"
+#include "game/Screenshots.h"
 #include "guild/war/GuildWarInfoPopup.h"
 #include "guild/war/GuildWarMatchResultPopup.h"
 #include "heroes/LeaderSelectPopup.h"
@@ -32,9 +31,10 @@
 #include "records/ServiceGuildWarData.h"
 #include "records/ServiceItemData.h"
 #include "state/ItemManager.h"
+#include "store/ShopPopup.h"
+#include "support/TempDir.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShopPopup.h"
 
 namespace {
 
@@ -121,14 +121,17 @@ TEST_F(LeaderPopupsClient, Requirement_ButtonHidesFirstThenOpensTheLeaderChoiceO
     // Each frame: the leader choice is not shown while the requirement popup is still up.
     bool overlapped = false;
     const bool opened = RunUntil([&] {
-        if (watched && watched->State != Popup::TState::Hidden && Visible<LeaderSelectPopup>()) overlapped = true;
-        return Visible<LeaderSelectPopup>() != nullptr && Visible<LeaderSelectPopup>()->State == Popup::TState::Visible;
+        if (watched && watched->State != Popup::TState::Hidden && Visible<LeaderSelectPopup>())
+            overlapped = true;
+        return Visible<LeaderSelectPopup>() != nullptr &&
+               Visible<LeaderSelectPopup>()->State == Popup::TState::Visible;
     });
     ASSERT_TRUE(opened);
     EXPECT_FALSE(overlapped);
     EXPECT_EQ(Visible<EventRequirementPopup>(), nullptr);
     int choices = 0;
-    for (Popup* shown : Managers::Popup()->visiblePopups()) choices += dynamic_cast<LeaderSelectPopup*>(shown) ? 1 : 0;
+    for (Popup* shown : Managers::Popup()->visiblePopups())
+        choices += dynamic_cast<LeaderSelectPopup*>(shown) ? 1 : 0;
     EXPECT_EQ(choices, 1);
     EXPECT_EQ(Visible<LeaderSelectPopup>()->Leaders->Leaders().size(), 4u);
 }
@@ -144,11 +147,22 @@ TEST_F(LeaderPopupsClient, Fragments_ButtonsFollowTheHandledSourcesInOrder) {
     };
     const Case cases[] = {
         {"no sources", {}, true, {"hidden", "hidden", "hidden", "hidden"}, 0},
-        {"unhandled then store", {Source("raffle", 4), Source("store", 2201)}, false, {"Harbour Chest", "hidden", "as set up", "as set up"}, 1},
+        {"unhandled then store",
+         {Source("raffle", 4), Source("store", 2201)},
+         false,
+         {"Harbour Chest", "hidden", "as set up", "as set up"},
+         1},
         {"store without a name", {Source("store", 303)}, false, {"Shop", "hidden", "hidden", "hidden"}, 0},
-        {"every kind", {Source("event", 18), Source("event", 25), Source("mystery_box", 0), Source("store", 2201)},
-         false, {"Gear Gauntlet", "Rumble", "Mystery Box", "Harbour Chest"}, 0},
-        {"missing keys", {std::make_shared<ServiceCallToActionData>()}, false, {"", "hidden", "hidden", "hidden"}, 1},
+        {"every kind",
+         {Source("event", 18), Source("event", 25), Source("mystery_box", 0), Source("store", 2201)},
+         false,
+         {"Gear Gauntlet", "Rumble", "Mystery Box", "Harbour Chest"},
+         0},
+        {"missing keys",
+         {std::make_shared<ServiceCallToActionData>()},
+         false,
+         {"", "hidden", "hidden", "hidden"},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +209,7 @@ TEST_F(LeaderPopupsClient, Fragments_StoreOpensTheShopAndHides_ChallengeGoesHome
     store->OnAction(1);
     EXPECT_EQ(actions, 1);
     EXPECT_TRUE(RunUntil([&watched] { return !watched || watched->State == Popup::TState::Hidden; }));
-    ShopPopup* shop = Visible<ShopPopup>();
+    Popup* shop = Visible<ShopPopup>();
     ASSERT_NE(shop, nullptr);
     shop->Hide();
     ASSERT_TRUE(RunUntil([] { return Visible<ShopPopup>() == nullptr; }));
@@ -206,7 +220,8 @@ TEST_F(LeaderPopupsClient, Fragments_StoreOpensTheShopAndHides_ChallengeGoesHome
     challenge->setOnAction([&actions] { ++actions; });
     std::vector<int> challenges;
     engine::Lifetime listening;
-    Messenger::AddListener<int>("SHOW_CHALLENGES", listening.Watch(), [&challenges](int id) { challenges.push_back(id); });
+    Messenger::AddListener<int>("SHOW_CHALLENGES", listening.Watch(),
+                                [&challenges](int id) { challenges.push_back(id); });
     challenge->Init(Mythic({Source("event", 18)}), false, false);
     ASSERT_TRUE(Shown(*challenge));
     challenge->OnAction(0);
@@ -298,11 +313,14 @@ TEST_F(LeaderPopupsClient, MatchResult_MissedMatchWinnersInSlotsAndTheTimings) {
         double continueAt = -1;
         bool hidden = false;
         const engine::Handle<Popup> watched(popup);
-        RunUntil([&] {
-            if (continueAt < 0 && watched && popup->ContinueButton->activeSelf()) continueAt = engine::Time::time();
-            hidden = !watched || popup->State != Popup::TState::Visible;
-            return hidden;
-        }, 400);
+        RunUntil(
+            [&] {
+                if (continueAt < 0 && watched && popup->ContinueButton->activeSelf())
+                    continueAt = engine::Time::time();
+                hidden = !watched || popup->State != Popup::TState::Visible;
+                return hidden;
+            },
+            400);
         ASSERT_TRUE(hidden);
         const double hiddenAt = engine::Time::time();
         EXPECT_NEAR(continueAt - shownAt, 0.5, 0.05);
@@ -390,11 +408,13 @@ TEST_F(LeaderPopupsClient, Pictures_OfThePopupsAsOpened) {
             if (file.find(name) != std::string::npos) return true;
         return false;
     };
-    for (const char* name : {"LeaderSelectPopup", "FragmentCallToActionPopup", "EventRequirementPopup", "GuildWarInfoPopup"})
+    for (const char* name :
+         {"LeaderSelectPopup", "FragmentCallToActionPopup", "EventRequirementPopup", "GuildWarInfoPopup"})
         EXPECT_TRUE(has(name)) << name;
     if (const char* keep = std::getenv("QUOBBLY_KEEP_SHOTS"))
-        std::filesystem::copy(pictures.path() / "shots", keep,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            pictures.path() / "shots", keep,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

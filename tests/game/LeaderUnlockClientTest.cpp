@@ -11,8 +11,8 @@
 #include "engine/UiSpriteView.h"
 #include "heroes/LeaderList.h"
 #include "heroes/LeaderSelectPopup.h"
-#include "heroes/portraits/LeaderIsland.h"
-#include "heroes/portraits/LeaderUnlockPopup.h"
+#include "portraits/LeaderIsland.h"
+#include "portraits/LeaderUnlockPopup.h"
 #include "records/ICardCatalog.h"
 #include "state/DeckManager.h"
 #include "ui/PopupManager.h"
@@ -65,7 +65,8 @@ TEST_F(LeaderUnlockClient, BoughtLeader_CelebratedOnArrivalAtTheArena_ThenTheAre
     // The fanfare breaks the lock, colours the leader, and the popup closes by itself.
     ASSERT_TRUE(RunUntil([&popup] { return !popup->Island->IsLocked() && !popup->Lock->activeSelf(); }));
     ASSERT_TRUE(RunUntil([] { return ShownUnlockPopup() == nullptr; }));
-    EXPECT_TRUE(RunUntil([] { return Managers::Screen()->TouchEnabled() && !Managers::Popup()->popupIsOpen(); }));
+    EXPECT_TRUE(
+        RunUntil([] { return Managers::Screen()->TouchEnabled() && !Managers::Popup()->popupIsOpen(); }));
 }
 
 TEST_F(LeaderUnlockClient, Island_ASecondLeaderWhileTheFirstArtLoadsShowsOnlyTheSecond) {

@@ -16,24 +16,24 @@
 #include "arena/SFCRankView.h"
 #include "cardviews/CardFragment.h"
 #include "cardviews/CardView.h"
-#include "cardviews/LeaderInfoPopup.h"
 #include "cardviews/ComboMasteryToken.h"
+#include "cardviews/LeaderInfoPopup.h"
 #include "core/Managers.h"
 #include "core/PlayerText.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
-#include "heroes/portraits/HeroXPProgressBar.h"
-#include "heroes/portraits/LeaderCard.h"
-#include "heroes/portraits/LeaderIsland.h"
 #include "net/JSONObject.h"
+#include "portraits/HeroXPProgressBar.h"
+#include "portraits/LeaderCard.h"
+#include "portraits/LeaderIsland.h"
 #include "records/ServiceCommanderUnlockData.h"
+#include "records/ServiceDeckCommanderData.h"
 #include "rewards/ItemView.h"
 #include "rewards/LeaderTokenReward.h"
 #include "rewards/RewardPopup.h"
 #include "state/CardManager.h"
 #include "state/DeckManager.h"
-#include "records/ServiceDeckCommanderData.h"
 #include "state/PlayerManager.h"
 #include "ui/MessagePopup.h"
 #include "ui/PlayerProfilePopup.h"
@@ -142,7 +142,8 @@ TEST_F(League, Rankings_SkipRankZero_MarkThePlayer_TheOwnRowOrTheUnrankedMessage
     EXPECT_TRUE(rows[3]->IsPlayer()) << "the player's own row among the rankings";
     EXPECT_EQ(rows[3]->PlayerNameText->color(), LeaderboardEntryView::kPlayerColor);
     EXPECT_FALSE(rows[4]->IsPlayer());
-    EXPECT_EQ(rows[4]->PlayerNameText->text(), PlayerText::Neutralise("<b>Rival</b>4242")) << "names are neutralised";
+    EXPECT_EQ(rows[4]->PlayerNameText->text(), PlayerText::Neutralise("<b>Rival</b>4242"))
+        << "names are neutralised";
     ASSERT_TRUE(rows[5]->collider());
     EXPECT_FALSE(rows[5]->collider()->enabled()) << "user id 0 cannot be tapped";
     EXPECT_TRUE(rows[4]->collider()->enabled());
@@ -165,15 +166,18 @@ TEST_F(League, Rankings_SkipRankZero_MarkThePlayer_TheOwnRowOrTheUnrankedMessage
         EXPECT_TRUE(popup._rankingsPanel->activeSelf());
         EXPECT_EQ(popup.PlayerEntry()->gameObject().activeSelf(), c.ownRow);
         EXPECT_EQ(popup._unrankedText->gameObject().activeSelf(), !c.ownRow);
-        EXPECT_EQ(popup._unrankedText->text(), "Finish Tier 6 to join the rankings!") << "the top league's level minus 1";
+        EXPECT_EQ(popup._unrankedText->text(), "Finish Tier 6 to join the rankings!")
+            << "the top league's level minus 1";
         if (c.ownRow) {
             EXPECT_EQ(popup.PlayerEntry()->PlayerRankText->text(), "#1");
             EXPECT_FALSE(popup.PlayerEntry()->Tappable()) << "the own row opens nothing";
-            EXPECT_EQ(rows[3]->PvPProgress->Level(), 1) << "the player's row in the list gets the season rank";
+            EXPECT_EQ(rows[3]->PvPProgress->Level(), 1)
+                << "the player's row in the list gets the season rank";
         }
         ASSERT_TRUE(CloseAll());
     }
-    EXPECT_EQ(server_->RequestsFor("getRankings").size(), 0u) << "later openings refresh only the player's rows";
+    EXPECT_EQ(server_->RequestsFor("getRankings").size(), 0u)
+        << "later openings refresh only the player's rows";
 }
 
 TEST_F(League, RankingRowTap_OpensTheProfileWhichAsksForThatUser) {
@@ -214,7 +218,8 @@ TEST_F(League, Milestones_LeadersByUnlockLevelLockedBelowIt_ThenTheTopLeaguePlat
     }
     const GameObject& plate = *items.back().object;
     EXPECT_TRUE(plate.Find("Lock")->activeSelf()) << "level 2 is below the top league's level 7";
-    EXPECT_EQ(plate.Find("Text")->GetComponent<engine::Label>()->text(), "Complete Tier 6 to unlock Vudize Duvor Izev!");
+    EXPECT_EQ(plate.Find("Text")->GetComponent<engine::Label>()->text(),
+              "Complete Tier 6 to unlock Vudize Duvor Izev!");
     // A tap on an owned leader opens its details at the owned level with the token bar.
     LeaderIsland* owned = nullptr;
     for (std::size_t i = 0; i + 1 < items.size() && !owned; ++i) {
@@ -238,7 +243,10 @@ TEST_F(League, Milestones_LeadersByUnlockLevelLockedBelowIt_ThenTheTopLeaguePlat
 
 TEST_F(League, TopLeague_SeasonRankViewsMadeOnceWithTheirRewardsInOrder) {
     PvPSceneController& scene = Enter();
-    Feed([](Json& pvp, Json&) { pvp["level"] = 7; pvp["sfc_rank"] = 2; });
+    Feed([](Json& pvp, Json&) {
+        pvp["level"] = 7;
+        pvp["sfc_rank"] = 2;
+    });
     PvPLeaderboardPopup& popup = Open(scene, 0);
     EXPECT_TRUE(popup._milestonesPlatinumPanel->activeSelf());
     auto views = popup._sfcSeasonRankContainer->items();
@@ -279,15 +287,21 @@ TEST_F(League, SeasonRankView_RewardsByCaseAndEachTapsMessage) {
     };
     const Case cases[] = {
         {"random token first, then coins and gems",
-         Json::parse(R"({"hero_xp":[{"hero_id":-1,"xp":3},{"hero_id":1005,"xp":5}],"gold":50,"gems":4})"), true,
+         Json::parse(R"({"hero_xp":[{"hero_id":-1,"xp":3},{"hero_id":1005,"xp":5}],"gold":50,"gems":4})"),
+         true,
          {"leader_token_random", "icon_coins", "icon_gems"}},
         {"an unknown leader shows none and ends the tokens",
-         Json::parse(R"({"hero_xp":[{"hero_id":99999,"xp":2},{"hero_id":1006,"xp":2}]})"), true, {}},
+         Json::parse(R"({"hero_xp":[{"hero_id":99999,"xp":2},{"hero_id":1006,"xp":2}]})"),
+         true,
+         {}},
         {"empty mastery shards hidden by the switch, unknown items skipped",
-         Json::parse(R"({"item":[{"id":2004100,"quantity":0},{"id":424242,"quantity":1},{"id":1001,"quantity":2}]})"), true,
+         Json::parse(
+             R"({"item":[{"id":2004100,"quantity":0},{"id":424242,"quantity":1},{"id":1001,"quantity":2}]})"),
+         true,
          {"item:1001"}},
         {"empty mastery shards shown with the switch off",
-         Json::parse(R"({"item":[{"id":2004100,"quantity":0},{"id":1001,"quantity":2}]})"), false,
+         Json::parse(R"({"item":[{"id":2004100,"quantity":0},{"id":1001,"quantity":2}]})"),
+         false,
          {"mastery:4100", "item:1001"}},
     };
     for (const Case& c : cases) {
@@ -297,7 +311,8 @@ TEST_F(League, SeasonRankView_RewardsByCaseAndEachTapsMessage) {
         init["config_data"]["hide_empty_mastery_token_rewards"] = c.hideEmptyShards ? 1 : 0;
         Managers::Player()->OnAPIResponse(*VyxCore::Data::JSONObject::FromText(init.dump(), false));
         Feed([&c](Json&, Json& ranks) {
-            Json rank = Json::parse(R"({"id":1,"name":"Silver","min_points":1000,"asset":"badge_silver","bundle_id":3})");
+            Json rank = Json::parse(
+                R"({"id":1,"name":"Silver","min_points":1000,"asset":"badge_silver","bundle_id":3})");
             for (auto& [key, value] : c.rewards.items()) rank[key] = value;
             ranks[1] = rank;
         });
@@ -318,7 +333,8 @@ TEST_F(League, SeasonRankView_RewardsByCaseAndEachTapsMessage) {
     view.Init(1, false);
     const auto rewards = view.RewardViews();
     ASSERT_EQ(rewards.size(), 5u);
-    const std::vector<std::string> expected = {"Ember Wyrm Mythic Fragments", "", "Captain Loam Hero Tokens", "Coins", "Gems"};
+    const std::vector<std::string> expected = {"Ember Wyrm Mythic Fragments", "", "Captain Loam Hero Tokens",
+                                               "Coins", "Gems"};
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         SCOPED_TRACE(Kind(*rewards[i]));
         ASSERT_TRUE(CloseAll());
@@ -328,7 +344,8 @@ TEST_F(League, SeasonRankView_RewardsByCaseAndEachTapsMessage) {
         if (!expected[i].empty())
             EXPECT_EQ(shown[0], expected[i]);
         else
-            EXPECT_NE(shown[0].find('\n'), std::string::npos) << "an item's name, a line break and its description";
+            EXPECT_NE(shown[0].find('\n'), std::string::npos)
+                << "an item's name, a line break and its description";
     }
     // Shown again with the same rank, the view keeps its reward views.
     view.Init(1, false);
@@ -386,7 +403,8 @@ TEST_F(League, Promotion_ShakesGrowsAndEndsOnTheMilestonesOrTheClaim) {
             server_->ClearRequests();
             ASSERT_TRUE(popup._claimRewardButton->GetComponent<engine::Button>()->Click());
             ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("claimSFCSeasonReward").empty(); }));
-            EXPECT_EQ(server_->RequestsFor("claimSFCSeasonReward")[0].FormValue("sfc_rank").value_or(""), "2");
+            EXPECT_EQ(server_->RequestsFor("claimSFCSeasonReward")[0].FormValue("sfc_rank").value_or(""),
+                      "2");
             RewardPopup* reward = nullptr;
             ASSERT_TRUE(RunUntil([&reward] {
                 for (Popup* shown : Managers::Popup()->visiblePopups())
@@ -436,7 +454,8 @@ TEST_F(League, ScrollTarget_CentresTheRankClampedToTheScrollRange) {
     });
     PvPLeaderboardPopup& popup = Open(scene, 0);
     ASSERT_EQ(popup._sfcSeasonRankContainer->items().size(), 7u);
-    const float range = popup._sfcSeasonRankScroller->contentLength() - popup._sfcSeasonRankScroller->visibleLength();
+    const float range =
+        popup._sfcSeasonRankScroller->contentLength() - popup._sfcSeasonRankScroller->visibleLength();
     ASSERT_GT(range, 0.0f);
     EXPECT_FLOAT_EQ(popup.ScrollTarget(0), 0.0f) << "the first rank cannot centre: the start";
     EXPECT_FLOAT_EQ(popup.ScrollTarget(6), range) << "the last: the end";
@@ -445,7 +464,10 @@ TEST_F(League, ScrollTarget_CentresTheRankClampedToTheScrollRange) {
     EXPECT_GT(middle, 0.0f);
     EXPECT_LT(middle, range);
     const float start = popup._sfcSeasonRankContainer->transform().localPosition().x;
-    Feed([](Json& pvp, Json&) { pvp["level"] = 7; pvp["sfc_rank"] = 4; });
+    Feed([](Json& pvp, Json&) {
+        pvp["level"] = 7;
+        pvp["sfc_rank"] = 4;
+    });
     Open(scene, 0);
     RunUntil([] { return false; }, 90);
     EXPECT_NEAR(popup.ScrollTarget(3), middle, 1e-4);

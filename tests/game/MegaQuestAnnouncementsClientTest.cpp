@@ -36,7 +36,7 @@
 #include "store/SaleDoubleBundleListPopup.h"
 #include "support/TempDir.h"
 #include "ui/PopupManager.h"
-#include "ui/ShopPopup.h"
+#include "ui/Popup.h"
 
 namespace {
 
@@ -214,7 +214,7 @@ TEST_F(MegaQuestAnnouncementsClient, ShopPopupShowsTheDaysLeftReminderOnceWhenDu
         SCOPED_TRACE(testing::Message() << c.daysLeft << " days, pass " << c.passActive);
         Boot(c.daysLeft, c.passActive);
         for (const bool again : {false, true}) {
-            ShopPopup* shop = Managers::Popup()->Shop({"test", "", -1}, ShopTab::Featured, false, nullptr, false);
+            Popup* shop = Managers::Popup()->Shop({"test", "", -1}, ShopTab::Featured, false, nullptr, false);
             ASSERT_NE(shop, nullptr);
             bool opened = false;
             shop->setOnAfterShow([&opened](Popup&) { opened = true; });

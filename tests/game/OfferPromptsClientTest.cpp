@@ -33,11 +33,11 @@
 #include "store/ScrollingShopTab.h"
 #include "store/ShopItemView.h"
 #include "store/ShopItemViewVariants.h"
+#include "store/ShopPopup.h"
 #include "store/StoreManager.h"
 #include "support/TempDir.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShopPopup.h"
 #include "ui/home/HomeSceneController.h"
 #include "ui/home/PlayerHUD.h"
 #include "ui/home/VIPRankBarPlayer.h"
@@ -51,7 +51,8 @@ constexpr int kNewArrival = 1150;
 template <class T>
 T* Visible() {
     for (Popup* popup : Managers::Popup()->visiblePopups())
-        if (auto* typed = dynamic_cast<T*>(popup); typed && popup->State == Popup::TState::Visible) return typed;
+        if (auto* typed = dynamic_cast<T*>(popup); typed && popup->State == Popup::TState::Visible)
+            return typed;
     return nullptr;
 }
 
@@ -69,8 +70,9 @@ class OfferPromptsClient : public ClientFixture {
     }
     void NavigateAndBack() {
         ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::Research));
-        ASSERT_TRUE(RunUntil(
-            [] { return !Managers::Screen()->IsLoading() && Managers::Screen()->CurrentScreen() != TScreen::Home; }));
+        ASSERT_TRUE(RunUntil([] {
+            return !Managers::Screen()->IsLoading() && Managers::Screen()->CurrentScreen() != TScreen::Home;
+        }));
         ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::Home));
         ASSERT_TRUE(RunUntil([] {
             auto* home = engine::GameObject::FindObjectOfType<HomeSceneController>();
@@ -80,7 +82,7 @@ class OfferPromptsClient : public ClientFixture {
     ShopPopup* OpenShopOnPacks() {
         EXPECT_TRUE(engine::Ui::Tap("/IslandStrip/BackgroundScroller/Content/LowerIslandRow/ShopIsland"));
         EXPECT_TRUE(RunUntil([] { return Visible<ShopPopup>() != nullptr; }));
-        ShopPopup* shop = Visible<ShopPopup>();
+        Popup* shop = Visible<ShopPopup>();
         if (!shop) return nullptr;
         if (engine::GameObject* toggle = shop->Tabs->gameObject().Find("Packs")) {
             EXPECT_TRUE(engine::Ui::Tap(*toggle));
@@ -88,7 +90,6 @@ class OfferPromptsClient : public ClientFixture {
         RunUntil([] { return false; }, 20);
         return shop;
     }
-
 };
 
 TEST_F(OfferPromptsClient, HomeStart_PromptsTheFirstLimitedOfferInItsStyle_ThenTheOneGetStoreDataBrings) {
@@ -106,7 +107,8 @@ TEST_F(OfferPromptsClient, HomeStart_PromptsTheFirstLimitedOfferInItsStyle_ThenT
     // Dressed in its "gold" style.
     auto* frame = offer->gameObject().Find("Frame/Sprite");
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(RunUntil([frame] { return frame->GetComponent<engine::SpriteView>()->spriteName() == "frame_small"; }));
+    EXPECT_TRUE(RunUntil(
+        [frame] { return frame->GetComponent<engine::SpriteView>()->spriteName() == "frame_small"; }));
     Picture("SaleItemPopup-OfferPrompt-FlashGems.png");
     Managers::Popup()->HideAllPopups(true);
     ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
@@ -127,7 +129,7 @@ TEST_F(OfferPromptsClient, HomeStart_PromptsTheFirstLimitedOfferInItsStyle_ThenT
 
 TEST_F(OfferPromptsClient, FeaturedBox_FromTheShop_CyclesItsCardsWhileShown_AndListsThemOnATap) {
     BootHome();
-    ShopPopup* shop = OpenShopOnPacks();
+    Popup* shop = OpenShopOnPacks();
     ASSERT_NE(shop, nullptr);
     ShopItemView* tile = shop->scrollingTab->GetShopItemByID(kFeaturedBox);
     ASSERT_NE(tile, nullptr);
@@ -140,17 +142,20 @@ TEST_F(OfferPromptsClient, FeaturedBox_FromTheShop_CyclesItsCardsWhileShown_AndL
     EXPECT_EQ(popup->PackDescription->text(), "Cards of every island");
     EXPECT_EQ(popup->PackDescription2->text(), "One card each pull");
     EXPECT_TRUE(popup->DropRateButtonV2->activeInHierarchy());
-    EXPECT_EQ(popup->RotationTimeText->text().rfind("Cards will rotate in: ", 0), 0u) << popup->RotationTimeText->text();
+    EXPECT_EQ(popup->RotationTimeText->text().rfind("Cards will rotate in: ", 0), 0u)
+        << popup->RotationTimeText->text();
     ASSERT_FALSE(popup->FeatureCards().empty());
     std::set<int> matching;
     for (const auto& card : popup->FeatureCards()) matching.insert(card->ID);
     ASSERT_TRUE(RunUntil([popup] { return popup->FeatureCardView() != nullptr; }));
     Picture("SaleItemPopup-FeaturedBox.png");
     std::set<int> shown;
-    ASSERT_TRUE(RunUntil([popup, &shown] {
-        if (popup->FeaturedCard()) shown.insert(popup->FeaturedCard()->ID);
-        return shown.size() >= 2;
-    }, 3600));
+    ASSERT_TRUE(RunUntil(
+        [popup, &shown] {
+            if (popup->FeaturedCard()) shown.insert(popup->FeaturedCard()->ID);
+            return shown.size() >= 2;
+        },
+        3600));
     for (int id : shown) EXPECT_TRUE(matching.count(id)) << id;
 
     popup->OnFeatureClick();
@@ -164,7 +169,7 @@ TEST_F(OfferPromptsClient, FeaturedBox_FromTheShop_CyclesItsCardsWhileShown_AndL
 
 TEST_F(OfferPromptsClient, ShopPacksTab_MakesEveryTileFormat) {
     BootHome();
-    ShopPopup* shop = OpenShopOnPacks();
+    Popup* shop = OpenShopOnPacks();
     ASSERT_NE(shop, nullptr);
     ScrollingShopTab& list = *shop->scrollingTab;
     const auto is = [&list](int id, auto* typed) {

@@ -8,11 +8,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
@@ -27,11 +26,11 @@
 #include "engine/Ui.h"
 #include "fixture/BaseUrl.h"
 #include "records/ServiceAchievementData.h"
+#include "store/ShopPopup.h"
 #include "support/TempDir.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShopPopup.h"
 
 namespace {
 
@@ -44,8 +43,8 @@ class QuestNavigationClient : public ClientFixture {
         if (change) {
             nlohmann::ordered_json init = MergedInitJson();
             change(init);
-            server_->SetReply("init",
-                              fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+            server_->SetReply(
+                "init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
         }
         BootHome();
         server_->ClearRequests();
@@ -67,7 +66,8 @@ class QuestNavigationClient : public ClientFixture {
     template <class T>
     static T* Visible() {
         for (Popup* popup : Managers::Popup()->visiblePopups())
-            if (auto* found = dynamic_cast<T*>(popup); found && found->State == Popup::TState::Visible) return found;
+            if (auto* found = dynamic_cast<T*>(popup); found && found->State == Popup::TState::Visible)
+                return found;
         return nullptr;
     }
 
@@ -169,12 +169,14 @@ TEST_F(QuestNavigationClient, Walk_EachTypeFromItsTargetScreenOrAnother) {
     Boot();
     AchievementManager& quests = *Managers::Achievement();
     std::vector<std::string> heard;
-    Messenger::AddListener<int, std::string>("MAP_SCROLL_TO_CAMPAIGN", owner_.Watch(),
-                                             [&heard](int id, std::string) { heard.push_back("scroll " + std::to_string(id)); });
+    Messenger::AddListener<int, std::string>(
+        "MAP_SCROLL_TO_CAMPAIGN", owner_.Watch(),
+        [&heard](int id, std::string) { heard.push_back("scroll " + std::to_string(id)); });
     Messenger::AddListener<int>("MAP_SHOW_MISSION", owner_.Watch(),
                                 [&heard](int id) { heard.push_back("mission " + std::to_string(id)); });
-    Messenger::AddListener<int>("SHOW_CHALLENGES", owner_.Watch(),
-                                [&heard](int value) { heard.push_back("challenges " + std::to_string(value)); });
+    Messenger::AddListener<int>("SHOW_CHALLENGES", owner_.Watch(), [&heard](int value) {
+        heard.push_back("challenges " + std::to_string(value));
+    });
     struct Step {
         const char* name;
         int quest;  // a fixture quest, or 0 for a bare one of `type`
@@ -186,22 +188,66 @@ TEST_F(QuestNavigationClient, Walk_EachTypeFromItsTargetScreenOrAnother) {
     };
     using P = std::map<std::string, std::string>;
     const std::vector<Step> steps = {
-        {"mission quest from home", 1002, QuestType::Mission, TScreen::Home, TScreen::Map,
-         P{{"PARAM_CAMPAIGN_ID", "1"}, {"PARAM_MISSION_ID", "12"}}, false, {}},
-        {"mission quest on the map", 1201, QuestType::Mission, TScreen::Map, TScreen::Map, {}, false,
+        {"mission quest from home",
+         1002,
+         QuestType::Mission,
+         TScreen::Home,
+         TScreen::Map,
+         P{{"PARAM_CAMPAIGN_ID", "1"}, {"PARAM_MISSION_ID", "12"}},
+         false,
+         {}},
+        {"mission quest on the map",
+         1201,
+         QuestType::Mission,
+         TScreen::Map,
+         TScreen::Map,
+         {},
+         false,
          {"scroll 2", "mission 21"}},
         {"combo quest on the map", 1034, QuestType::Combo, TScreen::Map, TScreen::Map, {}, false, {}},
         {"store quest on the map", 1021, QuestType::Store, TScreen::Map, TScreen::Map, {}, true, {}},
-        {"challenge quest from the map", 1026, QuestType::Challenge, TScreen::Map, TScreen::Home,
-         P{{"SHOW_CHALLENGES", ""}}, false, {}},
-        {"challenge quest at home", 1026, QuestType::Challenge, TScreen::Home, TScreen::Home, {}, false,
+        {"challenge quest from the map",
+         1026,
+         QuestType::Challenge,
+         TScreen::Map,
+         TScreen::Home,
+         P{{"SHOW_CHALLENGES", ""}},
+         false,
+         {}},
+        {"challenge quest at home",
+         1026,
+         QuestType::Challenge,
+         TScreen::Home,
+         TScreen::Home,
+         {},
+         false,
          {"challenges 0"}},
-        {"upgrade quest from home", 1022, QuestType::Upgrade, TScreen::Home, TScreen::EditDeck, {}, false, {}},
-        {"store quest from the deck editor", 1021, QuestType::Store, TScreen::EditDeck, TScreen::Home,
-         P{{"shop", ""}}, false, {}},
+        {"upgrade quest from home",
+         1022,
+         QuestType::Upgrade,
+         TScreen::Home,
+         TScreen::EditDeck,
+         {},
+         false,
+         {}},
+        {"store quest from the deck editor",
+         1021,
+         QuestType::Store,
+         TScreen::EditDeck,
+         TScreen::Home,
+         P{{"shop", ""}},
+         false,
+         {}},
         {"arena quest from home", 1020, QuestType::Pvp, TScreen::Home, TScreen::PvP, {}, false, {}},
         {"arena quest in the arena", 1020, QuestType::Pvp, TScreen::PvP, TScreen::PvP, {}, false, {}},
-        {"hero upgrade quest from the arena", 0, QuestType::UpgradeHero, TScreen::PvP, TScreen::PvP, {}, false, {}},
+        {"hero upgrade quest from the arena",
+         0,
+         QuestType::UpgradeHero,
+         TScreen::PvP,
+         TScreen::PvP,
+         {},
+         false,
+         {}},
         {"store quest in the arena", 1021, QuestType::Store, TScreen::PvP, TScreen::PvP, {}, true, {}},
     };
     for (const Step& step : steps) {
@@ -215,7 +261,8 @@ TEST_F(QuestNavigationClient, Walk_EachTypeFromItsTargetScreenOrAnother) {
             ASSERT_NE(held, nullptr);
             ASSERT_EQ(held->Type, static_cast<int>(step.type));
         }
-        quests.GoToQuest(held ? static_cast<const ServiceDeepLinkData&>(*held) : bare, {"quests_popup", "", -1});
+        quests.GoToQuest(held ? static_cast<const ServiceDeepLinkData&>(*held) : bare,
+                         {"quests_popup", "", -1});
         if (step.to != step.from) {
             EXPECT_EQ(Managers::Screen()->NextScreen(), step.to);
             std::map<std::string, std::string> params;
@@ -249,9 +296,10 @@ TEST_F(QuestNavigationClient, TutorialMission_CampaignQuestsStartIt_SuccessFight
         // Mission 21 has its completion entry: 22 is the first tutorial mission not yet won.
         Boot([](nlohmann::ordered_json& init) { init["config_data"]["last_tutorial_mission_id"] = 22; });
         if (c.refused)
-            server_->ScriptReplies("startMission", {fixture::FixtureReply::Text(
-                                                       R"({"result":false,"time":1767225601,"version":"412",)"
-                                                       R"("result_message":["Not enough energy."],"message":"startMission"})")});
+            server_->ScriptReplies(
+                "startMission", {fixture::FixtureReply::Text(
+                                    R"({"result":false,"time":1767225601,"version":"412",)"
+                                    R"("result_message":["Not enough energy."],"message":"startMission"})")});
         ServiceAchievementData quest;
         quest.ID = 1002;
         quest.Type = static_cast<int>(c.type);
@@ -267,7 +315,10 @@ TEST_F(QuestNavigationClient, TutorialMission_CampaignQuestsStartIt_SuccessFight
             EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::Home);
             EXPECT_FALSE(Managers::Screen()->IsLoading());
         } else {
-            ASSERT_TRUE(RunUntil([] { return Managers::Screen()->IsLoading() || Managers::Screen()->CurrentScreen() == TScreen::Combat; }));
+            ASSERT_TRUE(RunUntil([] {
+                return Managers::Screen()->IsLoading() ||
+                       Managers::Screen()->CurrentScreen() == TScreen::Combat;
+            }));
             EXPECT_TRUE(Managers::Screen()->NextScreen() == TScreen::Combat ||
                         Managers::Screen()->CurrentScreen() == TScreen::Combat);
         }

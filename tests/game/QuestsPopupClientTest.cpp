@@ -7,52 +7,56 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
-#include "fixture/BaseUrl.h"
 #include "campaign/AchievementManager.h"
-#include "campaign/MissionManager.h"
 #include "campaign/MegaQuestRewardsContainer.h"
-#include "engine/UiLayout.h"
-#include "engine/UiToggleGroup.h"
-#include "rewards/MegaQuestMilestone.h"
+#include "campaign/MissionManager.h"
+#include "campaign/QuestMarkers.h"
 #include "campaign/QuestView.h"
 #include "campaign/QuestsPopup.h"
 #include "campaign/WatchAdsPopup.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Display.h"
-#include "engine/Templates.h"
-#include "net/JSONObject.h"
-#include "campaign/QuestMarkers.h"
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Templates.h"
 #include "engine/Ui.h"
+#include "engine/UiLayout.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
+#include "engine/UiToggleGroup.h"
+#include "fixture/BaseUrl.h"
+#include "net/JSONObject.h"
 #include "records/ServiceAchievementData.h"
+#include "rewards/MegaQuestMilestone.h"
 #include "services/AnalyticsManager.h"
+#include "store/ShopPopup.h"
 #include "support/TempDir.h"
 #include "ui/CharacterSpeechPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShopPopup.h"
 
 namespace {
 
 using Tab = QuestsPopup::QuestTab;
 
 nlohmann::ordered_json Quest(int id, int type, int megaType, int duration, int order = 0) {
-    nlohmann::ordered_json quest = {{"id", id},       {"type", type},          {"status", 0},
-                                    {"name", "Quest " + std::to_string(id)}, {"order", order},
-                                    {"progress", 1}, {"max_progress", 3},    {"locked", 0},
+    nlohmann::ordered_json quest = {{"id", id},
+                                    {"type", type},
+                                    {"status", 0},
+                                    {"name", "Quest " + std::to_string(id)},
+                                    {"order", order},
+                                    {"progress", 1},
+                                    {"max_progress", 3},
+                                    {"locked", 0},
                                     {"rewards", {{"gold", 10}, {"xp", 5}}}};
     if (duration > 0) {
         quest["end_time"] = 1893456000;
@@ -77,14 +81,16 @@ class QuestsPopupClient : public ClientFixture {
         quests.push_back(Quest(1301, 3, 0, 1));
         nlohmann::ordered_json multi = Quest(1302, 13, 0, 0, 1);
         multi["sub_quests"] = nlohmann::ordered_json::array();
-        for (const auto& [id, status] : std::vector<std::pair<int, int>>{{13021, 2}, {13022, 0}, {13023, 1}}) {
+        for (const auto& [id, status] :
+             std::vector<std::pair<int, int>>{{13021, 2}, {13022, 0}, {13023, 1}}) {
             nlohmann::ordered_json part = Quest(id, 1, 0, 0);
             part["status"] = status;
             multi["sub_quests"].push_back(part);
         }
         quests.push_back(multi);
         if (change) change(init);
-        server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+        server_->SetReply("init",
+                          fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
         BootHome();
         server_->ClearRequests();
     }
@@ -158,11 +164,13 @@ TEST_F(QuestsPopupClient, Lists_TabChosenOnOpening_RowsPerTab_Pictures) {
         bool bar;
         const char* picture;
     };
-    for (const Case& c : {Case{Tab::Daily, {1301}, false, "QuestsPopup-Daily.png"},
-                          Case{Tab::Gameplay, {1203, 1302}, false, "QuestsPopup-Gameplay.png"},
-                          Case{Tab::All, {1202, 1203, 1201, 1204, 1301, 1302}, true, "QuestsPopup-All.png"}}) {
+    for (const Case& c :
+         {Case{Tab::Daily, {1301}, false, "QuestsPopup-Daily.png"},
+          Case{Tab::Gameplay, {1203, 1302}, false, "QuestsPopup-Gameplay.png"},
+          Case{Tab::All, {1202, 1203, 1201, 1204, 1301, 1302}, true, "QuestsPopup-All.png"}}) {
         SCOPED_TRACE(QuestsPopup::TabName(c.tab));
-        ASSERT_TRUE(engine::Ui::Tap(std::string("/V2Container/QuestsPopup/Tabs/") + QuestsPopup::TabMemberName(c.tab) + "Tab"));
+        ASSERT_TRUE(engine::Ui::Tap(std::string("/V2Container/QuestsPopup/Tabs/") +
+                                    QuestsPopup::TabMemberName(c.tab) + "Tab"));
         RunUntil([] { return false; }, 3);
         EXPECT_EQ(popup.Tab(), c.tab);
         std::vector<int> shown = ShownRows(popup);
@@ -177,7 +185,8 @@ TEST_F(QuestsPopupClient, Lists_TabChosenOnOpening_RowsPerTab_Pictures) {
     }
     // The tab buttons report where the player went.
     EXPECT_EQ(std::get<std::string>(popup.TabAnalytics(Tab::Daily).at("sub_nav_element_name")), "Daily");
-    EXPECT_EQ(std::get<std::string>(popup.TabAnalytics(Tab::MegaQuests).at("sub_nav_element_name")), "MegaQuests");
+    EXPECT_EQ(std::get<std::string>(popup.TabAnalytics(Tab::MegaQuests).at("sub_nav_element_name")),
+              "MegaQuests");
     EXPECT_EQ(std::get<std::string>(popup.TabAnalytics(Tab::All).at("nav_element_name")), "quests_popup");
     EXPECT_EQ(std::get<std::string>(popup.TabAnalytics(Tab::All).at("result")), "Navigate");
 
@@ -192,7 +201,8 @@ TEST_F(QuestsPopupClient, Lists_TabChosenOnOpening_RowsPerTab_Pictures) {
     // Every tab tap reached the analytics manager as "nav_actions", in the order tapped.
     std::vector<std::string> navTabs;
     for (const auto& event : Managers::Analytics()->SentBasicEvents()) {
-        if (event.name != "nav_actions" || std::get<std::string>(event.args.at("nav_element_name")) != "quests_popup")
+        if (event.name != "nav_actions" ||
+            std::get<std::string>(event.args.at("nav_element_name")) != "quests_popup")
             continue;
         EXPECT_EQ(std::get<std::string>(event.args.at("result")), "Navigate");
         navTabs.push_back(std::get<std::string>(event.args.at("sub_nav_element_name")));
@@ -205,9 +215,10 @@ TEST_F(QuestsPopupClient, Lists_TabChosenOnOpening_RowsPerTab_Pictures) {
         int quest;
         Tab given, expected;
     };
-    for (const Opening& o : {Opening{1203, Tab::Unset, Tab::Gameplay}, Opening{1301, Tab::Unset, Tab::Daily},
-                             Opening{1204, Tab::Unset, Tab::MegaQuests}, Opening{13022, Tab::Unset, Tab::All},
-                             Opening{-1, Tab::Gameplay, Tab::Gameplay}, Opening{-1, Tab::Rewards, Tab::Rewards}}) {
+    for (const Opening& o :
+         {Opening{1203, Tab::Unset, Tab::Gameplay}, Opening{1301, Tab::Unset, Tab::Daily},
+          Opening{1204, Tab::Unset, Tab::MegaQuests}, Opening{13022, Tab::Unset, Tab::All},
+          Opening{-1, Tab::Gameplay, Tab::Gameplay}, Opening{-1, Tab::Rewards, Tab::Rewards}}) {
         SCOPED_TRACE(o.quest);
         QuestsPopup& again = Open(o.quest, o.given);
         EXPECT_EQ(&again, &popup) << "one instance, kept while hidden";
@@ -215,7 +226,8 @@ TEST_F(QuestsPopupClient, Lists_TabChosenOnOpening_RowsPerTab_Pictures) {
         EXPECT_EQ(again.HighlightShown(), o.quest == 13022 ? -1 : o.quest);
         if (o.quest > 0 && o.quest != 13022) {
             const auto rows = again.Rows();
-            const auto row = std::find_if(rows.begin(), rows.end(), [&o](QuestView* r) { return r->questID == o.quest; });
+            const auto row =
+                std::find_if(rows.begin(), rows.end(), [&o](QuestView* r) { return r->questID == o.quest; });
             ASSERT_NE(row, rows.end());
             EXPECT_EQ((*row)->Frame->spriteName(), "btn_yellow");
         }
@@ -236,10 +248,12 @@ TEST_F(QuestsPopupClient, EmptyLists_ChooseTheFirstFilledTab_DailyLockAndEmptyTe
         std::string text;
     };
     for (const Case& c : {
-             Case{"no mega quest, gameplay only", false, false, 0, 3, Tab::Gameplay, false, "NoQuestsAvailable"},
+             Case{"no mega quest, gameplay only", false, false, 0, 3, Tab::Gameplay, false,
+                  "NoQuestsAvailable"},
              Case{"daily lock above the level", false, false, 50, 3, Tab::Gameplay, true,
                   "Reach Level 50 to Unlock More Quests"},
-             Case{"all gameplay quests done", false, false, 0, 0, Tab::Gameplay, false, "AllGameplayQuestsComplete"},
+             Case{"all gameplay quests done", false, false, 0, 0, Tab::Gameplay, false,
+                  "AllGameplayQuestsComplete"},
          }) {
         SCOPED_TRACE(c.name);
         Boot([&c](nlohmann::ordered_json& init) {
@@ -252,7 +266,8 @@ TEST_F(QuestsPopupClient, EmptyLists_ChooseTheFirstFilledTab_DailyLockAndEmptyTe
             if (c.remaining) init["current_gameplay_quests"] = *c.remaining;
             if (c.lockLevel > 0) {
                 auto& config = init["config_data"];
-                config["feature_lock"] = nlohmann::ordered_json::array({{{"feature", "daily_quests"}, {"level", c.lockLevel}}});
+                config["feature_lock"] =
+                    nlohmann::ordered_json::array({{{"feature", "daily_quests"}, {"level", c.lockLevel}}});
             }
         });
         QuestsPopup& popup = Open();
@@ -310,7 +325,8 @@ TEST_F(QuestsPopupClient, MultiQuest_PartsByStatusAfterItsRow_CollapsedBySecondT
         order.push_back(item.object->GetComponent<QuestView>()->questID);
     EXPECT_EQ(order, (std::vector<int>{1203, 1302, 13022, 13023, 13021}));
     const QuestView* row = popup.Rows()[1];
-    EXPECT_NEAR(popup.PartRows()[0]->transform().localPosition().x - row->transform().localPosition().x, 0.3f, 1e-4);
+    EXPECT_NEAR(popup.PartRows()[0]->transform().localPosition().x - row->transform().localPosition().x, 0.3f,
+                1e-4);
     EXPECT_TRUE(popup.PartRows()[0]->SubQuestIndicator->activeSelf());
     // A part not held does nothing.
     popup.PartRows()[0]->ShowInfo();
@@ -341,7 +357,9 @@ TEST_F(QuestsPopupClient, MissionQuest_StartDialogOnce_ThenTheMapOnItsCampaign_S
     }));
     EXPECT_EQ(popup.State, Popup::TState::Hidden);
     engine::GameObject::FindObjectOfType<CharacterSpeechPopup>()->Hide();
-    ASSERT_TRUE(RunUntil([] { return Managers::Screen()->CurrentScreen() == TScreen::Map && !Managers::Screen()->IsLoading(); }));
+    ASSERT_TRUE(RunUntil([] {
+        return Managers::Screen()->CurrentScreen() == TScreen::Map && !Managers::Screen()->IsLoading();
+    }));
     const auto& params = *Managers::Screen()->ScreenParams();
     EXPECT_EQ(params.at("PARAM_CAMPAIGN_ID"), "2");
     EXPECT_EQ(params.at("PARAM_MISSION_ID"), "21");
@@ -350,14 +368,16 @@ TEST_F(QuestsPopupClient, MissionQuest_StartDialogOnce_ThenTheMapOnItsCampaign_S
     // On the map itself: the dialog was shown, so the map scrolls and opens the mission at once.
     std::vector<std::string> heard;
     Messenger::AddListener<int, std::string>(
-        "MAP_SCROLL_TO_CAMPAIGN", owner_.Watch(),
-        [&heard](int id, std::string track) { heard.push_back("scroll " + std::to_string(id) + " [" + track + "]"); });
+        "MAP_SCROLL_TO_CAMPAIGN", owner_.Watch(), [&heard](int id, std::string track) {
+            heard.push_back("scroll " + std::to_string(id) + " [" + track + "]");
+        });
     Messenger::AddListener<int>("MAP_SHOW_MISSION", owner_.Watch(),
                                 [&heard](int id) { heard.push_back("mission " + std::to_string(id)); });
     // The map opens the quest's mission.
     ASSERT_TRUE(RunUntil([] { return Managers::Popup()->popupIsOpen(); }));
     Managers::Popup()->HideAllPopups(true);
-    ASSERT_TRUE(RunUntil([] { return Managers::Screen()->TouchEnabled() && !Managers::Popup()->popupIsOpen(); }));
+    ASSERT_TRUE(
+        RunUntil([] { return Managers::Screen()->TouchEnabled() && !Managers::Popup()->popupIsOpen(); }));
     QuestsPopup& onMap = Open(-1, Tab::MegaQuests);
     onMap.HandleQuestAction(1201);
     ASSERT_TRUE(RunUntil([&heard] { return !heard.empty(); }));
@@ -374,19 +394,21 @@ TEST_F(QuestsPopupClient, GoToQuest_OnTheHomeScreen_ByType) {
     std::vector<std::string> heard;
     for (const char* event : {"DISPLAY_QORV_PANEL", "SHOW_GUILD_POPUP", "SHOW_INVENTORY_POPUP"})
         Messenger::AddListener<>(event, owner_.Watch(), [&heard, event] { heard.push_back(event); });
-    Messenger::AddListener<int>("SHOW_CHALLENGES", owner_.Watch(),
-                                [&heard](int id) { heard.push_back("SHOW_CHALLENGES " + std::to_string(id)); });
-    Messenger::AddListener<int>("DISPLAY_MULTI_QUEST", owner_.Watch(),
-                                [&heard](int id) { heard.push_back("DISPLAY_MULTI_QUEST " + std::to_string(id)); });
+    Messenger::AddListener<int>("SHOW_CHALLENGES", owner_.Watch(), [&heard](int id) {
+        heard.push_back("SHOW_CHALLENGES " + std::to_string(id));
+    });
+    Messenger::AddListener<int>("DISPLAY_MULTI_QUEST", owner_.Watch(), [&heard](int id) {
+        heard.push_back("DISPLAY_MULTI_QUEST " + std::to_string(id));
+    });
     struct Case {
         ServiceDeepLinkData::QuestType type;
         std::vector<std::string> events;
     };
     using T = ServiceDeepLinkData::QuestType;
-    for (const Case& c : {Case{T::Qorv, {"DISPLAY_QORV_PANEL"}}, Case{T::Guild, {"SHOW_GUILD_POPUP"}},
-                          Case{T::Inventory, {"SHOW_INVENTORY_POPUP"}}, Case{T::Challenge, {"SHOW_CHALLENGES 0"}},
-                          Case{T::MultiQuest, {"DISPLAY_MULTI_QUEST 77"}}, Case{T::PlayerLevel, {}},
-                          Case{T::Misc, {}}}) {
+    for (const Case& c :
+         {Case{T::Qorv, {"DISPLAY_QORV_PANEL"}}, Case{T::Guild, {"SHOW_GUILD_POPUP"}},
+          Case{T::Inventory, {"SHOW_INVENTORY_POPUP"}}, Case{T::Challenge, {"SHOW_CHALLENGES 0"}},
+          Case{T::MultiQuest, {"DISPLAY_MULTI_QUEST 77"}}, Case{T::PlayerLevel, {}}, Case{T::Misc, {}}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         heard.clear();
         engine::PlayerPrefs::SetInt("showFirstQuestPrompt", 1);
@@ -445,24 +467,27 @@ class QuestViewClient : public QuestsPopupClient {
         engine::GameObject* row = engine::Templates::Instantiate(QuestView::kTemplate);
         EXPECT_NE(row, nullptr);
         auto& view = *row->GetComponent<QuestView>();
-        view.initialize(std::make_shared<ServiceAchievementData>(VyxCore::Data::JSONObject::FromText(json)), false);
+        view.initialize(std::make_shared<ServiceAchievementData>(VyxCore::Data::JSONObject::FromText(json)),
+                        false);
         return view;
     }
 };
 
 TEST_F(QuestViewClient, Countdown_ColourByHoursOfTheDay_ExpiredInRed) {
     Boot();
-    QuestView& view = View(R"({"id":5001,"type":1,"name":"Timed","progress":0,"max_progress":1,"end_time":1,"duration":1})");
+    QuestView& view = View(
+        R"({"id":5001,"type":1,"name":"Timed","progress":0,"max_progress":1,"end_time":1,"duration":1})");
     EXPECT_FALSE(view._progressBarFrame->activeSelf()) << "a goal of one has no bar";
     struct Case {
         float seconds;
         std::string text;
         engine::Color colour;
     };
-    const engine::Color red{1, 0, 0, 1}, yellow{1, 235.0f / 255, 4.0f / 255, 1}, white = engine::Color::white();
-    for (const Case& c : {Case{25 * 3600.0f, "25:00:00", red}, Case{13 * 3600.0f, "13:00:00", white},
-                          Case{3 * 3600.0f, "03:00:00", yellow}, Case{3599.5f, "00:59:59", red},
-                          Case{0, "Expired", red}}) {
+    const engine::Color red{1, 0, 0, 1}, yellow{1, 235.0f / 255, 4.0f / 255, 1},
+        white = engine::Color::white();
+    for (const Case& c :
+         {Case{25 * 3600.0f, "25:00:00", red}, Case{13 * 3600.0f, "13:00:00", white},
+          Case{3 * 3600.0f, "03:00:00", yellow}, Case{3599.5f, "00:59:59", red}, Case{0, "Expired", red}}) {
         SCOPED_TRACE(c.text);
         view.questTimeRemaining = c.seconds;
         view.RefreshCountdownDisplay();
@@ -495,8 +520,9 @@ TEST_F(QuestViewClient, RewardTiles_InOrder_OneStays_SeveralTakeTurns_CardsGener
              Case{"two cards", R"({"card":[{"id":101},{"id":102}]})", {"x2"}},
          }) {
         SCOPED_TRACE(c.name);
-        QuestView& view = View(R"({"id":5002,"type":1,"name":"Rewards","progress":1,"max_progress":4,"rewards":)" +
-                               c.rewards + "}");
+        QuestView& view =
+            View(R"({"id":5002,"type":1,"name":"Rewards","progress":1,"max_progress":4,"rewards":)" +
+                 c.rewards + "}");
         EXPECT_TRUE(view._progressBarFrame->activeSelf());
         EXPECT_EQ(view._progressText->text(), "1/4");
         ASSERT_EQ(view.Rewards().size(), c.texts.size());
@@ -511,7 +537,8 @@ TEST_F(QuestViewClient, RewardTiles_InOrder_OneStays_SeveralTakeTurns_CardsGener
         };
         EXPECT_EQ(shown(), std::vector<int>{0});
         // Over two cycle times the tiles take turns; a single tile stays.
-        RunUntil([&view, &shown] { return view.Rewards().size() > 1 && shown() == std::vector<int>{1}; }, 200);
+        RunUntil([&view, &shown] { return view.Rewards().size() > 1 && shown() == std::vector<int>{1}; },
+                 200);
         EXPECT_EQ(shown(), view.Rewards().size() > 1 ? std::vector<int>{1} : std::vector<int>{0});
         engine::Destroy(&view.gameObject());
     }
@@ -533,7 +560,8 @@ TEST_F(QuestsPopupClient, HomeQuestButton_Markers_BadgeCounterAndFirstQuestArrow
     ASSERT_GT(unseen, 0);
     EXPECT_TRUE(badge->_claimable->activeSelf());
     EXPECT_TRUE(badge->_notification->activeSelf());
-    EXPECT_EQ(engine::Ui::LabelText("/UIContainer/QuestsButton/QuestMarkers/NewQuests/Text"), std::to_string(unseen));
+    EXPECT_EQ(engine::Ui::LabelText("/UIContainer/QuestsButton/QuestMarkers/NewQuests/Text"),
+              std::to_string(unseen));
     auto* prompt = button->GetComponentInChildren<FirstQuestPrompt>();
     ASSERT_NE(prompt, nullptr);
     EXPECT_TRUE(prompt->Arrow->activeSelf());

@@ -11,7 +11,6 @@
 
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
-#include "fixture/BaseUrl.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Display.h"
@@ -20,30 +19,32 @@
 #include "engine/Ui.h"
 #include "engine/UiLayout.h"
 #include "engine/UiToggleGroup.h"
+#include "fixture/BaseUrl.h"
 #include "records/TutorialStepData.h"
 #include "services/AnalyticsManager.h"
 #include "store/SaleItemPopup.h"
 #include "store/ScrollingShopTab.h"
 #include "store/ShopItemView.h"
+#include "store/ShopPopup.h"
 #include "store/StoreManager.h"
 #include "support/TempDir.h"
 #include "ui/PopupManager.h"
-#include "ui/ShopPopup.h"
 
 namespace {
 
-constexpr int kMegaPack = 940;      // featured, gems, ribbon, promo text
-constexpr int kFlashSale = 941;     // featured, coins, about to end
-constexpr int kGemHoard = 942;      // real money, limit 3, long limit
-constexpr int kMastery = 943;       // mastery tab only
-constexpr int kChampion = 944;      // requires an event the player does not hold
-constexpr int kBackroom = 945;      // in no tab
-constexpr int kExpired = 946;       // ended before the start-up
+constexpr int kMegaPack = 940;   // featured, gems, ribbon, promo text
+constexpr int kFlashSale = 941;  // featured, coins, about to end
+constexpr int kGemHoard = 942;   // real money, limit 3, long limit
+constexpr int kMastery = 943;    // mastery tab only
+constexpr int kChampion = 944;   // requires an event the player does not hold
+constexpr int kBackroom = 945;   // in no tab
+constexpr int kExpired = 946;    // ended before the start-up
 
 template <class T>
 T* Visible() {
     for (Popup* popup : Managers::Popup()->visiblePopups())
-        if (auto* typed = dynamic_cast<T*>(popup); typed && popup->State == Popup::TState::Visible) return typed;
+        if (auto* typed = dynamic_cast<T*>(popup); typed && popup->State == Popup::TState::Visible)
+            return typed;
     return nullptr;
 }
 
@@ -51,7 +52,8 @@ class ShopClient : public ClientFixture {
   protected:
     ShopPopup* OpenFromTheShopIsland() {
         BootHome();
-        EXPECT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
+        EXPECT_TRUE(
+            RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
         server_->ClearRequests();
         // The path a player's tap takes in the running client.
         EXPECT_TRUE(engine::Ui::Tap("/IslandStrip/BackgroundScroller/Content/LowerIslandRow/ShopIsland"));
@@ -91,7 +93,7 @@ class ShopClient : public ClientFixture {
 };
 
 TEST_F(ShopClient, ShopIsland_OpensTheShopOnEachListTab_WithItsTilesAndTracking) {
-    ShopPopup* shop = OpenFromTheShopIsland();
+    Popup* shop = OpenFromTheShopIsland();
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(shop->scrollingTab);
     EXPECT_EQ(shop->CurrentTab(), static_cast<int>(ShopTab::Featured));
@@ -114,7 +116,8 @@ TEST_F(ShopClient, ShopIsland_OpensTheShopOnEachListTab_WithItsTilesAndTracking)
     EXPECT_TRUE(mega._notificationBadge->activeSelf()) << "new on Featured";
     const ShopItemView& flash = *list.GetShopItemByID(kFlashSale);
     EXPECT_TRUE(flash.TimePanel->activeSelf());
-    EXPECT_EQ(flash.TimeRemainingText->color().g, 0.0f) << "under a quarter of its span left: the critical colour";
+    EXPECT_EQ(flash.TimeRemainingText->color().g, 0.0f)
+        << "under a quarter of its span left: the critical colour";
     const ShopItemView& hoard = *list.GetShopItemByID(kGemHoard);
     EXPECT_EQ(hoard.LimitedText->text(), "Limit 3 Per Player");
     EXPECT_TRUE(hoard.LimitedBanner->activeSelf());
@@ -151,19 +154,21 @@ TEST_F(ShopClient, ShopIsland_OpensTheShopOnEachListTab_WithItsTilesAndTracking)
         EXPECT_TRUE(Contains(shown, c.shown));
         EXPECT_FALSE(Contains(shown, c.hidden));
         EXPECT_FALSE(Contains(shown, kBackroom));
-        EXPECT_EQ(mega._notificationBadge->activeSelf(), c.tab == ShopTab::Featured && Contains(shown, kMegaPack));
+        EXPECT_EQ(mega._notificationBadge->activeSelf(),
+                  c.tab == ShopTab::Featured && Contains(shown, kMegaPack));
         Picture(std::string("ShopPopup-") + c.toggle + ".png");
     }
 }
 
 TEST_F(ShopClient, Tiles_ACoinTileBuysAtOnce_AGemTileOpensItsSalePrompt_AndTheTutorialsBuyAction) {
-    ShopPopup* shop = OpenFromTheShopIsland();
+    Popup* shop = OpenFromTheShopIsland();
     ASSERT_NE(shop, nullptr);
     const engine::Handle<ShopPopup> open(shop);
     ShopItemView* flash = shop->scrollingTab->GetShopItemByID(kFlashSale);
     ASSERT_NE(flash, nullptr);
     EXPECT_FALSE(StoreManager::HasNotifiedStoreItem(kFlashSale));
-    ASSERT_TRUE(engine::Ui::Tap("/V2Container/ShopPopup/ScrollingShopTab/Content/Scroll/Items/ShopItem 941/BuyButton"));
+    ASSERT_TRUE(engine::Ui::Tap(
+        "/V2Container/ShopPopup/ScrollingShopTab/Content/Scroll/Items/ShopItem 941/BuyButton"));
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("buyStoreItem").empty(); }));
     EXPECT_TRUE(StoreManager::HasNotifiedStoreItem(kFlashSale)) << "a tapped buy button marks the item seen";
     EXPECT_TRUE(FinishRewardReveals());
@@ -207,12 +212,14 @@ TEST_F(ShopClient, Init_FallsBackToPacks_BlackMarketFirst_SalvageKeptWithoutMast
     for (auto& item : init["store_items"]) item.erase("banner");
     init["black_market"]["tab_position"] = 0;
     init["config_data"]["masterycurrency_id"] = 0;
-    server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+    server_->SetReply("init",
+                      fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
     BootHome();
-    ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
+    ASSERT_TRUE(
+        RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
     engine::PlayerPrefs::DeleteKey("ShowMetaCurrency");
     const std::size_t before = NavTabs().size();
-    ShopPopup* shop = Managers::Popup()->Shop({"test", "", -1}, ShopTab::Featured, false, nullptr, false);
+    Popup* shop = Managers::Popup()->Shop({"test", "", -1}, ShopTab::Featured, false, nullptr, false);
     ASSERT_NE(shop, nullptr);
     shop->Show();
     ASSERT_TRUE(RunUntil([] { return Visible<ShopPopup>() != nullptr; }));

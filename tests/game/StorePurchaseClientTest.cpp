@@ -20,6 +20,7 @@
 #include "responses/StoreResponses.h"
 #include "rewards/RewardPopup.h"
 #include "services/AnalyticsManager.h"
+#include "store/ShopPopup.h"
 #include "store/StoreManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CallToActionPopup.h"
@@ -27,7 +28,6 @@
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShopPopup.h"
 
 namespace {
 
@@ -243,7 +243,7 @@ TEST_F(StorePurchaseClient, NotEnoughGems_TheActionOpensTheShopOnTheCurrencyTab)
     // The popup the purchase came from is hidden only when the shop is open.
     for (const bool shopOpen : {false, true}) {
         SCOPED_TRACE(shopOpen);
-        ShopPopup* shop = nullptr;
+        Popup* shop = nullptr;
         if (shopOpen) {
             shop = popups->Shop(StoreNavigationData{"shop_island", "", -1}, ShopTab::Featured, false, nullptr,
                                 true);

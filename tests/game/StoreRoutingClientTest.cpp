@@ -30,7 +30,7 @@
 #include "ui/PopupManager.h"
 #include "ui/RechargePopup.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShopPopup.h"
+#include "store/ShopPopup.h"
 #include "ui/home/HardCurrencyBar.h"
 
 namespace {

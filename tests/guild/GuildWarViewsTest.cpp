@@ -13,7 +13,7 @@
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "guild/war/GuildWarMatchDisplay.h"
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/LeaderIsland.h"
 #include "records/ServiceEventData.h"
 #include "records/ServiceGuildWarData.h"
 #include "ui/Counter.h"
@@ -76,9 +76,8 @@ class GuildWarViewsTest : public GuildTest {
             display->PlayerLeaders.emplace_back(&Part<LeaderIsland>(root, "PlayerLeader"));
             display->OpponentLeaders.emplace_back(&Part<LeaderIsland>(root, "OpponentLeader"));
         }
-        Messenger::AddListener<>("UPDATE_GUILD_WAR_STATUS", listener_.Watch(), [this] {
-            broadcasts.push_back(clock->seconds());
-        });
+        Messenger::AddListener<>("UPDATE_GUILD_WAR_STATUS", listener_.Watch(),
+                                 [this] { broadcasts.push_back(clock->seconds()); });
     }
     void TearDown() override {
         listener_.End();
@@ -102,7 +101,8 @@ class GuildWarViewsTest : public GuildTest {
         }
         return members;
     }
-    static std::shared_ptr<ServiceGuildWarMatchData> Match(std::int64_t start, std::int64_t end, int us, int them) {
+    static std::shared_ptr<ServiceGuildWarMatchData> Match(std::int64_t start, std::int64_t end, int us,
+                                                           int them) {
         auto match = std::make_shared<ServiceGuildWarMatchData>();
         match->MatchID = 1;
         match->PlayerGuildName = "Night Owls";
@@ -257,18 +257,22 @@ TEST_F(GuildWarViewsTest, Tooltip_ShowsNameAndStatOrZero_OnPressAndHidesOnReleas
         const char* name;
         const char* points;
     };
-    for (const Case& c : {Case{false, 0, "Member0", "10"}, Case{false, 1, "Member1", "0"}, Case{true, 2, "", "30"}}) {
+    for (const Case& c :
+         {Case{false, 0, "Member0", "10"}, Case{false, 1, "Member1", "0"}, Case{true, 2, "", "30"}}) {
         SCOPED_TRACE(std::to_string(c.opponent) + "/" + std::to_string(c.index));
-        (c.opponent ? display->OpponentLeaders : display->PlayerLeaders)[static_cast<std::size_t>(c.index)]->OnDown();
+        (c.opponent ? display->OpponentLeaders : display->PlayerLeaders)[static_cast<std::size_t>(c.index)]
+            ->OnDown();
         EXPECT_TRUE(display->Tooltip->activeSelf());
         EXPECT_EQ(display->TooltipNameText->text(), c.name);
         EXPECT_EQ(display->TooltipPointsText->text(), c.points);
-        (c.opponent ? display->OpponentLeaders : display->PlayerLeaders)[static_cast<std::size_t>(c.index)]->OnUp();
+        (c.opponent ? display->OpponentLeaders : display->PlayerLeaders)[static_cast<std::size_t>(c.index)]
+            ->OnUp();
         EXPECT_FALSE(display->Tooltip->activeSelf());
     }
     // The rival's tooltip stands on the inner side of its member.
     display->showLeaderDetails(true, 0);
-    EXPECT_LT(display->Tooltip->transform().position().x, display->OpponentLeaders[0]->transform().position().x);
+    EXPECT_LT(display->Tooltip->transform().position().x,
+              display->OpponentLeaders[0]->transform().position().x);
 }
 
 TEST_F(GuildWarViewsTest, BadInput_NoMatchUnknownBadgeAndNoRumble_DefaultsAndLogs) {

@@ -10,11 +10,11 @@
 #include "core/Managers.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
-#include "heroes/portraits/HeroXPProgressBar.h"
-#include "heroes/portraits/LeaderCard.h"
-#include "heroes/portraits/LeaderIsland.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
+#include "portraits/HeroXPProgressBar.h"
+#include "portraits/LeaderCard.h"
+#include "portraits/LeaderIsland.h"
 #include "rewards/LeaderTokenReward.h"
 #include "state/CardManager.h"
 #include "state/DeckManager.h"
@@ -37,11 +37,13 @@ class LeaderPortraitsTest : public testsupport::EngineTest {
         for (const char* leader : {"1005", "1006"}) {
             part["card_data"][leader]["asset_bundle"] = 0;
             part["card_data"][leader]["upgrade"] = nlohmann::json::array();
-            for (int level = 2; level <= 10; ++level) part["card_data"][leader]["upgrade"].push_back({{"level", level}});
+            for (int level = 2; level <= 10; ++level)
+                part["card_data"][leader]["upgrade"].push_back({{"level", level}});
         }
-        part["hero_store"] = nlohmann::json::array(
-            {{{"id", 1005}, {"card_id", 1005}, {"rank_req", 3}}, {{"id", 1006}, {"card_id", 1006}, {"reward", 1}}});
-        part["user_heroes"] = nlohmann::json::array({{{"unit_id", 1005}, {"level", 3}, {"xp", 3}, {"unlocked", 1}}});
+        part["hero_store"] = nlohmann::json::array({{{"id", 1005}, {"card_id", 1005}, {"rank_req", 3}},
+                                                    {{"id", 1006}, {"card_id", 1006}, {"reward", 1}}});
+        part["user_heroes"] =
+            nlohmann::json::array({{{"unit_id", 1005}, {"level", 3}, {"xp", 3}, {"unlocked", 1}}});
         engine::GameObject& object = engine::GameObject::Create("Managers");
         cards = &object.AddComponent<CardManager>();
         decks = &object.AddComponent<DeckManager>();
@@ -80,18 +82,20 @@ TEST_F(LeaderPortraitsTest, XPBar_ClimbsOneLevelPerFullBarAndEndsOnMaxed) {
         std::string endText;
     };
     const Case cases[] = {
-        {2, 3, 2, 8, 2, "8/10"},     // within a level
-        {1, 4, 3, 5, 3, "5/20"},     // across two levels
-        {2, 6, 10, 0, 10, "Maxed!"}, // to the highest level
+        {2, 3, 2, 8, 2, "8/10"},      // within a level
+        {1, 4, 3, 5, 3, "5/20"},      // across two levels
+        {2, 6, 10, 0, 10, "Maxed!"},  // to the highest level
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.endText);
         engine::GameObject& root = engine::GameObject::Create("Root");
         HeroXPProgressBar& bar = NewBar(root);
         bar.Init(c.level, c.tokens, 10);
-        engine::Label* text = bar.Progress->progressText ? nullptr : root.GetComponentInChildren<engine::Label>(true);
+        engine::Label* text =
+            bar.Progress->progressText ? nullptr : root.GetComponentInChildren<engine::Label>(true);
         ASSERT_NE(text, nullptr) << "the bar's text is taken over";
-        EXPECT_EQ(text->text(), std::to_string(c.tokens) + "/" + std::to_string(cards->CommanderLevelMaxXP(c.level)));
+        EXPECT_EQ(text->text(),
+                  std::to_string(c.tokens) + "/" + std::to_string(cards->CommanderLevelMaxXP(c.level)));
         RunToEnd(bar, bar.ValueTo(c.newLevel, c.newTokens));
         EXPECT_EQ(bar.Level(), c.endLevel);
         EXPECT_EQ(bar.LevelText->text(), std::to_string(c.endLevel));
@@ -184,7 +188,8 @@ TEST_F(LeaderPortraitsTest, TokenReward_StartsFromTheStateBeforeTheReward) {
         tile.Text = &engine::GameObject::Create("Amount", &root).AddComponent<engine::Label>();
         tile.Progress = &NewBar(root);
         tile.Lock = &engine::GameObject::Create("Lock", &root);
-        tile.LockMessageText = &engine::GameObject::Create("LockMessage", &root).AddComponent<engine::Label>();
+        tile.LockMessageText =
+            &engine::GameObject::Create("LockMessage", &root).AddComponent<engine::Label>();
         tile.LeaderIcon = &engine::GameObject::Create("Icon", &root).AddComponent<engine::SpriteView>();
         if (c.owned) {
             ServiceDeckCommanderData leader;
@@ -261,7 +266,7 @@ TEST_F(LeaderPortraitsTest, LeaderCard_NewBadgeUntilTappedOnceAndHighlightSprite
 }  // namespace
 
 #include "engine/Random.h"
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/LeaderIsland.h"
 
 namespace {
 
@@ -344,8 +349,9 @@ class LeaderIslandArtTest : public LeaderPortraitsTest {
         auto collection = std::make_shared<engine::SpriteCollection>();
         collection->name = "TestLeaders";
         auto table = std::make_shared<SpritesLookupTable>();
-        for (const char* name : {"loam_dialog", "loam_dialog_flipped", "loam_victory_dialog", "loam_defeat_dialog",
-                                 "loam_card", "loam_hud", "fen_dialog", "fen_card", "placeholder_dialog", "placeholder"}) {
+        for (const char* name :
+             {"loam_dialog", "loam_dialog_flipped", "loam_victory_dialog", "loam_defeat_dialog", "loam_card",
+              "loam_hud", "fen_dialog", "fen_card", "placeholder_dialog", "placeholder"}) {
             engine::SpriteDefinition definition;
             definition.name = name;
             definition.width = 256;
@@ -448,12 +454,13 @@ TEST_F(LeaderIslandArtTest, Expressions_ArtListsDurationsAndTheLock) {
         const char* after;  // after the duration and 1 s more
     };
     const Case cases[] = {
-        {"victory for 1.5 s, then the dialog art", 1005, LeaderIsland::Expression::Victory, 1.5f, "loam_victory_dialog",
-         "loam_dialog"},
+        {"victory for 1.5 s, then the dialog art", 1005, LeaderIsland::Expression::Victory, 1.5f,
+         "loam_victory_dialog", "loam_dialog"},
         {"defeat with no duration stays", 1005, LeaderIsland::Expression::Defeat, 0.0f, "loam_defeat_dialog",
          "loam_defeat_dialog"},
         {"idle is the dialog art", 1005, LeaderIsland::Expression::Idle, 1.0f, "loam_dialog", "loam_dialog"},
-        {"no victory art: the dialog art", 1006, LeaderIsland::Expression::Victory, 0.0f, "fen_dialog", "fen_dialog"},
+        {"no victory art: the dialog art", 1006, LeaderIsland::Expression::Victory, 0.0f, "fen_dialog",
+         "fen_dialog"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -11,13 +11,13 @@
 #include "engine/UiTree.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
+#include "portraits/DeckPopups.h"
+#include "portraits/LeaderUnlockPopup.h"
 #include "records/Card.h"
 #include "state/CardManager.h"
 #include "state/DeckManager.h"
 #include "state/IDeckPopups.h"
 #include "support/EngineTest.h"
-#include "heroes/portraits/DeckPopups.h"
-#include "heroes/portraits/LeaderUnlockPopup.h"
 #include "ui/PopupManager.h"
 
 namespace {

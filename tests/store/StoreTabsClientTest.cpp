@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/ClientFixture.h"
-#include "game/FixtureReplies.h"
-#include "fixture/BaseUrl.h"
-#include "net/JSONObject.h"
 #include "assets/AssetBundleManager.h"
 #include "campaign/MissionManager.h"
 #include "core/LocalizationPackage.h"
@@ -20,6 +16,10 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui.h"
 #include "engine/UiButton.h"
+#include "fixture/BaseUrl.h"
+#include "game/ClientFixture.h"
+#include "game/FixtureReplies.h"
+#include "net/JSONObject.h"
 #include "records/Campaign.h"
 #include "records/ServiceBlackMarketData.h"
 #include "records/ServiceStoreItemData.h"
@@ -28,6 +28,7 @@
 #include "store/BlackMarketConfirmationPopup.h"
 #include "store/BlackMarketItemView.h"
 #include "store/BlackMarketTab.h"
+#include "store/ShopPopup.h"
 #include "store/ShopSceneController.h"
 #include "store/StoreManager.h"
 #include "support/TempDir.h"
@@ -36,7 +37,6 @@
 #include "ui/PopupManager.h"
 #include "ui/RechargePopup.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShopPopup.h"
 #include "ui/TimeTicker.h"
 #include "ui/home/PvEBar.h"
 
@@ -45,7 +45,8 @@ namespace {
 template <class T>
 T* Visible() {
     for (Popup* popup : Managers::Popup()->visiblePopups())
-        if (auto* typed = dynamic_cast<T*>(popup); typed && popup->State == Popup::TState::Visible) return typed;
+        if (auto* typed = dynamic_cast<T*>(popup); typed && popup->State == Popup::TState::Visible)
+            return typed;
     return nullptr;
 }
 
@@ -55,14 +56,16 @@ class StoreTabsClient : public ClientFixture {
         if (change) {
             nlohmann::ordered_json init = MergedInitJson();
             change(init);
-            server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+            server_->SetReply(
+                "init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
         }
         BootHome();
-        ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
+        ASSERT_TRUE(
+            RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
         server_->ClearRequests();
     }
     ShopPopup* OpenShop(ShopTab tab) {
-        ShopPopup* shop = Managers::Popup()->Shop({"test", "", -1}, tab, false, nullptr, false);
+        Popup* shop = Managers::Popup()->Shop({"test", "", -1}, tab, false, nullptr, false);
         if (!shop) return nullptr;
         shop->Show();
         EXPECT_TRUE(RunUntil([] { return Visible<ShopPopup>() != nullptr; }));
@@ -91,7 +94,9 @@ class StoreTabsClient : public ClientFixture {
                                        std::filesystem::copy_options::overwrite_existing);
         }
     }
-    static bool Active(const engine::Handle<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+    static bool Active(const engine::Handle<engine::GameObject>& object) {
+        return object && object->activeInHierarchy();
+    }
 
     testsupport::TempDir pictures_;
 };
@@ -124,7 +129,8 @@ TEST_F(StoreTabsClient, EnergyBar_OpensTheRefill_EnoughGemsSendsIt_TooFewOpensTh
         EXPECT_FALSE(offer->Stamina);
         EXPECT_EQ(offer->Cost, cost);
         EXPECT_EQ(offer->CostTexts.front()->text(), std::to_string(cost));
-        EXPECT_FLOAT_EQ(offer->CostIcons.front()->transform().localPosition().x, RechargePopup::CostIconX(cost));
+        EXPECT_FLOAT_EQ(offer->CostIcons.front()->transform().localPosition().x,
+                        RechargePopup::CostIconX(cost));
         EXPECT_EQ(offer->MessageText->text(), "Recharge energy using gems?");
         if (!enough) Picture("RechargePopup.png");
         offer->OnRechargeClick();
@@ -143,7 +149,8 @@ TEST_F(StoreTabsClient, EnergyBar_OpensTheRefill_EnoughGemsSendsIt_TooFewOpensTh
             continue;
         }
         ASSERT_TRUE(RunUntil([&] { return !server_->RequestsFor("rechargeEnergy").empty(); }));
-        ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); })) << "the reply hides the processing popup";
+        ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }))
+            << "the reply hides the processing popup";
         EXPECT_EQ(server_->RequestsFor("rechargeEnergy").size(), 1u);
     }
 }
@@ -160,7 +167,8 @@ TEST_F(StoreTabsClient, RechargeForms_PlaceTheGemIcon_AndTheConfirmationRunsItsA
         SCOPED_TRACE(c.cost);
         RechargePopup* popup = Managers::Popup()->Load<RechargePopup>();
         ASSERT_NE(popup, nullptr);
-        popup->Init(c.cost, "fuel", [] {}, StoreNavigationData("test", "", -1));
+        popup->Init(
+            c.cost, "fuel", [] {}, StoreNavigationData("test", "", -1));
         EXPECT_FLOAT_EQ(popup->CostIcons.front()->transform().localPosition().x, c.x);
         EXPECT_EQ(popup->MessageText->text(), "Recharge fuel using gems?");
         engine::Destroy(&popup->gameObject());
@@ -191,7 +199,7 @@ TEST_F(StoreTabsClient, RechargeForms_PlaceTheGemIcon_AndTheConfirmationRunsItsA
 // market's end, opens nothing; a buy opens the confirmation, which sends the purchase and hides.
 TEST_F(StoreTabsClient, BlackMarket_OrdersByPriority_ShowsCountsAndSoldOut_AndBuysThroughTheConfirmation) {
     Boot();
-    ShopPopup* shop = OpenShop(ShopTab::BlackMarket);
+    Popup* shop = OpenShop(ShopTab::BlackMarket);
     ASSERT_NE(shop, nullptr);
     auto* tab = dynamic_cast<BlackMarketTab*>(shop->blackMarketTab.get());
     ASSERT_NE(tab, nullptr);
@@ -260,7 +268,7 @@ TEST_F(StoreTabsClient, Adventure_NameLookedUpAgainWhenTheTabIsShown) {
     const std::shared_ptr<const LanguageSource> source = Managers::Assets()->LoadedLanguagesSourceData();
     ASSERT_TRUE(source);
     package.RemoveSource(source);
-    ShopPopup* shop = OpenShop(ShopTab::Packs);
+    Popup* shop = OpenShop(ShopTab::Packs);
     ASSERT_NE(shop, nullptr);
     auto* tab = dynamic_cast<AdventureTab*>(shop->adventureTab.get());
     ASSERT_NE(tab, nullptr);
@@ -280,7 +288,7 @@ TEST_F(StoreTabsClient, Adventure_ListsCompletedCampaignsWithOffers_LimitedFirst
         for (auto& item : init["store_items"])
             if (item["id"] == 2203) item["end_time"] = 1767308401;
     });
-    ShopPopup* shop = OpenShop(ShopTab::Adventure);
+    Popup* shop = OpenShop(ShopTab::Adventure);
     ASSERT_NE(shop, nullptr);
     auto* tab = dynamic_cast<AdventureTab*>(shop->adventureTab.get());
     ASSERT_NE(tab, nullptr);
@@ -292,7 +300,8 @@ TEST_F(StoreTabsClient, Adventure_ListsCompletedCampaignsWithOffers_LimitedFirst
     EXPECT_TRUE(Active(tab->timerObject));
     EXPECT_FALSE(Active(tab->previousButton));
     EXPECT_TRUE(Active(tab->nextButton));
-    EXPECT_EQ(tab->campaignNameText->text().rfind("Classic Adventure ", 0), 0u) << tab->campaignNameText->text();
+    EXPECT_EQ(tab->campaignNameText->text().rfind("Classic Adventure ", 0), 0u)
+        << tab->campaignNameText->text();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(AdventureTab::kCountPref, -1), 2);
     Picture("ShopPopup-AdventureTab.png");
     tab->ShiftRight();
@@ -302,7 +311,8 @@ TEST_F(StoreTabsClient, Adventure_ListsCompletedCampaignsWithOffers_LimitedFirst
     EXPECT_FALSE(Active(tab->nextButton));
 
     // Nothing completed: the offers exist, none is available yet.
-    Feed(*Managers::Mission(), R"({"current_campaigns":{"1":{"id":1,"completed":false},"3":{"id":3,"completed":false}}})");
+    Feed(*Managers::Mission(),
+         R"({"current_campaigns":{"1":{"id":1,"completed":false},"3":{"id":3,"completed":false}}})");
     tab->Init(nullptr, shop->Navigation, {});
     EXPECT_FALSE(tab->ContentVisible());
     EXPECT_TRUE(Active(tab->noCampaignAvailableMessage));
@@ -353,7 +363,7 @@ TEST_F(StoreTabsClient, ShopScreen_MasteryFirstWithItsNotice_ThenFeatured_Closin
             EXPECT_EQ(engine::PlayerPrefs::GetInt(ShopSceneController::kMasteryTabSeenPref, 0), 1);
         }
         ASSERT_TRUE(RunUntil([] { return Visible<ShopPopup>() != nullptr; }, 2000));
-        ShopPopup* shop = Visible<ShopPopup>();
+        Popup* shop = Visible<ShopPopup>();
         EXPECT_TRUE(shop->FullScreen);
         EXPECT_EQ(shop->Tab, first ? ShopTab::Mastery : ShopTab::Featured);
         ASSERT_TRUE(RunUntil([shop] { return shop->CanClose && Managers::Screen()->TouchEnabled(); }));

@@ -17,9 +17,9 @@
 #include "platform/QorvaneAPI.h"
 #include "state/DeckManager.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "support/EngineTest.h"
 #include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -43,8 +43,9 @@ class TutorialFlowTest : public testsupport::EngineTest {
         Managers::SetMission(missions, missions->Watch());
         tutorials = &registry.AddComponent<TutorialManager>();
         Managers::SetTutorial(tutorials, tutorials->Watch());
-        TutorialManager::SetBasicEventSender(
-            [this](const std::string& name, const AnalyticsArgs& args) { sent.push_back({name, args}); });
+        TutorialManager::SetBasicEventSender([this](const std::string& name, const AnalyticsArgs& args) {
+            sent.push_back({name, args});
+        });
         TutorialManager::SetStarterPackSource([] { return std::vector<int>{1, 2}; });
         player->SetTutorialSetting(0);
         // As the running client reads replies: a mistyped member is logged and left at its default.
@@ -61,7 +62,9 @@ class TutorialFlowTest : public testsupport::EngineTest {
     static void Reply(IManager& manager, const std::string& json) {
         manager.OnAPIResponse(*JSONObject::FromText(json, false));
     }
-    void Load(const std::string& tutorialData) { Reply(*tutorials, R"({"tutorial_data":)" + tutorialData + "}"); }
+    void Load(const std::string& tutorialData) {
+        Reply(*tutorials, R"({"tutorial_data":)" + tutorialData + "}");
+    }
     void LoadScene(const char* name) {
         engine::SceneManager::LoadSceneAsync(name);
         ASSERT_TRUE(StepUntil([name] { return engine::SceneManager::activeSceneName() == name; }));
@@ -70,7 +73,9 @@ class TutorialFlowTest : public testsupport::EngineTest {
         const auto it = tutorials->Tutorials().find(id);
         return it == tutorials->Tutorials().end() ? -1 : it->second.Progress();
     }
-    static int Marker(int id) { return engine::PlayerPrefs::GetInt("TutorialComplete_" + std::to_string(id), 0); }
+    static int Marker(int id) {
+        return engine::PlayerPrefs::GetInt("TutorialComplete_" + std::to_string(id), 0);
+    }
 
     PlayerManager* player = nullptr;
     MissionManager* missions = nullptr;
@@ -86,8 +91,8 @@ std::string Tutorial(int id, const std::vector<std::string>& triggers, const cha
         steps += trigger.empty() ? R"({"message":{"text":"step"}})"
                                  : R"({"message":{"text":"step"},"trigger":)" + trigger + "}";
     }
-    return "\"" + std::to_string(id) + R"(":{"id":)" + std::to_string(id) + R"(,"name":"T)" + std::to_string(id) +
-           R"(","multiple_views":")" + views + R"(","step":[)" + steps + "]}";
+    return "\"" + std::to_string(id) + R"(":{"id":)" + std::to_string(id) + R"(,"name":"T)" +
+           std::to_string(id) + R"(","multiple_views":")" + views + R"(","step":[)" + steps + "]}";
 }
 
 TEST_F(TutorialFlowTest, Trigger_AbsentPartsMatchAnythingPresentOnesExactly) {
@@ -125,8 +130,9 @@ TEST_F(TutorialFlowTest, Trigger_AbsentPartsMatchAnythingPresentOnesExactly) {
 }
 
 TEST_F(TutorialFlowTest, Matching_AscendingIdsFirstWinsAndOnlyTheActiveTutorialHearsEvents) {
-    Load("{" + Tutorial(20, {R"({"event":"go"})"}) + "," + Tutorial(10, {R"({"event":"go"})", R"({"event":"next"})"}) +
-         "," + Tutorial(30, {R"({"event":"turorialComplete","value":"10"})", ""}) + "}");
+    Load("{" + Tutorial(20, {R"({"event":"go"})"}) + "," +
+         Tutorial(10, {R"({"event":"go"})", R"({"event":"next"})"}) + "," +
+         Tutorial(30, {R"({"event":"turorialComplete","value":"10"})", ""}) + "}");
     EXPECT_TRUE(tutorials->EventTriggered("go", std::nullopt));
     EXPECT_EQ(tutorials->ActiveTutorialID(), 10);
     EXPECT_EQ(Progress(10), 1);
@@ -152,7 +158,8 @@ TEST_F(TutorialFlowTest, Matching_AscendingIdsFirstWinsAndOnlyTheActiveTutorialH
 
 TEST_F(TutorialFlowTest, Matching_ACompleteFirstStepConsumesTheEventAndShowsNothing) {
     engine::PlayerPrefs::SetInt("TutorialComplete_40", 1);
-    Load("{" + Tutorial(40, {R"({"event":"again"})", ""}, "1") + "," + Tutorial(50, {R"({"event":"again"})"}) + "}");
+    Load("{" + Tutorial(40, {R"({"event":"again"})", ""}, "1") + "," +
+         Tutorial(50, {R"({"event":"again"})"}) + "}");
     ASSERT_EQ(Progress(40), 0) << "a repeatable tutorial stays loaded when complete";
     EXPECT_TRUE(tutorials->EventTriggered("again", std::nullopt));
     EXPECT_FALSE(tutorials->IsActive());
@@ -220,14 +227,15 @@ TEST_F(TutorialFlowTest, Inference_MissionsForTheKnownIdsAndTheSettingForEveryOt
         int tutorialID;
         int mission;  // 0: decided by the tutorial setting
     };
-    for (const Case& c : {Case{2, 1}, Case{3, 2}, Case{10001, 2}, Case{20001, 3}, Case{30001, 4}, Case{40001, 5},
-                          Case{50001, 6}, Case{60001, 0}, Case{777, 0}}) {
+    for (const Case& c : {Case{2, 1}, Case{3, 2}, Case{10001, 2}, Case{20001, 3}, Case{30001, 4},
+                          Case{40001, 5}, Case{50001, 6}, Case{60001, 0}, Case{777, 0}}) {
         SCOPED_TRACE(c.tutorialID);
         for (const bool done : {false, true}) {
             const int mission = c.mission ? c.mission : 1;
             const int other = c.mission == 1 ? 2 : 1;
             Reply(*missions, R"({"mission_completions":{")" + std::to_string(done ? mission : other) +
-                                 R"(":{"mission_id":)" + std::to_string(done ? mission : other) + R"(,"complete":1}}})");
+                                 R"(":{"mission_id":)" + std::to_string(done ? mission : other) +
+                                 R"(,"complete":1}}})");
             player->SetTutorialSetting(c.mission == 0 && done ? 1 : 0);
             EXPECT_EQ(tutorials->IsTutorialComplete(c.tutorialID), done);
         }
@@ -240,7 +248,8 @@ TEST_F(TutorialFlowTest, Inference_MissionsForTheKnownIdsAndTheSettingForEveryOt
 }
 
 TEST_F(TutorialFlowTest, AutoComplete_WithoutAnActiveTutorialSavesRemovesAndRaisesTheEvent) {
-    Load("{" + Tutorial(60, {R"({"event":"x"})"}) + "," + Tutorial(61, {R"({"event":"turorialComplete","value":"60"})"}) + "}");
+    Load("{" + Tutorial(60, {R"({"event":"x"})"}) + "," +
+         Tutorial(61, {R"({"event":"turorialComplete","value":"60"})"}) + "}");
     tutorials->AutoCompleteTutorial(60);
     EXPECT_EQ(Marker(60), 1);
     EXPECT_EQ(Progress(60), -1);
@@ -273,7 +282,8 @@ TEST_F(TutorialFlowTest, CompleteTutorial_ForAnUnknownIdStillRaisesTheCompletion
 }
 
 TEST_F(TutorialFlowTest, ActivateTutorial_OnlyAHeldOneWhileNoneIsActive) {
-    Load("{" + Tutorial(90, {R"({"event":"never"})", ""}) + "," + Tutorial(91, {R"({"event":"never"})"}) + "}");
+    Load("{" + Tutorial(90, {R"({"event":"never"})", ""}) + "," + Tutorial(91, {R"({"event":"never"})"}) +
+         "}");
     tutorials->ActivateTutorial(92);
     EXPECT_FALSE(tutorials->IsActive());
     tutorials->ActivateTutorial(90);
@@ -312,9 +322,9 @@ TEST_F(TutorialFlowTest, Tracking_SendsTheStepEndsEventAndTheFinalStepsAttributi
     ASSERT_EQ(sent.size(), 2u) << "an empty tracking step or description sends nothing";
     EXPECT_EQ(sent[0].name, "tutorial_step_ends");
     EXPECT_EQ(sent[0].args, (AnalyticsArgs{{"tutorial_type", std::string("Intro")},
-                                            {"is_final", false},
-                                            {"description", std::string("welcome")},
-                                            {"step_number", std::string("3")}}));
+                                           {"is_final", false},
+                                           {"description", std::string("welcome")},
+                                           {"step_number", std::string("3")}}));
     EXPECT_EQ(sent[0].args.Keys(),
               (std::vector<std::string>{"tutorial_type", "is_final", "description", "step_number"}));
     EXPECT_EQ(std::get<bool>(sent[1].args.at("is_final")), true);
@@ -341,7 +351,8 @@ TEST_F(TutorialFlowTest, Tags_TheLastCardIsTheOnlyOneTagged) {
 }
 
 TEST_F(TutorialFlowTest, SceneHooks_ReadyOffersSceneOpenAndALoadEndsTheDisplay) {
-    Load("{" + Tutorial(100, {R"({"event":"sceneOpen","value":"HomeScreen"})", R"({"event":"sceneOpen"})"}) + "}");
+    Load("{" + Tutorial(100, {R"({"event":"sceneOpen","value":"HomeScreen"})", R"({"event":"sceneOpen"})"}) +
+         "}");
     LoadScene("HomeScreen");
     Messenger::Broadcast("SCENE_READY");
     EXPECT_FALSE(tutorials->IsActive()) << "no hooks before start-up";

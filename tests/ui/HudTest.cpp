@@ -12,9 +12,9 @@
 #include "engine/UiButton.h"
 #include "engine/UiPressFeedback.h"
 #include "records/ServiceCombatData.h"
+#include "store/ShopPopup.h"
 #include "ui/PlayerProfilePopup.h"
 #include "ui/RechargePopup.h"
-#include "ui/ShopPopup.h"
 #include "ui/home/EnergyTimerView.h"
 #include "ui/home/HardCurrencyBar.h"
 #include "ui/home/HudCountdown.h"
@@ -186,7 +186,7 @@ TEST_F(Hud, CurrencyBars_RedrawOnCurrencyChanges_TapsOpenTheShopOrTheSetAction) 
         CurrencyBar& bar = Make<CurrencyBar>(c.templateName);
         Step();
         ASSERT_TRUE(bar.gameObject().GetComponent<engine::Button>()->Click());
-        ShopPopup* shop = Loaded<ShopPopup>();
+        Popup* shop = Loaded<ShopPopup>();
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(shop->Tab, c.tab);
         EXPECT_EQ(shop->Navigation.NavElement(), c.element);

@@ -15,8 +15,8 @@
 #include "engine/TweenTo.h"
 #include "engine/Ui.h"
 #include "engine/UiButton.h"
+#include "store/ShopPopup.h"
 #include "ui/LoadingPopup.h"
-#include "ui/ShopPopup.h"
 
 namespace popuptest {
 
@@ -391,7 +391,7 @@ TEST_F(PopupSequenceTest, Shortcuts_LoadingShopAndAQueuedPopupTakenBack) {
     ShopPopup* queuedShop = popups->Load<ShopPopup>();
     queuedShop->Init();
     queuedShop->ShowOrQueue();
-    ShopPopup* shop = popups->Shop({"button", "home", 2}, ShopTab::Currency, true, nullptr, false);
+    Popup* shop = popups->Shop({"button", "home", 2}, ShopTab::Currency, true, nullptr, false);
     EXPECT_EQ(shop, queuedShop);
     EXPECT_TRUE(popups->queueIsEmpty());
     EXPECT_EQ(shop->State, State::Hidden);

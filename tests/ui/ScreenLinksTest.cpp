@@ -7,7 +7,7 @@
 #include "NavigationFixture.h"
 #include "engine/CameraAnchor.h"
 #include "engine/Screen.h"
-#include "ui/ShopPopup.h"
+#include "store/ShopPopup.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST_F(NavigationTest, GoToLink_ShopAndShopItem) {
     screens->GoToLink({"banner", "", -1}, ScreenManager::LINK_SHOP_ITEM, 2, -1);
     EXPECT_TRUE(log.Contains("\"subtype\" value was not assigned, redirecting to the Shop"));
     ASSERT_TRUE(popups->IsShopOpen());
-    ShopPopup* shop = engine::GameObject::FindObjectOfType<ShopPopup>(true);
+    Popup* shop = engine::GameObject::FindObjectOfType<ShopPopup>(true);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->Tab, ShopTab::Currency);
     EXPECT_EQ(shop->Navigation.NavElement(), "banner");
@@ -127,7 +127,7 @@ TEST_F(NavigationTest, LinkToShop_InPlaceOrThroughHome) {
         GoTo(on);
         screens->GoToLink({"hud", "", -1}, ScreenManager::LINK_SHOP, -1, -1);
         EXPECT_FALSE(screens->IsLoading());
-        ShopPopup* shop = engine::GameObject::FindObjectOfType<ShopPopup>(true);
+        Popup* shop = engine::GameObject::FindObjectOfType<ShopPopup>(true);
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(shop->Tab, ShopTab::Featured);
         ASSERT_TRUE(StepUntil([&] { return shop->State == Popup::TState::Visible; }));

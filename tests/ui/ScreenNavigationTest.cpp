@@ -10,7 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/Ui.h"
-#include "ui/ShopPopup.h"
+#include "store/ShopPopup.h"
 
 namespace {
 

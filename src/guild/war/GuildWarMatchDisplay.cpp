@@ -14,8 +14,8 @@
 #include "engine/Tween.h"
 #include "engine/TweenTo.h"
 #include "guild/GuildManager.h"
-#include "heroes/portraits/LeaderIsland.h"
 #include "net/TimeManager.h"
+#include "portraits/LeaderIsland.h"
 #include "records/ServiceEventData.h"
 #include "records/ServiceGuildIconData.h"
 #include "records/ServiceGuildWarData.h"
@@ -90,8 +90,8 @@ void GuildWarMatchDisplay::SetHighlights(float blue, float red) {
 }
 
 void GuildWarMatchDisplay::initialize(std::shared_ptr<const ServiceEventData> eventData,
-                                      std::shared_ptr<const ServiceGuildWarMatchData> data, int playerPointsChange,
-                                      int opponentPointsChange, bool updateLeaders) {
+                                      std::shared_ptr<const ServiceGuildWarMatchData> data,
+                                      int playerPointsChange, int opponentPointsChange, bool updateLeaders) {
     if (!eventData || !data) {
         SLog::Manager::Warn("GuildWarMatchDisplay | no rumble or no current match to show");
         SetInactive();
@@ -106,7 +106,8 @@ void GuildWarMatchDisplay::initialize(std::shared_ptr<const ServiceEventData> ev
     lastUpdateTime_ = now;
 
     SetText(PlayerGuildNameText, model_->PlayerGuildName);
-    SetText(PlayerGuildRankText, RankText(eventModel_->GuildWarData ? eventModel_->GuildWarData->GuildMatchRank : 0));
+    SetText(PlayerGuildRankText,
+            RankText(eventModel_->GuildWarData ? eventModel_->GuildWarData->GuildMatchRank : 0));
     if (PlayerGuildBadgeIcon) PlayerGuildBadgeIcon->SetSpriteName(BadgeName(model_->PlayerGuildIcon));
     if (updateLeaders) {
         playerLeadersData_ = model_->PlayerLeaders;
@@ -117,7 +118,8 @@ void GuildWarMatchDisplay::initialize(std::shared_ptr<const ServiceEventData> ev
         SetText(OpponentGuildNameText, model_->OpponentGuildName);
         SetText(OpponentGuildRankText, RankText(model_->OpponentGuildRank));
         SetActive(OpponentGuildBadgeIcon, true);
-        if (OpponentGuildBadgeIcon) OpponentGuildBadgeIcon->SetSpriteName(BadgeName(model_->OpponentGuildIcon));
+        if (OpponentGuildBadgeIcon)
+            OpponentGuildBadgeIcon->SetSpriteName(BadgeName(model_->OpponentGuildIcon));
         SetActive(PlayerGuildPoints, true);
         SetActive(OpponentGuildPoints, true);
         // The points as they were before the changes that are about to be animated.
@@ -158,7 +160,8 @@ void GuildWarMatchDisplay::initialize(std::shared_ptr<const ServiceEventData> ev
     RefreshCountdownDisplay();
     hideLeaderDetails();
     if (TooltipPointsIcon && eventModel_->PointsAsset)
-        TooltipPointsIcon->LoadAsset(eventModel_->PointsAsset, "Prefabs/", std::string(AssetPrefab::DefaultLoadingPath));
+        TooltipPointsIcon->LoadAsset(eventModel_->PointsAsset, "Prefabs/",
+                                     std::string(AssetPrefab::DefaultLoadingPath));
 }
 
 void GuildWarMatchDisplay::InitLeaders(bool forOpponent) {
@@ -173,7 +176,8 @@ void GuildWarMatchDisplay::InitLeaders(bool forOpponent) {
             continue;
         }
         const auto& member = members[i];
-        if (!member.Commander) SLog::Manager::Warn("GuildWarMatchDisplay | member {0} has no leader", member.Name);
+        if (!member.Commander)
+            SLog::Manager::Warn("GuildWarMatchDisplay | member {0} has no leader", member.Name);
         view->Init(cards && member.Commander ? cards->GetCardByID(member.Commander->UnitId) : nullptr, 1, 0);
         const int index = static_cast<int>(i);
         view->SetOnDown([this, forOpponent, index] { showLeaderDetails(forOpponent, index); });
@@ -195,10 +199,12 @@ void GuildWarMatchDisplay::RefreshCountdownDisplay() {
     for (const auto& timer : TimerTexts) {
         if (!timer) continue;
         if (matchStarted_) {
-            ScreenUtil::ShowCountdown(timer.get(), timeRemaining_, LocalizationUtil::LocalizeUI("Match ended."),
+            ScreenUtil::ShowCountdown(timer.get(), timeRemaining_,
+                                      LocalizationUtil::LocalizeUI("Match ended."),
                                       LocalizationUtil::LocalizeUI("Match ends in:"), false, true);
         } else {
-            ScreenUtil::ShowCountdown(timer.get(), timeRemaining_, LocalizationUtil::LocalizeUI("Match starting..."),
+            ScreenUtil::ShowCountdown(timer.get(), timeRemaining_,
+                                      LocalizationUtil::LocalizeUI("Match starting..."),
                                       LocalizationUtil::LocalizeUI("Next match in:"), false, false);
         }
     }
@@ -226,7 +232,8 @@ engine::Routine GuildWarMatchDisplay::animatePointsChange(int playerPointsChange
         if (counter) counter->AnimateCount(counter->count() + static_cast<float>(change), 0.1f, 1.0f);
     if (StatusBar) {
         engine::Tween::StopAll(*StatusBar);
-        engine::TweenTo::LocalScale(StatusBar->transform(), {1.1f, 1.1f, 1}, 0.1, engine::Ease::InQuad)->Play();
+        engine::TweenTo::LocalScale(StatusBar->transform(), {1.1f, 1.1f, 1}, 0.1, engine::Ease::InQuad)
+            ->Play();
     }
     co_yield engine::WaitForSeconds(0.1);
     if (StatusBar)
@@ -236,7 +243,8 @@ engine::Routine GuildWarMatchDisplay::animatePointsChange(int playerPointsChange
     if (PlayerGuildBar && OpponentGuildBar) {
         const float overshoot = std::clamp(target + 2.0f * (target - PlayerGuildBar->Percent()), 0.0f, 1.0f);
         StartCoroutine(PlayerGuildBar->PercentTo(overshoot, 1.0f, 0.1f));
-        engine::RoutineHandle rival = StartCoroutine(OpponentGuildBar->PercentTo(1.0f - overshoot, 1.0f, 0.1f));
+        engine::RoutineHandle rival =
+            StartCoroutine(OpponentGuildBar->PercentTo(1.0f - overshoot, 1.0f, 0.1f));
         co_yield rival;
     }
     if (PlayerGuildBar) StartCoroutine(PlayerGuildBar->PercentTo(target, 1.0f, 0.1f));
@@ -249,22 +257,26 @@ engine::Routine GuildWarMatchDisplay::animatePointsChange(int playerPointsChange
             0.2,
             [tint, from, to](double progress) {
                 if (tint)
-                    tint->SetDimensions({from + (to - from) * static_cast<float>(progress), tint->dimensions().y});
+                    tint->SetDimensions(
+                        {from + (to - from) * static_cast<float>(progress), tint->dimensions().y});
             },
             engine::Ease::InOutQuad);
         tween->SetTarget(SkyRedTint->gameObject());
         tween->Play();
     }
-    for (const auto& [faders, alpha] : {std::pair{&BlueHighlights, target}, std::pair{&RedHighlights, 1.0f - target}})
+    for (const auto& [faders, alpha] :
+         {std::pair{&BlueHighlights, target}, std::pair{&RedHighlights, 1.0f - target}})
         for (const auto& fader : *faders)
-            if (fader) engine::TweenTo::Property(*fader, "alpha", alpha, 0.2, engine::Ease::InOutQuad)->Play();
+            if (fader)
+                engine::TweenTo::Property(*fader, "alpha", alpha, 0.2, engine::Ease::InOutQuad)->Play();
     co_yield engine::WaitForSeconds(0.5);
 }
 
 void GuildWarMatchDisplay::showLeaderDetails(bool forOpponent, int index) {
     const auto& members = forOpponent ? opponentLeadersData_ : playerLeadersData_;
     const auto& views = forOpponent ? OpponentLeaders : PlayerLeaders;
-    if (index < 0 || static_cast<std::size_t>(index) >= members.size() || static_cast<std::size_t>(index) >= views.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= members.size() ||
+        static_cast<std::size_t>(index) >= views.size())
         return;
     const auto& member = members[static_cast<std::size_t>(index)];
     SetText(TooltipNameText, member.Name);

@@ -9,7 +9,7 @@
 #include "engine/UiSpriteView.h"
 #include "engine/SlicedArt.h"
 #include "guild/GuildManager.h"
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/LeaderIsland.h"
 #include "records/ServiceEventData.h"
 #include "records/ServiceGuildData.h"
 #include "records/ServiceGuildWarData.h"
@@ -24,8 +24,8 @@ GuildWarMatchResultPopup& GuildWarMatchResultPopup::Init(std::shared_ptr<const S
     const GuildManager* guilds = Managers::Guild();
     if (GuildNameText) GuildNameText->SetText(guilds && guilds->Guild ? guilds->Guild->Name : std::string());
     result_ = data ? data->Result : ServiceGuildWarMatchData::MATCH_RESULT_MISSED;
-    const bool decided =
-        result_ == ServiceGuildWarMatchData::MATCH_RESULT_WIN || result_ == ServiceGuildWarMatchData::MATCH_RESULT_LOSS;
+    const bool decided = result_ == ServiceGuildWarMatchData::MATCH_RESULT_WIN ||
+                         result_ == ServiceGuildWarMatchData::MATCH_RESULT_LOSS;
     if (ResultDisplay) ResultDisplay->SetActive(decided);
     if (MessageText) MessageText->SetActive(!decided);
     if (!decided) return *this;
@@ -48,7 +48,8 @@ void GuildWarMatchResultPopup::InitializePlayerLeaders(const ServiceGuildWarMatc
         }
         const auto& member = data.PlayerLeaders[i];
         if (leader) {
-            leader->Init(cards && member.Commander ? cards->GetCardByID(member.Commander->UnitId) : nullptr, 1, 0);
+            leader->Init(cards && member.Commander ? cards->GetCardByID(member.Commander->UnitId) : nullptr,
+                         1, 0);
             leader->gameObject().SetActive(true);
         }
         if (i < PlayerPointsAssets.size() && PlayerPointsAssets[i] && eventData && eventData->PointsAsset)
@@ -68,8 +69,9 @@ void GuildWarMatchResultPopup::OnAfterShow() {
 }
 
 engine::Routine GuildWarMatchResultPopup::ShowRoutine() {
-    const auto expression =
-        result_ == ServiceGuildWarMatchData::MATCH_RESULT_WIN ? LeaderIsland::Expression::Victory : LeaderIsland::Expression::Defeat;
+    const auto expression = result_ == ServiceGuildWarMatchData::MATCH_RESULT_WIN
+                                ? LeaderIsland::Expression::Victory
+                                : LeaderIsland::Expression::Defeat;
     // A new-match announcement has no members to move.
     const bool decided = ResultDisplay && ResultDisplay->activeSelf();
     for (const auto& leader : PlayerLeaders)

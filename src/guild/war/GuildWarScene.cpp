@@ -23,7 +23,7 @@
 #include "guild/war/GuildWarMatchDisplay.h"
 #include "guild/war/GuildWarMatchResultPopup.h"
 #include "guild/war/GuildWarSceneController.h"
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/LeaderIsland.h"
 #include "ui/Counter.h"
 #include "ui/Fader.h"
 #include "ui/UIProgressBar.h"
@@ -52,8 +52,9 @@ engine::SpriteView& Sprite(GameObject& parent, const char* name, const char* art
 }
 
 template <class F>
-GameObject& SceneButton(GameObject& parent, const char* name, const char* art, engine::Vector3 at, engine::Vector2 size,
-                        GuildWarSceneController& screen, F operation, const char* caption = "") {
+GameObject& SceneButton(GameObject& parent, const char* name, const char* art, engine::Vector3 at,
+                        engine::Vector2 size, GuildWarSceneController& screen, F operation,
+                        const char* caption = "") {
     GameObject& button = Child(name, parent, at);
     button.AddComponent<engine::SpriteView>(art).SetSize(size);
     if (*caption) Text(button, "Label", caption, {0, 0, -0.1f}).SetSize(size);
@@ -107,7 +108,8 @@ GuildWarMatchDisplay& MatchDisplay(GameObject& top, GameObject& world) {
     Sprite(status, "Frame", "gw_status_frame", {0, 0, 0.1f}, {12.0f, 2.0f});
     display.PlayerGuildNameText = &Text(status, "PlayerGuildNameText", {}, {-3.8f, 0.5f, 0});
     display.PlayerGuildRankText = &Text(status, "PlayerGuildRankText", {}, {-5.3f, -0.3f, 0});
-    display.PlayerGuildBadgeIcon = &Sprite(status, "PlayerGuildBadgeIcon", "guildNone", {-5.3f, 0.35f, 0}, {0.9f, 0.9f});
+    display.PlayerGuildBadgeIcon =
+        &Sprite(status, "PlayerGuildBadgeIcon", "guildNone", {-5.3f, 0.35f, 0}, {0.9f, 0.9f});
     display.OpponentGuildNameText = &Text(status, "OpponentGuildNameText", {}, {3.8f, 0.5f, 0});
     display.OpponentGuildRankText = &Text(status, "OpponentGuildRankText", {}, {5.3f, -0.3f, 0});
     display.OpponentGuildBadgeIcon =
@@ -129,7 +131,8 @@ GuildWarMatchDisplay& MatchDisplay(GameObject& top, GameObject& world) {
     GameObject& members = Child("Members", world, {0, 0, -0.5f});
     for (int i = 0; i < kMembers; ++i) {
         const float y = 0.9f - 1.5f * static_cast<float>(i);
-        display.PlayerLeaders.emplace_back(&Member(members, "PlayerLeader" + std::to_string(i), {-6.6f + 0.6f * i, y, 0}));
+        display.PlayerLeaders.emplace_back(
+            &Member(members, "PlayerLeader" + std::to_string(i), {-6.6f + 0.6f * i, y, 0}));
         display.OpponentLeaders.emplace_back(
             &Member(members, "OpponentLeader" + std::to_string(i), {6.6f - 0.6f * i, y, 0}));
     }
@@ -138,10 +141,13 @@ GuildWarMatchDisplay& MatchDisplay(GameObject& top, GameObject& world) {
     display.Tooltip = &tip;
     display.TooltipNameText = &Text(tip, "TooltipNameText", {}, {0, 0.2f, 0});
     display.TooltipPointsText = &Text(tip, "TooltipPointsText", {}, {0.3f, -0.25f, 0});
-    display.TooltipPointsIcon = &Child("TooltipPointsIcon", tip, {-0.4f, -0.25f, 0}).AddComponent<AssetPrefab>();
+    display.TooltipPointsIcon =
+        &Child("TooltipPointsIcon", tip, {-0.4f, -0.25f, 0}).AddComponent<AssetPrefab>();
     tip.SetActive(false);
-    display.BlueHighlights.emplace_back(&Highlight(world, "BlueHighlight", "gw_highlight_blue", {-7.0f, -1.0f, 0.5f}));
-    display.RedHighlights.emplace_back(&Highlight(world, "RedHighlight", "gw_highlight_red", {7.0f, -1.0f, 0.5f}));
+    display.BlueHighlights.emplace_back(
+        &Highlight(world, "BlueHighlight", "gw_highlight_blue", {-7.0f, -1.0f, 0.5f}));
+    display.RedHighlights.emplace_back(
+        &Highlight(world, "RedHighlight", "gw_highlight_red", {7.0f, -1.0f, 0.5f}));
     return display;
 }
 
@@ -181,7 +187,8 @@ void BuildScene(engine::Scene&) {
     GameObject& projectiles = Child("Projectiles", background, {0, 0, -0.3f});
     for (int i = 0; i < kProjectiles; ++i) {
         const float x = -3.0f + 3.0f * static_cast<float>(i);
-        screen.ProjectileSlots.emplace_back(&Child(("Slot" + std::to_string(i)).c_str(), projectiles, {x, 1.5f - i * 0.8f, 0}));
+        screen.ProjectileSlots.emplace_back(
+            &Child(("Slot" + std::to_string(i)).c_str(), projectiles, {x, 1.5f - i * 0.8f, 0}));
         GameObject& projectile = Child(("Projectile" + std::to_string(i)).c_str(), projectiles);
         projectile.AddComponent<engine::SpriteView>("gw_projectile").SetSize({0.6f, 0.6f});
         projectile.AddComponent<engine::ParticleSystem>();
@@ -197,8 +204,8 @@ void BuildScene(engine::Scene&) {
     screen.BottomCenterUI = &bottom;
     GameObject& fight = Child("FightButtonGroup", bottom);
     screen.FightButtonGroup = &fight;
-    SceneButton(fight, "FightButton", "btn_green", {0, 0.2f, 0}, {3.0f, 1.0f}, screen, &GuildWarSceneController::OnFight,
-                "Fight!");
+    SceneButton(fight, "FightButton", "btn_green", {0, 0.2f, 0}, {3.0f, 1.0f}, screen,
+                &GuildWarSceneController::OnFight, "Fight!");
     GameObject& energyObject = Child("EnergyBar", fight, {3.6f, 0.2f, 0});
     auto& energy = energyObject.AddComponent<GuildWarEnergyBar>();
     Sprite(energyObject, "Back", "gw_bar_back", {0, 0, 0.05f}, {2.4f, 0.4f});
@@ -207,9 +214,8 @@ void BuildScene(engine::Scene&) {
     energy.scalableBar = &energyFill;
     energy.progressText = &Text(energyObject, "ProgressText", {}, {0, 0, -0.1f});
     energy.IconAsset = &Child("EnergyIcon", energyObject, {-1.5f, 0, -0.1f}).AddComponent<AssetPrefab>();
-    templateparts::Tappable(energyObject, {2.8f, 0.6f}).onClick.AddListener(screen, [&screen](engine::Vector2) {
-        screen.EnergyTap();
-    });
+    templateparts::Tappable(energyObject, {2.8f, 0.6f})
+        .onClick.AddListener(screen, [&screen](engine::Vector2) { screen.EnergyTap(); });
     screen.EnergyBar = &energy;
     GameObject& waiting = Child("WaitingText", bottom, {0, 0.2f, 0});
     Sprite(waiting, "Frame", "gw_status_frame", {0, 0, 0.05f}, {6.0f, 0.9f});
@@ -218,10 +224,11 @@ void BuildScene(engine::Scene&) {
 
     GameObject& left = Child("MiddleLeft", ui, {-10.0f, 0, 0});
     GameObject& right = Child("MiddleRight", ui, {10.0f, 0, 0});
-    screen.PlayerRankingsTab = &SceneButton(left, "PlayerRankingsTab", "gw_tab_blue", {0, 0, 0}, {1.2f, 2.4f}, screen,
-                                            &GuildWarSceneController::ShowMatchRankings);
-    screen.OpponentRankingsTab = &SceneButton(right, "OpponentRankingsTab", "gw_tab_red", {0, 0, 0}, {1.2f, 2.4f},
-                                              screen, &GuildWarSceneController::ShowOpponentMatchRankings);
+    screen.PlayerRankingsTab = &SceneButton(left, "PlayerRankingsTab", "gw_tab_blue", {0, 0, 0}, {1.2f, 2.4f},
+                                            screen, &GuildWarSceneController::ShowMatchRankings);
+    screen.OpponentRankingsTab =
+        &SceneButton(right, "OpponentRankingsTab", "gw_tab_red", {0, 0, 0}, {1.2f, 2.4f}, screen,
+                     &GuildWarSceneController::ShowOpponentMatchRankings);
 
     GameObject& upperLeft = Child("UpperLeft", ui, {-9.2f, 4.8f, 0});
     SceneButton(upperLeft, "BackButton", "frame_small", {0.8f, -0.6f, 0}, {1.4f, 0.8f}, screen,

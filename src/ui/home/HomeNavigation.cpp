@@ -2,6 +2,7 @@
 // actions, each behind its feature lock; the publisher panel, the age gate and the quit dialog.
 #include <memory>
 
+#include "core/InterfaceSlots.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/PlatformUtil.h"
@@ -14,18 +15,16 @@
 #include "records/ServiceStoreItemData.h"
 #include "records/TutorialStepData.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "ui/COPPACompliancePopup.h"
 #include "ui/CallToActionPopup.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShopPopup.h"
 #include "ui/home/HomeNeighbours.h"
 #include "ui/home/HomeSceneController.h"
 #include "ui/home/HomeSceneNeighbours.h"
 #include "ui/home/LimitedAdventureButton.h"
-
-#include "core/InterfaceSlots.h"
-#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -73,7 +72,8 @@ bool TutorialActive() {
 
 // A popup loaded the first time it is asked for and kept when hidden; `first` prepares it then.
 template <class T>
-T* Cached(engine::Handle<T>& slot, const std::function<T*()>& load, const std::function<void(T&)>& first = {}) {
+T* Cached(engine::Handle<T>& slot, const std::function<T*()>& load,
+          const std::function<void(T&)>& first = {}) {
     if (!slot) {
         T* popup = load();
         if (!popup) return nullptr;
@@ -106,7 +106,8 @@ void HomeSceneController::GoToShop() {
     FirstClick("shop");
     PopupManager* popups = Managers::Popup();
     if (!popups) return;
-    ShopPopup* shop = popups->Shop(StoreNavigationData{"shop_island", "", -1}, ShopTab::Featured, false, nullptr, true);
+    Popup* shop =
+        popups->Shop(StoreNavigationData{"shop_island", "", -1}, ShopTab::Featured, false, nullptr, true);
     if (shop) shop->Show();
 }
 
@@ -122,7 +123,8 @@ void HomeSceneController::OnAdventureClick() {
         touchEnabled(false);
         PopupManager* popups = Managers::Popup();
         engine::Handle<Popup> loading(
-            popups ? popups->Loading(LocalizationUtil::LocalizeUI("Loading...", "Loading..."), {}, {}, false, false, 100)
+            popups ? popups->Loading(LocalizationUtil::LocalizeUI("Loading...", "Loading..."), {}, {}, false,
+                                     false, 100)
                    : nullptr);
         const engine::LifetimeWatch alive = Watch();
         missions->StartMission(missions->CurrentTutorialMissionID(),
@@ -138,7 +140,8 @@ void HomeSceneController::OnAdventureClick() {
         return;
     }
     const auto config = Config();
-    if (config && config->AdventureIslandsPopupEnabled && missions && missions->HasPreviousLimitedAdventures()) {
+    if (config && config->AdventureIslandsPopupEnabled && missions &&
+        missions->HasPreviousLimitedAdventures()) {
         GoToAdventurePopup();
     } else {
         GoToMap("", "adventure");
@@ -159,9 +162,11 @@ void HomeSceneController::GoToMap(const std::string& campaignTrack, const std::s
 
 void HomeSceneController::OnLimitedAdventureClick() {
     if (!_limitedAdventureIsland || _limitedAdventureIsland->IsLocked) return;
-    const auto* button = _limitedAdventureIsland->gameObject().GetComponentInChildren<LimitedAdventureButton>(true);
+    const auto* button =
+        _limitedAdventureIsland->gameObject().GetComponentInChildren<LimitedAdventureButton>(true);
     if (button && button->AdventureEnded) {
-        Message(LocalizationUtil::LocalizeMessage("This island is no longer available", "LimitedAdventure Ended"));
+        Message(LocalizationUtil::LocalizeMessage("This island is no longer available",
+                                                  "LimitedAdventure Ended"));
         return;
     }
     FirstClick("limited_pve_screen");
@@ -215,10 +220,12 @@ void HomeSceneController::GoToGuildSiege() {
     if (!(config && config->SiegeEnabled)) return;
     IHomeGuilds* guilds = IHomeGuilds::Current();
     if (!(guilds && guilds->HasSiegeEvent()))
-        Message(LocalizationUtil::LocalizeMessage("Check back later for a new Siege event!", "No Siege Event Message"));
+        Message(LocalizationUtil::LocalizeMessage("Check back later for a new Siege event!",
+                                                  "No Siege Event Message"));
     if (!PlayerHasGuild()) {
-        Message(LocalizationUtil::LocalizeMessage("Join a Guild to Participate in Sieges", "Siege Requirement"),
-                [](Popup&) { ShowJoinGuild(); });
+        Message(
+            LocalizationUtil::LocalizeMessage("Join a Guild to Participate in Sieges", "Siege Requirement"),
+            [](Popup&) { ShowJoinGuild(); });
         return;
     }
     const std::optional<int> minimum = guilds ? guilds->SiegeMinimumMemberReq() : std::nullopt;
@@ -226,9 +233,10 @@ void HomeSceneController::GoToGuildSiege() {
         Navigate(TScreen::GuildSiege);
         return;
     }
-    std::string text = LocalizationUtil::LocalizeMessage("Your Guild must have at least {x} members to participate!",
-                                                         "Rumble Guild Size Message");
-    if (const auto at = text.find("{x}"); at != std::string::npos) text.replace(at, 3, std::to_string(*minimum));
+    std::string text = LocalizationUtil::LocalizeMessage(
+        "Your Guild must have at least {x} members to participate!", "Rumble Guild Size Message");
+    if (const auto at = text.find("{x}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(*minimum));
     Message(text);
 }
 
@@ -390,9 +398,9 @@ void HomeSceneController::ShowDailyRewardsPopup() {
     if (!loginBonus) return;
     const PlayerManager* player = Managers::Player();
     // Event 0, Monthly 1, Weekly 2.
-    const int tab = loginBonus->HasEventLoginBonus()                                      ? 0
+    const int tab = loginBonus->HasEventLoginBonus()                          ? 0
                     : player && player->BonusWeeklyCalendarActiveAndEnabled() ? 2
-                                                                                          : 1;
+                                                                              : 1;
     if (Popup* popup = loginBonus->LoadDailyRewardsPopup(tab)) popup->Show();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 #include "engine/UiEvent.h"
 
@@ -17,19 +18,16 @@ namespace Quobbly::Data {
 class Campaign;
 }
 
-class IHomeMailbox {
+class IHomeMailbox : public Neighbour<IHomeMailbox, "IHomeMailbox"> {
   public:
     virtual ~IHomeMailbox() = default;
     virtual bool IsMailEnabled() const = 0;
     virtual bool HasNewMail() const = 0;
     // Raised when the mail list changes.
     virtual engine::UiEvent<>& Updated() = 0;
-
-    static IHomeMailbox* Current();
-    static void SetCurrent(IHomeMailbox* mailbox, engine::LifetimeWatch owner);
 };
 
-class IHomeSlotMachine {
+class IHomeSlotMachine : public Neighbour<IHomeSlotMachine, "IHomeSlotMachine"> {
   public:
     virtual ~IHomeSlotMachine() = default;
     // None before a reply carried the slot machine's record.
@@ -38,35 +36,26 @@ class IHomeSlotMachine {
     virtual engine::UiEvent<>& SlotMachineDataUpdated() = 0;
     // Asks for a fresh record; the callback runs on the reply.
     virtual void UpdateSlotMachineData(std::function<void()> callback) = 0;
-
-    static IHomeSlotMachine* Current();
-    static void SetCurrent(IHomeSlotMachine* slotMachine, engine::LifetimeWatch owner);
 };
 
-class IHomeEvents {
+class IHomeEvents : public Neighbour<IHomeEvents, "IHomeEvents"> {
   public:
     virtual ~IHomeEvents() = default;
     virtual std::shared_ptr<const ServiceEventData> CurrentPVEEvent() const = 0;
     virtual std::shared_ptr<const ServiceEventData> CurrentPVPEvent() const = 0;
     virtual int EventTimeLeft(int eventID) const = 0;
-
-    static IHomeEvents* Current();
-    static void SetCurrent(IHomeEvents* events, engine::LifetimeWatch owner);
 };
 
-class IHomeAdventures {
+class IHomeAdventures : public Neighbour<IHomeAdventures, "IHomeAdventures"> {
   public:
     virtual ~IHomeAdventures() = default;
     virtual std::shared_ptr<const Quobbly::Data::Campaign> GetCampaign(int campaignID) const = 0;
     // Server seconds; the largest 64-bit value means no end.
     virtual std::int64_t LimitedAdventureTrackEndTime() const = 0;
     virtual bool LimitedAdventureIslandUnlocked() const = 0;
-
-    static IHomeAdventures* Current();
-    static void SetCurrent(IHomeAdventures* adventures, engine::LifetimeWatch owner);
 };
 
-class IHomeGuild {
+class IHomeGuild : public Neighbour<IHomeGuild, "IHomeGuild"> {
   public:
     virtual ~IHomeGuild() = default;
     virtual bool PlayerHasGuild() const = 0;
@@ -91,7 +80,4 @@ class IHomeGuild {
     virtual bool GuildWarStatusDue() const { return false; }
     // Asks for the rumble status; `done` runs on the reply.
     virtual void RequestGuildWarStatus(std::function<void()> done) { (void)done; }
-
-    static IHomeGuild* Current();
-    static void SetCurrent(IHomeGuild* guild, engine::LifetimeWatch owner);
 };

@@ -16,21 +16,21 @@
 #include "engine/Templates.h"
 #include "net/TimeManager.h"
 #include "platform/QorvaneAPI.h"
-#include "records/ServiceConfigData.h"
-#include "records/ServiceRewardData.h"
 #include "records/ServiceChallengeData.h"
+#include "records/ServiceConfigData.h"
 #include "records/ServiceEventData.h"
+#include "records/ServiceRewardData.h"
 #include "records/ServiceStoreItemData.h"
 #include "records/TutorialStepData.h"
 #include "state/DeckManager.h"
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/home/HomeNeighbours.h"
 #include "ui/home/HomeSceneNeighbours.h"
-#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -96,7 +96,8 @@ void HomeSceneController::AddListeners() {
         if (IHomeGuilds* guilds = IHomeGuilds::Current()) guilds->ShowGuildPopup();
     });
     Messenger::AddListener<>("SHOW_INVENTORY_POPUP", Watch(), [this] { ShowItemsPopup(); });
-    Messenger::AddListener<int>("SHOW_CHALLENGES", Watch(), [this](int eventID) { ShowChallengesPopup(eventID); });
+    Messenger::AddListener<int>("SHOW_CHALLENGES", Watch(),
+                                [this](int eventID) { ShowChallengesPopup(eventID); });
     Messenger::AddListener("GO_TO_GUILD_WAR", this, &HomeSceneController::GoToGuildWar);
     Messenger::AddListener("GO_TO_GUILD_SIEGE", this, &HomeSceneController::GoToGuildSiege);
     Messenger::AddListener("PLAYER_DATA_UPDATED", this, &HomeSceneController::OnPlayerUpdate);
@@ -155,7 +156,8 @@ engine::Task<void> HomeSceneController::StartScene() {
         const std::string track = missions ? missions->LimitedAdventureTrackID() : std::string();
         _limitedAdventureIsland->gameObject().SetActive(!track.empty() && !Blank(track));
     }
-    if (_guildsIsland && !(config && config->GuildIslandEnabled)) _guildsIsland->gameObject().SetActive(false);
+    if (_guildsIsland && !(config && config->GuildIslandEnabled))
+        _guildsIsland->gameObject().SetActive(false);
     if (_guildEventsIsland && !((player && config && player->Level() >= config->GuildUnlockLevel) ||
                                 (config && config->FeatureLevelLocks)))
         _guildEventsIsland->gameObject().SetActive(false);
@@ -167,7 +169,8 @@ engine::Task<void> HomeSceneController::StartScene() {
     }
     if (_eventsIsland) _eventsIsland->gameObject().SetActive(layoutComplete);
 
-    if (Ostrolux::AssetBundleManager* assets = Managers::Assets()) StartCoroutine(assets->PromptAndDownloadBundles());
+    if (Ostrolux::AssetBundleManager* assets = Managers::Assets())
+        StartCoroutine(assets->PromptAndDownloadBundles());
 
     DecideEventNews();
 
@@ -182,8 +185,9 @@ engine::Task<void> HomeSceneController::StartScene() {
         const auto& clouds = config->HomeScreenClouds;
         Ostrolux::AssetBundleManager* assets = Managers::Assets();
         if (assets && clouds && clouds->assetName && !clouds->assetName->empty()) {
-            engine::Task<std::shared_ptr<engine::TemplateAsset>> loading = assets->LoadAsset<engine::TemplateAsset>(
-                *clouds->assetName, clouds->assetBundleID, false, cancellation_->Token());
+            engine::Task<std::shared_ptr<engine::TemplateAsset>> loading =
+                assets->LoadAsset<engine::TemplateAsset>(*clouds->assetName, clouds->assetBundleID, false,
+                                                         cancellation_->Token());
             std::shared_ptr<engine::TemplateAsset> cloudsTemplate = co_await loading;
             if (!alive.Alive() || !cancellation_ || cancellation_->IsCancellationRequested()) co_return;
             if (cloudsTemplate) {
@@ -210,8 +214,9 @@ engine::Task<void> HomeSceneController::StartScene() {
 void HomeSceneController::DecideEventNews() {
     const IHomeEventNews* events = IHomeEventNews::Current();
     const ScreenManager* screens = Managers::Screen();
-    showEventNewsPopup = FirstCombatComplete() && events && !events->GetEventIslandEvents().empty() && screens &&
-                         screens->PreviousScreen() == TScreen::Start && events->ShouldDisplayEvents();
+    showEventNewsPopup = FirstCombatComplete() && events && !events->GetEventIslandEvents().empty() &&
+                         screens && screens->PreviousScreen() == TScreen::Start &&
+                         events->ShouldDisplayEvents();
     if (!showEventNewsPopup) return;
     const auto config = Config();
     const std::int64_t threshold = config ? config->SpecialEventsPopupThreshold : 21600;
@@ -244,16 +249,20 @@ void HomeSceneController::InitIslands(bool homeArtComplete, const std::string& l
     };
     const bool guildIsland = config && config->GuildIslandEnabled;
     const Entry entries[] = {
-        {_researchIsland.get(), "research", &HomeSceneController::GoToResearch, art(&ServiceConfigData::HomeResearchsAsset)},
-        {_editDeckIsland.get(), "deck", &HomeSceneController::GoToEditDeck, art(&ServiceConfigData::HomeEditDeckAsset)},
+        {_researchIsland.get(), "research", &HomeSceneController::GoToResearch,
+         art(&ServiceConfigData::HomeResearchsAsset)},
+        {_editDeckIsland.get(), "deck", &HomeSceneController::GoToEditDeck,
+         art(&ServiceConfigData::HomeEditDeckAsset)},
         {_adventureIsland.get(), "adventure", &HomeSceneController::OnAdventureClick,
          art(&ServiceConfigData::HomeAdventureAsset)},
         {_limitedAdventureIsland.get(), "adventure_limited", &HomeSceneController::OnLimitedAdventureClick,
          art(&ServiceConfigData::HomeLimitedAdventureAsset)},
         {_shopIsland.get(), "shop", &HomeSceneController::GoToShop, art(&ServiceConfigData::HomeShopAsset)},
         {_arenaIsland.get(), "arena", &HomeSceneController::GoToPvP, art(&ServiceConfigData::HomeArenaAsset)},
-        {_swoleIsland.get(), "swoleclub", &HomeSceneController::GoToHeroSquad, art(&ServiceConfigData::HomeHeroSquadAsset)},
-        {_guildsIsland.get(), "guilds", nullptr, guildIsland ? art(&ServiceConfigData::HomeGuildAsset) : &none},
+        {_swoleIsland.get(), "swoleclub", &HomeSceneController::GoToHeroSquad,
+         art(&ServiceConfigData::HomeHeroSquadAsset)},
+        {_guildsIsland.get(), "guilds", nullptr,
+         guildIsland ? art(&ServiceConfigData::HomeGuildAsset) : &none},
         {_guildEventsIsland.get(), "guildevents", &HomeSceneController::GoToGuildPopup,
          art(&ServiceConfigData::HomeGuildEventAsset)},
     };
@@ -270,8 +279,9 @@ void HomeSceneController::InitIslands(bool homeArtComplete, const std::string& l
                 if (alive.Alive() && guildButton) guildButton->OnTap();
             };
         }
-        const std::string nameOverride =
-            entry.island == _limitedAdventureIsland.get() && missions ? missions->LimitedAdventureTrackName() : "";
+        const std::string nameOverride = entry.island == _limitedAdventureIsland.get() && missions
+                                             ? missions->LimitedAdventureTrackName()
+                                             : "";
         entry.island->Init(entry.feature, std::move(onTap), nameOverride, lockedGraphic);
         const bool configured = entry.art->has_value() && (*entry.art)->assetName;
         if (homeArtComplete && configured) {
@@ -298,9 +308,12 @@ void HomeSceneController::InitIslands(bool homeArtComplete, const std::string& l
         }
     }
     if (_eventsIsland && _eventsIsland->gameObject().activeSelf()) {
-        _eventsIsland->Init("events_island", [this, alive] {
-            if (alive.Alive()) ShowEventPopup();
-        }, "", lockedGraphic);
+        _eventsIsland->Init(
+            "events_island",
+            [this, alive] {
+                if (alive.Alive()) ShowEventPopup();
+            },
+            "", lockedGraphic);
         _eventsIsland->Load(std::nullopt, {});
     }
 }
@@ -432,7 +445,8 @@ engine::Routine HomeSceneController::StartRoutine() {
             guilds->ConnectChat();
         const ScreenManager* screens = Managers::Screen();
         const TScreen previous = screens ? screens->PreviousScreen() : TScreen::None;
-        if (guilds && (previous == TScreen::GuildSiege || previous == TScreen::GuildWar)) guilds->ShowGuildEventsPopup();
+        if (guilds && (previous == TScreen::GuildSiege || previous == TScreen::GuildWar))
+            guilds->ShowGuildEventsPopup();
     }
 }
 
@@ -508,9 +522,9 @@ engine::Routine HomeSceneController::CheckInitRewards() {
     const std::string text = engine::PlayerPrefs::GetString(kInitRewardsKey);
     engine::PlayerPrefs::DeleteKey(kInitRewardsKey);
     auto reward = std::make_shared<ServiceRewardData>(VyxCore::Data::JSONObject::FromText(text));
-    const std::string title = reward->Title.empty()
-                                  ? Quobbly::Utils::LocalizationUtil::LocalizeUI("VIP Reward")
-                                  : Quobbly::Utils::LocalizationUtil::LocalizeUI(reward->Title, reward->Title);
+    const std::string title =
+        reward->Title.empty() ? Quobbly::Utils::LocalizationUtil::LocalizeUI("VIP Reward")
+                              : Quobbly::Utils::LocalizationUtil::LocalizeUI(reward->Title, reward->Title);
     Popup* popup = ShowStoredReward(reward, title);
     co_yield WaitForPopupHide(engine::Handle<Popup>(popup));
 }
@@ -551,7 +565,8 @@ engine::Routine HomeSceneController::ShowEventPopupAndWait() {
     co_yield engine::NextFrame{};
 }
 
-Popup* HomeSceneController::ShowStoredReward(std::shared_ptr<ServiceRewardData> reward, const std::string& title) {
+Popup* HomeSceneController::ShowStoredReward(std::shared_ptr<ServiceRewardData> reward,
+                                             const std::string& title) {
     const auto& show = storedRewardHook.Get();
     return show ? show(std::move(reward), title) : nullptr;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/InterfaceSlots.h"
 #include "engine/Lifetime.h"
 #include "engine/Routine.h"
 #include "engine/UiEvent.h"
@@ -21,19 +22,16 @@ class ServiceEventData;
 class ServiceStoreItemData;
 
 // The quest manager: the completed quests shown in turn.
-class IHomeQuests {
+class IHomeQuests : public Neighbour<IHomeQuests, "IHomeQuests"> {
   public:
     virtual ~IHomeQuests() = default;
     virtual engine::Routine ShowCompletedAchievements() = 0;
     // Opens the quests popup, or highlights the quest (-1: none) when it is open.
     virtual void ShowQuestsPopup(int questID) = 0;
-
-    static IHomeQuests* Current();
-    static void SetCurrent(IHomeQuests* quests, engine::LifetimeWatch owner);
 };
 
 // The login bonus manager.
-class IHomeLoginBonus {
+class IHomeLoginBonus : public Neighbour<IHomeLoginBonus, "IHomeLoginBonus"> {
   public:
     virtual ~IHomeLoginBonus() = default;
     // Shows the day's login rewards when they are due; ends when they are closed.
@@ -42,13 +40,10 @@ class IHomeLoginBonus {
     virtual bool HasEventLoginBonus() const = 0;
     // The login-bonus calendar on its tab (Event 0, Monthly 1, Weekly 2), nothing claimed; unshown.
     virtual Popup* LoadDailyRewardsPopup(int tab) = 0;
-
-    static IHomeLoginBonus* Current();
-    static void SetCurrent(IHomeLoginBonus* loginBonus, engine::LifetimeWatch owner);
 };
 
 // The events manager's start-up routines, its event news and its challenges.
-class IHomeEventNews {
+class IHomeEventNews : public Neighbour<IHomeEventNews, "IHomeEventNews"> {
   public:
     using EventPtr = std::shared_ptr<ServiceEventData>;
     virtual ~IHomeEventNews() = default;
@@ -79,13 +74,10 @@ class IHomeEventNews {
     virtual Popup* LoadEventNewsPopup(std::function<void(EventPtr)> onChallengeSelected) = 0;
     // The details of one event, prepared and unshown.
     virtual Popup* LoadEventInfoPopup(EventPtr event) = 0;
-
-    static IHomeEventNews* Current();
-    static void SetCurrent(IHomeEventNews* events, engine::LifetimeWatch owner);
 };
 
 // The store, its offers and the purchase queue.
-class IHomeStore {
+class IHomeStore : public Neighbour<IHomeStore, "IHomeStore"> {
   public:
     using ItemPtr = std::shared_ptr<ServiceStoreItemData>;
     virtual ~IHomeStore() = default;
@@ -106,13 +98,10 @@ class IHomeStore {
     virtual Popup* LoadVIPPassPopup(const ItemPtr& item, const StoreNavigationData& navigation) = 0;
     // The slot machine, prepared and unshown.
     virtual Popup* LoadSlotMachinePopup() = 0;
-
-    static IHomeStore* Current();
-    static void SetCurrent(IHomeStore* store, engine::LifetimeWatch owner);
 };
 
 // The guild, its chat, its siege and its war.
-class IHomeGuilds {
+class IHomeGuilds : public Neighbour<IHomeGuilds, "IHomeGuilds"> {
   public:
     virtual ~IHomeGuilds() = default;
 
@@ -135,31 +124,26 @@ class IHomeGuilds {
     // None without a siege status.
     virtual std::optional<int> SiegeMinimumMemberReq() const = 0;
     virtual void GoToGuildWar() = 0;
-
-    static IHomeGuilds* Current();
-    static void SetCurrent(IHomeGuilds* guilds, engine::LifetimeWatch owner);
 };
 
 // The missions of the adventure islands.
-class IHomeMissions {
+class IHomeMissions : public Neighbour<IHomeMissions, "IHomeMissions"> {
   public:
     virtual ~IHomeMissions() = default;
     virtual bool TutorialMissionsActive() const = 0;
     virtual int CurrentTutorialMissionID() const = 0;
     // Sends "startMission"; the callback gets the reply's result and message.
-    virtual void StartMission(int missionID, std::function<void(bool result, const std::string& message)> done) = 0;
+    virtual void StartMission(int missionID,
+                              std::function<void(bool result, const std::string& message)> done) = 0;
     virtual void ShowAdventurePopup() = 0;
     virtual bool HasPreviousLimitedAdventures() const = 0;
     // Empty when no limited adventure runs.
     virtual std::string LimitedAdventureTrackID() const = 0;
     virtual std::string LimitedAdventureTrackName() const = 0;
-
-    static IHomeMissions* Current();
-    static void SetCurrent(IHomeMissions* missions, engine::LifetimeWatch owner);
 };
 
 // The tutorial manager beyond what the navigator asks.
-class IHomeTutorial {
+class IHomeTutorial : public Neighbour<IHomeTutorial, "IHomeTutorial"> {
   public:
     virtual ~IHomeTutorial() = default;
     virtual bool IsActive() const = 0;
@@ -170,30 +154,21 @@ class IHomeTutorial {
     virtual bool OfferEvent(const std::string& eventName, std::optional<std::string> value) = 0;
     virtual void DisableContainer() = 0;
     virtual void EnabledContainer() = 0;
-
-    static IHomeTutorial* Current();
-    static void SetCurrent(IHomeTutorial* tutorial, engine::LifetimeWatch owner);
 };
 
 // The analytics manager.
-class IHomeServices {
+class IHomeServices : public Neighbour<IHomeServices, "IHomeServices"> {
   public:
     virtual ~IHomeServices() = default;
     // Outside the tutorial, the player's first click on that name, once.
     virtual void TrackFirstClick(const std::string& name) = 0;
     // 0 when unknown.
     virtual int PlayerAge() const = 0;
-
-    static IHomeServices* Current();
-    static void SetCurrent(IHomeServices* services, engine::LifetimeWatch owner);
 };
 
 // The hero training manager.
-class IHomeSquads {
+class IHomeSquads : public Neighbour<IHomeSquads, "IHomeSquads"> {
   public:
     virtual ~IHomeSquads() = default;
     virtual bool IsSquadUnlocked() const = 0;
-
-    static IHomeSquads* Current();
-    static void SetCurrent(IHomeSquads* squads, engine::LifetimeWatch owner);
 };

@@ -11,12 +11,12 @@
 #include "records/ServiceConfigData.h"
 #include "records/ServiceSlotMachineData.h"
 #include "state/PlayerManager.h"
+#include "state/TutorialVocabulary.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/home/HomeNeighbours.h"
 #include "ui/home/HomeSceneController.h"
 #include "ui/home/HomeSceneNeighbours.h"
-#include "tutorial/TutorialVocabulary.h"
 
 namespace {
 
@@ -54,9 +54,11 @@ engine::Routine HomeSceneController::TimerLoop() {
 }
 
 engine::Routine HomeSceneController::unlockFeatures() {
-    VyxDebug::Assert(!_areFeaturesUnlocking, "Started unlockFeatures() while it was already running, that's a no-no!");
+    VyxDebug::Assert(!_areFeaturesUnlocking,
+                     "Started unlockFeatures() while it was already running, that's a no-no!");
     engine::WaitWhile loading([this] {
-        return std::any_of(_islands.begin(), _islands.end(), [](const auto& island) { return island && island->LoadingAsset; });
+        return std::any_of(_islands.begin(), _islands.end(),
+                           [](const auto& island) { return island && island->LoadingAsset; });
     });
     co_yield loading;
     touchEnabled(false);
@@ -106,8 +108,10 @@ void HomeSceneController::OnMenuScroll(const engine::ScrollArea& area) {
     ScrollBackground->transform().SetLocalPosition({x, 0, 0});
 }
 
-engine::Task<void> HomeSceneController::PopulateBackground(std::optional<ServiceAssetPrefabData> backgroundTemplate) {
-    if (!backgroundTemplate || !backgroundTemplate->assetName || *backgroundTemplate->assetName == DEFAULT_BACKGROUND)
+engine::Task<void> HomeSceneController::PopulateBackground(
+    std::optional<ServiceAssetPrefabData> backgroundTemplate) {
+    if (!backgroundTemplate || !backgroundTemplate->assetName ||
+        *backgroundTemplate->assetName == DEFAULT_BACKGROUND)
         co_return;
     Ostrolux::AssetBundleManager* assets = Managers::Assets();
     if (!assets || !cancellation_) co_return;
@@ -118,7 +122,8 @@ engine::Task<void> HomeSceneController::PopulateBackground(std::optional<Service
     if (!alive.Alive() || !loaded) co_return;
     engine::GameObject* parent = _background ? _background->gameObject().parent() : nullptr;
     // The new background stands where the old one stood, behind the islands.
-    const engine::Vector3 at = _background ? _background->gameObject().transform().localPosition() : engine::Vector3{};
+    const engine::Vector3 at =
+        _background ? _background->gameObject().transform().localPosition() : engine::Vector3{};
     if (_background) engine::Destroy(&_background->gameObject());
     engine::GameObject* copy = loaded->document.Instantiate(parent);
     if (!copy) co_return;
@@ -145,7 +150,8 @@ void HomeSceneController::RefreshSlotMachineButton() {
     const auto config = Config();
     const IHomeSlotMachine* slots = IHomeSlotMachine::Current();
     const auto info = slots ? slots->SlotInfo() : nullptr;
-    const bool pulls = config && config->MysteryBoxFreePullAvailable() && info && info->AdPullState != SlotMachineAdPullState::Unavailable;
+    const bool pulls = config && config->MysteryBoxFreePullAvailable() && info &&
+                       info->AdPullState != SlotMachineAdPullState::Unavailable;
     if (_slotMachineButton) _slotMachineButton->SetActive(!pulls);
     const bool vip = AdEligibility::HasVIPPass();
     if (_slotMachineFreePullButton) _slotMachineFreePullButton->SetActive(pulls && vip);

@@ -1,9 +1,9 @@
 #include "ui/home/HudTaps.h"
 
 #include "core/Managers.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShopPopup.h"
 
 namespace HudTaps {
 
@@ -14,7 +14,7 @@ StoreNavigationData Navigation(const char* element) {
 
 void OpenShop(ShopTab tab, const char* element) {
     PopupManager* popups = Managers::Popup();
-    ShopPopup* shop = popups ? popups->Shop(Navigation(element), tab, false, nullptr, true) : nullptr;
+    Popup* shop = popups ? popups->Shop(Navigation(element), tab, false, nullptr, true) : nullptr;
     if (shop) shop->Show();
 }
 

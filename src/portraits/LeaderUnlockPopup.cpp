@@ -1,4 +1,4 @@
-#include "heroes/portraits/LeaderUnlockPopup.h"
+#include "portraits/LeaderUnlockPopup.h"
 
 #include <memory>
 
@@ -29,7 +29,8 @@ LeaderUnlockPopup& LeaderUnlockPopup::Init(const Quobbly::Data::Card& card, int 
     }
     if (UnlockAnimation && eventListener_ < 0)
         eventListener_ = UnlockAnimation->state().Event.AddListener(
-            *this, [this](engine::TrackEntry&, const engine::SkeletonEvent& event) { OnAnimationEvent(event); });
+            *this,
+            [this](engine::TrackEntry&, const engine::SkeletonEvent& event) { OnAnimationEvent(event); });
     return *this;
 }
 
@@ -99,7 +100,8 @@ void LeaderUnlockPopup::RegisterTemplate() {
         popup.Lock = &lock;
         engine::GameObject& button = engine::GameObject::Create("ContinueButton", &root);
         button.transform().SetLocalPosition({0, -3.6f, 0});
-        button.AddComponent<engine::Label>().SetText(Quobbly::Utils::LocalizationUtil::LocalizeUI("Continue"));
+        button.AddComponent<engine::Label>().SetText(
+            Quobbly::Utils::LocalizationUtil::LocalizeUI("Continue"));
         popup.ContinueButton = &button;
         auto& skeleton = root.AddComponent<engine::SkeletonAnimation>();
         auto data = std::make_shared<engine::SkeletonData>();

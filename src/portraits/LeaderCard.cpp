@@ -1,4 +1,4 @@
-#include "heroes/portraits/LeaderCard.h"
+#include "portraits/LeaderCard.h"
 
 #include <algorithm>
 #include <string>
@@ -44,7 +44,8 @@ void LeaderCard::Init(std::shared_ptr<const Quobbly::Data::Card> card, int level
         NewNotification->SetActive(_model->LeaderNoPVPDrop() && !seen);
     }
     if (SpriteManager* sprites = Managers::Sprite(); sprites && Portrait)
-        engine::Forget(sprites->LoadSprite(Portrait.get(), std::optional<SpriteData>(_model->LeaderPicture())));
+        engine::Forget(
+            sprites->LoadSprite(Portrait.get(), std::optional<SpriteData>(_model->LeaderPicture())));
     SetLocked(_isLocked);
 }
 
@@ -62,7 +63,8 @@ void LeaderCard::SetLocked(bool locked) {
     LockedReq->gameObject().SetActive(locked);
     if (!locked) return;
     for (const char* part : {"TierPlate", "TierIcon", "TierText"})
-        if (engine::GameObject* child = LockedReq->gameObject().Find(part)) child->SetActive(!_unlockData.IsReward);
+        if (engine::GameObject* child = LockedReq->gameObject().Find(part))
+            child->SetActive(!_unlockData.IsReward);
     const IArenaRanks* ranks = IArenaRanks::Current();
     const auto rank = ranks ? ranks->GetRankData(std::max(1, _unlockData.PVPLevelReq)) : nullptr;
     if (rank) LockedReq->initialize(*rank, _unlockData.PVPLevelReq, 0);

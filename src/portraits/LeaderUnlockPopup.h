@@ -9,7 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/UiLabel.h"
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/LeaderIsland.h"
 #include "ui/Popup.h"
 
 namespace Quobbly::Data {

@@ -1,4 +1,4 @@
-#include "heroes/portraits/HeroXPProgressBar.h"
+#include "portraits/HeroXPProgressBar.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "heroes/portraits/LeaderIsland.h"
+#include "portraits/LeaderIsland.h"
 
 #include <algorithm>
 #include <string>
@@ -59,12 +59,14 @@ void LeaderIsland::Init(std::shared_ptr<const Quobbly::Data::Card> card, int lev
     _portraitLoading = !_portraitPending;
     if (!_portraitPending) StartCoroutine(LoadPortrait(_generation));
     if (SpriteManager* sprites = Managers::Sprite(); sprites && _model && XPIcon) {
-        engine::Forget(sprites->LoadSprite(XPIcon.get(), _model->LeaderPictureTokenSmall(), _cancellation->Token()));
+        engine::Forget(
+            sprites->LoadSprite(XPIcon.get(), _model->LeaderPictureTokenSmall(), _cancellation->Token()));
         XPIcon->SetColor(_isLocked ? kGrey : kNormal);
     }
 
     const CardManager* cards = Managers::Card();
-    const ServiceCommanderUnlockData* terms = cards && _model ? cards->GetCommanderUnlockData(_model->ID) : nullptr;
+    const ServiceCommanderUnlockData* terms =
+        cards && _model ? cards->GetCommanderUnlockData(_model->ID) : nullptr;
     _unlockData = terms ? *terms : ServiceCommanderUnlockData();
     if (UnlockFrame) UnlockFrame->gameObject().SetActive(false);
 }
@@ -78,8 +80,8 @@ engine::Routine LeaderIsland::LoadPortrait(int generation) {
     const SpriteData dialog = _model ? _model->LeaderPictureDialog() : kPlaceholderArt;
     if (Flipped) {
         const SpriteData flipped = _model ? _model->LeaderPictureDialogFlipped() : kPlaceholderArt;
-        engine::Task<void> load =
-            sprites->LoadFirstValidSprite(Portrait.get(), {flipped, dialog, kPlaceholderArt}, _cancellation->Token());
+        engine::Task<void> load = sprites->LoadFirstValidSprite(
+            Portrait.get(), {flipped, dialog, kPlaceholderArt}, _cancellation->Token());
         co_yield load;
         if (generation != _generation || !Portrait) co_return;
         _portraitLoading = false;
@@ -176,11 +178,13 @@ void LeaderIsland::LoadDialogArt() {
     SpriteManager* sprites = Managers::Sprite();
     if (!sprites || !Portrait) return;
     const SpriteData dialog = _model ? _model->LeaderPictureDialog() : kPlaceholderArt;
-    engine::Forget(sprites->LoadFirstValidSprite(Portrait.get(), {dialog, kPlaceholderArt}, _cancellation->Token()));
+    engine::Forget(
+        sprites->LoadFirstValidSprite(Portrait.get(), {dialog, kPlaceholderArt}, _cancellation->Token()));
     ApplyShading();
 }
 
-engine::Routine LeaderIsland::ExpressionRoutine(Expression expression, float durationSeconds, int generation) {
+engine::Routine LeaderIsland::ExpressionRoutine(Expression expression, float durationSeconds,
+                                                int generation) {
     co_yield engine::WaitWhile([this] { return _portraitLoading; });
     if (generation != _generation) co_return;
     std::vector<SpriteData> art;

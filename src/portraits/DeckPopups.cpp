@@ -1,8 +1,8 @@
-#include "heroes/portraits/DeckPopups.h"
+#include "portraits/DeckPopups.h"
 
 #include "core/Managers.h"
 #include "core/SLog.h"
-#include "heroes/portraits/LeaderUnlockPopup.h"
+#include "portraits/LeaderUnlockPopup.h"
 #include "ui/PopupManager.h"
 
 namespace {

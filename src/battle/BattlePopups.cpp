@@ -1,20 +1,10 @@
 #include "battle/ControlsNeighbours.h"
-
 #include "core/InterfaceSlots.h"
 
 namespace {
-InterfaceSlot<IBattleTutorials> tutorialsSlot("IBattleTutorials");
 HookSlot<Popup*(const std::string&, const std::string&, int)> heroSquadHook(
     "BattlePopups::SetHeroSquadPopupLoader");
 }  // namespace
-
-IBattleTutorials* IBattleTutorials::Current() {
-    return tutorialsSlot.Get();
-}
-void IBattleTutorials::SetCurrent(IBattleTutorials* tutorials, engine::LifetimeWatch owner) {
-    tutorialsSlot.Set(tutorials, std::move(owner));
-}
-
 void BattlePopups::SetHeroSquadPopupLoader(HeroSquadPopupLoader loader) {
     heroSquadHook.Set(std::move(loader));
 }

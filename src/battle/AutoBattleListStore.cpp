@@ -1,20 +1,10 @@
 #include "battle/AutoBattleListNeighbours.h"
-
 #include "core/InterfaceSlots.h"
 
 namespace {
-InterfaceSlot<IAutoBattleListEvents> eventsSlot("IAutoBattleListEvents");
 HookSlot<Popup*(std::shared_ptr<ServiceStoreItemData>, const StoreNavigationData&, const std::string&)>
     saleItemHook("AutoBattleListStore::SetSaleItemPopupLoader");
 }  // namespace
-
-IAutoBattleListEvents* IAutoBattleListEvents::Current() {
-    return eventsSlot.Get();
-}
-void IAutoBattleListEvents::SetCurrent(IAutoBattleListEvents* events, engine::LifetimeWatch owner) {
-    eventsSlot.Set(events, std::move(owner));
-}
-
 void AutoBattleListStore::SetSaleItemPopupLoader(SaleItemPopupLoader loader) {
     saleItemHook.Set(std::move(loader));
 }
