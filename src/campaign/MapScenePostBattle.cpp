@@ -27,6 +27,7 @@
 #include "engine/TweenTo.h"
 #include "records/Campaign.h"
 #include "records/IStoreCatalog.h"
+#include "records/ServiceStoreItemData.h"
 #include "state/DeckManager.h"
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"

@@ -21,6 +21,7 @@
 #include "records/ServiceDeckCommanderData.h"
 #include "records/ServiceHeroTrainingData.h"
 #include "records/ServiceItemData.h"
+#include "records/ServiceStoreItemData.h"
 #include "records/ServiceUserTaskData.h"
 #include "responses/StoreResponses.h"
 #include "state/CardManager.h"

@@ -9,6 +9,7 @@
 #include "core/SLog.h"
 #include "heroes/ResearchScreen.h"
 #include "records/Combo.h"
+#include "records/ServiceStoreItemData.h"
 #include "responses/CardResponses.h"
 #include "responses/HeaderResponses.h"
 #include "state/CardManager.h"

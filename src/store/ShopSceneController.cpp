@@ -56,9 +56,9 @@ void ShopSceneController::Start() {
     Messenger::AddListener("TUTORIAL_DEACTIVATED", this, &ShopSceneController::OnTutorialDeactivated);
     showMasteryUnlocked_ = ShopPopup::ComboMasteryUnlocked() && engine::PlayerPrefs::GetInt(kMasteryTabSeenPref, 0) == 0;
     PopupManager* popups = Managers::Popup();
-    ShopPopup* shop = popups ? popups->Shop(StoreNavigationData("", "", -1),
-                                            showMasteryUnlocked_ ? ShopTab::Mastery : ShopTab::Featured, true, nullptr,
-                                            true)
+    ShopPopup* shop = popups ? dynamic_cast<ShopPopup*>(popups->Shop(
+                                   StoreNavigationData("", "", -1),
+                                   showMasteryUnlocked_ ? ShopTab::Mastery : ShopTab::Featured, true, nullptr, true))
                              : nullptr;
     if (shop) {
         shopPopup = shop;

@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
 #include "engine/SlicedArt.h"
+#include "records/ServiceStoreItemData.h"
 #include "state/PlayerManager.h"
 #include "ui/CallToActionPopup.h"
 #include "ui/DialogParts.h"

@@ -209,7 +209,7 @@ TEST_F(LeaderPopupsClient, Fragments_StoreOpensTheShopAndHides_ChallengeGoesHome
     store->OnAction(1);
     EXPECT_EQ(actions, 1);
     EXPECT_TRUE(RunUntil([&watched] { return !watched || watched->State == Popup::TState::Hidden; }));
-    Popup* shop = Visible<ShopPopup>();
+    ShopPopup* shop = Visible<ShopPopup>();
     ASSERT_NE(shop, nullptr);
     shop->Hide();
     ASSERT_TRUE(RunUntil([] { return Visible<ShopPopup>() == nullptr; }));

@@ -82,7 +82,7 @@ class OfferPromptsClient : public ClientFixture {
     ShopPopup* OpenShopOnPacks() {
         EXPECT_TRUE(engine::Ui::Tap("/IslandStrip/BackgroundScroller/Content/LowerIslandRow/ShopIsland"));
         EXPECT_TRUE(RunUntil([] { return Visible<ShopPopup>() != nullptr; }));
-        Popup* shop = Visible<ShopPopup>();
+        ShopPopup* shop = Visible<ShopPopup>();
         if (!shop) return nullptr;
         if (engine::GameObject* toggle = shop->Tabs->gameObject().Find("Packs")) {
             EXPECT_TRUE(engine::Ui::Tap(*toggle));
@@ -129,7 +129,7 @@ TEST_F(OfferPromptsClient, HomeStart_PromptsTheFirstLimitedOfferInItsStyle_ThenT
 
 TEST_F(OfferPromptsClient, FeaturedBox_FromTheShop_CyclesItsCardsWhileShown_AndListsThemOnATap) {
     BootHome();
-    Popup* shop = OpenShopOnPacks();
+    ShopPopup* shop = OpenShopOnPacks();
     ASSERT_NE(shop, nullptr);
     ShopItemView* tile = shop->scrollingTab->GetShopItemByID(kFeaturedBox);
     ASSERT_NE(tile, nullptr);
@@ -169,7 +169,7 @@ TEST_F(OfferPromptsClient, FeaturedBox_FromTheShop_CyclesItsCardsWhileShown_AndL
 
 TEST_F(OfferPromptsClient, ShopPacksTab_MakesEveryTileFormat) {
     BootHome();
-    Popup* shop = OpenShopOnPacks();
+    ShopPopup* shop = OpenShopOnPacks();
     ASSERT_NE(shop, nullptr);
     ScrollingShopTab& list = *shop->scrollingTab;
     const auto is = [&list](int id, auto* typed) {

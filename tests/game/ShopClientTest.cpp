@@ -93,7 +93,7 @@ class ShopClient : public ClientFixture {
 };
 
 TEST_F(ShopClient, ShopIsland_OpensTheShopOnEachListTab_WithItsTilesAndTracking) {
-    Popup* shop = OpenFromTheShopIsland();
+    ShopPopup* shop = OpenFromTheShopIsland();
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(shop->scrollingTab);
     EXPECT_EQ(shop->CurrentTab(), static_cast<int>(ShopTab::Featured));
@@ -161,7 +161,7 @@ TEST_F(ShopClient, ShopIsland_OpensTheShopOnEachListTab_WithItsTilesAndTracking)
 }
 
 TEST_F(ShopClient, Tiles_ACoinTileBuysAtOnce_AGemTileOpensItsSalePrompt_AndTheTutorialsBuyAction) {
-    Popup* shop = OpenFromTheShopIsland();
+    ShopPopup* shop = OpenFromTheShopIsland();
     ASSERT_NE(shop, nullptr);
     const engine::Handle<ShopPopup> open(shop);
     ShopItemView* flash = shop->scrollingTab->GetShopItemByID(kFlashSale);
@@ -219,7 +219,7 @@ TEST_F(ShopClient, Init_FallsBackToPacks_BlackMarketFirst_SalvageKeptWithoutMast
         RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
     engine::PlayerPrefs::DeleteKey("ShowMetaCurrency");
     const std::size_t before = NavTabs().size();
-    Popup* shop = Managers::Popup()->Shop({"test", "", -1}, ShopTab::Featured, false, nullptr, false);
+    auto* shop = dynamic_cast<ShopPopup*>(Managers::Popup()->Shop({"test", "", -1}, ShopTab::Featured, false, nullptr, false));
     ASSERT_NE(shop, nullptr);
     shop->Show();
     ASSERT_TRUE(RunUntil([] { return Visible<ShopPopup>() != nullptr; }));

@@ -65,7 +65,7 @@ class StoreTabsClient : public ClientFixture {
         server_->ClearRequests();
     }
     ShopPopup* OpenShop(ShopTab tab) {
-        Popup* shop = Managers::Popup()->Shop({"test", "", -1}, tab, false, nullptr, false);
+        auto* shop = dynamic_cast<ShopPopup*>(Managers::Popup()->Shop({"test", "", -1}, tab, false, nullptr, false));
         if (!shop) return nullptr;
         shop->Show();
         EXPECT_TRUE(RunUntil([] { return Visible<ShopPopup>() != nullptr; }));
@@ -199,7 +199,7 @@ TEST_F(StoreTabsClient, RechargeForms_PlaceTheGemIcon_AndTheConfirmationRunsItsA
 // market's end, opens nothing; a buy opens the confirmation, which sends the purchase and hides.
 TEST_F(StoreTabsClient, BlackMarket_OrdersByPriority_ShowsCountsAndSoldOut_AndBuysThroughTheConfirmation) {
     Boot();
-    Popup* shop = OpenShop(ShopTab::BlackMarket);
+    ShopPopup* shop = OpenShop(ShopTab::BlackMarket);
     ASSERT_NE(shop, nullptr);
     auto* tab = dynamic_cast<BlackMarketTab*>(shop->blackMarketTab.get());
     ASSERT_NE(tab, nullptr);
@@ -268,7 +268,7 @@ TEST_F(StoreTabsClient, Adventure_NameLookedUpAgainWhenTheTabIsShown) {
     const std::shared_ptr<const LanguageSource> source = Managers::Assets()->LoadedLanguagesSourceData();
     ASSERT_TRUE(source);
     package.RemoveSource(source);
-    Popup* shop = OpenShop(ShopTab::Packs);
+    ShopPopup* shop = OpenShop(ShopTab::Packs);
     ASSERT_NE(shop, nullptr);
     auto* tab = dynamic_cast<AdventureTab*>(shop->adventureTab.get());
     ASSERT_NE(tab, nullptr);
@@ -288,7 +288,7 @@ TEST_F(StoreTabsClient, Adventure_ListsCompletedCampaignsWithOffers_LimitedFirst
         for (auto& item : init["store_items"])
             if (item["id"] == 2203) item["end_time"] = 1767308401;
     });
-    Popup* shop = OpenShop(ShopTab::Adventure);
+    ShopPopup* shop = OpenShop(ShopTab::Adventure);
     ASSERT_NE(shop, nullptr);
     auto* tab = dynamic_cast<AdventureTab*>(shop->adventureTab.get());
     ASSERT_NE(tab, nullptr);
@@ -363,7 +363,7 @@ TEST_F(StoreTabsClient, ShopScreen_MasteryFirstWithItsNotice_ThenFeatured_Closin
             EXPECT_EQ(engine::PlayerPrefs::GetInt(ShopSceneController::kMasteryTabSeenPref, 0), 1);
         }
         ASSERT_TRUE(RunUntil([] { return Visible<ShopPopup>() != nullptr; }, 2000));
-        Popup* shop = Visible<ShopPopup>();
+        ShopPopup* shop = Visible<ShopPopup>();
         EXPECT_TRUE(shop->FullScreen);
         EXPECT_EQ(shop->Tab, first ? ShopTab::Mastery : ShopTab::Featured);
         ASSERT_TRUE(RunUntil([shop] { return shop->CanClose && Managers::Screen()->TouchEnabled(); }));

@@ -186,7 +186,7 @@ TEST_F(Hud, CurrencyBars_RedrawOnCurrencyChanges_TapsOpenTheShopOrTheSetAction) 
         CurrencyBar& bar = Make<CurrencyBar>(c.templateName);
         Step();
         ASSERT_TRUE(bar.gameObject().GetComponent<engine::Button>()->Click());
-        Popup* shop = Loaded<ShopPopup>();
+        ShopPopup* shop = Loaded<ShopPopup>();
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(shop->Tab, c.tab);
         EXPECT_EQ(shop->Navigation.NavElement(), c.element);

@@ -391,7 +391,7 @@ TEST_F(PopupSequenceTest, Shortcuts_LoadingShopAndAQueuedPopupTakenBack) {
     ShopPopup* queuedShop = popups->Load<ShopPopup>();
     queuedShop->Init();
     queuedShop->ShowOrQueue();
-    Popup* shop = popups->Shop({"button", "home", 2}, ShopTab::Currency, true, nullptr, false);
+    auto* shop = dynamic_cast<ShopPopup*>(popups->Shop({"button", "home", 2}, ShopTab::Currency, true, nullptr, false));
     EXPECT_EQ(shop, queuedShop);
     EXPECT_TRUE(popups->queueIsEmpty());
     EXPECT_EQ(shop->State, State::Hidden);

@@ -111,7 +111,7 @@ TEST_F(NavigationTest, GoToLink_ShopAndShopItem) {
     screens->GoToLink({"banner", "", -1}, ScreenManager::LINK_SHOP_ITEM, 2, -1);
     EXPECT_TRUE(log.Contains("\"subtype\" value was not assigned, redirecting to the Shop"));
     ASSERT_TRUE(popups->IsShopOpen());
-    Popup* shop = engine::GameObject::FindObjectOfType<ShopPopup>(true);
+    ShopPopup* shop = engine::GameObject::FindObjectOfType<ShopPopup>(true);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->Tab, ShopTab::Currency);
     EXPECT_EQ(shop->Navigation.NavElement(), "banner");
@@ -127,7 +127,7 @@ TEST_F(NavigationTest, LinkToShop_InPlaceOrThroughHome) {
         GoTo(on);
         screens->GoToLink({"hud", "", -1}, ScreenManager::LINK_SHOP, -1, -1);
         EXPECT_FALSE(screens->IsLoading());
-        Popup* shop = engine::GameObject::FindObjectOfType<ShopPopup>(true);
+        ShopPopup* shop = engine::GameObject::FindObjectOfType<ShopPopup>(true);
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(shop->Tab, ShopTab::Featured);
         ASSERT_TRUE(StepUntil([&] { return shop->State == Popup::TState::Visible; }));
