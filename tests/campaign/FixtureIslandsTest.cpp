@@ -156,7 +156,8 @@ TEST_F(FixtureIslandsTest, EachFixtureCampaignAsDrawn) {
         int shown = 0;
         for (const auto& node : view.Nodes) shown += node->gameObject().activeSelf() ? 1 : 0;
         EXPECT_EQ(shown, c.nodes);
-        EXPECT_TRUE(engine::Display::Capture(dir / ("campaign-" + std::to_string(c.campaign) + (c.renamed ? "-renamed" : "") + ".png")));
+        EXPECT_TRUE(engine::Display::Capture(
+            dir / ("campaign-" + std::to_string(c.campaign) + (c.renamed ? "-renamed" : "") + ".png")));
         engine::Destroy(&view.gameObject());
         StepFrames(1);
     }

@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
@@ -24,6 +23,7 @@
 #include "engine/Ui.h"
 #include "fixture/BaseUrl.h"
 #include "fixture/FixtureReply.h"
+#include "net/TimeManager.h"
 #include "platform/RecordingRewardedVideo.h"
 #include "rewards/ItemView.h"
 #include "rewards/RewardPopup.h"
@@ -31,7 +31,6 @@
 #include "state/PlayerManager.h"
 #include "store/AdCratePopup.h"
 #include "store/OfferwallButton.h"
-#include "net/TimeManager.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -202,8 +201,9 @@ TEST_F(AdBoostClient, HomeCrateButton_OpensTheAdCrateByVideoAndARefusedOpeningEn
 
     // Refused: the server's message, the crate stays, nothing is waited for.
     // Sent compact, as the server sends its replies.
-    server_->SetReply("useAdLockedItem", fixture::FixtureReply::Text(
-                                             nlohmann::ordered_json::parse(ReplyFile("useAdLockedItem-refused.json")).dump()));
+    server_->SetReply("useAdLockedItem",
+                      fixture::FixtureReply::Text(
+                          nlohmann::ordered_json::parse(ReplyFile("useAdLockedItem-refused.json")).dump()));
     ASSERT_TRUE(engine::Ui::Click(button));
     ASSERT_TRUE(RunUntil([&popup] { return popup->IsVisible() && popup->FinishedShowingUp(); }));
     ASSERT_TRUE(engine::Ui::Click("/V2Container/AdCratePopup/OpenButton"));

@@ -224,7 +224,8 @@ TEST_F(AdCrateBattle, BattleAwardingACrate_TheMapOpensItAndWhatItQueuedAfterFoll
     rewards->Hide();
     ASSERT_TRUE(RunUntil([&opened] { return opened == 1; }));
     // The crate was the queue's last: the map is left to the player.
-    ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled(); }, 2000));
+    ASSERT_TRUE(RunUntil(
+        [] { return !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled(); }, 2000));
     EXPECT_EQ(Shown<AdCratePopup>(), nullptr);
     EXPECT_EQ(Shown<MinigamePopup>(), nullptr);
 }

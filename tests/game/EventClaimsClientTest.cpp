@@ -249,8 +249,8 @@ TEST_F(EventClaimsClient, ClaimPopupsClosedWithBack_StillClaimAndPresentTheirRew
         EXPECT_TRUE(RunUntil([this, claims] {
             const auto* loading = engine::GameObject::FindObjectOfType<LoadingPopup>();
             const auto* rewards = engine::GameObject::FindObjectOfType<RewardPopup>();
-            return server_->RequestsFor("claimEventRewards").size() == claims && !(loading && loading->IsVisible()) &&
-                   rewards && rewards->IsVisible();
+            return server_->RequestsFor("claimEventRewards").size() == claims &&
+                   !(loading && loading->IsVisible()) && rewards && rewards->IsVisible();
         }));
         return true;
     }));

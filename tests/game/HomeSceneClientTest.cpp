@@ -203,9 +203,9 @@ TEST_F(HomeSceneClient, Display_TheCentredStripSpansTheScreen_AndTheWholeSceneDr
         float x, y;
         bool inside;
     } points[] = {
-        {inLeft, 1, true},       {inRight, 1, true},       {inLeft, h - 1, true}, {inRight, h - 1, true},
-        {w / 2, h / 2, true},    {1, h / 2, false},        {w - 1, h / 2, false}, {inLeft - 3, 1, false},
-        {inRight + 3, h - 1, false},
+        {inLeft, 1, true},      {inRight, 1, true},     {inLeft, h - 1, true},
+        {inRight, h - 1, true}, {w / 2, h / 2, true},   {1, h / 2, false},
+        {w - 1, h / 2, false},  {inLeft - 3, 1, false}, {inRight + 3, h - 1, false},
     };
     for (const auto& p : points) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));

@@ -363,7 +363,8 @@ TEST_F(MasteryClient, MasteryPopup_FilterButtonOpensTheCombosFilterAndFiltersThe
     EXPECT_FALSE(popup.LibraryNew->CardFilter()->Rarities.empty());
     // The filter displaced the mastery popup: it comes back, and once it has shown it takes the
     // tap again. Opened again, the filter starts from the library's filter.
-    ASSERT_TRUE(RunUntil([&popup] { return popup.State == Popup::TState::Visible && popup.IsTouchEnabled(); }));
+    ASSERT_TRUE(
+        RunUntil([&popup] { return popup.State == Popup::TState::Visible && popup.IsTouchEnabled(); }));
     ASSERT_TRUE(button->GetComponent<engine::Button>()->Click());
     ASSERT_TRUE(RunUntil([&filter] { return filter.State == Popup::TState::Visible; }));
     EXPECT_TRUE(filter.Rarities.front()->isOn());

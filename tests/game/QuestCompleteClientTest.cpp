@@ -2,8 +2,8 @@
 // completion popup of each finished quest (the fixture's quest 1201), claims it, and only then
 // times its loads.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "ClientFixture.h"
@@ -115,11 +115,13 @@ TEST_F(QuestCompleteClient, FailedAutoClaim_HidesAtOnceAndTheQuestComesBack) {
     server_->ScriptReplies(
         "completeAchievement",
         {fixture::FixtureReply::Text(R"({"result":false,"message":"completeAchievement"})"),
-         fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("completeAchievement.json")).dump())});
+         fixture::FixtureReply::Text(
+             nlohmann::ordered_json::parse(ReplyFile("completeAchievement.json")).dump())});
     OpenTestScreen();
     engine::Handle<QuestCompletePopup> refused;
     ASSERT_TRUE(RunUntil([&] {
-        refused = engine::Handle<QuestCompletePopup>(engine::GameObject::FindObjectOfType<QuestCompletePopup>());
+        refused =
+            engine::Handle<QuestCompletePopup>(engine::GameObject::FindObjectOfType<QuestCompletePopup>());
         return static_cast<bool>(refused);
     }));
     // No tap: the refused claim's popup goes by itself, its quest's turn ends and the screen goes on.

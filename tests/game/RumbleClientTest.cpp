@@ -324,7 +324,8 @@ TEST_F(RumbleClient, DefenseDeck_TheSameDeckSendsNothing_AnotherIsSentOnce) {
     const auto sentDecks = [this] {
         std::vector<std::string> sent;
         for (const auto& request : server_->RequestsFor("setDeckType"))
-            sent.push_back(request.FormValue("deck_id").value_or("-") + "/" + request.FormValue("deck_type").value_or("-"));
+            sent.push_back(request.FormValue("deck_id").value_or("-") + "/" +
+                           request.FormValue("deck_type").value_or("-"));
         return sent;
     };
     const auto open = [this] {
@@ -335,7 +336,8 @@ TEST_F(RumbleClient, DefenseDeck_TheSameDeckSendsNothing_AnotherIsSentOnce) {
         return popup;
     };
     const auto closed = [this] {
-        return RunUntil([] { return !RumbleClient::Visible<DeckSelectPopup>() && Managers::Screen()->TouchEnabled(); });
+        return RunUntil(
+            [] { return !RumbleClient::Visible<DeckSelectPopup>() && Managers::Screen()->TouchEnabled(); });
     };
 
     // The fixture player has no rumble defense deck yet: the popup offers the current deck, and
