@@ -86,6 +86,8 @@ void BonusColumn::Add(const ServiceDeckCommanderData& hero, const ServiceHeroTra
     if (!BonusContainer) return;
     const std::string name = "Entry" + std::to_string(BonusContainer->itemCount());
     HeroSquadBonusEntry& entry = herotemplates::BonusEntry(BonusContainer->gameObject(), name.c_str());
+    // Made after the popup took its layer: on another layer another camera would draw it under the popup.
+    entry.gameObject().SetLayerRecursively(BonusContainer->gameObject().layer());
     entry.Init(hero, boost);
     BonusContainer->AddFixedSize(entry.gameObject(), {kEntryWidth, kEntryHeight});
 }

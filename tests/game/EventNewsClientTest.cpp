@@ -242,11 +242,20 @@ TEST_F(EventNewsClient, BrawlRow_OpensTheEventMapAsAPlayableMapWithAWayBack) {
     }));
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "EventMapScreen");
     EXPECT_TRUE(map()->Scroller);
-    // Its back button leads home again.
-    ASSERT_TRUE(RunUntil([] { return Managers::Screen()->TouchEnabled(); }));
-    HideAll();
-    ASSERT_TRUE(RunUntil([] { return engine::Ui::Click("/UIContainer/UpperLeft/BackButton"); }));
-    EXPECT_TRUE(RunUntil([] { return Managers::Screen()->CurrentScreen() == TScreen::Home && !Managers::Screen()->IsLoading(); }));
+    // Its back button leads home again, once the map's own offers are put away.
+    engine::GameObject* back = map()->UIContainer ? map()->UIContainer->Find("UpperLeft/BackButton") : nullptr;
+    ASSERT_NE(back, nullptr);
+    engine::Handle<engine::GameObject> button(back);
+    int frame = 0;
+    EXPECT_TRUE(RunUntil([&button, &frame] {
+        if (Managers::Screen()->CurrentScreen() == TScreen::Home && !Managers::Screen()->IsLoading()) return true;
+        // A tap takes a few frames; popups the map opens meanwhile are put away first.
+        if (++frame % 10 == 0 && button && !Managers::Screen()->IsLoading()) {
+            HideAll();
+            engine::Ui::Tap(*button);
+        }
+        return false;
+    }));
 }
 
 TEST_F(EventNewsClient, NewsPopup_StripTakesTheLaterSortedCountdownAndLockedRowsSayWhy) {
