@@ -95,9 +95,11 @@ void BonusColumn::Add(const ServiceDeckCommanderData& hero, const ServiceHeroTra
 void BonusColumn::Finish(std::size_t made) {
     if (BonusContainer) {
         BonusContainer->Refresh();
-        if (BonusScroller) BonusScroller->SetContentLength(BonusContainer->innerHeight() + BonusContainer->marginY);
-        const engine::Vector3 at = BonusContainer->transform().localPosition();
-        BonusContainer->transform().SetLocalPosition({at.x, 0, at.z});
+        // Back to the top of the list: the list's own origin, where the scroller placed it.
+        if (BonusScroller) {
+            BonusScroller->SetContentLength(BonusContainer->innerHeight() + BonusContainer->marginY);
+            BonusScroller->ScrollTo(0, false);
+        }
     }
     if (NoEntriesText) NoEntriesText->gameObject().SetActive(made == 0);
 }

@@ -422,10 +422,16 @@ TEST_F(HeroSquadScreenClient, SquadBonuses_TheFixturesEntriesAreDrawnOnThePopups
     ASSERT_TRUE(engine::Ui::Click("/HeroSquadSceneController/BottomUI/BonusesButton"));
     ASSERT_TRUE(RunUntil([&info] { return info.Initialized && info.State == Popup::TState::Visible; }));
     ASSERT_EQ(info.Column.entryCount(), 4u) << "the fixture squad's two heroes, two stat bonuses each";
-    // What the popup's camera draws: every entry with its leader and bonus, over the popup's frame.
+    // What the popup's camera draws: every entry with its leader and bonus, over the popup's frame,
+    // inside the list's window from its top.
     const int layer = info.gameObject().layer();
+    const engine::Rect window = info.Column.BonusScroller->rect();
+    const float listY = info.Column.BonusScroller->transform().position().y;
     for (const auto& item : info.Column.BonusContainer->items()) {
         SCOPED_TRACE(item.object->name());
+        const float y = item.object->transform().position().y - listY;
+        EXPECT_GE(y - 0.45f, window.y);
+        EXPECT_LE(y + 0.45f, window.y + window.height);
         for (const char* part : {"Leader/Portrait", "Row0/Bonus/StatIcon"}) {
             const engine::GameObject* drawn = item.object->Find(part);
             ASSERT_NE(drawn, nullptr) << part;
