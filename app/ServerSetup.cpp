@@ -8,8 +8,10 @@
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
 #include "engine/Paths.h"
+#include "engine/Time.h"
 #include "fixture/FixtureServer.h"
 #include "fixture/ServerSecrets.h"
+#include "guild/ChatManager.h"
 // Guild chat: the chat service's seeded history.
 #include "platform/ChatService.h"
 
@@ -60,7 +62,9 @@ bool ServerSetup::Prepare(const std::string& url, const std::string& repliesDir)
     if (auto secrets = fixture::LoadServerSecrets(engine::Paths::ResourcesDir() / "AppInfo.json"))
         config.secrets = *secrets;
     // Guild chat: the in-process chat service holds the fixture guild's history.
-    platform::LocalChatService::Current().SeedFromFile(ChatHistoryFile(config.repliesDir).string());
+    // Its lines keep the age they had when written, measured by the chat's own clock.
+    const auto chatNow = static_cast<std::int64_t>(ChatManager::DateTimeToUnixTimestamp(engine::Time::NowLocal()));
+    platform::LocalChatService::Current().SeedFromFile(ChatHistoryFile(config.repliesDir).string(), chatNow);
     fixture_ = std::make_unique<fixture::FixtureServer>(std::move(config));
     if (!fixture_->Start()) {
         error_ = "cannot start the built-in fixture server: " + fixture_->StartError();

@@ -235,5 +235,6 @@ void RegisterScene() {
             root.AddComponent<engine::SpriteView>("bg_map_default").SetSize(kSkySize);
         });
     engine::SceneManager::Register(MapSceneController::kSceneName, &BuildScene);
+    engine::SceneManager::Register(MapSceneController::kEventSceneName, &BuildScene);
 }
 }  // namespace MapScene

@@ -24,6 +24,8 @@ class Popup;
 class MapSceneController : public engine::Component {
   public:
     static constexpr const char* kSceneName = "MapScreen";
+    // The event map has no layout of its own: it is this map, so an event's jump lands on islands to play.
+    static constexpr const char* kEventSceneName = "EventMapScreen";
     static constexpr const char* PARAM_TRACK_ID = "PARAM_TRACK_ID";
     static constexpr const char* PARAM_MISSION_ID = "PARAM_MISSION_ID";
     static constexpr const char* PARAM_CAMPAIGN_ID = "PARAM_CAMPAIGN_ID";

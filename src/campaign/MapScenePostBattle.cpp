@@ -284,10 +284,11 @@ void MapSceneController::PlayExitAndStartCombat() {
             engine::CameraAnchor* anchor = object->GetComponent<engine::CameraAnchor>();
             if (anchor && anchor->AnchorCamera) {
                 const engine::Vector2 from = anchor->AnchorOffsetPixels;
+                const engine::Vector2 target = to;  // a structured binding is not capturable everywhere
                 engine::Handle<engine::CameraAnchor> held(anchor);
                 auto tween = engine::Tween::Create(
                     kExitSeconds,
-                    [held, from, to](double p) {
+                    [held, from, to = target](double p) {
                         if (!held) return;
                         const float t = static_cast<float>(p);
                         held->AnchorOffsetPixels = {from.x + (to.x - from.x) * t,

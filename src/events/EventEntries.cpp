@@ -50,6 +50,11 @@ void BaseEventEntry::RefreshTimer() {
 
 void BaseEventEntry::ShowTime() {
     if (!timerText) return;
+    // A permanent event has no end to count down to, so a running one shows no time at all.
+    if (isEventStarted_ && model_ && model_->Permanent) {
+        timerText->SetText({});
+        return;
+    }
     if (isEventStarted_)
         ScreenUtil::ShowCountdown(timerText.get(), timeRemaining_, LocalizationUtil::LocalizeUI("Ended"), {}, true, true);
     else

@@ -70,7 +70,10 @@ void LTEManager::GoToEvent(int eventID, const StoreNavigationData& navigationDat
     }
     HideTopPopup();
     const IHeroSquadUnlock* squads = IHeroSquadUnlock::Current();
-    if (event->Type == ServiceEventData::EVENT_TYPE_HERO_TRAINING && squads && squads->IsSquadUnlocked()) {
+    // The hero squad screen belongs to the running hero-squad challenge; without one it has nothing to
+    // show, so the event's other ways in are taken instead.
+    if (event->Type == ServiceEventData::EVENT_TYPE_HERO_TRAINING && squads && squads->IsSquadUnlocked() &&
+        CurrentHeroSquadEvent()) {
         NavigateTo(TScreen::HeroSquad);
     } else if (event->Type == ServiceEventData::EVENT_TYPE_CHALLENGE) {
         Messenger::Broadcast<int>("SHOW_CHALLENGES", event->EventID);

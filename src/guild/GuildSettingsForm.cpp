@@ -158,8 +158,8 @@ void GuildSettingsForm::IncrementMinRank() {
 }
 
 void GuildSettingsForm::Reset() {
-    if (GuildNameInputField) GuildNameInputField->SetText("", false);
-    if (GreetingInputField) GreetingInputField->SetText("", false);
+    if (GuildNameInputField) GuildNameInputField->SetText("");
+    if (GreetingInputField) GreetingInputField->SetText("");
     if (GuildType) GuildType->Select(0, false);
     if (BadgeToggleGroup && BadgeToggleGroup->count() > 0) BadgeToggleGroup->Select(0, false);
     OnBadgeSelect();
@@ -168,11 +168,12 @@ void GuildSettingsForm::Reset() {
     UpdateMinRankDisplay();
 }
 
+// The fields tell their shown text of each change, so they are set with notice.
 void GuildSettingsForm::Fill(const ServiceGuildData& guild) {
     if (GuildType && guild.RecruitmentStatus >= 0 && guild.RecruitmentStatus <= 2)
         GuildType->Select(guild.RecruitmentStatus, false);
-    if (GuildNameInputField) GuildNameInputField->SetText(guild.Name, false);
-    if (GreetingInputField) GreetingInputField->SetText(guild.Message, false);
+    if (GuildNameInputField) GuildNameInputField->SetText(guild.Name);
+    if (GreetingInputField) GreetingInputField->SetText(guild.Message);
     const GuildManager* guilds = Managers::Guild();
     if (guilds && BadgeToggleGroup) {
         const auto icons = guilds->GuildIcons();

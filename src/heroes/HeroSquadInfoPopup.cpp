@@ -7,6 +7,8 @@
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "engine/GameObject.h"
+#include "engine/UiButton.h"
+#include "engine/UiSpriteView.h"
 #include "engine/TextMeasure.h"
 #include "engine/Templates.h"
 #include "engine/SlicedArt.h"
@@ -86,6 +88,8 @@ void BonusColumn::Add(const ServiceDeckCommanderData& hero, const ServiceHeroTra
     if (!BonusContainer) return;
     const std::string name = "Entry" + std::to_string(BonusContainer->itemCount());
     HeroSquadBonusEntry& entry = herotemplates::BonusEntry(BonusContainer->gameObject(), name.c_str());
+    // Made after the popup took its layer: on another layer another camera would draw it under the popup.
+    entry.gameObject().SetLayerRecursively(BonusContainer->gameObject().layer());
     entry.Init(hero, boost);
     BonusContainer->AddFixedSize(entry.gameObject(), {kEntryWidth, kEntryHeight});
 }
@@ -93,9 +97,11 @@ void BonusColumn::Add(const ServiceDeckCommanderData& hero, const ServiceHeroTra
 void BonusColumn::Finish(std::size_t made) {
     if (BonusContainer) {
         BonusContainer->Refresh();
-        if (BonusScroller) BonusScroller->SetContentLength(BonusContainer->innerHeight() + BonusContainer->marginY);
-        const engine::Vector3 at = BonusContainer->transform().localPosition();
-        BonusContainer->transform().SetLocalPosition({at.x, 0, at.z});
+        // Back to the top of the list: the list's own origin, where the scroller placed it.
+        if (BonusScroller) {
+            BonusScroller->SetContentLength(BonusContainer->innerHeight() + BonusContainer->marginY);
+            BonusScroller->ScrollTo(0, false);
+        }
     }
     if (NoEntriesText) NoEntriesText->gameObject().SetActive(made == 0);
 }
@@ -244,6 +250,11 @@ void HeroSquadInfoPopup::RegisterTemplate() {
         templateparts::Text(root, "Title", LocalizationUtil::LocalizeUI("Squad Bonuses"), {0, 3.3f, 0})
             .SetSize({5.6f, 0.7f});
         herosquadpopups::BuildColumn(root, popup.Column, 0, true, popup, [&popup] { popup.ShowItemDropBonusTooltip(); });
-        dialogparts::Button(root, "CloseButton", {2.9f, 3.4f, -0.2f}, popup, [&popup] { popup.Hide(); });
+        engine::Button& close =
+            dialogparts::Button(root, "CloseButton", {2.8f, 3.3f, -0.2f}, popup, [&popup] { popup.Hide(); });
+        // A way out the player can see, in the frame's corner.
+        close.SetSize({0.7f, 0.7f});
+        engine::Sliced(close.gameObject().AddComponent<engine::SpriteView>("btn_blue")).SetSize({0.7f, 0.7f});
+        templateparts::Text(close.gameObject(), "Label", "X", {0, 0, -0.05f}).SetSize({0.6f, 0.6f});
     });
 }

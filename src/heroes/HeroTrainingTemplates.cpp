@@ -55,7 +55,8 @@ LeaderIsland& Island(GameObject& parent, const char* name, engine::Vector3 at) {
     island.FightPose = &Child("FightPose", object, {0, 0.45f, 0}).AddComponent<AssetPrefab>();
     GameObject& nameFrame = Child("NameFrame", object, {0, -1.55f, -0.1f});
     island.NameFrame = &Picture(nameFrame, "leader_name_plate", {2.4f, 0.5f});
-    island.NameText = &SizedText(nameFrame, "Name", {}, {0, 0, -0.1f}, {2.2f, 0.45f});
+    // Right of the level plate, which covers the name plate's left end.
+    island.NameText = &SizedText(nameFrame, "Name", {}, {0.2f, 0, -0.1f}, {2.3f, 0.45f});
     GameObject& levelFrame = Child("LevelFrame", object, {-1.15f, -1.45f, -0.2f});
     island.LevelFrame = &Picture(levelFrame, "leader_level_plate", {0.6f, 0.6f});
     island.LevelText = &SizedText(levelFrame, "Level", {}, {0, 0, -0.1f}, {0.55f, 0.5f});

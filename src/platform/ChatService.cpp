@@ -199,11 +199,14 @@ void LocalChatService::Seed(const std::string& channel, const std::string& sende
     RoomOf(channel).lines.push_back({sender, message});
 }
 
-bool LocalChatService::SeedFromFile(const std::string& path) {
+bool LocalChatService::SeedFromFile(const std::string& path, std::optional<std::int64_t> now) {
     std::ifstream in(path);
     if (!in) return false;
     const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (!doc.is_object()) return false;
+    std::int64_t shift = 0;
+    if (const auto asOf = doc.find("as_of"); now && asOf != doc.end() && asOf->is_number_integer())
+        shift = *now - asOf->get<std::int64_t>();
     for (const auto& [channel, lines] : doc.items()) {
         if (!lines.is_array()) continue;
         for (const auto& line : lines) {
@@ -223,7 +226,14 @@ bool LocalChatService::SeedFromFile(const std::string& path) {
                                      " has a \"timestamp\" that is not a number");
             nlohmann::ordered_json payload;
             payload["msg"] = msg != line.end() ? msg->get<std::string>() : std::string();
-            payload["timestamp"] = stamped ? *stamp : nlohmann::json(0);
+            if (!stamped)
+                payload["timestamp"] = 0;
+            else if (shift != 0 && stamp->is_number_integer())
+                payload["timestamp"] = stamp->get<std::int64_t>() + shift;
+            else if (shift != 0)
+                payload["timestamp"] = stamp->get<double>() + static_cast<double>(shift);
+            else
+                payload["timestamp"] = *stamp;
             Seed(channel, line["sender"].get<std::string>(), payload.dump());
         }
     }

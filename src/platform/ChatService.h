@@ -96,7 +96,9 @@ class LocalChatService {
     void Seed(const std::string& channel, const std::string& sender, const std::string& message);
     // Seeds from a JSON file {"<channel>": [{"sender": ..., "msg": ..., "timestamp": ...}, ...]}: each
     // line is stored as the client writes it. False, and nothing seeded, when the file is unreadable.
-    bool SeedFromFile(const std::string& path);
+    // Given `now` (the device clock, Unix seconds) and a file whose "as_of" names the moment its
+    // stamps were written against, every stamp moves by now − as_of: the lines keep their age.
+    bool SeedFromFile(const std::string& path, std::optional<std::int64_t> now = std::nullopt);
     // A line of another user, delivered to every client subscribed to the channel.
     void Post(const std::string& channel, const std::string& sender, const std::string& message);
     // Another user's status, reported to the clients that added them as friends.

@@ -29,11 +29,15 @@ constexpr const char* kGoToEvents =
     R"({"id":4,"type":5,"view_action":4},{"id":5,"type":9,"view_action":9},)"
     R"({"id":6,"type":10,"store_item":301},{"id":7,"type":10},)"
     R"({"id":8,"type":6,"challenge_data":{"id":80}},{"id":9,"type":2,"event_box":302},)"
-    R"({"id":10,"type":6,"view_action":7,"store_item":303},{"id":11,"type":12}]})";
+    R"({"id":10,"type":6,"view_action":7,"store_item":303},{"id":11,"type":12},)"
+    R"({"id":12,"type":6,"challenge_data":{"id":90,"type":3}}]})";
+// The same hero-squad events while no hero-squad challenge runs.
+constexpr const char* kSquadEventsWithoutChallenge =
+    R"({"active_events":[{"id":6,"type":10,"store_item":301},{"id":7,"type":10}]})";
 
 class LTEManagerGoTo : public navtest::NavigationTest {
   protected:
-    void StartWithEvents() {
+    void StartWithEvents(const char* reply = kGoToEvents) {
         JsonConverterSetup::RegisterCustomConverters();
         Start();
         engine::GameObject& object = engine::GameObject::Create("EventManagers");
@@ -43,7 +47,7 @@ class LTEManagerGoTo : public navtest::NavigationTest {
         Managers::SetAchievement(quests, quests->Watch());
         IHeroSquadUnlock::SetCurrent(&squads, owner.Watch());
         Messenger::AddListener<>("GO_TO_GUILD_SIEGE", owner.Watch(), [this] { extra_.push_back("GO_TO_GUILD_SIEGE"); });
-        auto tree = VyxCore::Data::JSONObject::FromText(kGoToEvents, false);
+        auto tree = VyxCore::Data::JSONObject::FromText(reply, false);
         lte->OnAPIResponse(*tree);
     }
 
@@ -105,6 +109,30 @@ TEST_F(LTEManagerGoTo, ByActionThenByKind_OnHomeAndElsewhere) {
         EXPECT_EQ(Heard(), Strings{"SCREEN_TRANSITION_OUT"});
         ASSERT_TRUE(StepUntilLoaded());
         EXPECT_EQ(screens->CurrentScreen(), c.goesTo);
+    }
+}
+
+TEST_F(LTEManagerGoTo, HeroSquadEvent_WithoutARunningSquadChallengeTakesItsOtherWaysIn) {
+    const struct {
+        const char* name;
+        int event;
+        Shown store;
+    } cases[] = {
+        {"its store item", 6, {{301, "event_news_popup"}}},
+        {"no store item: nothing", 7, {}},
+    };
+    StartWithEvents(kSquadEventsWithoutChallenge);
+    ASSERT_EQ(lte->CurrentHeroSquadEvent(), nullptr);
+    GoTo(TScreen::Home);
+    squads.unlocked = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Heard();
+        store.shown.clear();
+        lte->GoToEvent(c.event, {"event_news_popup", "", -1});
+        EXPECT_EQ(store.shown, c.store);
+        EXPECT_FALSE(screens->IsLoading());
+        EXPECT_EQ(screens->CurrentScreen(), TScreen::Home);
     }
 }
 

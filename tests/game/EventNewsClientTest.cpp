@@ -13,6 +13,8 @@
 
 #include "ClientFixture.h"
 #include "campaign/ChallengeManager.h"
+#include "campaign/MapSceneController.h"
+#include "engine/SceneManager.h"
 #include "core/Managers.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui.h"
@@ -205,6 +207,55 @@ TEST_F(EventNewsClient, EventsIsland_OpensTheSortedListAndTheBossRowOpensItsScre
 
     ASSERT_TRUE(TapRow(kBossEvent));
     ASSERT_TRUE(RunUntil([] { return Managers::Screen()->CurrentScreen() == TScreen::FrippleBoss; }));
+}
+
+TEST_F(EventNewsClient, NewsPopup_APermanentEventCountsNothingDownWhileOthersDo) {
+    ASSERT_NO_FATAL_FAILURE(BootHome());
+    ASSERT_NO_FATAL_FAILURE(OpenNews());
+    Run(3);
+    const auto rowOf = [](int eventID) -> BaseEventEntry* {
+        for (BaseEventEntry* row : News()->rows())
+            if (row->model()->EventID == eventID) return row;
+        return nullptr;
+    };
+    // Arena Classic runs for good: no "Ended", no time at all.
+    BaseEventEntry* permanent = rowOf(23);
+    ASSERT_NE(permanent, nullptr);
+    ASSERT_TRUE(permanent->model()->Permanent);
+    ASSERT_TRUE(permanent->isEventStarted());
+    EXPECT_EQ(permanent->timerText->text(), "");
+    // A running event with an end still counts down to it.
+    BaseEventEntry* running = rowOf(26);
+    ASSERT_NE(running, nullptr);
+    EXPECT_NE(running->timerText->text().find("left"), std::string::npos) << running->timerText->text();
+}
+
+TEST_F(EventNewsClient, BrawlRow_OpensTheEventMapAsAPlayableMapWithAWayBack) {
+    ASSERT_NO_FATAL_FAILURE(BootHome());
+    ASSERT_NO_FATAL_FAILURE(OpenNews());
+    // Harbour Hunt's action is the event map.
+    ASSERT_EQ(Managers::Events()->GetEvent(26)->Action, ServiceEventData::EVENT_ACTION_PVE);
+    ASSERT_TRUE(TapRow(26));
+    const auto map = [] { return engine::GameObject::FindObjectOfType<MapSceneController>(); };
+    ASSERT_TRUE(RunUntil([&map] {
+        return Managers::Screen()->CurrentScreen() == TScreen::EventMap && !Managers::Screen()->IsLoading() && map();
+    }));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "EventMapScreen");
+    EXPECT_TRUE(map()->Scroller);
+    // Its back button leads home again, once the map's own offers are put away.
+    engine::GameObject* back = map()->UIContainer ? map()->UIContainer->Find("UpperLeft/BackButton") : nullptr;
+    ASSERT_NE(back, nullptr);
+    engine::Handle<engine::GameObject> button(back);
+    int frame = 0;
+    EXPECT_TRUE(RunUntil([&button, &frame] {
+        if (Managers::Screen()->CurrentScreen() == TScreen::Home && !Managers::Screen()->IsLoading()) return true;
+        // A tap takes a few frames; popups the map opens meanwhile are put away first.
+        if (++frame % 10 == 0 && button && !Managers::Screen()->IsLoading()) {
+            HideAll();
+            engine::Ui::Tap(*button);
+        }
+        return false;
+    }));
 }
 
 TEST_F(EventNewsClient, NewsPopup_StripTakesTheLaterSortedCountdownAndLockedRowsSayWhy) {

@@ -14,6 +14,7 @@
 #include "FixtureReplies.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui.h"
@@ -413,6 +414,37 @@ TEST_F(HeroSquadScreenClient, Flow_OverdueTrainingCollectsInsteadOfTheProgressPo
     // The redraw: Loam at rank 3 and no training left, so the empty slot leads again.
     ASSERT_TRUE(RunUntil([this] { return RowNames().front() == "EmptySlot"; }));
     EXPECT_FALSE(screen_->squadBonusesPopup()->Initialized);
+}
+
+TEST_F(HeroSquadScreenClient, SquadBonuses_TheFixturesEntriesAreDrawnOnThePopupsLayer) {
+    Open();
+    HeroSquadInfoPopup& info = *screen_->squadBonusesPopup();
+    ASSERT_TRUE(engine::Ui::Click("/HeroSquadSceneController/BottomUI/BonusesButton"));
+    ASSERT_TRUE(RunUntil([&info] { return info.Initialized && info.State == Popup::TState::Visible; }));
+    ASSERT_EQ(info.Column.entryCount(), 4u) << "the fixture squad's two heroes, two stat bonuses each";
+    // What the popup's camera draws: every entry with its leader and bonus, over the popup's frame,
+    // inside the list's window from its top.
+    const int layer = info.gameObject().layer();
+    const engine::Rect window = info.Column.BonusScroller->rect();
+    const float listY = info.Column.BonusScroller->transform().position().y;
+    for (const auto& item : info.Column.BonusContainer->items()) {
+        SCOPED_TRACE(item.object->name());
+        const float y = item.object->transform().position().y - listY;
+        EXPECT_GE(y - 0.45f, window.y);
+        EXPECT_LE(y + 0.45f, window.y + window.height);
+        for (const char* part : {"Leader/Portrait", "Row0/Bonus/StatIcon"}) {
+            const engine::GameObject* drawn = item.object->Find(part);
+            ASSERT_NE(drawn, nullptr) << part;
+            EXPECT_EQ(drawn->layer(), layer) << part;
+        }
+    }
+    ASSERT_FALSE(engine::Display::CapturePng(1920, 1080).png.empty());
+    std::size_t shown = 0;
+    for (const auto& drawn : engine::Display::LastDrawnSprites())
+        if (drawn.path.find("HeroSquadInfoPopup/BonusScroller/BonusContainer/Entry") != std::string::npos &&
+            drawn.path.ends_with("/Leader/Portrait"))
+            ++shown;
+    EXPECT_EQ(shown, info.Column.entryCount());
 }
 
 TEST_F(HeroSquadScreenClient, Popups_SquadBonusesInHeroOrderOnceAndTheBattleSides) {

@@ -164,7 +164,7 @@ TEST_F(NavigationClient, TouchOff_OnTheMainCameraStopsTapsOnTheScreen) {
     ASSERT_TRUE(BootHome());
     // A screen without controls of its own (the home screen's islands and its start-up popups
     // would take the taps), its popups released by the change.
-    ASSERT_TRUE(Load(TScreen::EventMap));
+    ASSERT_TRUE(Load(TScreen::Transition));
     engine::GameObject& object = engine::GameObject::Create("Play");
     auto& button = object.AddComponent<engine::Button>();
     button.SetSize({200, 80});

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GuildPopupFixture.h"
+#include "engine/UiLabel.h"
+#include "engine/UiTextInput.h"
 #include "engine/UiToggle.h"
 #include "guild/GuildBattles.h"
 #include "records/ServiceGuildInviteData.h"
@@ -309,6 +311,12 @@ TEST_F(GuildPopupsTest, TabsMembersAndScrollBackAfterAGuildBattle) {
     EXPECT_TRUE(Shown(popup.SettingsTab));
     EXPECT_TRUE(Shown(popup.InviteButton));
     EXPECT_EQ(popup.Form.GuildNameInputField->text(), "Night Owls");
+    // The filled fields show what they hold, not only keep it.
+    for (engine::TextInput* field : {popup.Form.GuildNameInputField.get(), popup.Form.GreetingInputField.get()}) {
+        const engine::GameObject* shown = field->gameObject().Find("Text");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetComponent<engine::Label>()->text(), field->text());
+    }
     // The leader promoting the officer asks for the handover first; the kick button opens the choice.
     popup.Members.rows[1]->OnPromote();
     bool handover = false;
