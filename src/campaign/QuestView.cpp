@@ -209,11 +209,11 @@ engine::GameObject* QuestView::CardTile(engine::Handle<engine::GameObject>& kept
         if (auto* button = kept->GetComponent<engine::Button>()) {
             engine::GameObject* tile = kept.get();
             button->onClick.AddListener(*this, [this, tile](engine::Vector2) {
-                if (auto* view = tile->GetComponentInChildren<CardView>(true)) CardRewardClicked.Invoke(view);
+                if (auto* view = tile->GetComponentInChildren<CardView>()) CardRewardClicked.Invoke(view);
             });
         }
     }
-    if (auto* view = kept->GetComponentInChildren<CardView>(true))
+    if (auto* view = kept->GetComponentInChildren<CardView>())
         view->Initialize(card, 1, false, false, false, false, 0, foilID, isFoil);
     kept->SetActive(false);
     _rewards.push_back(kept);
