@@ -149,8 +149,11 @@ void Island(GameObject& root) {
 
 void PlatinumPlate(GameObject& root) {
     engine::Sliced(root.AddComponent<engine::SpriteView>("platinum_plate")).SetSize({2.6f, 3.0f});
-    Text(root, "Text", {}, {0, -1.0f, -0.05f});
-    Box("Lock", root, {0, 0.4f, -0.05f}, {0.8f, 0.8f}, "icon_lock");
+    // The unlock message wraps inside the plate instead of running over its neighbours.
+    engine::Label& text = Text(root, "Text", {}, {0, -0.8f, -0.05f});
+    text.SetSize({2.3f, 1.2f});
+    text.SetFontSize(text.fontSize() * 0.75f);
+    Box("Lock", root, {0, 0.6f, -0.05f}, {0.8f, 0.8f}, "icon_lock");
 }
 
 }  // namespace

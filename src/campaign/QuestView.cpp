@@ -173,11 +173,23 @@ void QuestView::ShowInfo() {
     if (_OnShowInfo) _OnShowInfo(questData->ID);
 }
 
+namespace {
+
+// A tile's picture: its "Icon" child, else its first sprite. Rows are built while hidden, so the
+// search includes inactive objects.
+engine::SpriteView* TileIcon(engine::GameObject& tile) {
+    if (engine::GameObject* icon = tile.Find("Icon"))
+        if (auto* sprite = icon->GetComponent<engine::SpriteView>()) return sprite;
+    return tile.GetComponentInChildren<engine::SpriteView>(true);
+}
+
+}  // namespace
+
 engine::GameObject* QuestView::Tile(const std::string& prefab, const std::string& text) {
     if (prefab.empty() || !RewardsPanel) return nullptr;
     engine::GameObject* tile = engine::Templates::Instantiate(prefab, RewardsPanel.get());
     if (!tile) return nullptr;
-    if (auto* label = tile->GetComponentInChildren<engine::Label>()) label->SetText(text);
+    if (auto* label = tile->GetComponentInChildren<engine::Label>(true)) label->SetText(text);
     tile->SetActive(false);
     _rewards.emplace_back(tile);
     return tile;
@@ -217,7 +229,7 @@ void QuestView::RefreshRewards() {
     if (reward.SalvagePoints > 0) Tile(InkPrefab, Plus(reward.SalvagePoints));
     const auto packTile = [this](const std::string& sprite) {
         if (engine::GameObject* tile = Tile(PackPrefab, {}))
-            if (auto* icon = tile->GetComponentInChildren<engine::SpriteView>()) icon->SetSpriteName(sprite);
+            if (auto* icon = TileIcon(*tile)) icon->SetSpriteName(sprite);
     };
     if (reward.Pack > 0) {
         const IHomeStore* store = IHomeStore::Current();
@@ -234,9 +246,9 @@ void QuestView::RefreshRewards() {
             if (!_cardGenericReward && !CardGenericPrefab.empty())
                 _cardGenericReward = engine::Templates::Instantiate(CardGenericPrefab, RewardsPanel.get());
             if (_cardGenericReward) {
-                if (auto* icon = _cardGenericReward->GetComponentInChildren<engine::SpriteView>())
+                if (auto* icon = TileIcon(*_cardGenericReward))
                     icon->SetSpriteName(sprite);
-                if (auto* label = _cardGenericReward->GetComponentInChildren<engine::Label>()) label->SetText(count);
+                if (auto* label = _cardGenericReward->GetComponentInChildren<engine::Label>(true)) label->SetText(count);
                 _cardGenericReward->SetActive(false);
                 _rewards.push_back(_cardGenericReward);
             }
@@ -254,7 +266,7 @@ void QuestView::RefreshRewards() {
         const bool fragment = item && item->IsMythicFragment;
         engine::GameObject* tile = Tile(fragment ? MythicFragmentPrefab : ItemPrefab, Plus(entry.Number));
         if (!tile || !item) continue;
-        if (auto* icon = tile->GetComponentInChildren<engine::SpriteView>()) icon->SetSpriteName(item->Icon);
+        if (auto* icon = TileIcon(*tile)) icon->SetSpriteName(item->Icon);
     }
     StartCycle();
 }

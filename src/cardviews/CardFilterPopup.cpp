@@ -11,6 +11,7 @@
 #include "core/Managers.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
+#include "engine/UiSpriteView.h"
 #include "state/CardManager.h"
 
 namespace {
@@ -386,4 +387,16 @@ void CardFilterPopup::ClearFilter() {
 void CardFilterPopup::OnAction() {
     const ActionHandler callback = _OnAction;
     if (callback) callback(_filter);
+}
+
+void CardFilterPopup::Update() {
+    const auto shade = [](const engine::Handle<engine::Toggle>& toggle) {
+        if (!toggle) return;
+        if (auto* face = toggle->gameObject().GetComponent<engine::SpriteView>())
+            face->SetColor(toggle->isOn() ? engine::Color{1, 1, 1, 1} : engine::Color{0.45f, 0.45f, 0.5f, 1});
+    };
+    for (const ToggleList* list : {&Rarities, &Fusions, &SortTypes, &_researchStates, &_cardTypes,
+                                   &_cardTypesForFuseCards, &_traits, &_skills, &_shows})
+        for (const auto& toggle : *list) shade(toggle);
+    shade(_reverseOrderToggleButton);
 }

@@ -72,6 +72,8 @@ class CardFilterPopup : public Popup {
     void OnSortToggle(const engine::Toggle& clicked);
     void SetViewType(FilterViewType viewType);
     void RefreshShowsOptions();
+    // A toggle that is on shows bright, one that is off dimmed: nothing else tells them apart.
+    void Update() override;
 
     const ToggleList& Traits() const { return _traits; }
     void Traits(ToggleList toggles) { _traits = std::move(toggles); }

@@ -137,6 +137,8 @@ engine::Routine CardInfoPopup::LoadCombosRoutine(engine::CancellationToken token
     const int rows = std::min(kComboRows, static_cast<int>(_sortedCombos.size()));
     for (int i = 0; i < rows; ++i) {
         GameObject* row = engine::Templates::Instantiate(RowTemplate(), CombosContainer ? CombosContainer.get() : &gameObject());
+        // Made after the popup took its layer: without it the popup's camera would not draw the row.
+        if (row) row->SetLayerRecursively(gameObject().layer());
         if (row) _elements.emplace_back(row);
         co_yield nullptr;
         if (token.IsCancellationRequested()) co_return;

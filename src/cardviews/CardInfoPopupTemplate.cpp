@@ -72,7 +72,8 @@ void BuildInfoTab(CardInfoPopup& popup, GameObject& tab) {
     popup._typeText = &Line(type, "TypeText", {-0.6f, 0, 0}, 4.0f);
     GameObject& level = Child("Level", tab, {0, 2.2f, 0});
     popup.Level = &level;
-    popup.LevelText = &Line(level, "LevelText", {-1.5f, 0, 0}, 3.0f);
+    // Clear of the level arrow at the row's left end.
+    popup.LevelText = &Line(level, "LevelText", {-1.2f, 0, 0}, 2.4f);
     popup.PowerText = &Line(level, "PowerText", {1.5f, 0, 0}, 3.0f);
     Pressable(popup, level, "PreviousLevelButton", {-3.0f, 0, 0}, "turn_arrow_on", {0.5f, 0.45f}, "<",
               &CardInfoPopup::PreviousLevel);

@@ -1,7 +1,9 @@
 #include "ui/CallToActionPopup.h"
 
 #include "core/Messenger.h"
+#include "engine/SlicedArt.h"
 #include "engine/Templates.h"
+#include "engine/UiSpriteView.h"
 #include "ui/DialogParts.h"
 
 namespace {
@@ -13,6 +15,11 @@ void SetShown(engine::GameObject* object, bool shown) {
 void SetTexts(const std::vector<engine::Handle<engine::Label>>& labels, const std::string& text) {
     for (const auto& label : labels)
         if (label) label->SetText(text);
+}
+
+// A button's shape, the size of its rectangle, under its text.
+void Face(engine::Button& button, const char* sprite) {
+    engine::Sliced(button.gameObject().AddComponent<engine::SpriteView>(sprite)).SetSize(button.size());
 }
 
 }  // namespace
@@ -44,6 +51,9 @@ CallToActionPopup& CallToActionPopup::Init(const std::string& title, const std::
         if (ActionImage) SetShown(&ActionImage->gameObject(), false);
         Frame->Reshape({0, 0.5f}, {0, -0.5f}, true);
     }
+    if (Frame)
+        if (auto* face = Frame->gameObject().GetComponent<engine::SpriteView>())
+            face->SetSize({Frame->size().x + 0.6f, Frame->size().y + 0.6f});
 
     if (ActionButton) {
         ActionButton->onClick.RemoveListener(actionListener_);
@@ -80,10 +90,12 @@ void CallToActionPopup::RegisterTemplate() {
         auto& frame = frameObject.AddComponent<engine::LayoutContainer>();
         frame.SetSize({9.0f, 5.0f});
         popup.Frame = &frame;
+        engine::Sliced(frameObject.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({9.6f, 5.6f});
         engine::GameObject& title = engine::GameObject::Create("Title", &frameObject);
         title.transform().SetLocalPosition({0, 2.0f, 0});
         popup.Title = &title.AddComponent<engine::Label>();
         popup.Message = &dialogparts::Text(frameObject, "Message");
+        popup.Message->SetSize({8.2f, 2.4f});
         engine::GameObject& image = engine::GameObject::Create("ActionImage", &frameObject);
         image.transform().SetLocalPosition({-2.5f, 0, 0});
         popup.ActionImage = &image.AddComponent<engine::SpriteView>();
@@ -92,17 +104,22 @@ void CallToActionPopup::RegisterTemplate() {
         auto& action =
             dialogparts::Button(frameObject, "ActionButton", {kActionXWithCancel, -2.0f, 0}, popup, [] {});
         popup.ActionButton = &action;
+        Face(action, "btn_green");
         popup.ActionTexts.push_back(&dialogparts::Text(action.gameObject(), "Text"));
         auto& cancel = dialogparts::Button(frameObject, "CancelButton", {-1.7f, -2.0f, 0}, popup,
                                            [&popup] { popup.Hide(); });
         popup.CancelButton = cancel.gameObject().handle();
+        Face(cancel, "btn_blue");
         popup.CancelTexts.push_back(&dialogparts::Text(cancel.gameObject(), "Text"));
         auto& close = dialogparts::Button(frameObject, "CloseButton", {4.2f, 2.2f, 0}, popup,
                                           [&popup] { popup.Hide(); });
         close.SetSize({0.8f, 0.8f});
+        Face(close, "btn_blue");
+        dialogparts::Text(close.gameObject(), "Text", "X");
         popup.CloseButton = close.gameObject().handle();
         auto& qorv = dialogparts::Button(frameObject, "QorvButton", {0, -2.0f, 0}, popup,
                                          [&popup] { popup.ShowQorvPopup(); });
         popup.QorvButton = qorv.gameObject().handle();
+        Face(qorv, "btn_blue");
     });
 }

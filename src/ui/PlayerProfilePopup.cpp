@@ -318,8 +318,12 @@ void PlayerProfilePopup::ShowRankingsTab() {
             if (!row) break;
             row->SetParent(RankingsContainerSizer.get(), false);
             row->transform().SetLocalPosition({0, y, 0});
-            y -= 0.8f;
+            y -= kRankingRowHeight;
             if (auto* view = row->GetComponent<LeaderboardEventRankingView>()) view->Populate(event);
+        }
+        if (RankingsScroller) {
+            RankingsScroller->SetContentLength(-y);
+            RankingsScroller->ScrollToStart(false);
         }
     }
     const DeckManager* decks = Managers::Deck();

@@ -13,6 +13,7 @@
 #include "engine/Handle.h"
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
+#include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
 #include "records/PvpRankData.h"
 #include "records/ServiceDeckData.h"
@@ -69,6 +70,9 @@ class PlayerProfilePopup : public Popup {
     std::string RankingEntryPrefab;
     engine::Handle<engine::GameObject> NoEntriesMessage;
     engine::Handle<engine::GameObject> RankingsContainerSizer;
+    // Scrolls the rows; its content is RankingsContainerSizer.
+    engine::Handle<engine::ScrollArea> RankingsScroller;
+    static constexpr float kRankingRowHeight = 0.8f;
     engine::Handle<engine::Label> RankingName;
     engine::Handle<engine::SpriteView> RankingPortrait;
     engine::Handle<engine::Label> RankingUpdateFrequency;

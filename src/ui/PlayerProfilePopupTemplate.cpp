@@ -1,6 +1,7 @@
 // The built-in profile popup: tab buttons, the loading indicator, the profile's stats, leader and
 // guild, the deck tab's drop-down and strip, and the rankings tab's rows.
 #include "engine/Physics.h"
+#include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
 #include "engine/SlicedArt.h"
 #include "ui/LeaderboardEventRankingView.h"
@@ -94,7 +95,17 @@ void RankingsTab(GameObject& content, PlayerProfilePopup& popup) {
     popup.RankingPortrait = &Box("RankingPortrait", tab, {-4.4f, 2.0f, 0}, {1.2f, 1.2f}, "portrait_frame")
                                  .AddComponent<engine::SpriteView>();
     popup.RankingName = &Text(tab, "RankingName", {}, {-2.2f, 2.0f, 0});
-    popup.RankingsContainerSizer = &Child("Rankings", tab, {0.6f, 1.0f, 0});
+    // Five rows show at once; the footer stays below the list however many events there are.
+    const float visible = PlayerProfilePopup::kRankingRowHeight * 5;
+    GameObject& scroller = Child("RankingsScroller", tab, {0.6f, 1.4f - visible / 2, 0});
+    auto& area = scroller.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Vertical);
+    area.SetSize({6.4f, visible});
+    area.SetVisibleLength(visible);
+    area.SetClipsContent(true);
+    popup.RankingsScroller = &area;
+    GameObject& rows = Child("Rankings", scroller, {0, visible / 2 - PlayerProfilePopup::kRankingRowHeight / 2, 0});
+    area.SetContent(&rows);
+    popup.RankingsContainerSizer = &rows;
     GameObject& empty = Child("NoEntriesMessage", tab, {0, 0, 0});
     Text(empty, "Text", "No rankings yet");
     popup.NoEntriesMessage = &empty;

@@ -4,6 +4,7 @@
 // actions and free upgrade cards.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "cardviews/CardReceivedPopup.h"
 #include "collection/CardArchivePopup.h"
 #include "collection/DeckSelectPopup.h"
+#include "engine/UiButton.h"
+#include "engine/UiSpriteView.h"
+#include "engine/UiToggle.h"
 #include "records/TutorialStepData.h"
 #include "state/CardManager.h"
 #include "state/ItemManager.h"
@@ -226,6 +230,45 @@ TEST_F(DeckTabsClient, OneFilterForTheThreeCollectionLists_NeverTheDeckOrTheBin)
     EXPECT_EQ(editor->_foilsScroller->CardFilter(), editor->LibraryScroller->CardFilter());
     EXPECT_NE(editor->DeckScroller->CardFilter(), editor->LibraryScroller->CardFilter());
     EXPECT_NE(editor->RecycleScroller->CardFilter(), editor->LibraryScroller->CardFilter());
+}
+
+// The filter panel opened from the editor shows every group's toggles side by side inside its frame,
+// tells a toggle that is on from one that is off, and its apply button hands the filter over.
+TEST_F(DeckTabsClient, FilterPanel_TogglesInsideItsFrame_ApplyButtonFilters) {
+    BootHome();
+    DeckEditorPopup* editor = Open();
+    ASSERT_NE(editor, nullptr);
+    editor->ShowCardFilterPopup();
+    CardFilterPopup* filter = editor->FilterPopup();
+    ASSERT_NE(filter, nullptr);
+    RunUntil([] { return false; }, 60);
+    const auto* frame = filter->gameObject().GetComponent<engine::SpriteView>();
+    ASSERT_NE(frame, nullptr);
+    const engine::Vector3 centre = filter->transform().position();
+    const engine::Vector2 half{frame->size().x / 2, frame->size().y / 2};
+    for (const auto* list : {&filter->Rarities, &filter->Fusions, &filter->SortTypes}) {
+        float previousX = -1e9f;
+        for (const auto& toggle : *list) {
+            SCOPED_TRACE(toggle->gameObject().name());
+            if (!toggle->gameObject().activeSelf()) continue;
+            const engine::Vector3 at = toggle->transform().position();
+            EXPECT_LT(std::abs(at.x - centre.x), half.x);
+            EXPECT_LT(std::abs(at.y - centre.y), half.y);
+            EXPECT_GE(at.x - previousX, toggle->size().x) << "toggles of a row do not overlap";
+            previousX = at.x;
+        }
+    }
+    engine::Toggle& epic = *filter->Rarities[2];
+    ASSERT_TRUE(epic.Click());
+    Engine().StepFrames(2);
+    const auto colour = [](const engine::Toggle& t) { return t.gameObject().GetComponent<engine::SpriteView>()->color(); };
+    EXPECT_GT(colour(epic).r, colour(*filter->Rarities[0]).r) << "the chosen rarity shows brighter";
+    engine::GameObject* apply = filter->gameObject().Find("ApplyButton");
+    ASSERT_NE(apply, nullptr);
+    ASSERT_TRUE(apply->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([filter] { return !filter->gameObject().activeInHierarchy(); }));
+    ASSERT_NE(editor->LibraryScroller->CardFilter(), nullptr);
+    EXPECT_EQ(editor->LibraryScroller->CardFilter()->Rarities, (std::vector<int>{3}));
 }
 
 TEST_F(DeckTabsClient, ArchiveButtonsOpenTheArchiveOnTheirTabs_KeptForReuse) {

@@ -12,6 +12,7 @@
 #include "core/PlayerText.h"
 #include "engine/GameObject.h"
 #include "engine/UiButton.h"
+#include "engine/UiScrollArea.h"
 #include "game/PlayerProfilePopupSources.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildPopups.h"
@@ -177,6 +178,27 @@ TEST_F(Profile, Other_ViewsRankingsAndTheDeckDropDown) {
         EXPECT_EQ(popup.ShownDeckID(), step.shown);
         EXPECT_EQ(popup.LastDeck(), step.last);
     }
+}
+
+// However many events the player ranks in, the rows scroll inside the tab and the footer stays below
+// them, inside the popup.
+TEST_F(Profile, Own_RankingsScrollAboveTheFooterInsideThePopup) {
+    PlayerProfilePopup& popup = Load(0);
+    RunUntil([] { return false; }, 60);
+    popup.SelectTab(PlayerProfileTab::Rankings);
+    const std::size_t rows = popup.RankingRows().size();
+    ASSERT_GT(rows, 5u) << "the fixture's player ranks in more events than show at once";
+    ASSERT_TRUE(popup.RankingsScroller);
+    const engine::ScrollArea& scroller = *popup.RankingsScroller;
+    EXPECT_TRUE(scroller.clipsContent());
+    EXPECT_FLOAT_EQ(scroller.contentLength(), PlayerProfilePopup::kRankingRowHeight * static_cast<float>(rows));
+    EXPECT_GT(scroller.scrollableLength(), 0.0f);
+    EXPECT_EQ(popup.RankingsContainerSizer->transform().parent(), &scroller.transform());
+    const float listBottom = scroller.transform().position().y - scroller.visibleLength() / 2;
+    const float footer = popup.RankingUpdateFrequency->transform().position().y;
+    const float popupBottom = popup.transform().position().y - 3.7f;
+    EXPECT_LT(footer, listBottom - 0.2f) << "the footer is below the last shown row";
+    EXPECT_GT(footer, popupBottom) << "the footer is inside the frame";
 }
 
 // The guild plate opens the guild's details on that guild, the own and another player's; the archive

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -232,6 +233,26 @@ TEST_F(QuestsPopupClient, Lists_TabChosenOnOpening_RowsPerTab_Pictures) {
             EXPECT_EQ((*row)->Frame->spriteName(), "btn_yellow");
         }
         Close(again);
+    }
+}
+
+// Each row's reward tiles carry their amounts, though the rows are built before they show.
+TEST_F(QuestsPopupClient, RewardTiles_ShowTheirAmounts) {
+    Boot([](nlohmann::ordered_json& init) {
+        for (auto& quest : init["user_achievements"])
+            if (quest["id"] == 1203) quest["rewards"] = {{"gold", 100}, {"xp", 30}, {"hc", 2}};
+    });
+    QuestsPopup& popup = Open(-1, Tab::All);
+    std::map<int, std::vector<std::string>> amounts;
+    for (QuestView* row : popup.Rows())
+        for (const auto& tile : row->Rewards())
+            if (const auto* label = tile ? tile->GetComponentInChildren<engine::Label>(true) : nullptr)
+                amounts[row->questID].push_back(label->text());
+    const std::map<int, std::vector<std::string>> expected = {
+        {1201, {"+500"}}, {1202, {"+10"}}, {1203, {"+30", "+100", "+2"}}, {1204, {"+5"}}};
+    for (const auto& [quest, texts] : expected) {
+        SCOPED_TRACE(quest);
+        EXPECT_EQ(amounts[quest], texts);
     }
 }
 

@@ -143,6 +143,32 @@ TEST_F(UpgradeSectionClient, SalvageUpgrade_SendsUpgradeUnit_AndTheDetailsFollow
     EXPECT_FALSE(details->IsVisible());
 }
 
+// The combos tab lists the card's recipe as a row that the popup's camera draws: made after the popup
+// took its layer, a row on another layer would not show.
+TEST_F(UpgradeSectionClient, CombosTab_ListsTheRecipeOnThePopupsLayer) {
+    int unit = 0;
+    for (const auto& card : screen_->LibraryScroller->GetAllCardsData())
+        if (card && card->CardID == 103) unit = card->UnitIndex.RawValue();
+    ASSERT_NE(unit, 0) << "the library lists Cy";
+    CardInfoPopup* details = OpenDetails(unit);
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(Tap(std::string(kDetails) + "/Details/Tabs/CombosTab"));
+    ASSERT_TRUE(RunUntil([details] { return details->CombosContainer->activeInHierarchy(); }));
+    EXPECT_EQ(details->CombosText->text(), "Total Combos: 0/1") << "Cy and Ada, not yet researched";
+    std::vector<engine::GameObject*> rows;
+    for (engine::GameObject* row : details->CombosContainer->Children())
+        if (row->activeSelf()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 1u);
+    const int layer = details->gameObject().layer();
+    std::vector<engine::GameObject*> pending{rows[0]};
+    while (!pending.empty()) {
+        engine::GameObject* object = pending.back();
+        pending.pop_back();
+        EXPECT_EQ(object->layer(), layer) << object->name();
+        for (engine::GameObject* child : object->Children()) pending.push_back(child);
+    }
+}
+
 TEST_F(UpgradeSectionClient, CoinUpgradeAndMaxOut_SendTheirMessages) {
     CardInfoPopup* details = OpenDetails(1);
     ASSERT_NE(details, nullptr);
