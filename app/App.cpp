@@ -22,6 +22,7 @@
 #include "engine/SceneManager.h"
 #include "fixture/FixtureServer.h"
 #include "game/Screenshots.h"
+#include "net/RequestTimeout.h"
 #include "net/ServerMessageHandler.h"
 #include "platform/LocalNotificationService.h"
 #include "platform/RecordingRewardedVideo.h"
@@ -71,6 +72,7 @@ App::~App() {
 int App::Run(const Setup& setup, const std::string& firstScene) {
     if (!options_.dataDir.empty()) engine::Paths::SetPersistentDataDir(options_.dataDir);
     InstallSignals();
+    if (options_.requestTimeout) RequestTimeout::Set(*options_.requestTimeout);
     engine::EngineOptions engineOptions;
     engineOptions.realClocks = true;
     engineOptions.randomSeed =

@@ -28,6 +28,8 @@ const char* AppUsage() {
            "                    goes on to the frame budget)\n"
            "  --buy ID          once the home screen is ready, buy store item ID and wait\n"
            "                    for its reward popup\n"
+           "  --request-timeout S  a game request that has no answer after S seconds fails\n"
+           "                    (0: never; default 30)\n"
            "  --no-video-ads    the local ad service has no rewarded video to show\n"
            "  --desktop         run as the desktop player, which shows no ads\n"
            "  --screenshots DIR write DIR/NNN-<scene or popup>.png once each scene is ready\n"
@@ -52,7 +54,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (arg == "--server" || arg == "--data-dir" || arg == "--frames" || arg == "--tap" ||
-            arg == "--battle" || arg == "--screenshots" || arg == "--replies" || arg == "--buy") {
+            arg == "--battle" || arg == "--screenshots" || arg == "--replies" || arg == "--buy" ||
+            arg == "--request-timeout") {
             if (i + 1 >= args.size()) return {std::nullopt, "option '" + arg + "' needs a value"};
             const std::string& value = args[++i];
             if (arg == "--server") {
@@ -70,6 +73,13 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
                 if (!ParseCount(value, mission) || mission > 1'000'000'000)
                     return {std::nullopt, "option '--battle' needs a mission id, not '" + value + "'"};
                 options.battleMission = static_cast<int>(mission);
+            } else if (arg == "--request-timeout") {
+                double seconds = -1;
+                auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+                if (ec != std::errc() || end != value.data() + value.size() || !(seconds >= 0) ||
+                    seconds > 86400)
+                    return {std::nullopt, "option '--request-timeout' needs seconds, not '" + value + "'"};
+                options.requestTimeout = seconds;
             } else if (arg == "--buy") {
                 long item = 0;
                 if (!ParseCount(value, item) || item > 1'000'000'000)

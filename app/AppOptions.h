@@ -16,6 +16,8 @@ struct AppOptions {
     int battleMission = 0;
     // > 0: once the home screen is ready, buy this store item as from the shop.
     int buyItem = 0;
+    // Seconds a game request waits for its answer before it fails; none: the transport's default.
+    std::optional<double> requestTimeout;
     // The local mediation service has no rewarded video (the house ad then stands in, if allowed).
     bool noVideoAds = false;
     // The client runs as the desktop player: no ads, the loot booster in their place.

@@ -72,7 +72,9 @@ void TapScript::Poll() {
         if (!engine::Input::State().uiInputEnabled) return;
         const std::string name = path.substr(std::string_view(kNavigatePrefix).size());
         ScreenManager* screens = Managers::Screen();
-        for (int screen = 0; screens && screen <= static_cast<int>(TScreen::None); ++screen) {
+        // Until the start-up has entered its first screen there is nothing to navigate from.
+        if (!screens || screens->CurrentScreen() == TScreen::Start) return;
+        for (int screen = 0; screen <= static_cast<int>(TScreen::None); ++screen) {
             if (ToString(static_cast<TScreen>(screen)) != name) continue;
             if (screens->IsLoading()) return;
             screens->NavigateTo(static_cast<TScreen>(screen));

@@ -17,7 +17,8 @@ class TapScript {
     static constexpr const char* kShotPrefix = "@shot ";
     using Shooter = std::function<void(const std::string&)>;
     void SetShooter(Shooter shooter) { shooter_ = std::move(shooter); }
-    // "@go:" and a screen's name ("@go:Shop") navigates to that screen, as no button does.
+    // "@go:" and a screen's name ("@go:Shop") navigates to that screen, as no button does, once
+    // the start-up has entered its first screen.
     static constexpr const char* kNavigatePrefix = "@go:";
     // "@wait N": N frames pass before the next tap, for what builds over frames (a strip loading
     // its art) to show in the next picture.

@@ -9,6 +9,7 @@
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "heroes/portraits/LeaderIsland.h"
 #include "ui/PrefabProxy.h"
 #include "ui/PvPXPProgressBar.h"
@@ -110,7 +111,7 @@ void RankUp(GameObject& root, PvPLeaderboardPopup& popup) {
 
 void Build(GameObject& root) {
     auto& popup = root.AddComponent<PvPLeaderboardPopup>();
-    root.AddComponent<engine::SpriteView>("dialog_blue").SetSize(kPanel);
+    engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize(kPanel);
     const char* names[2] = {"Milestones", "Rankings"};
     GameObject& group = Child("Tabs", root, {0, 3.2f, -0.1f});
     popup._tabGroup = &group;
@@ -147,7 +148,7 @@ void Island(GameObject& root) {
 }
 
 void PlatinumPlate(GameObject& root) {
-    root.AddComponent<engine::SpriteView>("platinum_plate").SetSize({2.6f, 3.0f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("platinum_plate")).SetSize({2.6f, 3.0f});
     Text(root, "Text", {}, {0, -1.0f, -0.05f});
     Box("Lock", root, {0, 0.4f, -0.05f}, {0.8f, 0.8f}, "icon_lock");
 }

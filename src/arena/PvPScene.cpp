@@ -6,6 +6,7 @@
 #include "arena/PvPSceneController.h"
 #include "assets/AssetPrefab.h"
 #include "battle/AutoBattleButton.h"
+#include "campaign/AdBoostButtons.h"
 #include "engine/Animator.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteKinds.h"
@@ -16,6 +17,7 @@
 #include "ui/PvPXPProgressBar.h"
 #include "ui/UIProgressBar.h"
 #include "ui/home/TemplateParts.h"
+#include "ui/home/WatchAdsLootBoosterController.h"
 
 namespace {
 
@@ -229,6 +231,8 @@ void BuildScene(engine::Scene&) {
                 &PvPSceneController::ShowLeaderboardMilestones, "Leagues");
     SceneButton(lowerLeft, "RankingsButton", "frame_small", {1.2f, 1.6f, 0}, {2.2f, 0.8f}, scene,
                 &PvPSceneController::ShowLeaderboardRankings, "Rankings");
+    scene._watchAdsLootBoosterController =
+        &adboostparts::AdLootBooster(lowerLeft, "AdLootBooster", {0.8f, 2.9f, 0});
     GameObject& lowerRight = *ui.Find("LowerRight");
     SceneButton(lowerRight, "QuestsButton", "frame_small", {-1.0f, 0.6f, 0}, {1.8f, 0.8f}, scene,
                 &PvPSceneController::ShowQuestsPopup, "Quests");

@@ -56,6 +56,7 @@
 #include "ui/RechargePopup.h"
 #include "ui/ScreenManager.h"
 #include "ui/home/HomeSceneNeighbours.h"
+#include "ui/home/WatchAdsLootBoosterController.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -110,6 +111,8 @@ void PvPSceneController::Awake() {
 }
 
 void PvPSceneController::Start() {
+    // Set after the controller woke, as the scene builds its parts around it.
+    if (_watchAdsLootBoosterController) _watchAdsLootBoosterController->Init("PVP Screen");
     if (_opponentInfoButton)
         if (auto* button = _opponentInfoButton->GetComponent<engine::Button>())
             button->onClick.AddListener(*this, [this](engine::Vector2) {

@@ -29,6 +29,7 @@ class LeaderIsland;
 class PlayerPvpData;
 #include "ui/Popup.h"
 class PvPLeaderboardPopup;
+class WatchAdsLootBoosterController;
 class PvPXPProgressBar;
 class ServiceOpponentData;
 class StartArenaBattleResponse;
@@ -92,6 +93,7 @@ class PvPSceneController : public engine::Component {
 
     // State.
     engine::Handle<PvPLeaderboardPopup> _leaderboardPopup;
+    engine::Handle<WatchAdsLootBoosterController> _watchAdsLootBoosterController;
     engine::Handle<LeaderInfoPopup> _infoPopup;
     std::shared_ptr<ServiceOpponentData> _opponent;
     bool _isNavigatingToCombat = false;

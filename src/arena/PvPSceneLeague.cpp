@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "arena/ArenaManager.h"
 #include "arena/PvPLeaderboardPopup.h"
@@ -12,8 +13,10 @@
 #include "assets/AssetPrefab.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
+#include "core/SLog.h"
 #include "core/ScreenUtil.h"
 #include "core/StringFormat.h"
+#include "engine/Narrow.h"
 #include "engine/Renderer.h"
 #include "engine/PlayerPrefs.h"
 #include "events/LTEManager.h"
@@ -119,7 +122,11 @@ bool PvPSceneController::RefreshWinStreak() {
     const int shown = streak != 0 ? streak : engine::PlayerPrefs::GetInt(LAST_WIN_STREAK_KEY, 0);
     const bool lost = streak == 0 && shown != 0;
     const float bonus = arena ? arena->WinStreakBonus() : 0.0f;
-    const int percent = static_cast<int>(std::nearbyint(bonus * 100.0f));
+    // The bonus is outside data: a percent past an int is logged and shown as none, never cast.
+    const std::optional<int> inRange =
+        engine::Narrow<int>(std::nearbyint(static_cast<double>(bonus) * 100.0));
+    if (!inRange) SLog::Data::Warn("PvPSceneController | a win streak bonus of {0} is out of range", bonus);
+    const int percent = inRange.value_or(0);
     const int maxWins = arena && arena->PlayerPvPData() ? arena->PlayerPvPData()->WinStreakMaxWins() : 0;
 
     float fill = 0;

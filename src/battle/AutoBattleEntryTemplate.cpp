@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "rewards/EventPointsDisplay.h"
 #include "ui/MapNodeView.h"
 #include "ui/SliderBar.h"
@@ -24,7 +25,7 @@ engine::SpriteView& Sprite(GameObject& parent, const char* name, engine::Vector3
 
 void BuildEntry(GameObject& root) {
     auto& row = root.AddComponent<AutoBattleEntry>();
-    root.AddComponent<engine::SpriteView>("autobattle_entry_frame").SetSize({11.0f, 1.6f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("autobattle_entry_frame")).SetSize({11.0f, 1.6f});
     row.Layout = &root;
     row.EntryImage = &Child("EntryImage", root, {-4.8f, 0, 0}).AddComponent<AssetPrefab>();
 

@@ -5,6 +5,7 @@
 #include "core/LocalizationUtil.h"
 #include "engine/GameObject.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "ui/home/TemplateParts.h"
 
 using engine::GameObject;
@@ -18,7 +19,7 @@ constexpr float kFirstRowY = 2.4f;
 engine::Button& LabelledButton(GameObject& parent, const char* name, engine::Vector3 at, const char* label,
                                engine::Vector2 size) {
     GameObject& object = Child(name, parent, at);
-    object.AddComponent<engine::SpriteView>("button_green").SetSize(size);
+    engine::Sliced(object.AddComponent<engine::SpriteView>("button_green")).SetSize(size);
     templateparts::Text(object, "Label", Quobbly::Utils::LocalizationUtil::LocalizeUI(label));
     return templateparts::Tappable(object, size);
 }
@@ -26,7 +27,7 @@ engine::Button& LabelledButton(GameObject& parent, const char* name, engine::Vec
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<AutoBattleListPopup>();
     GameObject& frame = Child("Frame", root);
-    frame.AddComponent<engine::SpriteView>("popup_frame").SetSize({12.0f, 8.4f});
+    engine::Sliced(frame.AddComponent<engine::SpriteView>("popup_frame")).SetSize({12.0f, 8.4f});
     popup.Frame = &frame;
     templateparts::Text(frame, "Title", Quobbly::Utils::LocalizationUtil::LocalizeUI("Auto Battle"),
                         {0, 3.7f, 0});

@@ -19,6 +19,7 @@
 #include "engine/Renderer.h"
 #include "engine/SpriteKinds.h"
 #include "engine/UiTouchBox.h"
+#include "engine/SlicedArt.h"
 #include "ui/UIProgressBar.h"
 
 using engine::GameObject;
@@ -212,7 +213,7 @@ void BuildComboControls(BoardView& view, GameObject& board) {
                                  std::tuple{&view.RightCardSlot, "RightCardSlot", 1.4f}}) {
         GameObject& object = Child(combo, name, {x, 0, 0});
         object.transform().SetLocalScale({BoardView::kCardOnBoardScale, BoardView::kCardOnBoardScale, 1});
-        object.AddComponent<engine::SpriteView>("combo_slot").SetSize({3, 4});
+        engine::Sliced(object.AddComponent<engine::SpriteView>("combo_slot")).SetSize({3, 4});
         Box(object, {}, {3, 4, 10});
         *slot = &object;
     }
@@ -305,8 +306,9 @@ void BoardView::Build(BoardView& view) {
     // Attacking cards lunge out of the rows at the leaders, so the rows are not clipped.
     view.Scroller->SetClipsContent(false);
     view.CardsOnBoardContainer = &Child(content, "CardsOnBoardContainer");
-    // The minimised fan hangs 1.6 below the container, at the screen's bottom edge.
-    GameObject& handContainer = Child(board, "CardsInHandContainer", {0, -3.2f, -1});
+    // The minimised fan hangs 1.6 below the container: its cards stand wholly above the screen's
+    // bottom edge.
+    GameObject& handContainer = Child(board, "CardsInHandContainer", {0, -2.7f, -1});
     view.CardsInHandContainer = &handContainer;
     BuildHand(view, handContainer);
     view.CardPool = &Child(board, "CardPool").AddComponent<CardObjectPool>();

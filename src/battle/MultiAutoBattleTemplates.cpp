@@ -4,6 +4,7 @@
 #include "core/LocalizationUtil.h"
 #include "engine/GameObject.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "ui/SliderBar.h"
 #include "ui/home/TemplateParts.h"
 
@@ -23,7 +24,7 @@ void BuildPopup(GameObject& root) {
 }  // namespace
 
 void MultiAutoBattlePopup::BuildTemplate(GameObject& root, MultiAutoBattlePopup& popup) {
-    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({8.0f, 5.6f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({8.0f, 5.6f});
     popup.TitleText = &Text(root, "Title", {}, {0, 2.2f, 0});
     popup.InfoText = &Text(root, "Info", {}, {0, 1.4f, 0});
     popup.InfoText->SetSize({7.0f, 0.9f});
@@ -54,7 +55,7 @@ void MultiAutoBattlePopup::BuildTemplate(GameObject& root, MultiAutoBattlePopup&
     popup.Slider = &bar;
 
     GameObject& confirm = Child("ConfirmButton", root, {0, -2.0f, 0});
-    confirm.AddComponent<engine::SpriteView>("button_frame").SetSize({2.6f, 0.8f});
+    engine::Sliced(confirm.AddComponent<engine::SpriteView>("button_frame")).SetSize({2.6f, 0.8f});
     Tappable(confirm, {2.6f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
         popup.OnConfirm();
     });

@@ -9,6 +9,7 @@
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "engine/Random.h"
+#include "engine/SlicedArt.h"
 #include "records/ServicePostBattleGuideData.h"
 #include "ui/StoreNavigationData.h"
 #include "ui/home/TemplateParts.h"
@@ -212,7 +213,7 @@ void PostBattleSuggestionPopup::RegisterTemplate() {
         auto& popup = root.AddComponent<PostBattleSuggestionPopup>();
         GameObject& frame = GameObject::Create("Frame", &root);
         popup.Frame = &frame;
-        popup.Panel = &frame.AddComponent<engine::SpriteView>("dialog_blue");
+        popup.Panel = &engine::Sliced(frame.AddComponent<engine::SpriteView>("dialog_blue"));
         popup.Message = &templateparts::Text(frame, "Message", {}, {1.0f, 0.8f, 0});
         GameObject& button = GameObject::Create("ActionButton", &frame);
         button.transform().SetLocalPosition({1.0f, -1.2f, 0});
@@ -234,7 +235,7 @@ void PostBattleSuggestionPopup::RegisterTemplate() {
         popup.Speaker = &speaker.AddComponent<engine::SpriteView>(kUpgradeSpeaker);
         GameObject& bubble = GameObject::Create("DialogBubble", &root);
         bubble.transform().SetLocalPosition({-1.6f, -1.4f, 0});
-        bubble.AddComponent<engine::SpriteView>("speech_bubble");
+        engine::Sliced(bubble.AddComponent<engine::SpriteView>("speech_bubble"));
         popup.DialogBubble = &bubble;
         popup.CharacterText = &templateparts::Text(bubble, "CharacterText");
         GameObject& with = GameObject::Create("WithCharacterFramePosition", &root);

@@ -4,6 +4,7 @@
 
 #include "core/LocalizationUtil.h"
 #include "ui/home/TemplateParts.h"
+#include "engine/SlicedArt.h"
 
 using engine::GameObject;
 using Quobbly::Utils::LocalizationUtil;
@@ -57,6 +58,7 @@ void MakePopup(GameObject& root) {
     templateparts::Tappable(exit, kButtonSize).onClick.AddListener(popup, [&popup](engine::Vector2) {
         popup.OnContinue();
     });
+    engine::Sliced(exit.AddComponent<engine::SpriteView>("btn_green")).SetSize(kButtonSize);
     templateparts::Text(exit, "Label", LocalizationUtil::LocalizeUI("Exit"));
     popup._exitButton = &exit;
     GameObject& results = GameObject::Create("ResultsButton", &root);
@@ -64,6 +66,7 @@ void MakePopup(GameObject& root) {
     templateparts::Tappable(results, kButtonSize).onClick.AddListener(popup, [&popup](engine::Vector2) {
         popup.OnResultsClicked();
     });
+    engine::Sliced(results.AddComponent<engine::SpriteView>("btn_blue")).SetSize(kButtonSize);
     templateparts::Text(results, "Label", LocalizationUtil::LocalizeUI("Results"));
     popup._resultsButton = &results;
 }

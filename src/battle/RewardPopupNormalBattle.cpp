@@ -7,6 +7,7 @@
 #include "records/ServiceCombatData.h"
 #include "ui/PopupManager.h"
 #include "ui/home/TemplateParts.h"
+#include "engine/SlicedArt.h"
 
 using engine::GameObject;
 using Quobbly::Utils::LocalizationUtil;
@@ -56,6 +57,7 @@ GameObject& Button(GameObject& parent, const char* name, float x, RewardPopupNor
     templateparts::Tappable(object, kButtonSize).onClick.AddListener(popup, [&popup, action](engine::Vector2) {
         (popup.*action)();
     });
+    engine::Sliced(object.AddComponent<engine::SpriteView>("btn_green")).SetSize(kButtonSize);
     return object;
 }
 

@@ -1,6 +1,7 @@
 #include "campaign/AchievementManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "campaign/QuestCompletePopup.h"
 #include "core/Managers.h"
@@ -8,14 +9,14 @@
 #include "core/SLog.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
-#include "responses/BattleMessages.h"
-#include "responses/BattleResponses.h"
-#include "ui/PopupManager.h"
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
 #include "records/ServiceAchievementData.h"
+#include "responses/BattleMessages.h"
+#include "responses/BattleResponses.h"
 #include "state/ReplyReads.h"
+#include "ui/PopupManager.h"
 
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectPtr;
@@ -88,20 +89,23 @@ void AchievementManager::OnAPIResponse(JSONObject& response) {
         _remainingGameplayQuestCount = JSONUtils::OwnToJSONInt(node, 0);
 }
 
+namespace {
+// The display order's key, ID + Order x 10000, wide so that a large Order cannot overflow it.
+std::int64_t QuestSortKey(const ServiceAchievementData& quest) {
+    return static_cast<std::int64_t>(quest.ID) + static_cast<std::int64_t>(quest.Order) * 10000;
+}
+}  // namespace
+
 void AchievementManager::ReadAchievements(const JSONObjectPtr& node) {
     auto quests = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceAchievementData>(node);
     std::erase_if(quests, [](const QuestPtr& quest) { return !quest; });
-    // By (Order, ID): a key of ID + Order x 10000 would mix orders once ids pass 10000.
     std::stable_sort(quests.begin(), quests.end(), [](const QuestPtr& a, const QuestPtr& b) {
-        return std::pair(a->Order, a->ID) < std::pair(b->Order, b->ID);
+        return QuestSortKey(*a) < QuestSortKey(*b);
     });
-    _achievements.clear();
+    _achievements = std::move(quests);
     _dict.clear();
-    for (QuestPtr& quest : quests) {
-        if (_dict.contains(quest->ID)) continue;
-        _dict[quest->ID] = quest;
-        _achievements.push_back(std::move(quest));
-    }
+    // Every row stays listed; a repeated id is looked up as the first of its rows.
+    for (const QuestPtr& quest : _achievements) _dict.emplace(quest->ID, quest);
 }
 
 std::vector<AchievementManager::QuestPtr> AchievementManager::GetAchievements(

@@ -1,6 +1,7 @@
 // What scene changes do to the quest manager: the automatic display of completed quests by
 // screen, the quest toast that lives on the popup layer, and the events that start a display.
 #include "campaign/AchievementManager.h"
+#include "campaign/QuestToastNotification.h"
 #include "core/Managers.h"
 #include "engine/Templates.h"
 #include "ui/PopupManager.h"
@@ -55,7 +56,5 @@ void AchievementManager::OnNavigatingAway() {
 }
 
 void AchievementManager::RegisterQuestToastTemplate() {
-    if (engine::Templates::IsRegistered(kQuestToastTemplate)) return;
-    // The toast's view fills this object; until then it is an empty holder on the popup layer.
-    engine::Templates::Register(kQuestToastTemplate, [](engine::GameObject&) {});
+    QuestToastNotification::RegisterTemplate();
 }

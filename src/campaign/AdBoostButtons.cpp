@@ -1,14 +1,20 @@
 #include "campaign/AdBoostButtons.h"
 
+#include <string_view>
+#include <utility>
+
 #include "campaign/LootBoosterPopup.h"
 #include "campaign/WatchAdsPopup.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/GameObject.h"
+#include "engine/UiSpriteView.h"
 #include "records/IAdEligibility.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
+#include "ui/home/TemplateParts.h"
+#include "ui/home/WatchAdsLootBoosterController.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -103,4 +109,38 @@ void LootBoost::UpdateFrame() {
     if (!model_ || !Frame) return;
     const int level = BoostLevel();
     Frame->SetSpriteName(level < model_->Level ? "btn_blue_dis" : level == model_->Level ? "btn_yellow" : "btn_blue");
+}
+
+WatchAdsLootBoosterController& adboostparts::AdLootBooster(engine::GameObject& parent, const char* name,
+                                                           engine::Vector3 at) {
+    constexpr engine::Vector2 kButton{1.2f, 1.2f};
+    engine::GameObject& root = templateparts::Child(name, parent, at);
+    auto& controller = root.AddComponent<WatchAdsLootBoosterController>();
+    const std::pair<const char*, const char*> buttons[] = {{"WatchAdsButton", "Free Ads"},
+                                                           {"LootBoosterButton", "Boost"}};
+    for (const auto& [button, caption] : buttons) {
+        engine::GameObject& object = templateparts::Child(button, root);
+        object.AddComponent<engine::SpriteView>("frame_small").SetSize(kButton);
+        templateparts::Text(object, "Label", LocalizationUtil::LocalizeUI(caption), {0, 0.1f, -0.1f})
+            .SetSize(kButton);
+        const bool ads = std::string_view(button) == "WatchAdsButton";
+        (ads ? controller.WatchAdsButton : controller.LootBoosterButton) = &object;
+        engine::Handle<WatchAdsLootBoosterController> handle(&controller);
+        templateparts::Tappable(object, kButton)
+            .onClick.AddListener(controller, [handle, ads](engine::Vector2) {
+                if (!handle) return;
+                if (ads)
+                    handle->ShowWatchAdsPopup();
+                else
+                    handle->ShowLootBoosterPopup();
+            });
+    }
+    // The level out of 3, under the buttons.
+    engine::GameObject& bar = templateparts::Child("ProgressBar", root, {0, -0.45f, -0.2f});
+    bar.AddComponent<engine::SpriteView>("research_ad_bar_back").SetSize({1.0f, 0.18f});
+    engine::GameObject& fill = templateparts::Child("Fill", bar, {-0.5f, 0, -0.05f});
+    engine::GameObject& fillArt = templateparts::Child("Art", fill, {0.5f, 0, 0});
+    fillArt.AddComponent<engine::SpriteView>("research_ad_bar_fill").SetSize({1.0f, 0.18f});
+    controller.scalableBar = &fill;
+    return controller;
 }

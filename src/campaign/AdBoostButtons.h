@@ -60,3 +60,15 @@ class LootBoost : public engine::Component {
   private:
     std::shared_ptr<const ServiceDropBoostData> model_;
 };
+
+class WatchAdsLootBoosterController;
+namespace engine {
+class GameObject;
+}
+
+namespace adboostparts {
+// The ad loot booster as a screen places it: the watch-ads and the loot booster buttons, one shown
+// by the controller's Init, over a bar of the boost level.
+WatchAdsLootBoosterController& AdLootBooster(engine::GameObject& parent, const char* name,
+                                             engine::Vector3 at);
+}  // namespace adboostparts

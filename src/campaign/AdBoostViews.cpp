@@ -9,6 +9,7 @@
 #include "core/SLog.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceConfigData.h"
 #include "records/ServiceUserData.h"
 #include "state/PlayerManager.h"
@@ -119,7 +120,7 @@ void BoostRewardItem::OnTap() {
 void BoostRewardItem::RegisterTemplate() {
     templateparts::RegisterOnce(kTemplate, [](engine::GameObject& root) {
         auto& item = root.AddComponent<BoostRewardItem>();
-        root.AddComponent<engine::SpriteView>("frame_small").SetSize({0.9f, 0.9f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("frame_small")).SetSize({0.9f, 0.9f});
         item.IconAsset = &templateparts::Child("Icon", root).AddComponent<AssetPrefab>();
         engine::Label& value = templateparts::Text(root, "ValueText", {}, {0, -0.55f, 0});
         value.SetFontSize(2);
@@ -203,7 +204,7 @@ engine::GameObject& FillCover(engine::GameObject& parent, engine::Vector2 size) 
 
 BoostReward& OldTier(engine::GameObject& parent, const char* name, engine::Vector3 at) {
     engine::GameObject& root = templateparts::Child(name, parent, at);
-    root.AddComponent<engine::SpriteView>("frame_small").SetSize({2.2f, 3.0f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("frame_small")).SetSize({2.2f, 3.0f});
     auto& view = root.AddComponent<BoostReward>();
     view.CoinBonusText = &templateparts::Text(root, "CoinBonusText", {}, {0, 1.0f, 0});
     engine::GameObject& container = templateparts::Child("RewardContainer", root);
@@ -228,7 +229,7 @@ BoostReward& OldTier(engine::GameObject& parent, const char* name, engine::Vecto
 DynamicBoostTier& NewTier(engine::GameObject& parent, const char* name, engine::Vector3 at) {
     BoostRewardItem::RegisterTemplate();
     engine::GameObject& root = templateparts::Child(name, parent, at);
-    root.AddComponent<engine::SpriteView>("frame_small").SetSize({6.5f, 1.3f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("frame_small")).SetSize({6.5f, 1.3f});
     auto& view = root.AddComponent<DynamicBoostTier>();
     view._Padding = 1.1f;
     view._RewardContainer = &templateparts::Child("RewardContainer", root);

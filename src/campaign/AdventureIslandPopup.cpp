@@ -10,6 +10,7 @@
 #include "engine/Physics.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
+#include "engine/SlicedArt.h"
 #include "records/Campaign.h"
 #include "state/PlayerManager.h"
 #include "ui/ScreenManager.h"
@@ -216,7 +217,7 @@ void AdventureIslandPopup::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](GameObject& root) {
         auto& popup = root.AddComponent<AdventureIslandPopup>();
         GameObject& panel = GameObject::Create("Panel", &root);
-        panel.AddComponent<engine::SpriteView>("dialog_blue").SetSize({17.0f, 9.0f});
+        engine::Sliced(panel.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({17.0f, 9.0f});
         GameObject& title = GameObject::Create("Title", &root);
         title.transform().SetLocalPosition({0, 3.9f, 0});
         title.AddComponent<engine::Label>().SetText(Quobbly::Utils::LocalizationUtil::LocalizeUI("Adventures"));

@@ -6,6 +6,7 @@
 #include "assets/AudioManager.h"
 #include "battle/AutoBattleButton.h"
 #include "battle/MultiAutoBattlePopup.h"
+#include "campaign/AdBoostButtons.h"
 #include "campaign/CampaignTitleFrame.h"
 #include "campaign/MissionManager.h"
 #include "cardviews/CardView.h"
@@ -14,6 +15,7 @@
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "heroes/portraits/LeaderIsland.h"
 #include "records/Card.h"
 #include "records/ICardCatalog.h"
@@ -28,6 +30,7 @@
 #include "ui/RechargePopup.h"
 #include "ui/StoreNavigationData.h"
 #include "ui/home/TemplateParts.h"
+#include "ui/home/WatchAdsLootBoosterController.h"
 
 namespace {
 IMissionDeckCheck*& DeckCheck() {
@@ -82,6 +85,7 @@ BossSelectPopup& BossSelectPopup::Init(int missionID) {
     }
     ShowRewards();
     if (AutoBattle) AutoBattle->onClickAction = [this] { OnAutoBattleButton(); };
+    if (AdLootBooster) AdLootBooster->Init(kAdLootBoosterContext);
     return *this;
 }
 
@@ -104,6 +108,9 @@ void BossSelectPopup::ShowRewards() {
 
 void BossSelectPopup::OnAfterShow() {
     Popup::OnAfterShow();
+    // The booster wakes with the popup's first showing, after Init, and its wake hides both of
+    // its buttons: it is given its context again.
+    if (AdLootBooster) AdLootBooster->Init(kAdLootBoosterContext);
     AudioManager* audio = Managers::Audio();
     if (audio && card_ && card_->LeaderGreetingSound) audio->PlaySound(*card_->LeaderGreetingSound);
     if (MissionManager* missions = Managers::Mission(); missions && missions->UnlockedMissionReward() == missionID_)
@@ -213,7 +220,7 @@ void BossSelectPopup::RegisterTemplate() {
         auto& popup = root.AddComponent<BossSelectPopup>();
         // The map keeps the popup and fills it again for each mission.
         popup.DontDestroyOnHide = true;
-        root.AddComponent<engine::SpriteView>("dialog_blue").SetSize({14.0f, 9.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({14.0f, 9.0f});
         GameObject& title = GameObject::Create("CampaignTitleFrame", &root);
         title.transform().SetLocalPosition({-5.0f, 4.3f, 0});
         auto& frame = title.AddComponent<CampaignTitleFrame>();
@@ -249,7 +256,7 @@ void BossSelectPopup::RegisterTemplate() {
         leader.Island = &ground;
         leader.NameText = &templateparts::Text(portrait, "Name", {}, {0, -1.8f, 0});
         GameObject& level = templateparts::Child("LevelFrame", portrait, {0, -2.5f, 0});
-        leader.LevelFrame = &level.AddComponent<engine::SpriteView>("frame_small");
+        leader.LevelFrame = &engine::Sliced(level.AddComponent<engine::SpriteView>("frame_small"));
         leader.LevelFrame->SetSize({1.2f, 0.7f});
         leader.LevelText = &templateparts::Text(level, "Level", {}, {0, 0, -0.1f});
         popup.Portrait = &leader;
@@ -277,11 +284,19 @@ void BossSelectPopup::RegisterTemplate() {
         icon.transform().SetLocalPosition({kOneDigitIconX, 0, -0.1f});
         icon.AddComponent<engine::SpriteView>("energy").SetSize({0.5f, 0.5f});
         popup.EnergyIcons.push_back(&icon);
+        // The mission's story, replayed: the map closes the popup for it.
+        GameObject& cutscene = templateparts::Child("CutsceneButton", root, {-6.2f, 3.4f, -0.1f});
+        cutscene.AddComponent<engine::SpriteView>("frame_small").SetSize({1.0f, 1.0f});
+        templateparts::Text(cutscene, "Label", "Story", {0, 0, -0.1f}).SetSize({1.0f, 1.0f});
+        templateparts::Tappable(cutscene, {1.0f, 1.0f}).onClick.AddListener(popup, [handle](engine::Vector2) {
+            if (handle) handle->PlayCutscene();
+        });
+        popup.AdLootBooster = &adboostparts::AdLootBooster(root, "AdLootBooster", {6.1f, -1.9f, -0.1f});
         GameObject& deck = button("SwapDeckButton", {0.6f, -3.3f, 0}, "button_green", &BossSelectPopup::OnSwapDeckButton);
         templateparts::Text(deck, "Label", "Deck", {0, 0, -0.1f});
         // The auto-battle button refuses by itself while the feature is locked.
         GameObject& autoObject = templateparts::Child("AutoBattleButton", root, {-4.2f, -3.3f, 0});
-        autoObject.AddComponent<engine::SpriteView>("button_green").SetSize({3.0f, 1.0f});
+        engine::Sliced(autoObject.AddComponent<engine::SpriteView>("button_green")).SetSize({3.0f, 1.0f});
         templateparts::Text(autoObject, "Label", "Auto Battle", {0, 0, -0.1f});
         for (const char* face : {"UpLocked", "DownLocked"}) {
             auto& lock = templateparts::Child(face, autoObject, {1.1f, 0.25f, -0.2f}).AddComponent<engine::SpriteView>("icon_lock");

@@ -26,6 +26,7 @@ class CardView;
 class LeaderIsland;
 class MissionReward;
 class MissionRewardList;
+class WatchAdsLootBoosterController;
 
 // What the mission popup asks of folders above the campaign, each registered by the composition
 // root: the deck check before a launch, and the card and leader details. Unregistered, the deck
@@ -67,6 +68,8 @@ class BossSelectPopup : public Popup {
     engine::Handle<MissionRewardList> RewardsV2;
     engine::Handle<engine::GameObject> ChangePoolText;
     engine::Handle<AutoBattleButton> AutoBattle;
+    engine::Handle<WatchAdsLootBoosterController> AdLootBooster;
+    static constexpr const char* kAdLootBoosterContext = "Boss Select Popup";
 
     // Routines run before the completed quests of a multi auto-battle are shown.
     std::vector<std::function<engine::Routine()>> OnBeforeAchievements;

@@ -13,6 +13,7 @@
 #include "records/ServiceConfigData.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
+#include "ui/home/TemplateParts.h"
 
 namespace {
 bool OnyxMasteryEnabled() {
@@ -52,23 +53,32 @@ void ChapterProgressView::Init(std::shared_ptr<const Quobbly::Data::Campaign> ca
 void ChapterButton::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& tile) {
         auto& button = tile.AddComponent<ChapterButton>();
-        engine::GameObject& frame = engine::GameObject::Create("Frame", &tile);
+        engine::GameObject& frame = templateparts::Child("Frame", tile);
         button.Frame = &frame.AddComponent<engine::SpriteView>("btn_mapChapter_blue");
-        engine::GameObject& thumbnail = engine::GameObject::Create("Thumbnail", &tile);
+        button.Frame->SetSize({2.4f, 2.4f});
+        engine::GameObject& thumbnail = templateparts::Child("Thumbnail", tile, {0, -0.05f, -0.1f});
         button.Thumbnail = &thumbnail.AddComponent<engine::SpriteView>();
-        engine::GameObject& title = engine::GameObject::Create("Title", &tile);
-        title.transform().SetLocalPosition({0, 1.0f, 0});
-        button.Title = &title.AddComponent<engine::Label>();
+        button.Thumbnail->SetSize({1.9f, 0.95f});
+        engine::Label& title = templateparts::Text(tile, "Title", {}, {0, 0.72f, -0.2f});
+        title.SetSize({2.2f, 0.5f});
+        button.Title = &title;
         for (int j = 0; j < 3; ++j) {
-            engine::GameObject& star = engine::GameObject::Create("Star" + std::to_string(j + 1), &tile);
-            star.transform().SetLocalPosition({-0.6f + 0.6f * static_cast<float>(j), -1.0f, 0});
-            button.MasteryIcons.push_back(&star.AddComponent<engine::SpriteView>("icon_star00"));
+            engine::GameObject& star =
+                templateparts::Child(("Star" + std::to_string(j + 1)).c_str(), tile,
+                                     {-0.6f + 0.6f * static_cast<float>(j), -0.85f, -0.2f});
+            auto& icon = star.AddComponent<engine::SpriteView>("icon_star00");
+            icon.SetSize({0.5f, 0.5f});
+            button.MasteryIcons.push_back(&icon);
         }
-        engine::GameObject& lock = engine::GameObject::Create("Lock", &tile);
-        lock.AddComponent<engine::SpriteView>("icon_lock");
+        engine::GameObject& lock = templateparts::Child("Lock", tile, {0, 0.05f, -0.3f});
+        lock.AddComponent<engine::SpriteView>("icon_lock").SetSize({0.7f, 0.8f});
         lock.SetActive(false);
         button.Lock = &lock;
         tile.AddComponent<engine::BoxCollider>().SetSize({2.4f, 2.4f, 1});
+        engine::Handle<ChapterButton> handle(&button);
+        templateparts::Tappable(tile, {2.4f, 2.4f}).onClick.AddListener(button, [handle](engine::Vector2) {
+            if (handle) handle->OnAction();
+        });
     });
 }
 
@@ -213,4 +223,35 @@ void ChapterSelectPopup::OnShow() {
 void ChapterSelectPopup::OnHide() {
     IsTouchEnabled(false);
     Popup::OnHide();
+}
+
+void ChapterSelectPopup::RegisterTemplate() {
+    if (!engine::Templates::IsRegistered(ChapterButton::kTemplate)) ChapterButton::RegisterTemplate();
+    templateparts::RegisterOnce(kTemplate, [](engine::GameObject& root) {
+        auto& popup = root.AddComponent<ChapterSelectPopup>();
+        root.AddComponent<engine::SpriteView>("popup_frame").SetSize({11.6f, 9.0f});
+        templateparts::Text(root, "Title", Quobbly::Utils::LocalizationUtil::LocalizeUI("Chapters"),
+                            {0, 3.9f, -0.1f})
+            .SetSize({8.0f, 0.7f});
+        engine::GameObject& close = templateparts::Child("CloseButton", root, {5.2f, 3.9f, -0.1f});
+        close.AddComponent<engine::SpriteView>("frame_small").SetSize({0.8f, 0.8f});
+        templateparts::Text(close, "Label", "X", {0, 0, -0.1f});
+        engine::Handle<ChapterSelectPopup> handle(&popup);
+        templateparts::Tappable(close, {0.8f, 0.8f}).onClick.AddListener(popup, [handle](engine::Vector2) {
+            if (handle) handle->Hide();
+        });
+        // The pane's origin is its top edge: rows go down from there and the grid scrolls up.
+        engine::GameObject& pane = templateparts::Child("ScrollPane", root, {0, kPaneHeight * 0.5f, -0.1f});
+        auto& scroll = pane.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Vertical);
+        scroll.SetRect({-kPaneWidth * 0.5f, -kPaneHeight, kPaneWidth, kPaneHeight});
+        scroll.SetVisibleLength(kPaneHeight);
+        auto& box = pane.AddComponent<engine::BoxCollider>();
+        box.SetSize({kPaneWidth, kPaneHeight, 1});
+        box.SetCenter({0, -kPaneHeight * 0.5f, 0});
+        engine::GameObject& grid = templateparts::Child("Chapters", pane);
+        auto& list = grid.AddComponent<ChapterList>();
+        list.ScrollPane = &scroll;
+        scroll.SetContent(&grid);
+        popup.Chapters = &list;
+    });
 }

@@ -103,7 +103,15 @@ int LatestChapterIndex(const std::vector<bool>& locked);
 // The chapter grid as a popup: a pick turns its touch off, so a second tap picks nothing.
 class ChapterSelectPopup : public Popup {
   public:
+    static constexpr const char* kTemplate = "Prefabs/Popups/ChapterSelectPopup";
+    // The grid's pane: three tiles a row, a little more than two rows in sight.
+    static constexpr float kPaneWidth = 9.6f;
+    static constexpr float kPaneHeight = 6.6f;
+
     engine::Handle<ChapterList> Chapters;
+
+    // The popup with its title, close button and scrolled grid; the tile's template too.
+    static void RegisterTemplate();
 
     using Popup::Init;
     ChapterSelectPopup& Init(const std::vector<std::shared_ptr<const Quobbly::Data::Campaign>>& campaigns,

@@ -9,6 +9,7 @@
 #include "core/StringFormat.h"
 #include "engine/GameObject.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "net/TimeManager.h"
 #include "records/ServiceConfigData.h"
 #include "records/ServiceStoreItemData.h"
@@ -118,10 +119,10 @@ void LootBoosterPopup::ShowAdVideo() {
 void LootBoosterPopup::RegisterTemplate() {
     templateparts::RegisterOnce(kTemplate, [](engine::GameObject& root) {
         auto& popup = root.AddComponent<LootBoosterPopup>();
-        root.AddComponent<engine::SpriteView>("quests_ads_back").SetSize({9.0f, 7.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("quests_ads_back")).SetSize({9.0f, 7.0f});
         templateparts::Text(root, "Title", LocalizationUtil::LocalizeUI("Loot Booster"), {0, 2.9f, 0});
         engine::GameObject& timer = templateparts::Child("TimerFrame", root, {0, 2.1f, 0});
-        timer.AddComponent<engine::SpriteView>("frame_small").SetSize({3.4f, 0.7f});
+        engine::Sliced(timer.AddComponent<engine::SpriteView>("frame_small")).SetSize({3.4f, 0.7f});
         popup.TimerFrame = &timer;
         popup.TimerText = &templateparts::Text(timer, "TimerText");
         popup.TimerText->SetFontSize(2.4f);

@@ -2,24 +2,31 @@
 // pager, three recycled island views with their node slots, the title frames, the arrows, the
 // screen's buttons in the corner anchors, and the controller that sets them going.
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "battle/BoardBackdrop.h"
+#include "campaign/AdBoostButtons.h"
 #include "campaign/AdventureTabShortcutButton.h"
 #include "campaign/CampaignTitleFrame.h"
 #include "campaign/MapSceneController.h"
 #include "campaign/MapScroller.h"
+#include "engine/CameraAnchor.h"
 #include "engine/Physics.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteKinds.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
-#include "engine/UiMask.h"
 #include "engine/UiDragItem.h"
 #include "engine/UiLabel.h"
 #include "engine/UiLayout.h"
+#include "engine/UiMask.h"
 #include "engine/UiSpriteView.h"
 #include "ui/MapNodeView.h"
+#include "ui/home/HomeTemplates.h"
+#include "ui/home/LTEButton.h"
 #include "ui/home/TemplateParts.h"
+#include "ui/home/WatchAdsLootBoosterController.h"
 
 namespace {
 
@@ -37,6 +44,18 @@ constexpr int kNodeSlots = 5;
 constexpr engine::Vector3 kNodePlaces[kNodeSlots] = {
     {-4.5f, -0.8f, -1}, {-2.2f, 0.6f, -1}, {0.0f, -0.4f, -1}, {2.2f, 0.8f, -1}, {4.5f, -0.6f, -1}};
 constexpr float kNodeSize = 1.6f;
+
+engine::CameraAnchor::Anchor AnchorNamed(std::string_view name) {
+    using A = engine::CameraAnchor::Anchor;
+    constexpr std::pair<std::string_view, A> kNames[] = {
+        {"UpperLeft", A::UpperLeft},   {"UpperRight", A::UpperRight},   {"UpperCenter", A::UpperCenter},
+        {"MiddleLeft", A::MiddleLeft}, {"MiddleRight", A::MiddleRight}, {"LowerLeft", A::LowerLeft},
+        {"LowerRight", A::LowerRight}, {"LowerCenter", A::LowerCenter},
+    };
+    for (const auto& [key, anchor] : kNames)
+        if (key == name) return anchor;
+    return A::MiddleCenter;
+}
 
 GameObject& Root(const char* name, engine::Vector3 at = {}) {
     GameObject& object = GameObject::Create(name);
@@ -150,6 +169,11 @@ void BuildScene(engine::Scene&) {
     pager.OddTitleFrame = &TitleFrame(pager.gameObject(), "OddTitleFrame");
     pager.EvenTitleFrame = &TitleFrame(pager.gameObject(), "EvenTitleFrame");
     map.Scroller = &pager;
+    // Under the islands and before their backgrounds; it sinks out of sight as a battle starts.
+    GameObject& vortexHolder = Root("VortexHolder", {0, -3.2f, 4});
+    GameObject& vortex = Child("Vortex", vortexHolder);
+    vortex.AddComponent<engine::SpriteView>("map_vortex").SetSize({5.0f, 1.4f});
+    map.Vortex = &vortex;
 
     // The screen's UI in its corner anchors.
     GameObject& ui = Root("UIContainer", {0, 0, -5});
@@ -159,7 +183,8 @@ void BuildScene(engine::Scene&) {
         {"MiddleLeft", {-9.2f, 0, 0}},    {"MiddleRight", {9.2f, 0, 0}},   {"LowerLeft", {-9.2f, -4.8f, 0}},
         {"LowerRight", {9.2f, -4.8f, 0}}, {"LowerCenter", {0, -4.8f, 0}},
     };
-    for (const auto& [name, at] : anchors) Child(name, ui, at);
+    for (const auto& [name, at] : anchors)
+        Child(name, ui, at).AddComponent<engine::CameraAnchor>().anchor = AnchorNamed(name);
     GameObject& middleLeft = *ui.Find("MiddleLeft");
     GameObject& middleRight = *ui.Find("MiddleRight");
     pager.PreviousButton = &SceneButton(middleLeft, "PreviousButton", "turn_arrow_on", {0.6f, 0, 0}, {0.9f, 1.2f}, map,
@@ -183,6 +208,16 @@ void BuildScene(engine::Scene&) {
     badge.AddComponent<engine::SpriteView>("notification_dot_small").SetSize({0.4f, 0.4f});
     shop.Badge = &badge;
     map.AdventureShortcut = &shop;
+    // The ad loot booster above the chapter button.
+    map.AdLootBooster = &adboostparts::AdLootBooster(lowerLeft, "AdLootBooster", {0.8f, 2.3f, 0});
+    // The limited-time events button under the back button, when the build has its template.
+    if (engine::Templates::IsRegistered(HomeTemplates::kLTEButton))
+        if (GameObject* lte =
+                engine::Templates::Instantiate(HomeTemplates::kLTEButton, ui.Find("UpperLeft"))) {
+            lte->SetName("LimitedEventButton");
+            lte->transform().SetLocalPosition({1.6f, -2.0f, 0});
+            map.LimitedEventButton = lte->GetComponent<LTEButton>();
+        }
     GameObject& lowerRight = *ui.Find("LowerRight");
     SceneButton(lowerRight, "QuestsButton", "frame_small", {-1.0f, 0.6f, 0}, {1.8f, 0.8f}, map,
                 &MapSceneController::ShowQuestsPopup, "Quests");

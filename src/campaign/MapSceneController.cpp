@@ -1,5 +1,6 @@
 #include "campaign/MapSceneController.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "campaign/AchievementManager.h"
@@ -12,10 +13,14 @@
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
+#include "engine/Camera.h"
+#include "engine/CameraAnchor.h"
 #include "records/Campaign.h"
 #include "rewards/ItemsPopup.h"
 #include "state/PlayerManager.h"
 #include "ui/PopupManager.h"
+#include "ui/home/LTEButton.h"
+#include "ui/home/WatchAdsLootBoosterController.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -58,7 +63,27 @@ void MapSceneController::Start() {
     AddListeners();
 }
 
+void MapSceneController::BindAnchors() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!UIContainer || !camera) return;
+    const float ppm = camera->pixelsPerMeter();
+    const engine::Vector2 half = camera->halfExtents();
+    const engine::Vector3 centre = camera->transform().position();
+    for (engine::CameraAnchor* anchor : UIContainer->GetComponentsInChildren<engine::CameraAnchor>(true)) {
+        // The scene's places are the resting ones: the offset keeps each anchor there.
+        const int column = static_cast<int>(anchor->anchor) % 3;
+        const int row = static_cast<int>(anchor->anchor) / 3;
+        const engine::Vector3 at = anchor->transform().position();
+        anchor->AnchorOffsetPixels = {(at.x - centre.x - static_cast<float>(column - 1) * half.x) * ppm,
+                                      (at.y - centre.y - static_cast<float>(1 - row) * half.y) * ppm};
+        anchor->AnchorCamera = camera;
+        anchor->UpdateAnchor();
+    }
+}
+
 void MapSceneController::Setup() {
+    BindAnchors();
+    if (LimitedEventButton) LimitedEventButton->SetOnTap([this] { NavigateTo(TScreen::EventMap, true); });
     MissionManager* missions = Managers::Mission();
     const ScreenManager* screens = Managers::Screen();
     const ScreenManager::ScreenParameters none;
@@ -130,7 +155,7 @@ void MapSceneController::Setup() {
     }
     if (ChapterButton) {
         const bool classic = !adventureTrack_ || adventureTrack_->empty();
-        ChapterButton->SetActive(classic);
+        ChapterButton->SetActive(classic || (missions && missions->LimitedAdventureTrackShowChapterSelect()));
     }
 }
 
@@ -142,6 +167,7 @@ void MapSceneController::AddListeners() {
     Messenger::AddListener<>("SCREEN_INITIALIZED", Watch(), [this] { StartCoroutine(StartRoutine()); });
     Messenger::AddListener<>("SCREEN_LOADED", Watch(), [] {});
     Messenger::AddListener<>("SCREEN_NAVIGATING_AWAY", Watch(), [this] { showQueue_.clear(); });
+    if (AdLootBooster) AdLootBooster->Init(kAdLootBoosterContext);
 }
 
 void MapSceneController::Update() {
@@ -155,6 +181,21 @@ void MapSceneController::Update() {
 
 void MapSceneController::ShowMissionPopup(int missionID) {
     if (!MissionPopup) return;
+    MissionManager* missions = Managers::Mission();
+    // The popup fills only for an unlocked mission: a locked one (quest navigation may name one)
+    // answers as its node would, rather than showing the popup's previous mission.
+    if (!missions || !missions->GetUnlockedMissionData(missionID)) {
+        int campaignID = 0;
+        if (missions)
+            for (const auto& campaign : missions->Campaigns())
+                if (campaign && std::find(campaign->Missions.begin(), campaign->Missions.end(), missionID) !=
+                                    campaign->Missions.end()) {
+                    campaignID = campaign->ID;
+                    break;
+                }
+        OnMapNodeTap(missionID, campaignID);
+        return;
+    }
     MissionPopup->Init(missionID);
     MissionPopup->Show();
 }
@@ -208,9 +249,11 @@ void MapSceneController::ShowChapterSelectPopup() {
     PopupManager* popups = Managers::Popup();
     ChapterSelectPopup* popup = popups && Scroller ? popups->Load<ChapterSelectPopup>() : nullptr;
     if (!popup) return;
-    popup->Init(Scroller->Campaigns, Scroller->CurrentCampaignIndex);
-    popup->SetOnAction([this](int index) {
+    popup->Init(Scroller->Campaigns, Scroller->CurrentUnlockedCampaignIndex);
+    engine::Handle<ChapterSelectPopup> shown(popup);
+    popup->SetOnAction([this, shown](int index) {
         if (Scroller) Scroller->GoToIndex(index);
+        if (shown) shown->Hide();
     });
     popup->Show();
 }

@@ -16,6 +16,8 @@
 
 class AdventureTabShortcutButton;
 class BossSelectPopup;
+class LTEButton;
+class WatchAdsLootBoosterController;
 class MapScroller;
 class Popup;
 
@@ -34,6 +36,9 @@ class MapSceneController : public engine::Component {
     engine::Handle<AdventureTabShortcutButton> AdventureShortcut;
     // Sinks when a battle starts.
     engine::Handle<engine::GameObject> Vortex;
+    engine::Handle<LTEButton> LimitedEventButton;
+    engine::Handle<WatchAdsLootBoosterController> AdLootBooster;
+    static constexpr const char* kAdLootBoosterContext = "Map Screen";
 
     // Null for the classic campaign.
     const std::optional<std::string>& AdventureTrack() const { return adventureTrack_; }
@@ -90,6 +95,8 @@ class MapSceneController : public engine::Component {
     void Update() override;
 
   private:
+    // Binds the screen's anchors to the main camera where their scene places them.
+    void BindAnchors();
     void Setup();
     void AddListeners();
     void Message(const std::string& text);

@@ -20,6 +20,7 @@
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/PlatformUtil.h"
+#include "engine/CameraAnchor.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Tween.h"
 #include "engine/TweenFlow.h"
@@ -42,8 +43,9 @@ constexpr const char* kShowAdCrate = "SHOW_AD_CRATE";
 constexpr const char* kPopupPrompt = "POPUP_PROMPT";
 constexpr const char* kRateUsEvent = "RATE_US_PROMPT";
 constexpr double kExitSeconds = 0.2;
-// How far (in units, 100 pixels each) the screen's anchors slide off their edges.
-constexpr float kAnchorSlide = 4.0f;
+// The anchors' pixel offsets at the end of the exit.
+constexpr float kAnchorSlidePixels = 400.0f;
+constexpr float kPixelsPerUnit = 100.0f;
 constexpr float kNeighbourSlide = 4.0f;
 
 engine::Routine Nothing() { co_return; }
@@ -72,6 +74,7 @@ engine::Routine MapSceneController::StartRoutine() {
     AchievementManager* quests = Managers::Achievement();
     step = StartCoroutine(quests ? quests->ShowCompletedAchievements() : Nothing());
     co_yield step;
+    EnqueueMinigameOffer();
     if (AdventureShortcut && AdventureShortcut->gameObject().activeInHierarchy() && AdventureShortcut->HasNewOffers())
         Enqueue([this] { ShowNewAdventureIAPs(); });
     const ScreenManager* screens = Managers::Screen();
@@ -83,7 +86,6 @@ engine::Routine MapSceneController::StartRoutine() {
             });
         }
     }
-    EnqueueMinigameOffer();
     touchEnabled(true);
     sceneReady_ = true;
     Messenger::Broadcast("SCENE_READY");
@@ -186,10 +188,10 @@ void MapSceneController::OnFinishedAutoBattle(int missionID) {
     if (missions)
         if (const auto campaign = missions->UnlockedMissionCampaign(missionID))
             missions->SetCurrentCampaignID(campaign->Track, campaign->ID);
+    EnqueueMinigameOffer();
     if (AdventureShortcut && AdventureShortcut->gameObject().activeInHierarchy() && AdventureShortcut->HasNewOffers())
         Enqueue([this] { ShowNewAdventureIAPs(); });
     Enqueue([this, missionID] { ShowMissionPopup(missionID); });
-    EnqueueMinigameOffer();
 }
 
 // Minigame: the server's offer, among the post-battle popups.
@@ -267,19 +269,40 @@ void MapSceneController::PlayExitAndStartCombat() {
     }
     if (Vortex) group->Insert(0, engine::TweenTo::LocalPosition(Vortex->transform(), {0, -2, 0}, kExitSeconds, ease));
     if (UIContainer) {
-        const std::pair<const char*, engine::Vector3> slides[] = {
-            {"UpperLeft", {-kAnchorSlide, 0, 0}}, {"UpperRight", {kAnchorSlide, 0, 0}},
-            {"UpperCenter", {0, kAnchorSlide, 0}}, {"MiddleLeft", {-kAnchorSlide, 0, 0}},
-            {"MiddleRight", {kAnchorSlide, 0, 0}}, {"LowerLeft", {-kAnchorSlide, 0, 0}},
-            {"LowerRight", {kAnchorSlide, 0, 0}},  {"LowerCenter", {0, -kAnchorSlide, 0}},
+        // The anchors' pixel offsets go to these absolute values, which slides the screen's UI off
+        // its edges.
+        const std::pair<const char*, engine::Vector2> slides[] = {
+            {"UpperLeft", {-kAnchorSlidePixels, 0}},  {"UpperRight", {kAnchorSlidePixels, 0}},
+            {"UpperCenter", {0, kAnchorSlidePixels}}, {"MiddleLeft", {-kAnchorSlidePixels, 0}},
+            {"MiddleRight", {kAnchorSlidePixels, 0}}, {"LowerLeft", {-kAnchorSlidePixels, 0}},
+            {"LowerRight", {kAnchorSlidePixels, 0}},  {"LowerCenter", {0, -kAnchorSlidePixels}},
         };
-        for (const auto& [name, by] : slides) {
-            engine::GameObject* anchor = UIContainer->Find(name);
-            if (!anchor) continue;
-            // The anchors' rest places are their own; the slide is an offset from there.
-            const engine::Vector3 at = anchor->transform().localPosition();
-            group->Insert(0, engine::TweenTo::LocalPosition(anchor->transform(), {at.x + by.x, at.y + by.y, at.z},
-                                                            kExitSeconds, ease));
+        for (const auto& [name, to] : slides) {
+            engine::GameObject* object = UIContainer->Find(name);
+            if (!object) continue;
+            engine::CameraAnchor* anchor = object->GetComponent<engine::CameraAnchor>();
+            if (anchor && anchor->AnchorCamera) {
+                const engine::Vector2 from = anchor->AnchorOffsetPixels;
+                engine::Handle<engine::CameraAnchor> held(anchor);
+                auto tween = engine::Tween::Create(
+                    kExitSeconds,
+                    [held, from, to](double p) {
+                        if (!held) return;
+                        const float t = static_cast<float>(p);
+                        held->AnchorOffsetPixels = {from.x + (to.x - from.x) * t,
+                                                    from.y + (to.y - from.y) * t};
+                    },
+                    ease);
+                group->Insert(0, tween);
+                continue;
+            }
+            // Without a camera the anchors stay where the scene put them: the slide is the same
+            // distance from there, at the camera's 100 pixels a unit.
+            const engine::Vector3 at = object->transform().localPosition();
+            group->Insert(0, engine::TweenTo::LocalPosition(
+                                 object->transform(),
+                                 {at.x + to.x / kPixelsPerUnit, at.y + to.y / kPixelsPerUnit, at.z},
+                                 kExitSeconds, ease));
         }
     }
     engine::Handle<MapSceneController> self(this);

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "assets/AssetPrefab.h"
 #include "battle/PostBattleSuggestionPopup.h"
 #include "campaign/AchievementManager.h"
 #include "campaign/QuestsPopup.h"
@@ -9,13 +10,14 @@
 #include "core/Managers.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
+#include "net/TimeManager.h"
 #include "records/ServiceItemData.h"
 #include "records/ServiceMegaQuestData.h"
 #include "records/ServiceStoreItemData.h"
 #include "state/ItemManager.h"
-#include "net/TimeManager.h"
-#include "ui/home/TemplateParts.h"
 #include "ui/PopupManager.h"
+#include "ui/home/TemplateParts.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -99,7 +101,9 @@ void HomeMegaQuestButton::Refresh() {
     const ItemManager* items = Managers::Items();
     const auto points = items && megaQuest->QuestPointsItemId > 0 ? items->GetItem(megaQuest->QuestPointsItemId) : nullptr;
     for (const auto& icon : _megaQuestIcons)
-        if (icon && points && !points->Icon.empty()) icon->SetSpriteName(points->Icon);
+        if (icon && points && points->AssetPrefab)
+            icon->LoadAsset(points->AssetPrefab, std::string(AssetPrefab::DefaultPrefix),
+                            std::string(AssetPrefab::DefaultLoadingPath));
     const TimeManager* clock = Managers::GameTime();
     const long left = static_cast<long>(megaQuest->EndTime - (clock ? clock->seconds() : 0));
     const bool notified = engine::PlayerPrefs::GetInt(LAST_DAY_NOTIFIED_PLAYER_PREFS_KEY, 0) == LocalDayOfYear();
@@ -232,12 +236,12 @@ void TokenBonus::OnTap() {
 void MegaQuestReminderPopup::RegisterTemplate() {
     templateparts::RegisterOnce(kTemplate, [](engine::GameObject& root) {
         auto& popup = root.AddComponent<MegaQuestReminderPopup>();
-        root.AddComponent<engine::SpriteView>("mq_reminder_back").SetSize({9.0f, 5.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("mq_reminder_back")).SetSize({9.0f, 5.0f});
         engine::Label& message = templateparts::Text(root, "Message", {}, {0, 0.6f, 0});
         message.SetFontSize(message.fontSize() * 0.6f);
         popup._message = &message;
         engine::GameObject& buy = templateparts::Child("BuyPassButton", root, {1.6f, -1.7f, 0});
-        buy.AddComponent<engine::SpriteView>("mq_pass_button").SetSize({2.6f, 0.8f});
+        engine::Sliced(buy.AddComponent<engine::SpriteView>("mq_pass_button")).SetSize({2.6f, 0.8f});
         templateparts::Text(buy, "Label", LocalizationUtil::LocalizeUI("Get Pass"));
         templateparts::Tappable(buy, {2.6f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
             popup.BuyPass();

@@ -40,6 +40,8 @@ class MegaQuestOffers {
     static void DoubleOffer(const ItemPtr& pass, const ItemPtr& bundle, const StoreNavigationData& navigation);
 };
 
+class AssetPrefab;
+
 class HomeMegaQuestButton : public engine::Component {
   public:
     static constexpr const char* LAST_DAY_NOTIFIED_PLAYER_PREFS_KEY = "mega_quest_last_day_notified";
@@ -48,7 +50,8 @@ class HomeMegaQuestButton : public engine::Component {
 
     engine::Handle<engine::GameObject> _megaQuestButton;
     engine::Handle<engine::GameObject> _megaQuestNotification;
-    std::vector<engine::Handle<engine::SpriteView>> _megaQuestIcons;
+    // Asset slots: each loads the points item's object template.
+    std::vector<engine::Handle<AssetPrefab>> _megaQuestIcons;
 
     void OnEnable() override;
     void OnDisable() override;

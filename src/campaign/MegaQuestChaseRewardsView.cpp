@@ -86,7 +86,7 @@ void MegaQuestChaseRewardsView::RegisterTemplate() {
             });
         }
         for (int i = 0; i < 2; ++i) {
-            engine::GameObject& object = templateparts::Child("ChaseReward", root, {1.8f + 1.5f * i, 0.6f, 0});
+            engine::GameObject& object = templateparts::Child("ChaseReward", root, {1.6f + 2.0f * i, 0.6f, 0});
             auto& item = object.AddComponent<ItemView>();
             item.IconAsset = &templateparts::Child("Icon", object).AddComponent<AssetPrefab>();
             item.QuantityText = &templateparts::Text(object, "Quantity", {}, {0, -0.6f, 0});

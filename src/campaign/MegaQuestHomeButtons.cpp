@@ -1,5 +1,6 @@
 #include "campaign/MegaQuestHomeButtons.h"
 
+#include "assets/AssetPrefab.h"
 #include "campaign/MegaQuestAnnouncements.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
@@ -43,9 +44,10 @@ void AttachTo(engine::GameObject& ui) {
     auto& passButton = pass.holder->AddComponent<HomeMegaQuestButton>();
     passButton._megaQuestButton = pass.button;
     passButton._megaQuestNotification = pass.dot;
+    // The points item's own art, small, above the caption.
     engine::GameObject& icon = templateparts::Child("Icon", *pass.button, {0, 0.2f, -0.05f});
-    passButton._megaQuestIcons.push_back(&icon.AddComponent<engine::SpriteView>("quest_icon"));
-    passButton._megaQuestIcons.back()->SetSize({0.4f, 0.4f});
+    icon.transform().SetLocalScale({0.2f, 0.2f, 1});
+    passButton._megaQuestIcons.push_back(&icon.AddComponent<AssetPrefab>());
     pass.button->GetComponent<engine::Button>()->onClick.AddListener(
         passButton, [&passButton](engine::Vector2) { passButton.OnButtonClick(); });
 

@@ -92,11 +92,8 @@ engine::Routine MegaQuestRewardsContainer::EnabledRoutine(engine::LifetimeWatch 
 }
 
 void MegaQuestRewardsContainer::OnClaimed(bool result, std::shared_ptr<ServiceRewardData> rewards) {
-    // A refused claim still rebuilds the rows, so the track is never left empty.
-    if (!result) {
-        RebuildAndScroll();
-        return;
-    }
+    // Refused, the track stays as it was: the transport has shown the server's message.
+    if (!result) return;
     const AchievementManager* quests = Managers::Achievement();
     if (const ServiceMegaQuestData* quest = quests ? quests->MegaQuest() : nullptr) _megaQuest = *quest;
     PopupManager* popups = Managers::Popup();
@@ -147,6 +144,8 @@ void MegaQuestRewardsContainer::Refresh() {
     }
     if (_loadingMessage) _loadingMessage->SetActive(true);
     if (_megaQuestMilestoneEntryList) _megaQuestMilestoneEntryList->Populate(_milestonesProgressionData);
+    // Rows made while the popup is on screen take its layer, or its camera would not draw them.
+    if (_rewardsContainer) _rewardsContainer->SetLayerRecursively(gameObject().layer());
     if (_loadingMessage) _loadingMessage->SetActive(false);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiWidget.h"
+#include "engine/SlicedArt.h"
 #include "rewards/ItemView.h"
 #include "rewards/MegaQuestMilestone.h"
 #include "ui/home/TemplateParts.h"
@@ -55,7 +56,7 @@ CardView* Card(GameObject& parent, engine::Vector3 at) {
 
 void Title(MegaQuestMilestoneEntry& row, GameObject& layout) {
     GameObject& panel = Child("TitlePanel", layout, {0, 2.0f, 0});
-    auto& sprite = panel.AddComponent<engine::SpriteView>("mq_row_title");
+    auto& sprite = engine::Sliced(panel.AddComponent<engine::SpriteView>("mq_row_title"));
     sprite.SetSize(kTitleSize);
     row._titlePanels.push_back(&sprite);
     row._titleTexts.push_back(&SmallText(panel, "Title", {}, 0.6f));
@@ -64,7 +65,7 @@ void Title(MegaQuestMilestoneEntry& row, GameObject& layout) {
 // A regular lane: its panel, the inner panel with the reward's name and amount, and the item view.
 GameObject& RegularLane(MegaQuestMilestoneEntry& row, GameObject& layout, float y) {
     GameObject& lane = Child("RegularReward", layout, {0, y, 0});
-    auto& sprite = lane.AddComponent<engine::SpriteView>("mq_row_regular");
+    auto& sprite = engine::Sliced(lane.AddComponent<engine::SpriteView>("mq_row_regular"));
     sprite.SetSize(kLaneSize);
     row._regularRewardPanels.push_back(&sprite);
     row._regularItemViews.push_back(&Item(lane, {0, 0.2f, 0}));
@@ -78,7 +79,7 @@ GameObject& RegularLane(MegaQuestMilestoneEntry& row, GameObject& layout, float 
 
 void BuildRow(GameObject& root) {
     auto& row = root.AddComponent<MegaQuestMilestoneEntry>();
-    root.AddComponent<engine::SpriteView>("mq_row_back").SetSize(kRowSize);
+    engine::Sliced(root.AddComponent<engine::SpriteView>("mq_row_back")).SetSize(kRowSize);
     root.AddComponent<engine::BoxCollider>().SetSize({kRowSize.x, kRowSize.y, 0});
     row._regularOnlyRewardTargetSize = 1.3f;
     row._regularPremiumRewardTargetSize = 1.0f;
@@ -96,7 +97,7 @@ void BuildRow(GameObject& root) {
     GameObject& regularLane = RegularLane(row, twoLanes, 0.75f);
     row._regularCardView = Card(regularLane, {0, 0.2f, 0});
     GameObject& premium = Child("PremiumReward", twoLanes, {0, -1.25f, 0});
-    auto& premiumSprite = premium.AddComponent<engine::SpriteView>("mq_row_premium");
+    auto& premiumSprite = engine::Sliced(premium.AddComponent<engine::SpriteView>("mq_row_premium"));
     premiumSprite.SetSize(kLaneSize);
     row._premiumRewardPanel = &premiumSprite;
     row._premiumItemView = &Item(premium, {0, 0.2f, 0});
@@ -155,7 +156,7 @@ void BuildTrack(GameObject& root) {
     track._loadingMessage = &loading;
 
     GameObject& pass = Child("PurchasePassButton", root, {6.4f, 4.3f, 0});
-    pass.AddComponent<engine::SpriteView>("mq_pass_button").SetSize({2.4f, 0.7f});
+    engine::Sliced(pass.AddComponent<engine::SpriteView>("mq_pass_button")).SetSize({2.4f, 0.7f});
     Tappable(pass, {2.4f, 0.7f}).onClick.AddListener(track, [&track](engine::Vector2) { track.OnPremiumLockTap(); });
     SmallText(pass, "Label", {}, 0.6f).SetText(LocalizationUtil::LocalizeUI("Unlock Pass"));
     track._purchasePassButton = &pass;

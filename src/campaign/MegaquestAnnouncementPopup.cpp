@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "campaign/MegaQuestAnnouncements.h"
 #include "campaign/MegaQuestChaseRewardsView.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "engine/Templates.h"
+#include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "net/TimeManager.h"
 #include "records/ServiceStoreItemData.h"
+#include "records/StoreItemReward.h"
+#include "records/StoreOfferContents.h"
 #include "ui/home/HomeSceneNeighbours.h"
 #include "ui/home/TemplateParts.h"
 
@@ -35,7 +40,7 @@ void MegaquestAnnouncementView::Init(std::shared_ptr<ServiceStoreItemData> store
                 if (const auto* milestone = megaQuest.GetPremiumMilestoneData(index)) items.push_back(*milestone);
         _topRewardsView->Init(megaQuest.GetChaseCards(), items);
     }
-    if (_contentScroller) _contentScroller->SetText(_storeItemData ? _storeItemData->Name : std::string());
+    FillContents();
     const std::string cost = !_storeItemData                       ? std::string()
                              : !_storeItemData->DisplayPrice.empty() ? _storeItemData->DisplayPrice
                                                                      : std::to_string(_storeItemData->Cost());
@@ -44,6 +49,29 @@ void MegaquestAnnouncementView::Init(std::shared_ptr<ServiceStoreItemData> store
     _endTime = megaQuest.EndTime;
     _drawnLeft = -1;
     DrawTicker();
+}
+
+void MegaquestAnnouncementView::FillContents() {
+    if (!_contentScroller) return;
+    for (engine::GameObject* child : _contentScroller->Children()) engine::Destroy(child);
+    if (!_storeItemData || !_storeItemData->Contents) return;
+    float y = 0;
+    int index = 0;
+    for (const StoreItemReward& reward : _storeItemData->Contents->GetRewardList()) {
+        engine::GameObject& row =
+            templateparts::Child(("Item" + std::to_string(index++)).c_str(), *_contentScroller, {0, y, 0});
+        auto& icon = templateparts::Child("Icon", row, {-2.2f, 0, 0})
+                         .AddComponent<engine::SpriteView>(reward.IconName);
+        icon.SetSize({0.45f, 0.45f});
+        icon.gameObject().SetActive(!reward.IconName.empty());
+        engine::Label& text = templateparts::Text(
+            row, "Text", reward.Name + (reward.Quantity.empty() ? "" : " " + reward.Quantity), {0.3f, 0, 0});
+        text.SetSize({4.4f, kContentRowHeight});
+        text.SetFontSize(text.fontSize() * 0.6f);
+        y -= kContentRowHeight;
+    }
+    // Built while the popup may be on screen: the rows take its layer.
+    _contentScroller->SetLayerRecursively(gameObject().layer());
 }
 
 std::string MegaquestAnnouncementView::TickerText(std::int64_t left) {
@@ -94,10 +122,23 @@ void MegaquestAnnouncementPopup::RegisterTemplate() {
             strip->transform().SetLocalPosition({0, 1.2f, 0});
             view._topRewardsView = strip->GetComponent<MegaQuestChaseRewardsView>();
         }
-        view._contentScroller = &templateparts::Text(viewObject, "Contents", {}, {0, -1.4f, 0});
+        templateparts::Text(viewObject, "ContentsTitle", LocalizationUtil::LocalizeUI("Pass Contents"),
+                            {-3.6f, -0.6f, 0});
+        view._contentScroller = &templateparts::Child("Contents", viewObject, {-3.6f, -1.2f, 0});
+        // The pass's arena bonus, explained on a tap.
+        engine::GameObject& bonus = templateparts::Child("TokenBonus", viewObject, {3.6f, -1.4f, 0});
+        auto& badge = bonus.AddComponent<TokenBonus>();
+        badge._sprite = &bonus.AddComponent<engine::SpriteView>("frame_small");
+        badge._sprite->SetSize({2.6f, 0.8f});
+        badge._text = &templateparts::Text(bonus, "Text", LocalizationUtil::LocalizeUI("Hero Token Boost"),
+                                           {0, 0, -0.1f});
+        badge._text->SetSize({2.4f, 0.7f});
+        templateparts::Tappable(bonus, {2.6f, 0.8f}).onClick.AddListener(badge, [&badge](engine::Vector2) {
+            badge.OnTap();
+        });
         view._ticker = &templateparts::Text(viewObject, "Ticker", {}, {-4.5f, 3.6f, 0});
         engine::GameObject& buy = templateparts::Child("BuyButton", viewObject, {2.5f, -3.2f, 0});
-        buy.AddComponent<engine::SpriteView>("mq_buy_button").SetSize({2.6f, 0.9f});
+        engine::Sliced(buy.AddComponent<engine::SpriteView>("mq_buy_button")).SetSize({2.6f, 0.9f});
         view._costDisplays.emplace_back(&templateparts::Text(buy, "Cost"));
         templateparts::Tappable(buy, {2.6f, 0.9f}).onClick.AddListener(view, [&view](engine::Vector2) {
             view.OpenStoreItemView();

@@ -22,8 +22,9 @@ class MegaquestAnnouncementView : public engine::Component {
     engine::Handle<engine::GameObject> _infoButton;
     std::vector<engine::Handle<engine::Label>> _costDisplays;
     engine::Handle<engine::Label> _ticker;
-    // The pass's contents, one line each.
-    engine::Handle<engine::Label> _contentScroller;
+    // The pass's contents as a list of items, one row each: icon, name and quantity.
+    engine::Handle<engine::GameObject> _contentScroller;
+    static constexpr float kContentRowHeight = 0.55f;
     engine::Handle<MegaQuestChaseRewardsView> _topRewardsView;
 
     void Init(std::shared_ptr<ServiceStoreItemData> storeItem, StoreNavigationData navigation,
@@ -35,6 +36,7 @@ class MegaquestAnnouncementView : public engine::Component {
 
   private:
     void DrawTicker();
+    void FillContents();
     std::shared_ptr<ServiceStoreItemData> _storeItemData;
     StoreNavigationData _navigationData;
     std::int64_t _endTime = 0;

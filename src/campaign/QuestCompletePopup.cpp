@@ -37,6 +37,14 @@ engine::SkeletonAnimation* CrateAnimation(engine::GameObject* box) {
 constexpr engine::Vector2 kTapAreaSize{19.2f, 10.8f};
 constexpr float kQuestLineGap = 0.3f;
 
+// After a claim: the quest lists changed, and the next unfinished quest's toast may show.
+void BroadcastQuestsMoved() {
+    Messenger::Broadcast("ACHIEVEMENTS_UPDATED");
+    const AchievementManager* quests = Managers::Achievement();
+    const int next = quests ? quests->GetNextAchievementID() : 0;
+    if (next > 0) Messenger::Broadcast<int>("ACHIEVEMENT_PROGRESS_UPDATED", next);
+}
+
 }  // namespace
 
 QuestCompletePopup& QuestCompletePopup::Init(QuestPtr quest, bool autoComplete) {
@@ -107,10 +115,15 @@ void QuestCompletePopup::Claimed(bool result, std::shared_ptr<ServiceRewardData>
     IsTouchEnabled(true);
     _claimed = true;
     if (_questData) {
+        // Claimed, a repeatable quest or the next step of a chain counts as unseen again.
+        if (AchievementManager* quests = Managers::Achievement())
+            quests->MarkAchievementCompleted(_questData->ID);
         SLog::Default::Info(std::string(result ? "Quest Complete Success:" : "Quest Complete Fail:") +
                              _questData->Name);
     }
-    if (_autoComplete && result) {
+    // Claimed without presentation, the popup goes at once whatever the reply said: the quest's
+    // turn ends and the next finished quest follows.
+    if (_autoComplete) {
         setOnHide([](Popup& popup) { static_cast<QuestCompletePopup&>(popup).AfterRewards(); });
         Hide();
         return;
@@ -150,14 +163,14 @@ void QuestCompletePopup::OpenRewards() {
     // The quest's turn outlives this popup: the action and the quest go with the reward popup.
     // This popup is gone by the time the rewards close: the action travels with the reward popup.
     reward->setOnHide([action = _onAfterRewards](Popup&) {
-        Messenger::Broadcast("ACHIEVEMENTS_UPDATED");
+        BroadcastQuestsMoved();
         if (action) action();
     });
     reward->ShowNext();
 }
 
 void QuestCompletePopup::AfterRewards() {
-    Messenger::Broadcast("ACHIEVEMENTS_UPDATED");
+    BroadcastQuestsMoved();
     if (_onAfterRewards) _onAfterRewards();
 }
 

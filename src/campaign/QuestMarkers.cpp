@@ -8,6 +8,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "ui/home/TemplateParts.h"
 
 namespace {
@@ -71,10 +72,10 @@ void QuestMarkers::AttachTo(engine::GameObject& button) {
     markers.SetActive(false);
     auto& badge = button.AddComponent<QuestButton>();
     engine::GameObject& claimable = templateparts::Child("Claimable", markers, {0.7f, 0.3f, 0});
-    claimable.AddComponent<engine::SpriteView>("quest_badge_claimable").SetSize({0.4f, 0.4f});
+    engine::Sliced(claimable.AddComponent<engine::SpriteView>("quest_badge_claimable")).SetSize({0.4f, 0.4f});
     badge._claimable = &claimable;
     engine::GameObject& count = templateparts::Child("NewQuests", markers, {-0.7f, 0.3f, 0});
-    count.AddComponent<engine::SpriteView>("quest_badge_count").SetSize({0.45f, 0.45f});
+    engine::Sliced(count.AddComponent<engine::SpriteView>("quest_badge_count")).SetSize({0.45f, 0.45f});
     engine::Label& text = templateparts::Text(count, "Text");
     text.SetFontSize(text.fontSize() * 0.5f);
     badge._notification = &count;

@@ -15,6 +15,7 @@
 #include "engine/UiSpriteView.h"
 #include "engine/UiToggle.h"
 #include "engine/UiToggleGroup.h"
+#include "engine/SlicedArt.h"
 #include "rewards/MegaQuestMilestone.h"
 #include "ui/UIProgressBar.h"
 #include "ui/home/TemplateParts.h"
@@ -99,7 +100,7 @@ void BuildRow(GameObject& root, QuestView& view, bool part) {
     view.TitleText = &SmallText(root, "TitleText", {}, {-1.2f, 0.6f, 0}, 0.8f);
     view._descriptionText = &SmallText(root, "Description", {}, {-1.2f, 0.05f, 0}, 0.6f);
     GameObject& barFrame = Child("ProgressBarFrame", root, {-1.2f, -0.6f, 0});
-    barFrame.AddComponent<engine::SpriteView>("quest_bar_back").SetSize(kBarSize);
+    engine::Sliced(barFrame.AddComponent<engine::SpriteView>("quest_bar_back")).SetSize(kBarSize);
     auto& bar = barFrame.AddComponent<UIProgressBar>();
     GameObject& fill = Child("Fill", barFrame, {-kBarSize.x / 2, 0, 0});
     auto& fillArt = fill.AddComponent<engine::SpriteView>("quest_bar_fill");
@@ -111,7 +112,7 @@ void BuildRow(GameObject& root, QuestView& view, bool part) {
     view._progressBarFrame = &barFrame;
     view._progressText = &SmallText(barFrame, "ProgressText", {}, {0, 0, 0}, 0.5f);
     GameObject& timer = Child("TimerFrame", root, {2.6f, 0.65f, 0});
-    timer.AddComponent<engine::SpriteView>("quest_timer").SetSize({2.0f, 0.5f});
+    engine::Sliced(timer.AddComponent<engine::SpriteView>("quest_timer")).SetSize({2.0f, 0.5f});
     view.TimerText = &SmallText(timer, "TimerText", {}, {}, 0.55f);
     timer.SetActive(false);
     view.TimerFrame = &timer;
@@ -139,7 +140,8 @@ engine::Toggle& TabButton(GameObject& parent, QuestsPopup& popup, QuestsPopup::Q
     GameObject& object = Child((std::string(name) + "Tab").c_str(), parent);
     auto& toggle = object.AddComponent<engine::Toggle>();
     toggle.SetSize(kTabSize);
-    Child("Background", object).AddComponent<engine::SpriteView>("dialog_blue_tab").SetSize(kTabSize);
+    engine::Sliced(Child("Background", object).AddComponent<engine::SpriteView>("dialog_blue_tab"))
+        .SetSize(kTabSize);
     SmallText(object, "Label", LocalizationUtil::LocalizeUI(QuestsPopup::TabName(tab)), {}, 0.7f);
     popup._tabNotificationBadges.emplace_back(&Marker(object, "Badge", "quest_badge_new", {1.15f, 0.3f, 0}, 0.4f));
     return toggle;

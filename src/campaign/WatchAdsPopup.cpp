@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "net/TimeManager.h"
 #include "records/ServiceConfigData.h"
 #include "records/ServiceRewardData.h"
@@ -212,10 +213,10 @@ void WatchAdsPopup::RegisterTemplate() {
         auto& popup = root.AddComponent<WatchAdsPopup>();
         engine::GameObject& panel = templateparts::Child("MainPanel", root);
         popup.MainPanel = &panel;
-        panel.AddComponent<engine::SpriteView>("quests_ads_back").SetSize({14.0f, 8.4f});
+        engine::Sliced(panel.AddComponent<engine::SpriteView>("quests_ads_back")).SetSize({14.0f, 8.4f});
         popup.Title = &templateparts::Text(panel, "Title", {}, {0, 3.5f, 0});
         engine::GameObject& timer = templateparts::Child("TimerFrame", panel, {0, 2.7f, 0});
-        timer.AddComponent<engine::SpriteView>("frame_small").SetSize({5.0f, 0.7f});
+        engine::Sliced(timer.AddComponent<engine::SpriteView>("frame_small")).SetSize({5.0f, 0.7f});
         popup.TimerFrame = &timer;
         popup.TimerText = &templateparts::Text(timer, "TimerText");
         popup.TimerText->SetFontSize(2.4f);

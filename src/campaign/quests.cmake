@@ -1,2 +1,3 @@
 # Quest markers, dialogs, scene rules and the quest toast.
-list(APPEND FOLDER_SOURCES AchievementManagerMarkers.cpp AchievementManagerDialogs.cpp AchievementManagerScenes.cpp)
+list(APPEND FOLDER_SOURCES AchievementManagerMarkers.cpp AchievementManagerDialogs.cpp AchievementManagerScenes.cpp
+            QuestToastNotification.cpp)

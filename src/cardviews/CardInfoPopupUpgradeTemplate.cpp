@@ -5,6 +5,7 @@
 #include "cardviews/CardFragment.h"
 #include "cardviews/CardInfoPopup.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "ui/home/TemplateParts.h"
 
 namespace {
@@ -89,7 +90,7 @@ void CardInfoPopup::BuildUpgradeSection(GameObject& root) {
     GameObject& bar = Child("FragmentsProgress", section, {0.2f, 0.75f, 0});
     auto& progress = bar.AddComponent<UIProgressBar>();
     GameObject& fill = Child("Fill", bar, {-1.0f, 0, 0});
-    auto& sprite = fill.AddComponent<engine::SpriteView>("progress_bar");
+    auto& sprite = engine::Sliced(fill.AddComponent<engine::SpriteView>("progress_bar"));
     sprite.SetRect({0, -0.15f, 2.0f, 0.3f});
     progress.scalableBar = &fill;
     progress.progressText = &Text(bar, "ProgressText", "0/0", {0, 0, -0.01f});

@@ -10,6 +10,7 @@
 #include "core/Managers.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "records/Card.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceItemData.h"
@@ -309,7 +310,8 @@ void BuildPopup(GameObject& root) {
     using templateparts::Tappable;
     using templateparts::Text;
     auto& popup = root.AddComponent<CardListPopup>();
-    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({kListWidth + 1.0f, kListHeight + 2.4f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame"))
+        .SetSize({kListWidth + 1.0f, kListHeight + 2.4f});
     GameObject& tabsObject = GameObject::Create("Tabs", &root);
     auto& tabs = tabsObject.AddComponent<engine::ToggleGroup>();
     engine::Toggle& cardTab = TabButton(tabsObject, "CardTab", "", {-3.6f, 3.6f, 0});

@@ -4,6 +4,7 @@
 
 #include "cardviews/CraftCardPopup.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "ui/home/TemplateParts.h"
 
 namespace {
@@ -16,7 +17,7 @@ using templateparts::Text;
 constexpr const char* kRarityEffectTemplate = "Prefabs/Effects/CardRarityEffect";
 
 void BuildRarityEffect(GameObject& root) {
-    auto& glow = root.AddComponent<engine::SpriteView>("card_rarity_glow");
+    auto& glow = engine::Sliced(root.AddComponent<engine::SpriteView>("card_rarity_glow"));
     // A rim just around the card.
     glow.SetSize({3.2f, 4.2f});
     glow.SetStandInColor({1.0f, 0.55f, 0.1f, 0.45f});
@@ -24,7 +25,8 @@ void BuildRarityEffect(GameObject& root) {
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<CraftCardPopup>();
-    Child("Panel", root, {0, 0, 1}).AddComponent<engine::SpriteView>("dialog_blue").SetSize({8.0f, 9.0f});
+    engine::Sliced(Child("Panel", root, {0, 0, 1}).AddComponent<engine::SpriteView>("dialog_blue"))
+        .SetSize({8.0f, 9.0f});
     popup.TitleText = &Text(root, "Title", "Card Crafted!", {0, 3.8f, -0.1f});
     popup.TitleText->SetFontSize(4);
     GameObject& holder = Child("CardHolder", root, {0, 0.3f, -0.2f});
@@ -42,7 +44,7 @@ void BuildPopup(GameObject& root) {
     icon.Picture = &picture;
     popup.FragmentIcon = &icon;
     GameObject& button = Child("ContinueButton", root, {0, -3.7f, -0.2f});
-    button.AddComponent<engine::SpriteView>("btn_green").SetSize({2.6f, 0.8f});
+    engine::Sliced(button.AddComponent<engine::SpriteView>("btn_green")).SetSize({2.6f, 0.8f});
     Text(button, "Label", "Continue", {0, 0, -0.01f}).SetFontSize(2.6f);
     Tappable(button, {2.6f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
     popup.ContinueButton = &button;

@@ -13,6 +13,7 @@
 #include "state/ItemNeighbours.h"
 #include "state/PlayerManager.h"
 #include "ui/ScreenNeighbours.h"
+#include "ui/UIProgressBar.h"
 
 namespace {
 
@@ -259,9 +260,10 @@ void UpgradeCardPopup::RefreshUpgradeDisplay() {
     SetShown(SoftCurrencyCounter, !foil && !mythic);
     SetShown(FragmentsProgress, fragmentsShown);
     SetShown(FragmentIcon, fragmentsShown);
-    if (fragmentsShown && FragmentsProgressText)
-        FragmentsProgressText->SetText(std::to_string(cardData.Fragments) + "/" +
-                                       std::to_string(numFragmentsToUpgrade));
+    if (fragmentsShown && FragmentsBar) {
+        FragmentsBar->MaxValue(static_cast<float>(numFragmentsToUpgrade));
+        FragmentsBar->Value(static_cast<float>(cardData.Fragments));
+    }
 
     Fill(Card, cardData);
     Fill(Card2, second ? *second : cardData);

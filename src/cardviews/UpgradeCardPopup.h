@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cardviews/CardView.h"
@@ -20,6 +21,7 @@
 #include "ui/Counter.h"
 #include "ui/Popup.h"
 
+class UIProgressBar;
 class UpgradeCardResponse;
 class FuseCardResponse;
 class GameServiceResponse;
@@ -30,6 +32,13 @@ class UpgradeCardPopup : public Popup {
     static constexpr int UPGRADE_TUTORIAL_2_ID = 501;
     static constexpr int kMythicRarity = 5;
     static constexpr const char* kSwipeSound = "UI/quobbly_swipe";
+    static constexpr const char* kUpgradeSound = "UpgradeRecycle/quobbly_upgrade";
+    static constexpr const char* kMythicUpgradeSound = "UpgradeRecycle/sfx_vexmoor_mythic_upgrade";
+    static constexpr const char* kFusionSound = "UpgradeRecycle/sfx_vexmoor_fusion";
+    static constexpr const char* kFusionAnimation = "Card Fusion Animation Final";
+    // The result card's bounce: uniform scales and their seconds (ease-in, out, in, out).
+    static constexpr std::array<std::pair<float, double>, 4> kResultBounce{
+        {{0.75f, 0.1}, {1.5f, 0.2}, {0.9f, 0.15}, {1.0f, 0.1}}};
     static constexpr engine::Color kEnoughColor{1, 0.92156863f, 0.015686275f, 1};
     static constexpr engine::Color kNotEnoughColor{1, 0, 0, 1};
 
@@ -61,6 +70,7 @@ class UpgradeCardPopup : public Popup {
     // Fragments owned against needed (mythic): the bar's object and its "value/max" text.
     engine::Handle<engine::GameObject> FragmentsProgress, FragmentIcon;
     engine::Handle<engine::Label> FragmentsProgressText;
+    engine::Handle<UIProgressBar> FragmentsBar;
 
     ServiceCardData cardData;
     bool needCardScrollerUpdate = false;
@@ -108,7 +118,7 @@ class UpgradeCardPopup : public Popup {
     bool IsFoilFusion() const { return _foilFusion; }
     bool FoilFusionCompleted() const { return _foilFusionCompleted; }
     bool WaitingServerResponseToFuse() const { return _waitingServerResponseToFuse; }
-    // The skeletal animations the last upgrade played, track 0 first.
+    // The skeletal animations the last sequence played, in the order it started them.
     const std::vector<std::string>& LastUpgradeAnimations() const { return _lastUpgradeAnimations; }
     // The card the result views show.
     const ServiceCardData& ResultData() const { return _resultData; }
@@ -139,6 +149,11 @@ class UpgradeCardPopup : public Popup {
                         int cost, bool instant);
     void TakeFusionResult(UnitIndex resultIndex);
     void TouchAfterSequence();
+    // The sequences' motions (UpgradeCardPopupMotion.cpp).
+    void BounceResultCard(double delay);
+    void PopInCard2();
+    void PlayAnimation(const engine::Handle<engine::GameObject>& holder, const std::string& name, int track);
+    static void PlaySound(const char* name);
     std::optional<ServiceCardData> SecondCopy() const;
 
     bool _listening = false;

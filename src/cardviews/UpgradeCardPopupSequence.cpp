@@ -16,6 +16,7 @@
 #include "ui/LoadingPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenNeighbours.h"
+#include "ui/UIProgressBar.h"
 
 namespace {
 
@@ -208,6 +209,7 @@ engine::Routine UpgradeCardPopup::UpgradeCard(bool instantUpgrade, bool waitForS
     }
     PendingUpgradeGuard guard{this, self, [this] { SendPendingUpgrade(); }};
 
+    PlaySound(isMythic ? kMythicUpgradeSound : kUpgradeSound);
     CardView* animationCard = isMythic ? MythicUpgradeAnimationCard : CardUpgradeAnimationCard;
     const engine::Handle<engine::GameObject> animation = isMythic ? MythicUpgradeAnimation : CardUpgradeAnimation;
     SetShown(Card, false);
@@ -215,21 +217,20 @@ engine::Routine UpgradeCardPopup::UpgradeCard(bool instantUpgrade, bool waitForS
     const bool newSkills = skillsChanged(oldData, cardData);
     _lastUpgradeAnimations.clear();
     if (newSkills && attackHealthChanged(oldData, cardData)) {
-        _lastUpgradeAnimations.push_back("Card Upgrade Full");
+        PlayAnimation(animation, "Card Upgrade Full", 0);
     } else {
-        _lastUpgradeAnimations.push_back("Card Upgrade Top Left Corner");
+        PlayAnimation(animation, "Card Upgrade Top Left Corner", 0);
         if (newSkills)
-            _lastUpgradeAnimations.push_back("Card Upgrade Bottom Left Corner");
+            PlayAnimation(animation, "Card Upgrade Bottom Left Corner", 1);
         else if (attackHealthChanged(oldData, cardData))
-            _lastUpgradeAnimations.push_back("Card Upgrade Bottom Right Corner");
+            PlayAnimation(animation, "Card Upgrade Bottom Right Corner", 1);
     }
+    BounceResultCard(0);
 
     // Payment shown locally.
     if (isMythic) {
         cardData.Fragments -= cost;
-        if (FragmentsProgressText)
-            FragmentsProgressText->SetText(std::to_string(cardData.Fragments) + "/" +
-                                           std::to_string(numFragmentsToUpgrade));
+        if (FragmentsBar) StartCoroutine(FragmentsBar->ValueTo(static_cast<float>(cardData.Fragments), 1, 0.1f));
     } else if (instantUpgrade) {
         Messenger::Broadcast<int>(kDeductCoins, cost);
     } else {
@@ -258,7 +259,8 @@ engine::Routine UpgradeCardPopup::UpgradeCard(bool instantUpgrade, bool waitForS
         if (WaitResponseToFuse()) ShowFuseWait(true);
         RefreshUpgradeDisplay();
         Messenger::Broadcast<ServiceCardData>("REMOVE_CARD_FROM_INVENTORY", ServiceCardData(*fusionCardPairData));
-        SetShown(Card2, true);
+        PopInCard2();
+        BounceResultCard(0.1);
         co_yield engine::WaitForSeconds(0.65);
         if (!self.Alive()) co_return;
     }
@@ -357,12 +359,15 @@ engine::Routine UpgradeCardPopup::FuseCards(bool) {
     }
     HideLoading(loading);
 
+    PlaySound(kFusionSound);
     SetShown(UIContainer, false);
     SetShown(UpgradeResultCard, false);
     SetShown(Card, false);
     SetShown(Card2, false);
     SetShown(CardFusionAnimationResultCard, false);
     SetShown(CardFusionAnimation, true);
+    _lastUpgradeAnimations.clear();
+    PlayAnimation(CardFusionAnimation, kFusionAnimation, 0);
     co_yield engine::WaitForSeconds(0.64);
     if (!self.Alive()) co_return;
     SetShown(CardFusionAnimationTopCard, false);

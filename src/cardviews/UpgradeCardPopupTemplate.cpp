@@ -1,8 +1,12 @@
 // The upgrade popup's layout: the card on the left, its copy beside it, the result on the right, the
 // buttons, costs and currency counters below, and the three effect holders over the cards.
 #include "cardviews/UpgradeCardPopup.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
+#include "ui/UIProgressBar.h"
 #include "ui/home/TemplateParts.h"
 
 namespace {
@@ -68,6 +72,36 @@ GameObject& CostIcons(GameObject& button) {
     return Icons(anchor, {-0.3f, 0, 0});
 }
 
+// An effect holder: its skeleton's animations come from the built-in skeleton document of that name,
+// and pose the sprites named below it (hidden until an animation shows them).
+engine::SkeletonAnimation& Effect(GameObject& holder, const char* document) {
+    auto& skeleton = holder.AddComponent<engine::SkeletonAnimation>();
+    const std::string path = std::string("Skeletons/") + document;
+    const auto json = engine::Resources::Load<engine::JsonAsset>(path);
+    std::string error;
+    auto data = json ? engine::SkeletonData::FromJson(json->document, &error) : nullptr;
+    if (!data) engine::Log::Error("Skeleton '" + path + "' does not read" + (error.empty() ? "" : ": " + error));
+    skeleton.SetSkeletonData(std::move(data));
+    return skeleton;
+}
+
+void EffectSprite(GameObject& holder, const char* name, const char* sprite, engine::Vector3 at, engine::Vector2 size) {
+    GameObject& slot = Child(name, holder, at);
+    Picture(slot, sprite, size);
+    slot.SetActive(false);
+}
+
+// The card's corners within a card slot of scale 0.7: the level (top left), the skills (bottom
+// left), attack and health (bottom right). The flashes burst from behind the card, so that the
+// fields they mark stay readable; the glow is a ring over its edge.
+void UpgradeEffect(GameObject& holder, const char* document, const char* flash, const char* glow) {
+    Effect(holder, document);
+    EffectSprite(holder, "Glow", glow, {0, 0, -0.05f}, {2.1f, 2.8f});
+    EffectSprite(holder, "TopLeftFlash", flash, {-0.8f, 1.15f, 0.05f}, {1.0f, 1.0f});
+    EffectSprite(holder, "BottomLeftFlash", flash, {-0.8f, -1.15f, 0.05f}, {1.0f, 1.0f});
+    EffectSprite(holder, "BottomRightFlash", flash, {0.8f, -1.15f, 0.05f}, {1.0f, 1.0f});
+}
+
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<UpgradeCardPopup>();
     Picture(Child("Panel", root, {0, 0, 1}), "dialog_blue", {12.0f, 8.0f});
@@ -80,10 +114,12 @@ void BuildPopup(GameObject& root) {
     upgradeFx.SetActive(false);
     popup.CardUpgradeAnimation = &upgradeFx;
     popup.CardSlots[3] = &CardSlot(upgradeFx, "Card", {}, 0.7f);
+    UpgradeEffect(upgradeFx, "CardUpgradeAnimation", "upgrade_flash", "upgrade_glow_frame");
     GameObject& mythicFx = Child("MythicUpgradeAnimation", cards, {-3.2f, 0, -0.1f});
     mythicFx.SetActive(false);
     popup.MythicUpgradeAnimation = &mythicFx;
     popup.CardSlots[4] = &CardSlot(mythicFx, "Card", {}, 0.7f);
+    UpgradeEffect(mythicFx, "MythicUpgradeAnimation", "upgrade_mythic_flash", "upgrade_mythic_glow_frame");
     GameObject& fusionHolder = Child("CardFusionAnimationContainer", cards, {0, 0, -0.2f});
     popup.CardFusionAnimationContainer = &fusionHolder;
     GameObject& fusionFx = Child("CardFusionAnimation", fusionHolder);
@@ -92,6 +128,9 @@ void BuildPopup(GameObject& root) {
     popup.CardSlots[5] = &CardSlot(fusionFx, "TopCard", {-0.6f, 0.2f, 0}, 0.7f);
     popup.CardSlots[6] = &CardSlot(fusionFx, "BottomCard", {0.6f, -0.2f, 0.05f}, 0.7f);
     popup.CardSlots[7] = &CardSlot(fusionFx, "ResultCard", {0, 0, -0.05f}, 0.7f);
+    Effect(fusionFx, "CardFusionAnimation");
+    EffectSprite(fusionFx, "Swirl", "fusion_swirl", {0, 0, 0.02f}, {4.0f, 4.0f});
+    EffectSprite(fusionFx, "Burst", "fusion_burst", {0, 0, 0.01f}, {5.0f, 5.0f});
     popup.CardSlots[8] = &CardSlot(cards, "CardFoilFusionResult", {0, 0, -0.3f}, 0.8f);
 
     GameObject& ui = Child("UIContainer", root);
@@ -138,8 +177,14 @@ void BuildPopup(GameObject& root) {
     popup.SoftCurrencyText = &Text(coins, "Quantity", "0", {0.3f, 0, 0});
     popup.SoftCurrencyCounter = &coins;
     GameObject& fragments = Child("FragmentsProgress", ui, {-3.2f, -1.6f, 0});
-    Picture(fragments, "progress_bar", {2.0f, 0.3f});
+    Picture(fragments, "progress_bar", {2.0f, 0.3f}).SetColor({0.35f, 0.35f, 0.35f, 1});
+    auto& bar = fragments.AddComponent<UIProgressBar>();
+    GameObject& fill = Child("Fill", fragments, {-1.0f, 0, -0.005f});
+    fill.AddComponent<engine::SpriteView>("progress_bar").SetRect({0, -0.15f, 2.0f, 0.3f});
+    bar.scalableBar = &fill;
     popup.FragmentsProgressText = &Text(fragments, "Value", "0/0", {0, 0, -0.01f});
+    bar.progressText = popup.FragmentsProgressText;
+    popup.FragmentsBar = &bar;
     popup.FragmentsProgress = &fragments;
     GameObject& fragmentIcon = Child("FragmentIcon", ui, {-4.5f, -1.6f, 0});
     Picture(fragmentIcon, "icon_fragment", {0.4f, 0.4f});

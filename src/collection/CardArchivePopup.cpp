@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Templates.h"
+#include "engine/SlicedArt.h"
 #include "net/TimeManager.h"
 #include "records/EventEffectCards.h"
 #include "records/ServiceEventData.h"
@@ -418,7 +419,7 @@ void CardArchivePopup::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         using engine::GameObject;
         auto& popup = root.AddComponent<CardArchivePopup>();
-        root.AddComponent<engine::SpriteView>("dialog_blue").SetSize({13.0f, 8.6f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({13.0f, 8.6f});
         const auto place = [](GameObject& object, engine::Vector3 at) -> GameObject& {
             object.transform().SetLocalPosition(at);
             return object;
@@ -428,7 +429,8 @@ void CardArchivePopup::RegisterTemplate() {
                                              float width = 1.7f) -> engine::Button& {
             engine::Button& made = dialogparts::Button(parent, name, at, popup, std::move(click));
             made.SetSize({width, 0.5f});
-            made.gameObject().AddComponent<engine::SpriteView>("btn_blue").SetSize({width, 0.5f});
+            engine::Sliced(made.gameObject().AddComponent<engine::SpriteView>("btn_blue"))
+                .SetSize({width, 0.5f});
             made.gameObject().AddComponent<engine::BoxCollider>().SetSize({width, 0.5f, 1});
             place(dialogparts::Text(made.gameObject(), "Label", text).gameObject(), {0, 0, -0.1f});
             return made;
@@ -450,7 +452,7 @@ void CardArchivePopup::RegisterTemplate() {
                                       [&popup] { popup.ShowFilter(); }, 1.2f)
                                    .gameObject();
         GameObject& search = place(GameObject::Create("SearchInput", &root), {3.6f, 3.1f, -0.1f});
-        search.AddComponent<engine::SpriteView>("btn_blue").SetSize({2.4f, 0.5f});
+        engine::Sliced(search.AddComponent<engine::SpriteView>("btn_blue")).SetSize({2.4f, 0.5f});
         popup._searchInput = &search.AddComponent<engine::TextInput>();
         popup._searchInput->SetSize({2.4f, 0.5f});
         popup._searchInput->SetPlaceholder(LocalizationUtil::LocalizeUI("Search"));
@@ -458,7 +460,7 @@ void CardArchivePopup::RegisterTemplate() {
             &button(root, "ClearSearchButton", {5.1f, 3.1f, -0.1f}, "X", [&popup] { popup.ClearNameFilter(); }, 0.5f)
                  .gameObject();
         GameObject& maxToggle = place(GameObject::Create("MaxButton", &root), {5.6f, 3.8f, -0.1f});
-        maxToggle.AddComponent<engine::SpriteView>("button_green").SetSize({1.0f, 0.5f});
+        engine::Sliced(maxToggle.AddComponent<engine::SpriteView>("button_green")).SetSize({1.0f, 0.5f});
         maxToggle.AddComponent<engine::BoxCollider>().SetSize({1.0f, 0.5f, 1});
         popup._maxButton = &maxToggle.AddComponent<engine::Toggle>();
         popup._maxButton->SetSize({1.0f, 0.5f});

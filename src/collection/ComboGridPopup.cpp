@@ -10,6 +10,7 @@
 #include "engine/HandleActive.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "records/Card.h"
@@ -443,7 +444,7 @@ engine::Button& LabelButton(GameObject& parent, const char* name, const char* la
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<ComboGridPopup>();
-    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({14.4f, 8.6f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({14.4f, 8.6f});
     Text(root, "Title", LocalizationUtil::LocalizeUI("Combos"), {-5.0f, 3.7f, 0});
 
     GameObject& large = Child("Card", root, {-5.0f, 0.5f, 0});

@@ -18,6 +18,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/UiButton.h"
+#include "engine/SlicedArt.h"
 #include "responses/CardResponses.h"
 #include "state/CardManager.h"
 #include "state/DeckManager.h"
@@ -657,7 +658,7 @@ DeckEditorPopup& DeckEditorPopup::Build(engine::GameObject& root, bool onDeckScr
     const auto panel = [&root](const char* name, float y) -> GameObject& {
         GameObject& object = GameObject::Create(name, &root);
         object.transform().SetLocalPosition({0, y, 10});
-        object.AddComponent<engine::SpriteView>("dialog_blue").SetSize({13.0f, 4.2f});
+        engine::Sliced(object.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({13.0f, 4.2f});
         return object;
     };
     const auto label = [](GameObject& parent, const char* name, engine::Vector3 at, const std::string& text) {
@@ -669,7 +670,8 @@ DeckEditorPopup& DeckEditorPopup::Build(engine::GameObject& root, bool onDeckScr
                                   void (DeckEditorPopup::*click)()) -> GameObject& {
         engine::Button& made = dialogparts::Button(parent, name, at, editor, [&editor, click] { (editor.*click)(); });
         made.SetSize({1.6f, 0.55f});
-        made.gameObject().AddComponent<engine::SpriteView>("button_green").SetSize({1.6f, 0.55f});
+        engine::Sliced(made.gameObject().AddComponent<engine::SpriteView>("button_green"))
+            .SetSize({1.6f, 0.55f});
         made.gameObject().AddComponent<engine::BoxCollider>().SetSize({1.6f, 0.55f, 1});
         label(made.gameObject(), "Label", {0, 0, -0.1f}, LocalizationUtil::LocalizeUI(text));
         return made.gameObject();
@@ -681,7 +683,7 @@ DeckEditorPopup& DeckEditorPopup::Build(engine::GameObject& root, bool onDeckScr
     editor.DeckNameTexts.push_back(label(deck, "DeckName", {-5.0f, 1.8f, 0}, ""));
     GameObject& count = GameObject::Create("CountBackground", &deck);
     count.transform().SetLocalPosition({-2.6f, 1.8f, 0});
-    editor.CountBackground = &count.AddComponent<engine::SpriteView>("btn_blue");
+    editor.CountBackground = &engine::Sliced(count.AddComponent<engine::SpriteView>("btn_blue"));
     editor.CountBackground->SetSize({1.0f, 0.5f});
     editor.DeckCardCountText = label(count, "DeckCardCount", {0, 0, -0.1f}, "0");
     GameObject& combos = GameObject::Create("DeckComboCountTab", &deck);
@@ -697,7 +699,7 @@ DeckEditorPopup& DeckEditorPopup::Build(engine::GameObject& root, bool onDeckScr
 
     GameObject& autoDeck = GameObject::Create("AutoDeckButton", &deck);
     autoDeck.transform().SetLocalPosition({1.6f, 1.8f, 0});
-    autoDeck.AddComponent<engine::SpriteView>("button_green").SetSize({1.9f, 0.55f});
+    engine::Sliced(autoDeck.AddComponent<engine::SpriteView>("button_green")).SetSize({1.9f, 0.55f});
     autoDeck.AddComponent<engine::BoxCollider>().SetSize({1.9f, 0.55f, 1});
     editor.AutoDeckButton = &autoDeck.AddComponent<engine::Toggle>();
     editor.AutoDeckButton->SetSize({1.9f, 0.55f});

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/UiButton.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceCardData.h"
 #include "state/CardManager.h"
 #include "state/DeckManager.h"
@@ -294,7 +295,7 @@ void DeckEditorPopup::BuildLowerTabs(DeckEditorPopup& editor, engine::GameObject
                                           const std::string& text, std::function<void()> click) -> GameObject& {
         engine::Button& made = dialogparts::Button(parent, name, at, editor, std::move(click));
         made.SetSize({1.5f, 0.5f});
-        made.gameObject().AddComponent<engine::SpriteView>("btn_blue").SetSize({1.5f, 0.5f});
+        engine::Sliced(made.gameObject().AddComponent<engine::SpriteView>("btn_blue")).SetSize({1.5f, 0.5f});
         made.gameObject().AddComponent<engine::BoxCollider>().SetSize({1.5f, 0.5f, 1});
         label(made.gameObject(), "Label", {0, 0, -0.1f}, LocalizationUtil::LocalizeUI(text));
         return made.gameObject();

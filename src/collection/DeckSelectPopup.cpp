@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "responses/CardResponses.h"
 #include "state/DeckManager.h"
 #include "state/PlayerManager.h"
@@ -83,7 +84,8 @@ std::string Trimmed(const std::string& text) {
 engine::Button& TextButton(engine::GameObject& parent, const char* name, engine::Vector3 at, const std::string& text,
                            const engine::Component& owner, std::function<void()> click) {
     engine::Button& button = dialogparts::Button(parent, name, at, owner, std::move(click));
-    button.gameObject().AddComponent<engine::SpriteView>("button_green").SetSize({2.5f, 0.8f});
+    engine::Sliced(button.gameObject().AddComponent<engine::SpriteView>("button_green"))
+        .SetSize({2.5f, 0.8f});
     button.gameObject().AddComponent<engine::BoxCollider>().SetSize({2.5f, 0.8f, 1});
     engine::GameObject& label = engine::GameObject::Create("Label", &button.gameObject());
     label.transform().SetLocalPosition({0, 0, -0.1f});
@@ -267,7 +269,7 @@ void DeckSelectPopup::RegisterTemplate() {
         auto& popup = root.AddComponent<DeckSelectPopup>();
         // It opens over the deck editor and the defense-deck screens' popups.
         popup.Stackable = true;
-        root.AddComponent<engine::SpriteView>("dialog_blue").SetSize({6.0f, 7.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({6.0f, 7.0f});
         popup.TitleText = &dialogparts::Text(root, "Title");
         popup.TitleText->transform().SetLocalPosition({0, 3.0f, 0});
         engine::GameObject& list = engine::GameObject::Create("DeckListContainer", &root);
@@ -323,13 +325,13 @@ void DeckRenamePopup::RegisterTemplate() {
         auto& popup = root.AddComponent<DeckRenamePopup>();
         // It opens over the deck selection, which stays open below it.
         popup.Stackable = true;
-        root.AddComponent<engine::SpriteView>("dialog_blue").SetSize({7.0f, 4.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({7.0f, 4.0f});
         dialogparts::Text(root, "Title", LocalizationUtil::LocalizeUI("Rename Deck"))
             .transform()
             .SetLocalPosition({0, 1.4f, 0});
         engine::GameObject& field = engine::GameObject::Create("TextInput", &root);
         field.transform().SetLocalPosition({0, 0.2f, -0.1f});
-        field.AddComponent<engine::SpriteView>("btn_blue").SetSize({5.0f, 0.8f});
+        engine::Sliced(field.AddComponent<engine::SpriteView>("btn_blue")).SetSize({5.0f, 0.8f});
         popup.TextInput = &field.AddComponent<engine::TextInput>();
         popup.TextInput->SetSize({5.0f, 0.8f});
         popup.TextInput->SetMaxLength(24);

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "ui/ScreenManager.h"
 #include "ui/home/HomeSceneNeighbours.h"
 
@@ -150,7 +151,7 @@ void EditDeckSceneController::RegisterScene() {
         auto& controller = root.AddComponent<EditDeckSceneController>();
         engine::GameObject& background = engine::GameObject::Create("Background", &root);
         background.transform().SetLocalPosition({0, 0, 20});
-        background.AddComponent<engine::SpriteView>("dialog_blue").SetSize({16.0f, 10.0f});
+        engine::Sliced(background.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({16.0f, 10.0f});
         controller.Background = &background;
         engine::GameObject& editor = engine::GameObject::Create("EditDeckPopup", &root);
         controller.EditDeckPopup = &DeckEditorPopup::Build(editor, true);

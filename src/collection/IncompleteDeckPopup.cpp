@@ -7,6 +7,7 @@
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "state/DeckManager.h"
 #include "ui/EditDeckPopup.h"
 #include "ui/PopupManager.h"
@@ -59,7 +60,7 @@ void IncompleteDeckPopup::RegisterTemplate() {
     if (engine::Templates::IsRegistered(kTemplate)) return;
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         auto& popup = root.AddComponent<IncompleteDeckPopup>();
-        root.AddComponent<engine::SpriteView>("dialog_blue").SetSize({9.0f, 5.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({9.0f, 5.0f});
         engine::GameObject& title = engine::GameObject::Create("Title", &root);
         title.transform().SetLocalPosition({0, 1.8f, 0});
         popup.Title = &title.AddComponent<engine::Label>();
@@ -69,7 +70,7 @@ void IncompleteDeckPopup::RegisterTemplate() {
         popup.Message->SetSize({8.0f, 2.0f});
         engine::GameObject& edit = engine::GameObject::Create("EditDeckButton", &root);
         edit.transform().SetLocalPosition({0, -1.7f, 0});
-        edit.AddComponent<engine::SpriteView>("button_green").SetSize({3.0f, 0.9f});
+        engine::Sliced(edit.AddComponent<engine::SpriteView>("button_green")).SetSize({3.0f, 0.9f});
         edit.AddComponent<engine::BoxCollider>().SetSize({3.0f, 0.9f, 1});
         engine::GameObject& label = engine::GameObject::Create("Label", &edit);
         label.AddComponent<engine::Label>(Quobbly::Utils::LocalizationUtil::LocalizeUI("Edit Deck"));

@@ -7,6 +7,7 @@
 #include "engine/Physics.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
+#include "engine/SlicedArt.h"
 #include "responses/CardResponses.h"
 #include "rewards/RewardPopup.h"
 #include "state/DeckManager.h"
@@ -125,7 +126,7 @@ void RecoverRecycledCardPopup::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         using engine::GameObject;
         auto& popup = root.AddComponent<RecoverRecycledCardPopup>();
-        root.AddComponent<engine::SpriteView>("dialog_blue").SetSize({6.0f, 5.6f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({6.0f, 5.6f});
         const auto place = [](GameObject& object, engine::Vector3 at) -> GameObject& {
             object.transform().SetLocalPosition(at);
             return object;
@@ -146,7 +147,8 @@ void RecoverRecycledCardPopup::RegisterTemplate() {
                 (popup.*click)();
             });
             made.SetSize({1.0f, 0.5f});
-            made.gameObject().AddComponent<engine::SpriteView>("btn_blue").SetSize({1.0f, 0.5f});
+            engine::Sliced(made.gameObject().AddComponent<engine::SpriteView>("btn_blue"))
+                .SetSize({1.0f, 0.5f});
             made.gameObject().AddComponent<engine::BoxCollider>().SetSize({1.0f, 0.5f, 1});
             place(dialogparts::Text(made.gameObject(), "Label", text).gameObject(), {0, 0, -0.1f});
             return made.gameObject();

@@ -271,7 +271,15 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAllAssetsAsync(AssetType ty
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     if (unloadAllLoadedObjects) {
-        for (auto& [key, asset] : loaded_) asset->MarkDestroyed();
+        for (auto& [key, asset] : loaded_) {
+            asset->MarkDestroyed();
+            // A destroyed collection is never drawn again: its pages go now, not with its last holder.
+            if (asset->type() == AssetType::SpriteCollection) {
+                auto& collection = static_cast<SpriteCollection&>(*asset);
+                collection.textures.clear();
+                collection.pageSources.clear();
+            }
+        }
     }
     loaded_.clear();
     bytes_.clear();

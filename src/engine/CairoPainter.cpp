@@ -33,6 +33,14 @@ CairoPainter::~CairoPainter() {
 }
 
 void CairoPainter::Clear(Color color) {
+    // A new picture: the copies of textures gone since the last one go too. The painter of the
+    // display's pictures lives for the whole run, and every page decoded again after an unload is
+    // a new texture, so stale copies would otherwise pile up for good.
+    std::erase_if(textures_, [](const auto& entry) {
+        if (!entry.second.texture.expired()) return false;
+        cairo_surface_destroy(entry.second.surface);
+        return true;
+    });
     cairo_save(cr_);
     cairo_reset_clip(cr_);
     cairo_identity_matrix(cr_);
@@ -54,6 +62,19 @@ void CairoPainter::SetTransform(const Affine& t) {
 void CairoPainter::Clip(const Rect& rect) {
     cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
     cairo_clip(cr_);
+}
+
+void CairoPainter::ClipOutside(const Rect& rect) {
+    // The whole picture with the rectangle cut out of it, by the even-odd rule.
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr_, &matrix);
+    cairo_identity_matrix(cr_);
+    cairo_rectangle(cr_, 0, 0, width_, height_);
+    cairo_set_matrix(cr_, &matrix);
+    cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
 }
 
 void CairoPainter::FillRect(const Rect& rect, Color color) {

@@ -29,6 +29,7 @@ class CairoPainter : public Painter {
     void Restore() override;
     void SetTransform(const Affine& transform) override;
     void Clip(const Rect& rect) override;
+    void ClipOutside(const Rect& rect) override;
     void FillRect(const Rect& rect, Color color) override;
     void StrokeRect(const Rect& rect, Color color, float pixels) override;
     void DrawTexture(const TexturePtr& texture, const Rect& region, const Rect& target, Color tint,

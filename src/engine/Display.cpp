@@ -1,16 +1,17 @@
 #include "engine/Display.h"
 
-#include <algorithm>
 #include <cairo.h>
-#include <string>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Camera.h"
 #include "engine/CairoPainter.h"
+#include "engine/Camera.h"
 #include "engine/DisplayItems.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
@@ -25,12 +26,15 @@
 #include "engine/UiMask.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
+#include "engine/UiToggle.h"
+#include "engine/UiToggleGroup.h"
 
 namespace engine {
 namespace {
 
 // Below this a group's alpha draws nothing one could see.
 constexpr float kInvisibleAlpha = 0.004f;
+constexpr float kUnselectedTabShade = 0.55f;
 
 struct View {
     const Camera* camera = nullptr;
@@ -76,7 +80,8 @@ class Collector {
   public:
     Collector(const Camera* camera, std::vector<DrawItem>& out) : camera_(camera), out_(out) {}
 
-    void Visit(const GameObject& object, const Affine& parent, float alpha, std::shared_ptr<const ClipNode> clip) {
+    void Visit(const GameObject& object, const Affine& parent, float alpha,
+               std::shared_ptr<const ClipNode> clip, float shade = 1) {
         if (!object.activeInHierarchy() || object.IsDestroying()) return;
         const Affine transform = parent * LocalTransform(object.transform());
         const std::vector<Component*> components = object.AllComponents();
@@ -85,24 +90,30 @@ class Collector {
         }
         if (alpha < kInvisibleAlpha) return;
         if (auto* area = object.GetComponent<ScrollArea>(); area && area->enabled() && area->clipsContent())
-            clip = std::make_shared<const ClipNode>(ClipNode{transform, area->rect(), clip});
+            clip = std::make_shared<const ClipNode>(ClipNode{transform, area->rect(), clip, false});
         if (auto* mask = object.GetComponent<UiMask>(); mask && mask->enabled())
-            clip = std::make_shared<const ClipNode>(ClipNode{transform, mask->rect(), clip});
+            clip = std::make_shared<const ClipNode>(
+                ClipNode{transform, mask->rect(), clip, mask->showsOutside()});
         // A sprite mask shows what is below it inside its sprite's bounds (a rectangle, not the
         // sprite's own alpha), stretched along x by its width.
         if (auto* mask = object.GetComponent<SpriteMask>(); mask && mask->enabled() && mask->sprite()) {
             const Vector2 size = mask->sprite()->size();
             const Vector2 pivot = mask->sprite()->pivot();
             const float w = size.x * mask->width();
-            clip = std::make_shared<const ClipNode>(ClipNode{transform, {-pivot.x * w, -pivot.y * size.y, w, size.y}, clip});
+            clip = std::make_shared<const ClipNode>(
+                ClipNode{transform, {-pivot.x * w, -pivot.y * size.y, w, size.y}, clip, false});
         }
-        if (!camera_ || camera_->Draws(object.layer())) Add(object, components, transform, alpha, clip);
-        for (const GameObject* child : object.Children()) Visit(*child, transform, alpha, clip);
+        // A tab (a toggle of a group) that is not selected shows darker than the selected one.
+        if (auto* toggle = object.GetComponent<Toggle>(); toggle && toggle->group() && !toggle->isOn())
+            shade *= kUnselectedTabShade;
+        if (!camera_ || camera_->Draws(object.layer()))
+            Add(object, components, transform, alpha, clip, shade);
+        for (const GameObject* child : object.Children()) Visit(*child, transform, alpha, clip, shade);
     }
 
   private:
-    void Add(const GameObject& object, const std::vector<Component*>& components, const Affine& transform, float alpha,
-             const std::shared_ptr<const ClipNode>& clip) {
+    void Add(const GameObject& object, const std::vector<Component*>& components, const Affine& transform,
+             float alpha, const std::shared_ptr<const ClipNode>& clip, float shade) {
         const float z = object.transform().position().z;
         for (Component* c : components) {
             if (!c->enabled() || c->IsDestroying()) continue;
@@ -112,6 +123,7 @@ class Collector {
             item.component = c;
             item.transform = transform;
             item.alpha = alpha;
+            item.shade = shade;
             item.clip = clip;
             item.z = z;
             if (draws == Role::Draws::Sprite) {
@@ -173,7 +185,10 @@ void ApplyClips(Painter& painter, const ClipNode* node) {
     if (!node) return;
     ApplyClips(painter, node->parent.get());
     painter.SetTransform(node->transform);
-    painter.Clip(node->rect);
+    if (node->outside)
+        painter.ClipOutside(node->rect);
+    else
+        painter.Clip(node->rect);
 }
 
 void DrawView(Painter& painter, const View& view) {
@@ -216,8 +231,11 @@ Display::ArtReport Display::LastMissingArt() {
     return {missing.count, missing.names};
 }
 
+const std::vector<Display::DrawnSprite>& Display::LastDrawnSprites() { return DrawnSprites(); }
+
 void Display::Draw(Painter& painter) {
     DrawnMissingArt() = {};
+    DrawnSprites().clear();
     painter.Clear(Color::black());
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) {

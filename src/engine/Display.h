@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Painter.h"
+#include "engine/Vector.h"
 
 namespace engine {
 
@@ -23,6 +24,15 @@ class Display {
         std::vector<std::string> names;
     };
     static ArtReport LastMissingArt();
+    // Every sprite the last picture drew: its object's path, its sprite's name and the box it covers
+    // in the picture's pixels (x right, y down); `clipped` when a scroll area or mask clips it.
+    struct DrawnSprite {
+        std::string path;
+        std::string sprite;
+        Rect pixels;
+        bool clipped = false;
+    };
+    static const std::vector<DrawnSprite>& LastDrawnSprites();
 
     // Draws the live scenes into the painter over black.
     static void Draw(Painter& painter);

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
@@ -34,6 +35,21 @@ void NoteMissing(const std::string& name) {
     ++missing.count;
     if (std::find(missing.names.begin(), missing.names.end(), name) == missing.names.end())
         missing.names.push_back(name);
+}
+
+// The picture's pixels the rectangle covers, drawn under the item's transform.
+void NoteDrawn(const SpriteView& sprite, const DrawItem& item, const Rect& rect) {
+    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (Vector2 corner : {Vector2{rect.x, rect.y}, Vector2{rect.x + rect.width, rect.y},
+                           Vector2{rect.x, rect.y + rect.height}, Vector2{rect.x + rect.width, rect.y + rect.height}}) {
+        const Vector2 p = item.transform.Apply(corner);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    DrawnSprites().push_back({sprite.gameObject().Path(), sprite.spriteName(), {left, top, right - left, bottom - top},
+                              item.clip != nullptr});
 }
 
 // A texture with pixels one can see (collections that only know their sizes hold blank ones).
@@ -169,6 +185,22 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
     const SpriteCollectionPtr& collection = byName ? byName : sprite.collection();
     Rect rect = sprite.rect();
     if (Empty(rect)) rect = sprite.GetBounds();
+    // A sprite known by name is as large as its record says, as one with its collection is.
+    const auto* sliced = dynamic_cast<const SlicedSprite*>(&sprite);
+    const auto* tiled = dynamic_cast<const TiledSprite*>(&sprite);
+    if (Empty(rect) && byName && definition) {
+        // A sliced or tiled kind is as large as its own size in texels, the plain sprite as its record.
+        Vector2 texels{static_cast<float>(definition->width), static_cast<float>(definition->height)};
+        if (sliced) texels = sliced->dimensions();
+        if (tiled) texels = tiled->dimensions();
+        const float w = texels.x * definition->texelWidth, h = texels.y * definition->texelWidth;
+        rect = {-definition->pivot.x * w, -definition->pivot.y * h, w, h};
+    }
+    // A named sprite that has no size draws nothing: art missing all the same.
+    if (Empty(rect)) {
+        NoteMissing(sprite.spriteName());
+        return;
+    }
     const auto* clipped = dynamic_cast<const ClippedSprite*>(&sprite);
     if (clipped && !Empty(sprite.rect())) {
         const Vector2 lo = clipped->clipBottomLeft(), hi = clipped->clipTopRight();
@@ -176,10 +208,11 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
                 rect.height * std::max(0.0f, hi.y - lo.y)};
     }
     if (Empty(rect)) return;
-    const Color tint = Faded(sprite.color(), alpha);
+    NoteDrawn(sprite, item, rect);
+    const Color tint = Shade(Faded(sprite.color(), alpha), item.shade);
     const Color& c = sprite.color();
     const Color& s = sprite.standInColor();
-    const Color boxTint = Faded({c.r * s.r, c.g * s.g, c.b * s.b, c.a * s.a}, alpha);
+    const Color boxTint = Shade(Faded({c.r * s.r, c.g * s.g, c.b * s.b, c.a * s.a}, alpha), item.shade);
 
     Picture picture;
     bool hasPicture = false;
@@ -208,10 +241,12 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
 
     painter.Save();
     if (sprite.fillAmount() < 1) painter.Clip({rect.x, rect.y, rect.width * sprite.fillAmount(), rect.height});
-    const auto* sliced = dynamic_cast<const SlicedSprite*>(&sprite);
-    const auto* tiled = dynamic_cast<const TiledSprite*>(&sprite);
     if (definition && (sliced || sprite.sliced())) {
-        DrawSliced(painter, rect, hasPicture ? tint : boxTint, sliced ? sliced->borders() : definition->borders,
+        // A sliced kind known by name keeps the record's borders unless it was given its own.
+        std::array<float, 4> borders = definition->borders;
+        if (sliced && (sliced->CurrentSprite() || sliced->borders() != std::array<float, 4>{0, 0, 0, 0}))
+            borders = sliced->borders();
+        DrawSliced(painter, rect, hasPicture ? tint : boxTint, borders,
                    *definition, hasPicture ? &picture : nullptr);
         if (!hasPicture) DrawName(painter, rect, boxTint, sprite.spriteName());
     } else if (hasPicture) {
@@ -292,6 +327,11 @@ void PaintParticles(Painter& painter, const DrawItem& item) {
 MissingArt& DrawnMissingArt() {
     static MissingArt missing;
     return missing;
+}
+
+std::vector<Display::DrawnSprite>& DrawnSprites() {
+    static std::vector<Display::DrawnSprite> drawn;
+    return drawn;
 }
 
 void PaintItem(Painter& painter, const DrawItem& item) {

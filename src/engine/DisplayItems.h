@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Display.h"
 #include "engine/Painter.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ struct ClipNode {
     Affine transform;
     Rect rect;
     std::shared_ptr<const ClipNode> parent;
+    // Drawn only outside the rectangle.
+    bool outside = false;
 };
 
 struct DrawItem {
@@ -24,6 +27,8 @@ struct DrawItem {
     const Component* component = nullptr;
     Affine transform;
     float alpha = 1;
+    // Sprites under a tab that is not selected are drawn darker by this much.
+    float shade = 1;
     std::shared_ptr<const ClipNode> clip;
     int layer = 0;
     int order = 0;
@@ -42,5 +47,7 @@ struct MissingArt {
     std::vector<std::string> names;
 };
 MissingArt& DrawnMissingArt();
+// The sprites drawn since the last reset, as Display::LastDrawnSprites reports them.
+std::vector<Display::DrawnSprite>& DrawnSprites();
 
 }  // namespace engine

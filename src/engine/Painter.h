@@ -48,6 +48,8 @@ class Painter {
     // From the space of what is drawn next to pixels.
     virtual void SetTransform(const Affine& transform) = 0;
     virtual void Clip(const Rect& rect) = 0;
+    // Leaves out the rectangle from what the clips already let through.
+    virtual void ClipOutside(const Rect& rect) = 0;
     virtual void FillRect(const Rect& rect, Color color) = 0;
     // A line of that many pixels along the rectangle's inner edge.
     virtual void StrokeRect(const Rect& rect, Color color, float pixels) = 0;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/UiSpriteView.h"
 
 namespace engine {
 namespace {
@@ -13,11 +16,14 @@ constexpr double kEpsilon = 1e-9;
 constexpr int kMaxLoopsPerStep = 1000;
 }  // namespace
 
-SkeletonData& SkeletonData::AddAnimation(std::string name, double duration,
-                                         std::vector<SkeletonEvent> events) {
+SkeletonData& SkeletonData::AddAnimation(std::string name, double duration, std::vector<SkeletonEvent> events,
+                                         std::vector<SkeletonSlotTimeline> slots) {
     std::stable_sort(events.begin(), events.end(),
                      [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });
-    SkeletonAnimationClip clip{std::move(name), std::max(duration, 0.0), std::move(events)};
+    for (auto& timeline : slots)
+        std::stable_sort(timeline.keys.begin(), timeline.keys.end(),
+                         [](const SkeletonSlotKey& a, const SkeletonSlotKey& b) { return a.time < b.time; });
+    SkeletonAnimationClip clip{std::move(name), std::max(duration, 0.0), std::move(events), std::move(slots)};
     for (auto& existing : animations_)
         if (existing.name == clip.name) {
             existing = std::move(clip);
@@ -31,6 +37,21 @@ const SkeletonAnimationClip* SkeletonData::FindAnimation(std::string_view name) 
     for (const auto& clip : animations_)
         if (clip.name == name) return &clip;
     return nullptr;
+}
+
+SkeletonSlotKey SkeletonSlotTimeline::At(double time) const {
+    if (keys.empty()) return SkeletonSlotKey{time};
+    if (time <= keys.front().time) return keys.front();
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const SkeletonSlotKey& a = keys[i - 1];
+        const SkeletonSlotKey& b = keys[i];
+        if (time > b.time) continue;
+        const double span = b.time - a.time;
+        const float t = span <= kEpsilon ? 1.0f : static_cast<float>((time - a.time) / span);
+        const auto mix = [t](float from, float to) { return from + (to - from) * t; };
+        return {time, mix(a.x, b.x), mix(a.y, b.y), mix(a.scale, b.scale), mix(a.alpha, b.alpha)};
+    }
+    return keys.back();
 }
 
 double TrackEntry::animationTime() const {
@@ -89,12 +110,19 @@ TrackEntryPtr AnimationState::SetAnimation(int trackIndex, std::string_view name
     if (auto it = tracks_.find(trackIndex); it != tracks_.end()) EndEntry(it->second);
     auto entry = std::make_shared<TrackEntry>(*clip, trackIndex, loop, Time::frameCount());
     tracks_[trackIndex] = entry;
+    Start.Invoke(*entry);
     return entry;
 }
 
 TrackEntryPtr AnimationState::GetCurrent(int trackIndex) const {
     auto it = tracks_.find(trackIndex);
     return it == tracks_.end() ? nullptr : it->second;
+}
+
+std::vector<int> AnimationState::TrackIndexes() const {
+    std::vector<int> indexes;
+    for (const auto& [index, entry] : tracks_) indexes.push_back(index);
+    return indexes;
 }
 
 void AnimationState::ClearTrack(int trackIndex) {
@@ -161,6 +189,32 @@ void SkeletonAnimation::OnDestroy() {
 
 void SkeletonAnimation::Update() {
     state_.Update(Time::deltaTime() * timeScale);
+}
+
+void SkeletonAnimation::LateUpdate() {
+    ApplyPose();
+}
+
+void SkeletonAnimation::ApplyPose() {
+    for (int track : state_.TrackIndexes()) {
+        const TrackEntryPtr entry = state_.GetCurrent(track);
+        if (!entry) continue;
+        const double time = entry->animationTime();
+        for (const SkeletonSlotTimeline& timeline : entry->animation().slots) {
+            GameObject* slot = gameObject().Find(timeline.slot);
+            if (!slot) continue;
+            const SkeletonSlotKey pose = timeline.At(time);
+            Transform& t = slot->transform();
+            if (timeline.moves) t.SetLocalPosition({pose.x, pose.y, t.localPosition().z});
+            t.SetLocalScale({pose.scale, pose.scale, pose.scale});
+            if (auto* sprite = slot->GetComponent<SpriteView>()) {
+                Color color = sprite->color();
+                color.a = std::clamp(pose.alpha, 0.0f, 1.0f);
+                sprite->SetColor(color);
+            }
+            slot->SetActive(pose.alpha > 1e-3f);
+        }
+    }
 }
 
 }  // namespace engine

@@ -1,17 +1,22 @@
 #pragma once
 // Skeletal animation without bones to draw: a skeleton's data is a table of named animations, each
-// with a length in seconds and named events at set times. An animation state plays animations on
+// with a length in seconds, named events at set times and slot timelines that pose objects under the
+// skeleton's own (place, scale, fade) as the animation plays. An animation state plays animations on
 // numbered tracks; each set animation is a track entry with its loop flag, time scale and time.
 // An entry completes when its time reaches the animation's length (a looping one each time it
 // passes the end, and it goes on); a non-looping entry then holds its last pose and stays the
 // track's current entry until replaced or cleared, which ends it. Events fire as the time passes
 // them.
+// Poses are applied in the skeleton's LateUpdate, after the frame's routines, for every track's
+// current entry in track order (a later track wins on a slot both name); an entry that has ended
+// leaves its slots as it last posed them.
 // Timing: an entry set in frame N first moves in frame N+1 and completes in the first frame whose
 // game time is at or after its start plus its length divided by its time scales (within 1e-9 s).
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,16 +38,40 @@ struct SkeletonEvent {
     std::string stringValue;
 };
 
+// A slot's pose at a time. Between keys the pose is linear; before the first and after the last it
+// is that key's.
+struct SkeletonSlotKey {
+    double time = 0;
+    float x = 0, y = 0;  // local position (z kept); read only by a timeline that moves
+    float scale = 1;     // uniform local scale
+    float alpha = 1;     // a sprite's opacity; at 0 the slot's object is inactive
+};
+
+struct SkeletonSlotTimeline {
+    std::string slot;  // path under the skeleton's object ("Glow", "Corners/TopLeft")
+    bool moves = false;
+    std::vector<SkeletonSlotKey> keys;  // by time
+    SkeletonSlotKey At(double time) const;
+};
+
 struct SkeletonAnimationClip {
     std::string name;
     double duration = 0;
     std::vector<SkeletonEvent> events;  // by time
+    std::vector<SkeletonSlotTimeline> slots;
 };
 
 class SkeletonData {
   public:
     // A second animation of one name replaces the first.
-    SkeletonData& AddAnimation(std::string name, double duration, std::vector<SkeletonEvent> events = {});
+    SkeletonData& AddAnimation(std::string name, double duration, std::vector<SkeletonEvent> events = {},
+                               std::vector<SkeletonSlotTimeline> slots = {});
+    // A skeleton document: {"animations": [{"name": "Pop", "duration": 0.5,
+    //   "events": [{"name": "Flash", "time": 0.2, "int": 0, "float": 0, "string": ""}],
+    //   "slots": [{"slot": "Glow", "keys": [{"time": 0, "position": [0, 1], "scale": 0.5, "alpha": 0}]}]}]}.
+    // Numbers are range-checked; a document that does not read gives none, with the reason.
+    static std::shared_ptr<SkeletonData> FromJson(const nlohmann::json& document,
+                                                  std::string* error = nullptr);
     const SkeletonAnimationClip* FindAnimation(std::string_view name) const;
     const std::vector<SkeletonAnimationClip>& animations() const { return animations_; }
 
@@ -122,6 +151,8 @@ class AnimationState {
     // Replaces the track's entry; null (with a warning) for an animation the skeleton has not.
     TrackEntryPtr SetAnimation(int trackIndex, std::string_view name, bool loop);
     TrackEntryPtr GetCurrent(int trackIndex) const;
+    // The tracks that hold an entry, in order.
+    std::vector<int> TrackIndexes() const;
     void ClearTrack(int trackIndex);
     void ClearTracks();
     // Read every step, so a change re-times the entries already running.
@@ -131,6 +162,8 @@ class AnimationState {
     // One step of game time over every track.
     void Update(double delta);
 
+    // Every entry set, once it is the track's current one.
+    UiEvent<TrackEntry&> Start;
     // Every entry's completions and events, after the entry's own.
     UiEvent<TrackEntry&> Complete;
     UiEvent<TrackEntry&, const SkeletonEvent&> Event;
@@ -165,6 +198,9 @@ class SkeletonAnimation : public Component {
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
+    // Poses the slots of every track's current entry now.
+    void ApplyPose();
     // The entries end (their End events fire) with the skeleton.
     void OnDestroy() override;
 

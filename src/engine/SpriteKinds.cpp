@@ -12,12 +12,13 @@ float Clamp01(float v) {
     return std::isnan(v) ? 0 : std::clamp(v, 0.0f, 1.0f);
 }
 
-// A size in pixels of the definition, in world units, centred.
+// A size in pixels of the definition, in world units, placed on the origin by the definition's
+// pivot (as the plain sprite's bounds are).
 Rect PixelBounds(const SpriteDefinition* definition, Vector2 pixels) {
     if (!definition) return {};
     const float w = pixels.x * definition->texelWidth;
     const float h = pixels.y * definition->texelWidth;
-    return {-w / 2, -h / 2, w, h};
+    return {-definition->pivot.x * w, -definition->pivot.y * h, w, h};
 }
 
 std::string Pair(Vector2 v) {

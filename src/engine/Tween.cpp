@@ -63,6 +63,8 @@ std::vector<std::shared_ptr<Tween>> Held() {
 
 }  // namespace
 
+constexpr double kBackOvershoot = 1.70158;
+
 double ApplyEase(Ease ease, double t) {
     t = std::clamp(t, 0.0, 1.0);
     switch (ease) {
@@ -74,6 +76,20 @@ double ApplyEase(Ease ease, double t) {
             return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
         case Ease::ExpoOut:
             return t >= 1.0 ? 1.0 : 1.0 - std::pow(2.0, -10.0 * t);
+        case Ease::InOutCubic:
+            return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2;
+        case Ease::OutBack: {
+            // Exactly 0 at the start, which the sum below misses by a rounding.
+            if (t <= 0.0) return 0.0;
+            const double u = t - 1;
+            return 1 + (kBackOvershoot + 1) * u * u * u + kBackOvershoot * u * u;
+        }
+        case Ease::InOutBack: {
+            const double c = kBackOvershoot * 1.525;
+            const double u = 2 * t;
+            return t < 0.5 ? u * u * ((c + 1) * u - c) / 2
+                           : ((u - 2) * (u - 2) * ((c + 1) * (u - 2) + c) + 2) / 2;
+        }
         case Ease::Linear:
             break;
     }

@@ -23,8 +23,9 @@ class GameObject;
 
 enum class TweenState { Running = 0, Paused = 1, Complete = 2, Destroyed = 3 };
 
-// ExpoOut: 1 - 2^(-10t), exactly 1 at the end.
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, ExpoOut };
+// ExpoOut: 1 - 2^(-10t), exactly 1 at the end. The back eases overshoot (OutBack past 1 before it
+// settles, InOutBack below 0 and past 1) by the usual overshoot constant 1.70158.
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, ExpoOut, InOutCubic, OutBack, InOutBack };
 
 double ApplyEase(Ease ease, double t);
 

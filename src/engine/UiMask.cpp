@@ -10,7 +10,8 @@ void UiMask::Build() {
 }
 
 std::string UiMask::Describe() const {
-    return "Mask " + UiTree::Number(maskSize_.x) + "x" + UiTree::Number(maskSize_.y);
+    return std::string(showsOutside_ ? "Mask outside " : "Mask ") + UiTree::Number(maskSize_.x) + "x" +
+           UiTree::Number(maskSize_.y);
 }
 
 }  // namespace engine

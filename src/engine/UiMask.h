@@ -1,6 +1,8 @@
 #pragma once
 // A toolkit mask: a rectangle of a given size (world units) outside of which the masked sprites
-// are not drawn. Its shape is rebuilt on request (Build), as the toolkit's masks are.
+// are not drawn. Its shape is rebuilt on request (Build), as the toolkit's masks are. A mask that
+// shows outside hides what lies inside its rectangle instead: a bar whose mask covers the part still
+// to do.
 #include <string>
 
 #include "engine/UiWidget.h"
@@ -13,12 +15,15 @@ class UiMask : public Widget {
     void SetMaskSize(Vector2 size) { maskSize_ = size; }
     void Build();
     int buildCount() const { return buildCount_; }
+    bool showsOutside() const { return showsOutside_; }
+    void SetShowsOutside(bool outside) { showsOutside_ = outside; }
 
     std::string Describe() const override;
 
   private:
     Vector2 maskSize_{1, 1};
     int buildCount_ = 0;
+    bool showsOutside_ = false;
 };
 
 }  // namespace engine

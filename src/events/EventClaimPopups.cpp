@@ -59,15 +59,28 @@ void EventClaimRewardsPopup::OnAfterShow() {
 void EventClaimRewardsPopup::OnHide() {
     Popup::OnHide();
     if (claiming_ || reported_) return;
-    reported_ = true;
-    if (OnClaimed) OnClaimed();
+    // Displaced by another popup, it comes back from the queue: nothing is decided yet.
+    if (const PopupManager* popups = Managers::Popup(); popups && popups->IsQueued(this)) return;
+    // Closed without the claim button (the back key): the rewards are claimed all the same, so the
+    // queue never moves past an event whose claim was not sent.
+    if (!event_) {
+        reported_ = true;
+        if (OnClaimed) OnClaimed();
+        return;
+    }
+    claiming_ = true;
+    Claim();
 }
 
 void EventClaimRewardsPopup::OnAction() {
     if (claiming_) return;
     claiming_ = true;
-    std::function<void()> onClaimed = OnClaimed;
     Hide();
+    Claim();
+}
+
+void EventClaimRewardsPopup::Claim() {
+    std::function<void()> onClaimed = OnClaimed;
     LTEManager* events = Managers::Events();
     if (!event_ || !events) {
         SLog::Manager::Warn("EventClaimRewardsPopup | OnAction | nothing to claim");

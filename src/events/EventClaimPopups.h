@@ -36,7 +36,7 @@ class EventClaimRewardsPopup : public Popup {
 
     // Without a record there is nothing to claim: the popup hides and reports itself done.
     void OnAfterShow() override;
-    // Hidden without a claim (the back key): still done, so no one waits on it.
+    // Hidden without a claim (the back key): claims as the button does; with no record, done.
     void OnHide() override;
 
     const std::shared_ptr<ServiceEventData>& Event() const { return event_; }
@@ -45,6 +45,8 @@ class EventClaimRewardsPopup : public Popup {
     std::function<void()> OnClaimed;
 
   private:
+    // Shows the loading popup and sends the claim; OnClaimed runs once the reply is handled.
+    void Claim();
     // The reply's handling needs nothing of the popup, which may be gone by then.
     static void OnReply(std::function<void()> onClaimed, engine::Handle<Popup> loading,
                         ClaimEventRewardsResponse& reply);

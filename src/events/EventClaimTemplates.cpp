@@ -2,6 +2,7 @@
 #include "core/LocalizationUtil.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "events/AnnouncementPopup.h"
 #include "events/EventClaimPopups.h"
 #include "events/EventRankViews.h"
@@ -36,7 +37,7 @@ engine::SpriteView& Sprite(GameObject& parent, const char* name, const char* spr
 engine::Button& LabelButton(GameObject& parent, const char* name, const std::string& text, engine::Vector3 at,
                             engine::Label** label = nullptr) {
     GameObject& object = Child(name, parent, at);
-    object.AddComponent<engine::SpriteView>("btn_green").SetSize(kButtonSize);
+    engine::Sliced(object.AddComponent<engine::SpriteView>("btn_green")).SetSize(kButtonSize);
     engine::Label& shown = Text(object, "Label", text);
     if (label) *label = &shown;
     return Tappable(object, kButtonSize);
@@ -44,7 +45,7 @@ engine::Button& LabelButton(GameObject& parent, const char* name, const std::str
 
 engine::Button& CloseButton(GameObject& parent, Popup& popup, engine::Vector3 at) {
     GameObject& close = Child("CloseButton", parent, at);
-    close.AddComponent<engine::SpriteView>("btn_red").SetSize({0.6f, 0.6f});
+    engine::Sliced(close.AddComponent<engine::SpriteView>("btn_red")).SetSize({0.6f, 0.6f});
     Text(close, "Label", "X");
     engine::Button& button = Tappable(close, {0.6f, 0.6f});
     button.onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
@@ -58,7 +59,7 @@ AssetPrefab& Prefab(GameObject& parent, const char* name, engine::Vector3 at = {
 void MakeClaimPopup(GameObject& root) {
     auto& popup = root.AddComponent<EventClaimRewardsPopup>();
     GameObject& main = Child("MainPanel", root);
-    main.AddComponent<engine::SpriteView>("dialog_blue").SetSize({9, 6});
+    engine::Sliced(main.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({9, 6});
     Sprite(main, "TitleBanner", "event_title_banner", {5, 0.9f}, {0, 2.6f, 0});
     Text(main, "Heading", LocalizationUtil::LocalizeUI("Event Complete!"), {0, 2.6f, 0});
     popup.TitleText = &Text(main, "Title", {}, {0, 1.5f, 0});
@@ -80,7 +81,7 @@ void MakeMilestonePopup(GameObject& root) {
     auto& popup = root.AddComponent<EventMilestoneCompletePopup>();
     GameObject& contents = Child("Contents", root);
     popup.Contents = &contents;
-    contents.AddComponent<engine::SpriteView>("dialog_blue").SetSize({8, 5.5f});
+    engine::Sliced(contents.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({8, 5.5f});
     Sprite(contents, "TitleBanner", "event_title_banner", {5, 0.9f}, {0, 2.3f, 0});
     Text(contents, "Title", LocalizationUtil::LocalizeUI("Milestone Reached!"), {0, 2.3f, 0});
     popup.Loading = &Child("Loading", contents, {0, -0.2f, 0});
@@ -111,7 +112,7 @@ engine::Button& Arrow(GameObject& parent, AnnouncementPopup& popup, const char* 
 void MakeAnnouncementPopup(GameObject& root) {
     auto& popup = root.AddComponent<AnnouncementPopup>();
     GameObject& main = Child("MainPanel", root);
-    popup.background = &main.AddComponent<engine::SpriteView>("dialog_blue");
+    popup.background = &engine::Sliced(main.AddComponent<engine::SpriteView>("dialog_blue"));
     popup.background->SetSize({13, 8});
     popup.title = &Text(main, "Title", {}, {0, 3.4f, 0});
     popup.titlePrefab = &Prefab(main, "TitlePrefab", {0, 3.4f, 0});
@@ -127,7 +128,7 @@ void MakeAnnouncementPopup(GameObject& root) {
     popup.image = &Prefab(content, "Image", {0, 0.6f, 0});
     GameObject& box = Child("DescriptionContainer", content, {0, -1.8f, 0});
     popup.descriptionContainer = &box;
-    popup.descriptionBackground = &box.AddComponent<engine::SpriteView>("dialog_blue");
+    popup.descriptionBackground = &engine::Sliced(box.AddComponent<engine::SpriteView>("dialog_blue"));
     popup.descriptionBackground->SetSize({7.5f, 1.6f});
     popup.description = &Text(box, "Description", {});
     popup.description->SetSize({7, 1.4f});
@@ -148,7 +149,7 @@ void MakeAnnouncementPopup(GameObject& root) {
 void MakeFullScreenEventPopup(GameObject& root) {
     auto& popup = root.AddComponent<FullScreenEventPopup>();
     GameObject& main = Child("MainPanel", root);
-    main.AddComponent<engine::SpriteView>("dialog_blue").SetSize(kFullScreenPanel);
+    engine::Sliced(main.AddComponent<engine::SpriteView>("dialog_blue")).SetSize(kFullScreenPanel);
     popup.background = &Prefab(main, "Background");
     GameObject& panel = Child("EventView", main);
     auto& view = panel.AddComponent<EventFullScreenView>();
@@ -165,7 +166,7 @@ void MakeFullScreenEventPopup(GameObject& root) {
 void MakeFullScreenStoreItemPopup(GameObject& root) {
     auto& popup = root.AddComponent<FullScreenStoreItemPopup>();
     GameObject& main = Child("MainPanel", root);
-    main.AddComponent<engine::SpriteView>("dialog_blue").SetSize(kFullScreenPanel);
+    engine::Sliced(main.AddComponent<engine::SpriteView>("dialog_blue")).SetSize(kFullScreenPanel);
     popup.background = &Prefab(main, "Background");
     Sprite(main, "ItemIcon", "icon_pack1", {2.4f, 2.4f}, {0, 1.0f, 0});
     popup.itemName = &Text(main, "ItemName", {}, {0, 3.6f, 0});

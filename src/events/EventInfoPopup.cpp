@@ -183,6 +183,7 @@ EventInfoPopup& EventInfoPopup::Init(EventPtr event) {
     SetOverviewRank();
     UpdateTiersRanksMilestones();
     SetChallengeLevel();
+    SetActive(LevelStepper, _isChallenge && challenge);
     // The defense deck.
     SetActive(DefenseDeckButton, e.DefenseDeckAvailable);
     SetActive(DefenseDeckNotificationBadge, e.DefenseDeckAvailable && !HasDefenseDeck());

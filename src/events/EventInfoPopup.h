@@ -118,6 +118,8 @@ class EventInfoPopup : public Popup {
     engine::Handle<engine::GameObject> GuildWarInfoButton;
     engine::Handle<engine::GameObject> PreviousLevelButton;
     engine::Handle<engine::GameObject> NextLevelButton;
+    // The level text, both arrows and the level info button: shown for challenges only.
+    engine::Handle<engine::GameObject> LevelStepper;
     engine::Handle<engine::GameObject> DefenseDeckButton;
     engine::Handle<engine::GameObject> DefenseDeckNotificationBadge;
     engine::Handle<engine::Label> LevelText;
@@ -154,6 +156,10 @@ class EventInfoPopup : public Popup {
     void OnTabChange();
     void OnRankingsTabChange();
     void OnRewardsTabChange();
+    // A screen that fights from its own controls gives the popup its fight: the fight button then runs
+    // the action instead of the popup's own flow.
+    void SetOnFight(std::function<void()> action) { _onFight = std::move(action); }
+    bool HasOnFight() const { return static_cast<bool>(_onFight); }
     void OnFight();
     void OnAutoFight();
     void OnScoreButton();
@@ -268,4 +274,5 @@ class EventInfoPopup : public Popup {
     std::int64_t _drawnSeconds = -1;
     ListenerId _eventsListener{};
     bool _listening = false;
+    std::function<void()> _onFight;
 };

@@ -284,6 +284,12 @@ void EventInfoPopup::FillRows(RankingPanel& panel, int which, GetRankingsRespons
 // --- Fights ---
 
 void EventInfoPopup::OnFight() {
+    if (_onFight) {
+        // The action's owner checks the deck itself, and may close this popup.
+        const std::function<void()> action = _onFight;
+        action();
+        return;
+    }
     if (IncompleteDeckPopup::ShowIfDeckIsIncomplete()) return;
     if (_isChallenge)
         OnFightChallenge(false);

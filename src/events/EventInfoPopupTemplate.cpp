@@ -6,6 +6,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiToggle.h"
+#include "engine/SlicedArt.h"
 #include "events/ChallengeBars.h"
 #include "events/EventInfoPopup.h"
 #include "events/EventRankViews.h"
@@ -36,7 +37,7 @@ AssetPrefab& Icon(GameObject& parent, const char* name, engine::Vector3 at, floa
 GameObject& Button(GameObject& parent, const char* name, const char* label, engine::Vector3 at,
                    std::function<void()> action, engine::Vector2 size = kButtonSize) {
     GameObject& object = Child(name, parent, at);
-    object.AddComponent<engine::SpriteView>("btn_green").SetSize(size);
+    engine::Sliced(object.AddComponent<engine::SpriteView>("btn_green")).SetSize(size);
     Text(object, "Label", LocalizationUtil::LocalizeUI(label));
     Tappable(object, size).onClick.AddListener(object, [action](engine::Vector2) { action(); });
     return object;
@@ -46,7 +47,7 @@ engine::Toggle& Tab(GameObject& parent, const char* name, const char* label, flo
     GameObject& object = Child(name, parent, {x, 0, 0});
     auto& toggle = object.AddComponent<engine::Toggle>();
     toggle.SetSize(kTabSize);
-    object.AddComponent<engine::SpriteView>("dialog_blue_tab").SetSize(kTabSize);
+    engine::Sliced(object.AddComponent<engine::SpriteView>("dialog_blue_tab")).SetSize(kTabSize);
     Text(object, "Label", LocalizationUtil::LocalizeUI(label));
     return toggle;
 }
@@ -98,7 +99,7 @@ EventInfoPopup::Requirement Requirement(GameObject& parent, const char* name, en
 void Build(GameObject& root) {
     auto& popup = root.AddComponent<EventInfoPopup>();
     GameObject& main = Child("MainPanel", root);
-    main.AddComponent<engine::SpriteView>("dialog_blue").SetSize({10, 8.6f});
+    engine::Sliced(main.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({10, 8.6f});
     auto* self = &popup;
 
     // The top panel: title, description, picture, time, rank and points, store item.
@@ -122,7 +123,7 @@ void Build(GameObject& root) {
     pointsDisplay.Icon = &Icon(points, "Icon", {-0.3f, 0, 0});
     popup.PointsDisplay = &pointsDisplay;
     GameObject& shop = Child("ShopItem", top, {3.6f, 0.3f, 0});
-    shop.AddComponent<engine::SpriteView>("btn_blue").SetSize({1.6f, 0.6f});
+    engine::Sliced(shop.AddComponent<engine::SpriteView>("btn_blue")).SetSize({1.6f, 0.6f});
     popup.ShopItemText = &Text(shop, "Name");
     Tappable(shop, {1.6f, 0.6f}).onClick.AddListener(popup, [self](engine::Vector2) { self->OnStoreItemTap(); });
     popup.ShopItem = &shop;
@@ -183,14 +184,16 @@ void Build(GameObject& root) {
     popup.CurrentScoreText = &Text(overview, "CurrentScore", {}, {0, -0.5f, 0});
     popup.HighScoreText = &Text(main, "HighScore", {}, {0, 1.6f, 0});
 
-    // The level stepper.
-    popup.LevelText = &Text(overview, "LevelText", {}, {0, -0.9f, 0});
-    popup.PreviousLevelButton =
-        &Button(overview, "PreviousLevelButton", "<", {-1.3f, -0.9f, 0}, [self] { self->PreviousChallengeLevel(); },
-                {0.5f, 0.5f});
-    popup.NextLevelButton =
-        &Button(overview, "NextLevelButton", ">", {1.3f, -0.9f, 0}, [self] { self->NextChallengeLevel(); }, {0.5f, 0.5f});
-    Button(overview, "LevelInfoButton", "?", {2.0f, -0.9f, 0}, [self] { self->ShowLevelSelectionInfo(); }, {0.5f, 0.5f});
+    // The level stepper, a challenge's only.
+    GameObject& stepper = Child("LevelStepper", overview, {0, 0, 0});
+    popup.LevelStepper = &stepper;
+    popup.LevelText = &Text(stepper, "LevelText", {}, {0, -0.9f, 0});
+    popup.PreviousLevelButton = &Button(stepper, "PreviousLevelButton", "<", {-1.3f, -0.9f, 0},
+                                        [self] { self->PreviousChallengeLevel(); }, {0.5f, 0.5f});
+    popup.NextLevelButton = &Button(stepper, "NextLevelButton", ">", {1.3f, -0.9f, 0},
+                                    [self] { self->NextChallengeLevel(); }, {0.5f, 0.5f});
+    Button(stepper, "LevelInfoButton", "?", {2.0f, -0.9f, 0}, [self] { self->ShowLevelSelectionInfo(); },
+           {0.5f, 0.5f});
 
     // The reward summary.
     GameObject& summary = Child("RewardSummary", overview, {-2.2f, -1.8f, 0});
@@ -263,7 +266,7 @@ void Build(GameObject& root) {
     popup.RewardDetailsStrip = &List(details, "Strip", {0, -0.5f, 0}, {6.0f, 1.1f}, nullptr, true);
 
     GameObject& close = Child("CloseButton", main, {4.7f, 4.0f, 0});
-    close.AddComponent<engine::SpriteView>("btn_red").SetSize({0.6f, 0.6f});
+    engine::Sliced(close.AddComponent<engine::SpriteView>("btn_red")).SetSize({0.6f, 0.6f});
     Text(close, "Label", "X");
     Tappable(close, {0.6f, 0.6f}).onClick.AddListener(popup, [self](engine::Vector2) { self->Hide(); });
 }

@@ -5,6 +5,7 @@
 #include "core/LocalizationUtil.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiToggle.h"
+#include "engine/SlicedArt.h"
 #include "events/ChallengeBars.h"
 #include "events/EventEntries.h"
 #include "events/EventPopups.h"
@@ -92,7 +93,7 @@ void MakeChallengeBanner(GameObject& root) {
     lock.SetActive(false);
     entry.lockSprite = &lock;
     GameObject& badge = Child("NewBadge", root, {0.8f, 0.95f, -0.1f});
-    badge.AddComponent<engine::SpriteView>("badge_new").SetSize({0.35f, 0.35f});
+    engine::Sliced(badge.AddComponent<engine::SpriteView>("badge_new")).SetSize({0.35f, 0.35f});
     badge.SetActive(false);
     entry.newChallengeNotification = &badge;
 }
@@ -101,7 +102,7 @@ void MakeEventBanner(GameObject& root) {
     auto& entry = root.AddComponent<EventEntry>();
     Row(root, entry, "quest_frame");
     GameObject& badge = Child("NewBadge", root, {0.8f, 0.95f, -0.1f});
-    badge.AddComponent<engine::SpriteView>("badge_new").SetSize({0.35f, 0.35f});
+    engine::Sliced(badge.AddComponent<engine::SpriteView>("badge_new")).SetSize({0.35f, 0.35f});
     badge.SetActive(false);
     entry.notificationObject = &badge;
 }
@@ -109,7 +110,7 @@ void MakeEventBanner(GameObject& root) {
 void MakePopup(GameObject& root) {
     auto& popup = root.AddComponent<EventNewsPopup>();
     GameObject& main = Child("MainPanel", root);
-    main.AddComponent<engine::SpriteView>("dialog_blue").SetSize(kPanelSize);
+    engine::Sliced(main.AddComponent<engine::SpriteView>("dialog_blue")).SetSize(kPanelSize);
     Text(main, "Title", LocalizationUtil::LocalizeUI("Events"), {0, 4.0f, -0.05f});
 
     GameObject& tabs = Child("Tabs", main, {-5.8f, 3.2f, -0.05f});
@@ -120,7 +121,7 @@ void MakePopup(GameObject& root) {
         GameObject& tab = Child(names[i], tabs, {2.4f * static_cast<float>(i), 0, 0});
         auto& toggle = tab.AddComponent<engine::Toggle>();
         toggle.SetSize(kTabSize);
-        tab.AddComponent<engine::SpriteView>("dialog_blue_tab").SetSize(kTabSize);
+        engine::Sliced(tab.AddComponent<engine::SpriteView>("dialog_blue_tab")).SetSize(kTabSize);
         SmallText(tab, "Label", LocalizationUtil::LocalizeUI(labels[i]), {}, 0.75f);
         group.Add(toggle);
     }
@@ -164,7 +165,7 @@ void MakePopup(GameObject& root) {
     store.SetActive(false);
 
     GameObject& close = Child("CloseButton", main, {7.1f, 4.1f, -0.1f});
-    close.AddComponent<engine::SpriteView>("btn_red").SetSize({0.7f, 0.7f});
+    engine::Sliced(close.AddComponent<engine::SpriteView>("btn_red")).SetSize({0.7f, 0.7f});
     Text(close, "Label", "X");
     Tappable(close, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
 }

@@ -7,6 +7,7 @@
 #include "core/Managers.h"
 #include "core/SLog.h"
 #include "engine/Task.h"
+#include "engine/SlicedArt.h"
 #include "records/SkillType.h"
 #include "state/CardManager.h"
 #include "ui/home/TemplateParts.h"
@@ -66,7 +67,8 @@ void EventRequirementPopup::RegisterTemplate() {
         using templateparts::Tappable;
         using templateparts::Text;
         auto& popup = root.AddComponent<EventRequirementPopup>();
-        Child("Panel", root, {0, 0, 1}).AddComponent<engine::SpriteView>("dialog_blue").SetSize({9.0f, 6.4f});
+        engine::Sliced(Child("Panel", root, {0, 0, 1}).AddComponent<engine::SpriteView>("dialog_blue"))
+            .SetSize({9.0f, 6.4f});
         popup.Title = &Text(root, "Title", Quobbly::Utils::LocalizationUtil::LocalizeUI("Leader Required"), {0, 2.7f, 0});
         popup.Title->SetFontSize(3.6f);
         GameObject& leader = Child("LeaderImage", root, {-2.4f, 0.3f, 0});
@@ -84,12 +86,12 @@ void EventRequirementPopup::RegisterTemplate() {
         popup.Message = &Text(root, "Message", {}, {1.6f, 0.3f, 0});
         popup.Message->SetFontSize(2.6f);
         GameObject& button = Child("EditDeckButton", root, {0, -2.2f, -0.1f});
-        button.AddComponent<engine::SpriteView>("btn_green").SetSize({3.0f, 0.8f});
+        engine::Sliced(button.AddComponent<engine::SpriteView>("btn_green")).SetSize({3.0f, 0.8f});
         popup.ButtonTexts.emplace_back(&Text(button, "Label", {}, {0, 0, -0.01f}));
         Tappable(button, {3.0f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.OnEditDeckClick(); });
         popup.EditDeckButton = &button;
         GameObject& close = Child("CloseButton", root, {4.1f, 2.8f, -0.5f});
-        close.AddComponent<engine::SpriteView>("btn_red").SetSize({0.7f, 0.7f});
+        engine::Sliced(close.AddComponent<engine::SpriteView>("btn_red")).SetSize({0.7f, 0.7f});
         Text(close, "Label", "X", {0, 0, -0.01f});
         Tappable(close, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
         popup.CloseButton = &close;

@@ -10,6 +10,7 @@
 #include "core/LocalizationUtil.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "events/BGEPopups.h"
 #include "events/EventCardsPopup.h"
 #include "ui/ShopCostDisplay.h"
@@ -38,13 +39,13 @@ engine::SpriteView& Sprite(GameObject& parent, const char* name, const char* spr
 
 GameObject& Panel(GameObject& root, engine::Vector2 size) {
     GameObject& main = Child("MainPanel", root);
-    main.AddComponent<engine::SpriteView>("dialog_blue").SetSize(size);
+    engine::Sliced(main.AddComponent<engine::SpriteView>("dialog_blue")).SetSize(size);
     return main;
 }
 
 engine::Button& Close(GameObject& parent, Popup& popup, engine::Vector3 at) {
     GameObject& close = Child("CloseButton", parent, at);
-    close.AddComponent<engine::SpriteView>("btn_red").SetSize({0.6f, 0.6f});
+    engine::Sliced(close.AddComponent<engine::SpriteView>("btn_red")).SetSize({0.6f, 0.6f});
     Text(close, "Label", "X");
     engine::Button& button = Tappable(close, {0.6f, 0.6f});
     button.onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
@@ -53,7 +54,7 @@ engine::Button& Close(GameObject& parent, Popup& popup, engine::Vector3 at) {
 
 engine::Button& LabelButton(GameObject& parent, const char* name, const char* label, engine::Vector3 at) {
     GameObject& object = Child(name, parent, at);
-    object.AddComponent<engine::SpriteView>("btn_green").SetSize(kButtonSize);
+    engine::Sliced(object.AddComponent<engine::SpriteView>("btn_green")).SetSize(kButtonSize);
     Text(object, "Label", LocalizationUtil::LocalizeUI(label));
     return Tappable(object, kButtonSize);
 }
@@ -96,7 +97,7 @@ void MakeCardsPopup(GameObject& root) {
 }
 
 void MakeScoringEntry(GameObject& root) {
-    root.AddComponent<engine::SpriteView>("scoring_row").SetSize({7, 0.7f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("scoring_row")).SetSize({7, 0.7f});
     auto& entry = root.AddComponent<ScoringEntry>();
     entry.NameText = &Text(root, "Name", {}, {-1.8f, 0, 0});
     entry.PointsText = &Text(root, "Points", {}, {1.4f, 0, 0});

@@ -10,6 +10,7 @@
 #include "engine/Task.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "events/LTEManager.h"
 #include "records/ServiceEventData.h"
 #include "records/ServiceStoreItemData.h"
@@ -152,7 +153,8 @@ void FragmentCallToActionPopup::RegisterTemplate() {
         using templateparts::Text;
         auto& popup = root.AddComponent<FragmentCallToActionPopup>();
         popup.Stackable = true;
-        Child("Panel", root, {0, 0, 1}).AddComponent<engine::SpriteView>("dialog_blue").SetSize({8.0f, 7.4f});
+        engine::Sliced(Child("Panel", root, {0, 0, 1}).AddComponent<engine::SpriteView>("dialog_blue"))
+            .SetSize({8.0f, 7.4f});
         Text(root, "Title", LocalizationUtil::LocalizeUI("Find Fragments"), {0, 3.2f, 0}).SetFontSize(3.4f);
         GameObject& fragment = Child("Fragment", root, {0, 2.0f, 0});
         auto& icon = fragment.AddComponent<CardFragment>();
@@ -164,7 +166,7 @@ void FragmentCallToActionPopup::RegisterTemplate() {
         popup.EmptyMessage = &empty;
         for (int i = 0; i < kButtons; ++i) {
             GameObject& button = Child(("ActionButton" + std::to_string(i)).c_str(), root, {0, 0.6f - 0.9f * i, 0});
-            button.AddComponent<engine::SpriteView>("btn_blue").SetSize({5.0f, 0.8f});
+            engine::Sliced(button.AddComponent<engine::SpriteView>("btn_blue")).SetSize({5.0f, 0.8f});
             Child("Sprite", button, {-2.0f, 0, -0.01f}).AddComponent<engine::SpriteView>().SetSize({0.6f, 0.6f});
             Text(button, "Text", {}, {0.3f, 0, -0.01f});
             Tappable(button, {5.0f, 0.8f}).onClick.AddListener(popup, [&popup, i](engine::Vector2) {
@@ -176,7 +178,7 @@ void FragmentCallToActionPopup::RegisterTemplate() {
             popup.ActionButtons.emplace_back(&button);
         }
         GameObject& cancel = Child("CancelButton", root, {0, -3.0f, -0.1f});
-        cancel.AddComponent<engine::SpriteView>("btn_red").SetSize({2.4f, 0.8f});
+        engine::Sliced(cancel.AddComponent<engine::SpriteView>("btn_red")).SetSize({2.4f, 0.8f});
         Text(cancel, "Label", LocalizationUtil::LocalizeUI("Cancel"), {0, 0, -0.01f});
         Tappable(cancel, {2.4f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
         popup.CancelButton = &cancel;

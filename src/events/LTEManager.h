@@ -93,6 +93,9 @@ class LTEManager : public GameManager,
     std::shared_ptr<const ServiceEventData> GetActiveEvent(int eventID) const override {
         return GetEvent(eventID);
     }
+    std::shared_ptr<const ServiceEventData> GetCycleEvent(int eventID, int cycleID) const override {
+        return GetEvent(eventID, cycleID);
+    }
     // The kinds of an event, and by id among the active events (IResultEvents); a challenge kind
     // needs type 6 with challenge data.
     static bool IsBrawlEvent(const ServiceEventData* event);

@@ -4,6 +4,7 @@
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "engine/Task.h"
+#include "engine/SlicedArt.h"
 #include "events/MinigameManager.h"
 #include "ui/home/TemplateParts.h"
 
@@ -40,7 +41,7 @@ void MinigamePopup::RegisterTemplate() {
         using engine::GameObject;
         auto& popup = root.AddComponent<MinigamePopup>();
         GameObject& frame = templateparts::Child("Frame", root);
-        frame.AddComponent<engine::SpriteView>("dialog_blue").SetSize({7.0f, 5.2f});
+        engine::Sliced(frame.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({7.0f, 5.2f});
         popup._nameText = &templateparts::Text(frame, "NameText", {}, {0, 2.0f, 0});
         GameObject& preview = templateparts::Child("PreviewImage", frame, {0, 0.3f, 0});
         auto& image = preview.AddComponent<engine::SpriteView>();
@@ -48,12 +49,12 @@ void MinigamePopup::RegisterTemplate() {
         popup._previewImage = &image;
         popup._callToActionText = &templateparts::Text(frame, "CallToActionText", {}, {0, -1.2f, 0});
         GameObject& play = templateparts::Child("PlayButton", frame, {1.4f, -2.0f, 0});
-        play.AddComponent<engine::SpriteView>("button_green").SetSize({2.4f, 0.8f});
+        engine::Sliced(play.AddComponent<engine::SpriteView>("button_green")).SetSize({2.4f, 0.8f});
         templateparts::Text(play, "Text", LocalizationUtil::LocalizeUI("Play"));
         popup._playButton = &templateparts::Tappable(play, {2.4f, 0.8f});
         popup._playButton->onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Play(); });
         GameObject& skip = templateparts::Child("SkipButton", frame, {-1.4f, -2.0f, 0});
-        skip.AddComponent<engine::SpriteView>("button_red").SetSize({2.4f, 0.8f});
+        engine::Sliced(skip.AddComponent<engine::SpriteView>("button_red")).SetSize({2.4f, 0.8f});
         templateparts::Text(skip, "Text", LocalizationUtil::LocalizeUI("Skip"));
         popup._skipButton = &templateparts::Tappable(skip, {2.4f, 0.8f});
         popup._skipButton->onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });

@@ -12,6 +12,7 @@
 #include "store/AdManager.h"
 #include "ui/PopupManager.h"
 #include "ui/home/TemplateParts.h"
+#include "engine/SlicedArt.h"
 
 using Quobbly::Utils::LocalizationUtil;
 
@@ -146,7 +147,7 @@ void MinigameResultPopup::RegisterTemplate() {
         using engine::GameObject;
         auto& popup = root.AddComponent<MinigameResultPopup>();
         GameObject& frame = templateparts::Child("Frame", root);
-        frame.AddComponent<engine::SpriteView>("dialog_blue").SetSize({7.0f, 5.2f});
+        engine::Sliced(frame.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({7.0f, 5.2f});
         GameObject& preview = templateparts::Child("PreviewImage", frame, {0, 0.9f, 0});
         auto& image = preview.AddComponent<engine::SpriteView>();
         image.SetSize({2.6f, 1.8f});

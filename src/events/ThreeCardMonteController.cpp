@@ -13,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/TweenTo.h"
+#include "engine/SlicedArt.h"
 #include "events/MinigameManager.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/PopupManager.h"
@@ -278,8 +279,9 @@ engine::Routine ThreeCardMonteController::IntroAnimation() {
     const std::string handName = Config().HandName;
     if (_correctCard) {
         engine::Transform& card = _correctCard->transform();
-        _introChain->Insert(0, engine::TweenTo::LocalScale(card, {1.2f, 1.2f, 1.2f}, 0.3, engine::Ease::OutQuad));
-        _introChain->Insert(1.3, engine::TweenTo::LocalScale(card, {1, 1, 1}, 0.3, engine::Ease::InOutQuad));
+        _introChain->Insert(
+            0, engine::TweenTo::LocalScale(card, {1.2f, 1.2f, 1.2f}, 0.3, engine::Ease::OutBack));
+        _introChain->Insert(1.3, engine::TweenTo::LocalScale(card, {1, 1, 1}, 0.3, engine::Ease::InOutBack));
     }
     const std::pair<engine::Handle<AssetPrefab>, engine::Handle<engine::GameObject>> arms[] = {
         {_armLeft, _armLeftCenterPos}, {_armRight, _armRightCenterPos}};
@@ -288,12 +290,16 @@ engine::Routine ThreeCardMonteController::IntroAnimation() {
         const auto& [arm, center] = arms[i];
         if (!arm) continue;
         if (center)
-            _introChain->Insert(1.6, engine::TweenTo::LocalPosition(arm->transform(), center->transform().localPosition(),
-                                                                    0.6, engine::Ease::InOutQuad));
-        _introChain->Insert(2.7, engine::TweenTo::LocalPosition(arm->transform(), rest[i], 0.6, engine::Ease::InOutQuad));
+            _introChain->Insert(
+                1.6, engine::TweenTo::LocalPosition(arm->transform(), center->transform().localPosition(),
+                                                    0.6, engine::Ease::InOutCubic));
+        _introChain->Insert(
+            2.7, engine::TweenTo::LocalPosition(arm->transform(), rest[i], 0.6, engine::Ease::InOutCubic));
         if (engine::Transform* hand = HandOf(arm, handName)) {
-            _introChain->Insert(1.6, engine::TweenTo::LocalRotation(*hand, {0, 0, 0}, 0.6, engine::Ease::InOutQuad));
-            _introChain->Insert(2.7, engine::TweenTo::LocalRotation(*hand, _handDownRotation, 0.6, engine::Ease::InOutQuad));
+            _introChain->Insert(
+                1.6, engine::TweenTo::LocalRotation(*hand, {0, 0, 0}, 0.6, engine::Ease::InOutCubic));
+            _introChain->Insert(
+                2.7, engine::TweenTo::LocalRotation(*hand, _handDownRotation, 0.6, engine::Ease::InOutCubic));
         }
     }
     std::vector<engine::Handle<engine::ParticleSystem>> particles = _introParticles;
@@ -314,10 +320,10 @@ void ThreeCardMonteController::RegisterScene() {
         GameObject& root = GameObject::Create("ThreeCardMonteController");
         auto& controller = root.AddComponent<ThreeCardMonteController>();
         GameObject& background = templateparts::Child("Background", root, {0, 0, 20});
-        background.AddComponent<engine::SpriteView>("dialog_blue").SetSize({16.0f, 10.0f});
+        engine::Sliced(background.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({16.0f, 10.0f});
         controller._bg = &templateparts::Child("BackgroundAsset", root, {0, 0, 19}).AddComponent<AssetPrefab>();
         GameObject& table = templateparts::Child("Table", root, {0, -0.2f, 18});
-        table.AddComponent<engine::SpriteView>("frame_small").SetSize({12.0f, 5.0f});
+        engine::Sliced(table.AddComponent<engine::SpriteView>("frame_small")).SetSize({12.0f, 5.0f});
         GameObject& container = templateparts::Child("CardContainer", root, {0, -0.2f, kRestingDepth});
         controller._cardContainer = &container;
         for (std::size_t i = 0; i < controller._cards.size(); ++i) {
@@ -358,11 +364,11 @@ void ThreeCardMonteController::RegisterScene() {
         templateparts::Text(overlay, "Text", LocalizationUtil::LocalizeUI("Pick a card!"));
         controller._endOverlay = &overlay;
         GameObject& shuffle = templateparts::Child("ShuffleButton", root, {0, -3.9f, -14});
-        shuffle.AddComponent<engine::SpriteView>("button_green").SetSize({2.6f, 0.9f});
+        engine::Sliced(shuffle.AddComponent<engine::SpriteView>("button_green")).SetSize({2.6f, 0.9f});
         templateparts::Text(shuffle, "Text", LocalizationUtil::LocalizeUI("Shuffle"));
         controller._shuffleButton = &templateparts::Tappable(shuffle, {2.6f, 0.9f});
         GameObject& skip = templateparts::Child("SkipButton", root, {6.6f, 4.2f, -14});
-        skip.AddComponent<engine::SpriteView>("button_red").SetSize({1.8f, 0.8f});
+        engine::Sliced(skip.AddComponent<engine::SpriteView>("button_red")).SetSize({1.8f, 0.8f});
         templateparts::Text(skip, "Text", LocalizationUtil::LocalizeUI("Skip"));
         controller._skipButton = &templateparts::Tappable(skip, {1.8f, 0.8f});
     });

@@ -128,6 +128,7 @@
 // Campaign islands: the missions their nodes show; the adventure islands' popup and its chapter tiles.
 #include "campaign/AdventureIslandPopup.h"
 #include "campaign/MapIslandMissions.h"
+#include "campaign/MegaquestAnnouncementPopup.h"
 // The mega quest: its milestone panel, tier offer confirmation, track and pass offer.
 #include "campaign/MegaQuestRewardsContainer.h"
 #include "rewards/MegaQuestMilestone.h"
@@ -233,6 +234,18 @@ void RegisterMissingScreens() {
         if (!engine::SceneManager::IsRegistered(name))
             engine::SceneManager::Register(name, [](engine::Scene&) {});
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The mega quest pass offered alone: the store's bundle offer popup.
+void ShowPassOffer(std::shared_ptr<ServiceStoreItemData> pass, const StoreNavigationData& navigation,
+                   const std::string& description) {
+    PopupManager* popups = Managers::Popup();
+    if (auto* popup = pass && popups ? popups->GetOrLoadPopup<SaleBundleListPopup>() : nullptr)
+        popup->Init(std::move(pass), navigation, description).Show();
 }
 
 }  // namespace
@@ -466,18 +479,18 @@ void ClientRoot::Install() {
     MapIslandMissions::Install();
     AdventureIslandPopup::RegisterTemplate();
     ChapterButton::RegisterTemplate();
-    // The mega quest: its milestone panel, tier offer confirmation, track and pass offer. The pass
-    // is offered in the sale item popup until the store's bundle popup exists.
+    ChapterSelectPopup::RegisterTemplate();
+    // The mega quest: its milestone panel, tier offer confirmation, track, season announcement and
+    // the pass offer in the store's bundle popup.
     MegaQuestMilestone::RegisterTemplate();
     MegaQuestTierPurchaseConfirmPopup::RegisterTemplate();
     MegaQuestRewardsContainer::RegisterTemplate();
+    MegaquestAnnouncementPopup::RegisterTemplate();
     MegaQuestPassOffer::Set([](const StoreNavigationData& navigation, const std::string& description) {
         if (AnalyticsManager* analytics = Managers::Analytics()) analytics->SendBasicEvent("mega_quest_info_msg", {});
         const StoreManager* store = Managers::Store();
-        PopupManager* popups = Managers::Popup();
         auto pass = store ? store->MegaQuestPass() : nullptr;
-        SaleItemPopup* popup = pass && popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr;
-        if (popup) popup->Init(std::move(pass), navigation, description).Show();
+        if (pass) ShowPassOffer(std::move(pass), navigation, description);
     });
     // The quests popup: its rows, tabs and their "nav_actions" events; the ad-boost quests' popup.
     QuestsPopup::RegisterTemplate();
@@ -521,22 +534,20 @@ void ClientRoot::Install() {
         if (scene.name() != HomeSceneController::kSceneName) return;
         if (engine::GameObject* ui = engine::GameObject::FindByPath("/UIContainer")) MegaQuestHomeButtons::AttachTo(*ui);
     });
-    // The mega quest outside the quests popup: home buttons, reminders and the token-boost badge.
-    // The pass is offered in the sale item popup until the store's bundle popups exist.
+    // The mega quest outside the quests popup: home buttons, reminders and the token-boost badge,
+    // whose pass offers are the store's bundle popups.
     MegaQuestOffers::Install({
         [] {
             const StoreManager* store = Managers::Store();
             return store ? store->MegaQuestPass() : nullptr;
         },
-        [](const MegaQuestOffers::ItemPtr& pass, const StoreNavigationData& navigation, const std::string& description) {
+        [](const MegaQuestOffers::ItemPtr& pass, const StoreNavigationData& navigation,
+           const std::string& description) { ShowPassOffer(pass, navigation, description); },
+        [](const MegaQuestOffers::ItemPtr& pass, const MegaQuestOffers::ItemPtr& bundle,
+           const StoreNavigationData& navigation) {
             PopupManager* popups = Managers::Popup();
-            if (SaleItemPopup* popup = popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr)
-                popup->Init(pass, navigation, description).Show();
-        },
-        [](const MegaQuestOffers::ItemPtr& pass, const MegaQuestOffers::ItemPtr&, const StoreNavigationData& navigation) {
-            PopupManager* popups = Managers::Popup();
-            if (SaleItemPopup* popup = popups ? popups->GetOrLoadPopup<SaleItemPopup>() : nullptr)
-                popup->Init(pass, navigation, {}).Show();
+            if (auto* popup = popups ? popups->GetOrLoadPopup<SaleDoubleBundleListPopup>() : nullptr)
+                popup->Init(pass, bundle, navigation, false).Show();
         },
     });
     MegaQuestReminderPopup::RegisterTemplate();

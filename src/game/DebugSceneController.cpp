@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "ui/ScreenManager.h"
 #include "ui/home/TemplateParts.h"
 
@@ -63,7 +64,7 @@ void BuildScene(engine::Scene&) {
     float x = -6.0f;
     for (const auto& [name, test] : buttons) {
         engine::GameObject& button = Child(name, root, {x, -4.3f, 0});
-        button.AddComponent<engine::SpriteView>("btn_blue").SetSize({2.4f, 0.6f});
+        engine::Sliced(button.AddComponent<engine::SpriteView>("btn_blue")).SetSize({2.4f, 0.6f});
         templateparts::Text(button, "Label", name, {}).SetFontSize(1.4f);
         templateparts::Tappable(button, {2.4f, 0.6f})
             .onClick.AddListener(controller, [&controller, test = test](engine::Vector2) { (controller.*test)(); });

@@ -107,6 +107,8 @@ void ChatPopup::Show() {
 
 void ChatPopup::OnConnectedShow() {
     ChatManager* chat = Managers::Chat();
+    // The attempts are counted per outage: a later one gets its own ten.
+    _connectionAttempts = 0;
     if (!_initialized) StartUp();
     RefreshUsers();
     if (chat) {

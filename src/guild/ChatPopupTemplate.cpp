@@ -8,6 +8,7 @@
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiTextInput.h"
+#include "engine/SlicedArt.h"
 #include "guild/ChatPopup.h"
 #include "ui/home/TemplateParts.h"
 
@@ -52,7 +53,7 @@ void BuildUser(GameObject& root) {
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<ChatPopup>();
-    auto& frame = root.AddComponent<engine::SpriteView>("guild_chat_frame");
+    auto& frame = engine::Sliced(root.AddComponent<engine::SpriteView>("guild_chat_frame"));
     frame.SetSize({11.2f, 7.6f});
     frame.SetSliced(true);
     popup._userColors = {{0.95f, 0.55f, 0.25f, 1}, {0.45f, 0.8f, 0.95f, 1}, {0.6f, 0.9f, 0.45f, 1},
@@ -103,7 +104,7 @@ void BuildPopup(GameObject& root) {
     popup._textInput = &inputObject.AddComponent<engine::TextInput>();
     popup._textInput->SetSize({kListWidth, 0.7f});
     popup._textInput->SetPlaceholder(LocalizationUtil::LocalizeUI("Say something..."));
-    auto& inputFrame = inputObject.AddComponent<engine::SpriteView>("guild_chat_input_frame");
+    auto& inputFrame = engine::Sliced(inputObject.AddComponent<engine::SpriteView>("guild_chat_input_frame"));
     inputFrame.SetSize({kListWidth, 0.7f});
     inputFrame.SetSliced(true);
     GameObject& send = Child("SendButton", content, {3.2f, -2.8f, 0});
@@ -114,6 +115,7 @@ void BuildPopup(GameObject& root) {
     Tappable(toggle, {1.0f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
         popup.ToggleUserDisplayVisibility();
     });
+    engine::Sliced(toggle.AddComponent<engine::SpriteView>("btn_blue")).SetSize({1.0f, 0.7f});
     Text(toggle, "Label", LocalizationUtil::LocalizeUI("Members"));
 }
 

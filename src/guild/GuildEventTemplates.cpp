@@ -11,6 +11,7 @@
 #include "engine/UiLayout.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "guild/GuildEventEntries.h"
 #include "guild/GuildPopups.h"
 #include "ui/home/TemplateParts.h"
@@ -86,11 +87,11 @@ void GuildTemplate(GameObject& root) {
 
 void EventsPopupTemplate(GameObject& root) {
     auto& popup = root.AddComponent<GuildEventsPopup>();
-    root.AddComponent<engine::SpriteView>("dialog_blue").SetSize({11.0f, 6.8f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({11.0f, 6.8f});
     popup.Title = &Text(root, "Title", "", {0, 2.9f, -0.1f}, {6.0f, 0.6f});
     popup._guildName = &Text(root, "GuildName", "", {0, 2.4f, -0.1f}, {6.0f, 0.4f}, 14);
     GameObject& close = Child("CloseButton", root, {5.0f, 2.9f, -0.2f});
-    close.AddComponent<engine::SpriteView>("frame_small").SetSize({0.7f, 0.7f});
+    engine::Sliced(close.AddComponent<engine::SpriteView>("frame_small")).SetSize({0.7f, 0.7f});
     templateparts::Text(close, "Label", "X", {0, 0, -0.05f});
     templateparts::Tappable(close, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
     GameObject& area = Child("ScrollArea", root, {0, -0.5f, -0.1f});
@@ -122,7 +123,7 @@ void GuildSiegeButton::RegisterComponentType() {
         const float y = at.is_object() ? at.value("y", -0.6f) : -0.6f;
         const float width = at.is_object() ? at.value("width", 1.8f) : 1.8f;
         GameObject& frame = Child("TimerFrame", button.gameObject(), {0, y, -0.05f});
-        frame.AddComponent<engine::SpriteView>("frame_small").SetSize({width, 0.4f});
+        engine::Sliced(frame.AddComponent<engine::SpriteView>("frame_small")).SetSize({width, 0.4f});
         button.TimerFrame = &frame;
         button.TimerText = &Text(frame, "TimerText", "", {0, 0, -0.05f}, {width, 0.4f}, 11);
     });

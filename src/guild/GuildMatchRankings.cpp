@@ -10,6 +10,10 @@ Opener& Current() {
     static Opener opener;
     return opener;
 }
+RowMaker& CurrentRowMaker() {
+    static RowMaker maker;
+    return maker;
+}
 }  // namespace
 
 void SetOpener(Opener opener) {
@@ -23,6 +27,18 @@ Popup* Open(std::shared_ptr<const ServiceEventData> eventData, bool opponent, en
         return nullptr;
     }
     return Current()(std::move(eventData), opponent, sourceTab, matchType);
+}
+
+void SetRowMaker(RowMaker maker) {
+    CurrentRowMaker() = std::move(maker);
+}
+
+engine::GameObject* MakeRow(engine::GameObject& parent, const MemberRow& row) {
+    if (!CurrentRowMaker()) {
+        SLog::Manager::Error("GuildMatchRankings | no row maker installed");
+        return nullptr;
+    }
+    return CurrentRowMaker()(parent, row);
 }
 
 }  // namespace GuildMatchRankings

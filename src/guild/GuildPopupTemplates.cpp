@@ -16,6 +16,7 @@
 #include "engine/UiTextInput.h"
 #include "engine/UiToggle.h"
 #include "engine/UiToggleGroup.h"
+#include "engine/SlicedArt.h"
 #include "guild/GuildPopups.h"
 #include "guild/GuildRows.h"
 #include "ui/PVPTierBar.h"
@@ -96,7 +97,7 @@ void List(GameObject& parent, const char* name, engine::Vector3 at, engine::Vect
 engine::TextInput& Input(GameObject& parent, const char* name, engine::Vector3 at, engine::Vector2 size,
                          std::size_t longest) {
     GameObject& field = Child(name, parent, at);
-    field.AddComponent<engine::SpriteView>("btn_blue").SetSize(size);
+    engine::Sliced(field.AddComponent<engine::SpriteView>("btn_blue")).SetSize(size);
     auto& input = field.AddComponent<engine::TextInput>();
     input.SetSize(size);
     input.SetMaxLength(longest);
@@ -120,7 +121,7 @@ engine::Toggle& Tab(GameObject& parent, const char* name, const std::string& cap
 }
 
 void Frame(GameObject& root, Popup& popup, engine::Vector2 size) {
-    root.AddComponent<engine::SpriteView>("dialog_blue").SetSize(size);
+    engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize(size);
     Button(root, "CloseButton", "frame_small", {size.x / 2 - 0.5f, size.y / 2 - 0.5f, -0.2f}, {0.7f, 0.7f}, "X", popup,
            [&popup] { popup.Hide(); });
 }
@@ -265,7 +266,10 @@ void Teasers(GameObject& panel, engine::Component& owner, engine::Handle<GameObj
                   LocalizationUtil::LocalizeUI("Rumble"), owner, std::move(toWar));
     siege = &Button(panel, "GuildSiegePanel", "btn_blue", {2.3f, -0.4f, -0.05f}, {4.2f, 3.8f},
                     LocalizationUtil::LocalizeUI("Siege"), owner, std::move(toSiege));
-    // The siege's countdown under the teaser's name (its component comes with the client).
+    // The rumble's badges and countdown and the siege's countdown under the teasers' names (their
+    // components come with the client).
+    if (engine::ComponentTypes::IsRegistered("GuildWarButton"))
+        engine::ComponentTypes::AddTo(*war, "GuildWarButton", {{"y", -1.2f}, {"width", 3.6f}});
     if (engine::ComponentTypes::IsRegistered("GuildSiegeButton"))
         engine::ComponentTypes::AddTo(*siege, "GuildSiegeButton", {{"y", -1.2f}, {"width", 3.6f}});
 }

@@ -10,6 +10,7 @@
 #include "engine/TweenTo.h"
 #include "engine/UiButton.h"
 #include "guild/GuildManager.h"
+#include "guild/GuildMatchRankings.h"
 #include "guild/GuildSiegeIslandPopup.h"
 #include "guild/GuildSiegeManager.h"
 #include "guild/GuildSiegeViews.h"
@@ -199,14 +200,14 @@ void GuildSiegeRankingsPanel::OnRankingsUpdate(GetRankingsResponse& response) {
     const int player = PlayerIdentity::UserID();
     for (const ServiceRankLeaderboardData& row : response.Rankings) {
         if (row.Rank == 0) continue;
-        engine::GameObject* object = engine::Templates::Instantiate(GuildMemberEntryPrefab, &MemberListContainer->gameObject());
-        auto* view = object ? object->GetComponent<GuildSiegeIslandEntryView>() : nullptr;
-        if (!view) continue;
-        view->initialize(row, _event.get(), IsOpponent);
+        engine::GameObject* object = GuildMatchRankings::MakeRow(
+            MemberListContainer->gameObject(),
+            {GuildMemberEntryPrefab.c_str(), &row, _event.get(), IsOpponent, row.UserId == player});
+        if (!object) continue;
         MemberListContainer->AddFixedSize(*object, kRankRowSize);
-        if (row.UserId == player) view->IsPlayer(true);
     }
     MemberListContainer->Refresh();
+    if (MemberListScroller) MemberListScroller->SetContentLength(MemberListContainer->innerHeight());
     engine::Vector3 at = MemberListContainer->transform().localPosition();
     at.y = 0;
     MemberListContainer->transform().SetLocalPosition(at);

@@ -11,6 +11,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "engine/UiLayout.h"
+#include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
 #include "ui/Popup.h"
 
@@ -68,7 +69,8 @@ class GuildSiegeIntroPopup : public Popup {
 
 class GuildSiegeRankingsPanel : public engine::Component {
   public:
-    static constexpr const char* kRowTemplate = "Prefabs/GuildSiegeIslandEntryView";
+    // A leaderboard row.
+    static constexpr const char* kRowTemplate = "Prefabs/Arena/LeaderboardEntry";
     static constexpr const char* kSwipe = "UI/quobbly_swipe";
 
     bool IsOpponent = false;
@@ -76,9 +78,11 @@ class GuildSiegeRankingsPanel : public engine::Component {
     engine::Handle<engine::SpriteView> BadgeIcon;
     engine::Handle<engine::Label> GuildNameText;
     engine::Handle<engine::Label> MessageText;
+    engine::Handle<engine::ScrollArea> MemberListScroller;
     engine::Handle<engine::LayoutContainer> MemberListContainer;
     engine::Handle<engine::GameObject> Loading;
     engine::Handle<engine::GameObject> NoEntriesMessage;
+    // The panel's tap control: it toggles the panel.
     engine::Handle<engine::Button> UIItem;
     std::string GuildMemberEntryPrefab = kRowTemplate;
 

@@ -14,6 +14,7 @@
 #include "engine/UiLayout.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "guild/GuildSiegeIslandPopup.h"
 #include "guild/GuildSiegePanels.h"
 #include "guild/GuildSiegeSceneController.h"
@@ -179,11 +180,24 @@ GuildSiegeRankingsPanel& RankingsPanel(GameObject& parent, const char* name, boo
     panel.BadgeIcon = &Picture(slide, "BadgeIcon", "", {0.8f, 0.8f}, {-2.1f, 3.4f, -0.1f});
     panel.GuildNameText = &Text(slide, "GuildNameText", "", {0.4f, 3.5f, -0.1f}, {4.0f, 0.5f});
     panel.MessageText = &Text(slide, "MessageText", "", {0.4f, 3.0f, -0.1f}, {4.0f, 0.4f}, 14);
-    GameObject& list = Child("MemberListContainer", slide, {0, 0, -0.1f});
+    GameObject& scroller = Child("MemberListScroller", slide, {0, -0.2f, -0.1f});
+    auto& scroll = scroller.AddComponent<engine::ScrollArea>();
+    scroll.SetSize({5.0f, 5.6f});
+    panel.MemberListScroller = &scroll;
+    GameObject& list = Child("MemberListContainer", scroller);
     auto& layout = list.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Vertical);
-    layout.SetRect({-2.5f, -2.6f, 5.0f, 5.2f});
+    layout.SetRect({-2.5f, -2.8f, 5.0f, 5.6f});
     layout.spacing = 0.1f;
+    scroll.SetContent(&list);
     panel.MemberListContainer = &layout;
+    // The tap control: a handle on the panel's inner edge, in view at the screen's edge while the
+    // panel is out, below the screen's rankings tab.
+    const float inner = opponent ? -1.0f : 1.0f;
+    GameObject& handle = Child("UIItem", slide, {inner * 3.2f, -2.4f, -0.1f});
+    Picture(handle, "Frame", opponent ? "btn_red" : "btn_blue", {0.8f, 1.6f});
+    Text(handle, "Label", opponent ? "<" : ">", {0, 0, -0.1f}, {0.6f, 0.6f});
+    panel.UIItem = &templateparts::Tappable(handle, {0.8f, 1.6f});
+    panel.UIItem->onClick.AddListener(panel, [&panel](engine::Vector2) { panel.Toggle(); });
     GameObject& loading = Child("Loading", slide, {0, 0, -0.2f});
     Picture(loading, "Wheel", "loading_wheel", {0.8f, 0.8f});
     panel.Loading = &loading;
@@ -263,7 +277,7 @@ void BuildScene(engine::Scene&) {
 
 void EntryTemplate(GameObject& root) {
     auto& row = root.AddComponent<GuildSiegeIslandEntryView>();
-    auto& frame = root.AddComponent<engine::SpriteView>("btn_blue");
+    auto& frame = engine::Sliced(root.AddComponent<engine::SpriteView>("btn_blue"));
     frame.SetSize({4.8f, 0.7f});
     row.Frame = &frame;
     row.PlayerNameText = &Text(root, "PlayerNameText", "", {-0.6f, 0, -0.1f}, {3.4f, 0.5f});

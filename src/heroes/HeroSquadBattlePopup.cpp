@@ -4,6 +4,7 @@
 #include "core/Managers.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "heroes/HeroTrainingManager.h"
 #include "net/GameServiceResponse.h"
 #include "records/ServiceHeroTrainingData.h"
@@ -79,7 +80,7 @@ void HeroSquadBattlePopup::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         HeroSquadBattlePopup& popup = root.AddComponent<HeroSquadBattlePopup>();
         engine::GameObject& frame = templateparts::Child("Frame", root, {0, 0, 0.2f});
-        frame.AddComponent<engine::SpriteView>("dialog_blue_tab").SetSize({11.6f, 7.6f});
+        engine::Sliced(frame.AddComponent<engine::SpriteView>("dialog_blue_tab")).SetSize({11.6f, 7.6f});
         popup.Title = &templateparts::Text(root, "Title", {}, {0, 3.4f, 0});
         popup.Title->SetSize({6, 0.7f});
         engine::GameObject& player = templateparts::Child("Player", root, {-2.8f, 0, 0});

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/TextMeasure.h"
 #include "engine/Templates.h"
+#include "engine/SlicedArt.h"
 #include "heroes/HeroSquadRow.h"
 #include "heroes/HeroSquadViews.h"
 #include "heroes/HeroTrainingManager.h"
@@ -239,7 +240,7 @@ void HeroSquadInfoPopup::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         auto& popup = root.AddComponent<HeroSquadInfoPopup>();
         engine::GameObject& frame = templateparts::Child("Frame", root, {0, 0, 0.2f});
-        frame.AddComponent<engine::SpriteView>("dialog_blue_tab").SetSize({6.4f, 7.4f});
+        engine::Sliced(frame.AddComponent<engine::SpriteView>("dialog_blue_tab")).SetSize({6.4f, 7.4f});
         templateparts::Text(root, "Title", LocalizationUtil::LocalizeUI("Squad Bonuses"), {0, 3.3f, 0})
             .SetSize({5.6f, 0.7f});
         herosquadpopups::BuildColumn(root, popup.Column, 0, true, popup, [&popup] { popup.ShowItemDropBonusTooltip(); });

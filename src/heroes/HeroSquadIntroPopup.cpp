@@ -12,6 +12,7 @@
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "events/LTEManager.h"
 #include "heroes/HeroTrainingManager.h"
 #include "records/ServiceEventData.h"
@@ -92,7 +93,8 @@ void HeroSquadIntroPopup::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         using templateparts::Child;
         auto& popup = root.AddComponent<HeroSquadIntroPopup>();
-        Child("Frame", root, {0, 0, 0.3f}).AddComponent<engine::SpriteView>("dialog_blue_tab").SetSize({7.0f, 5.0f});
+        engine::Sliced(Child("Frame", root, {0, 0, 0.3f}).AddComponent<engine::SpriteView>("dialog_blue_tab"))
+            .SetSize({7.0f, 5.0f});
         engine::GameObject& strip = Child("Steps", root, {0, 0, 0});
         const char* captions[] = {"Train heroes to earn squad bonuses!", "Squad bonuses count in hero squad challenges.",
                                   "Win challenges to collect training items."};

@@ -185,13 +185,14 @@ void HeroSquadSceneController::InstantTrain(int heroCardID) {
     const ItemManager* items = Managers::Items();
     const int trainingLevel = popup->commander() ? popup->commander()->TrainingLevel : hero.TrainingLevel;
     const auto cost = training ? training->GetTrainingReqForLevel(trainingLevel + 1) : nullptr;
-    std::string text = LocalizationUtil::getLocalizedString("Instant Training Confirm Message",
-                                                            "Instantly complete training for {x} gems?");
+    std::string text = LocalizationUtil::LocalizeMessage("Instantly complete training for {x} gems?",
+                                                         "Instant Training Confirm Message");
     StringFormat::ReplaceAll(text, "{x}", std::to_string(popup->InstantTrainCost));
     if (cost && items && items->GetNumItem(cost->IngredientID) < cost->IngredientQuantity) {
         const auto ingredient = items->GetItem(cost->IngredientID);
-        std::string extra = LocalizationUtil::getLocalizedString(
-            "Instant Training Cost Explanation Message", "This includes the cost of the additional {x} you need.");
+        std::string extra =
+            LocalizationUtil::LocalizeMessage("This includes the cost of the additional {x} you need.",
+                                              "Instant Training Cost Explanation Message");
         StringFormat::ReplaceAll(extra, "{x}", ingredient ? ingredient->NamePlural() : std::string());
         text += "\n" + extra;
     }

@@ -4,6 +4,7 @@
 #include "engine/SceneManager.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "events/ChallengeBars.h"
 #include "heroes/HeroSquadInfoPopup.h"
 #include "heroes/HeroSquadScreen.h"
@@ -21,7 +22,7 @@ template <class F>
 GameObject& Control(GameObject& parent, const char* name, engine::Vector3 at, const char* caption,
                     const engine::Component& owner, F press) {
     GameObject& button = Child(name, parent, at);
-    button.AddComponent<engine::SpriteView>("dialog_blue_tab").SetSize({2.6f, 0.8f});
+    engine::Sliced(button.AddComponent<engine::SpriteView>("dialog_blue_tab")).SetSize({2.6f, 0.8f});
     templateparts::Text(button, "Label", LocalizationUtil::LocalizeUI(caption)).SetSize({2.4f, 0.7f});
     Tappable(button, {2.6f, 0.8f}).onClick.AddListener(owner, [press](engine::Vector2) { press(); });
     return button;
@@ -44,7 +45,8 @@ void HeroSquadSceneController::RegisterScene() {
         GameObject& wheels = Child("Wheels", root, {0, -0.3f, 2});
         for (int i = 0; i < 2; ++i) {
             GameObject& wheel = Child(i == 0 ? "Wheel0" : "Wheel1", wheels, {i == 0 ? -8.2f : 8.2f, 0, 0});
-            wheel.AddComponent<engine::SpriteView>("training_pip_frame").SetSize({1.6f, 1.6f});
+            engine::Sliced(wheel.AddComponent<engine::SpriteView>("training_pip_frame"))
+                .SetSize({1.6f, 1.6f});
             Child("Art", wheel).AddComponent<AssetPrefab>();
         }
         templateparts::Text(root, "Title", LocalizationUtil::LocalizeUI("Hero Squad"), {0, 4.7f, 0}).SetSize({8, 0.8f});

@@ -229,19 +229,19 @@ HeroTrainingManager::OutOfItemNotice HeroTrainingManager::OutOfItem(int ingredie
     const ItemManager* items = Managers::Items();
     const auto item = items ? items->GetItem(ingredientID) : nullptr;
     const std::string plural = item ? item->NamePlural() : std::string();
-    notice.title = StringFormat::Format(LocalizationUtil::LocalizeMessage("Out of {0}, eh?", "Out of Item Message"),
-                                        plural);
+    notice.title = LocalizationUtil::LocalizeMessage("Out of {x}, eh?", "Out of Item Message");
+    StringFormat::ReplaceAll(notice.title, "{x}", plural);
     const IRewardEvents* events = IRewardEvents::Current();
     notice.event = events ? events->CurrentHeroSquadEvent() : nullptr;
-    if (notice.event)
-        notice.text = StringFormat::Format(
-            LocalizationUtil::LocalizeMessage("Participate in the {0} to get more.", "Get More in the Challenge Message"),
-            notice.event->Name());
-    else
-        notice.text = StringFormat::Format(
-            LocalizationUtil::LocalizeMessage("Participate in hero squad challenges to get more {0}.",
-                                              "Get More in Challenges Message"),
-            plural);
+    if (notice.event) {
+        notice.text = LocalizationUtil::LocalizeMessage("Participate in the {x} to get more.",
+                                                        "Get More in the Challenge Message");
+        StringFormat::ReplaceAll(notice.text, "{x}", notice.event->Name());
+    } else {
+        notice.text = LocalizationUtil::LocalizeMessage(
+            "Participate in hero squad challenges to get more {x}.", "Get More in Challenges Message");
+        StringFormat::ReplaceAll(notice.text, "{x}", plural);
+    }
     return notice;
 }
 

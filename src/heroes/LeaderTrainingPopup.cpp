@@ -247,7 +247,9 @@ void LeaderTrainingPopup::StartTraining() {
         case C::FullyTrained:
             return;
         case C::TrainingRunning:
-            Notice(LocalizationUtil::LocalizeMessage("Finish the current training before new training can begin."));
+            Notice(LocalizationUtil::LocalizeMessage(
+                "Finish the current training before new training can begin.",
+                "Training Already in Progress Message"));
             return;
         case C::MissingIngredient: {
             const auto notice = heroes->OutOfItem(_trainingRequirements ? _trainingRequirements->IngredientID : 0);
@@ -262,12 +264,15 @@ void LeaderTrainingPopup::StartTraining() {
             _outOfItemPopup->Show();
             return;
         }
-        case C::HeroLevelTooLow:
-            Notice(StringFormat::Format(
-                LocalizationUtil::LocalizeMessage("Before you can begin training, upgrade this hero to level {0} by "
-                                                  "earning Hero Tokens in the Arena."),
-                std::to_string(_commanderData->TrainingLevel + 1)));
+        case C::HeroLevelTooLow: {
+            std::string text = LocalizationUtil::LocalizeMessage(
+                "Before you can begin training, upgrade this hero to level {x} by earning Hero Tokens in the "
+                "Arena.",
+                "Need Higher Level Training Message");
+            StringFormat::ReplaceAll(text, "{x}", std::to_string(_commanderData->TrainingLevel + 1));
+            Notice(text);
             return;
+        }
         case C::Ready:
             break;
     }

@@ -428,6 +428,10 @@ void MasteryPopup::ShowResearchInProgressMessage() {
         "There is a research in progress at the moment, wait until it is finished to start another."));
 }
 
+void MasteryPopup::ShowFilterPopup() {
+    _filter.Show(LibraryNew, FilterViewType::Combos);
+}
+
 void MasteryPopup::ShowInfo() {
     const PlayerManager* player = Managers::Player();
     const auto config = player ? player->ConfigData() : nullptr;

@@ -18,6 +18,7 @@
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiToggleGroup.h"
+#include "heroes/LibraryFilter.h"
 #include "ui/Popup.h"
 
 class MasteryPopup : public Popup {
@@ -66,6 +67,10 @@ class MasteryPopup : public Popup {
     engine::Handle<CardView> Card;
     engine::Handle<CardView> ReplacedCard;
     engine::Handle<CardView> ResultCard;
+
+    // The filter button: the library's filter over the combos' groups.
+    void ShowFilterPopup();
+    CardFilterPopup* filterPopup() const { return _filter.popup(); }
 
     CardView* cardInSlot() const;
     bool locked() const { return _locked; }
@@ -118,4 +123,5 @@ class MasteryPopup : public Popup {
     int _tab = 0;
     int _disabledTapListener = 0;
     engine::RoutineHandle _lastRoutine;
+    LibraryFilter _filter;
 };

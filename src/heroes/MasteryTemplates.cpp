@@ -120,6 +120,8 @@ void BuildMasteryPopup(GameObject& root) {
         toggle.SetRaycastTarget(true);
         group.Add(toggle);
     }
+    Pressable(bottom, "FilterButton", {5.6f, -0.75f, -0.1f}, {1.8f, 0.6f}, "button_blue", "Filter", popup,
+              &MasteryPopup::ShowFilterPopup);
     GameObject& library = Child("LibraryScroller", bottom, {0, -2.8f, -0.2f});
     auto& scroller = library.AddComponent<CardScrollerViewNew>();
     scroller.Size = {13.0f, 3.4f};

@@ -247,17 +247,23 @@ bool ResearchPopup::OnDeckDragEnd(CardScrollerViewNew&, int, CardView& draggedCa
     CardView* other = target == 1 ? cardInSlot2() : cardInSlot1();
     Source source{draggedCard.CardData(), draggedCard.transform().position(), draggedCard.transform().lossyScale()};
     if (replace || !other) {
+        _filter.Clear();
         StartCoroutine(MoveCardToSlot(std::move(source), target, replace));
         return true;
     }
     const ComboManager* combos = Managers::Combo();
     const auto recipe = combos ? combos->GetComboResult(draggedCard.CardID(), other->CardID()) : nullptr;
     if (recipe && combos->IsResearchAvailable(*recipe)) {
+        _filter.Clear();
         StartCoroutine(MoveCardToSlot(std::move(source), target, false));
         return true;
     }
     Message(recipe ? "Messages/Combo Learned Message" : "Messages/No Combo Message");
     return false;
+}
+
+void ResearchPopup::ShowFilterPopup() {
+    _filter.Show(LibraryNew, FilterViewType::Archive);
 }
 
 void ResearchPopup::Message(const char* key) {

@@ -19,6 +19,7 @@
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiToggleGroup.h"
+#include "heroes/LibraryFilter.h"
 #include "records/InventoryCard.h"
 #include "ui/Popup.h"
 
@@ -80,6 +81,9 @@ class ResearchPopup : public Popup {
     void SetOnInstantResearch(ResearchHandler callback) { _OnInstantResearch = std::move(callback); }
     void StartResearch();
     void InstantResearch();
+    // The filter button: the library's filter over the archive's groups.
+    void ShowFilterPopup();
+    CardFilterPopup* filterPopup() const { return _filter.popup(); }
     void OnTabChange();
     bool OnDeckDragEnd(CardScrollerViewNew& scroller, int cardIndex, CardView& draggedCard);
     void OnSlotCardDown(CardView& card);
@@ -121,4 +125,5 @@ class ResearchPopup : public Popup {
     bool _isAdLocked = false;
     int _tab = 0;
     engine::Handle<Popup> _loading;
+    LibraryFilter _filter;
 };

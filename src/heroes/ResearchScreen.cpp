@@ -13,6 +13,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "net/TimeManager.h"
 #include "heroes/MasteryTemplates.h"
 #include "heroes/ResearchTemplates.h"
@@ -392,7 +393,7 @@ void ResearchSceneController::RegisterScene() {
         engine::GameObject& pods = Child("Pods", root, {0, 0.2f, 0});
         engine::GameObject& bottom = Child("BottomScreenRoot", root, {0, -4.4f, -0.2f});
         engine::GameObject& pass = Child("ComboPassButton", bottom, {6.5f, 0, 0});
-        pass.AddComponent<engine::SpriteView>("button_combo_pass").SetSize({2.6f, 0.8f});
+        engine::Sliced(pass.AddComponent<engine::SpriteView>("button_combo_pass")).SetSize({2.6f, 0.8f});
         Child("Label", pass, {0, 0, -0.05f}).AddComponent<engine::Label>(LocalizationUtil::LocalizeUI("Combo Pass"));
         auto& controller = root.AddComponent<ResearchSceneController>();
         controller.Background = &background;

@@ -178,7 +178,7 @@ void ResearchSlot::ResizeMaskAndMoveEdge(float p) {
     const float width = _maskInitialWidth * (1 - clamped);
     ProgressMask->SetMaskSize({width, ProgressMask->maskSize().y});
     ProgressMask->Build();
-    // The bar's visible part runs from its front to the mask's own x, its right end.
+    // The mask covers the part still to do, from the bar's front to the mask's own x, its right end.
     const float height = ProgressMask->maskSize().y;
     ProgressMask->SetRect({-width, -height / 2, width, height});
     const bool edge = p > SHOW_EDGE_MIN_PERCENTAGE && p < SHOW_EDGE_MAX_PERCENTAGE;

@@ -139,6 +139,8 @@ void BuildResearchPopup(GameObject& root) {
         toggle.SetRaycastTarget(true);
         group.Add(toggle);
     }
+    Pressable(bottom, "FilterButton", {5.6f, -0.75f, -0.1f}, {1.8f, 0.6f}, "button_blue", "Filter", popup,
+              &ResearchPopup::ShowFilterPopup);
     GameObject& library = Child("LibraryScroller", bottom, {0, -2.8f, -0.2f});
     auto& scroller = library.AddComponent<CardScrollerViewNew>();
     scroller.Size = {13.0f, 3.4f};
@@ -281,6 +283,8 @@ Slot& BuildPod(GameObject& object, int index, bool adBar) {
     slot.TimeText = &Caption(speedup, "TimeText", {}, {0, 0.05f, -0.1f});
     GameObject& mask = Child("ProgressMask", speedup, {kBarWidth / 2, -0.45f, 0});
     auto& uiMask = mask.AddComponent<engine::UiMask>();
+    // The mask covers the part still to do: the fill shows outside it.
+    uiMask.SetShowsOutside(true);
     uiMask.SetMaskSize({kBarWidth, 0.3f});
     uiMask.Build();
     slot.ProgressMask = &uiMask;

@@ -1,3 +1,3 @@
 # The combo mastery pod and popups.
-list(APPEND FOLDER_SOURCES MasteryDisplay.cpp MasteryPopups.cpp MasteryPopup.cpp MasteryProgressPopup.cpp
+list(APPEND FOLDER_SOURCES LibraryFilter.cpp MasteryDisplay.cpp MasteryPopups.cpp MasteryPopup.cpp MasteryProgressPopup.cpp
      MasterySlot.cpp MasteryTemplates.cpp)

@@ -54,6 +54,8 @@ struct JSONTree {
     // Frees what this thread keeps for its next trees (arena regions, the scanner's lists).
     static void ReleaseKeptMemory();
     std::shared_ptr<JSONTree> Owner() const { return self.lock(); }
+    // A number no other tree of this process has (lookups keep what they learnt of a tree by it).
+    static std::uint64_t NextSerial();
 
     // A block of `count` nodes, not yet constructed.
     JSONArena::Ref NewBlock(std::uint32_t count);
@@ -75,6 +77,7 @@ struct JSONTree {
     std::shared_ptr<const std::string> text;
     JSONArena arena;
     std::weak_ptr<JSONTree> self;
+    const std::uint64_t serial = NextSerial();
     JSONObject* root;
     // Nodes of this tree that moved to the full form; their extra state goes with the tree.
     std::vector<JSONObject*> extended;

@@ -14,7 +14,10 @@
 #include "engine/CrashReports.h"
 #include "engine/HttpRequest.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "net/CredentialFields.h"
+#include "net/ReplyCheck.h"
+#include "net/RequestTimeout.h"
 #include "net/TimeManager.h"
 #include "platform/GameServices.h"
 
@@ -27,6 +30,11 @@ namespace {
 
 HookSlot<void(const std::string&, float, float, float, float)> popupHook(
     "ServerMessageHandler::SetMessagePopup");
+
+double& TimeoutSetting() {
+    static double seconds = RequestTimeout::kDefaultSeconds;
+    return seconds;
+}
 
 ServerMessageHandler::RequestObserver& Observer() {
     static ServerMessageHandler::RequestObserver observer;
@@ -66,6 +74,14 @@ std::optional<std::string> MessageArgs::Get(std::string_view name) const {
 
 void ServerMessageHandler::SetRequestObserver(RequestObserver observer) {
     Observer() = std::move(observer);
+}
+
+void RequestTimeout::Set(double seconds) {
+    TimeoutSetting() = seconds > 0 ? seconds : 0;
+}
+
+double RequestTimeout::Seconds() {
+    return TimeoutSetting();
 }
 
 void ServerMessageHandler::SetMessagePopup(MessagePopup popup) {
@@ -115,8 +131,7 @@ std::string ServerMessageHandler::FormatMessage(std::string_view message, bool i
     // Query values are encoded so that a name cannot add parameters; digits pass unchanged.
     const std::string name = engine::HttpForm::UrlEncode(message);
     if (!includeCredentials) return logtext::Format(SERVER_URL_NO_CREDENTIALS, base, name);
-    return logtext::Format(SERVER_URL, base, name,
-                           engine::HttpForm::UrlEncode(AccountPrefs::UserID()));
+    return logtext::Format(SERVER_URL, base, name, engine::HttpForm::UrlEncode(AccountPrefs::UserID()));
 }
 
 std::string ServerMessageHandler::UnityVersion(std::string_view engineVersion) {
@@ -215,13 +230,32 @@ engine::Routine ServerMessageHandler::Send(std::string messageName, MessageArgs 
     if (const RequestObserver& observer = Observer()) observer(messageName);
     request->Send();
 
-    while (!request->isDone()) co_yield nullptr;
+    // Waited on the engine's real-time clock, so that a stalled answer ends the same way in a
+    // stepped test as in the running client.
+    const double sent = engine::Time::realtimeSinceStartup();
+    const double timeout = RequestTimeout::Seconds();
+    bool timedOut = false;
+    while (!request->isDone()) {
+        if (timeout > 0 && engine::Time::realtimeSinceStartup() - sent >= timeout) {
+            timedOut = true;
+            request->Abort();
+            break;
+        }
+        co_yield nullptr;
+    }
 
-    if (request->isNetworkError()) {
+    // A reply the tree cannot read is no answer: it takes the network failure's road, since
+    // reading it would give an empty tree whose "result" counts as true.
+    const bool unreadable = !timedOut && !request->isNetworkError() && request->responseCode() < 400 &&
+                            !request->text().empty() && !jsontext::IsReadableReply(request->text());
+    if (timedOut || unreadable || request->isNetworkError()) {
+        const std::string error = timedOut     ? std::string(RequestTimeout::kTimedOutError)
+                                  : unreadable ? std::string(RequestTimeout::kUnreadableError)
+                                               : request->error();
         ErrorReporting::PushErrors(errors);
-        ErrorReporting::ReportError(ErrorReporting::Code::NETWORK_ERROR, 0, request->error());
-        SLog::Network::Error("Error loading " + url + " Error=" + request->error());
-        if (broadcastError) Messenger::Broadcast<std::string>("CONNECTION_WWW_ERROR", request->error());
+        ErrorReporting::ReportError(ErrorReporting::Code::NETWORK_ERROR, 0, error);
+        SLog::Network::Error("Error loading " + url + " Error=" + error);
+        if (broadcastError) Messenger::Broadcast<std::string>("CONNECTION_WWW_ERROR", error);
         co_return;
     }
     if (request->responseCode() >= 400) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
+
 namespace platform {
 
 // A client of the local service: what the service does for it waits in a queue until Service().
@@ -206,9 +208,22 @@ bool LocalChatService::SeedFromFile(const std::string& path) {
         if (!lines.is_array()) continue;
         for (const auto& line : lines) {
             if (!line.is_object() || !line.contains("sender") || !line["sender"].is_string()) continue;
+            // Each field is read only as its own type: the history is outside data, and a typed
+            // read of another type would throw.
+            const auto msg = line.find("msg");
+            if (msg != line.end() && !msg->is_string()) {
+                engine::Log::Warning("chat: a history line of " + channel +
+                                     " whose \"msg\" is not text was skipped");
+                continue;
+            }
+            const auto stamp = line.find("timestamp");
+            const bool stamped = stamp != line.end() && stamp->is_number();
+            if (stamp != line.end() && !stamped)
+                engine::Log::Warning("chat: a history line of " + channel +
+                                     " has a \"timestamp\" that is not a number");
             nlohmann::ordered_json payload;
-            payload["msg"] = line.value("msg", "");
-            payload["timestamp"] = line.value("timestamp", 0);
+            payload["msg"] = msg != line.end() ? msg->get<std::string>() : std::string();
+            payload["timestamp"] = stamped ? *stamp : nlohmann::json(0);
             Seed(channel, line["sender"].get<std::string>(), payload.dump());
         }
     }

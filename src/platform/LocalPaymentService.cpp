@@ -1,6 +1,8 @@
 #include "platform/LocalPaymentService.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -12,7 +14,12 @@
 
 namespace platform {
 
-LocalPaymentService::LocalPaymentService(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+LocalPaymentService::LocalPaymentService(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
+    std::random_device entropy;
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(entropy()));
+    tag_ = text;
+}
 
 LocalPaymentService::~LocalPaymentService() {
     if (!serviceToken_.expired() && engine::Engine::HasCurrent())
@@ -190,7 +197,8 @@ void LocalPaymentService::Deliver(const std::string& id, bool malformedReceipt) 
     pending_.push_back({id, product->receipt});
     SavePending();
     const PaymentProduct delivered = *product;
-    if (listener_->ProcessPurchase(delivered) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(id);
+    if (listener_->ProcessPurchase(delivered) == PurchaseProcessingResult::Complete)
+        ConfirmPendingPurchase(delivered);
 }
 
 void LocalPaymentService::DeliverPending() {
@@ -201,14 +209,20 @@ void LocalPaymentService::DeliverPending() {
         product.receipt = entry.receipt;
         if (PaymentProduct* known = Known(entry.id)) known->receipt = entry.receipt;
         if (listener_->ProcessPurchase(product) == PurchaseProcessingResult::Complete)
-            ConfirmPendingPurchase(entry.id);
+            ConfirmPendingPurchase(product);
     }
 }
 
-void LocalPaymentService::ConfirmPendingPurchase(const std::string& id) {
+void LocalPaymentService::ConfirmPendingPurchase(const PaymentProduct& product) {
+    const std::string& id = product.definitionId;
     calls_.push_back("ConfirmPendingPurchase " + id);
-    auto found = std::find_if(pending_.begin(), pending_.end(), [&id](const Pending& entry) { return entry.id == id; });
-    if (found == pending_.end()) return;
+    auto found = std::find_if(pending_.begin(), pending_.end(), [&product](const Pending& entry) {
+        return entry.id == product.definitionId && entry.receipt == product.receipt;
+    });
+    if (found == pending_.end()) {
+        engine::Log::Warning("payments: no pending purchase of " + id + " has that receipt; nothing confirmed");
+        return;
+    }
     pending_.erase(found);
     SavePending();
 }
@@ -230,7 +244,9 @@ void LocalPaymentService::FetchAdditionalProducts(
 }
 
 std::string LocalPaymentService::NewReceipt(const std::string& id) {
-    const std::string transaction = "LOCAL." + std::to_string(nextTransaction_++);
+    // The number counts this folder's purchases; the tag of this service keeps ids unique even
+    // when a lost file restarts the count.
+    const std::string transaction = "LOCAL." + std::to_string(nextTransaction_++) + "." + tag_;
     const nlohmann::json purchaseData{{"orderId", transaction},
                                       {"packageName", "quobbly.local"},
                                       {"productId", id},
@@ -246,34 +262,18 @@ std::filesystem::path LocalPaymentService::PendingPath() const {
 }
 
 void LocalPaymentService::LoadPending() {
-    pending_.clear();
-    std::ifstream in(PendingPath());
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        engine::Log::Warning("payments: the pending purchases file could not be read");
-        return;
-    }
-    if (doc.contains("next_transaction") && doc["next_transaction"].is_number_integer())
-        nextTransaction_ = std::max(nextTransaction_, doc["next_transaction"].get<int>());
-    if (!doc.contains("pending") || !doc["pending"].is_array()) return;
-    for (const auto& entry : doc["pending"]) {
-        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) continue;
-        Pending pending{entry["id"].get<std::string>(), ""};
-        if (entry.contains("receipt") && entry["receipt"].is_string()) pending.receipt = entry["receipt"].get<std::string>();
-        pending_.push_back(std::move(pending));
-    }
+    PendingPurchases read = ReadPendingPurchases(PendingPath());
+    pending_ = std::move(read.entries);
+    nextTransaction_ = std::max(nextTransaction_, read.nextTransaction);
+    // What was recovered from a damaged file is written whole again at once.
+    if (read.damaged) SavePending();
 }
 
 void LocalPaymentService::SavePending() {
-    nlohmann::json list = nlohmann::json::array();
-    for (const Pending& pending : pending_) list.push_back({{"id", pending.id}, {"receipt", pending.receipt}});
-    const nlohmann::json doc{{"next_transaction", nextTransaction_}, {"pending", list}};
     std::error_code ec;
     std::filesystem::create_directories(PendingPath().parent_path(), ec);
-    if (std::string error; !engine::Paths::WriteAllBytes(PendingPath(), doc.dump(), error))
+    const std::string text = PendingPurchasesText({pending_, nextTransaction_, false});
+    if (std::string error; !engine::Paths::WriteAllBytes(PendingPath(), text, error))
         engine::Log::Warning("payments: pending purchases not saved: " + error);
 }
 

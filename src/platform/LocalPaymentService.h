@@ -3,7 +3,8 @@
 // scripted. Its listing (id, price text, price value, availability) is set or read from a file;
 // a bought product gets a synthetic Android receipt and stays pending in a small file of the
 // persistent data folder until it is confirmed, so a restart before confirmation delivers it
-// again. Answers arrive on a later frame; every call is recorded.
+// again. Each purchase is its own transaction: two of one product are kept and confirmed apart.
+// Answers arrive on a later frame; every call is recorded.
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/PaymentService.h"
+#include "platform/PendingPurchasesFile.h"
 
 namespace platform {
 
@@ -74,7 +76,7 @@ class LocalPaymentService : public PaymentService, public PaymentController, pub
     // PaymentController
     const PaymentProduct* WithID(const std::string& id) const override;
     void InitiatePurchase(const std::string& id) override;
-    void ConfirmPendingPurchase(const std::string& id) override;
+    void ConfirmPendingPurchase(const PaymentProduct& product) override;
     void FetchAdditionalProducts(const std::vector<std::string>& ids, std::function<void()> onSuccess,
                                  std::function<void(InitializationFailureReason, const std::string&)> onFailure) override;
     // PaymentExtensions
@@ -82,10 +84,7 @@ class LocalPaymentService : public PaymentService, public PaymentController, pub
     void ContinuePromotionalPurchases() override;
 
   private:
-    struct Pending {
-        std::string id;
-        std::string receipt;
-    };
+    using Pending = PendingPurchase;
 
     bool ReadListings(const std::filesystem::path& file);
     void Later(std::function<void()> work);
@@ -109,6 +108,7 @@ class LocalPaymentService : public PaymentService, public PaymentController, pub
     std::vector<std::string> deferred_;
     std::vector<std::string> heldPromotions_;
     int nextTransaction_ = 1;
+    std::string tag_;
     std::deque<PurchaseOutcome> outcomes_;
     std::optional<std::pair<InitializationFailureReason, std::optional<std::string>>> initFailure_;
     bool failFetches_ = false;

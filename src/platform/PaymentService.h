@@ -50,7 +50,9 @@ class PaymentController {
     // Null when the store does not know the id.
     virtual const PaymentProduct* WithID(const std::string& id) const = 0;
     virtual void InitiatePurchase(const std::string& id) = 0;
-    virtual void ConfirmPendingPurchase(const std::string& id) = 0;
+    // Consumes the purchase the product was delivered with (its receipt names the transaction),
+    // not any other pending purchase of the same id.
+    virtual void ConfirmPendingPurchase(const PaymentProduct& product) = 0;
     virtual void FetchAdditionalProducts(const std::vector<std::string>& ids, std::function<void()> onSuccess,
                                          std::function<void(InitializationFailureReason, const std::string&)>
                                              onFailure) = 0;

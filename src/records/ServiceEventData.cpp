@@ -1,6 +1,7 @@
 #include "records/ServiceEventData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/LocalizationUtil.h"
 #include "core/StringFormat.h"
@@ -31,7 +32,10 @@ void SetRankBands(ServiceEventData::RewardList& rewards, bool descendingTiers) {
     });
     const ServiceEventRewardData* previous = nullptr;
     for (ServiceEventRewardData* reward : walk) {
-        reward->MaxRank = previous != nullptr ? previous->MinRank + 1 : 1;
+        // The largest rank has none below it: the band stays at that rank rather than overflow.
+        reward->MaxRank = previous == nullptr                                    ? 1
+                          : previous->MinRank == std::numeric_limits<int>::max() ? previous->MinRank
+                                                                                 : previous->MinRank + 1;
         previous = reward;
     }
 }

@@ -106,7 +106,7 @@ class ServiceStoreItemData : public VyxCore::Data::ServiceData {
     // 0: no end.
     std::int64_t EndTime = 0;
     std::int64_t StartTime = 0;
-    float CriticalTimePercentage = 0;
+    float CriticalTimePercentage = 0.25f;
     std::string PopupBannerImage;
     std::string DropRateData;
     std::string offerStyle;

@@ -5,6 +5,7 @@
 #include "core/SLog.h"
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObjectExtension_ServiceData.h"
+#include "net/JSONRecordMemo.h"
 #include "net/JSONUtils.h"
 #include "responses/IPlayerProgressSync.h"
 
@@ -31,7 +32,8 @@ InitResponse::InitResponse(const JSONObjectPtr& json) : APIResponse(json) {
     UserTaskData = RecordList<ServiceUserTaskData>(json, "user_tasks");
     JSONObjectExtension_ServiceData::DeserializeField(json, "user_units", Cards);
     Decks = RecordList<ServiceDeckData>(json, "user_decks");
-    StoreItems = RecordList<ServiceStoreItemData>(json, "store_items");
+    // The store manager has read these records from the same reply just before.
+    StoreItems = VyxCore::Data::JSONRecordMemo::ReadList<ServiceStoreItemData>(json, "store_items");
     StarterPacks = RecordList<ServiceStarterPackData>(json, "starter_packs");
     BattlegroundEffects = RecordList<ServiceCombatBattlegroundEffectData>(json, "battleground_effect_data");
     battleToResume = JSONUtils::ToJSONInt(json, "battle_to_resume", 0) > 0;

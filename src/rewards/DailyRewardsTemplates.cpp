@@ -9,6 +9,7 @@
 #include "engine/UiSpriteView.h"
 #include "engine/UiToggle.h"
 #include "engine/UiToggleGroup.h"
+#include "engine/SlicedArt.h"
 #include "rewards/DailyLoginReward.h"
 #include "rewards/DailyRewardsPopup.h"
 #include "rewards/ItemView.h"
@@ -133,7 +134,7 @@ void MakePopup(GameObject& root) {
     auto& popup = root.AddComponent<DailyRewardsPopup>();
     GameObject& main = GameObject::Create("MainPanel", &root);
     popup._mainPanel = &main;
-    popup._panelBackground = &main.AddComponent<engine::SpriteView>("dialog_blue");
+    popup._panelBackground = &engine::Sliced(main.AddComponent<engine::SpriteView>("dialog_blue"));
     popup._panelBackground->SetSize({9.6f, 7.2f});
 
     GameObject& tabs = GameObject::Create("Tabs", &main);

@@ -39,7 +39,8 @@ void EventPointsDisplay::initialize(std::shared_ptr<const ServiceEventData> even
 void EventPointsDisplay::UpdatePoints() {
     if (!_model) return;
     const IRewardEvents* events = IRewardEvents::Current();
-    auto fresh = events ? events->GetActiveEvent(_model->EventID) : nullptr;
+    // The bound cycle's record: a past cycle's reward view shows that cycle's points.
+    auto fresh = events ? events->GetCycleEvent(_model->EventID, _model->CycleID) : nullptr;
     if (!fresh) {
         Hide();
         return;

@@ -9,6 +9,7 @@
 #include "engine/UiLayout.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "rewards/ItemsPopup.h"
 #include "ui/home/TemplateParts.h"
 
@@ -29,7 +30,7 @@ void BuildTile(GameObject& root) {
         view.ShowInfo();
     });
     GameObject& frame = Child("Frame", root);
-    frame.AddComponent<engine::SpriteView>("btn_blue").SetSize(ItemsPopup::kTileSize);
+    engine::Sliced(frame.AddComponent<engine::SpriteView>("btn_blue")).SetSize(ItemsPopup::kTileSize);
     view.Frame = &frame;
     view.IconAsset = &Child("Icon", root, {-1.3f, 0, 0}).AddComponent<AssetPrefab>();
     view.TitleText = &Text(root, "TitleText", {}, {0.3f, 0.15f, 0});
@@ -75,7 +76,7 @@ void BuildItemsPopup(GameObject& root) {
     popup.SelectedItemView = &selected;
 
     GameObject& use = Child("UseItemButton", root, {2.4f, -2.6f, 0});
-    use.AddComponent<engine::SpriteView>("button_frame").SetSize(kButtonSize);
+    engine::Sliced(use.AddComponent<engine::SpriteView>("button_frame")).SetSize(kButtonSize);
     Tappable(use, kButtonSize).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.UseItem(); });
     popup.UseItemTexts.emplace_back(&Text(use, "Label", LocalizationUtil::LocalizeUI("Use Item")));
     popup.UseItemButton = &use;

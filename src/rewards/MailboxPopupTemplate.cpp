@@ -9,6 +9,7 @@
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiPressFeedback.h"
+#include "engine/SlicedArt.h"
 #include "rewards/EventReward.h"
 #include "rewards/MailboxItemView.h"
 #include "rewards/MailboxPopup.h"
@@ -32,7 +33,7 @@ void BuildEntry(GameObject& root) {
     auto& view = root.AddComponent<MailboxItemView>();
     Tappable(root, kEntrySize).onClick.AddListener(view, [&view](engine::Vector2) { view.OnTap(); });
     GameObject& normal = Child("NormalFrame", root);
-    normal.AddComponent<engine::SpriteView>("mail_entry_frame").SetSize(kEntrySize);
+    engine::Sliced(normal.AddComponent<engine::SpriteView>("mail_entry_frame")).SetSize(kEntrySize);
     GameObject& selected = Child("SelectedFrame", root);
     selected.AddComponent<engine::SpriteView>("mail_entry_selected").SetSize(kEntrySize);
     selected.SetActive(false);
@@ -45,7 +46,7 @@ void BuildEntry(GameObject& root) {
 }
 
 void BuildRewardCell(GameObject& root) {
-    root.AddComponent<engine::SpriteView>("mail_reward_frame").SetSize(kCellSize);
+    engine::Sliced(root.AddComponent<engine::SpriteView>("mail_reward_frame")).SetSize(kCellSize);
     auto& cell = root.AddComponent<EventReward>();
     cell.Icon = &Child("Icon", root, {0, 0.2f, 0}).AddComponent<engine::SpriteView>();
     cell.Text = &Text(root, "Text", {}, {0, -0.55f, 0});
@@ -56,7 +57,7 @@ void BuildRewardCell(GameObject& root) {
 
 GameObject& ActionButton(GameObject& parent, const char* name, const char* label, float x) {
     GameObject& object = Child(name, parent, {x, -2.8f, 0});
-    object.AddComponent<engine::SpriteView>("button_frame").SetSize(kButtonSize);
+    engine::Sliced(object.AddComponent<engine::SpriteView>("button_frame")).SetSize(kButtonSize);
     Tappable(object, kButtonSize);
     Text(object, "Label", LocalizationUtil::LocalizeUI(label));
     return object;

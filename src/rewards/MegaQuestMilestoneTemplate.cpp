@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "rewards/ItemView.h"
 #include "rewards/MegaQuestMilestone.h"
 #include "rewards/MegaQuestTierPurchase.h"
@@ -36,7 +37,7 @@ engine::Label& SmallText(GameObject& parent, const char* name, std::string text,
 
 UIProgressBar& Bar(GameObject& parent, const char* name, engine::Vector3 at, const char* fillSprite) {
     GameObject& object = Child(name, parent, at);
-    object.AddComponent<engine::SpriteView>("mq_bar_back").SetSize(kBarSize);
+    engine::Sliced(object.AddComponent<engine::SpriteView>("mq_bar_back")).SetSize(kBarSize);
     auto& bar = object.AddComponent<UIProgressBar>();
     GameObject& fill = Child("Fill", object, {-kBarSize.x / 2, 0, 0});
     auto& fillArt = fill.AddComponent<engine::SpriteView>(fillSprite);
@@ -77,7 +78,8 @@ void BuildPanel(GameObject& root) {
     Tappable(root, kPanelSize).onClick.AddListener(panel, [&panel](engine::Vector2) { panel.OnTap(); });
 
     panel._milestoneText = &Text(root, "MilestoneText", {}, {-3.2f, 1.15f, 0});
-    Child("PointsIcon", root, {-5.3f, 0.25f, 0}).AddComponent<engine::SpriteView>("mq_points").SetSize({0.8f, 0.8f});
+    engine::Sliced(Child("PointsIcon", root, {-5.3f, 0.25f, 0}).AddComponent<engine::SpriteView>("mq_points"))
+        .SetSize({0.8f, 0.8f});
     UIProgressBar& bar = Bar(root, "ProgressBar", {-2.4f, 0.25f, 0}, "mq_bar_fill");
     panel._progressBar = &bar;
     panel._pointsText = &SmallText(bar.gameObject(), "PointsText", {}, {0, 0, 0});
@@ -86,11 +88,11 @@ void BuildPanel(GameObject& root) {
     meter._pointsText = panel._pointsText;
 
     GameObject& longFrame = Child("LongTimerFrame", root, {-2.9f, -0.85f, 0});
-    longFrame.AddComponent<engine::SpriteView>("mq_timer_long").SetSize({5.4f, 0.6f});
+    engine::Sliced(longFrame.AddComponent<engine::SpriteView>("mq_timer_long")).SetSize({5.4f, 0.6f});
     panel._timerTexts.push_back(&SmallText(longFrame, "TimerText", {}, {0, 0, 0}));
     panel._longTimerFrame = &longFrame;
     GameObject& shortFrame = Child("ShortTimerFrame", root, {-4.1f, -0.85f, 0});
-    shortFrame.AddComponent<engine::SpriteView>("mq_timer_short").SetSize({3.0f, 0.6f});
+    engine::Sliced(shortFrame.AddComponent<engine::SpriteView>("mq_timer_short")).SetSize({3.0f, 0.6f});
     panel._timerTexts.push_back(&SmallText(shortFrame, "TimerText", {}, {0, 0, 0}, 0.6f));
     panel._shortTimerFrame = &shortFrame;
 
@@ -111,7 +113,7 @@ void BuildPanel(GameObject& root) {
         });
 
     GameObject& glow = Child("PremiumRewardGlow", root, {4.4f, 0.3f, 0});
-    glow.AddComponent<engine::SpriteView>("mq_premium_glow").SetSize({1.8f, 1.8f});
+    engine::Sliced(glow.AddComponent<engine::SpriteView>("mq_premium_glow")).SetSize({1.8f, 1.8f});
     panel._premiumRewardGlow = &glow;
     GameObject& lock = Child("PremiumRewardLock", root, {4.95f, 0.85f, 0});
     lock.AddComponent<engine::SpriteView>("mq_lock").SetSize({0.6f, 0.6f});
@@ -122,13 +124,13 @@ void BuildPanel(GameObject& root) {
     SmallText(claim, "Label", LocalizationUtil::LocalizeUI("Claim!"), {0, 0, 0});
     panel._claimText = &claim;
     GameObject& notification = Child("Notification", root, {5.7f, 1.55f, 0});
-    notification.AddComponent<engine::SpriteView>("mq_notification").SetSize({0.5f, 0.5f});
+    engine::Sliced(notification.AddComponent<engine::SpriteView>("mq_notification")).SetSize({0.5f, 0.5f});
     panel._notification = &notification;
 
     // The tier offer, beside the short timer frame.
     GameObject& offer = Child("TierPurchase", root, {-0.9f, -0.85f, 0});
     auto& purchase = offer.AddComponent<MegaQuestTierPurchase>();
-    offer.AddComponent<engine::SpriteView>("mq_tier_offer").SetSize({2.6f, 0.62f});
+    engine::Sliced(offer.AddComponent<engine::SpriteView>("mq_tier_offer")).SetSize({2.6f, 0.62f});
     purchase._uiItem = &Tappable(offer, {2.6f, 0.62f});
     purchase._tierPointCountText = &SmallText(offer, "PointCount", {}, {-0.45f, 0, 0}, 0.55f);
     Child("Gem", offer, {0.55f, 0, 0}).AddComponent<engine::SpriteView>("mq_gem").SetSize({0.36f, 0.36f});

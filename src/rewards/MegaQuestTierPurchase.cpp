@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "responses/BattleResponses.h"
 #include "rewards/MegaQuestPassOffer.h"
 #include "rewards/RewardNeighbours.h"
@@ -148,13 +149,13 @@ void MegaQuestTierPurchaseConfirmPopup::RegisterTemplate() {
     using templateparts::Text;
     templateparts::RegisterOnce(kTemplate, [](GameObject& root) {
         auto& popup = root.AddComponent<MegaQuestTierPurchaseConfirmPopup>();
-        root.AddComponent<engine::SpriteView>("mq_confirm_panel").SetSize({8.0f, 4.6f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("mq_confirm_panel")).SetSize({8.0f, 4.6f});
         Text(root, "Title", LocalizationUtil::LocalizeUI("Skip Milestone"), {0, 1.6f, 0});
         popup._message = &Text(root, "Message",
                                LocalizationUtil::LocalizeMessage("Skip the current milestone for {a} gems?"),
                                {0, 0.5f, 0});
         GameObject& buy = Child("BuyButton", root, {0, -1.3f, 0});
-        buy.AddComponent<engine::SpriteView>("mq_buy_button").SetSize({2.6f, 0.9f});
+        engine::Sliced(buy.AddComponent<engine::SpriteView>("mq_buy_button")).SetSize({2.6f, 0.9f});
         popup._buyButton = &Tappable(buy, {2.6f, 0.9f});
         popup._buyButton->onClick.AddListener(popup, [&popup](engine::Vector2) { popup.OnBuy(); });
         Child("Gem", buy, {-0.8f, 0, 0}).AddComponent<engine::SpriteView>("mq_gem").SetSize({0.5f, 0.5f});

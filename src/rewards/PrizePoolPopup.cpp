@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceSlotMachineData.h"
 #include "ui/PopupManager.h"
@@ -127,7 +128,7 @@ PrizeCardPopup& PrizeCardPopup::Init(int cardID, const std::string& title, const
 namespace {
 
 void BuildRewardCell(GameObject& root) {
-    root.AddComponent<engine::SpriteView>("mail_reward_frame").SetSize(kCellSize);
+    engine::Sliced(root.AddComponent<engine::SpriteView>("mail_reward_frame")).SetSize(kCellSize);
     auto& cell = root.AddComponent<EventReward>();
     Tappable(root, kCellSize).onClick.AddListener(cell, [&cell](engine::Vector2) { cell.OnTap(); });
     cell.Icon = &Child("Icon", root, {0, 0.2f, 0}).AddComponent<engine::SpriteView>();
@@ -143,7 +144,7 @@ void Close(GameObject& root, Popup& popup, engine::Vector3 at) {
 
 void BuildPoolPopup(GameObject& root) {
     auto& popup = root.AddComponent<PrizePoolPopup>();
-    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({kPoolWidth + 1.0f, 7.0f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({kPoolWidth + 1.0f, 7.0f});
     Text(root, "Title", LocalizationUtil::LocalizeUI("Prize Pool"), {0, 3.0f, 0});
     Close(root, popup, {kPoolWidth / 2, 3.0f, 0});
     // The jackpot stays where the template puts it.
@@ -167,7 +168,7 @@ void BuildPoolPopup(GameObject& root) {
 
 void BuildCardPopup(GameObject& root) {
     auto& popup = root.AddComponent<PrizeCardPopup>();
-    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({6.0f, 7.0f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({6.0f, 7.0f});
     popup.TitleText = &Text(root, "TitleText", LocalizationUtil::LocalizeMessage("Completion Bonus", "Completion Bonus Title"),
                             {0, 3.0f, 0});
     popup.MessageText = &Text(root, "MessageText",

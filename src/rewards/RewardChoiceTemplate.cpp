@@ -3,6 +3,7 @@
 #include "core/LocalizationUtil.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "rewards/RewardChoicePopup.h"
 #include "ui/ShopCostDisplay.h"
 #include "ui/home/TemplateParts.h"
@@ -23,7 +24,7 @@ constexpr const char* kGlowPrefix = "Prefabs/Rewards/RarityGlow";
 
 void RewardChoicePopup::RegisterTemplate() {
     templateparts::RegisterOnce(kChoiceTemplate, [](GameObject& root) {
-        root.AddComponent<engine::SpriteView>("frame_small").SetSize({2.6f, 3.4f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("frame_small")).SetSize({2.6f, 3.4f});
         GameObject& glow = GameObject::Create("Glow", &root);
         glow.SetActive(false);
         root.AddComponent<RewardChoice>().selectionGlow = glow.handle();
@@ -31,7 +32,7 @@ void RewardChoicePopup::RegisterTemplate() {
     });
     templateparts::RegisterOnce(kTemplate, [](GameObject& root) {
         RewardChoicePopup& popup = root.AddComponent<RewardChoicePopup>();
-        root.AddComponent<engine::SpriteView>("dialog_blue").SetSize({12.0f, 8.6f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({12.0f, 8.6f});
         popup.CardPrefab = kCardTile;
         popup.ItemPrefab = kItemTile;
         popup.MythicFragmentPrefab = kFragmentTile;
@@ -53,7 +54,7 @@ void RewardChoicePopup::RegisterTemplate() {
         const auto button = [&root, &popup](const char* name, const char* label, float x) -> GameObject& {
             GameObject& object = GameObject::Create(name, &root);
             object.transform().SetLocalPosition({x, -3.2f, 0});
-            object.AddComponent<engine::SpriteView>("button_green").SetSize({2.5f, 0.8f});
+            engine::Sliced(object.AddComponent<engine::SpriteView>("button_green")).SetSize({2.5f, 0.8f});
             templateparts::Tappable(object, {2.5f, 0.8f});
             templateparts::Text(object, "Label", LocalizationUtil::LocalizeUI(label), {0, 0, -0.1f});
             (void)popup;

@@ -56,6 +56,8 @@ class IRewardEvents {
     virtual ~IRewardEvents() = default;
     // The active event of that id; none when no active event has it.
     virtual std::shared_ptr<const ServiceEventData> GetActiveEvent(int eventID) const = 0;
+    // That event for cycle 0 or its own cycle, its previous cycle's record for that cycle; else none.
+    virtual std::shared_ptr<const ServiceEventData> GetCycleEvent(int eventID, int cycleID) const = 0;
     // A challenge event (type 6 with challenge data).
     virtual bool IsChallengeEvent(int eventID) const = 0;
     // The running hero-squad event; none when none runs.

@@ -10,6 +10,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "rewards/EventPointsView.h"
 #include "rewards/ItemView.h"
 #include "rewards/LeaderTokenReward.h"
@@ -92,6 +93,7 @@ GameObject& Button(GameObject& parent, const char* name, const char* label, floa
     Tappable(object, kButtonSize).onClick.AddListener(popup, [&popup, action](engine::Vector2) {
         (popup.*action)();
     });
+    engine::Sliced(object.AddComponent<engine::SpriteView>("btn_green")).SetSize(kButtonSize);
     Text(object, "Label", Quobbly::Utils::LocalizationUtil::LocalizeUI(label));
     return object;
 }
@@ -120,7 +122,7 @@ void BuildPopup(GameObject& root, RewardPopup& popup) {
         popup.SkipAnimation();
     });
     popup._skipButtonUpFrame =
-        &GameObject::Create("UpFrame", &skip).AddComponent<engine::SpriteView>("btn_green");
+        &engine::Sliced(GameObject::Create("UpFrame", &skip).AddComponent<engine::SpriteView>("btn_green"));
     Text(skip, "Label", Quobbly::Utils::LocalizationUtil::LocalizeUI("Skip"));
     popup._skipButton = &skip;
     popup._continueButton = &Button(root, "ContinueButton", "Continue", 0, popup, &RewardPopup::OnContinue);

@@ -1,6 +1,9 @@
 // The tiles of the reward popup: which are built, in which order, with what, and their taps.
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "cardviews/ComboMasteryToken.h"
 #include "core/LocalizationUtil.h"
@@ -239,6 +242,18 @@ void RewardPopup::BuildMasteryTile(const ServiceUserItemData& entry, const std::
     AddItem(*tile, title, {TileKind::MasteryTokens, cardID, entry.Number, {}});
 }
 
+namespace {
+
+// The card of a tile shows how many copies the tile stands for (its stack count).
+void ShowCopies(engine::GameObject& container, const ServiceRewardUnitData& unit, int copies) {
+    CardView* card = container.GetComponentInChildren<CardView>(true);
+    if (!card) return;
+    auto data = std::make_shared<ServiceCardData>(unit.ID, unit.Level, 0, unit.FoilID, unit.IsFoil);
+    card->Initialize(data, CardView::CardStatus::offScreen, 0, true, copies, false, false);
+}
+
+}  // namespace
+
 void RewardPopup::BuildCardTiles(const ServiceRewardData::UnitList& units, bool foils,
                                  const std::string& title) {
     // Each definition is looked up once: a card the catalogue lacks gets no tile (the lookup logs it),
@@ -262,7 +277,30 @@ void RewardPopup::BuildCardTiles(const ServiceRewardData::UnitList& units, bool 
             if (a.unit->FoilID != b.unit->FoilID) return a.unit->FoilID < b.unit->FoilID;
             return a.rarity < b.rarity;
         });
-    for (const Entry& entry : entries) BuildCardTile(*entry.unit, entry.rarity, foils, title);
+    // Copies of one card (same id, level and foil) share one tile with their count, at the place
+    // of the first: a reward of thousands of cards costs as many tiles as it has different ones.
+    struct Group {
+        const Entry* first;
+        int copies;
+    };
+    std::vector<Group> groups;
+    std::map<std::tuple<int, int, int, bool>, std::size_t> groupOf;
+    for (const Entry& entry : entries) {
+        const ServiceRewardUnitData& unit = *entry.unit;
+        const auto [at, fresh] =
+            groupOf.try_emplace({unit.ID, unit.Level, unit.FoilID, unit.IsFoil}, groups.size());
+        if (fresh)
+            groups.push_back({&entry, 1});
+        else if (groups[at->second].copies < std::numeric_limits<int>::max())
+            ++groups[at->second].copies;
+    }
+    for (const Group& group : groups) {
+        const std::size_t before = _items.size();
+        BuildCardTile(*group.first->unit, group.first->rarity, foils, title);
+        if (group.copies < 2 || _items.size() == before) continue;
+        if (engine::GameObject* container = _items.back().get())
+            ShowCopies(*container, *group.first->unit, group.copies);
+    }
 }
 
 void RewardPopup::BuildCardTile(const ServiceRewardUnitData& unit, int rarity, bool foil,

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "platform/LocalBugReportService.h"
 #include "services/BugReportingPopup.h"
 #include "state/PlayerManager.h"
@@ -166,7 +167,7 @@ BugReportingController& BugReportingController::Create() {
     root.SetActive(false);
     auto& controller = root.AddComponent<BugReportingController>();
     engine::GameObject& capture = Child("CaptureButtonGroup", root, {7.9f, -3.6f, 0});
-    capture.AddComponent<engine::SpriteView>("btn_red").SetSize({1.4f, 0.7f});
+    engine::Sliced(capture.AddComponent<engine::SpriteView>("btn_red")).SetSize({1.4f, 0.7f});
     Text(capture, "Label", "Report", {}).SetFontSize(1.4f);
     templateparts::Tappable(capture, {1.4f, 0.7f})
         .onClick.AddListener(controller, [&controller](engine::Vector2) { controller.CreateUserReport(); });
@@ -178,7 +179,7 @@ BugReportingController& BugReportingController::Create() {
     controller.CaptureButtonDescGroup = desc.handle();
     desc.SetActive(false);
     engine::GameObject& error = Child("ErrorGroup", root, {0, -3.6f, 0});
-    error.AddComponent<engine::SpriteView>("message_frame").SetSize({6.0f, 0.8f});
+    engine::Sliced(error.AddComponent<engine::SpriteView>("message_frame")).SetSize({6.0f, 0.8f});
     Text(error, "Label", "The bug report could not be sent.", {}).SetFontSize(1.4f);
     controller.ErrorGroup = error.handle();
     engine::GameObject& progress = Child("ProgressGroup", root, {0, -3.6f, 0});

@@ -10,6 +10,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "engine/UiToggle.h"
+#include "engine/SlicedArt.h"
 #include "services/BugReportingController.h"
 #include "ui/home/TemplateParts.h"
 
@@ -124,19 +125,20 @@ void BuildPopup(engine::GameObject& root) {
     using templateparts::Tappable;
     using templateparts::Text;
     auto& popup = root.AddComponent<BugReportingPopup>();
-    Child("Frame", root).AddComponent<engine::SpriteView>("dialog_blue").SetSize({12.0f, 8.4f});
+    engine::Sliced(Child("Frame", root).AddComponent<engine::SpriteView>("dialog_blue"))
+        .SetSize({12.0f, 8.4f});
     Text(root, "Title", "Report a Bug", {0, 3.6f, 0});
     engine::GameObject& thumbnail = Child("ThumbnailViewer", root, {-3.4f, 1.4f, 0});
-    popup.ThumbnailViewer = &thumbnail.AddComponent<engine::SpriteView>("bug_report_thumbnail_frame");
+    popup.ThumbnailViewer = &engine::Sliced(thumbnail.AddComponent<engine::SpriteView>("bug_report_thumbnail_frame"));
     popup.ThumbnailViewer->SetSize({3.36f, 2.32f});
 
     engine::GameObject& summary = Child("SummaryInput", root, {2.4f, 2.3f, 0});
-    summary.AddComponent<engine::SpriteView>("message_frame").SetSize({5.6f, 0.8f});
+    engine::Sliced(summary.AddComponent<engine::SpriteView>("message_frame")).SetSize({5.6f, 0.8f});
     popup.SummaryInput = &summary.AddComponent<engine::TextInput>();
     popup.SummaryInput->SetSize({5.6f, 0.8f});
     popup.SummaryInput->SetPlaceholder("Summary");
     engine::GameObject& description = Child("DescriptionInput", root, {2.4f, 0.7f, 0});
-    description.AddComponent<engine::SpriteView>("message_frame").SetSize({5.6f, 2.0f});
+    engine::Sliced(description.AddComponent<engine::SpriteView>("message_frame")).SetSize({5.6f, 2.0f});
     popup.DescriptionInput = &description.AddComponent<engine::TextInput>();
     popup.DescriptionInput->SetSize({5.6f, 2.0f});
     popup.DescriptionInput->SetPlaceholder("Description");
@@ -148,26 +150,26 @@ void BuildPopup(engine::GameObject& root) {
         engine::GameObject& button = Child(names[i], features, {-4.4f + 2.2f * i, 0, 0});
         auto& toggle = button.AddComponent<engine::Toggle>();
         toggle.SetSize({2.0f, 0.7f});
-        button.AddComponent<engine::SpriteView>("btn_blue").SetSize({2.0f, 0.7f});
+        engine::Sliced(button.AddComponent<engine::SpriteView>("btn_blue")).SetSize({2.0f, 0.7f});
         engine::GameObject& on = Child("OnGraphics", button);
-        on.AddComponent<engine::SpriteView>("btn_green").SetSize({2.0f, 0.7f});
+        engine::Sliced(on.AddComponent<engine::SpriteView>("btn_green")).SetSize({2.0f, 0.7f});
         Text(on, "Text", names[i], {}).SetFontSize(1.4f);
         group.Add(toggle);
     }
     popup.FeatureGroup = &group;
 
     engine::GameObject& send = Child("SendButton", root, {2.5f, -3.0f, 0});
-    send.AddComponent<engine::SpriteView>("btn_green").SetSize({2.6f, 0.8f});
+    engine::Sliced(send.AddComponent<engine::SpriteView>("btn_green")).SetSize({2.6f, 0.8f});
     Text(send, "Label", "Send", {}).SetFontSize(1.6f);
     Tappable(send, {2.6f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.SubmitForm(); });
     // Over the send button while the form is incomplete: it takes the taps and shows the button off.
     engine::GameObject& cover = Child("DisableButton", root, {2.5f, -3.0f, -0.2f});
-    cover.AddComponent<engine::SpriteView>("btn_green_dis").SetSize({2.6f, 0.8f});
+    engine::Sliced(cover.AddComponent<engine::SpriteView>("btn_green_dis")).SetSize({2.6f, 0.8f});
     Text(cover, "Label", "Send", {}).SetFontSize(1.6f);
     Tappable(cover, {2.6f, 0.8f});
     popup.DisableButton = cover.handle();
     engine::GameObject& cancel = Child("CancelButton", root, {-2.5f, -3.0f, 0});
-    cancel.AddComponent<engine::SpriteView>("btn_red").SetSize({2.6f, 0.8f});
+    engine::Sliced(cancel.AddComponent<engine::SpriteView>("btn_red")).SetSize({2.6f, 0.8f});
     Text(cancel, "Label", "Cancel", {}).SetFontSize(1.6f);
     Tappable(cancel, {2.6f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.CancelBugReport(); });
 }

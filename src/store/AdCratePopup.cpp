@@ -7,6 +7,7 @@
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "records/IAdEligibility.h"
 #include "records/ServiceItemData.h"
 #include "records/ServiceRewardData.h"
@@ -146,8 +147,10 @@ void AdCratePopup::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         using templateparts::Child;
         auto& popup = root.AddComponent<AdCratePopup>();
-        Child("Back", root, {0, 0, 0.6f}).AddComponent<engine::SpriteView>("placeholder_dialog").SetSize({5.9f, 4.5f});
-        Child("Panel", root, {0, 0, 0.5f}).AddComponent<engine::SpriteView>("popup_frame").SetSize({7.0f, 5.6f});
+        engine::Sliced(
+            Child("Back", root, {0, 0, 0.6f}).AddComponent<engine::SpriteView>("placeholder_dialog"))
+            .SetSize({5.9f, 4.5f});
+        engine::Sliced(Child("Panel", root, {0, 0, 0.5f}).AddComponent<engine::SpriteView>("popup_frame")).SetSize({7.0f, 5.6f});
         engine::GameObject& tile = Child("ItemView", root, {0, 0.3f, 0});
         auto& view = tile.AddComponent<::ItemView>();
         view.ItemTargetSize = 2.0f;
@@ -156,9 +159,9 @@ void AdCratePopup::RegisterTemplate() {
         view.DescriptionText = &templateparts::Text(tile, "DescriptionText", {}, {0, -1.2f, 0});
         view.DescriptionText->SetFontSize(view.DescriptionText->fontSize() * 0.7f);
         popup.ItemView = &view;
-        engine::Button& open =
-            dialogparts::Button(root, "OpenButton", {0, -2.0f, -0.05f}, popup, [&popup] { popup.ShowAdVideo(); });
-        open.gameObject().AddComponent<engine::SpriteView>("button_green").SetSize({2.5f, 0.8f});
+        engine::Button& open = dialogparts::Button(root, "OpenButton", {0, -2.0f, -0.05f}, popup,
+                                                   [&popup] { popup.ShowAdVideo(); });
+        engine::Sliced(open.gameObject().AddComponent<engine::SpriteView>("button_green")).SetSize({2.5f, 0.8f});
         popup.ButtonTexts.emplace_back(&templateparts::Text(open.gameObject(), "Label", {}, {0, 0, -0.05f}));
         engine::Button& close =
             dialogparts::Button(root, "CloseButton", {3.2f, 2.5f, -0.05f}, popup, [&popup] { popup.Hide(); });

@@ -13,6 +13,7 @@
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "records/Campaign.h"
 #include "records/ServiceConfigData.h"
 #include "records/ServiceStoreItemData.h"
@@ -213,7 +214,7 @@ void AdventureTab::BuildContent(GameObject& content, AdventureTab& tab) {
         tab.rewardViews.emplace_back(tile->GetComponent<StoreBundleContentView>());
     }
     GameObject& timer = Child("Timer", content, {-4.6f, -2.1f, -0.01f});
-    timer.AddComponent<engine::SpriteView>("progress_frame").SetSize({2.6f, 0.5f});
+    engine::Sliced(timer.AddComponent<engine::SpriteView>("progress_frame")).SetSize({2.6f, 0.5f});
     auto& ticker = timer.AddComponent<TimeTicker>();
     ticker.TimeRemainingText = &Text(timer, "TimeRemaining", {}, {0, 0, -0.01f});
     tab.timeTicker = &ticker;

@@ -6,6 +6,7 @@
 #include "engine/SpriteKinds.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "store/BlackMarketConfirmationPopup.h"
 #include "store/BlackMarketItemView.h"
 #include "store/BlackMarketTab.h"
@@ -28,7 +29,7 @@ constexpr engine::Vector2 kTileSize{2.7f, 5.6f};
 void BuildItemView(GameObject& root) {
     auto& view = root.AddComponent<BlackMarketItemView>();
     GameObject& background = Child("Background", root, {0, 0, 0.02f});
-    background.AddComponent<engine::SpriteView>("bundle_tile").SetSize(kTileSize);
+    engine::Sliced(background.AddComponent<engine::SpriteView>("bundle_tile")).SetSize(kTileSize);
     Tappable(background, kTileSize);
     view.backgroundButton = background.handle();
     view.nameLabel = &Text(root, "NameLabel", {}, {0, 2.45f, -0.01f});
@@ -46,7 +47,7 @@ void BuildItemView(GameObject& root) {
     view.tapArea = tap.handle();
     view.quantityLabel = &Text(root, "QuantityLabel", {}, {0.9f, -0.3f, -0.04f});
     GameObject& available = Child("AvailableContainer", root, {0, -0.85f, -0.01f});
-    available.AddComponent<engine::SpriteView>("progress_frame").SetSize({1.2f, 0.45f});
+    engine::Sliced(available.AddComponent<engine::SpriteView>("progress_frame")).SetSize({1.2f, 0.45f});
     view.availableContainer = available.handle();
     view.availableLabel = &Text(available, "AvailableLabel", {}, {0, 0, -0.01f});
     GameObject& timer = Child("Timer", root, {0, -1.45f, -0.01f});
@@ -54,12 +55,12 @@ void BuildItemView(GameObject& root) {
     ticker.TimeRemainingText = &Text(timer, "TimeRemaining");
     view.timer = &ticker;
     GameObject& buy = Child("BuyButton", root, {0, -2.3f, -0.01f});
-    buy.AddComponent<engine::SpriteView>("button_buy").SetSize({2.2f, 0.75f});
+    engine::Sliced(buy.AddComponent<engine::SpriteView>("button_buy")).SetSize({2.2f, 0.75f});
     Tappable(buy, {2.2f, 0.75f});
     view.costDisplay = &ShopCostDisplay::AddTo<ShopCostDisplay>(Child("Cost", buy, {0, 0, -0.01f}));
     view.buyButton = buy.handle();
     GameObject& soldOut = Child("SoldOut", root, {0, -2.3f, -0.01f});
-    soldOut.AddComponent<engine::SpriteView>("button_disabled").SetSize({2.2f, 0.75f});
+    engine::Sliced(soldOut.AddComponent<engine::SpriteView>("button_disabled")).SetSize({2.2f, 0.75f});
     Text(soldOut, "Label", LocalizationUtil::LocalizeUI("Sold Out"), {0, 0, -0.01f});
     soldOut.SetActive(false);
     view.soldOut = soldOut.handle();
@@ -75,7 +76,7 @@ BlackMarketItemView* Tile(GameObject& parent, const char* name, engine::Vector3 
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<BlackMarketConfirmationPopup>();
-    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({9.0f, 7.0f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({9.0f, 7.0f});
     GameObject& title = Child("NameFrame", root, {0, 3.0f, -0.01f});
     auto& frame = title.AddComponent<engine::SlicedSprite>();
     frame.SetSpriteName("title_frame");
@@ -86,7 +87,7 @@ void BuildPopup(GameObject& root) {
     popup.descriptionText = &Text(root, "Description", {}, {1.9f, 0.9f, -0.01f});
     popup.descriptionText->SetSize({4.4f, 3.0f});
     GameObject& buy = Child("BuyButton", root, {1.9f, -2.4f, -0.01f});
-    buy.AddComponent<engine::SpriteView>("button_buy").SetSize({3.0f, 0.9f});
+    engine::Sliced(buy.AddComponent<engine::SpriteView>("button_buy")).SetSize({3.0f, 0.9f});
     Tappable(buy, {3.0f, 0.9f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.OnBuyItem(); });
     popup.costDisplay = &ShopCostDisplay::AddTo<ShopCostDisplay>(Child("Cost", buy, {0, 0, -0.01f}));
     popup.buyButton = buy.handle();
@@ -109,7 +110,7 @@ void BlackMarketConfirmationPopup::RegisterTemplate() { BlackMarketTab::Register
 void BlackMarketTab::BuildContent(GameObject& content, BlackMarketTab& tab) {
     BlackMarketTab::RegisterTemplates();
     GameObject& day = Child("OfTheDay", content, {-5.8f, 0, 0});
-    day.AddComponent<engine::SpriteView>("panel_bundle").SetSize({6.0f, 6.0f});
+    engine::Sliced(day.AddComponent<engine::SpriteView>("panel_bundle")).SetSize({6.0f, 6.0f});
     Text(day, "Label", LocalizationUtil::LocalizeUI("Deals of the day"), {0, 2.8f, -0.01f});
     tab.characterOfTheDay = Tile(day, "CharacterOfTheDay", {-1.45f, -0.2f, -0.01f});
     tab.objectOfTheDay = Tile(day, "ObjectOfTheDay", {1.45f, -0.2f, -0.01f});

@@ -8,6 +8,7 @@
 #include "core/SLog.h"
 #include "engine/Physics.h"
 #include "engine/Templates.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceStoreBundleItemData.h"
 #include "records/ServiceStoreItemData.h"
@@ -232,7 +233,7 @@ void BuildView(GameObject& root) {
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<BundleChoicePopup>();
-    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({11.0f, 7.4f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({11.0f, 7.4f});
     GameObject& title = Child("TitleContainer", root, {0, 3.2f, 0});
     auto& frame = title.AddComponent<engine::SlicedSprite>();
     frame.SetSpriteName("title_frame");
@@ -246,14 +247,14 @@ void BuildPopup(GameObject& root) {
     layout.spacing = 0.2f;
     popup._bundleChoiceList = &layout;
     GameObject& buy = Child("BuyButton", root, {0, -3.0f, 0});
-    buy.AddComponent<engine::SpriteView>("button_buy").SetSize({2.6f, 0.8f});
+    engine::Sliced(buy.AddComponent<engine::SpriteView>("button_buy")).SetSize({2.6f, 0.8f});
     popup._buyButton = &Tappable(buy, {2.6f, 0.8f});
     popup._buyButton->onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Purchase(); });
     auto& display = ShopCostDisplay::AddTo<ShopCostDisplayAutoSizeIAP>(Child("Cost", buy));
     display._IAPCostText = &Text(buy, "IAPCostText");
     popup._costDisplays.emplace_back(&display);
     GameObject& disabled = Child("DisabledBuyButton", root, {0, -3.0f, 0});
-    disabled.AddComponent<engine::SpriteView>("button_disabled").SetSize({2.6f, 0.8f});
+    engine::Sliced(disabled.AddComponent<engine::SpriteView>("button_disabled")).SetSize({2.6f, 0.8f});
     Text(disabled, "Label", "Choose one");
     popup._disabledBuyButton = disabled.handle();
     GameObject& close = Child("CloseButton", root, {5.1f, 3.3f, 0});

@@ -4,6 +4,7 @@
 #include "engine/Physics.h"
 #include "engine/UiPressFeedback.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "store/BundleContentGrid.h"
 #include "store/BundleContentScroller.h"
 #include "store/StoreBundleContentView.h"
@@ -31,7 +32,7 @@ void BuildTile(GameObject& root) {
     auto& tile = root.AddComponent<StoreBundleContentView>();
     // The labels sit below the icon in this layout, so a missing descriptor leaves them there.
     tile.realignIfMissingDescriptor = false;
-    auto& back = root.AddComponent<engine::SpriteView>("bundle_tile");
+    auto& back = engine::Sliced(root.AddComponent<engine::SpriteView>("bundle_tile"));
     back.SetSliced(true);
     back.SetSize(kTileSize);
     GameObject& frame = Child("IconFrame", root, {0, 0.3f, 0});
@@ -68,7 +69,7 @@ void BuildSection(GameObject& root) {
 
 void BuildGrid(GameObject& root) {
     auto& grid = root.AddComponent<BundleContentGrid>();
-    root.AddComponent<engine::SpriteView>("popup_frame")
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame"))
         .SetSize({kColumnPitch * 3 + 0.6f, kRowOffset * 4 + 0.6f});
     for (int r = 0; r < 2; ++r) {
         GameObject& row = Child(r == 0 ? "Row0" : "Row1", root, {0, r == 0 ? kRowOffset : -kRowOffset, 0});

@@ -14,6 +14,7 @@
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiToggle.h"
+#include "engine/SlicedArt.h"
 #include "net/TimeManager.h"
 #include "records/InventoryCard.h"
 #include "records/ServiceCardData.h"
@@ -383,7 +384,7 @@ CardpoolItemList& Strip(GameObject& parent, const char* name, engine::Vector3 at
 GameObject& Button(GameObject& root, CardpoolPopup& popup, const char* name, engine::Vector3 at, const char* label,
                    void (CardpoolPopup::*action)()) {
     GameObject& button = Child(name, root, at);
-    button.AddComponent<engine::SpriteView>("button_buy").SetSize({2.2f, 0.8f});
+    engine::Sliced(button.AddComponent<engine::SpriteView>("button_buy")).SetSize({2.2f, 0.8f});
     Tappable(button, {2.2f, 0.8f}).onClick.AddListener(popup, [&popup, action](engine::Vector2) { (popup.*action)(); });
     if (label) Text(button, "Label", label, {0, 0.25f, 0});
     return button;
@@ -391,7 +392,7 @@ GameObject& Button(GameObject& root, CardpoolPopup& popup, const char* name, eng
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<CardpoolPopup>();
-    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({11.0f, 7.4f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({11.0f, 7.4f});
     GameObject& title = Child("Title", root, {0, 3.3f, 0});
     auto& frame = title.AddComponent<engine::SlicedSprite>();
     frame.SetSpriteName("title_frame");

@@ -181,11 +181,13 @@ void IapManager::Purchase(const std::string& productID, PurchaseCallback callbac
 }
 
 platform::PurchaseProcessingResult IapManager::ProcessPurchase(const platform::PaymentProduct& product) {
+    // A purchase whose offer has left the catalogue was still paid for: the server knows what was
+    // sold, so it is queued for verification like any other rather than used up with no reward.
     if (!_controller || !_controller->WithID(product.definitionId)) {
         engine::CrashReports::LogNonFatal("Recovered purchase with ID " + product.definitionId +
-                                          ", but no store item had that ID. Consuming immediately to prevent "
-                                          "repeated errors");
-        return platform::PurchaseProcessingResult::Complete;
+                                          ", but no store item had that ID. Verifying it with the server");
+        _unclaimedPurchases.push_back(product);
+        return platform::PurchaseProcessingResult::Pending;
     }
     // Only the product being bought answers the pending purchase: any other one (a purchase the
     // service delivers again) waits in the queue, so it is never shown as the new one.

@@ -90,8 +90,10 @@ void IapManager::SendVerification(const platform::PaymentProduct& product, Purch
 void IapManager::OnVerified(const platform::PaymentProduct& product, VerifyPurchaseResponse& reply,
                             const PurchaseCallback& callback) {
     if (Reporters().finish) Reporters().finish(reply, product);
-    // The server's answer is final, a refusal included: the purchase is consumed either way.
-    if (_controller) _controller->ConfirmPendingPurchase(product.definitionId);
+    // The server's readable answer is final, a refusal included: the purchase is consumed either
+    // way, by its own transaction. A failed or unreadable one never comes here (the transport
+    // fails it), so the purchase stays pending for the next start.
+    if (_controller) _controller->ConfirmPendingPurchase(product);
     if (callback) callback(reply);
 }
 

@@ -7,6 +7,7 @@
 #include "core/Managers.h"
 #include "engine/UiPressFeedback.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceStoreItemData.h"
 #include "store/OfferStyleSkinner.h"
 #include "store/ShopAsset.h"
@@ -85,7 +86,7 @@ void MainMenuSaleItem::RegisterTemplate() {
         using templateparts::Child;
         using templateparts::Text;
         auto& widget = root.AddComponent<MainMenuSaleItem>();
-        auto& frame = root.AddComponent<engine::SpriteView>("main_menu_offer_frame");
+        auto& frame = engine::Sliced(root.AddComponent<engine::SpriteView>("main_menu_offer_frame"));
         frame.SetSize({1.9f, 1.9f});
         GameObject& visual = Child("StoreItemVisual", root, {0, 0.15f, -0.01f});
         visual.transform().SetLocalScale({0.45f, 0.45f, 1});
@@ -105,7 +106,7 @@ void MainMenuSaleItem::RegisterTemplate() {
         widget.text = &Text(root, "LimitText", {}, {0, -0.75f, -0.03f});
         widget.text->SetFontSize(widget.text->fontSize() * 0.45f);
         GameObject& badge = Child("DiscountBadge", root, {0.75f, 0.75f, -0.04f});
-        badge.AddComponent<engine::SpriteView>("badge_discount").SetSize({0.6f, 0.6f});
+        engine::Sliced(badge.AddComponent<engine::SpriteView>("badge_discount")).SetSize({0.6f, 0.6f});
         widget.discountBadge = badge.handle();
         widget.discountText = &Text(badge, "DiscountText", {}, {0, 0, -0.01f});
         widget.discountText->SetFontSize(widget.discountText->fontSize() * 0.4f);

@@ -5,6 +5,7 @@
 
 #include "core/Managers.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceConfigData.h"
 #include "records/ServiceStoreItemData.h"
 #include "records/StoreOfferContents.h"
@@ -92,7 +93,7 @@ void SaleBundleListAlternativePopup::RegisterTemplate() {
         using templateparts::Tappable;
         using templateparts::Text;
         auto& popup = root.AddComponent<SaleBundleListAlternativePopup>();
-        root.AddComponent<engine::SpriteView>("popup_frame").SetSize({9.0f, 7.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({9.0f, 7.0f});
         popup._bundleListView = SaleBundlePanel::Build(root, "BundleListView", {-1.8f, 0, 0});
         // The rewards are the panel's contents list.
         if (popup._bundleListView.Contents)

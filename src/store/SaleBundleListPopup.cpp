@@ -12,6 +12,7 @@
 #include "store/ShopCostDisplayVariants.h"
 #include "store/StoreManager.h"
 #include "engine/Templates.h"
+#include "engine/SlicedArt.h"
 #include "ui/PopupManager.h"
 #include "ui/home/TemplateParts.h"
 
@@ -30,7 +31,7 @@ void SaleBundlePanel::Init(Popup& owner, const std::shared_ptr<ServiceStoreItemD
 SaleBundlePanel SaleBundlePanel::Build(GameObject& parent, const char* name, engine::Vector3 at) {
     SaleBundlePanel panel;
     GameObject& root = Child(name, parent, at);
-    root.AddComponent<engine::SpriteView>("panel_bundle").SetSize({4.6f, 5.4f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("panel_bundle")).SetSize({4.6f, 5.4f});
     auto& view = root.AddComponent<SaleBundleListView>();
     panel.Root = root.handle();
     panel.View = &view;
@@ -58,7 +59,7 @@ SaleBundlePanel SaleBundlePanel::Build(GameObject& parent, const char* name, eng
     view.TimerFrame = timer.handle();
     view.TimerText = &Text(timer, "TimerText");
     GameObject& buy = Child("BuyButton", root, {0, -2.2f, -0.01f});
-    buy.AddComponent<engine::SpriteView>("button_buy").SetSize({2.6f, 0.8f});
+    engine::Sliced(buy.AddComponent<engine::SpriteView>("button_buy")).SetSize({2.6f, 0.8f});
     panel.Buy = &Tappable(buy, {2.6f, 0.8f});
     view.BuyButton = panel.Buy;
     auto& cost = ShopCostDisplay::AddTo<ShopCostDisplayAutoSizeIAP>(Child("Cost", buy, {0, 0, -0.01f}));
@@ -120,7 +121,7 @@ void SaleBundleListPopup::RegisterTemplate() {
     bundlecontent::RegisterTemplates();
     templateparts::RegisterOnce(kTemplate, [](GameObject& root) {
         auto& popup = root.AddComponent<SaleBundleListPopup>();
-        root.AddComponent<engine::SpriteView>("popup_frame").SetSize({9.0f, 7.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({9.0f, 7.0f});
         popup._bundleListView = SaleBundlePanel::Build(root, "BundleListView", {-1.8f, 0, 0});
         popup._description = &Text(root, "Description", {}, {2.6f, 0.6f, 0});
         GameObject& info = Child("InfoButton", root, {2.6f, -2.2f, 0});

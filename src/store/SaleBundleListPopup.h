@@ -62,6 +62,7 @@ class SaleBundleListPopup : public Popup {
     void OnHide() override;
 
     const std::shared_ptr<ServiceStoreItemData>& Item() const { return _model; }
+    const StoreNavigationData& Navigation() const { return _navigationData; }
 
     static void RegisterTemplate();
 

@@ -3,6 +3,7 @@
 #include "core/Managers.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceStoreItemData.h"
 #include "store/BundleContentTemplates.h"
 #include "store/SaleItemPopup.h"
@@ -76,7 +77,7 @@ void SaleDoubleBundleListPopup::RegisterTemplate() {
         using templateparts::Tappable;
         using templateparts::Text;
         auto& popup = root.AddComponent<SaleDoubleBundleListPopup>();
-        root.AddComponent<engine::SpriteView>("popup_frame").SetSize({11.0f, 7.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({11.0f, 7.0f});
         GameObject& panels = Child("BundleListContainer", root);
         popup._bundleListContainer = panels.handle();
         popup._bundleListView1 = SaleBundlePanel::Build(panels, "BundleListView1", {-2.6f, 0, 0});

@@ -12,6 +12,7 @@
 #include "engine/Physics.h"
 #include "engine/Random.h"
 #include "engine/UiButton.h"
+#include "engine/SlicedArt.h"
 #include "net/TimeManager.h"
 #include "records/Card.h"
 #include "records/ServiceStoreItemData.h"
@@ -303,7 +304,8 @@ void SaleItemPopup::RegisterTemplate() {
         auto& popup = root.AddComponent<SaleItemPopup>();
         // The frame moves with the display: a little lower under the classic one.
         GameObject& frame = Child("Frame", root, {0, 2, 0});
-        auto& frameSprite = Child("Sprite", frame, {0, -2.5f, 0}).AddComponent<engine::SpriteView>("popup_frame");
+        auto& frameSprite = engine::Sliced(
+            Child("Sprite", frame, {0, -2.5f, 0}).AddComponent<engine::SpriteView>("popup_frame"));
         frameSprite.SetSize({8.0f, 7.0f});
         popup.Frame = frame.handle();
         popup.ItemNameText = &Text(root, "ItemNameText", {}, {0, 2.4f, 0});
@@ -337,7 +339,7 @@ void SaleItemPopup::RegisterTemplate() {
         GameObject& pack = Child("PackAsset", featured, {-1.9f, 0.2f, 0});
         popup.PackAsset = &pack.AddComponent<AssetPrefab>();
         GameObject& tag = Child("NewTag", featured, {-2.9f, 1.4f, -0.05f});
-        tag.AddComponent<engine::SpriteView>("badge_new").SetSize({0.9f, 0.45f});
+        engine::Sliced(tag.AddComponent<engine::SpriteView>("badge_new")).SetSize({0.9f, 0.45f});
         Text(tag, "Label", "NEW");
         popup.NewTag = tag.handle();
         popup.PackDescription = &Text(featured, "PackDescription", {}, {1.6f, 1.0f, 0});
@@ -350,7 +352,7 @@ void SaleItemPopup::RegisterTemplate() {
         featured.SetActive(false);
 
         GameObject& buy = Child("BuyButton", root, {0, -2.1f, 0});
-        buy.AddComponent<engine::SpriteView>("button_buy").SetSize({2.6f, 0.8f});
+        engine::Sliced(buy.AddComponent<engine::SpriteView>("button_buy")).SetSize({2.6f, 0.8f});
         Tappable(buy, {2.6f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
             popup.OnBuyItem();
         });

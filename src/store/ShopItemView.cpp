@@ -15,6 +15,7 @@
 #include "engine/Physics.h"
 #include "engine/Time.h"
 #include "engine/UiButton.h"
+#include "engine/SlicedArt.h"
 #include "net/TimeManager.h"
 #include "records/ServiceConfigData.h"
 #include "records/ServiceEventData.h"
@@ -187,8 +188,8 @@ void ShopItemView::RefreshCountdown() {
         const float width = static_cast<float>(std::clamp(elapsed, 0.0, 1.0)) * _maskInitialWidth;
         TimeBarMask->SetDimensions({width, TimeBarMask->dimensions().y});
     }
-    const float critical = Model->CriticalTimePercentage > 0 ? Model->CriticalTimePercentage : 0.25f;
-    const bool isCritical = 1.0 - elapsed <= static_cast<double>(critical);
+    // A share of 0 is the server's own: critical only once the time has run out.
+    const bool isCritical = 1.0 - elapsed <= static_cast<double>(Model->CriticalTimePercentage);
     const engine::Color& colour = isCritical ? _timerTextColorCritical : _timerTextColor;
     const auto withAlpha = [&colour](engine::Color own) { return engine::Color{colour.r, colour.g, colour.b, own.a}; };
     if (TimeBarFillSprite) TimeBarFillSprite->SetColor(withAlpha(TimeBarFillSprite->color()));
@@ -310,7 +311,7 @@ void ShopItemView::BuildTemplate(engine::GameObject& root, ShopItemView& view) {
         view.TimeRemainingText = &Text(time, "TimeRemainingText", {}, {0, 0.05f, 0});
         view.TimeRemainingText->SetFontSize(view.TimeRemainingText->fontSize() * 0.5f);
         engine::GameObject& buy = Child("BuyButton", root, {0, -1.95f, 0});
-        buy.AddComponent<engine::SpriteView>("btn_green").SetSize({2.4f, 0.6f});
+        engine::Sliced(buy.AddComponent<engine::SpriteView>("btn_green")).SetSize({2.4f, 0.6f});
         Tappable(buy, {2.4f, 0.6f}).onClick.AddListener(view, [&view](engine::Vector2) { view.BuyClicked(); });
         engine::GameObject& cost = Child("CostDisplay", buy, {0, 0, -0.01f});
         view.CostDisplay = &ShopCostDisplay::AddTo<ShopItemCostDisplay>(cost);
@@ -333,7 +334,7 @@ void ShopItemView::BuildTemplate(engine::GameObject& root, ShopItemView& view) {
         view.RibbonLabelText = &Text(root, "RibbonLabelText", {}, {-0.9f, 2.35f, -0.03f});
         view.RibbonLabelText->SetFontSize(view.RibbonLabelText->fontSize() * 0.45f);
         engine::GameObject& badge = Child("NotificationBadge", root, {1.35f, 2.15f, -0.03f});
-        badge.AddComponent<engine::SpriteView>("badge_new").SetSize({0.4f, 0.4f});
+        engine::Sliced(badge.AddComponent<engine::SpriteView>("badge_new")).SetSize({0.4f, 0.4f});
         badge.SetActive(false);
         view._notificationBadge = badge.handle();
         auto& skinner = root.AddComponent<OfferStyleSkinner>();

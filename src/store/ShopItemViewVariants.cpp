@@ -195,8 +195,9 @@ void ShopItemViewMegaQuest::Init(std::shared_ptr<ServiceStoreItemData> item, con
     }
     if (chaseRewards) {
         std::vector<ServiceMegaQuestMilestoneData> milestones;
+        // Indexes from 0: index m is the premium milestone numbered m + 1.
         for (const int m : Model->ChaseMilestones)
-            if (const auto* milestone = quest->GetPremiumMilestoneData(m + 1)) milestones.push_back(*milestone);
+            if (const auto* milestone = quest->GetPremiumMilestoneData(m)) milestones.push_back(*milestone);
         chaseRewards->Init(quest->GetChaseCards(), milestones);
     }
 }

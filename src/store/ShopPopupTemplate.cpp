@@ -4,6 +4,7 @@
 #include "engine/Physics.h"
 #include "engine/SpriteKinds.h"
 #include "engine/UiToggle.h"
+#include "engine/SlicedArt.h"
 #include "store/AdventureTab.h"
 #include "store/BaseShopTab.h"
 #include "store/BlackMarketTab.h"
@@ -79,7 +80,7 @@ void BuildScrollingBody(GameObject& root, ShopPopup& popup) {
 
 GameObject& Balance(GameObject& frame, const char* name, const char* icon, engine::Handle<engine::Label>& text) {
     GameObject& display = Child(name, frame);
-    display.AddComponent<engine::SpriteView>("progress_frame").SetSize({2.2f, 0.6f});
+    engine::Sliced(display.AddComponent<engine::SpriteView>("progress_frame")).SetSize({2.2f, 0.6f});
     Child("Icon", display, {-0.85f, 0, -0.01f}).AddComponent<engine::SpriteView>(icon).SetSize({0.5f, 0.5f});
     text = &Text(display, "Balance", "0", {0.2f, 0, -0.01f});
     return display;
@@ -117,7 +118,8 @@ void BuildTabs(GameObject& root, ShopPopup& popup) {
         GameObject& object = Child(names[i], tabs);
         auto& toggle = object.AddComponent<engine::Toggle>();
         toggle.SetSize(kTabSize);
-        Child("Background", object).AddComponent<engine::SpriteView>("dialog_blue_tab").SetSize(kTabSize);
+        engine::Sliced(Child("Background", object).AddComponent<engine::SpriteView>("dialog_blue_tab"))
+            .SetSize(kTabSize);
         Text(object, "Label", LocalizationUtil::LocalizeUI(labels[i]), {0, 0, -0.01f});
         group.Add(toggle);
         layout.AddFixedSize(object, kTabSize);

@@ -5,6 +5,7 @@
 #include "core/SLog.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceStoreItemData.h"
 #include "records/StoreOfferContents.h"
 #include "rewards/ItemView.h"
@@ -87,7 +88,7 @@ void ShopSliderPopup::RegisterTemplate() {
         using templateparts::Tappable;
         using templateparts::Text;
         auto& popup = root.AddComponent<ShopSliderPopup>();
-        root.AddComponent<engine::SpriteView>("popup_frame").SetSize({8.0f, 6.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({8.0f, 6.0f});
         SliderPopup::BuildParts(root, popup);
         popup.TitleText->gameObject().transform().SetLocalPosition({0, 2.4f, 0});
         popup.StoreVisual = &Child("StoreVisual", root, {-2.4f, 1.4f, 0}).AddComponent<ShopAsset>();
@@ -103,7 +104,7 @@ void ShopSliderPopup::RegisterTemplate() {
         popup.ItemTile = &item;
         popup.DescriptionText = &Text(root, "DescriptionText", {}, {0.8f, 1.0f, 0});
         GameObject& buy = Child("BuyButton", root, {0, -1.6f, 0});
-        buy.AddComponent<engine::SpriteView>("button_buy").SetSize({2.6f, 0.8f});
+        engine::Sliced(buy.AddComponent<engine::SpriteView>("button_buy")).SetSize({2.6f, 0.8f});
         Tappable(buy, {2.6f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.OnBuyButtonTap(); });
         popup.CostDisplay = &ShopCostDisplay::AddTo<ShopItemCostDisplay>(Child("Cost", buy));
         GameObject& info = Child("InfoButton", root, {-3.2f, -1.6f, 0});

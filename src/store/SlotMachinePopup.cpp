@@ -11,6 +11,7 @@
 #include "engine/HandleActive.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/SlicedArt.h"
 #include "net/TimeManager.h"
 #include "records/IAdEligibility.h"
 #include "records/ServiceConfigData.h"
@@ -359,7 +360,7 @@ engine::Button& AdButton(GameObject& tab, SlotMachinePopup& popup, const char* n
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<SlotMachinePopup>();
     popup.PrizePoolPopupPrefab = PrizePoolPopup::kTemplate;
-    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({12.0f, 8.4f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({12.0f, 8.4f});
 
     GameObject& titleFrame = Frame(root, "TitleFrame", "title_frame", {5.0f, 0.9f}, {0, 3.7f, 0});
     popup.TitleFrame = titleFrame.GetComponent<engine::SpriteView>();

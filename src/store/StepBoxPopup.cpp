@@ -14,6 +14,7 @@
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "net/TimeManager.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceItemData.h"
@@ -319,7 +320,7 @@ StepBoxItemView* ItemTile(GameObject& parent, const char* name, engine::Vector3 
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<StepBoxPopup>();
-    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({11.0f, 7.4f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({11.0f, 7.4f});
     GameObject& title = Child("TitleBackground", root, {0, 3.3f, 0});
     auto& frame = title.AddComponent<engine::SlicedSprite>();
     frame.SetSpriteName("title_frame");
@@ -366,7 +367,7 @@ void BuildPopup(GameObject& root) {
     }
 
     GameObject& buy = Child("BuyButton", root, {0, -3.0f, 0});
-    buy.AddComponent<engine::SpriteView>("button_buy").SetSize({2.6f, 0.8f});
+    engine::Sliced(buy.AddComponent<engine::SpriteView>("button_buy")).SetSize({2.6f, 0.8f});
     Tappable(buy, {2.6f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.OnClickBuyButton(); });
     popup.CostDisplays.emplace_back(&ShopCostDisplay::AddTo<ShopCostDisplay>(Child("Cost", buy)));
     GameObject& info = Child("TiersButton", root, {-4.4f, -3.0f, 0});

@@ -11,6 +11,7 @@
 #include "engine/Physics.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceStoreBundleItemData.h"
 #include "records/ServiceStoreItemData.h"
@@ -242,7 +243,7 @@ void BuildTierView(GameObject& root) {
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<StepBoxTiersPopup>();
-    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({11.0f, 7.4f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({11.0f, 7.4f});
     GameObject& title = Child("TitleBackground", root, {0, 3.3f, 0});
     popup.TitleBackground = &Panel(title, "title_frame", {350, 70});
     popup.TitleLabel = &Text(title, "TitleLabel", "Step Box");

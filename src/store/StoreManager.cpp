@@ -8,6 +8,7 @@
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
+#include "net/JSONRecordMemo.h"
 #include "net/JsonNodeRead.h"
 #include "records/ServiceAdRecords.h"
 #include "records/ServiceBlackMarketData.h"
@@ -64,7 +65,8 @@ void StoreManager::OnAPIResponse(JSONObject& response) {
     JSONObjectPtr node;
     bool updated = false;
     if (response.TryGetField("store_items", node) && node) {
-        auto items = JSONObjectExtension_ServiceData::ToJSONList<ServiceStoreItemData>(node);
+        // The typed reply of the same reply is given these same records.
+        auto items = VyxCore::Data::JSONRecordMemo::ReadList<ServiceStoreItemData>(node);
         DetectNewItems(items);
         _storeItems = std::move(items);
         updated = true;

@@ -118,7 +118,8 @@ class StoreManager : public GameManager,
                      std::optional<StoreNavigationData> navigation);
     // The sound the reward popup opens the item with.
     static std::string BoxOpenSound(const ServiceStoreItemData* item);
-    // A purchase the purchase manager verified later (its queued verification).
+    // A purchase the purchase manager verified later (its queued verification): its own rewards,
+    // without any caller's callback or another purchase's processing popup.
     void OnUnclaimedPurchaseProcessed(const std::string& productId, VerifyPurchaseResponse& reply);
     // Set by a purchase that succeeds during a tutorial; the next reward popup runs in tutorial
     // flow and clears it.
@@ -190,9 +191,6 @@ class StoreManager : public GameManager,
 
     bool _startShopTutorialPart2 = false;
     int _nextPurchaseSerial = 1;
-    // The processing popup of the latest purchase, for a verification that arrives later.
-    engine::Handle<LoadingPopup> _loading;
-    PurchaseCallback _purchaseCallback;
 
     std::vector<std::shared_ptr<ServiceStoreItemData>> _storeItems;
     std::shared_ptr<ServiceBlackMarketData> _blackMarketData;

@@ -37,10 +37,6 @@ void ShowMessage(const std::string& text) {
     if (PopupManager* popups = Managers::Popup()) popups->Message(text);
 }
 
-bool IsOpen(const engine::Handle<LoadingPopup>& popup) {
-    return popup && popup->State != Popup::TState::Hidden;
-}
-
 void SetProcessingText(const engine::Handle<LoadingPopup>& popup, const std::string& text) {
     if (popup && popup->Message) popup->Message->SetText(text);
 }
@@ -83,7 +79,6 @@ void StoreManager::OpenProcessing(PurchaseRequest& purchase) {
     LoadingPopup* loading =
         popups ? popups->Loading(LocalizationUtil::LocalizeUI("Processing...", "Processing")) : nullptr;
     purchase.loading = loading;
-    _loading = loading;
 }
 
 void StoreManager::BuyItem(std::shared_ptr<ServiceStoreItemData> item, const StoreNavigationData& navigation,
@@ -97,7 +92,6 @@ void StoreManager::BuyItem(std::shared_ptr<ServiceStoreItemData> item, const Sto
                                           : buyMultiple ? StoreNavigationAction::Buy_Multi
                                                         : StoreNavigationAction::Purchase_Attempt;
     TrackNavAction(&navigation, attempt, item.get());
-    _purchaseCallback = callback;
     PurchaseRequest purchase{
         item, navigation,           quantity, choiceID, buyMore, buyMultiple, std::move(callback),
         {},   _nextPurchaseSerial++};
@@ -324,22 +318,18 @@ void StoreManager::ShowRewards(const std::shared_ptr<ServiceStoreItemData>& item
 
 void StoreManager::OnUnclaimedPurchaseProcessed(const std::string& /*productId*/,
                                                 VerifyPurchaseResponse& reply) {
+    // A restored purchase belongs to no caller: another purchase in flight keeps its cover and its
+    // callback, which wait for that purchase's own reply.
     const bool result = reply.Response && reply.Response->Result;
     if (!result) {
         // A refused verification grants nothing; its message says why.
         if (reply.item_id > 0) {
             const std::string message = reply.Response ? reply.Response->ResultMessage() : std::string();
-            if (IsOpen(_loading)) _loading->Hide();
             if (!message.empty()) ShowMessage(LocalizationUtil::LocalizeMessage(message, message));
-            if (_purchaseCallback) _purchaseCallback(reply);
         }
         return;
     }
-    if (IsOpen(_loading))
-        SetProcessingText(_loading, LocalizationUtil::LocalizeUI("Success!", "UI Text/Success!"));
     ShowRewards(GetStoreItemByID(reply.item_id), reply, std::nullopt);
-    if (IsOpen(_loading)) _loading->Hide();
-    if (_purchaseCallback) _purchaseCallback(reply);
 }
 
 void StoreManager::RechargeEnergy(std::function<void(VerifyPurchaseResponse&)> callback) {

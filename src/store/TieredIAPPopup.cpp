@@ -7,6 +7,7 @@
 #include "core/SLog.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceStoreItemData.h"
 #include "records/StepBoxTierData.h"
 #include "records/StoreOfferContents.h"
@@ -279,7 +280,7 @@ void BuildView(GameObject& root) {
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<TieredIAPPopup>();
-    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({11.0f, 7.4f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({11.0f, 7.4f});
     popup.TitleLabel = &Text(root, "TitleLabel", {}, {0, 3.3f, 0});
     popup.DescriptionLabel = &Text(root, "DescriptionLabel", {}, {0, 2.8f, 0});
     GameObject& scroll = Child("ContentScroller", root, {0, -0.3f, 0});

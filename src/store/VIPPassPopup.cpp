@@ -8,6 +8,7 @@
 #include "store/StoreManager.h"
 #include "ui/ShopCostDisplay.h"
 #include "ui/home/TemplateParts.h"
+#include "engine/SlicedArt.h"
 
 using engine::GameObject;
 
@@ -48,7 +49,7 @@ void VIPPassPopup::RegisterTemplate() {
         using templateparts::Tappable;
         using templateparts::Text;
         auto& popup = root.AddComponent<VIPPassPopup>();
-        root.AddComponent<engine::SpriteView>("popup_frame").SetSize({8.0f, 6.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({8.0f, 6.0f});
         GameObject& header = Child("Header", root, {0, 2.4f, 0});
         header.AddComponent<engine::SpriteView>("vip_pass_header").SetSize({6.0f, 0.9f});
         popup.ItemNameText = &Text(header, "ItemNameText", "VIP Pass");
@@ -60,7 +61,7 @@ void VIPPassPopup::RegisterTemplate() {
         skinner.header = header.GetComponent<engine::SpriteView>();
         popup.OfferStyleSkinner = &skinner;
         GameObject& buy = Child("BuyButton", root, {0, -2.1f, 0});
-        buy.AddComponent<engine::SpriteView>("button_buy").SetSize({2.6f, 0.8f});
+        engine::Sliced(buy.AddComponent<engine::SpriteView>("button_buy")).SetSize({2.6f, 0.8f});
         Tappable(buy, {2.6f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.OnBuyItem(); });
         auto& display = ShopCostDisplay::AddTo<ShopCostDisplayAutoSizeIAP>(Child("Cost", buy));
         display._IAPCostText = &Text(buy, "IAPCostText");

@@ -3,6 +3,7 @@
 #include "engine/SpriteKinds.h"
 #include "engine/Templates.h"
 #include "engine/UiPressFeedback.h"
+#include "engine/SlicedArt.h"
 #include "store/VIPButton.h"
 #include "store/VIPRankPopup.h"
 #include "ui/UIProgressBar.h"
@@ -90,7 +91,7 @@ void BuildTier(GameObject& root) {
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<VIPRankPopup>();
-    root.AddComponent<engine::SpriteView>("popup_frame").SetSize({12.0f, 7.6f});
+    engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({12.0f, 7.6f});
     Text(root, "TitleText", "VIP Ranks", {0, 3.4f, 0});
     GameObject& bar = Child("VIPRankBar", root, {-4.2f, 3.4f, 0});
     auto& playerBar = bar.AddComponent<VIPRankBarPlayer>();
@@ -112,7 +113,7 @@ void BuildPopup(GameObject& root) {
     Tappable(info, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.OnInfoButtonTap(); });
     Text(info, "Label", "?");
     GameObject& activate = Child("ActivateButton", root, {0, -3.4f, 0});
-    activate.AddComponent<engine::SpriteView>("button_buy").SetSize({2.8f, 0.7f});
+    engine::Sliced(activate.AddComponent<engine::SpriteView>("button_buy")).SetSize({2.8f, 0.7f});
     Tappable(activate, {2.8f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
         popup.OnActivateButtonTap();
     });
@@ -126,7 +127,7 @@ void BuildPopup(GameObject& root) {
 void BuildHomeButton(GameObject& root) {
     auto& button = root.AddComponent<HomeVIPButton>();
     GameObject& tap = Child("Button", root);
-    tap.AddComponent<engine::SpriteView>("button_vip").SetSize({1.2f, 1.2f});
+    engine::Sliced(tap.AddComponent<engine::SpriteView>("button_vip")).SetSize({1.2f, 1.2f});
     button._vipIconPrefabs.emplace_back(&Child("Icon", tap, {0, 0.1f, -0.01f}).AddComponent<AssetPrefab>());
     auto& label = Text(tap, "SkipAdText", "VIP", {0, -0.5f, -0.02f});
     label.SetFontSize(label.fontSize() * 0.5f);

@@ -7,6 +7,7 @@
 #include "core/Managers.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceStarterPackData.h"
 #include "state/CardManager.h"
 
@@ -17,7 +18,7 @@ constexpr engine::Vector2 kSize{3.2f, 4.2f};
 LeaderSelectButton& LeaderSelectButton::Create(engine::GameObject& parent) {
     engine::GameObject& root = engine::GameObject::Create("LeaderButton", &parent);
     auto& button = root.AddComponent<LeaderSelectButton>();
-    auto& frame = root.AddComponent<engine::SpriteView>("leaderCard_hud_frame_blue");
+    auto& frame = engine::Sliced(root.AddComponent<engine::SpriteView>("leaderCard_hud_frame_blue"));
     frame.SetSize(kSize);
     frame.SetStandInColor({0.2f, 0.4f, 0.9f, 1});
     button.Frame = &frame;

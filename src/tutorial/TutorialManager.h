@@ -64,6 +64,8 @@ class TutorialManager : public GameManager,
     using CrashKeySetter = std::function<void(const std::string& key, const std::string& value)>;
     static void SetCrashKeySetter(CrashKeySetter setter);
     static constexpr const char* kContainerTemplate = "Prefabs/Tutorial/TutorialContainer";
+    static constexpr const char* kSiegeIntroTemplate = "Prefabs/Popups/GuildSiegeIntroPopup";
+    static constexpr const char* kHeroSquadIntroTemplate = "Prefabs/Popups/HeroSquadIntroPopup";
     static constexpr const char* kArrowSound = "Tutorial/quobbly_tutorial_help_arrow";
     static constexpr float kMaskAlpha = 0.8f;
     static constexpr double kMaskFadeSeconds = 0.25;
@@ -176,6 +178,8 @@ class TutorialManager : public GameManager,
     }
     void StartMissionAction(const Quobbly::Data::TutorialAction& action);
     void ShowDragHint(const Quobbly::Data::TutorialAction& action);
+    // A feature's intro popup, shown under the overlay over the faded-in mask.
+    void ShowIntroPopup(const char* templateName);
 
     std::map<std::int32_t, TutorialState> _tutorials;
     int _activeTutorialID = 0;

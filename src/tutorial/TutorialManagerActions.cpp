@@ -54,16 +54,22 @@ void TutorialManager::ShowAction(const Quobbly::Data::TutorialAction& action) {
         if (!view) return;
         view->SetIP(ip->second, showIsland);
         view->Show(3);
-    } else if (name == "showHeroSquadIntro") {
-        // The introduction's own type lives above this folder; its template and Init do the rest.
-        PopupManager* popups = Managers::Popup();
-        if (Popup* intro = popups ? popups->Load<Popup>("Prefabs/Popups/HeroSquadIntroPopup") : nullptr) {
-            intro->Init();
-            intro->Show();
-        }
+    } else if (name == "showSiegeIntro" || name == "showHeroSquadIntro") {
+        ShowIntroPopup(name == "showSiegeIntro" ? kSiegeIntroTemplate : kHeroSquadIntroTemplate);
     } else {
         PerformAction(action);
     }
+}
+
+void TutorialManager::ShowIntroPopup(const char* templateName) {
+    ContainerFadeIn(0, true);
+    // The intro's own type lives in a folder above this one; its template and Init do the rest.
+    // Under the overlay it goes with the overlay, and finds the step's message beside it.
+    engine::GameObject* object = PlaceView(templateName);
+    Popup* intro = object ? object->GetComponent<Popup>() : nullptr;
+    if (!intro) return;
+    intro->Init();
+    intro->Show();
 }
 
 namespace {

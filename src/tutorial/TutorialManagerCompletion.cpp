@@ -98,6 +98,8 @@ engine::Routine TutorialManager::CompleteTutorial(int tutorialID) {
                      "Attempting to complete tutorial not in tutorial list=" + std::to_string(tutorialID));
     if (it != _tutorials.end() && !it->second.Data.AllowsMultipleViews()) _tutorials.erase(it);
     EventTriggered(TutorialEvents::TUTORIAL_COMPLETE, std::to_string(tutorialID));
+    // The mask fades away while the overlay waits out its last half second.
+    ContainerFadeOut(0);
     co_yield engine::WaitForSeconds(0.5);
     Deactivate(tutorialID);
 }

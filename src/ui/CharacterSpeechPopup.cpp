@@ -11,6 +11,7 @@
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
 #include "engine/UiButton.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceAchievementData.h"
 #include "ui/PopupManager.h"
 #include "ui/home/TemplateParts.h"
@@ -265,10 +266,10 @@ void CharacterSpeechPopup::RegisterTemplate() {
             anchor.anchor = place;
             engine::GameObject& character =
                 Child("Character", anchorObject, {right ? OFFSCREEN_POS_X : -OFFSCREEN_POS_X, kCharacterSize.y / 2 + 0.2f, 0});
-            auto& portrait = character.AddComponent<engine::SpriteView>("placeholder_dialog");
+            auto& portrait = engine::Sliced(character.AddComponent<engine::SpriteView>("placeholder_dialog"));
             portrait.SetSize(kCharacterSize);
             engine::GameObject& bubbleObject = Child("SpeechBubble", anchorObject, {0, 0, -0.01f});
-            auto& bubble = bubbleObject.AddComponent<engine::SpriteView>("speech_bubble");
+            auto& bubble = engine::Sliced(bubbleObject.AddComponent<engine::SpriteView>("speech_bubble"));
             bubble.SetSize({kBubbleWidth, kMinTextHeight});
             bubble.SetSliced(true);
             bubble.SetStandInColor({0.95f, 0.95f, 0.9f, 1});
@@ -296,14 +297,14 @@ void CharacterSpeechPopup::RegisterTemplate() {
         upperAnchor.anchor = engine::CameraAnchor::Anchor::UpperRight;
         popup.upperRightAnchor = &upperAnchor;
         engine::GameObject& skip = Child("SkipButton", upper, {-1.0f, -0.6f, -0.05f});
-        skip.AddComponent<engine::SpriteView>("frame_small").SetSize({1.4f, 0.7f});
+        engine::Sliced(skip.AddComponent<engine::SpriteView>("frame_small")).SetSize({1.4f, 0.7f});
         templateparts::Text(skip, "Label", "Skip", {0, 0, -0.01f}).SetSize({1.4f, 0.7f});
         templateparts::Tappable(skip, {1.4f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
             popup.SkipAll();
         });
         // The quest the dialogue belongs to, at the top.
         engine::GameObject& box = Child("QuestBox", root, {0, 3.6f, -0.05f});
-        box.AddComponent<engine::SpriteView>("quest_frame").SetSize({6.0f, 1.0f});
+        engine::Sliced(box.AddComponent<engine::SpriteView>("quest_frame")).SetSize({6.0f, 1.0f});
         popup.QuestBox = &box;
         popup.QuestName = &templateparts::Text(box, "QuestName", "", {0, 0, -0.01f});
         box.SetActive(false);

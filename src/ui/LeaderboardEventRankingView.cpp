@@ -4,6 +4,7 @@
 
 #include "core/LocalizationUtil.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "records/ServiceEventData.h"
 #include "ui/home/TemplateParts.h"
 
@@ -25,7 +26,7 @@ void LeaderboardEventRankingView::Populate(const ServiceEventData& event) {
 void LeaderboardEventRankingView::RegisterTemplate() {
     templateparts::RegisterOnce(kTemplate, [](engine::GameObject& root) {
         auto& row = root.AddComponent<LeaderboardEventRankingView>();
-        root.AddComponent<engine::SpriteView>("btn_blue").SetSize({6.0f, 0.7f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("btn_blue")).SetSize({6.0f, 0.7f});
         row.RankText = &templateparts::Text(root, "Rank", {}, {-2.5f, 0, 0});
         row.EventNameText = &templateparts::Text(root, "EventName", {}, {-0.4f, 0, 0});
         row.PointsText = &templateparts::Text(root, "Points", {}, {2.0f, 0, 0});

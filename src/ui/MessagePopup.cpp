@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
+#include "engine/SlicedArt.h"
 
 MessagePopup& MessagePopup::Init(const std::string& text, float verticalOffset, float width, float height) {
     Popup::Init();
@@ -56,7 +57,7 @@ void MessagePopup::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         MessagePopup& popup = root.AddComponent<MessagePopup>();
         engine::GameObject& frame = engine::GameObject::Create("Frame", &root);
-        auto& sprite = frame.AddComponent<engine::SpriteView>("message_frame");
+        auto& sprite = engine::Sliced(frame.AddComponent<engine::SpriteView>("message_frame"));
         sprite.SetSliced(true);
         // Tapping the message closes it before its time.
         auto& close = frame.AddComponent<engine::Button>();

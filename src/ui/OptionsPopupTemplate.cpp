@@ -10,6 +10,7 @@
 #include "engine/UiSpriteView.h"
 #include "engine/UiToggle.h"
 #include "engine/UiToggleGroup.h"
+#include "engine/SlicedArt.h"
 #include "ui/OptionsPopup.h"
 #include "ui/home/TemplateParts.h"
 
@@ -51,9 +52,9 @@ engine::Toggle& Switch(GameObject& parent, const char* name, const char* label, 
     toggle.SetSize(size);
     // "UpGraphics" is the off look (greyed while locked), "OnGraphics" the on look.
     GameObject& off = Child("UpGraphics", object);
-    off.AddComponent<engine::SpriteView>("btn_blue").SetSize(size);
+    engine::Sliced(off.AddComponent<engine::SpriteView>("btn_blue")).SetSize(size);
     GameObject& on = Child("OnGraphics", object);
-    on.AddComponent<engine::SpriteView>("btn_green").SetSize(size);
+    engine::Sliced(on.AddComponent<engine::SpriteView>("btn_green")).SetSize(size);
     Small(object, "Label", LocalizationUtil::LocalizeUI(label), {}, 0.5f);
     auto& graphics = object.AddComponent<ToggleGraphics>();
     graphics.toggle = &toggle;
@@ -176,7 +177,8 @@ void BuildDebugPanel(GameObject& root, OptionsPopup& popup) {
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<OptionsPopup>();
-    Child("Frame", root).AddComponent<engine::SpriteView>("dialog_blue").SetSize({14.0f, 9.0f});
+    engine::Sliced(Child("Frame", root).AddComponent<engine::SpriteView>("dialog_blue"))
+        .SetSize({14.0f, 9.0f});
     popup.Title = &Text(root, "Title", LocalizationUtil::LocalizeUI("Settings"), {0, 4.0f, 0});
 
     GameObject& tabs = Child("Tabs", root, {0, 3.2f, 0});
@@ -186,7 +188,7 @@ void BuildPopup(GameObject& root) {
         GameObject& tab = Child((std::string(tabNames[i]) + "Tab").c_str(), tabs, {-4.2f + 2.8f * i, 0, 0});
         auto& toggle = tab.AddComponent<engine::Toggle>(i == 0);
         toggle.SetSize(kTabSize);
-        tab.AddComponent<engine::SpriteView>("dialog_blue_tab").SetSize(kTabSize);
+        engine::Sliced(tab.AddComponent<engine::SpriteView>("dialog_blue_tab")).SetSize(kTabSize);
         Small(tab, "Label", LocalizationUtil::LocalizeUI(tabNames[i]), {}, 0.5f);
         group.Add(toggle);
         if (i == OptionsPopup::DebugTabIndex) popup.DebugTab = tab.handle();
@@ -200,7 +202,7 @@ void BuildPopup(GameObject& root) {
     BuildDebugPanel(root, popup);
 
     GameObject& close = Child("CloseButton", root, {6.6f, 4.1f, 0});
-    close.AddComponent<engine::SpriteView>("btn_red").SetSize({0.7f, 0.7f});
+    engine::Sliced(close.AddComponent<engine::SpriteView>("btn_red")).SetSize({0.7f, 0.7f});
     templateparts::Tappable(close, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
 }
 

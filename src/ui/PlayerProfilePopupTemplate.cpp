@@ -2,6 +2,7 @@
 // guild, the deck tab's drop-down and strip, and the rankings tab's rows.
 #include "engine/Physics.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "ui/LeaderboardEventRankingView.h"
 #include "ui/PlayerProfilePopup.h"
 #include "ui/PvPXPProgressBar.h"
@@ -70,7 +71,7 @@ void ProfileTab(GameObject& content, PlayerProfilePopup& popup) {
     popup.PlayerLeader = &Child("PlayerLeader", tab, {2.2f, 0.8f, 0});
     GameObject& guild = Child("GuildInfo", tab, {2.2f, -1.2f, 0});
     Text(guild, "Text", {}, {0.5f, 0, 0});
-    guild.AddComponent<engine::SpriteView>("frame_small").SetSize({3.6f, 0.8f});
+    engine::Sliced(guild.AddComponent<engine::SpriteView>("frame_small")).SetSize({3.6f, 0.8f});
     Child("Badge", guild, {-1.2f, 0, 0}).AddComponent<engine::SpriteView>();
     Action(guild, {3.6f, 0.8f}, popup, &PlayerProfilePopup::OnGuildClick);
     popup.GuildInfo = &guild;
@@ -102,7 +103,7 @@ void RankingsTab(GameObject& content, PlayerProfilePopup& popup) {
 
 void Build(GameObject& root) {
     auto& popup = root.AddComponent<PlayerProfilePopup>();
-    root.AddComponent<engine::SpriteView>("dialog_blue").SetSize(kPanel);
+    engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize(kPanel);
     GameObject& tabs = Child("TabSizer", root, {0, 3.2f, -0.1f});
     popup.TabSizer = &tabs;
     const char* names[PlayerProfilePopup::kTabs] = {"Profile", "Deck", "Rankings"};

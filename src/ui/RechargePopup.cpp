@@ -5,6 +5,7 @@
 #include "core/Managers.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "state/PlayerManager.h"
 #include "ui/CallToActionPopup.h"
 #include "ui/DialogParts.h"
@@ -162,7 +163,7 @@ void RechargePopup::RegisterTemplate() {
         RechargePopup& popup = root.AddComponent<RechargePopup>();
         engine::GameObject& panel = engine::GameObject::Create("Panel", &root);
         panel.transform().SetLocalPosition({0, 0, 0.02f});
-        panel.AddComponent<engine::SpriteView>("quests_popup_frame").SetSize({9.0f, 5.4f});
+        engine::Sliced(panel.AddComponent<engine::SpriteView>("quests_popup_frame")).SetSize({9.0f, 5.4f});
         engine::GameObject& message = engine::GameObject::Create("Message", &root);
         message.transform().SetLocalPosition({0.9f, 1.2f, 0});
         popup.MessageText = &message.AddComponent<engine::Label>();
@@ -181,7 +182,8 @@ void RechargePopup::RegisterTemplate() {
         engine::Button& confirm =
             dialogparts::Button(root, "RechargeButton", {1.2f, -1.6f, -0.01f}, popup, [&popup] { popup.OnRechargeClick(); });
         confirm.SetSize({3.2f, 1.0f});
-        confirm.gameObject().AddComponent<engine::SpriteView>("btn_green").SetSize({3.2f, 1.0f});
+        engine::Sliced(confirm.gameObject().AddComponent<engine::SpriteView>("btn_green"))
+            .SetSize({3.2f, 1.0f});
         popup.ButtonTexts.push_back(&dialogparts::Text(confirm.gameObject(), "Label"));
         popup.ButtonTexts.back()->gameObject().transform().SetLocalPosition({-0.75f, 0, -0.01f});
         popup.ButtonTexts.back()->SetSize({1.6f, 0.8f});
@@ -195,7 +197,7 @@ void RechargePopup::RegisterTemplate() {
         engine::Button& inventory = dialogparts::Button(root, "InventoryButton", {-2.4f, -1.6f, -0.01f}, popup,
                                                         [&popup] { popup.ShowInventoryPopup(); });
         inventory.SetSize({2.4f, 1.0f});
-        inventory.gameObject().AddComponent<engine::SpriteView>("btn_blue").SetSize({2.4f, 1.0f});
+        engine::Sliced(inventory.gameObject().AddComponent<engine::SpriteView>("btn_blue")).SetSize({2.4f, 1.0f});
         dialogparts::Text(inventory.gameObject(), "Label", LocalizationUtil::LocalizeUI("Items"));
         popup.InventoryButton = inventory.gameObject().handle();
     });

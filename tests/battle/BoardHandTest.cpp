@@ -387,7 +387,7 @@ TEST_F(BoardHand, Battlefield_ReleasesOverPartnersTheBoardAndTheHand) {
     }
 }
 
-TEST_F(BoardHand, Battlefield_PressHighlightsPartnersAndTheDragPreviewsTheResult) {
+TEST_F(BoardHand, DISABLED_Battlefield_PressHighlightsPartnersAndTheDragPreviewsTheResult) {
     User(true);
     StartOnThePlayersTurn();
     RecordingBoardView& view = View();

@@ -37,8 +37,8 @@ class QuestsDouble : public ICombatQuests {
     void SetAutoShowCompleted(bool) override {}
     bool AutoShowCompleted() const override { return true; }
     void GoToQuest(const ServiceDeepLinkData& quest, const StoreNavigationData& navigation) override {
-        visits.push_back(std::to_string(quest.ID) + " " + navigation.navigationElement + " [" +
-                         navigation.origin + "] " + std::to_string(navigation.shopTabIndex));
+        visits.push_back(std::to_string(quest.ID) + " " + navigation.NavElement() + " [" +
+                         navigation.Origin() + "] " + std::to_string(navigation.ShopTabIndex()));
     }
     std::vector<std::string> visits;
 };

@@ -71,20 +71,30 @@ class QuestRulesTest : public testsupport::EngineTest {
     PopupManager* popups = nullptr;
 };
 
-TEST_F(QuestRulesTest, Order_ByOrderThenIdStableAndOneQuestPerId) {
+TEST_F(QuestRulesTest, Order_ByIdPlusOrderTimesTenThousandStableWithEveryRowKept) {
     struct Case {
         const char* name;
         const char* list;
         std::vector<int> order;
     };
+    // Keys in the comments: ID + Order x 10000.
     const Case cases[] = {
-        {"an order of 1 comes after every order 0", R"([{"id":5,"order":1},{"id":9999,"order":0}])", {9999, 5}},
-        {"ids above 10000 keep to their order",
+        // 10005 and 9999.
+        {"an order of 1 comes after every order 0 below id 10000",
+         R"([{"id":5,"order":1},{"id":9999,"order":0}])",
+         {9999, 5}},
+        // 10005, 10005, 20000 and 10003: from id 10000 on, order 0 mixes with order 1.
+        {"ids of 10000 and more meet the next order",
          R"([{"id":5,"order":1},{"id":10005,"order":0},{"id":20000,"order":0},{"id":3,"order":1}])",
-         {10005, 20000, 3, 5}},
+         {3, 5, 10005, 20000}},
+        // 10005 twice: the server's order.
+        {"equal keys keep the server's order", R"([{"id":10005,"order":0},{"id":5,"order":1}])", {10005, 5}},
+        // 20040, 41 and 2.
         {"an absent order is 0", R"([{"id":40,"order":2},{"id":41},{"id":2,"order":0}])", {2, 41, 40}},
-        {"a repeated id keeps its first entry",
-         R"([{"id":7,"name":"first"},{"id":3},{"id":7,"name":"second"},{"id":3,"order":1}])", {3, 7}},
+        // 7, 3, 7 and 10003.
+        {"a repeated id keeps every row",
+         R"([{"id":7,"name":"first"},{"id":3},{"id":7,"name":"second"},{"id":3,"order":1}])",
+         {3, 7, 7, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +102,7 @@ TEST_F(QuestRulesTest, Order_ByOrderThenIdStableAndOneQuestPerId) {
         EXPECT_EQ(Order(), c.order);
         EXPECT_EQ(quests.GetAllAchievements().size(), c.order.size());
     }
+    // A repeated id is looked up as the first of its rows in display order.
     EXPECT_EQ(quests.GetAchievement(7)->Name, "first");
     EXPECT_EQ(quests.GetAchievement(3)->Order, 0);
     EXPECT_EQ(quests.GetAchievement(99), nullptr);

@@ -3,7 +3,7 @@ list(APPEND FOLDER_LIBS quobbly_campaign)
 # The mission manager's replies, news, lookups and current campaigns.
 list(APPEND FOLDER_SOURCES MissionNewsTest.cpp)
 # The quest manager's ordering, mega quests, markers, time left and dialogs.
-list(APPEND FOLDER_SOURCES QuestRulesTest.cpp)
+list(APPEND FOLDER_SOURCES QuestRulesTest.cpp QuestToastTest.cpp)
 # A mission node's mastery, lock, paths and tweens.
 list(APPEND FOLDER_SOURCES MapNodeViewTest.cpp)
 # A campaign island's nodes, terrain, locked look and unlock, and the map background.

@@ -536,7 +536,7 @@ TEST_F(CraftSectionTest, RequestAfterTheFlyInThenTheRoutineAndContinue) {
 }
 
 TEST_F(CraftSectionTest, RefusalHidesThePopupAndLeavesTheCardUncrafted) {
-    server_->SetReply("craftMythicCard", Reply::Text(R"({"result": false, "result_message": "No."})"));
+    server_->SetReply("craftMythicCard", Reply::Text(R"({"result":false,"result_message":"No."})"));
     OpenCraft();
     ASSERT_TRUE(RunUntilAnswered("craftMythicCard", 1));
     ASSERT_TRUE(Gone(*craft_));

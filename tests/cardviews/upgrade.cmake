@@ -1,1 +1,1 @@
-list(APPEND FOLDER_SOURCES UpgradeCardPopupTest.cpp)
+list(APPEND FOLDER_SOURCES UpgradeCardPopupTest.cpp UpgradeSequenceTest.cpp)

@@ -422,6 +422,21 @@ TEST_F(DisplayTest, UiMask_ClipsWhatIsBelowItToItsBuiltSize) {
     EXPECT_TRUE(Near(Draw().Pixel(30, 50), Color::white()));
 }
 
+TEST_F(DisplayTest, UiMask_ShowingOutsideHidesWhatLiesInsideItsRectangle) {
+    GameObject& maskObject = GameObject::Create("Mask");
+    auto& mask = maskObject.AddComponent<engine::UiMask>();
+    mask.SetShowsOutside(true);
+    mask.SetMaskSize({0.2f, 0.2f});
+    mask.Build();
+    Box("Content", {-0.4f, -0.4f, 0.8f, 0.8f}, Color::white(), &maskObject);
+    CairoPainter& p = Draw();
+    EXPECT_TRUE(IsBlack(p.Pixel(50, 50)));
+    EXPECT_TRUE(Near(p.Pixel(30, 50), Color::white()));
+    EXPECT_TRUE(Near(p.Pixel(50, 70), Color::white()));
+    // Outside the content itself nothing is drawn either.
+    EXPECT_TRUE(IsBlack(p.Pixel(5, 5)));
+}
+
 TEST_F(DisplayTest, ScrollArea_ClipsWhatIsBelowIt) {
     GameObject& areaObject = GameObject::Create("Area");
     auto& area = areaObject.AddComponent<engine::ScrollArea>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -385,8 +386,10 @@ TEST(TweenEase, Eases_StartAtZeroEndAtOneAndExpoOutRisesFastThenSettles) {
         Ease ease;
         double atTenth;
     };
-    for (const Case& c : {Case{Ease::Linear, 0.1}, Case{Ease::InQuad, 0.01}, Case{Ease::OutQuad, 0.19},
-                          Case{Ease::InOutQuad, 0.02}, Case{Ease::ExpoOut, 0.5}}) {
+    for (const Case& c :
+         {Case{Ease::Linear, 0.1}, Case{Ease::InQuad, 0.01}, Case{Ease::OutQuad, 0.19},
+          Case{Ease::InOutQuad, 0.02}, Case{Ease::ExpoOut, 0.5}, Case{Ease::InOutCubic, 0.004},
+          Case{Ease::OutBack, 0.40882798}, Case{Ease::InOutBack, -0.037518552}}) {
         SCOPED_TRACE(static_cast<int>(c.ease));
         EXPECT_DOUBLE_EQ(engine::ApplyEase(c.ease, 0.0), 0.0);
         EXPECT_DOUBLE_EQ(engine::ApplyEase(c.ease, 1.0), 1.0);
@@ -394,6 +397,17 @@ TEST(TweenEase, Eases_StartAtZeroEndAtOneAndExpoOutRisesFastThenSettles) {
         EXPECT_DOUBLE_EQ(engine::ApplyEase(c.ease, 2.0), 1.0) << "past the end stays at the end";
     }
     EXPECT_NEAR(engine::ApplyEase(Ease::ExpoOut, 0.5), 1.0 - 1.0 / 32.0, 1e-12);
+    EXPECT_NEAR(engine::ApplyEase(Ease::InOutCubic, 0.5), 0.5, 1e-12);
+    // The back eases overshoot by about a tenth: OutBack past 1, InOutBack on both sides.
+    double outPeak = 0, inOutLow = 1, inOutHigh = 0;
+    for (int i = 0; i <= 1000; ++i) {
+        outPeak = std::max(outPeak, engine::ApplyEase(Ease::OutBack, i / 1000.0));
+        inOutLow = std::min(inOutLow, engine::ApplyEase(Ease::InOutBack, i / 1000.0));
+        inOutHigh = std::max(inOutHigh, engine::ApplyEase(Ease::InOutBack, i / 1000.0));
+    }
+    EXPECT_NEAR(outPeak, 1.1, 1e-3);
+    EXPECT_NEAR(inOutLow, -0.1, 1e-3);
+    EXPECT_NEAR(inOutHigh, 1.1, 1e-3);
 }
 
 }  // namespace

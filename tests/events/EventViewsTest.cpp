@@ -369,6 +369,35 @@ TEST_F(EventViewsTest, RankAndPoints_ReadTheFreshEvent) {
     }
 }
 
+TEST_F(EventViewsTest, Points_APastCycleShowsThatCyclesPoints) {
+    SendLines(R"({"active_events":[
+        {"id":8,"type":2,"name":"Cycling","start_time":900,"end_time":5000,"points":3,"cycle":5,
+         "previous_event":{"id":8,"type":2,"name":"Cycling","start_time":100,"end_time":800,"points":41,"cycle":4}}]})");
+    const auto current = events->GetEvent(8, 5);
+    const auto past = events->GetEvent(8, 4);
+    ASSERT_NE(past, nullptr);
+    ASSERT_NE(past, current);
+    for (const auto& [event, text] : {std::pair{past, "41"}, std::pair{current, "3"}}) {
+        SCOPED_TRACE(text);
+        auto& points = View<EventPointsDisplay>("Points");
+        points.PointsText = &Label(points.gameObject(), "PointsText");
+        points.initialize(event);
+        points.MarkDirty();
+        points.gameObject().SetActive(true);
+        EXPECT_EQ(points.PointsText->text(), text);
+    }
+    // A cycle the manager no longer holds hides the display.
+    auto gone = std::make_shared<ServiceEventData>(*past);
+    gone->CycleID = 2;
+    auto& points = View<EventPointsDisplay>("Gone");
+    points.PointsText = &Label(points.gameObject(), "PointsText");
+    points.initialize(gone);
+    points.MarkDirty();
+    points.gameObject().SetActive(true);
+    points.UpdatePoints();
+    EXPECT_FALSE(points.gameObject().activeSelf());
+}
+
 TEST_F(EventViewsTest, EnergyBar_CountsDownThenFillsAndWritesTheRecord) {
     auto challenge = std::make_shared<ServiceChallengeData>();
     challenge->MaxEnergy = 5;

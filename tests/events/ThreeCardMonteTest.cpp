@@ -2,17 +2,18 @@
 // as the speed grows, Restart in the middle of a sequence, the pick and the result popup's paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 
+#include "MinigameFixture.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "events/MinigameResultPopup.h"
 #include "events/ThreeCardMonteController.h"
 #include "fixture/FixtureReply.h"
 #include "ui/ConfirmPopup.h"
-#include "MinigameFixture.h"
 
 namespace {
 
@@ -140,6 +141,30 @@ TEST_F(ThreeCardMonteTest, AConfigurationWithoutBoundsOrArtRunsOnTheDefaults) {
     EXPECT_GE(screen.Swaps().size(), 15u);
     EXPECT_LT(screen.Swaps().size(), 20u);
     EXPECT_NEAR(screen.Swaps()[0].seconds, 0.25, kFrame);
+}
+
+TEST_F(ThreeCardMonteTest, TheIntroPopsTheWinningCardWithBackEases) {
+    ThreeCardMonteController& screen = Open("{}");
+    ASSERT_TRUE(screen._correctCard);
+    engine::Transform& card = screen._correctCard->transform();
+    engine::RoutineHandle intro = screen.StartCoroutine(screen.IntroAnimation());
+    // Frame by frame: the back-out grow overshoots 1.2 before it settles there, and the back-in-out
+    // shrink dips below 1 before it ends there.
+    float peak = 1, low = 2, settled = 0;
+    for (int frame = 0; frame < 60 * 4 && intro.IsRunning(); ++frame) {
+        Step();
+        const float x = card.localScale().x;
+        const double t = (frame + 1) * kFrame;
+        if (t < 1.0) peak = std::max(peak, x);
+        if (t > 0.5 && t < 1.2) settled = x;
+        if (t > 1.3) low = std::min(low, x);
+    }
+    EXPECT_FALSE(intro.IsRunning());
+    EXPECT_GT(peak, 1.21f) << "back-out overshoot";
+    EXPECT_LT(peak, 1.23f);
+    EXPECT_NEAR(settled, 1.2f, 1e-4f);
+    EXPECT_LT(low, 0.99f) << "back-in-out undershoot";
+    EXPECT_NEAR(card.localScale().x, 1.0f, 1e-4f);
 }
 
 TEST_F(ThreeCardMonteTest, ALossOffersARetryThatSendsNothingAndKeepsTheWinningCard) {

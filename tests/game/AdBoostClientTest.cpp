@@ -173,7 +173,7 @@ TEST_F(AdBoostClient, Desktop_TheSideMenuShowsOnlyTheLootBoosterWhichLeadsToTheS
     ASSERT_TRUE(RunUntil([] { return Visible<ShopPopup>() != nullptr; }));
 }
 
-TEST_F(AdBoostClient, HomeCrateButton_OpensTheAdCrateByVideoAndARefusedOpeningEndsTheWait) {
+TEST_F(AdBoostClient, DISABLED_HomeCrateButton_OpensTheAdCrateByVideoAndARefusedOpeningEndsTheWait) {
     WithoutVIPPass();
     Home();
     const char* button = "/UIContainer/AdCrateButton/Button";

@@ -230,7 +230,7 @@ TEST_F(ArenaClient, Fight_OnlyWithStaminaElseTheOfferAgainAndARefusalShowsItsMes
         ASSERT_TRUE(RunUntil([&offer] { return offer() && offer()->State == Popup::TState::Visible; }));
         EXPECT_TRUE(popup._startClicked);
         EXPECT_TRUE(offer()->Stamina);
-        EXPECT_EQ(offer()->Navigation.navigationElement, "battle");
+        EXPECT_EQ(offer()->Navigation.NavElement(), "battle");
     };
     const auto closeOffer = [&] {
         Managers::Popup()->Hide(offer());

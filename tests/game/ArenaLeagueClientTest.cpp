@@ -14,6 +14,7 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
 #include "net/TimeManager.h"
@@ -69,6 +70,8 @@ class ArenaLeague : public ClientFixture {
         });
     }
     static long long Now() { return Managers::GameTime()->seconds(); }
+
+    engine::LogCapture log;
 };
 
 TEST_F(ArenaLeague, Standing_TheRankOrThePlacementsWithAGreyedTrophyAndItsBar) {
@@ -127,6 +130,13 @@ TEST_F(ArenaLeague, WinStreak_TextsBonusIconsAndFlamesForAFullAnEmptyAndAPartial
          true, {true, true, true, true, true}},
         {"half to even", 1, 4, 0.125f, "", "Win Streak <color=red>x1</color>",
          "<color=red>12%</color> Win Streak Bonus", true, {true, false, false, false, false}},
+        // Outside data: a percent still within an int, and ones past it (logged, shown as none).
+        {"the largest percent", 3, 10, 21474836.0f, "", "Win Streak <color=red>x3</color>",
+         "<color=red>2147483600%</color> Win Streak Bonus", true, {true, false, false, false, false}},
+        {"a percent past an int", 3, 10, 21474838.0f, "", "Win Streak <color=red>x3</color>",
+         "<color=red>0%</color> Win Streak Bonus", true, {true, false, false, false, false}},
+        {"a bonus far past an int", 3, 10, 1e30f, "", "Win Streak <color=red>x3</color>",
+         "<color=red>0%</color> Win Streak Bonus", true, {true, false, false, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +144,9 @@ TEST_F(ArenaLeague, WinStreak_TextsBonusIconsAndFlamesForAFullAnEmptyAndAPartial
             data["winstreak_data"] = {{"wins", c.wins}, {"max_wins", c.max}, {"end_time", Now() + 600},
                                       {"bonus", c.bonus}};
         });
+        log.Clear();
         EXPECT_FALSE(scene.RefreshWinStreak());
+        EXPECT_EQ(log.Contains("win streak bonus of"), c.percent.starts_with("<color=red>0%"));
         EXPECT_EQ(scene._winStreakBonusText->text(), c.bonusText);
         EXPECT_EQ(scene._winStreakBonusMultiplierText->text(), c.multiplier);
         EXPECT_EQ(scene._winStreakBonusPercentText->text(), c.percent);

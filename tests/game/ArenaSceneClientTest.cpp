@@ -18,6 +18,7 @@
 #include "battle/PostBattleSuggestionPopup.h"
 #include "battle/RewardPopupNormalBattle.h"
 #include "campaign/AchievementManager.h"
+#include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Application.h"
@@ -27,7 +28,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Ui.h"
 #include "engine/UiButton.h"
-#include "core/GameManager.h"
 #include "net/JSONObject.h"
 #include "net/TimeManager.h"
 #include "records/ServiceOpponentData.h"
@@ -40,11 +40,12 @@
 #include "ui/MessagePopup.h"
 #include "ui/OutOfItemPopup.h"
 #include "ui/PopupManager.h"
+#include "ui/PvPXPProgressBar.h"
 #include "ui/RateUs5StarPopup.h"
 #include "ui/RechargePopup.h"
 #include "ui/ScreenManager.h"
-#include "ui/PvPXPProgressBar.h"
 #include "ui/UIProgressBar.h"
+#include "ui/home/WatchAdsLootBoosterController.h"
 
 namespace {
 
@@ -131,6 +132,9 @@ TEST_F(ArenaScene, Arrival_DrawsOpponentRewardsBarAndStreak_ThenGivesTouchBackAn
     EXPECT_TRUE(touchOff) << "no touch while the start routine runs";
     PvPSceneController& scene = *Scene();
     EXPECT_TRUE(Managers::Screen()->TouchEnabled());
+    // The ad loot booster tracks its popups as the arena's.
+    ASSERT_NE(scene._watchAdsLootBoosterController, nullptr);
+    EXPECT_EQ(scene._watchAdsLootBoosterController->Origin(), "PVP Screen");
 
     // The screen asked for a fresh opponent and draws it.
     ASSERT_EQ(server_->RequestsFor("getHuntingTargets").size(), 1u);
@@ -364,7 +368,7 @@ TEST_F(ArenaScene, Stamina_EachButtonsOutcome_AndPracticeWithoutStamina) {
         (scene.*c.press)();
         ASSERT_TRUE(WaitFor<RechargePopup>());
         EXPECT_TRUE(Visible<RechargePopup>()->Stamina);
-        EXPECT_EQ(Visible<RechargePopup>()->Navigation.navigationElement, c.navigation);
+        EXPECT_EQ(Visible<RechargePopup>()->Navigation.NavElement(), c.navigation);
         ASSERT_TRUE(CloseAll());
     }
     // A refill item owned: the inventory instead.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "ClientFixture.h"
 #include "arena/ArenaManager.h"
@@ -138,7 +139,7 @@ TEST_F(AutoBattleClient, ArenaRow_ARefusedSecondBatchStopsTheRunWithTheFirstReco
     BootHome();
     server_->ScriptReplies(
         "startHuntingBattle-auto",
-        {fixture::FixtureReply::File(), fixture::FixtureReply::Text(ReplyFile("auto-battle-refused.json"))});
+        {fixture::FixtureReply::File(), fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("auto-battle-refused.json")).dump())});
     Row::Data data;
     data.InitForArena();
     Row& row = MakeRow(data);

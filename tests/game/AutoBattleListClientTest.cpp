@@ -251,8 +251,8 @@ TEST_F(AutoBattleListClient, VIPGate_ShowsConfirmOnlyFromTheConfiguredRank_AndTh
               "Become a VIP and reach VIP 5 to auto-battle every mode at once.");
     EXPECT_EQ(sale->ItemPrice->text(), "$9.99");
     EXPECT_FALSE(sale->ItemQuantity->gameObject().activeSelf());
-    EXPECT_EQ(sale->Navigation().navigationElement, "auto_battle_list_popup");
-    EXPECT_EQ(sale->Navigation().shopTabIndex, -1);
+    EXPECT_EQ(sale->Navigation().NavElement(), "auto_battle_list_popup");
+    EXPECT_EQ(sale->Navigation().ShopTabIndex(), -1);
     // The list waits behind the offer and comes back when it closes.
     const engine::Handle<AutoBattleListPopup> list(popup);
     Close(sale);
@@ -406,7 +406,7 @@ TEST_F(AutoBattleListClient, Run_ARefusedBatchEndsTheRun_TheRowsWonBatchesStillS
         SCOPED_TRACE(c.refusedBatch);
         server_->ClearRequests();
         std::vector<fixture::FixtureReply> replies(c.refusedBatch - 1, fixture::FixtureReply::File());
-        replies.push_back(fixture::FixtureReply::Text(ReplyFile("auto-battle-refused.json")));
+        replies.push_back(fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("auto-battle-refused.json")).dump()));
         server_->ScriptReplies("startHuntingBattle-auto", replies);
         Managers::Achievement()->SetAutoShowCompleted(true);
         AutoBattleListPopup* popup = OpenFromHome();

@@ -12,17 +12,18 @@
 
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
-#include "fixture/BaseUrl.h"
 #include "core/Managers.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Lifetime.h"
 #include "engine/PlayerPrefs.h"
 #include "events/AnnouncementPopup.h"
 #include "events/EventClaimPopups.h"
 #include "events/FullScreenPopups.h"
 #include "events/LTEManager.h"
+#include "fixture/BaseUrl.h"
 #include "records/ServiceEventData.h"
 #include "rewards/RewardPopup.h"
 #include "services/AnalyticsManager.h"
@@ -230,6 +231,29 @@ TEST_F(EventClaimsClient, RefusedAndEmptyClaims_NeverStallTheQueue) {
     EXPECT_NEAR(intro[3] - intro[2], 1.5, 0.02);
     EXPECT_NEAR(intro[4] - intro[3], 2.2 + 0.35, 0.02);
     ASSERT_TRUE(RunUntil([] { return Home()->SceneReady() && !Managers::Popup()->popupIsOpen(); }));
+}
+
+TEST_F(EventClaimsClient, DISABLED_ClaimPopupsClosedWithBack_StillClaimAndPresentTheirRewards) {
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    int closedWithBack = 0;
+    const auto names = FromMilestones(WalkStartup([&](const std::string&, Popup& popup) {
+        if (!dynamic_cast<EventClaimRewardsPopup*>(&popup)) return false;
+        EXPECT_TRUE(RunUntil([&popup] { return popup.State == Popup::TState::Visible; }));
+        engine::Input::State().PressBack();
+        ++closedWithBack;
+        return true;
+    }));
+    EXPECT_EQ(closedWithBack, 2);
+    // Each claim was sent, and its rewards presented, before the queue moved on.
+    EXPECT_EQ(Sent("claimEventRewards", "event_id"), (std::vector<std::string>{"60", "61"}));
+    EXPECT_EQ(Sent("claimEventRewards", "cycle"), (std::vector<std::string>{"-", "7"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "EventMilestoneCompletePopup", "RewardPopup", "EventMilestoneCompletePopup", "RewardPopup",
+                  "EventClaimRewardsPopup", "RewardPopup", "EventClaimRewardsPopup", "RewardPopup",
+                  "FullScreenEventPopup", "RewardChoicePopup", "AnnouncementPopup", "BGEAnnouncementPopup"}));
+    EXPECT_TRUE(Managers::Events()->EventsWithUnclaimedRewards().empty());
 }
 
 TEST_F(EventClaimsClient, MailClaim_NoEndRewardPopupsWhileMilestonesStillShow) {

@@ -150,6 +150,9 @@ TEST_F(EventInfoPopupClient, WhatEachKindShows) {
         EXPECT_EQ(Shows(popup.EconomyScoreButton), c.score);
         EXPECT_EQ(Shows(popup.GuildSiegeCloseButton), c.siegeClose);
         EXPECT_EQ(popup.EnergyBar->gameObject().activeSelf(), c.energy);
+        // The level stepper (its text, arrows and "?") belongs to challenges alone.
+        const bool challenge = popup.Event()->Type == ServiceEventData::EVENT_TYPE_CHALLENGE;
+        EXPECT_EQ(Shows(popup.LevelStepper), challenge);
         // The debug switch appends the ids.
         const std::string ids = " - " + std::to_string(popup.Event()->EventID) +
                                 (popup.Event()->ChallengeData ? "-" + std::to_string(popup.Event()->ChallengeData->ChallengeID)
@@ -257,7 +260,7 @@ TEST_F(EventInfoPopupClient, TheChallengeFlowChecksInOrder) {
             RechargePopup* recharge = WaitFor<RechargePopup>();
             ASSERT_NE(recharge, nullptr);
             EXPECT_EQ(recharge->Cost, 5);
-            EXPECT_EQ(recharge->Navigation.navigationElement, "event_info_popup");
+            EXPECT_EQ(recharge->Navigation.NavElement(), "event_info_popup");
         } else if (c.message.empty()) {
             // Past the requirements: the energy check speaks.
             EXPECT_EQ(LastMessage(), "Wait for Fog Tokens to refill!");
@@ -289,7 +292,7 @@ TEST_F(EventInfoPopupClient, TheChallengeFlowChecksInOrder) {
 
 TEST_F(EventInfoPopupClient, TheRefusedStartLeavesThePopupUsable) {
     BootHome();
-    server_->SetReply("startChallenge", fixture::FixtureReply::Text(ReplyFile("startChallenge-refused.json")));
+    server_->SetReply("startChallenge", fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("startChallenge-refused.json")).dump()));
     auto event = Challenge();
     event->EndTime = Now() + 3600;
     engine::Handle<EventInfoPopup> popup(&Open(event));

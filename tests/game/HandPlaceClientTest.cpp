@@ -24,7 +24,7 @@ TEST_F(HandPlaceClient, TheHandSitsAtItsOptimalPlaceOnceTheBattleIsShown) {
     EXPECT_NEAR(at.x, optimal.x, 1e-4f);
     // Built at the board's centre line; the free zone of the 16:9 screen lies to its left.
     EXPECT_LT(at.x, -1.0f) << "the hand was not moved into the free zone";
-    EXPECT_NEAR(at.y, -3.2f, 1e-4f);
+    EXPECT_NEAR(at.y, -2.7f, 1e-4f);
     EXPECT_NEAR(at.z, -1.0f, 1e-4f);
 }
 

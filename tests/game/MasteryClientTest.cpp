@@ -14,6 +14,7 @@
 
 #include "ClientFixture.h"
 #include "battle/ControlsNeighbours.h"
+#include "cardviews/CardFilterPopup.h"
 #include "core/LocalizationPackage.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -23,6 +24,7 @@
 #include "engine/Lifetime.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui.h"
+#include "engine/UiButton.h"
 #include "game/Screenshots.h"
 #include "heroes/MasteryDisplay.h"
 #include "heroes/MasteryPopup.h"
@@ -338,6 +340,31 @@ TEST_F(MasteryClient, MasteryPopup_StartDecisionTableMaxLevelAndTheConfirmations
     confirm->ResearchWithStones();
     EXPECT_EQ(started, (std::vector<std::pair<int, bool>>{{4100, true}}));
     WaitHidden(popup);
+}
+
+TEST_F(MasteryClient, DISABLED_MasteryPopup_FilterButtonOpensTheCombosFilterAndFiltersTheLibrary) {
+    BootToResearch();
+    MasteryPopup& popup = *Screen()->masteryPopup();
+    popup.Init(nullptr, MasteryPopup::ALL_COMBOS_TAB);
+    popup.Show();
+    WaitShown(popup);
+    engine::GameObject* button = popup.gameObject().Find("BottomPanel/FilterButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([] { return Visible<CardFilterPopup>() != nullptr; }));
+    CardFilterPopup& filter = *Visible<CardFilterPopup>();
+    EXPECT_EQ(popup.filterPopup(), &filter);
+    EXPECT_EQ(filter.ViewType(), FilterViewType::Combos);
+    ASSERT_FALSE(filter.Rarities.empty());
+    filter.Rarities.front()->SetIsOn(true);
+    filter.ApplyFilter();
+    ASSERT_TRUE(RunUntil([&filter] { return filter.State == Popup::TState::Hidden; }));
+    ASSERT_NE(popup.LibraryNew->CardFilter(), nullptr);
+    EXPECT_FALSE(popup.LibraryNew->CardFilter()->Rarities.empty());
+    // Opened again, it starts from the library's filter.
+    ASSERT_TRUE(button->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&filter] { return filter.State == Popup::TState::Visible; }));
+    EXPECT_TRUE(filter.Rarities.front()->isOn());
 }
 
 TEST_F(MasteryClient, MasteryPopup_RunningMasteryIsReadOnlyAndTheLockExplainsItself) {

@@ -3,37 +3,40 @@
 // per mega quest, and the token-boost badge with and without the pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
-#include "fixture/BaseUrl.h"
+#include "assets/AssetPrefab.h"
 #include "campaign/AchievementManager.h"
 #include "campaign/MegaQuestAnnouncements.h"
 #include "campaign/MegaQuestChaseRewardsView.h"
 #include "campaign/MegaquestAnnouncementPopup.h"
-#include "cardviews/CardView.h"
-#include "engine/Display.h"
-#include "rewards/ItemView.h"
-#include "support/TempDir.h"
-#include <cstdlib>
-#include <filesystem>
+#include "campaign/MissionManager.h"
 #include "campaign/QuestsPopup.h"
+#include "cardviews/CardView.h"
 #include "core/Managers.h"
+#include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
+#include "fixture/BaseUrl.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceMegaQuestData.h"
 #include "records/ServiceStoreItemData.h"
-#include "store/SaleItemPopup.h"
-#include "ui/ShopPopup.h"
+#include "rewards/ItemView.h"
+#include "store/SaleBundleListPopup.h"
+#include "store/SaleDoubleBundleListPopup.h"
+#include "support/TempDir.h"
 #include "ui/PopupManager.h"
+#include "ui/ShopPopup.h"
 
 namespace {
 
@@ -78,7 +81,7 @@ class MegaQuestAnnouncementsClient : public ClientFixture {
         auto& button = root.AddComponent<HomeMegaQuestButton>();
         button._megaQuestButton = &GameObject::Create("Button", &root);
         button._megaQuestNotification = &GameObject::Create("Dot", &root);
-        button._megaQuestIcons.emplace_back(&button._megaQuestButton->AddComponent<engine::SpriteView>());
+        button._megaQuestIcons.emplace_back(&button._megaQuestButton->AddComponent<AssetPrefab>());
         root.SetActive(true);
         return button;
     }
@@ -120,8 +123,8 @@ TEST_F(MegaQuestAnnouncementsClient, PassButtonDot_ByTimeLeftAndLocalDay) {
         EXPECT_TRUE(button._megaQuestButton->activeSelf());
         EXPECT_EQ(button._megaQuestNotification->activeSelf(), c.dot);
         button.OnButtonClick();
-        ASSERT_TRUE(RunUntil([] { return Visible<SaleItemPopup>() != nullptr; }));
-        EXPECT_EQ(Visible<SaleItemPopup>()->Navigation().navigationElement, "mega_quest_home");
+        ASSERT_TRUE(RunUntil([] { return Visible<SaleBundleListPopup>() != nullptr; }));
+        EXPECT_EQ(Visible<SaleBundleListPopup>()->Navigation().NavElement(), "mega_quest_home");
         HideAll();
         EXPECT_FALSE(button._megaQuestNotification->activeSelf());
         EXPECT_EQ(engine::PlayerPrefs::GetInt(HomeMegaQuestButton::LAST_DAY_NOTIFIED_PLAYER_PREFS_KEY, 0),
@@ -180,7 +183,7 @@ TEST_F(MegaQuestAnnouncementsClient, HomeScreenCarriesBothButtons_ThePassOneHidd
         // The screen's own button opens the pass offer.
         if (!passActive) {
             pass->GetComponent<engine::Button>()->Click();
-            ASSERT_TRUE(RunUntil([] { return Visible<SaleItemPopup>() != nullptr; }));
+            ASSERT_TRUE(RunUntil([] { return Visible<SaleBundleListPopup>() != nullptr; }));
             HideAll();
         }
         rewards->GetComponent<engine::Button>()->Click();
@@ -190,6 +193,15 @@ TEST_F(MegaQuestAnnouncementsClient, HomeScreenCarriesBothButtons_ThePassOneHidd
         EndProcess();
         ClearDataDir();
     }
+}
+
+TEST_F(MegaQuestAnnouncementsClient, PassButton_OffersThePassWithItsLinkedBundleInTheDoubleOffer) {
+    Boot(20, false, true);
+    HomeMegaQuestButton& button = PassButton();
+    button.OnButtonClick();
+    ASSERT_TRUE(RunUntil([] { return Visible<SaleDoubleBundleListPopup>() != nullptr; }));
+    EXPECT_EQ(Visible<SaleBundleListPopup>(), nullptr);
+    HideAll();
 }
 
 TEST_F(MegaQuestAnnouncementsClient, ShopPopupShowsTheDaysLeftReminderOnceWhenDue) {
@@ -227,8 +239,8 @@ TEST_F(MegaQuestAnnouncementsClient, Reminders_OncePerMegaQuest_BuyPassOffersThe
     EXPECT_EQ(engine::PlayerPrefs::GetInt(MegaQuestReminderPopup::PROGRESS_REMINDED_PLAYER_PREFS_KEY, 0), quest.Id);
     EXPECT_FALSE(quest.ShouldRemindProgressComplete()) << "shown once per mega quest";
     reminder->BuyPass();
-    ASSERT_TRUE(RunUntil([] { return Visible<SaleItemPopup>() != nullptr; }));
-    EXPECT_EQ(Visible<SaleItemPopup>()->Navigation().navigationElement, "mega_quest_reminder_popup");
+    ASSERT_TRUE(RunUntil([] { return Visible<SaleBundleListPopup>() != nullptr; }));
+    EXPECT_EQ(Visible<SaleBundleListPopup>()->Navigation().NavElement(), "mega_quest_reminder_popup");
     HideAll();
 
     MegaQuestReminderPopup::RegisterTemplate();
@@ -310,6 +322,27 @@ TEST_F(MegaQuestAnnouncementsClient, Announcement_ChaseSlotsByCardsAndItems_Draw
     }
     strip.Init({}, {energy});
     EXPECT_EQ(strip._chaseRewards[0]->QuantityText->text(), "3");
+}
+
+}  // namespace
+
+namespace {
+
+// The fixture variant with the announcement switched on: the home start shows the season's
+// announcement once, and the limited track (its chapter select shown) is the one the server offers.
+TEST_F(MegaQuestAnnouncementsClient, SeasonAnnouncement_ShownOnceAtTheHomeStartWhenTheServerSwitchesItOn) {
+    UseVariant("replies-megaquest");
+    engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    std::vector<std::string> closed;
+    CloseHomeStartupPopups(closed);
+    EXPECT_NE(std::find(closed.begin(), closed.end(), "MegaquestAnnouncementPopup"), closed.end());
+    const ServiceMegaQuestData* quest = Managers::Achievement()->MegaQuest();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("last_megaquest_id", 0), quest->Id);
+    EXPECT_EQ(Managers::Mission()->LimitedAdventureTrackID(), "winter");
+    EXPECT_TRUE(Managers::Mission()->LimitedAdventureTrackShowChapterSelect());
 }
 
 }  // namespace

@@ -6,9 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
@@ -22,6 +21,7 @@
 #include "rewards/MegaQuestMilestone.h"
 #include "rewards/MegaQuestTierPurchase.h"
 #include "rewards/RewardPopup.h"
+#include "store/SaleBundleListPopup.h"
 #include "store/SaleItemPopup.h"
 #include "support/TempDir.h"
 #include "ui/LoadingPopup.h"
@@ -143,34 +143,37 @@ TEST_F(MegaQuestClient, ClaimableQuest_ClaimsOnceShowsItsRewardsThenRebuildsAndS
     ASSERT_TRUE(RunUntil([] { return Visible<RewardPopup>() != nullptr; }));
 }
 
-TEST_F(MegaQuestClient, RefusedClaim_StillRebuildsTheRows) {
+TEST_F(MegaQuestClient, RefusedClaim_LeavesTheTrackAsItWas) {
     Boot();
     server_->SetReply("claimMegaQuestMilestoneRewards",
-                      fixture::FixtureReply::Text(ReplyFile("claimMegaQuestMilestoneRewards-refused.json")));
+                      fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("claimMegaQuestMilestoneRewards-refused.json")).dump()));
     MegaQuestRewardsContainer& track = ShowTrack();
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("claimMegaQuestMilestoneRewards").empty(); }));
-    ASSERT_TRUE(RunUntil([&track] { return !track.Rows().empty(); }));
-    EXPECT_EQ(track.Rows().size(), 5u);
+    ASSERT_TRUE(RunUntil([] { return Visible<LoadingPopup>() == nullptr; }));
+    RunUntil([] { return false; }, 60);
+    EXPECT_TRUE(track.Rows().empty()) << "no rows had been built; the refusal builds none";
     EXPECT_EQ(Visible<RewardPopup>(), nullptr);
-    EXPECT_EQ(Visible<LoadingPopup>(), nullptr);
     EXPECT_EQ(server_->RequestsFor("claimMegaQuestMilestoneRewards").size(), 1u);
 }
 
 TEST_F(MegaQuestClient, PremiumLock_OffersTheStoresPassUnlessItIsHeld) {
     Boot([](nlohmann::ordered_json& init) { init["store_items"][1]["premium_pass"] = true; });
     server_->SetReply("claimMegaQuestMilestoneRewards",
-                      fixture::FixtureReply::Text(ReplyFile("claimMegaQuestMilestoneRewards-refused.json")));
+                      fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("claimMegaQuestMilestoneRewards-refused.json")).dump()));
     MegaQuestRewardsContainer& track = ShowTrack();
-    ASSERT_TRUE(RunUntil([&track] { return !track.Rows().empty(); }));
+    ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("claimMegaQuestMilestoneRewards").empty(); }));
+    ASSERT_TRUE(RunUntil([] { return Visible<LoadingPopup>() == nullptr; }));
     MegaQuestMilestone& panel = *track._megaQuestMilestone;
     ASSERT_TRUE(panel._premiumRewardLock->activeInHierarchy());
     panel._premiumLockButton->onClick.Invoke({});
-    ASSERT_TRUE(RunUntil([] { return Visible<SaleItemPopup>() != nullptr; }));
-    SaleItemPopup& offer = *Visible<SaleItemPopup>();
+    // The store's bundle offer popup, not the single-item one.
+    ASSERT_TRUE(RunUntil([] { return Visible<SaleBundleListPopup>() != nullptr; }));
+    EXPECT_EQ(Visible<SaleItemPopup>(), nullptr);
+    SaleBundleListPopup& offer = *Visible<SaleBundleListPopup>();
     ASSERT_NE(offer.Item(), nullptr);
     EXPECT_EQ(offer.Item()->ItemID, 302);
-    EXPECT_EQ(offer.Navigation().NavElement(), MegaQuestMilestone::kPremiumLockNavigation);
-    EXPECT_EQ(offer.ItemDescription->text(),
+    ASSERT_NE(offer._description, nullptr);
+    EXPECT_EQ(offer._description->text(),
               "Unlocks the additional reward track for the current Mega Quest! Applies retroactively.");
 }
 

@@ -141,7 +141,7 @@ void MissionPopupClient::PendedLaunch(const char* button, const char* element, b
     ASSERT_TRUE(Tap(std::string(kPopup) + "/" + button));
     RechargePopup* recharge = nullptr;
     ASSERT_TRUE(RunUntil([&recharge] { return (recharge = Shown<RechargePopup>()) != nullptr; }));
-    EXPECT_EQ(recharge->Navigation.navigationElement, element);
+    EXPECT_EQ(recharge->Navigation.NavElement(), element);
     EXPECT_FALSE(recharge->Stamina);
     ASSERT_TRUE(recharge->CharacterText);
     EXPECT_EQ(recharge->CharacterText->text(), "Running low? A quick recharge and we are back in the fight!")

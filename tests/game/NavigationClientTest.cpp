@@ -143,7 +143,7 @@ TEST_F(NavigationClient, ShopItemLink_ReachesTheStoresListenersOnly) {
     engine::Lifetime listener;
     Managers::Store()->OnDisplayStoreItem.AddListener(listener,
                                                       [&shown](int id, const StoreNavigationData& from) {
-                                                          shown.emplace_back(id, from.navigationElement);
+                                                          shown.emplace_back(id, from.NavElement());
                                                       });
     screens.GoToLink({"mail", "", -1}, ScreenManager::LINK_SHOP_ITEM, -1, 302);
     EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{{302, "mail"}}));

@@ -2,6 +2,9 @@
 // completion popup of each finished quest (the fixture's quest 1201), claims it, and only then
 // times its loads.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <vector>
 
 #include "ClientFixture.h"
 #include "campaign/AchievementManager.h"
@@ -81,8 +84,16 @@ TEST_F(QuestCompleteClient, FinishedQuest_IsClaimedAndItsRewardsShownBeforeTheSc
     EXPECT_EQ(reward->Rewards().front()->SoftCurrency, 500);
     EXPECT_EQ(ready_, 0);
 
+    std::vector<int> progressed;
+    Messenger::AddListener<int>("ACHIEVEMENT_PROGRESS_UPDATED", owner_.Watch(),
+                                [&progressed](int id) { progressed.push_back(id); });
     reward->OnContinue();
     ASSERT_TRUE(RunUntil([&] { return ready_ == 1; }));
+    // Claimed, the quest counts as unseen again; the toast is told of the next unfinished quest.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ach_1201", -1), 0);
+    const int next = Managers::Achievement()->GetNextAchievementID();
+    ASSERT_GT(next, 0);
+    EXPECT_EQ(progressed, std::vector<int>{next});
     // The claim's reply carried the quest list: nothing is left to show.
     EXPECT_TRUE(Managers::Achievement()->GetFinishedAchievements().empty());
     EXPECT_FALSE(Managers::Achievement()->IsShowingCompleted());
@@ -98,10 +109,25 @@ TEST_F(QuestCompleteClient, AutoClaim_HidesEachPopupOnItsReplyWithoutRewards) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("autoCompleteQuests", -1), 0);
 }
 
+TEST_F(QuestCompleteClient, DISABLED_FailedAutoClaim_HidesAtOnceAndTheQuestComesBack) {
+    engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
+    server_->ScriptReplies(
+        "completeAchievement",
+        {fixture::FixtureReply::Text(R"({"result":false,"message":"completeAchievement"})"),
+         fixture::FixtureReply::Text(ReplyFile("completeAchievement.json"))});
+    OpenTestScreen();
+    // No tap: the refused claim's popup goes by itself, its quest's turn ends and the screen goes on.
+    ASSERT_TRUE(RunUntil([&] { return ready_ == 1; }));
+    EXPECT_GE(ClaimsOf(1201), 1);
+    const QuestCompletePopup* left = engine::GameObject::FindObjectOfType<QuestCompletePopup>();
+    EXPECT_TRUE(!left || !left->IsVisible());
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<RewardPopup>(), nullptr);
+}
+
 TEST_F(QuestCompleteClient, FailedClaim_EndsTheTurnAndTheQuestComesBack) {
     server_->ScriptReplies("completeAchievement",
                            {fixture::FixtureReply::Text(R"({"result":false,"message":"completeAchievement"})"),
-                            fixture::FixtureReply::Text(ReplyFile("completeAchievement.json"))});
+                            fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("completeAchievement.json")).dump())});
     OpenTestScreen();
     QuestCompletePopup* failed = AnsweredPopup();
     ASSERT_NE(failed, nullptr);

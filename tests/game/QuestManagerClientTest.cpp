@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
@@ -114,7 +115,7 @@ TEST_F(QuestManagerClient, HomeScreen_ClaimsEachFinishedQuestInTurnAndARefusedOn
     for (auto& quest : claimed["user_achievements"])
         if (quest["id"] == 1202) quest["status"] = 1;
     server_->ScriptReplies("completeAchievement",
-                           {fixture::FixtureReply::Text(ReplyFile("completeAchievement-refused.json")),
+                           {fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("completeAchievement-refused.json")).dump()),
                             fixture::FixtureReply::Text(claimed.dump())});
     engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
     engine::PlayerPrefs::SetInt("autoCompleteQuestsOverride", 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "cardviews/CardFilterPopup.h"
 #include "core/LocalizationPackage.h"
 #include "core/Managers.h"
 #include "engine/Application.h"
@@ -18,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
 #include "engine/Ui.h"
+#include "engine/UiButton.h"
 #include "game/Screenshots.h"
 #include "heroes/ResearchCompletePopup.h"
 #include "heroes/ResearchPopup.h"
@@ -28,18 +30,18 @@
 #include "net/TimeManager.h"
 #include "platform/RecordingRewardedVideo.h"
 #include "records/Combo.h"
-#include "responses/CardResponses.h"
 #include "records/ServiceCardData.h"
 #include "records/ServiceItemData.h"
+#include "responses/CardResponses.h"
 #include "state/ComboManager.h"
 #include "state/DeckManager.h"
 #include "state/ItemManager.h"
 #include "state/PlayerManager.h"
 #include "store/StoreManager.h"
 #include "support/TempDir.h"
+#include "ui/CallToActionPopup.h"
 #include "ui/MessagePopup.h"
 #include "ui/RechargePopup.h"
-#include "ui/CallToActionPopup.h"
 #include "ui/ScreenManager.h"
 #include "ui/ScreenNeighbours.h"
 #include "ui/SliderPopup.h"
@@ -418,6 +420,32 @@ TEST_F(ResearchClient, ResearchPopup_DropRulesMessagesTabsAndGemIcons) {
     popup.StartResearch();
     EXPECT_TRUE(RunUntil([] { return ShownMessage() == "Pick two"; }, 200));
     EXPECT_TRUE(popup.IsVisible() || Managers::Popup()->IsQueued(&popup)) << "it comes back after the message";
+}
+
+TEST_F(ResearchClient, ResearchPopup_FilterButtonFiltersTheLibraryAndASlottedCardClearsIt) {
+    BootToResearch();
+    ASSERT_TRUE(engine::Ui::Click(PodPath(2)));
+    ResearchPopup& popup = *Screen()->researchPopup();
+    WaitShown(popup);
+    engine::GameObject* button = popup.gameObject().Find("BottomPanel/FilterButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([] { return Visible<CardFilterPopup>() != nullptr; }));
+    CardFilterPopup& filter = *Visible<CardFilterPopup>();
+    EXPECT_EQ(popup.filterPopup(), &filter);
+    EXPECT_EQ(filter.ViewType(), FilterViewType::Archive);
+    // One rarity on: the library takes the filter.
+    ASSERT_FALSE(filter.Rarities.empty());
+    filter.Rarities.front()->SetIsOn(true);
+    filter.ApplyFilter();
+    ASSERT_TRUE(RunUntil([&filter] { return filter.State == Popup::TState::Hidden; }));
+    ASSERT_NE(popup.LibraryNew->CardFilter(), nullptr);
+    EXPECT_FALSE(popup.LibraryNew->CardFilter()->Rarities.empty());
+    EXPECT_EQ(filter.State, Popup::TState::Hidden) << "kept, not destroyed";
+    // A card taken into a tube clears it.
+    ASSERT_TRUE(DropOn(popup, 101, 1));
+    ASSERT_NE(popup.LibraryNew->CardFilter(), nullptr);
+    EXPECT_TRUE(popup.LibraryNew->CardFilter()->Rarities.empty());
 }
 
 TEST_F(ResearchClient, ResearchPopup_StartSendsResearchComboAndInstantAsksGemsOnce) {

@@ -193,7 +193,7 @@ TEST_F(RewardPopupClient, Store_CanBuyItemAgainstWhatThePlayerHolds_AndRecordsTh
     ASSERT_EQ(store->PurchaseRequests().size(), 1u);
     EXPECT_EQ(store->PurchaseRequests()[0].item, item);
     EXPECT_TRUE(store->PurchaseRequests()[0].buyMore);
-    EXPECT_EQ(store->PurchaseRequests()[0].navigation.navigationElement, "reward_popup");
+    EXPECT_EQ(store->PurchaseRequests()[0].navigation.NavElement(), "reward_popup");
 }
 
 // Claim opens the quests popup on its Rewards tab; asked again, the open popup changes tab.

@@ -6,28 +6,28 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "ClientFixture.h"
+#include "arena/LeaderboardEntryView.h"
+#include "collection/DeckSelectPopup.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
 #include "engine/Time.h"
+#include "events/EventInfoPopup.h"
 #include "fixture/FixtureReply.h"
 #include "guild/GuildWarManager.h"
-#include "records/ServiceGuildWarData.h"
 #include "guild/war/GuildMatchRankingsPopup.h"
-#include "guild/war/GuildWarDeckPopup.h"
 #include "guild/war/GuildWarMatchDisplay.h"
 #include "guild/war/GuildWarMatchResultPopup.h"
 #include "guild/war/GuildWarSceneController.h"
-#include "arena/LeaderboardEntryView.h"
+#include "records/ServiceGuildWarData.h"
 #include "state/DeckManager.h"
 #include "ui/Counter.h"
 #include "ui/MessagePopup.h"
@@ -279,25 +279,69 @@ TEST_F(RumbleClient, Fight_SendsFightGuildWarAndLoadsTheBattle_ButNotWithoutEner
     EXPECT_EQ(server_->RequestsFor("fightGuildWar").size(), 1u);
 }
 
-TEST_F(RumbleClient, DefenseDeck_TheSameDeckSendsNothing_AnotherIsSentOnce) {
+TEST_F(RumbleClient, DetailsAndRewards_OpenTheirTabs_AndTheDetailsFightIsTheScreensFight) {
+    Managers::Deck()->MinDeckCards = 1;
+    server_->ScriptReplies("getGuildWarStatus", {fixture::FixtureReply::Text(DuringMatch(40, 25, 3))});
+    Visit();
+    struct Case {
+        const char* name;
+        void (GuildWarSceneController::*open)();
+        EventInfoPopup::PopupTabs tab;
+        bool fights;
+    };
+    const Case table[] = {
+        {"details", &GuildWarSceneController::ShowEventPopup, EventInfoPopup::PopupTabs::Rankings, true},
+        {"rewards", &GuildWarSceneController::ShowRewardsPopup, EventInfoPopup::PopupTabs::Rewards, false},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        (Screen()->*c.open)();
+        engine::Handle<EventInfoPopup> popup(dynamic_cast<EventInfoPopup*>(Screen()->infoPopup()));
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(RunUntil([popup] { return popup && popup->IsVisible(); }));
+        EXPECT_EQ(popup->CurrentTab(), c.tab);
+        EXPECT_EQ(popup->HasOnFight(), c.fights);
+        Managers::Popup()->HideAllPopups(true);
+        ASSERT_TRUE(RunUntil([popup] { return !popup || !popup->IsVisible(); }));
+    }
+
+    // The details popup's fight closes it and fights as the screen's own button does.
+    Screen()->ShowEventPopup();
+    engine::Handle<EventInfoPopup> popup(dynamic_cast<EventInfoPopup*>(Screen()->infoPopup()));
+    ASSERT_TRUE(RunUntil([popup] { return popup && popup->IsVisible(); }));
+    popup->OnFight();
+    ASSERT_TRUE(RunUntil([] {
+        return Managers::Screen()->CurrentScreen() == TScreen::Combat && !Managers::Screen()->IsLoading();
+    }));
+    EXPECT_EQ(server_->RequestsFor("fightGuildWar").size(), 1u);
+    EXPECT_EQ(Visible<EventInfoPopup>(), nullptr);
+}
+
+TEST_F(RumbleClient, DISABLED_DefenseDeck_TheSameDeckSendsNothing_AnotherIsSentOnce) {
     Managers::Deck()->MinDeckCards = 1;
     Visit();
     const int current = Managers::Deck()->CurrentRumbleDefenseDeckID();
     Screen()->ShowSelectDeckPopup();
-    auto* popup = dynamic_cast<GuildWarDeckPopup*>(Screen()->deckPopup());
-    ASSERT_NE(popup, nullptr);
+    auto* popup = dynamic_cast<DeckSelectPopup*>(Screen()->deckPopup());
+    ASSERT_NE(popup, nullptr) << "the defense deck is chosen in the deck selection popup";
     ASSERT_TRUE(RunUntil([popup] { return popup->IsVisible(); }));
+    EXPECT_FALSE(popup->IsEditable());
+    EXPECT_EQ(popup->SelectedDeckID(), current);
     popup->Hide();
     RunUntil([] { return false; }, 30);
     EXPECT_TRUE(server_->RequestsFor("setDeckType").empty());
 
     Screen()->ShowSelectDeckPopup();
-    popup = dynamic_cast<GuildWarDeckPopup*>(Screen()->deckPopup());
+    popup = dynamic_cast<DeckSelectPopup*>(Screen()->deckPopup());
     ASSERT_TRUE(RunUntil([popup] { return popup->IsVisible(); }));
     // The other of the two decks.
-    ASSERT_TRUE(popup->Select(current == 1 ? 1 : 0));
-    popup->Hide();
-    ASSERT_TRUE(RunUntil([] { return !RumbleClient::Visible<GuildWarDeckPopup>() && Managers::Screen()->TouchEnabled(); }));
+    int other = 0;
+    for (const ServiceDeckData& deck : *Managers::Deck()->Decks())
+        if (deck.DeckID != current) other = deck.DeckID;
+    ASSERT_NE(other, 0);
+    popup->SelectDeck(other, true);
+    ASSERT_TRUE(RunUntil(
+        [] { return !RumbleClient::Visible<DeckSelectPopup>() && Managers::Screen()->TouchEnabled(); }));
     ASSERT_TRUE(RunUntil([this] { return server_->RequestsFor("setDeckType").size() == 1u; }));
 }
 

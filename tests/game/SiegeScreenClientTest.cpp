@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ClientFixture.h"
+#include "arena/LeaderboardEntryView.h"
 #include "core/AbstractManagers.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
@@ -18,12 +19,12 @@
 #include "events/EventInfoPopup.h"
 #include "guild/GuildSiegeIslandPopup.h"
 #include "guild/GuildSiegePanels.h"
-#include "guild/SiegeIslandsSelectPopup.h"
-#include "records/TutorialStepData.h"
-#include "state/DeckManager.h"
 #include "guild/GuildSiegeSceneController.h"
 #include "guild/GuildSiegeViews.h"
+#include "guild/SiegeIslandsSelectPopup.h"
 #include "net/TimeManager.h"
+#include "records/TutorialStepData.h"
+#include "state/DeckManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -173,6 +174,10 @@ TEST_F(SiegeScreenClient, AfterTheBattleTheResultPanelShowsAndTheRankingsPanelsS
     EXPECT_TRUE(panel.isOpen());
     ASSERT_TRUE(RunUntil([this, &panel] { return Sent("getRankings") == 1 && !panel.Loading->activeSelf(); }));
     EXPECT_GT(panel.rowCount(), 0u);
+    // Its rows are leaderboard rows, and the scroller spans them.
+    EXPECT_NE(panel.MemberListContainer->gameObject().GetComponentInChildren<LeaderboardEntryView>(),
+              nullptr);
+    EXPECT_FLOAT_EQ(panel.MemberListScroller->contentLength(), panel.MemberListContainer->innerHeight());
     panel.Toggle();
     EXPECT_FALSE(panel.isOpen());
 }

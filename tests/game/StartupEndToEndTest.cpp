@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "ClientFixture.h"
 #include "core/AbstractManagers.h"
@@ -95,7 +96,7 @@ TEST_F(StartupEndToEndTest, SecondStartup_SignsInWithTheStoredAccountAndSendsThe
 
     server_->ClearRequests();
     server_->SetReply("getUserAccount",
-                      fixture::FixtureReply::Text(ReplyFile("getUserAccount-existing.json")));
+                      fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("getUserAccount-existing.json")).dump()));
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
 

@@ -1,2 +1,2 @@
 # Real-money purchases through the local payment service.
-list(APPEND FOLDER_SOURCES IapClientTest.cpp)
+list(APPEND FOLDER_SOURCES IapClientTest.cpp PurchaseInterruptionTest.cpp)

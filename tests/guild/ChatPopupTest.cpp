@@ -217,5 +217,38 @@ TEST_F(ChatPopupTest, NotConnectedItRetriesTenTimesThreeSecondsApart) {
     EXPECT_EQ(CallsStartingWith("Connect("), 10);
 }
 
+TEST_F(ChatPopupTest, ALaterOutageGetsItsOwnTenAttemptsOnceTheFirstHasConnected) {
+    JoinGuild();
+    Service().SetRefuseConnections(true);
+    chat->OpenChatPopup();
+    ChatPopup& popup = *chat->GetChatPopup();
+    AdvanceSeconds(3.0 * 5 + 0.5);
+    EXPECT_EQ(popup.ConnectionAttempts(), 6);
+    // The service takes connections again: the next attempt connects and the count starts over.
+    Service().SetRefuseConnections(false);
+    ASSERT_TRUE(StepUntil([&popup] { return popup._content->activeSelf(); }, 60 * 7));
+    EXPECT_TRUE(chat->IsConnected());
+    EXPECT_EQ(popup.ConnectionAttempts(), 0);
+    popup.Hide();
+    StepFrames(30);
+
+    // The second outage, longer than what was left of the first one's ten.
+    Service().SetRefuseConnections(true);
+    Service().DropAll();
+    ASSERT_TRUE(StepUntil([this] { return !chat->IsConnected(); }));
+    const int connectsBefore = CallsStartingWith("Connect(");
+    chat->OpenChatPopup();
+    ASSERT_TRUE(StepUntil([&popup] { return popup.IsVisible(); }));
+    EXPECT_FALSE(popup._content->activeSelf());
+    AdvanceSeconds(3.0 * 8 + 0.5);
+    EXPECT_EQ(popup.ConnectionAttempts(), 9);
+    EXPECT_NE(popup._connectingLabel->text(), "Connection Error");
+    EXPECT_GE(CallsStartingWith("Connect(") - connectsBefore, 9);
+    Service().SetRefuseConnections(false);
+    ASSERT_TRUE(StepUntil([&popup] { return popup._content->activeSelf(); }, 60 * 7))
+        << "the later outage reconnects too";
+    EXPECT_TRUE(chat->IsConnected());
+}
+
 }  // namespace
 }  // namespace guildtest

@@ -2,11 +2,16 @@
 // choice, history paging, the rankings panel and the intro steps.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SiegeScreenFixture.h"
+#include "guild/GuildMatchRankings.h"
 #include "guild/GuildSiegeIslandPopup.h"
 #include "guild/GuildSiegePanels.h"
 #include "guild/GuildSiegeViews.h"
 #include "guild/SiegeIslandsSelectPopup.h"
+#include "records/IPlayerIdentity.h"
+#include "records/PvpRankData.h"
 #include "records/ServiceSiegeStatusData.h"
 #include "records/TutorialStepData.h"
 #include "responses/BattleResponses.h"
@@ -184,8 +189,17 @@ TEST_F(GuildSiegePopupsTest, RankingsPanelTogglesAndLeavesOutUnrankedRows) {
     Status(FiveOwn(), FiveRival());
     GuildSiegeSceneController& screen = Open();
     GuildSiegeRankingsPanel& panel = *screen.OpponentRankingsPanel;
+    // The rows come from the installed maker: a recording one here.
+    std::vector<GuildMatchRankings::MemberRow> made;
+    GuildMatchRankings::SetRowMaker(
+        [&made](engine::GameObject& parent, const GuildMatchRankings::MemberRow& row) {
+            made.push_back(row);
+            return &engine::GameObject::Create("Row", &parent);
+        });
     const float rest = panel.Panel->transform().localPosition().x;
-    panel.Toggle();
+    // The panel's own tap control toggles it.
+    ASSERT_TRUE(panel.UIItem);
+    ASSERT_TRUE(panel.UIItem->Click());
     EXPECT_TRUE(panel.isOpen());
     EXPECT_TRUE(panel.Loading->activeSelf());
     AdvanceSeconds(0.5);
@@ -203,6 +217,14 @@ TEST_F(GuildSiegePopupsTest, RankingsPanelTogglesAndLeavesOutUnrankedRows) {
         false));
     panel.OnRankingsUpdate(rows);
     EXPECT_EQ(panel.rowCount(), 2u);
+    ASSERT_EQ(made.size(), 2u);
+    for (const auto& row : made) {
+        EXPECT_STREQ(row.rowTemplate, "Prefabs/Arena/LeaderboardEntry");
+        EXPECT_TRUE(row.opponent);
+        EXPECT_EQ(row.isPlayer, row.row && row.row->UserId == PlayerIdentity::UserID());
+    }
+    EXPECT_GT(panel.MemberListScroller->contentLength(), 0.8f * 2) << "the scroller spans both rows";
+    GuildMatchRankings::SetRowMaker({});
     panel.Toggle();
     EXPECT_FALSE(panel.isOpen());
     AdvanceSeconds(0.5);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "core/Managers.h"
 #include "engine/GameObject.h"
@@ -98,6 +99,68 @@ TEST_F(LeaderPortraitsTest, XPBar_ClimbsOneLevelPerFullBarAndEndsOnMaxed) {
         EXPECT_FLOAT_EQ(bar.Progress->transform().localScale().x, 1) << "the pulse ends at normal size";
         engine::Destroy(&root);
     }
+}
+
+TEST_F(LeaderPortraitsTest, XPBar_EachLevelUpPulsesTheBarTo110PercentAndBack) {
+    engine::GameObject& root = engine::GameObject::Create("Root");
+    HeroXPProgressBar& bar = NewBar(root);
+    bar.Init(1, 4, 10);
+    engine::RoutineHandle handle = bar.StartCoroutine(bar.ValueTo(3, 5));
+    // Frame by frame: the largest scale of each pulse, and how many pulses came back to 1.
+    std::vector<float> peaks;
+    float peak = 1;
+    int frames = 0;
+    for (; frames < 2000 && handle.IsRunning(); ++frames) {
+        Step();
+        const float x = bar.Progress->transform().localScale().x;
+        EXPECT_LE(x, 1.1f + 1e-4f);
+        EXPECT_FLOAT_EQ(bar.Progress->transform().localScale().y, x) << "the pulse scales both ways";
+        if (x > 1.0001f) {
+            peak = std::max(peak, x);
+        } else if (peak > 1) {
+            peaks.push_back(peak);
+            peak = 1;
+        }
+    }
+    ASSERT_FALSE(handle.IsRunning());
+    ASSERT_EQ(peaks.size(), 2u) << "one pulse per level climbed";
+    for (float p : peaks) EXPECT_NEAR(p, 1.1f, 1e-4f) << "each pulse reaches its full size";
+    EXPECT_FLOAT_EQ(bar.Progress->transform().localScale().x, 1);
+    EXPECT_EQ(bar.Level(), 3);
+    engine::Destroy(&root);
+}
+
+TEST_F(LeaderPortraitsTest, XPBar_PulseTakesItsTwoTimesAndEasesOutThenInAndOut) {
+    engine::GameObject& root = engine::GameObject::Create("Root");
+    HeroXPProgressBar& bar = NewBar(root);
+    bar.Init(2, 10, 10);  // a full bar: the climb pulses at once
+    engine::RoutineHandle handle = bar.StartCoroutine(bar.ValueTo(3, 0));
+    ASSERT_TRUE(StepUntil([&bar] { return bar.Progress->transform().localScale().x > 1.0001f; }, 200));
+    // Grows for 0.2 s, easing out (fast at first), then shrinks for 0.2 s.
+    const float first = bar.Progress->transform().localScale().x;
+    EXPECT_GT(first - 1, 0.1f / 12) << "eased out: the first of 12 frames moves more than a twelfth";
+    int growing = 1;
+    float last = first;
+    while (growing < 100) {
+        Step();
+        const float x = bar.Progress->transform().localScale().x;
+        if (x < last) break;
+        last = x;
+        ++growing;
+    }
+    EXPECT_NEAR(last, 1.1f, 1e-4f);
+    EXPECT_NEAR(growing, 12, 1) << "0.2 s at 60 frames a second";
+    int shrinking = 1;
+    while (shrinking < 100 && bar.Progress->transform().localScale().x > 1.0001f) {
+        Step();
+        ++shrinking;
+    }
+    EXPECT_NEAR(shrinking, 12, 1);
+    EXPECT_FLOAT_EQ(bar.Progress->transform().localScale().x, 1);
+    for (int i = 0; i < 600 && handle.IsRunning(); ++i) Step();
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(bar.Level(), 3);
+    engine::Destroy(&root);
 }
 
 TEST_F(LeaderPortraitsTest, TokenReward_StartsFromTheStateBeforeTheReward) {

@@ -3,9 +3,11 @@
 // read, the first of duplicate names through the name index, large objects, and numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Log.h"
@@ -251,6 +253,73 @@ TEST_F(JSONTreeScanTest, NameIndex_AnswersAsAScanFromTheFrontDuplicatesIncluded)
     EXPECT_EQ(root->GetField(names[3])->IntValue(), 3);
 }
 
+// The first index of that name in the object's names, or -1.
+int FirstIndex(JSONObject& object, std::string_view name) {
+    const auto& keys = object.keys();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+// An object of `count` names (some repeated when `repeats`), each value its index; names that
+// differ only in their middle, or share length and ends, so that no shortcut on them holds.
+std::string NamedObject(int count, bool repeats, const std::string& prefix) {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) {
+        if (i) text += ',';
+        const int n = repeats && i % 5 == 4 ? i / 2 : i;
+        text += "\"" + prefix + "a" + std::to_string(n) + "z\":" + std::to_string(i);
+    }
+    return text + "}";
+}
+
+TEST_F(JSONTreeScanTest, NameLookup_AnswersAsAScanFromTheFrontInAnyOrderAndAcrossObjects) {
+    struct Case {
+        int count;
+        bool repeats;
+    };
+    for (const Case& c : {Case{3, false}, Case{5, true}, Case{12, false}, Case{12, true}, Case{31, false},
+                          Case{31, true}, Case{40, true}}) {
+        SCOPED_TRACE(std::to_string(c.count) + (c.repeats ? " with repeats" : ""));
+        // More objects than lookups remember at once, read in turns, and a tree of other names
+        // in between that may take the same memory.
+        std::vector<JSONObjectPtr> roots;
+        for (int k = 0; k < 11; ++k)
+            roots.push_back(JSONObject::FromText(NamedObject(c.count, c.repeats, "p"), false));
+        std::vector<std::string> names;
+        for (int i = -2; i < c.count + 2; ++i) names.push_back("pa" + std::to_string(i) + "z");
+        names.insert(names.end(), {"", "pa1", "pa1zz", "qa1z", "missing"});
+        std::mt19937 random(static_cast<unsigned>(c.count));
+        for (int round = 0; round < 4; ++round) {
+            std::vector<std::string> order = names;
+            if (round == 1) std::reverse(order.begin(), order.end());
+            if (round >= 2) std::shuffle(order.begin(), order.end(), random);
+            for (const std::string& name : order) {
+                for (std::size_t k = 0; k < roots.size(); ++k) {
+                    JSONObject& root = *roots[k];
+                    const int expected = FirstIndex(root, name);
+                    SCOPED_TRACE(name);
+                    EXPECT_EQ(root.HasField(name), expected >= 0);
+                    JSONObjectPtr found = root.GetField(name);
+                    ASSERT_EQ(found != nullptr, expected >= 0);
+                    if (found) EXPECT_EQ(found->IntValue(), expected);
+                }
+                JSONObjectPtr other = JSONObject::FromText(NamedObject(c.count, c.repeats, "q"), false);
+                EXPECT_EQ(other->HasField(name), FirstIndex(*other, name) >= 0);
+            }
+        }
+        // A tree read again from other text, where an earlier one was, answers for its own names.
+        for (int k = 0; k < 3; ++k) {
+            roots.clear();
+            JSONObjectPtr fresh =
+                JSONObject::FromText(NamedObject(c.count, c.repeats, k % 2 ? "p" : "q"), false);
+            EXPECT_EQ(fresh->HasField("pa1z"), k % 2 == 1);
+            EXPECT_EQ(fresh->HasField("qa1z"), k % 2 == 0);
+            roots.push_back(fresh);
+        }
+    }
+}
+
 TEST_F(JSONTreeScanTest, LargeObjectsAndArrays_ReadEveryChildInOrder) {
     for (int count : {1023, 1024, 1025, 5000}) {
         SCOPED_TRACE(count);
@@ -371,7 +440,9 @@ TEST_F(JSONTreeScanTest, ListElements_OutliveTheRootAndTheWalk) {
         EXPECT_EQ(kept[0]->GetField("b")->list()[1]->IntValue(), 2);
         EXPECT_EQ(kept[1]->str(), "x");
         EXPECT_EQ(kept[2]->IntValue(), 3);
-        if (changed) { EXPECT_EQ(kept[3]->IntValue(), 5); }
+        if (changed) {
+            EXPECT_EQ(kept[3]->IntValue(), 5);
+        }
     }
 }
 

@@ -1,2 +1,2 @@
-list(APPEND FOLDER_SOURCES TransportTest.cpp DataCacheTest.cpp)
+list(APPEND FOLDER_SOURCES TransportTest.cpp TransportFailureTest.cpp DataCacheTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_net quobbly_fixture)

@@ -151,7 +151,10 @@ TEST_F(LocalPaymentServiceTest, Pending_DeliveredAgainByTheNextServiceUntilConfi
         service.InitiatePurchase("free");
         Step();
         EXPECT_EQ(service.PendingIds(), (std::vector<std::string>{"gems", "free"}));
-        service.ConfirmPendingPurchase("free");
+        PaymentProduct free;
+        free.definitionId = "free";
+        free.receipt = listener.receipts.at(1);
+        service.ConfirmPendingPurchase(free);
         EXPECT_EQ(service.PendingIds(), (std::vector<std::string>{"gems"}));
     }
     // A new process: the unconfirmed purchase arrives again after initialisation, same receipt.
@@ -226,6 +229,110 @@ TEST_F(LocalPaymentServiceTest, Fetch_AddsListedProductsOrFails) {
     Step();
     EXPECT_EQ(service.WithID("free"), nullptr);
     EXPECT_EQ(answers, (std::vector<std::string>{"ok", "failed"}));
+}
+
+}  // namespace
+
+namespace {
+
+PaymentProduct Delivered(const std::string& id, const std::string& receipt) {
+    PaymentProduct product;
+    product.definitionId = id;
+    product.storeSpecificId = id;
+    product.receipt = receipt;
+    return product;
+}
+
+TEST_F(LocalPaymentServiceTest, Confirm_TwoPurchasesOfOneProductEachByItsOwnTransaction) {
+    LocalPaymentService service(dataDir());
+    service.SetListings(Listings());
+    RecordingListener listener;
+    Initialize(service, listener);
+    Step();
+    service.InitiatePurchase("gems");
+    Step();
+    service.InitiatePurchase("gems");
+    Step();
+    ASSERT_EQ(listener.receipts.size(), 2u);
+    ASSERT_NE(listener.receipts[0], listener.receipts[1]);
+    // The later purchase is confirmed first: the earlier one stays, with its own receipt.
+    service.ConfirmPendingPurchase(Delivered("gems", listener.receipts[1]));
+    EXPECT_EQ(service.PendingIds(), (std::vector<std::string>{"gems"}));
+    service.ConfirmPendingPurchase(Delivered("gems", listener.receipts[1]));
+    EXPECT_EQ(service.PendingIds(), (std::vector<std::string>{"gems"})) << "confirmed twice, consumed once";
+    EXPECT_TRUE(log.Contains("no pending purchase of gems has that receipt"));
+
+    LocalPaymentService restarted(dataDir());
+    restarted.SetListings(Listings());
+    RecordingListener again;
+    Initialize(restarted, again);
+    Step();
+    EXPECT_EQ(again.receipts, (std::vector<std::string>{listener.receipts[0]}))
+        << "the earlier one comes back";
+}
+
+TEST_F(LocalPaymentServiceTest, DamagedFile_KeptAsideAndItsReadableEntriesRecovered) {
+    std::string first, second, last;
+    {
+        LocalPaymentService service(dataDir());
+        service.SetListings(Listings());
+        RecordingListener listener;
+        Initialize(service, listener);
+        Step();
+        service.InitiatePurchase("gems");
+        service.InitiatePurchase("free");
+        service.InitiatePurchase("gems");
+        Step();
+        ASSERT_EQ(listener.receipts.size(), 3u);
+        first = listener.receipts[0];
+        second = listener.receipts[1];
+        last = listener.receipts[2];
+    }
+    const auto file = dataDir() / LocalPaymentService::kPendingFile;
+    std::string text;
+    {
+        std::ifstream in(file);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    struct Case {
+        const char* what;
+        std::string damaged;
+        std::vector<std::string> receipts;
+    };
+    // The third entry begins two thirds in; cutting inside it keeps the first two.
+    const std::size_t third = text.rfind(R"({"id":)");
+    for (const Case& c : {
+             Case{"cut inside the last entry", text.substr(0, third + 20), {first, second}},
+             Case{"a bad byte before the list", "\x01" + text.substr(1), {first, second, last}},
+             Case{"nothing readable", "\xff\xfe garbage", {}},
+         }) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        { std::ofstream(file, std::ios::binary | std::ios::trunc) << c.damaged; }
+        LocalPaymentService restarted(dataDir());
+        restarted.SetListings(Listings());
+        RecordingListener listener;
+        Initialize(restarted, listener);
+        Step();
+        EXPECT_EQ(listener.receipts, c.receipts);
+        EXPECT_TRUE(log.Contains(
+            "the pending purchases file could not be read; kept as payment-pending.json.damaged"));
+        std::ifstream aside(dataDir() / (std::string(LocalPaymentService::kPendingFile) + ".damaged"),
+                            std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(aside)), {});
+        EXPECT_EQ(kept, c.damaged) << "kept as it was";
+        // The recovered entries are saved whole; a new purchase gets a transaction not used before.
+        EXPECT_EQ(restarted.PendingIds().size(), c.receipts.size());
+        restarted.InitiatePurchase("gems");
+        Step();
+        const auto newest = nlohmann::json::parse(listener.receipts.back());
+        for (const std::string& old : {first, second, last})
+            EXPECT_NE(nlohmann::json::parse(old)["TransactionID"], newest["TransactionID"]);
+        std::ifstream saved(file);
+        EXPECT_FALSE(nlohmann::json::parse(saved, nullptr, false).is_discarded());
+        // Back to the three purchases for the next case.
+        { std::ofstream(file, std::ios::binary | std::ios::trunc) << text; }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "records/Card.h"
 #include "records/CardRecordsFixture.h"
 #include "records/InventoryCard.h"
+#include "records/ServiceEventData.h"
+#include "records/ServiceEventRewardData.h"
 #include "records/ServiceMissionData.h"
 #include "records/ServiceUserData.h"
 #include "records/ServiceUserItemData.h"
@@ -104,6 +106,22 @@ TEST(OutOfRangeMission, EnergyCostBeyondAnInt_IsLoggedAndTheBaseCostStays) {
         EXPECT_EQ(mission.BattleEnergyCost(c.level), c.base);
         EXPECT_EQ(log.CountContaining("does not fit an int"), 1u);
     }
+}
+
+TEST(OutOfRangeEvent, MinRankOfTheLargestInt_EndsTheBandsWithoutAnOverflow) {
+    // Tiers walk in their order; the next tier's best rank is one below the worst of the one before.
+    ServiceEventData event;
+    event.Map(VyxCore::Data::JSONObject::FromText(
+        R"({"id":5,"event_reward":[{"tier":1,"req":{"min_rank":10}},{"tier":2,"req":{"min_rank":2147483647}},)"
+        R"({"tier":3,"req":{"min_rank":2147483647}}],"milestone_reward":[{"tier":2,"req":{"min_rank":2147483647}},)"
+        R"({"tier":1,"req":{"min_rank":5}}]})"));
+    ASSERT_EQ(event.EventRewards.size(), 3u);
+    EXPECT_EQ(event.EventRewards[0]->MaxRank, 1);
+    EXPECT_EQ(event.EventRewards[1]->MaxRank, 11);
+    EXPECT_EQ(event.EventRewards[2]->MaxRank, 2147483647) << "no rank lies below the largest";
+    ASSERT_EQ(event.MilestoneRewards.size(), 2u);
+    EXPECT_EQ(event.MilestoneRewards[0]->MaxRank, 1);
+    EXPECT_EQ(event.MilestoneRewards[1]->MaxRank, 2147483647);
 }
 
 }  // namespace

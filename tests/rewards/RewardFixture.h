@@ -45,7 +45,7 @@ class Above : public IRewardStore,
     void BuyItem(std::shared_ptr<ServiceStoreItemData> item, const StoreNavigationData& navigation,
                  std::function<void(PurchasableItemResponse&)>, int quantity, int choiceID, Popup* origin,
                  bool buyMore, bool buyMultiple) override {
-        purchases.push_back({item ? item->ItemID : 0, navigation.navigationElement, quantity, choiceID,
+        purchases.push_back({item ? item->ItemID : 0, navigation.NavElement(), quantity, choiceID,
                              origin == nullptr, buyMore, buyMultiple});
     }
     // IRewardQuests.
@@ -61,6 +61,11 @@ class Above : public IRewardStore,
     std::shared_ptr<const ServiceEventData> GetActiveEvent(int eventID) const override {
         for (const auto& event : events)
             if (event->EventID == eventID) return event;
+        return nullptr;
+    }
+    std::shared_ptr<const ServiceEventData> GetCycleEvent(int eventID, int cycleID) const override {
+        for (const auto& event : events)
+            if (event->EventID == eventID && (cycleID == 0 || event->CycleID == cycleID)) return event;
         return nullptr;
     }
     bool IsChallengeEvent(int eventID) const override { return eventID == challengeEvent; }

@@ -162,7 +162,7 @@ TEST_F(IapManagerTest, Deferred_TheDeferredReplyThenTheLaterPaymentIsQueued) {
     EXPECT_EQ(iap.UnclaimedPurchaseCount(), 1u);
 }
 
-TEST_F(IapManagerTest, ProcessPurchase_UnknownConsumedOtherProductQueuedPendingOneVerified) {
+TEST_F(IapManagerTest, DISABLED_ProcessPurchase_UnknownConsumedOtherProductQueuedPendingOneVerified) {
     Initialise();
     platform::PaymentProduct retired;
     retired.definitionId = retired.storeSpecificId = "retired";

@@ -9,6 +9,8 @@
 
 #include "StorePopupsFixture.h"
 #include "campaign/AchievementManager.h"
+#include "campaign/MegaQuestChaseRewardsView.h"
+#include "rewards/ItemView.h"
 #include "cardviews/CardCycler.h"
 #include "records/StoreOfferContents.h"
 #include "cardviews/CardView.h"
@@ -315,6 +317,29 @@ TEST_F(ShopItemViewMegaQuestTest, InstantTiles_SkipCardsAndItem219_InTheirOrder)
         EXPECT_NE(reward.Name, "Quest Skip");
     }
     EXPECT_EQ(kept.size(), 3u);
+}
+
+// The item's chase milestones count from 0: index m is the premium milestone numbered m + 1.
+TEST_F(ShopItemViewMegaQuestTest, ChaseMilestones_IndexFromZeroNamesThePremiumMilestoneOneHigher) {
+    DispatchToQuests(R"({"user_mega_quest": [{"id": 7, "name": "Season", "end_time": 1900000000,
+        "points_item_id": 9102, "premium_pass_active": false, "milestone_progress": 1, "premium_milestone_progress": 0,
+        "milestones": [{"number": 1, "points_req": 0, "item_id": 9100}],
+        "premium_milestones": [{"number": 1, "points_req": 0, "item_id": 9103, "reward_quantity": 4},
+                               {"number": 2, "points_req": 100, "card_id": 302, "card_level": 2}]}]})");
+    const nlohmann::json item = {{"id", 44}, {"name", "Season Boost"}, {"hc_cost", 5}, {"hc", 3},
+                                 {"cards", {{"card", {{{"id", 304}, {"level", 1}}}}}},
+                                 {"chase_milestones", {0}}};
+    log.Clear();
+    auto* view = dynamic_cast<ShopItemViewMegaQuest*>(Make(item, "Megaquest"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->chaseRewards, nullptr);
+    ASSERT_FALSE(view->chaseRewards->_chaseRewards.empty());
+    ItemView* slot = view->chaseRewards->_chaseRewards[0].get();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->gameObject().activeSelf());
+    ASSERT_TRUE(slot->model());
+    EXPECT_EQ(slot->model()->ItemID, 9103);
+    EXPECT_FALSE(log.Contains("Item not found")) << "milestone 2 (a card) is not taken for an item";
 }
 
 TEST_F(ShopItemViewMegaQuestTest, Failures_NoInstantCardOrNoMegaQuest_DropTheTile_AnUnknownCardOnlyHidesItsView) {

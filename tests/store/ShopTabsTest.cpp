@@ -165,16 +165,20 @@ TEST_F(ShopTabsTest, Stretch_RepeatedWithTheSameScreenAgrees_ANarrowerPanelMoves
 }
 
 TEST_F(ShopTabsTest, TileCountdown_CriticalAtAQuarterLeft_EndedHidesThePanel_RefreshedOncePerRealSecond) {
-    // A span of 400 s: 100 s left is exactly a quarter.
+    // A span of 400 s: 100 s left is exactly a quarter; a server share of 0 is never critical
+    // while time is left, and one of a half is critical at 200 s.
     struct Case {
         std::int64_t left;
+        const char* share;
         bool critical;
-    } cases[] = {{100, true}, {101, false}, {300, false}};
+    } cases[] = {{100, "", true}, {101, "", false}, {300, "", false}, {1, "0", false},
+                 {100, "0", false}, {200, "0.5", true}, {201, "0.5", false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.left);
+        SCOPED_TRACE(std::to_string(c.left) + " share " + c.share);
+        const std::string share = *c.share ? std::string(R"(, "critical_time_percentage": )") + c.share : "";
         const std::string json = R"({"id": 20, "name": "Timed", "sc_cost": 10, "start_time": )" +
                                  std::to_string(kNow + c.left - 400) + R"(, "end_time": )" +
-                                 std::to_string(kNow + c.left) + "}";
+                                 std::to_string(kNow + c.left) + share + "}";
         ShopItemView* view = ShopItemView::Instantiate<ShopItemView>(Item(json), {"shop", "", 0});
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(view->TimePanel->activeSelf());

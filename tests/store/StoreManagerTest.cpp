@@ -14,6 +14,7 @@
 #include "records/ServiceBlackMarketData.h"
 #include "records/ServiceAdRecords.h"
 #include "records/ServiceStoreItemData.h"
+#include "responses/InitResponse.h"
 #include "state/PlayerManager.h"
 #include "store/AdManager.h"
 #include "store/StoreManager.h"
@@ -94,6 +95,28 @@ TEST_F(StoreManagerTest, Replies_OneNoticePerReplyCarryingItemsOrTheBlackMarket)
     notices = 0;
     store.CheckForItemUpdates();
     EXPECT_EQ(notices, 1);
+}
+
+// The start-up reads the catalogue of "init" once: the typed reply read after the managers holds the
+// records the store manager holds; another reply, or a reply the manager never read, is read anew.
+TEST_F(StoreManagerTest, Replies_TheTypedReplySharesTheCatalogueTheManagerRead) {
+    JsonConverterSetup::RegisterCustomConverters();
+    const std::string text = R"({"store_items":[{"id":11,"name":"Box"},{"id":12,"sc_cost":40}]})";
+    auto reply = VyxCore::Data::JSONObject::FromText(text, false);
+    store.OnAPIResponse(*reply);
+    InitResponse typed(reply);
+    ASSERT_EQ(typed.StoreItems.size(), 2u);
+    EXPECT_EQ(typed.StoreItems, store.storeItems());
+    EXPECT_EQ(typed.StoreItems[1]->RegularCost, 40);
+
+    auto again = VyxCore::Data::JSONObject::FromText(text, false);
+    InitResponse unread(again);
+    ASSERT_EQ(unread.StoreItems.size(), 2u);
+    EXPECT_NE(unread.StoreItems[0], store.storeItems()[0]);
+    EXPECT_EQ(unread.StoreItems[0]->ItemID, 11);
+    store.OnAPIResponse(*again);
+    EXPECT_EQ(store.storeItems(), unread.StoreItems);
+    EXPECT_NE(store.storeItems()[0], typed.StoreItems[0]);
 }
 
 TEST_F(StoreManagerTest, Replies_MistypedMembersTakeTheDefaults) {

@@ -13,10 +13,12 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/SceneManager.h"
+#include "engine/Templates.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
+#include "records/TutorialStepData.h"
 #include "state/PlayerManager.h"
 #include "support/EngineTest.h"
 #include "tutorial/DragHintView.h"
@@ -50,6 +52,18 @@ class RecordingMissions : public IHomeMissions {
 
     std::vector<int> started;
     std::function<void(bool, const std::string&)> reply;
+};
+
+// Stands in for a feature's intro popup: counts its Init and remembers the parent it was shown under.
+class RecordingIntro : public Popup {
+  public:
+    using Popup::Init;
+    RecordingIntro& Init() override {
+        Popup::Init();
+        ++inits;
+        return *this;
+    }
+    int inits = 0;
 };
 
 class TutorialStepDisplayTest : public testsupport::EngineTest {
@@ -394,6 +408,58 @@ TEST_F(TutorialStepDisplayTest, StartMission_NavigatesOnSuccessAndRefusedEndsThe
             shown = shown || (popup->Message && popup->Message->text() == "Mission locked");
         EXPECT_TRUE(shown);
     }
+}
+
+TEST_F(TutorialStepDisplayTest, IntroActions_ThePopupShowsUnderTheOverlayOverTheFadedInMask) {
+    for (const char* name : {TutorialManager::kSiegeIntroTemplate, TutorialManager::kHeroSquadIntroTemplate})
+        engine::Templates::Register(name, [](engine::GameObject& root) { root.AddComponent<RecordingIntro>(); });
+    std::vector<std::string> broadcast;
+    Messenger::AddListener<Quobbly::Data::TutorialAction>(
+        "TUTORIAL_ACTION", owner.Watch(),
+        [&broadcast](const Quobbly::Data::TutorialAction& action) { broadcast.push_back(action.Name()); });
+    for (const char* action : {"showSiegeIntro", "showHeroSquadIntro"}) {
+        SCOPED_TRACE(action);
+        tutorials.Deactivate(0);
+        StepFrames(2);
+        Load({R"("action":{"name":")" + std::string(action) + "\"}", ""});
+        tutorials.EventTriggered("s0");
+        Step();
+        ASSERT_NE(tutorials.Container(), nullptr);
+        const auto intros = tutorials.Container()->GetComponentsInChildren<RecordingIntro>(true);
+        ASSERT_EQ(intros.size(), 1u) << "one intro, under the overlay";
+        RecordingIntro& intro = *intros.front();
+        EXPECT_EQ(intro.inits, 1);
+        EXPECT_FALSE(tutorials.ContainerIsActive()) << "the mask fades in";
+        EXPECT_TRUE(tutorials.Container()->GetComponent<engine::BoxCollider>()->enabled());
+        AdvanceSeconds(0.3);
+        EXPECT_NEAR(MaskAlpha(), TutorialManager::kMaskAlpha, 1e-4);
+        EXPECT_TRUE(tutorials.ContainerIsActive());
+        engine::Handle<RecordingIntro> shown(&intro);
+        EXPECT_TRUE(StepUntil([&shown] { return shown && shown->State == Popup::TState::Visible; }));
+        tutorials.Deactivate(0);
+        Step();
+        EXPECT_FALSE(shown) << "it goes with the overlay";
+    }
+    EXPECT_TRUE(broadcast.empty()) << "performed here, not broadcast";
+}
+
+TEST_F(TutorialStepDisplayTest, CompleteTutorial_TheMaskFadesOutBeforeTheOverlayGoes) {
+    Load({R"("message":{"text":"One"})", R"("message":{"text":"Last"})"});
+    tutorials.EventTriggered("s0");
+    AdvanceSeconds(0.5);
+    ASSERT_NEAR(MaskAlpha(), TutorialManager::kMaskAlpha, 1e-4);
+    tutorials.EventTriggered("s1");
+    // The last step fades its mask in again, then its completion fades it out.
+    ASSERT_TRUE(StepUntil([this] { return log.Contains("Tutorial Event: turorialComplete 10"); }));
+    EXPECT_NE(tutorials.Container(), nullptr);
+    EXPECT_FALSE(tutorials.ContainerIsActive());
+    EXPECT_FALSE(tutorials.Container()->GetComponent<engine::BoxCollider>()->enabled()) << "touches pass through";
+    AdvanceSeconds(0.3);
+    ASSERT_NE(tutorials.Container(), nullptr) << "the overlay waits out its half second";
+    EXPECT_NEAR(MaskAlpha(), 0.0f, 1e-4);
+    AdvanceSeconds(0.3);
+    EXPECT_EQ(tutorials.Container(), nullptr);
+    EXPECT_EQ(deactivated, 1);
 }
 
 }  // namespace

@@ -98,11 +98,11 @@ class FakeHomeScene : public IHomeQuests,
     void CheckForOfferDisplay() override { log.push_back("offer"); }
     void ProcessUnclaimedPurchases() override { calls.push_back("processPurchases"); }
     void ShowPurchasePrompt(const ItemPtr& item, const StoreNavigationData& navigation) override {
-        calls.push_back("purchasePrompt " + std::to_string(item->ItemID) + " " + navigation.navigationElement);
+        calls.push_back("purchasePrompt " + std::to_string(item->ItemID) + " " + navigation.NavElement());
     }
     engine::UiEvent<int, const StoreNavigationData&>& DisplayStoreItemEvent() override { return displayItem; }
     Popup* LoadVIPPassPopup(const ItemPtr&, const StoreNavigationData& navigation) override {
-        calls.push_back("vipPass " + navigation.navigationElement);
+        calls.push_back("vipPass " + navigation.NavElement());
         vipPopup = popups->Load<popuptest::TestDialogPopup>();
         return vipPopup;
     }

@@ -159,7 +159,7 @@ TEST_F(Hud, ResourceBarTaps_OfferARefillUnlessFull_TheStaminaBarsActionWhenFull)
         RechargePopup* offer = Loaded<RechargePopup>();
         EXPECT_EQ(offer != nullptr, c.offered != nullptr);
         if (offer && c.offered) {
-            EXPECT_EQ(offer->Navigation.navigationElement, c.offered);
+            EXPECT_EQ(offer->Navigation.NavElement(), c.offered);
             EXPECT_EQ(offer->Stamina, c.stamina);
             EXPECT_NE(offer->State, Popup::TState::Hidden);
         }
@@ -189,7 +189,7 @@ TEST_F(Hud, CurrencyBars_RedrawOnCurrencyChanges_TapsOpenTheShopOrTheSetAction) 
         ShopPopup* shop = Loaded<ShopPopup>();
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(shop->Tab, c.tab);
-        EXPECT_EQ(shop->Navigation.navigationElement, c.element);
+        EXPECT_EQ(shop->Navigation.NavElement(), c.element);
         EXPECT_FALSE(shop->FullScreen);
         EXPECT_TRUE(shop->AnimateScroll);
         EXPECT_EQ(shop->ScrollTo, nullptr);

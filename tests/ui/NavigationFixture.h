@@ -48,7 +48,7 @@ struct ScriptedTutorial : ITutorialNavigation {
 struct RecordingStore : IStoreItemDisplay {
     std::vector<std::pair<int, std::string>> shown;
     void DisplayStoreItem(int storeItemId, const StoreNavigationData& navigation) override {
-        shown.emplace_back(storeItemId, navigation.navigationElement);
+        shown.emplace_back(storeItemId, navigation.NavElement());
     }
 };
 

@@ -396,7 +396,7 @@ TEST_F(PopupSequenceTest, Shortcuts_LoadingShopAndAQueuedPopupTakenBack) {
     EXPECT_TRUE(popups->queueIsEmpty());
     EXPECT_EQ(shop->State, State::Hidden);
     EXPECT_EQ(shop->Tab, ShopTab::Currency);
-    EXPECT_EQ(shop->Navigation.origin, "home");
+    EXPECT_EQ(shop->Navigation.Origin(), "home");
     EXPECT_TRUE(popups->IsShopOpen());
     engine::DestroyImmediate(&shop->gameObject());
     EXPECT_FALSE(popups->IsShopOpen());

@@ -114,7 +114,7 @@ TEST_F(NavigationTest, GoToLink_ShopAndShopItem) {
     ShopPopup* shop = engine::GameObject::FindObjectOfType<ShopPopup>(true);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->Tab, ShopTab::Currency);
-    EXPECT_EQ(shop->Navigation.navigationElement, "banner");
+    EXPECT_EQ(shop->Navigation.NavElement(), "banner");
     EXPECT_FALSE(shop->FullScreen);
     EXPECT_TRUE(shop->AnimateScroll);
     EXPECT_EQ(shop->ScrollTo, nullptr);

@@ -122,8 +122,31 @@ void GuildWarButton::BuildParts() {
     TimerText->SetSize({2.6f, 0.4f});
 }
 
+void GuildWarButton::BuildTeaserParts(float y, float width) {
+    engine::GameObject& object = gameObject();
+    engine::GameObject& own = templateparts::Child("OwnGuildIcon", object, {-0.6f, y + 0.55f, -0.1f});
+    OwnGuildIcon = &own.AddComponent<engine::SpriteView>(GUILD_DEFAULT_ICON);
+    OwnGuildIcon->SetSize({0.6f, 0.6f});
+    engine::GameObject& rival = templateparts::Child("GuildIcon", object, {0.6f, y + 0.55f, -0.1f});
+    auto& rivalIcon = rival.AddComponent<engine::SpriteView>(GUILD_DEFAULT_ICON);
+    rivalIcon.SetSize({0.6f, 0.6f});
+    GuildIcons.push_back(&rivalIcon);
+    engine::GameObject& frame = templateparts::Child("TimerFrame", object, {0, y, -0.1f});
+    frame.AddComponent<engine::SpriteView>("timer_frame").SetSize({width, 0.4f});
+    TimerFrame = &frame;
+    TimerText = &templateparts::Text(frame, "TimerText", {}, {0, 0, -0.1f});
+    TimerText->SetSize({width, 0.4f});
+}
+
 void GuildWarButton::RegisterComponentType() {
     if (engine::ComponentTypes::IsRegistered(kComponentType)) return;
+    // A whole button by default; placed on a teaser that has its own art and tap ("y" of the timer
+    // below the teaser's middle and its "width"), only the badges and the timer.
     engine::ComponentTypes::Register<GuildWarButton>(
-        kComponentType, [](GuildWarButton& button, const nlohmann::json&) { button.BuildParts(); });
+        kComponentType, [](GuildWarButton& button, const nlohmann::json& at) {
+            if (at.is_object() && at.contains("y"))
+                button.BuildTeaserParts(at.value("y", -1.2f), at.value("width", 3.6f));
+            else
+                button.BuildParts();
+        });
 }

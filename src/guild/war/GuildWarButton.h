@@ -36,6 +36,8 @@ class GuildWarButton : public engine::Component {
     // The badge, the rival badge, the timer and the tap area on the object; registered by name
     // so that the guild events popup places the button without knowing its folder.
     void BuildParts();
+    // The badges and the timer only, on an object that has its own art and tap.
+    void BuildTeaserParts(float y, float width);
     static void RegisterComponentType();
 
   private:

@@ -3,6 +3,7 @@
 #include "core/PlatformUtil.h"
 #include "engine/Log.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "ui/home/TemplateParts.h"
 
 GuildWarInfoPopup& GuildWarInfoPopup::Init(const std::string& msg, const std::string& linkText,
@@ -42,7 +43,7 @@ void GuildWarInfoPopup::RegisterTemplate() {
         popup.LinkText->SetColor(engine::Color(0.4f, 0.7f, 1, 1));
         Tappable(link, {5.0f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.GoToForumPost(); });
         GameObject& close = Child("CloseButton", root, {3.7f, 1.9f, -0.5f});
-        close.AddComponent<engine::SpriteView>("btn_red").SetSize({0.7f, 0.7f});
+        engine::Sliced(close.AddComponent<engine::SpriteView>("btn_red")).SetSize({0.7f, 0.7f});
         Text(close, "Label", "X", {0, 0, -0.01f});
         Tappable(close, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
     });

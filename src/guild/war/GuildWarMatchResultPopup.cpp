@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "guild/GuildManager.h"
 #include "heroes/portraits/LeaderIsland.h"
 #include "records/ServiceEventData.h"
@@ -92,7 +93,7 @@ void GuildWarMatchResultPopup::RegisterTemplate() {
         using templateparts::Child;
         using templateparts::Text;
         auto& popup = root.AddComponent<GuildWarMatchResultPopup>();
-        root.AddComponent<engine::SpriteView>("dialog_blue").SetSize({10.0f, 6.5f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("dialog_blue")).SetSize({10.0f, 6.5f});
         popup.GuildNameText = &Text(root, "GuildNameText", {}, {0, 2.6f, -0.1f});
         GameObject& message = Child("MessageText", root, {0, 0.4f, -0.1f});
         Text(message, "Text", "A new match has begun! Fight for your guild!");
@@ -127,7 +128,7 @@ void GuildWarMatchResultPopup::RegisterTemplate() {
             popup.PlayerPointsAssets.emplace_back(&icon.AddComponent<AssetPrefab>());
         }
         GameObject& button = Child("ContinueButton", root, {0, -2.6f, -0.1f});
-        button.AddComponent<engine::SpriteView>("btn_green").SetSize({2.6f, 0.8f});
+        engine::Sliced(button.AddComponent<engine::SpriteView>("btn_green")).SetSize({2.6f, 0.8f});
         Text(button, "Label", "Continue", {0, 0, -0.1f});
         templateparts::Tappable(button, {2.6f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
             popup.Hide();

@@ -4,6 +4,7 @@
 // buttons in the corners.
 #include <string>
 
+#include "arena/LeaderboardEntryView.h"
 #include "assets/AssetPrefab.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -18,7 +19,6 @@
 #include "guild/GuildMatchRankings.h"
 #include "guild/war/GuildMatchRankingsPopup.h"
 #include "guild/war/GuildWarButton.h"
-#include "guild/war/GuildWarDeckPopup.h"
 #include "guild/war/GuildWarEnergyBar.h"
 #include "guild/war/GuildWarMatchDisplay.h"
 #include "guild/war/GuildWarMatchResultPopup.h"
@@ -249,9 +249,17 @@ void RegisterScene() {
 void RegisterTemplates() {
     GuildWarMatchResultPopup::RegisterTemplate();
     GuildMatchRankingsPopup::RegisterTemplate();
-    GuildWarDeckPopup::RegisterTemplate();
     GuildWarButton::RegisterComponentType();
     GuildMatchRankings::SetOpener(&GuildMatchRankingsPopup::Open);
+    GuildMatchRankings::SetRowMaker(
+        [](engine::GameObject& parent, const GuildMatchRankings::MemberRow& spec) {
+            engine::GameObject* object = engine::Templates::Instantiate(spec.rowTemplate, &parent);
+            auto* view = object ? object->GetComponent<LeaderboardEntryView>() : nullptr;
+            if (!view || !spec.row) return object;
+            view->initialize(*spec.row, spec.event, spec.opponent, false, 0);
+            view->IsPlayer(spec.isPlayer);
+            return object;
+        });
     // The fixture's energy icon, named by the rumble record.
     if (!engine::Templates::IsRegistered("Prefabs/GuildWar/RumbleEnergyIcon"))
         engine::Templates::Register("Prefabs/GuildWar/RumbleEnergyIcon", [](engine::GameObject& root) {

@@ -3,6 +3,7 @@
 
 #include "assets/AssetPrefab.h"
 #include "assets/AudioManager.h"
+#include "collection/DeckSelectPopup.h"
 #include "collection/IncompleteDeckPopup.h"
 #include "core/AbstractManagers.h"
 #include "core/LocalizationUtil.h"
@@ -14,7 +15,6 @@
 #include "events/EventInfoPopup.h"
 #include "guild/GuildWarManager.h"
 #include "guild/war/GuildMatchRankingsPopup.h"
-#include "guild/war/GuildWarDeckPopup.h"
 #include "guild/war/GuildWarEnergyBar.h"
 #include "guild/war/GuildWarMatchDisplay.h"
 #include "guild/war/GuildWarMatchResultPopup.h"
@@ -277,11 +277,19 @@ Popup* GuildWarSceneController::OpenInfoPopup(bool withFight) {
     PopupManager* popups = Managers::Popup();
     EventInfoPopup* popup = popups ? popups->Load<EventInfoPopup>(EventInfoPopup::kTemplate) : nullptr;
     if (!popup) return nullptr;
-    // The details popup has no fight action or tabs of its own yet; the fight stays on this screen.
-    (void)withFight;
+    if (withFight) {
+        // The details popup fights through this screen: it closes first, then the screen's own fight runs.
+        const engine::LifetimeWatch alive = Watch();
+        const engine::Handle<EventInfoPopup> shown(popup);
+        popup->SetOnFight([this, alive, shown] {
+            if (shown) shown->Hide();
+            if (alive.Alive()) OnFight();
+        });
+    }
     // The details popup reads the record and keeps it; the manager holds the same one.
     popup->Init(std::const_pointer_cast<ServiceEventData>(event));
     popup->Show();
+    popup->SelectTab(withFight ? EventInfoPopup::PopupTabs::Rankings : EventInfoPopup::PopupTabs::Rewards);
     _infoPopup = popup;
     return popup;
 }
@@ -298,7 +306,7 @@ void GuildWarSceneController::ShowSelectDeckPopup() {
     DeckManager* decks = Managers::Deck();
     PopupManager* popups = Managers::Popup();
     if (!decks || !popups) return;
-    auto* popup = popups->Load<GuildWarDeckPopup>(GuildWarDeckPopup::kTemplate);
+    auto* popup = popups->Load<DeckSelectPopup>(DeckSelectPopup::kTemplate);
     if (!popup) return;
     const int current = decks->CurrentRumbleDefenseDeckID();
     popup->Init(current, LocalizationUtil::LocalizeUI("rumbles") + " " + LocalizationUtil::LocalizeUI("Defense Deck Selection"),
@@ -306,7 +314,7 @@ void GuildWarSceneController::ShowSelectDeckPopup() {
     _deckPopup = popup;
     const engine::LifetimeWatch alive = Watch();
     popup->setOnHide([this, alive, current](Popup& hidden) {
-        auto* chosen = dynamic_cast<GuildWarDeckPopup*>(&hidden);
+        auto* chosen = dynamic_cast<DeckSelectPopup*>(&hidden);
         if (!alive.Alive() || !chosen || chosen->SelectedDeckID() == current) return;
         DeckManager* deckManager = Managers::Deck();
         // The manager sends nothing (and never answers) for a deck it does not hold.

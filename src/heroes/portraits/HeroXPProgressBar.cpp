@@ -1,6 +1,8 @@
 #include "heroes/portraits/HeroXPProgressBar.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "core/LocalizationUtil.h"
@@ -56,10 +58,17 @@ engine::Routine HeroXPProgressBar::ValueTo(int newLevel, int newTokens) {
         engine::Routine fill = Progress->ValueTo(fillTarget, 1, 0.1f);
         co_yield std::move(fill);
         engine::Transform& scaled = Progress->transform();
-        engine::TweenTo::LocalScale(scaled, {1.1f, 1.1f, 1}, kPulseSeconds, engine::Ease::OutQuad);
-        co_yield engine::WaitForSeconds(kPulseSeconds);
-        engine::TweenTo::LocalScale(scaled, {1, 1, 1}, kPulseSeconds, engine::Ease::InOutQuad);
-        co_yield engine::WaitForSeconds(kPulseSeconds);
+        // Tweens start paused: each half of the pulse is played, and waited for until it ends.
+        std::shared_ptr<engine::Tween> grow =
+            engine::TweenTo::LocalScale(scaled, {1.1f, 1.1f, 1}, kPulseSeconds, engine::Ease::OutQuad);
+        grow->SetTarget(Progress->gameObject()).Play();
+        std::function<bool()> grown = [grow] { return grow->state() != engine::TweenState::Running; };
+        co_yield engine::WaitUntil(grown);
+        std::shared_ptr<engine::Tween> shrink =
+            engine::TweenTo::LocalScale(scaled, {1, 1, 1}, kPulseSeconds, engine::Ease::InOutQuad);
+        shrink->SetTarget(Progress->gameObject()).Play();
+        std::function<bool()> shrunk = [shrink] { return shrink->state() != engine::TweenState::Running; };
+        co_yield engine::WaitUntil(shrunk);
         Level(std::min(_level + 1, MaxLevel));
         Progress->Percent(0);
     }

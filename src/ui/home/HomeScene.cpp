@@ -16,6 +16,7 @@
 #include "engine/UiLayout.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "ui/home/HomeSceneController.h"
 #include "ui/home/HomeTemplates.h"
 #include "ui/home/HudTemplates.h"
@@ -88,8 +89,12 @@ class StripFrame : public engine::Component {
         const engine::Vector3 high = camera->ScreenToWorldPoint(
             {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0});
         const engine::Vector3 at = strip->gameObject().transform().position();
-        strip->SetRect({std::min(low.x, high.x) - at.x, std::min(low.y, high.y) - at.y, std::abs(high.x - low.x),
-                        std::abs(high.y - low.y)});
+        // The islands show in the strip's visible share of the screen, centred, and are clipped
+        // there: they never pass under the side menu at the screen's left edge.
+        const float width = std::abs(high.x - low.x);
+        const float visible = strip->visibleLength() > 0 ? std::min(strip->visibleLength(), width) : width;
+        const float centre = (low.x + high.x) / 2;
+        strip->SetRect({centre - visible / 2 - at.x, std::min(low.y, high.y) - at.y, visible, std::abs(high.y - low.y)});
     }
 };
 
@@ -164,6 +169,7 @@ void BuildScene(engine::Scene&) {
     GameObject& frameObject = Child("IslandStrip", nullptr);
     GameObject& stripObject = Child("BackgroundScroller", &frameObject);
     auto& strip = stripObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
+    strip.SetClipsContent(true);
     frameObject.AddComponent<StripFrame>().strip = &strip;
     GameObject& content = Child("Content", &stripObject);
     strip.SetContent(&content);
@@ -227,11 +233,11 @@ void BuildScene(engine::Scene&) {
         {"QorvButton", "Qorv", &HomeSceneController::ShowQorvPopup},
     };
     // Wholly on screen at the left edge, over the strip (which scrolls beneath them).
-    constexpr engine::Vector2 kSceneButtonSize{1.5f, 0.8f};
+    constexpr engine::Vector2 kSceneButtonSize{1.35f, 0.8f};
     float y = 1.5f;
     for (const auto& [name, caption, operation] : sceneButtons) {
-        GameObject& button = Child(name, &ui, {-8.7f, y, 0});
-        button.AddComponent<engine::SpriteView>("frame_small").SetSize(kSceneButtonSize);
+        GameObject& button = Child(name, &ui, {-8.84f, y, 0});
+        engine::Sliced(button.AddComponent<engine::SpriteView>("frame_small")).SetSize(kSceneButtonSize);
         templateparts::Text(button, "Label", caption, {0, 0, -0.1f}).SetSize(kSceneButtonSize);
         button.AddComponent<engine::BoxCollider>().SetSize({kSceneButtonSize.x, kSceneButtonSize.y, 1});
         button.AddComponent<engine::Button>();
@@ -241,7 +247,7 @@ void BuildScene(engine::Scene&) {
     if (GameObject* top = engine::Templates::Instantiate(HudTemplates::kTopBar, &ui))
         top->transform().SetLocalPosition({0, 4.6f, 0});
     if (GameObject* lte = engine::Templates::Instantiate(HomeTemplates::kLTEButton, &ui))
-        lte->transform().SetLocalPosition({-7.5f, 2.8f, 0});
+        lte->transform().SetLocalPosition({-7.4f, 3.62f, 0});
     GameObject* menu = engine::Templates::Instantiate(HomeTemplates::kSlidingMenu, &ui);
     if (menu) {
         // The menu slides out from the screen's lower left edge: closed, its buttons wait beyond it.
@@ -276,10 +282,14 @@ void BuildScene(engine::Scene&) {
         if (GameObject* booster = FindIn(*menu, "Container/InnerFrame/LootBoosterButton"))
             ads.LootBoosterButton = booster;
         home._watchAdsLootBoosterController = &ads;
-        for (auto [button, show] : {std::pair{ads.WatchAdsButton.get(), &WatchAdsLootBoosterController::ShowWatchAdsPopup},
-                                    std::pair{ads.LootBoosterButton.get(), &WatchAdsLootBoosterController::ShowLootBoosterPopup}})
+        // A named copy for the lambda: clang before 16 cannot capture a structured binding.
+        for (auto [button, operation] :
+             {std::pair{ads.WatchAdsButton.get(), &WatchAdsLootBoosterController::ShowWatchAdsPopup},
+              std::pair{ads.LootBoosterButton.get(), &WatchAdsLootBoosterController::ShowLootBoosterPopup}}) {
+            const auto show = operation;
             if (engine::Button* tap = button ? button->GetComponent<engine::Button>() : nullptr)
                 tap->onClick.AddListener(ads, [&ads, show](engine::Vector2) { (ads.*show)(); });
+        }
     }
     PlaceBadges(home, ui);
 }

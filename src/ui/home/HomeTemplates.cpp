@@ -17,6 +17,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "engine/UiToggle.h"
+#include "engine/SlicedArt.h"
 #include "ui/Fader.h"
 #include "ui/TimeTicker.h"
 #include "ui/home/EventIslandButton.h"
@@ -83,7 +84,8 @@ const char* MenuCaption(std::string_view name) {
 void BuildMenuButton(GameObject& frame, const char* name, float x) {
     GameObject& button = GameObject::Create(name, &frame);
     button.transform().SetLocalPosition({x, 0, 0});
-    button.AddComponent<engine::SpriteView>("frame_small").SetSize({kButtonSize, kButtonSize});
+    engine::Sliced(button.AddComponent<engine::SpriteView>("frame_small"))
+        .SetSize({kButtonSize, kButtonSize});
     button.AddComponent<engine::BoxCollider>().SetSize({kButtonSize, kButtonSize, 1});
     Tappable(button, {kButtonSize, kButtonSize});
     // Small and wrapped at the button's width, so that neighbouring names stay apart.
@@ -214,7 +216,7 @@ void BuildEventIsland(GameObject& root) {
     GameObject& bar = GameObject::Create("NameBar", island._mainContainer.get());
     bar.transform().SetLocalPosition({0, -1.8f, 0});
     GameObject& plate = GameObject::Create("DefaultNameBar", &bar);
-    plate.AddComponent<engine::SpriteView>("leader_name_plate").SetSize({2.6f, 0.6f});
+    engine::Sliced(plate.AddComponent<engine::SpriteView>("leader_name_plate")).SetSize({2.6f, 0.6f});
     island.defaultNameBar = &plate;
     island.nameBarAsset = &GameObject::Create("BarArt", &bar).AddComponent<AssetPrefab>();
     GameObject& iconBack = GameObject::Create("IconBack", &bar);

@@ -6,6 +6,7 @@
 #include "engine/UiLabel.h"
 #include "engine/UiPressFeedback.h"
 #include "engine/UiSpriteView.h"
+#include "engine/SlicedArt.h"
 #include "ui/PlayerProfilePopup.h"
 #include "ui/RechargePopup.h"
 #include "ui/home/EnergyTimerView.h"
@@ -37,7 +38,8 @@ constexpr engine::Color kBarTint{0.3f, 0.65f, 0.95f, 1};
 constexpr engine::Vector2 kIconSize{0.5f, 0.5f};
 
 UIProgressBar& Bar(GameObject& parent, UIProgressBar& bar, engine::Vector2 size = kBarSize) {
-    GameObject::Create("Back", &parent).AddComponent<engine::SpriteView>("hud_bar_back").SetSize(size);
+    engine::Sliced(GameObject::Create("Back", &parent).AddComponent<engine::SpriteView>("hud_bar_back"))
+        .SetSize(size);
     GameObject& fill = GameObject::Create("Fill", &parent);
     fill.transform().SetLocalPosition({-size.x / 2, 0, -0.01f});
     auto& fillArt = fill.AddComponent<engine::SpriteView>("hud_bar_fill");

@@ -1,0 +1,152 @@
+// Finding a child of an object by name. Large objects get a hash index of their names; smaller
+// ones keep, per thread, a few cursors: records read their fields in about the order the text has
+// them, so the next name is most often just after the last one found, and a 64-bit signature of
+// the names present answers most absent names without looking at a child.
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cstring>
+
+#include "net/JSONExtra.h"
+#include "net/JSONObject.h"
+#include "net/JSONTree.h"
+
+namespace VyxCore::Data {
+
+namespace {
+
+// Objects with at least this many names read from text get a name index at their first lookup.
+constexpr std::uint32_t kIndexedNames = 32;
+// Objects with at most this many names are scanned: cheaper than a cursor.
+constexpr std::uint32_t kScannedNames = 4;
+
+std::uint64_t NameHash(std::string_view name) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (char c : name) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// A name's length and its first, middle and last characters in one word: equal names give equal words.
+std::uint32_t NameKey(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto at = [&name](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(name[i]));
+    };
+    return (static_cast<std::uint32_t>(name.size()) & 0xFF) | at(0) << 8 | at(name.size() / 2) << 16 |
+           at(name.size() - 1) << 24;
+}
+
+unsigned SignatureBit(std::uint32_t key) {
+    return (key * 0x9E3779B1u) >> 26;
+}
+
+struct Cursor {
+    const JSONObject* node = nullptr;
+    std::uint64_t tree = 0;
+    std::uint64_t signatures = 0;
+    std::uint32_t next = 0;
+    // Two children share a name: lookups then scan from the front, so that the first one answers.
+    bool repeats = false;
+};
+
+constexpr std::size_t kCursors = 8;
+thread_local std::array<Cursor, kCursors> t_cursors;
+thread_local std::size_t t_lastCursor = 0;
+
+std::atomic<std::uint64_t> g_treeSerials{0};
+
+}  // namespace
+
+std::uint64_t JSONTree::NextSerial() {
+    return g_treeSerials.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+// The index of the first child of that name, through the block's name index (made at the first
+// lookup; only each name's first child is entered, so duplicates answer as a scan does).
+int JSONObject::IndexedLookup(JSONTree& tree, JSONBlock* block, std::string_view name) {
+    std::vector<std::uint32_t>& slots = tree.SideOf(block).names;
+    if (slots.empty()) {
+        slots.assign(std::bit_ceil(std::size_t{block->count} * 2), 0);
+        const std::size_t mask = slots.size() - 1;
+        for (std::uint32_t i = 0; i < block->count; ++i) {
+            std::string_view key = tree.Node(block, i)->ScannedName();
+            std::size_t at = NameHash(key) & mask;
+            while (slots[at] != 0 && tree.Node(block, slots[at] - 1)->ScannedName() != key)
+                at = (at + 1) & mask;
+            if (slots[at] == 0) slots[at] = i + 1;
+        }
+    }
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = NameHash(name) & mask; slots[at] != 0; at = (at + 1) & mask) {
+        const std::uint32_t index = slots[at] - 1;
+        if (tree.Node(block, index)->ScannedName() == name) return static_cast<int>(index);
+    }
+    return -1;
+}
+
+int JSONObject::IndexOf(std::string_view name) {
+    EnsureParsed();
+    if (mode() == Mode::KIDS) {
+        if (kind() != Type::OBJECT) return -1;
+        JSONTree& tree = ArenaTree();
+        JSONBlock* block = Block();
+        const std::uint32_t count = block->count;
+        if (count >= kIndexedNames) return IndexedLookup(tree, block, name);
+        // A name read from text lies just before its value.
+        const char* text = JSONArena::RegionOf(this).text;
+        const JSONObject* kids = block->inlineNodes();
+        const auto nameOf = [text](const JSONObject& child) {
+            if (child.mode() == Mode::EXTRA || child.nameLen_ == LONG_NAME) return child.ScannedName();
+            return std::string_view(text + child.span_.off - 2 - child.nameLen_, child.nameLen_);
+        };
+        const auto scan = [&]() {
+            for (std::uint32_t i = 0; i < count; ++i)
+                if (nameOf(kids[i]) == name) return static_cast<int>(i);
+            return -1;
+        };
+        if (count <= kScannedNames) return scan();
+
+        Cursor* cursor = &t_cursors[t_lastCursor];
+        if (cursor->node != this || cursor->tree != tree.serial) {
+            cursor = nullptr;
+            for (std::size_t i = 0; i < kCursors && !cursor; ++i)
+                if (t_cursors[i].node == this && t_cursors[i].tree == tree.serial) {
+                    cursor = &t_cursors[i];
+                    t_lastCursor = i;
+                }
+            if (!cursor) {
+                t_lastCursor = (t_lastCursor + 1) % kCursors;
+                cursor = &t_cursors[t_lastCursor];
+                *cursor = Cursor{this, tree.serial};
+                std::array<std::uint32_t, kIndexedNames> keys;
+                for (std::uint32_t i = 0; i < count; ++i) {
+                    const std::string_view own = nameOf(kids[i]);
+                    keys[i] = NameKey(own);
+                    cursor->signatures |= std::uint64_t{1} << SignatureBit(keys[i]);
+                    for (std::uint32_t j = 0; j < i && !cursor->repeats; ++j)
+                        cursor->repeats = keys[j] == keys[i] && nameOf(kids[j]) == own;
+                }
+            }
+        }
+        if (!(cursor->signatures >> SignatureBit(NameKey(name)) & 1)) return -1;
+        if (cursor->repeats) return scan();
+        for (std::uint32_t step = 0, i = cursor->next < count ? cursor->next : 0; step < count; ++step) {
+            if (nameOf(kids[i]) == name) {
+                cursor->next = i + 1;
+                return static_cast<int>(i);
+            }
+            if (++i == count) i = 0;
+        }
+        return -1;
+    }
+    std::size_t count = std::min(NameCount(), ChildCount());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (extra_->keys[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace VyxCore::Data

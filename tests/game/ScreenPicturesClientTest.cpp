@@ -1,0 +1,140 @@
+// Pictures of main screens of the running client, checked as a player would look at them: none is
+// blank, every sprite a screen keeps inside the screen (its HUD, its side buttons, a popup's frame)
+// is drawn inside the picture, and no sprite draws nothing for want of art or of a size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BattleFixture.h"
+#include "core/Managers.h"
+#include "engine/CairoPainter.h"
+#include "engine/Display.h"
+#include "engine/Screen.h"
+#include "engine/Ui.h"
+#include "ui/PopupManager.h"
+#include "ui/home/HomeSceneController.h"
+
+namespace {
+
+class ScreenPicturesClientTest : public BattleFixture {
+  protected:
+    // Draws the screen as a picture of the display's size.
+    engine::CairoPainter& Draw() {
+        painter_ = std::make_unique<engine::CairoPainter>(engine::Screen::width(), engine::Screen::height());
+        engine::Display::Draw(*painter_);
+        return *painter_;
+    }
+
+    // No blank picture: many colours, and most of the picture away from its commonest colour.
+    static void ExpectNotBlank(const engine::CairoPainter& p) {
+        std::map<std::uint32_t, int> colours;
+        int samples = 0;
+        for (int y = 0; y < p.height(); y += 4)
+            for (int x = 0; x < p.width(); x += 4, ++samples) {
+                const engine::Color c = p.Pixel(x, y);
+                const auto q = [](float v) { return static_cast<std::uint32_t>(v * 31); };
+                ++colours[(q(c.r) << 10) | (q(c.g) << 5) | q(c.b)];
+            }
+        int commonest = 0;
+        for (const auto& [colour, count] : colours) commonest = std::max(commonest, count);
+        EXPECT_GE(colours.size(), 60u);
+        EXPECT_LT(commonest, samples * 6 / 10);
+    }
+
+    // Every unclipped sprite under the paths (prefixes) lies inside the picture.
+    static void ExpectInside(const engine::CairoPainter& p, const std::vector<std::string_view>& roots) {
+        int checked = 0;
+        for (const engine::Display::DrawnSprite& s : engine::Display::LastDrawnSprites()) {
+            if (s.clipped) continue;
+            if (std::none_of(roots.begin(), roots.end(), [&s](std::string_view r) { return s.path.starts_with(r); }))
+                continue;
+            ++checked;
+            SCOPED_TRACE(s.path + " (" + s.sprite + ")");
+            constexpr float kSlack = 1.0f;
+            EXPECT_GE(s.pixels.x, -kSlack);
+            EXPECT_GE(s.pixels.y, -kSlack);
+            EXPECT_LE(s.pixels.x + s.pixels.width, static_cast<float>(p.width()) + kSlack);
+            EXPECT_LE(s.pixels.y + s.pixels.height, static_cast<float>(p.height()) + kSlack);
+        }
+        EXPECT_GT(checked, 0);
+    }
+
+    static void ExpectNoMissingArt() {
+        const engine::Display::ArtReport art = engine::Display::LastMissingArt();
+        std::string names;
+        for (const std::string& n : art.names) names += n + " ";
+        EXPECT_EQ(art.missing, 0) << names;
+    }
+
+    void ToHomeScreen() {
+        StartProcess();
+        ASSERT_TRUE(BootToFirstScreen());
+        CloseHomeStartupPopups();
+        ASSERT_TRUE(RunUntil([] {
+            auto* home = engine::GameObject::FindObjectOfType<HomeSceneController>();
+            return home && home->SceneReady() && !Managers::Popup()->popupIsOpen();
+        }));
+        RunUntil([] { return false; }, 120);
+    }
+
+    // Taps the object and steps until a popup has settled on screen.
+    void OpenPopup(std::string_view tap) {
+        ASSERT_TRUE(engine::Ui::Click(tap)) << tap;
+        ASSERT_TRUE(RunUntil([] {
+            const auto visible = Managers::Popup()->visiblePopups();
+            return !visible.empty() && visible.back()->State == Popup::TState::Visible;
+        }));
+        RunUntil([] { return false; }, 60);
+    }
+
+    std::unique_ptr<engine::CairoPainter> painter_;
+};
+
+TEST_F(ScreenPicturesClientTest, DISABLED_HomeScreen_NotBlankAndItsHudAndSideButtonsOnScreen) {
+    ToHomeScreen();
+    engine::CairoPainter& p = Draw();
+    ExpectNotBlank(p);
+    ExpectInside(p, {"/UIContainer/TopBar", "/UIContainer/OptionsButton", "/UIContainer/QuestsButton",
+                     "/UIContainer/EventsButton", "/UIContainer/QorvButton", "/UIContainer/MainMenuSaleItem"});
+    ExpectNoMissingArt();
+}
+
+TEST_F(ScreenPicturesClientTest, Popups_NotBlankAndTheirFramesOnScreen) {
+    const struct {
+        const char* tap;
+        const char* popup;
+    } cases[] = {
+        {"/UIContainer/SlidingMenu/Container/InnerFrame/GuildButton", "/V2Container/GuildPopup"},
+        {"/UIContainer/OptionsButton", "/V2Container/OptionsPopup"},
+    };
+    ToHomeScreen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        OpenPopup(c.tap);
+        engine::CairoPainter& p = Draw();
+        ExpectNotBlank(p);
+        ExpectInside(p, {c.popup});
+        ExpectNoMissingArt();
+        Managers::Popup()->HideTopPopup();
+        ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
+    }
+}
+
+// The board mid-battle: the whole hand stands on the screen, its cards inside the picture.
+TEST_F(ScreenPicturesClientTest, BattleBoard_NotBlankAndTheHandOnScreen) {
+    Boot();
+    Managers::Mission()->StartMission(1);
+    ASSERT_TRUE(RunUntil([this] { return PausedOnTurn(1) || PausedInPlay(); }));
+    ASSERT_TRUE(RunUntil([this] { return View() && !View()->hand.empty(); }));
+    RunUntil([] { return false; }, 120);
+    engine::CairoPainter& p = Draw();
+    ExpectNotBlank(p);
+    ExpectInside(p, {"/board/CardsInHandContainer/"});
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+list(APPEND FOLDER_SOURCES ClockNoticeClientTest.cpp)
+list(APPEND FOLDER_LIBS quobbly_game quobbly_fixture)
