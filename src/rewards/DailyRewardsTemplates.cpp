@@ -74,6 +74,8 @@ void MakeTile(GameObject& root, bool wide) {
     itemObject.SetActive(false);
     auto& item = itemObject.AddComponent<ItemView>();
     item.IconAsset = &GameObject::Create("Icon", &itemObject).AddComponent<AssetPrefab>();
+    // As large as the tile's other reward pictures.
+    item.ItemTargetSize = 0.8f;
     tile._itemView = &item;
     GameObject& fragmentObject = GameObject::Create("Fragment", &rewards);
     fragmentObject.SetActive(false);

@@ -1,7 +1,9 @@
 #include "ui/CallToActionPopup.h"
 
 #include "core/Messenger.h"
+#include "engine/SlicedArt.h"
 #include "engine/Templates.h"
+#include "engine/UiSpriteView.h"
 #include "ui/DialogParts.h"
 
 namespace {
@@ -76,6 +78,10 @@ void CallToActionPopup::RegisterTemplate() {
         CallToActionPopup& popup = root.AddComponent<CallToActionPopup>();
         engine::GameObject& panel = engine::GameObject::Create("Panel", &root);
         popup.Panel = panel.handle();
+        // The dialog's own frame behind its texts and buttons.
+        engine::GameObject& back = engine::GameObject::Create("Background", &panel);
+        back.transform().SetLocalPosition({0, 0, 0.5f});
+        engine::Sliced(back.AddComponent<engine::SpriteView>("popup_frame")).SetSize({9.4f, 5.4f});
         engine::GameObject& frameObject = engine::GameObject::Create("Frame", &panel);
         auto& frame = frameObject.AddComponent<engine::LayoutContainer>();
         frame.SetSize({9.0f, 5.0f});
@@ -93,13 +99,16 @@ void CallToActionPopup::RegisterTemplate() {
             dialogparts::Button(frameObject, "ActionButton", {kActionXWithCancel, -2.0f, 0}, popup, [] {});
         popup.ActionButton = &action;
         popup.ActionTexts.push_back(&dialogparts::Text(action.gameObject(), "Text"));
+        engine::Sliced(action.gameObject().AddComponent<engine::SpriteView>("btn_green")).SetSize(action.size());
         auto& cancel = dialogparts::Button(frameObject, "CancelButton", {-1.7f, -2.0f, 0}, popup,
                                            [&popup] { popup.Hide(); });
         popup.CancelButton = cancel.gameObject().handle();
         popup.CancelTexts.push_back(&dialogparts::Text(cancel.gameObject(), "Text"));
+        engine::Sliced(cancel.gameObject().AddComponent<engine::SpriteView>("btn_red")).SetSize(cancel.size());
         auto& close = dialogparts::Button(frameObject, "CloseButton", {4.2f, 2.2f, 0}, popup,
                                           [&popup] { popup.Hide(); });
         close.SetSize({0.8f, 0.8f});
+        close.gameObject().AddComponent<engine::SpriteView>("btn_close").SetSize({0.7f, 0.7f});
         popup.CloseButton = close.gameObject().handle();
         auto& qorv = dialogparts::Button(frameObject, "QorvButton", {0, -2.0f, 0}, popup,
                                          [&popup] { popup.ShowQorvPopup(); });
