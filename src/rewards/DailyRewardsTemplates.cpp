@@ -184,6 +184,9 @@ void MakePopup(GameObject& root) {
     GameObject& welcome = Sprite(main, "WelcomeBack", "welcome_back_sign", false);
     welcome.transform().SetLocalPosition({-3.2f, 2.45f, 0});
     welcome.GetComponent<engine::SpriteView>()->SetSize({2.0f, 0.5f});
+    // The sign says what it greets.
+    Text(welcome, "Label", Quobbly::Utils::LocalizationUtil::LocalizeUI("Welcome back!"), {0, 0, -0.1f})
+        .SetFontSize(2.2f);
     popup._welcomeBackSign = &welcome;
 
     GameObject& eventPanel = GameObject::Create("EventPanel", &main);
