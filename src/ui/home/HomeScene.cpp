@@ -259,8 +259,9 @@ void BuildScene(engine::Scene&) {
     }
     if (GameObject* top = engine::Templates::Instantiate(HudTemplates::kTopBar, &ui))
         top->transform().SetLocalPosition({0, 4.6f, 0});
+    // In the top bar's free right-hand corner, clear of the islands and of the HUD's bars, whose
+    // taps its own tap area would otherwise take.
     if (GameObject* lte = engine::Templates::Instantiate(HomeTemplates::kLTEButton, &ui))
-        // In the top bar's free right-hand corner, clear of the islands.
         lte->transform().SetLocalPosition({8.5f, 4.7f, 0});
     GameObject* menu = engine::Templates::Instantiate(HomeTemplates::kSlidingMenu, &ui);
     if (menu) {
