@@ -12,6 +12,7 @@
 #include "cardviews/CardView.h"
 #include "cardviews/ComboThumbnail.h"
 #include "cardviews/DeckDisplay.h"
+#include "core/LocalizationUtil.h"
 #include "engine/Animator.h"
 #include "engine/Physics.h"
 #include "engine/Material.h"
@@ -358,6 +359,15 @@ void BoardView::Build(BoardView& view) {
     view.RightButtonsPanel = &right;
     view.SkipButton = &StateButton(right, "SkipButton", BoardView::kSkipSprite, {0, -1, 0});
     view.SurrenderButton = &StateButton(right, "SurrenderButton", BoardView::kSurrenderSprite, {0, 1, 0});
+    // Both states carry the caption, so the button reads the same pressed or not.
+    for (const auto& [button, caption] :
+         {std::pair{view.SkipButton.get(), "Skip"}, std::pair{view.SurrenderButton.get(), "Surrender"}}) {
+        for (GameObject* look : {button->upStateObject(), button->downStateObject()}) {
+            engine::Label& label = Text(*look, "Label", {0, 0, -0.01f});
+            label.SetText(Quobbly::Utils::LocalizationUtil::LocalizeUI(caption));
+            label.SetFontSize(2.4f);
+        }
+    }
     GameObject& top = Child(board, "TopButtonPanel", {0, 4.8f, 0});
     view.TopButtonPanels.push_back(&top);
     GameObject& options = Child(top, "OptionsUI");

@@ -554,10 +554,14 @@ double BoardView::slideCardsLeft(bool isOpponent, double delay) {
 // --- Effect templates ---
 
 void BoardView::RegisterPlayTemplates() {
+    // Each effect's picture is a faint puff no larger than a card once scaled up where it plays,
+    // so the card it marks stays readable through it.
     const auto once = [](const char* path, const char* sprite) {
         if (engine::Templates::IsRegistered(path)) return;
         engine::Templates::Register(path, [sprite](engine::GameObject& root) {
-            root.AddComponent<engine::SpriteView>(sprite);
+            auto& puff = root.AddComponent<engine::SpriteView>(sprite);
+            puff.SetSize({0.4f, 0.4f});
+            puff.SetColor({1, 1, 1, 0.35f});
             root.AddComponent<engine::ParticleSystem>();
         });
     };

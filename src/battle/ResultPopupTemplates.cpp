@@ -60,6 +60,11 @@ GameObject& PointsTile(GameObject& root, const char* name, const char* asset) {
     return tile;
 }
 
+// The popup's headline above the leader, so the outcome reads at a glance.
+void Title(GameObject& root, const char* text) {
+    Text(root, "Title", Quobbly::Utils::LocalizationUtil::LocalizeUI(text), {0, 3.4f, -0.1f}).SetFontSize(8);
+}
+
 GameObject& ContinueButton(GameObject& root) {
     GameObject& button = GameObject::Create("ContinueButton", &root);
     button.transform().SetLocalPosition({0, -3.2f, 0});
@@ -70,6 +75,7 @@ GameObject& ContinueButton(GameObject& root) {
 
 void MakeVictory(GameObject& root) {
     auto& popup = root.AddComponent<VictoryPopup>();
+    Title(root, "Victory");
     popup.CommanderPortrait = &GameObject::Create("CommanderPortrait", &root)
                                    .AddComponent<engine::SpriteView>("portrait_placeholder");
     GameObject& fanfares = GameObject::Create("IPFanfare", &root);
@@ -93,6 +99,7 @@ void MakeVictory(GameObject& root) {
 
 void MakeDefeat(GameObject& root) {
     auto& popup = root.AddComponent<DefeatPopup>();
+    Title(root, "Defeat");
     popup.Portrait =
         &GameObject::Create("Portrait", &root).AddComponent<engine::SpriteView>("portrait_placeholder");
     popup.RatingReward = &RatingTile(root);

@@ -129,9 +129,8 @@ class MissionManager : public GameManager,
     // The track's campaigns with an adventure offer in the store (StoreItemID above 0).
     std::vector<CampaignPtr> GetCampaignsWithStoreItems(const std::optional<std::string>& track) const;
     // The adventure offers the store's adventure tab lists: the completed campaigns with store
-    // offers of the classic track, then of the limited track (the classic one again when no
-    // limited track is offered), whose offer the store holds. The map's shortcut badge counts
-    // these too, so the two stay in step.
+    // offers of the classic track, then of the limited track when one is offered, whose offer the
+    // store holds. The map's shortcut badge counts these against the tab's saved count.
     std::vector<CampaignPtr> CompletedAdventureOffers() const;
     // The unlocked mission's rewards granted at that mastery level; empty for a locked mission.
     std::vector<ServiceMissionRewardData> GetMissionRewards(int missionID, int level) const;

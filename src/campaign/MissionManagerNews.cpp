@@ -36,9 +36,13 @@ std::vector<MissionManager::CampaignPtr> MissionManager::GetCampaignsWithStoreIt
 
 std::vector<MissionManager::CampaignPtr> MissionManager::CompletedAdventureOffers() const {
     std::vector<CampaignPtr> offers = GetCampaignsWithStoreItems(std::nullopt);
-    const std::string limited = LimitedAdventureTrackID();
-    const auto more = GetCampaignsWithStoreItems(limited.empty() ? std::nullopt : std::optional<std::string>(limited));
-    offers.insert(offers.end(), more.begin(), more.end());
+    // Without a limited track the classic offers count once: the adventure tab, whose saved count
+    // this is compared with, lists each campaign once, and counting them twice would announce
+    // "new" offers on every map visit.
+    if (const std::string limited = LimitedAdventureTrackID(); !limited.empty()) {
+        const auto more = GetCampaignsWithStoreItems(limited);
+        offers.insert(offers.end(), more.begin(), more.end());
+    }
     const IStoreCatalog* store = IStoreCatalog::Current();
     std::erase_if(offers, [this, store](const CampaignPtr& campaign) {
         return !IsCampaignCompleted(campaign->ID) || !store || !store->GetStoreItemByID(campaign->StoreItemID);

@@ -28,6 +28,9 @@ constexpr int kWeeklyTiles = 7;
 constexpr int kSub3RowSlots = 21;
 constexpr int kOver3RowSlots = 35;
 constexpr float kTileStep = 1.15f;
+constexpr float kRowStep = 1.05f;
+// The days-left and countdown line at the panel's foot, under the last row of days.
+constexpr float kFooterY = -3.2f;
 
 std::string TilePath(const char* name) {
     return std::string(AssetPrefab::DefaultPrefix) + name;
@@ -71,6 +74,8 @@ void MakeTile(GameObject& root, bool wide) {
     itemObject.SetActive(false);
     auto& item = itemObject.AddComponent<ItemView>();
     item.IconAsset = &GameObject::Create("Icon", &itemObject).AddComponent<AssetPrefab>();
+    // As large as the tile's other reward pictures.
+    item.ItemTargetSize = 0.8f;
     tile._itemView = &item;
     GameObject& fragmentObject = GameObject::Create("Fragment", &rewards);
     fragmentObject.SetActive(false);
@@ -96,7 +101,7 @@ void Row(GameObject& parent, const char* name, int count, float y, std::vector<e
         if (!object) continue;
         object->SetName("Day" + std::to_string(i + 1));
         object->transform().SetLocalPosition(
-            {(i % DailyRewardsPopup::kDaysPerRow - 3) * kTileStep, -(i / DailyRewardsPopup::kDaysPerRow) * 1.1f, 0});
+            {(i % DailyRewardsPopup::kDaysPerRow - 3) * kTileStep, -(i / DailyRewardsPopup::kDaysPerRow) * kRowStep, 0});
         out.push_back(object->GetComponent<DailyLoginReward>());
     }
 }
@@ -157,24 +162,32 @@ void MakePopup(GameObject& root) {
     GameObject& monthlyPanel = GameObject::Create("MonthlyPanel", &main);
     popup._monthlyPanel = &monthlyPanel;
     popup._monthNameTexts.push_back(&Text(monthlyPanel, "MonthName", {}, {0, 2.4f, 0}));
-    popup._monthlyDaysLeftText = &Text(monthlyPanel, "DaysLeft", {}, {-2.5f, -2.7f, 0});
-    popup._monthlyCountdownText = &Text(monthlyPanel, "Countdown", {}, {2.5f, -2.7f, 0});
-    Row(monthlyPanel, "Days", kMonthlyTiles, 1.8f, popup._monthlyRewards);
+    popup._monthlyDaysLeftText = &Text(monthlyPanel, "DaysLeft", {}, {-2.8f, kFooterY, 0});
+    popup._monthlyCountdownText = &Text(monthlyPanel, "Countdown", {}, {2.8f, kFooterY, 0});
+    // Four rows of seven under the month's name, the rest of the month below them.
+    Row(monthlyPanel, "Days", kMonthlyTiles, 1.55f, popup._monthlyRewards);
     GameObject* rest = engine::Templates::Instantiate(TilePath(DailyLoginReward::kFinalTemplateName), &monthlyPanel);
     if (rest) {
         rest->SetName("RestOfMonth");
-        rest->transform().SetLocalPosition({2.5f, -2.0f, 0});
+        rest->transform().SetLocalPosition({0, 1.55f - 4 * kRowStep, 0});
         popup._restOfMonthReward = rest->GetComponent<DailyLoginReward>();
     }
 
     GameObject& weeklyPanel = GameObject::Create("WeeklyPanel", &main);
     popup._weeklyPanel = &weeklyPanel;
-    popup._weeklyDaysLeftText = &Text(weeklyPanel, "DaysLeft", {}, {-2.5f, -2.7f, 0});
-    popup._weeklyCountdownText = &Text(weeklyPanel, "Countdown", {}, {2.5f, -2.7f, 0});
+    popup._weeklyDaysLeftText = &Text(weeklyPanel, "DaysLeft", {}, {-2.8f, kFooterY, 0});
+    popup._weeklyCountdownText = &Text(weeklyPanel, "Countdown", {}, {2.8f, kFooterY, 0});
     Row(weeklyPanel, "Days", kWeeklyTiles, 0.5f, popup._weeklyRewards);
     weeklyPanel.SetActive(false);
 
-    popup._welcomeBackSign = &Sprite(main, "WelcomeBack", "welcome_back_sign", false);
+    // Beside the panel's title, clear of the days.
+    GameObject& welcome = Sprite(main, "WelcomeBack", "welcome_back_sign", false);
+    welcome.transform().SetLocalPosition({-3.2f, 2.45f, 0});
+    welcome.GetComponent<engine::SpriteView>()->SetSize({2.0f, 0.5f});
+    // The sign says what it greets.
+    Text(welcome, "Label", Quobbly::Utils::LocalizationUtil::LocalizeUI("Welcome back!"), {0, 0, -0.1f})
+        .SetFontSize(2.2f);
+    popup._welcomeBackSign = &welcome;
 
     GameObject& eventPanel = GameObject::Create("EventPanel", &main);
     popup._eventPanel = &eventPanel;
@@ -183,8 +196,8 @@ void MakePopup(GameObject& root) {
     popup._eventSmallDescriptionText = &Text(eventPanel, "SmallDescription", {}, {0, 2.0f, 0});
     popup._eventBigDescriptionText->gameObject().SetActive(false);
     popup._eventSmallDescriptionText->gameObject().SetActive(false);
-    popup._eventDaysLeftText = &Text(eventPanel, "DaysLeft", {}, {-2.5f, -2.7f, 0});
-    popup._eventCountdownText = &Text(eventPanel, "Countdown", {}, {2.5f, -2.7f, 0});
+    popup._eventDaysLeftText = &Text(eventPanel, "DaysLeft", {}, {-2.8f, kFooterY, 0});
+    popup._eventCountdownText = &Text(eventPanel, "Countdown", {}, {2.8f, kFooterY, 0});
     popup._timeFrameSlot = &Slot(eventPanel, "TimeFrame", {0, -2.7f, 0});
     Slots(eventPanel, "Over3Rows", kOver3RowSlots, popup._over3RowRewardContainers);
     Slots(eventPanel, "Sub3Rows", kSub3RowSlots, popup._sub3RowRewardContainers);
@@ -193,7 +206,8 @@ void MakePopup(GameObject& root) {
     eventPanel.SetActive(false);
 
     GameObject& close = GameObject::Create("CloseButton", &main);
-    close.transform().SetLocalPosition({4.0f, 3.0f, 0});
+    close.transform().SetLocalPosition({4.0f, 3.0f, -0.1f});
+    close.AddComponent<engine::SpriteView>("btn_close").SetSize({0.7f, 0.7f});
     Tappable(close, {0.6f, 0.6f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
 }
 

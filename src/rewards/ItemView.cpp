@@ -1,5 +1,6 @@
 #include "rewards/ItemView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/AbstractManagers.h"
@@ -136,8 +137,16 @@ void ItemView::OnGenericIconLoaded(engine::GameObject* icon) {
 
 void ItemView::FitIcon(engine::GameObject* icon) {
     if (!icon) return;
-    if (auto* sprite = icon->GetComponentInChildren<engine::SpriteView>(true))
-        Quobbly::Utils::SpriteUtils::AdjustSpriteToTargetSize(*sprite, ItemTargetSize);
+    auto* sprite = icon->GetComponentInChildren<engine::SpriteView>(true);
+    if (!sprite) return;
+    // An icon known by its name alone has no bounds to scale from: it takes the target size itself,
+    // rather than its art's full size over the tiles around it.
+    const engine::Rect bounds = sprite->GetBounds();
+    if (!(std::max(bounds.width, bounds.height) > 0)) {
+        sprite->SetSize({ItemTargetSize, ItemTargetSize});
+        return;
+    }
+    Quobbly::Utils::SpriteUtils::AdjustSpriteToTargetSize(*sprite, ItemTargetSize);
 }
 
 void ItemView::ShowInfo() {

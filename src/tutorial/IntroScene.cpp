@@ -434,7 +434,8 @@ void BuildScene(engine::Scene&) {
     bubble.Bubble = &Sprite(frame, "speech_bubble", {3.5f, 1.6f}, {0.95f, 0.95f, 0.9f, 1});
     bubble.Bubble->SetSliced(true);
     bubble.DialogText = &templateparts::Text(frame, "DialogText", "", {0, 0, -0.01f});
-    bubble.DialogText->SetColor({0.1f, 0.1f, 0.1f, 1});
+    // Light on the bubble's dark plate, as on every other plate of the art.
+    bubble.DialogText->SetColor({1, 1, 1, 1});
     intro.Bubble = &bubble;
 
     // A tap anywhere ends the bubble on screen (touch is on only while one stays).

@@ -181,7 +181,8 @@ void BuildMessage(GameObject& root) {
     view.Bubble = &Panel(bubble, "speech_bubble", {5.0f, 1.6f}, {0.95f, 0.95f, 0.9f, 1});
     view.Bubble->SetSliced(true);
     view.Text = &Text(Child(island, "Text", {0, 0, -0.03f}), "", {5.0f, 1.6f});
-    view.Text->SetColor({0.1f, 0.1f, 0.1f, 1});
+    // Light on the bubble's dark plate, as on every other plate of the art.
+    view.Text->SetColor({1, 1, 1, 1});
 }
 
 void BuildHighlight(GameObject& root) {

@@ -275,7 +275,8 @@ void CharacterSpeechPopup::RegisterTemplate() {
             bubble.SetStandInColor({0.95f, 0.95f, 0.9f, 1});
             // The text goes and comes with its bubble.
             engine::Label& text = templateparts::Text(bubbleObject, "SpeechText", "", {0, 0, -0.01f});
-            text.SetColor({0.1f, 0.1f, 0.1f, 1});
+            // Light on the bubble's dark plate, as on every other plate of the art.
+            text.SetColor({1, 1, 1, 1});
             text.SetSize({kBubbleWidth, kMinTextHeight});
             if (right) {
                 popup.rightAnchor = &anchor;

@@ -211,13 +211,14 @@ TEST_F(TitleFrameAndShortcutTest, ShortcutBadgeCountsCompletedOffersAgainstTheSe
         bool visible;
         bool badge;
     };
-    // No limited track: the classic offers count twice (campaigns 1 and 2 completed, 3 not).
+    // No limited track: the classic offers count once, as the adventure tab lists them (campaigns
+    // 1 and 2 completed, 3 not).
     const Case cases[] = {
         {"iaps off", false, {2201, 2202}, std::nullopt, std::nullopt, false, false},
         {"nothing seen", true, {2201, 2202}, std::nullopt, std::nullopt, true, true},
-        {"three seen of four", true, {2201, 2202, 2203}, 3, std::nullopt, true, true},
-        {"all four seen", true, {2201, 2202}, 4, std::nullopt, true, false},
-        {"offer gone from the store", true, {2201}, 2, std::nullopt, true, false},
+        {"one seen of two", true, {2201, 2202, 2203}, 1, std::nullopt, true, true},
+        {"both seen", true, {2201, 2202, 2203}, 2, std::nullopt, true, false},
+        {"offer gone from the store", true, {2201}, 1, std::nullopt, true, false},
         {"legacy list of four", true, {2201, 2202}, 0, std::string("a,b,c,d"), true, false},
         {"legacy list of one", true, {2201, 2202}, 9, std::string(""), true, true},
     };
@@ -244,7 +245,7 @@ TEST_F(TitleFrameAndShortcutTest, ShortcutBadgeCountsCompletedOffersAgainstTheSe
 TEST_F(TitleFrameAndShortcutTest, ShortcutFollowsMissionUpdatesAndOpeningHidesTheBadge) {
     Send(player, R"({"config_data":{"adventure_iaps_enabled":true}})");
     store.ids = {2201, 2202};
-    engine::PlayerPrefs::SetInt(AdventureTabShortcutButton::kSeenCountKey, 4);
+    engine::PlayerPrefs::SetInt(AdventureTabShortcutButton::kSeenCountKey, 2);
     engine::GameObject& root = engine::GameObject::Create("Shortcut");
     auto& shortcut = root.AddComponent<AdventureTabShortcutButton>();
     shortcut.Badge = &engine::GameObject::Create("Badge", &root);
@@ -264,7 +265,7 @@ TEST_F(TitleFrameAndShortcutTest, CompletedOffersTakeTheLimitedTrackWhenOffered)
         for (const auto& campaign : missions.CompletedAdventureOffers()) out.push_back(campaign->ID);
         return out;
     };
-    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 1, 2})) << "no limited track: the classic track twice";
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2})) << "no limited track: the classic track once";
 }
 
 TEST_F(TitleFrameAndShortcutTest, EntriesNameFrameIslandAndCharacters) {

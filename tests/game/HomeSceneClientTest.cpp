@@ -259,7 +259,7 @@ TEST_F(HomeSceneClient, Layout_HiddenIslandsLeaveNoGap_AndTheRightHandButtonsSta
                 xs.push_back(island->transform().localPosition().x);
         std::sort(xs.begin(), xs.end());
         ASSERT_GE(xs.size(), 3u);
-        for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 4.5f, 1e-3f) << i;
+        for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 4.05f, 1e-3f) << i;
     }
     // The buttons down the right edge, whichever show, take no tap from one another.
     std::vector<std::pair<std::string, engine::Rect>> shown;
@@ -273,4 +273,42 @@ TEST_F(HomeSceneClient, Layout_HiddenIslandsLeaveNoGap_AndTheRightHandButtonsSta
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             EXPECT_FALSE(Overlap(shown[i].second, shown[j].second)) << shown[i].first << " and " << shown[j].first;
+}
+
+// The centred strip shows each row of the default player whole: every island's tap area lies in
+// the strip's visible share of the screen, and none passes under the buttons down the left edge.
+TEST_F(HomeSceneClient, Layout_TheCentredStripShowsEveryIslandWhole_ClearOfTheLeftHandButtons) {
+    BootAndCloseStartupPopups();
+    HomeSceneController* home = Home();
+    ASSERT_TRUE(home && home->SceneReady());
+    // One frame more: the strip's frame has placed it.
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&frames] { return ++frames > 1; }));
+    const engine::ScrollArea& strip = *home->BackgroundScroller;
+    const engine::Vector3 at = strip.transform().position();
+    const engine::Rect visible{at.x + strip.rect().x, at.y + strip.rect().y, strip.rect().width, strip.rect().height};
+    std::vector<std::pair<std::string, engine::Rect>> left;
+    for (const char* name : {"OptionsButton", "QuestsButton", "EventsButton", "QorvButton"}) {
+        const GameObject* holder = home->UIContainer->Find(name);
+        if (!holder || !holder->activeInHierarchy()) continue;
+        if (auto rect = ShownButtonRect(*holder)) left.emplace_back(name, *rect);
+    }
+    ASSERT_GE(left.size(), 4u);
+    int islands = 0;
+    for (const engine::LayoutContainer* row : {home->_upperIslandRow.get(), home->_lowerIslandRow.get()}) {
+        for (const GameObject* island : row->gameObject().Children()) {
+            if (!island->activeSelf() || !island->GetComponent<MainMenuIslandView>()) continue;
+            SCOPED_TRACE(island->name());
+            const engine::Button* tap = island->GetComponent<engine::Button>();
+            ASSERT_NE(tap, nullptr);
+            const engine::Vector3 middle = island->transform().position();
+            const engine::Rect r{middle.x + tap->rect().x, middle.y + tap->rect().y, tap->rect().width,
+                                 tap->rect().height};
+            EXPECT_GE(r.x, visible.x - 1e-3f);
+            EXPECT_LE(r.x + r.width, visible.x + visible.width + 1e-3f);
+            for (const auto& [name, button] : left) EXPECT_FALSE(Overlap(r, button)) << name;
+            ++islands;
+        }
+    }
+    EXPECT_EQ(islands, 7) << "four islands above, three below";
 }

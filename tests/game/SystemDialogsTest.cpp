@@ -8,11 +8,14 @@
 #include "core/AccountPrefs.h"
 #include "engine/Application.h"
 #include "engine/Ui.h"
+#include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
 #include "net/JSONObject.h"
 #include "platform/RecordingWebBrowser.h"
 #include "platform/WebBrowser.h"
 #include "state/PlayerManager.h"
 #include "ui/COPPACompliancePopup.h"
+#include "ui/CallToActionPopup.h"
 #include "ui/LoadingPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/RateUs5StarPopup.h"
@@ -89,6 +92,51 @@ TEST_F(SystemDialogsTest, AgeQuestion_AcceptsAtOnceAndClosesOnTheServersAnswer) 
     EXPECT_EQ(fixtureServer_->RequestsFor("setAge")[0].FormValue("age"), "20");
     EXPECT_FALSE(fixtureServer_->RequestsFor("setPlayerPrefs").empty()) << "the age follows the player";
     EXPECT_TRUE(RunUntil([&] { return !popups->popupIsOpen(); }, 200)) << "the indicator went with it";
+}
+
+// The dialogs the home screen opens read as dialogs: a frame behind them, a question, and every
+// button drawn with its caption, so a player sees what each one does.
+TEST_F(SystemDialogsTest, AgeQuestionAndQuitDialog_DrawAFrameAndACaptionOnEveryButton) {
+    const auto drawn = [](const engine::GameObject& object) {
+        const auto* sprite = object.GetComponent<engine::SpriteView>();
+        return sprite && !sprite->spriteName().empty();
+    };
+    const auto caption = [](const engine::GameObject& button) {
+        const engine::GameObject* text = button.Find("Text");
+        const auto* label = text ? text->GetComponent<engine::Label>() : nullptr;
+        return label ? label->text() : std::string();
+    };
+
+    COPPACompliancePopup* age = popups->Load<COPPACompliancePopup>();
+    ASSERT_NE(age, nullptr);
+    age->Init("home");
+    ASSERT_TRUE(ShowAndSettle(age));
+    const engine::GameObject& question = age->gameObject();
+    ASSERT_TRUE(question.Find("Panel") && drawn(*question.Find("Panel")));
+    ASSERT_TRUE(age->MessageText);
+    EXPECT_FALSE(age->MessageText->text().empty());
+    for (const char* name : {"Age1", "Age2", "Age3", "Age4", "EULA", "Privacy", "Terms"}) {
+        SCOPED_TRACE(name);
+        const engine::GameObject* button = question.Find(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(drawn(*button));
+        EXPECT_FALSE(caption(*button).empty());
+    }
+    age->Hide();
+
+    CallToActionPopup* quit = popups->Load<CallToActionPopup>();
+    ASSERT_NE(quit, nullptr);
+    quit->Init("Quit Game?", "Leaving so soon?", "Quit Game", "", "", false, false, "", true);
+    ASSERT_TRUE(ShowAndSettle(quit));
+    const engine::GameObject& dialog = quit->gameObject();
+    ASSERT_TRUE(dialog.Find("Panel/Frame") && drawn(*dialog.Find("Panel/Frame")));
+    const engine::GameObject* action = dialog.Find("Panel/Frame/ActionButton");
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(drawn(*action));
+    EXPECT_EQ(caption(*action), "Quit Game");
+    const engine::GameObject* close = dialog.Find("Panel/Frame/CloseButton");
+    ASSERT_TRUE(close && close->activeInHierarchy());
+    EXPECT_TRUE(drawn(*close));
 }
 
 TEST_F(SystemDialogsTest, RatePrompt_FeedbackGoesToTheLinkOrThePublishersPages) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
@@ -24,7 +25,9 @@
 #include "tutorial/DragHintView.h"
 #include "tutorial/TutorialHighlightView.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/home/HomeSceneController.h"
 
 namespace {
 
@@ -133,6 +136,31 @@ TEST_F(TutorialStartupTest, NewPlayer_TheIntroChoosesTheStarterPackAndHandsOverT
     EXPECT_EQ(Managers::Tutorial()->Tutorials().count(1), 0u) << "the intro is complete and gone";
     EXPECT_TRUE(RunUntil([&log] { return log.Contains("Tutorial #2 Step 1/5"); }));
     EXPECT_FALSE(Restart::IsRestarting());
+}
+
+// The new player's first login grants no calendar day, so the intro's leader choice opens over
+// the home screen alone: no login calendar waits under the tutorial's mask, where no tap reaches it.
+TEST_F(TutorialStartupTest, NewPlayer_TheIntroOpensWithNoPopupLeftUnderIt) {
+    UseNewPlayerReplies();
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    const auto home = [] { return engine::GameObject::FindObjectOfType<HomeSceneController>(); };
+    // Close only what the start-up queue waits on, as a player tapping Continue does.
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(RunUntil(
+            [&home] { return home() && (home()->SceneReady() || !home()->StartupWaitingPopup().empty()); }));
+        if (home()->SceneReady()) break;
+        ASSERT_TRUE(FinishRewardReveals());
+        Managers::Popup()->HideTopPopup();
+    }
+    ASSERT_TRUE(RunUntil([] {
+        const TutorialManager* tutorials = Managers::Tutorial();
+        return tutorials && tutorials->ActiveTutorialID() == 1 && tutorials->IsVisible();
+    }));
+    RunUntil([] { return false; }, 30);
+    std::vector<std::string> open;
+    for (Popup* popup : Managers::Popup()->visiblePopups()) open.push_back(popup->gameObject().name());
+    EXPECT_TRUE(open.empty()) << ::testing::PrintToString(open);
 }
 
 TEST_F(TutorialStartupTest, NewPlayer_TheFirstBattleTutorialLiftsTheAdventureIslandAndItsTapStartsMissionOne) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "assets/AssetPrefab.h"
 #include "engine/ComponentTypes.h"
@@ -34,8 +35,9 @@ namespace {
 
 using engine::GameObject;
 
-constexpr engine::Vector2 kIslandSize{4.0f, 3.0f};
-constexpr float kIslandSpacing = 0.5f;
+// Four islands to a row fit the strip's visible share of a 16:9 screen whole, names and all.
+constexpr engine::Vector2 kIslandSize{3.8f, 3.0f};
+constexpr float kIslandSpacing = 0.25f;
 
 GameObject& Child(const char* name, GameObject* parent, engine::Vector3 at = {}) {
     GameObject& object = GameObject::Create(name, parent);
@@ -79,10 +81,19 @@ GameObject* FindIn(GameObject& root, const char* path) {
 class StripFrame : public engine::Component {
   public:
     engine::Handle<engine::ScrollArea> strip;
+    std::vector<engine::Handle<engine::LayoutContainer>> rows;
 
     void LateUpdate() override {
         if (!strip) return;
         gameObject().transform().SetLocalPosition({-strip->contentLength() / 2, 0, 0});
+        // Each row stands in the middle of the strip's content, so the centred strip shows a short
+        // row whole and cuts a long one evenly at both ends rather than at the left alone.
+        for (const auto& row : rows) {
+            if (!row) continue;
+            engine::Transform& place = row->gameObject().transform();
+            const engine::Vector3 at = place.localPosition();
+            place.SetLocalPosition({std::max(0.0f, (strip->contentLength() - row->innerWidth()) / 2), at.y, at.z});
+        }
         const engine::Camera* camera = engine::Camera::main();
         if (!camera) return;
         const engine::Vector3 low = camera->ScreenToWorldPoint({0, 0, 0});
@@ -170,16 +181,18 @@ void BuildScene(engine::Scene&) {
     GameObject& stripObject = Child("BackgroundScroller", &frameObject);
     auto& strip = stripObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
     strip.SetClipsContent(true);
-    frameObject.AddComponent<StripFrame>().strip = &strip;
+    StripFrame& stripFrame = frameObject.AddComponent<StripFrame>();
+    stripFrame.strip = &strip;
     GameObject& content = Child("Content", &stripObject);
     strip.SetContent(&content);
     home.BackgroundScroller = &strip;
-    // A row hangs its islands below its origin: their middles stand 2.1 above and 1.6 below the
+    // A row hangs its islands below its origin: their middles stand 2.1 above and 1.35 below the
     // screen's centre, between the HUD and the side menu, with room for the names beneath.
     auto& upper = Row("UpperIslandRow", content, 2.1f + kIslandSize.y / 2);
-    auto& lower = Row("LowerIslandRow", content, -1.6f + kIslandSize.y / 2);
+    auto& lower = Row("LowerIslandRow", content, -1.35f + kIslandSize.y / 2);
     home._upperIslandRow = &upper;
     home._lowerIslandRow = &lower;
+    stripFrame.rows = {&upper, &lower};
     home._researchIsland = Island(upper, "ResearchIsland", "Research");
     home._editDeckIsland = Island(upper, "EditDeckIsland", "Decks");
     home._eventsIsland =
@@ -246,9 +259,10 @@ void BuildScene(engine::Scene&) {
     }
     if (GameObject* top = engine::Templates::Instantiate(HudTemplates::kTopBar, &ui))
         top->transform().SetLocalPosition({0, 4.6f, 0});
-    // Below the HUD's VIP rank bar, whose taps its own tap area would otherwise take.
+    // In the top bar's free right-hand corner, clear of the islands and of the HUD's bars, whose
+    // taps its own tap area would otherwise take.
     if (GameObject* lte = engine::Templates::Instantiate(HomeTemplates::kLTEButton, &ui))
-        lte->transform().SetLocalPosition({-7.4f, 3.1f, 0});
+        lte->transform().SetLocalPosition({8.5f, 4.7f, 0});
     GameObject* menu = engine::Templates::Instantiate(HomeTemplates::kSlidingMenu, &ui);
     if (menu) {
         // The menu slides out from the screen's lower left edge: closed, its buttons wait beyond it.

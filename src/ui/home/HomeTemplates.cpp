@@ -109,7 +109,7 @@ void BuildMenuButton(GameObject& frame, const char* name, float x) {
         // The guild chat's button (its component lives above this folder), over the guild button.
         if (engine::ComponentTypes::IsRegistered("GuildChatButton")) {
             GameObject& chat = GameObject::Create("GuildChatButton", &button);
-            chat.transform().SetLocalPosition({0, 0.95f, 0});
+            chat.transform().SetLocalPosition({0, 0.75f, 0});
             engine::ComponentTypes::AddTo(chat, "GuildChatButton", nlohmann::json::object());
         }
         button.GetComponent<engine::Button>()->onClick.AddListener(
