@@ -56,6 +56,10 @@ void Forget(void* p) {
 
 }  // namespace
 
+// The replaced operators pair malloc with free themselves; GCC sees free() of what operator new
+// returned where it inlines them into a delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     void* p = std::malloc(size == 0 ? 1 : size);
     if (!p) throw std::bad_alloc();
