@@ -74,7 +74,9 @@ void QuestMarkers::AttachTo(engine::GameObject& button) {
     engine::GameObject& claimable = templateparts::Child("Claimable", markers, {0.7f, 0.3f, 0});
     engine::Sliced(claimable.AddComponent<engine::SpriteView>("quest_badge_claimable")).SetSize({0.4f, 0.4f});
     badge._claimable = &claimable;
-    engine::GameObject& count = templateparts::Child("NewQuests", markers, {-0.7f, 0.3f, 0});
+    // Over the button's upper left corner but inside its left edge: the home's button stands at
+    // the screen's left edge, so a badge past it would be cut off.
+    engine::GameObject& count = templateparts::Child("NewQuests", markers, {-0.45f, 0.3f, 0});
     engine::Sliced(count.AddComponent<engine::SpriteView>("quest_badge_count")).SetSize({0.45f, 0.45f});
     engine::Label& text = templateparts::Text(count, "Text");
     text.SetFontSize(text.fontSize() * 0.5f);

@@ -387,7 +387,7 @@ TEST_F(BoardHand, Battlefield_ReleasesOverPartnersTheBoardAndTheHand) {
     }
 }
 
-TEST_F(BoardHand, DISABLED_Battlefield_PressHighlightsPartnersAndTheDragPreviewsTheResult) {
+TEST_F(BoardHand, Battlefield_PressHighlightsPartnersAndTheDragPreviewsTheResult) {
     User(true);
     StartOnThePlayersTurn();
     RecordingBoardView& view = View();
@@ -402,12 +402,13 @@ TEST_F(BoardHand, DISABLED_Battlefield_PressHighlightsPartnersAndTheDragPreviews
     ASSERT_NE(thumbnail.cardData(), nullptr);
     EXPECT_EQ(thumbnail.cardData()->CardID, 4100);
     EXPECT_FALSE(view.ComboTooltip->activeSelf());
-    // Back over the hand: raised, and the preview goes.
-    Touch(finger + Vector2{0, -3}, engine::TouchPhase::Moved);
-    Touch(finger + Vector2{0, -3}, engine::TouchPhase::Moved);
+    // Back over the hand (the card at the hand area's middle): raised, and the preview goes.
+    const Vector2 overHand = finger + (At(*view.CardsInHandCollider) - At(Card(2)));
+    Touch(overHand, engine::TouchPhase::Moved);
+    Touch(overHand, engine::TouchPhase::Moved);
     EXPECT_FALSE(view.isHandLowered);
     EXPECT_FALSE(thumbnail.isOpen());
-    Touch(finger + Vector2{0, -3}, engine::TouchPhase::Ended);
+    Touch(overHand, engine::TouchPhase::Ended);
     AdvanceSeconds(0.2);
 
     const Vector2 second = PressAndMove(3, At(Card(1)));

@@ -1,6 +1,6 @@
 // The fixture's campaigns drawn as islands: the terrain templates and art of the fixture's own
 // bundles, the node slots and locks from the mission manager fed the fixture's start-up world, and
-// the campaign whose terrain no bundle carries as its placeholder box.
+// a campaign whose terrain no bundle carries as its placeholder box.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -106,28 +106,35 @@ class FixtureIslandsTest : public testsupport::EngineTest {
     std::map<int, engine::SpriteCollectionPtr> collections_;
 };
 
-TEST_F(FixtureIslandsTest, DISABLED_EachFixtureCampaignAsDrawn) {
+TEST_F(FixtureIslandsTest, EachFixtureCampaignAsDrawn) {
     struct Case {
         int campaign;
         const char* terrain;  // the loaded template, or the placeholder's name
         const char* art;      // the terrain's sprite, with art; empty for the placeholder
         int nodes;
         bool locked;
+        const char* renamed = nullptr;  // the terrain named instead of the campaign's own
     };
     const Case cases[] = {
         {1, "Island1", "Island1", 3, false},
         {2, "Desert", "terrain_desert", 2, false},
-        {3, "Reef (LoadError)", "", 3, true},
+        {3, "Reef", "terrain_reef", 3, true},
         {5, "Snow", "terrain_snow", 0, true},
         {6, "Snow", "terrain_snow", 2, true},
         {7, "Snow", "terrain_snow", 1, true},
+        {3, "NoSuchTerrain (LoadError)", "", 3, true, "NoSuchTerrain"},
     };
     const std::filesystem::path dir = tempDir() / "islands";
     std::filesystem::create_directories(dir);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.campaign);
-        const auto campaign = missions.GetCampaign(c.campaign);
+        auto campaign = missions.GetCampaign(c.campaign);
         ASSERT_NE(campaign, nullptr);
+        if (c.renamed) {
+            auto renamed = std::make_shared<Quobbly::Data::Campaign>(*campaign);
+            renamed->TerrainImage = c.renamed;
+            campaign = renamed;
+        }
         MapCampaignView& view = MakeIsland();
         view.Initialize(*campaign);
         view.SetLocked(missions.IsCampaignLocked(c.campaign));
@@ -149,7 +156,8 @@ TEST_F(FixtureIslandsTest, DISABLED_EachFixtureCampaignAsDrawn) {
         int shown = 0;
         for (const auto& node : view.Nodes) shown += node->gameObject().activeSelf() ? 1 : 0;
         EXPECT_EQ(shown, c.nodes);
-        EXPECT_TRUE(engine::Display::Capture(dir / ("campaign-" + std::to_string(c.campaign) + ".png")));
+        EXPECT_TRUE(engine::Display::Capture(
+            dir / ("campaign-" + std::to_string(c.campaign) + (c.renamed ? "-renamed" : "") + ".png")));
         engine::Destroy(&view.gameObject());
         StepFrames(1);
     }

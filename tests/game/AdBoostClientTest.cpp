@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -26,6 +24,7 @@
 #include "engine/Ui.h"
 #include "fixture/BaseUrl.h"
 #include "fixture/FixtureReply.h"
+#include "net/TimeManager.h"
 #include "platform/RecordingOfferwall.h"
 #include "platform/RecordingRewardedVideo.h"
 #include "rewards/ItemView.h"
@@ -34,7 +33,6 @@
 #include "state/PlayerManager.h"
 #include "store/AdCratePopup.h"
 #include "store/OfferwallButton.h"
-#include "net/TimeManager.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -175,7 +173,7 @@ TEST_F(AdBoostClient, Desktop_TheSideMenuShowsOnlyTheLootBoosterWhichLeadsToTheS
     ASSERT_TRUE(RunUntil([] { return Visible<ShopPopup>() != nullptr; }));
 }
 
-TEST_F(AdBoostClient, DISABLED_HomeCrateButton_OpensTheAdCrateByVideoAndARefusedOpeningEndsTheWait) {
+TEST_F(AdBoostClient, HomeCrateButton_OpensTheAdCrateByVideoAndARefusedOpeningEndsTheWait) {
     WithoutVIPPass();
     Home();
     const char* button = "/UIContainer/AdCrateButton/Button";
@@ -204,9 +202,10 @@ TEST_F(AdBoostClient, DISABLED_HomeCrateButton_OpensTheAdCrateByVideoAndARefused
     EXPECT_EQ(amount(), "1/5") << "the reply's inventory";
 
     // Refused: the server's message, the crate stays, nothing is waited for.
-    std::ifstream refused(std::filesystem::path(QUOBBLY_REPLIES_DIR) / "useAdLockedItem-refused.json");
-    server_->SetReply("useAdLockedItem", fixture::FixtureReply::Text(std::string(
-                                             std::istreambuf_iterator<char>(refused), std::istreambuf_iterator<char>())));
+    // Sent compact, as the server sends its replies.
+    server_->SetReply("useAdLockedItem",
+                      fixture::FixtureReply::Text(
+                          nlohmann::ordered_json::parse(ReplyFile("useAdLockedItem-refused.json")).dump()));
     ASSERT_TRUE(engine::Ui::Click(button));
     ASSERT_TRUE(RunUntil([&popup] { return popup->IsVisible() && popup->FinishedShowingUp(); }));
     ASSERT_TRUE(engine::Ui::Click("/V2Container/AdCratePopup/OpenButton"));

@@ -1,7 +1,7 @@
 // The ad crate the battle's results offer, in the running client: the wait on it ends whether the
 // player watches the video to its end (recorded, thanked, opened, its rewards shown) or closes it
 // early (nothing recorded or opened); the items popup's crate likewise stays closed. A real battle
-// that awards a crate has the map open it, and what the map queued after it follows.
+// that awards a crate has the map open it after what the map queued ahead of it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -172,7 +172,7 @@ class AdCrateBattle : public BattleFixture {
     platform::RecordingRewardedVideo* video_ = nullptr;
 };
 
-TEST_F(AdCrateBattle, DISABLED_BattleAwardingACrate_TheMapOpensItAndWhatItQueuedAfterFollows) {
+TEST_F(AdCrateBattle, BattleAwardingACrate_TheMapOpensItAndWhatItQueuedAfterFollows) {
     Boot();
     int opened = 0;
     engine::Lifetime watcher;
@@ -185,12 +185,15 @@ TEST_F(AdCrateBattle, DISABLED_BattleAwardingACrate_TheMapOpensItAndWhatItQueued
     ASSERT_EQ(params->count("SHOW_AD_CRATE"), 1u);
     EXPECT_EQ(params->at("SHOW_AD_CRATE"), "30001");
 
-    // The map's own popups come first (the finished quest, the chapter offer); the player closes them.
+    // The map's own popups come first (the finished quest, the chapter offer, the minigame offer
+    // queued ahead of the battle's popup); the player closes them.
     AdCratePopup* crate = nullptr;
+    bool minigameFirst = false;
     ASSERT_TRUE(RunUntil(
-        [this, &crate] {
+        [this, &crate, &minigameFirst] {
             crate = Shown<AdCratePopup>();
             if (crate) return crate->FinishedShowingUp();
+            minigameFirst = minigameFirst || Shown<MinigamePopup>() != nullptr;
             // A finished quest is claimed by a tap on it.
             constexpr const char* kQuestTap = "/V2Container/QuestCompletePopup/TapArea";
             if (engine::Ui::IsShown(kQuestTap)) return engine::Ui::Click(kQuestTap) && false;
@@ -201,6 +204,7 @@ TEST_F(AdCrateBattle, DISABLED_BattleAwardingACrate_TheMapOpensItAndWhatItQueued
             return false;
         },
         6000));
+    EXPECT_TRUE(minigameFirst) << "the minigame offer is queued ahead of the battle's popup";
     EXPECT_EQ(crate->ButtonTexts.at(0)->text(), "Open") << "the loot booster runs";
     ASSERT_TRUE(crate->ItemView);
     EXPECT_EQ(crate->ItemView->TitleText->text(), "Ad Crate");
@@ -219,8 +223,11 @@ TEST_F(AdCrateBattle, DISABLED_BattleAwardingACrate_TheMapOpensItAndWhatItQueued
     EXPECT_EQ(opened, 0) << "opened once its rewards have been seen";
     rewards->Hide();
     ASSERT_TRUE(RunUntil([&opened] { return opened == 1; }));
-    ASSERT_TRUE(RunUntil([] { return Shown<MinigamePopup>() != nullptr; }, 2000)) << "the map's queue goes on";
+    // The crate was the queue's last: the map is left to the player.
+    ASSERT_TRUE(RunUntil(
+        [] { return !Managers::Popup()->popupIsOpen() && Managers::Screen()->TouchEnabled(); }, 2000));
     EXPECT_EQ(Shown<AdCratePopup>(), nullptr);
+    EXPECT_EQ(Shown<MinigamePopup>(), nullptr);
 }
 
 }  // namespace

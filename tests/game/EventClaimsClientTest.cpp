@@ -28,6 +28,7 @@
 #include "rewards/RewardPopup.h"
 #include "services/AnalyticsManager.h"
 #include "store/StoreManager.h"
+#include "ui/LoadingPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/home/HomeSceneController.h"
@@ -233,7 +234,7 @@ TEST_F(EventClaimsClient, RefusedAndEmptyClaims_NeverStallTheQueue) {
     ASSERT_TRUE(RunUntil([] { return Home()->SceneReady() && !Managers::Popup()->popupIsOpen(); }));
 }
 
-TEST_F(EventClaimsClient, DISABLED_ClaimPopupsClosedWithBack_StillClaimAndPresentTheirRewards) {
+TEST_F(EventClaimsClient, ClaimPopupsClosedWithBack_StillClaimAndPresentTheirRewards) {
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
     int closedWithBack = 0;
@@ -242,6 +243,15 @@ TEST_F(EventClaimsClient, DISABLED_ClaimPopupsClosedWithBack_StillClaimAndPresen
         EXPECT_TRUE(RunUntil([&popup] { return popup.State == Popup::TState::Visible; }));
         engine::Input::State().PressBack();
         ++closedWithBack;
+        // The claim goes out once the popup has hidden, under the "Processing..." spinner, which
+        // goes when the reply is in, however long that takes; its rewards follow.
+        const auto claims = static_cast<std::size_t>(closedWithBack);
+        EXPECT_TRUE(RunUntil([this, claims] {
+            const auto* loading = engine::GameObject::FindObjectOfType<LoadingPopup>();
+            const auto* rewards = engine::GameObject::FindObjectOfType<RewardPopup>();
+            return server_->RequestsFor("claimEventRewards").size() == claims &&
+                   !(loading && loading->IsVisible()) && rewards && rewards->IsVisible();
+        }));
         return true;
     }));
     EXPECT_EQ(closedWithBack, 2);

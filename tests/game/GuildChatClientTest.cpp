@@ -111,10 +111,9 @@ TEST_F(GuildChatClient, TheJoinTimeComesFromTheFeedUnlessAScreenChangeStopsIt) {
     // The first join entry after the one known.
     EXPECT_EQ(chat.GuildTimestamp, 1767214801);
 
-    // A slow feed, and the player leaves the screen meanwhile.
-    auto slow = fixture::FixtureReply::File();
-    slow.WithDelay(std::chrono::milliseconds(1500));
-    server_->SetReply("getGuildFeed", slow);
+    // A feed that has not answered yet, and the player leaves the screen meanwhile.
+    server_->SetReply("getGuildFeed",
+                      fixture::FixtureReply::File().HeldBy(std::make_shared<fixture::ReplyGate>()));
     server_->ClearRequests();
     chat.GuildTimestamp = 0;
     auto running = chat.StartCoroutine(chat.PopulateGuildTimestamp());

@@ -163,7 +163,7 @@ TEST_F(HomeSceneClient, VIPPassExpired_AsksForTheStoreData_AndOffersThePassOnThe
     EXPECT_FALSE(ItemManager::HadVIPPass());
 }
 
-TEST_F(HomeSceneClient, DISABLED_Display_TheCentredStripSpansTheScreen_AndTheWholeSceneDrawsUnderThePopups) {
+TEST_F(HomeSceneClient, Display_TheCentredStripSpansTheScreen_AndTheWholeSceneDrawsUnderThePopups) {
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());
     // The stored reward's popup waits over the screen once the islands' art and clouds are in.
@@ -193,14 +193,24 @@ TEST_F(HomeSceneClient, DISABLED_Display_TheCentredStripSpansTheScreen_AndTheWho
     EXPECT_GT(objects, 50);
     EXPECT_NE(engine::UiTree::Print(false).find("IslandClouds"), std::string::npos);
 
-    // The strip's rectangle covers the screen, corner to corner, and its centred content's middle
+    // The strip's rectangle is its visible share of the screen's width, centred, top to bottom;
+    // the screen's side edges (the side menu's place) lie outside it. Its centred content's middle
     // stands at the screen's centre.
     const engine::ScrollArea& strip = *home.BackgroundScroller;
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    for (const auto& [x, y] : {std::pair{1.0f, 1.0f}, {w - 1, 1.0f}, {1.0f, h - 1}, {w - 1, h - 1}, {w / 2, h / 2}}) {
-        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-        const engine::Vector3 world = main->ScreenToWorldPoint({x, y, 0});
-        EXPECT_TRUE(strip.ContainsWorldPoint({world.x, world.y}));
+    const float inLeft = w * (1 - HomeSceneController::kVisibleShare) / 2 + 1, inRight = w - inLeft;
+    const struct {
+        float x, y;
+        bool inside;
+    } points[] = {
+        {inLeft, 1, true},      {inRight, 1, true},     {inLeft, h - 1, true},
+        {inRight, h - 1, true}, {w / 2, h / 2, true},   {1, h / 2, false},
+        {w - 1, h / 2, false},  {inLeft - 3, 1, false}, {inRight + 3, h - 1, false},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        const engine::Vector3 world = main->ScreenToWorldPoint({p.x, p.y, 0});
+        EXPECT_EQ(strip.ContainsWorldPoint({world.x, world.y}), p.inside);
     }
     EXPECT_FLOAT_EQ(strip.value(), 0.5f);
     const float middle = strip.content()->transform().position().x + strip.contentLength() / 2;

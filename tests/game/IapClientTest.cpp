@@ -257,7 +257,7 @@ TEST_F(IapClient, Verification_RefusedMissingMembersAndBadReceiptsAreConfirmedWi
     }
 }
 
-TEST_F(IapClient, DISABLED_Restart_APendingPurchaseIsQueuedVerifiedOnceAndOneOfAGoneOfferVerifiedToo) {
+TEST_F(IapClient, Restart_APendingPurchaseIsQueuedVerifiedOnceAndOneOfAGoneOfferVerifiedToo) {
     Boot();
     Buy(320);
     ASSERT_TRUE(RunUntil([this] { return !service->PendingIds().empty(); }, 10));
@@ -289,7 +289,10 @@ TEST_F(IapClient, DISABLED_Restart_APendingPurchaseIsQueuedVerifiedOnceAndOneOfA
     ASSERT_TRUE(RunUntil([&processed] { return processed.size() == 2; }));
     ASSERT_TRUE(RunUntil([] { return Visible<RewardPopup>() != nullptr; }, 60)) << "its rewards";
     // The offer is gone from the catalogue, but it was paid for: the server is asked, not skipped.
-    EXPECT_EQ(processed,
+    // Both verifications are in flight at once, so their answers come in either order.
+    std::vector<std::string> answered = processed;
+    std::sort(answered.begin(), answered.end());
+    EXPECT_EQ(answered,
               (std::vector<std::string>{std::string(kGems) + " verified", "com.quobbly.retired verified"}));
     EXPECT_EQ(server_->RequestsFor("verifyPurchase").size(), 2u);
     EXPECT_EQ(CountOf(service->Calls(), std::string("ConfirmPendingPurchase ") + kGems), 1u);

@@ -342,7 +342,7 @@ TEST_F(MasteryClient, MasteryPopup_StartDecisionTableMaxLevelAndTheConfirmations
     WaitHidden(popup);
 }
 
-TEST_F(MasteryClient, DISABLED_MasteryPopup_FilterButtonOpensTheCombosFilterAndFiltersTheLibrary) {
+TEST_F(MasteryClient, MasteryPopup_FilterButtonOpensTheCombosFilterAndFiltersTheLibrary) {
     BootToResearch();
     MasteryPopup& popup = *Screen()->masteryPopup();
     popup.Init(nullptr, MasteryPopup::ALL_COMBOS_TAB);
@@ -361,7 +361,10 @@ TEST_F(MasteryClient, DISABLED_MasteryPopup_FilterButtonOpensTheCombosFilterAndF
     ASSERT_TRUE(RunUntil([&filter] { return filter.State == Popup::TState::Hidden; }));
     ASSERT_NE(popup.LibraryNew->CardFilter(), nullptr);
     EXPECT_FALSE(popup.LibraryNew->CardFilter()->Rarities.empty());
-    // Opened again, it starts from the library's filter.
+    // The filter displaced the mastery popup: it comes back, and once it has shown it takes the
+    // tap again. Opened again, the filter starts from the library's filter.
+    ASSERT_TRUE(
+        RunUntil([&popup] { return popup.State == Popup::TState::Visible && popup.IsTouchEnabled(); }));
     ASSERT_TRUE(button->GetComponent<engine::Button>()->Click());
     ASSERT_TRUE(RunUntil([&filter] { return filter.State == Popup::TState::Visible; }));
     EXPECT_TRUE(filter.Rarities.front()->isOn());

@@ -2,8 +2,8 @@
 // completion popup of each finished quest (the fixture's quest 1201), claims it, and only then
 // times its loads.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "ClientFixture.h"
@@ -13,6 +13,7 @@
 #include "core/Messenger.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Lifetime.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
@@ -109,19 +110,35 @@ TEST_F(QuestCompleteClient, AutoClaim_HidesEachPopupOnItsReplyWithoutRewards) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("autoCompleteQuests", -1), 0);
 }
 
-TEST_F(QuestCompleteClient, DISABLED_FailedAutoClaim_HidesAtOnceAndTheQuestComesBack) {
+TEST_F(QuestCompleteClient, FailedAutoClaim_HidesAtOnceAndTheQuestComesBack) {
     engine::PlayerPrefs::SetInt("autoCompleteQuests", 1);
     server_->ScriptReplies(
         "completeAchievement",
         {fixture::FixtureReply::Text(R"({"result":false,"message":"completeAchievement"})"),
-         fixture::FixtureReply::Text(ReplyFile("completeAchievement.json"))});
+         fixture::FixtureReply::Text(
+             nlohmann::ordered_json::parse(ReplyFile("completeAchievement.json")).dump())});
     OpenTestScreen();
+    engine::Handle<QuestCompletePopup> refused;
+    ASSERT_TRUE(RunUntil([&] {
+        refused =
+            engine::Handle<QuestCompletePopup>(engine::GameObject::FindObjectOfType<QuestCompletePopup>());
+        return static_cast<bool>(refused);
+    }));
     // No tap: the refused claim's popup goes by itself, its quest's turn ends and the screen goes on.
     ASSERT_TRUE(RunUntil([&] { return ready_ == 1; }));
-    EXPECT_GE(ClaimsOf(1201), 1);
-    const QuestCompletePopup* left = engine::GameObject::FindObjectOfType<QuestCompletePopup>();
-    EXPECT_TRUE(!left || !left->IsVisible());
+    EXPECT_EQ(ClaimsOf(1201), 1);
+    EXPECT_TRUE(!refused || !refused->IsVisible());
     EXPECT_EQ(engine::GameObject::FindObjectOfType<RewardPopup>(), nullptr);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("autoCompleteQuests", -1), 0);
+    // The quest is still finished: the next run, no longer auto-claiming, claims it again and
+    // waits on the player with its rewards.
+    QuestCompletePopup* again = AnsweredPopup();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, refused.get());
+    EXPECT_EQ(ClaimsOf(1201), 2);
+    EXPECT_TRUE(again->IsVisible() && again->CanClose);
+    ASSERT_NE(again->Rewards(), nullptr);
+    EXPECT_EQ(again->Rewards()->SoftCurrency, 500);
 }
 
 TEST_F(QuestCompleteClient, FailedClaim_EndsTheTurnAndTheQuestComesBack) {

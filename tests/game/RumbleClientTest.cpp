@@ -317,32 +317,65 @@ TEST_F(RumbleClient, DetailsAndRewards_OpenTheirTabs_AndTheDetailsFightIsTheScre
     EXPECT_EQ(Visible<EventInfoPopup>(), nullptr);
 }
 
-TEST_F(RumbleClient, DISABLED_DefenseDeck_TheSameDeckSendsNothing_AnotherIsSentOnce) {
+TEST_F(RumbleClient, DefenseDeck_TheSameDeckSendsNothing_AnotherIsSentOnce) {
     Managers::Deck()->MinDeckCards = 1;
     Visit();
-    const int current = Managers::Deck()->CurrentRumbleDefenseDeckID();
-    Screen()->ShowSelectDeckPopup();
-    auto* popup = dynamic_cast<DeckSelectPopup*>(Screen()->deckPopup());
-    ASSERT_NE(popup, nullptr) << "the defense deck is chosen in the deck selection popup";
-    ASSERT_TRUE(RunUntil([popup] { return popup->IsVisible(); }));
-    EXPECT_FALSE(popup->IsEditable());
-    EXPECT_EQ(popup->SelectedDeckID(), current);
-    popup->Hide();
-    RunUntil([] { return false; }, 30);
-    EXPECT_TRUE(server_->RequestsFor("setDeckType").empty());
+    DeckManager& decks = *Managers::Deck();
+    const auto sentDecks = [this] {
+        std::vector<std::string> sent;
+        for (const auto& request : server_->RequestsFor("setDeckType"))
+            sent.push_back(request.FormValue("deck_id").value_or("-") + "/" +
+                           request.FormValue("deck_type").value_or("-"));
+        return sent;
+    };
+    const auto open = [this] {
+        Screen()->ShowSelectDeckPopup();
+        auto* popup = dynamic_cast<DeckSelectPopup*>(Screen()->deckPopup());
+        EXPECT_NE(popup, nullptr) << "the defense deck is chosen in the deck selection popup";
+        EXPECT_TRUE(popup && RunUntil([popup] { return popup->IsVisible(); }));
+        return popup;
+    };
+    const auto closed = [this] {
+        return RunUntil(
+            [] { return !RumbleClient::Visible<DeckSelectPopup>() && Managers::Screen()->TouchEnabled(); });
+    };
 
-    Screen()->ShowSelectDeckPopup();
-    popup = dynamic_cast<DeckSelectPopup*>(Screen()->deckPopup());
-    ASSERT_TRUE(RunUntil([popup] { return popup->IsVisible(); }));
-    // The other of the two decks.
+    // The fixture player has no rumble defense deck yet: the popup offers the current deck, and
+    // closing it makes that the defense deck.
+    ASSERT_EQ(decks.CurrentRumbleDefenseDeckID(), 0);
+    const int active = decks.CurrentDeckID();
+    ASSERT_NE(active, 0);
+    DeckSelectPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IsEditable());
+    EXPECT_EQ(popup->SelectedDeckID(), active);
+    popup->Hide();
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(RunUntil([&decks, active] { return decks.CurrentRumbleDefenseDeckID() == active; }));
+    const std::vector<std::string> first{std::to_string(active) + "/2"};
+    EXPECT_EQ(sentDecks(), first);
+
+    // The same deck again: nothing is sent.
+    popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->SelectedDeckID(), active);
+    popup->Hide();
+    ASSERT_TRUE(closed());
+    RunUntil([] { return false; }, 30);
+    EXPECT_EQ(sentDecks(), first);
+
+    // The other of the two decks: sent once.
+    popup = open();
+    ASSERT_NE(popup, nullptr);
     int other = 0;
-    for (const ServiceDeckData& deck : *Managers::Deck()->Decks())
-        if (deck.DeckID != current) other = deck.DeckID;
+    for (const ServiceDeckData& deck : *decks.Decks())
+        if (deck.DeckID != active) other = deck.DeckID;
     ASSERT_NE(other, 0);
     popup->SelectDeck(other, true);
-    ASSERT_TRUE(RunUntil(
-        [] { return !RumbleClient::Visible<DeckSelectPopup>() && Managers::Screen()->TouchEnabled(); }));
-    ASSERT_TRUE(RunUntil([this] { return server_->RequestsFor("setDeckType").size() == 1u; }));
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(RunUntil([&decks, other] { return decks.CurrentRumbleDefenseDeckID() == other; }));
+    RunUntil([] { return false; }, 30);
+    EXPECT_EQ(sentDecks(), (std::vector<std::string>{first[0], std::to_string(other) + "/2"}));
 }
 
 TEST_F(RumbleClient, Explosions_UnderAFixedSeed_OnlyDuringAMatchAndNeverWhileAnimating) {

@@ -95,7 +95,7 @@ class ScreenPicturesClientTest : public BattleFixture {
     std::unique_ptr<engine::CairoPainter> painter_;
 };
 
-TEST_F(ScreenPicturesClientTest, DISABLED_HomeScreen_NotBlankAndItsHudAndSideButtonsOnScreen) {
+TEST_F(ScreenPicturesClientTest, HomeScreen_NotBlankAndItsHudAndSideButtonsOnScreen) {
     ToHomeScreen();
     engine::CairoPainter& p = Draw();
     ExpectNotBlank(p);

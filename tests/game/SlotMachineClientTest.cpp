@@ -57,7 +57,7 @@ class SlotMachineClient : public ClientFixture {
     }
 };
 
-TEST_F(SlotMachineClient, DISABLED_PaidPull_ARefusedPullShowsNothingAndAGoodOneShowsThePrize) {
+TEST_F(SlotMachineClient, PaidPull_ARefusedPullShowsNothingAndAGoodOneShowsThePrize) {
     BootHome();
     SlotMachineManager& slots = *Managers::SlotMachine();
     ASSERT_NE(slots.SlotInfo(), nullptr);
@@ -76,8 +76,20 @@ TEST_F(SlotMachineClient, DISABLED_PaidPull_ARefusedPullShowsNothingAndAGoodOneS
     server_->SetReply("slotMachinePull", fixture::FixtureReply::Text(nlohmann::ordered_json::parse(ReplyFile("slotMachinePull-refused.json")).dump()));
     Click(popup->gameObject(), "ShortTab/PullButton");
     ASSERT_TRUE(RunUntil([&] { return Requests("slotMachinePull") == 1 && !Visible<LoadingPopup>(); }));
-    RunUntil([] { return false; }, 10);
+    // The refusal is told in its message, the machine stepping aside until the message times out.
+    const engine::Handle<SlotMachinePopup> machine(popup);
+    MessagePopup* refusal = nullptr;
+    ASSERT_TRUE(RunUntil([&refusal] {
+        refusal = Visible<MessagePopup>();
+        return refusal && refusal->State == Popup::TState::Visible;
+    }));
+    ASSERT_TRUE(refusal->Message);
+    EXPECT_EQ(refusal->Message->text(), "The machine is resting.");
     EXPECT_EQ(Visible<RewardPopup>(), nullptr) << "a refused pull opens no prize";
+    ASSERT_TRUE(RunUntil([&machine] {
+        return machine && machine->State == Popup::TState::Visible && !Visible<MessagePopup>();
+    }));
+    EXPECT_EQ(Visible<RewardPopup>(), nullptr);
     EXPECT_EQ(popup->BoxesOpenedTexts.front()->text(), "Opened: 1") << "rebuilt from the record as it stands";
 
     server_->SetReply("slotMachinePull", fixture::FixtureReply::File());

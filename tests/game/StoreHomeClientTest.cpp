@@ -168,7 +168,7 @@ TEST_F(VIPClient, VIPButton_HiddenWithoutThePassItem_OpensTheSaleOrTheDoubleBund
     EXPECT_EQ(VisiblePopup<SaleItemPopup>(), nullptr);
 }
 
-TEST_F(VIPClient, DISABLED_RankPopup_FromTheHudBar_ScrollsToTheRank_AndAsksAgainWhenTheTimeRunsOut) {
+TEST_F(VIPClient, RankPopup_FromTheHudBar_ScrollsToTheRank_AndAsksAgainWhenTheTimeRunsOut) {
     BootHome();
     auto* hud = engine::GameObject::FindObjectOfType<PlayerHUD>();
     ASSERT_NE(hud, nullptr);

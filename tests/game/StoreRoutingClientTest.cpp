@@ -97,9 +97,9 @@ TEST_F(StoreRouting, RestoredPurchase_VerifiedWhileATieredOfferBuys_ShowsItsRewa
     ASSERT_TRUE(RunUntil([iap] { return iap->UnclaimedPurchaseCount() == 1; }));
     server_->ClearRequests();
 
-    // The player buys the path offer's first tier; the server is slow to verify it.
-    server_->ScriptReplies("verifyPurchase",
-                           {fixture::FixtureReply::File().WithDelay(std::chrono::seconds(5))});
+    // The player buys the path offer's first tier; the server holds its answer until the test says.
+    auto offerAnswer = std::make_shared<fixture::ReplyGate>();
+    server_->ScriptReplies("verifyPurchase", {fixture::FixtureReply::File().HeldBy(offerAnswer)});
     store->ShowPurchasePrompt(store->GetStoreItemByID(kPathOffer), StoreNavigationData{"shop_island", "", 0});
     ASSERT_TRUE(RunUntil([] { return Visible<TieredIAPPopup>() != nullptr; }));
     const engine::Handle<TieredIAPPopup> offer(Visible<TieredIAPPopup>());
@@ -133,6 +133,7 @@ TEST_F(StoreRouting, RestoredPurchase_VerifiedWhileATieredOfferBuys_ShowsItsRewa
         << "the offer's cover shows again";
     EXPECT_EQ(store->PurchaseRequests().size(), 1u);
     Picture("RestoredPurchase-OfferCover.png");
+    offerAnswer->Open();
     ASSERT_TRUE(RunUntil([store] { return store->PurchaseRequests().empty(); }, 2400));
     ASSERT_TRUE(RunUntil([] { return Visible<RewardPopup>() != nullptr; }, 1200));
     EXPECT_EQ(Visible<RewardPopup>()->StoreItem()->ItemID, kPathOffer);

@@ -22,11 +22,14 @@ class UnreadableReplyClient : public ClientFixture {
         return engine::GameObject::FindObjectOfType<ConnectionLostSceneController>();
     }
     // The lost-connection screen with its message and, once the managers are down, its button.
+    // The managers may be down within the frame the screen is built in, before the controller has
+    // started and chosen its texts, so both are waited for.
     std::string WaitForLostConnection() {
         EXPECT_TRUE(RunUntil(
             [this] {
                 ConnectionLostSceneController* scene = LostConnection();
-                return scene && scene->RetryButton && scene->RetryButton->activeSelf();
+                return scene && scene->RetryButton && scene->RetryButton->activeSelf() && scene->MessageText &&
+                       !scene->MessageText->text().empty();
             },
             600));
         ConnectionLostSceneController* scene = LostConnection();
@@ -44,7 +47,7 @@ class UnreadableReplyClient : public ClientFixture {
     }
 };
 
-TEST_F(UnreadableReplyClient, DISABLED_UnreadableInit_ShowsNoServerConnectionInsteadOfStalling) {
+TEST_F(UnreadableReplyClient, UnreadableInit_ShowsNoServerConnectionInsteadOfStalling) {
     struct Case {
         const char* what;
         std::string body;
@@ -64,7 +67,7 @@ TEST_F(UnreadableReplyClient, DISABLED_UnreadableInit_ShowsNoServerConnectionIns
     }
 }
 
-TEST_F(UnreadableReplyClient, DISABLED_UnreadableClaim_ShowsServerConnectionLostAndNoClaimIsReported) {
+TEST_F(UnreadableReplyClient, UnreadableClaim_ShowsServerConnectionLostAndNoClaimIsReported) {
     BootHome();
     server_->SetReply(
         "claimMessageRewards",

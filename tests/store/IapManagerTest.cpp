@@ -162,23 +162,26 @@ TEST_F(IapManagerTest, Deferred_TheDeferredReplyThenTheLaterPaymentIsQueued) {
     EXPECT_EQ(iap.UnclaimedPurchaseCount(), 1u);
 }
 
-TEST_F(IapManagerTest, DISABLED_ProcessPurchase_UnknownConsumedOtherProductQueuedPendingOneVerified) {
+TEST_F(IapManagerTest, ProcessPurchase_UnknownQueuedForTheServerOtherProductQueuedPendingOneVerified) {
     Initialise();
+    // Paid for, though its offer has left the catalogue: kept for the server, never used up unrewarded.
     platform::PaymentProduct retired;
     retired.definitionId = retired.storeSpecificId = "retired";
-    EXPECT_EQ(iap.ProcessPurchase(retired), platform::PurchaseProcessingResult::Complete);
-    EXPECT_EQ(NonFatal().back(), "Recovered purchase with ID retired, but no store item had that ID. Consuming "
-                                 "immediately to prevent repeated errors");
+    EXPECT_EQ(iap.ProcessPurchase(retired), platform::PurchaseProcessingResult::Pending);
+    EXPECT_EQ(NonFatal().back(), "Recovered purchase with ID retired, but no store item had that ID. Verifying it "
+                                 "with the server");
+    EXPECT_EQ(iap.UnclaimedPurchaseCount(), 1u);
+    EXPECT_FALSE(iap.IsTransactionPending());
 
     // Bought while coins are pending: gems go to the queue, coins to the pending purchase.
     iap.Purchase("coins", Recorder());
     platform::PaymentProduct gems = *service->WithID("gems");
     EXPECT_EQ(iap.ProcessPurchase(gems), platform::PurchaseProcessingResult::Pending);
-    EXPECT_EQ(iap.UnclaimedPurchaseCount(), 1u);
+    EXPECT_EQ(iap.UnclaimedPurchaseCount(), 2u);
     EXPECT_TRUE(iap.IsTransactionPending());
     log.Clear();
     Step();
-    EXPECT_EQ(iap.UnclaimedPurchaseCount(), 1u);
+    EXPECT_EQ(iap.UnclaimedPurchaseCount(), 2u);
     // No game server here: the verification goes nowhere, and the purchase stays pending.
     EXPECT_FALSE(log.Contains("verifyPurchase not sent")) << "the verification waits one frame";
     Step();

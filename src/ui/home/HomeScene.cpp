@@ -246,8 +246,9 @@ void BuildScene(engine::Scene&) {
     }
     if (GameObject* top = engine::Templates::Instantiate(HudTemplates::kTopBar, &ui))
         top->transform().SetLocalPosition({0, 4.6f, 0});
+    // Below the HUD's VIP rank bar, whose taps its own tap area would otherwise take.
     if (GameObject* lte = engine::Templates::Instantiate(HomeTemplates::kLTEButton, &ui))
-        lte->transform().SetLocalPosition({-7.4f, 3.62f, 0});
+        lte->transform().SetLocalPosition({-7.4f, 3.1f, 0});
     GameObject* menu = engine::Templates::Instantiate(HomeTemplates::kSlidingMenu, &ui);
     if (menu) {
         // The menu slides out from the screen's lower left edge: closed, its buttons wait beyond it.
