@@ -240,13 +240,13 @@ void WatchAdsPopup::RegisterTemplate() {
                 &adboostparts::NewTier(fresh, name.c_str(), {0, 1.4f - 1.5f * static_cast<float>(i), 0}));
         }
         engine::GameObject& watch = templateparts::Child("WatchButton", content, {-1.6f, -3.2f, 0});
-        watch.AddComponent<engine::SpriteView>("quests_button").SetSize({2.8f, 0.8f});
+        engine::Sliced(watch.AddComponent<engine::SpriteView>("button_green")).SetSize({2.8f, 0.8f});
         templateparts::Text(watch, "Label", LocalizationUtil::LocalizeUI("Watch!"));
         templateparts::Tappable(watch, {2.8f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
             popup.ShowAdVideo();
         });
         engine::GameObject& close = templateparts::Child("CloseButton", panel, {1.6f, -3.2f, 0});
-        close.AddComponent<engine::SpriteView>("quests_button").SetSize({2.8f, 0.8f});
+        engine::Sliced(close.AddComponent<engine::SpriteView>("button_blue")).SetSize({2.8f, 0.8f});
         templateparts::Text(close, "Label", LocalizationUtil::LocalizeUI("Close"));
         templateparts::Tappable(close, {2.8f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
             popup.Hide();

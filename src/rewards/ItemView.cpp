@@ -124,9 +124,12 @@ void ItemView::OnGenericIconLoaded(engine::GameObject* icon) {
     if (icon && _model) {
         if (auto* sprite = icon->GetComponentInChildren<engine::SpriteView>(true)) {
             const std::string name = ShowLargeVersion ? _model->Icon + "_large" : _model->Icon;
-            // The built-in icon's sprite names no collection: it shows the icon by name.
+            // The built-in icon's sprite names no collection: it takes the application's collection
+            // that holds the icon, so that its size is known and the icon can be fitted.
             if (sprite->collection())
                 Quobbly::Utils::SpriteUtils::SetSprite(*sprite, name, _model->Icon);
+            else if (const auto art = engine::SpriteView::FindArtByName(_model->Icon))
+                sprite->SetSprite(art, _model->Icon);
             else
                 sprite->SetSpriteName(_model->Icon);
         }

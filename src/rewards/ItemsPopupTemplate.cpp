@@ -23,6 +23,9 @@ namespace {
 
 constexpr engine::Vector2 kButtonSize{2.2f, 0.8f};
 constexpr float kListLength = 6.0f;
+constexpr float kTileTextWidth = 2.4f;
+constexpr float kTileIconSize = 0.8f;
+constexpr engine::Vector2 kPanelSize{12.8f, 8.4f};
 
 void BuildTile(GameObject& root) {
     auto& view = root.AddComponent<ItemView>();
@@ -32,20 +35,27 @@ void BuildTile(GameObject& root) {
     GameObject& frame = Child("Frame", root);
     engine::Sliced(frame.AddComponent<engine::SpriteView>("btn_blue")).SetSize(ItemsPopup::kTileSize);
     view.Frame = &frame;
-    view.IconAsset = &Child("Icon", root, {-1.3f, 0, 0}).AddComponent<AssetPrefab>();
-    view.TitleText = &Text(root, "TitleText", {}, {0.3f, 0.15f, 0});
-    GameObject& count = Child("CountFrame", root, {0.3f, -0.25f, 0});
+    view.IconAsset = &Child("Icon", root, {-1.25f, 0, -0.01f}).AddComponent<AssetPrefab>();
+    view.ItemTargetSize = kTileIconSize;
+    // The name keeps to the tile beside the icon, on two lines when it must.
+    view.TitleText = &Text(root, "TitleText", {}, {0.45f, 0.15f, -0.01f});
+    view.TitleText->SetFontSize(view.TitleText->fontSize() * 0.6f);
+    view.TitleText->SetSize({kTileTextWidth, 0.5f});
+    GameObject& count = Child("CountFrame", root, {0.45f, -0.28f, -0.01f});
     view.QuantityText = &Text(count, "QuantityText");
+    view.QuantityText->SetFontSize(view.QuantityText->fontSize() * 0.6f);
 }
 
 }  // namespace
 
 void BuildItemsPopup(GameObject& root) {
     auto& popup = root.AddComponent<ItemsPopup>();
+    engine::Sliced(Child("Panel", root, {0, 0, 0.5f}).AddComponent<engine::SpriteView>("popup_frame"))
+        .SetSize(kPanelSize);
     Text(root, "Title", LocalizationUtil::LocalizeUI("Items"), {0, 3.4f, 0});
-    GameObject& close = Child("CloseButton", root, {5.6f, 3.4f, 0});
+    GameObject& close = Child("CloseButton", root, {5.9f, 3.6f, -0.01f});
+    close.AddComponent<engine::SpriteView>("button_close").SetSize({0.8f, 0.8f});
     Tappable(close, {0.8f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
-    Text(close, "Label", "X");
 
     GameObject& empty = Child("NoItemsMessage", root, {-3.4f, 0, 0});
     empty.AddComponent<engine::Label>(LocalizationUtil::LocalizeUI("No Items"));

@@ -131,6 +131,8 @@ void MailboxPopup::ShowRewards(const ServiceMailData& mail) {
         engine::GameObject* cell =
             engine::Templates::Instantiate(RewardPrefab, &RewardsContainer->gameObject());
         if (!cell) continue;
+        // Made after the popup took its layer: drawn with it, not under its dimmer.
+        cell->SetLayerRecursively(RewardsContainer->gameObject().layer());
         if (auto* reward = cell->GetComponent<EventReward>())
             reward->init(mail.Reward, entry.Type, entry.Index);
         const engine::Widget* size = cell->GetComponent<engine::Widget>();

@@ -1,5 +1,7 @@
 // The built-in templates of the mailbox: the popup with its list and details, one list entry and
 // one reward cell.
+#include <string>
+
 #include "core/LocalizationUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -28,6 +30,8 @@ constexpr engine::Vector2 kEntrySize{4.6f, 0.9f};
 constexpr engine::Vector2 kCellSize{1.6f, 1.6f};
 constexpr engine::Vector2 kButtonSize{2.2f, 0.8f};
 constexpr float kDetailsWidth = 6.4f;
+constexpr engine::Vector2 kPanelSize{12.8f, 8.4f};
+constexpr int kBuiltInIconTypes = 4;
 
 void BuildEntry(GameObject& root) {
     auto& view = root.AddComponent<MailboxItemView>();
@@ -65,10 +69,12 @@ GameObject& ActionButton(GameObject& parent, const char* name, const char* label
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<MailboxPopup>();
+    engine::Sliced(Child("Panel", root, {0, 0, 0.5f}).AddComponent<engine::SpriteView>("popup_frame"))
+        .SetSize(kPanelSize);
     Text(root, "Title", LocalizationUtil::LocalizeUI("Mailbox"), {0, 3.4f, 0});
-    GameObject& close = Child("CloseButton", root, {5.6f, 3.4f, 0});
+    GameObject& close = Child("CloseButton", root, {5.9f, 3.6f, -0.01f});
+    close.AddComponent<engine::SpriteView>("button_close").SetSize({0.8f, 0.8f});
     Tappable(close, {0.8f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
-    Text(close, "Label", "X");
 
     GameObject& empty = Child("NoItemsMessage", root, {0, 0, 0});
     empty.AddComponent<engine::Label>(LocalizationUtil::LocalizeUI("Your mailbox is empty"));
@@ -138,6 +144,15 @@ void BuildPopup(GameObject& root) {
 }  // namespace
 
 void MailboxPopup::RegisterTemplate() {
+    // The built-in icons of mails whose server names none, one per icon type.
+    for (int type = 0; type < kBuiltInIconTypes; ++type) {
+        const std::string name = "Prefabs/MailboxIcon" + std::to_string(type);
+        const std::string sprite = "mail_icon_" + std::to_string(type);
+        if (!engine::Templates::IsRegistered(name))
+            engine::Templates::Register(name, [sprite](GameObject& root) {
+                root.AddComponent<engine::SpriteView>(sprite).SetSize({0.7f, 0.7f});
+            });
+    }
     RegisterOnce(kItemTemplate, &BuildEntry);
     RegisterOnce(kRewardCellTemplate, &BuildRewardCell);
     RegisterOnce(kTemplate, &BuildPopup);

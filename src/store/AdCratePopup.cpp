@@ -153,7 +153,7 @@ void AdCratePopup::RegisterTemplate() {
         engine::Sliced(Child("Panel", root, {0, 0, 0.5f}).AddComponent<engine::SpriteView>("popup_frame")).SetSize({7.0f, 5.6f});
         engine::GameObject& tile = Child("ItemView", root, {0, 0.3f, 0});
         auto& view = tile.AddComponent<::ItemView>();
-        view.ItemTargetSize = 2.0f;
+        view.ItemTargetSize = 1.6f;
         view.IconAsset = &Child("Icon", tile, {0, 0.2f, 0}).AddComponent<AssetPrefab>();
         view.TitleText = &templateparts::Text(tile, "TitleText", {}, {0, 1.9f, 0});
         view.DescriptionText = &templateparts::Text(tile, "DescriptionText", {}, {0, -1.2f, 0});

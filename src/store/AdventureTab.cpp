@@ -206,6 +206,7 @@ void AdventureTab::BuildContent(GameObject& content, AdventureTab& tab) {
     tab.campaignNameContainerOffset = -40;
     GameObject& visual = Child("StoreItemVisual", content, {-4.6f, 0.1f, -0.01f});
     tab.storeItemVisual = &visual.AddComponent<ShopAsset>();
+    tab.storeItemVisual->Loader = &visual.AddComponent<AssetPrefab>();
     for (int i = 0; i < 3; ++i) {
         GameObject* tile = engine::Templates::Instantiate(StoreBundleContentView::kTemplate, &content);
         if (!tile) continue;

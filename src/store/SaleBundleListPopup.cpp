@@ -45,6 +45,7 @@ SaleBundlePanel SaleBundlePanel::Build(GameObject& parent, const char* name, eng
     prefab.transform().SetLocalScale({0.4f, 0.4f, 1});
     view.Prefab = &prefab.AddComponent<AssetPrefab>();
     view.ShopItemAsset = &prefab.AddComponent<ShopAsset>();
+    view.ShopItemAsset->Loader = view.Prefab;
     if (GameObject* list = engine::Templates::Instantiate(bundlecontent::kScrollerTemplate, &root)) {
         list->SetName("Contents");
         list->transform().SetLocalPosition({0, -0.15f, -0.01f});

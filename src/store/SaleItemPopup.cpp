@@ -309,7 +309,8 @@ void SaleItemPopup::RegisterTemplate() {
         frameSprite.SetSize({8.0f, 7.0f});
         popup.Frame = frame.handle();
         popup.ItemNameText = &Text(root, "ItemNameText", {}, {0, 2.4f, 0});
-        popup.ItemQuantity = &Text(root, "ItemQuantity", {}, {2.2f, 0.4f, 0});
+        // At the picture's lower right corner, as the count of what the picture shows.
+        popup.ItemQuantity = &Text(root, "ItemQuantity", {}, {1.35f, 0.15f, -0.02f});
         popup.ItemPrice = &Text(root, "ItemPrice", {}, {0, -1.6f, 0});
         popup.ItemPrice->gameObject().SetActive(false);
         GameObject& content = Child("Content", root, {0, 0.9f, 0});

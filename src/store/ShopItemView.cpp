@@ -293,6 +293,7 @@ void ShopItemView::BuildTemplate(engine::GameObject& root, ShopItemView& view) {
         view.ItemNameText->SetFontSize(view.ItemNameText->fontSize() * 0.6f);
         engine::GameObject& asset = Child("ShopItemAsset", root, {0, 0.75f, 0});
         view.ShopItemAsset = &asset.AddComponent<ShopAsset>();
+        view.ShopItemAsset->Loader = &asset.AddComponent<AssetPrefab>();
         view.ItemDescription = &Text(root, "ItemDescription", {}, {0, -0.55f, 0});
         view.ItemDescription->SetFontSize(view.ItemDescription->fontSize() * 0.5f);
         view.ItemDescription->SetSize({2.7f, 0.7f});

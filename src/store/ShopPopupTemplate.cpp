@@ -25,6 +25,11 @@ namespace {
 constexpr engine::Vector2 kTabSize{2.4f, 0.7f};
 constexpr float kBodyTop = 2.9f;
 constexpr float kBodyHeight = 6.4f;
+constexpr float kMaskWidth = 2.0f;
+// From the screen's top edge down to the bodies' top.
+constexpr float kHeaderHeight = 5.4f - kBodyTop + 0.1f;
+constexpr float kHeaderY = 5.4f - kHeaderHeight / 2;
+constexpr float kHeaderWidth = 21.0f;
 
 engine::SlicedSprite& Sliced(GameObject& object, const char* sprite, engine::Vector2 size) {
     auto& sliced = object.AddComponent<engine::SlicedSprite>();
@@ -130,6 +135,8 @@ void BuildTabs(GameObject& root, ShopPopup& popup) {
 
 void BuildPopup(GameObject& root) {
     auto& popup = root.AddComponent<ShopPopup>();
+    // The header behind the tabs and balances: the screen behind does not show between them.
+    Sliced(Child("Header", root, {0, kHeaderY, 0.05f}), "quests_popup_frame", {kHeaderWidth, kHeaderHeight});
     BuildTabs(root, popup);
     BuildCurrency(root, popup);
     BuildScrollingBody(root, popup);
@@ -140,8 +147,15 @@ void BuildPopup(GameObject& root) {
     auto& adventure = Body<AdventureTab>(root, "AdventureTab", content);
     AdventureTab::BuildContent(*content, adventure);
     popup.adventureTab = &adventure;
+    // The masks cover the list where it runs past the panel's sides, out to the screen's edges.
     for (auto* mask : {&popup.leftMask, &popup.rightMask}) {
-        GameObject& object = Child(mask == &popup.leftMask ? "LeftMask" : "RightMask", root, {0, 0, -0.05f});
+        const bool left = mask == &popup.leftMask;
+        GameObject& object = Child(left ? "LeftMask" : "RightMask", root, {0, 0, -0.05f});
+        const float out = left ? -kMaskWidth / 2 : kMaskWidth / 2;
+        // Drawn over the list's tiles whatever their depth in the scroll area.
+        Sliced(Child("Cover", object, {out, kBodyTop - kBodyHeight / 2, 0}), "quests_popup_frame",
+               {kMaskWidth, kBodyHeight})
+            .SetDepth(1);
         *mask = object.handle();
     }
     GameObject& spinner = Child("LoadingSpinner", root, {0, -0.3f, -0.1f});

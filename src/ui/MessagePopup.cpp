@@ -19,10 +19,12 @@ MessagePopup& MessagePopup::Init(const std::string& text, float verticalOffset, 
     SizeFrame(width, height);
     if (scroll) scroll->SetEnabled(false);
 
-    // Measured at the frame's width, so that a long line wraps in the measurement as it is drawn.
-    Message->SetSize({width / kPixelsPerMeter, 0});
+    // Measured at the width inside the frame's border, so that a long line wraps in the
+    // measurement as it is drawn and no line runs over the border.
+    const float textWidth = std::max(width - 2 * kTextInset, width * 0.5f) / kPixelsPerMeter;
+    Message->SetSize({textWidth, 0});
     const float h = PreferredHeight(*Message);
-    Message->SetSize({width / kPixelsPerMeter, h});
+    Message->SetSize({textWidth, h});
     if (h > MAX_FRAME_HEIGHT) {
         SizeFrame(width, kPixelsPerMeter * MAX_FRAME_HEIGHT);
         if (scroll) {

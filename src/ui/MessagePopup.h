@@ -20,6 +20,8 @@ class MessagePopup : public Popup {
     static constexpr float TEXT_OFFSET_X = -0.1f;
     // The popup camera's pixels per world unit.
     static constexpr float kPixelsPerMeter = 100.0f;
+    // The text keeps this far from each side of the frame, in pixels: inside its border.
+    static constexpr float kTextInset = 60.0f;
     static constexpr const char* kTemplate = "Prefabs/Popups/MessagePopup";
 
     engine::Handle<engine::SpriteView> Frame;

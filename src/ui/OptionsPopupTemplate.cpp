@@ -202,7 +202,7 @@ void BuildPopup(GameObject& root) {
     BuildDebugPanel(root, popup);
 
     GameObject& close = Child("CloseButton", root, {6.6f, 4.1f, 0});
-    engine::Sliced(close.AddComponent<engine::SpriteView>("btn_red")).SetSize({0.7f, 0.7f});
+    close.AddComponent<engine::SpriteView>("button_close").SetSize({0.8f, 0.8f});
     templateparts::Tappable(close, {0.7f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
 }
 

@@ -8,6 +8,7 @@
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "core/StringFormat.h"
+#include "engine/SlicedArt.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
 #include "records/ServiceItemData.h"
@@ -170,22 +171,28 @@ void ShopCostDisplay::BuildParts(engine::GameObject& object, ShopCostDisplay& di
         child.transform().SetLocalPosition(at);
         return child.AddComponent<engine::Label>();
     };
+    // The item currency's icon is the item's own template, loaded under it: it draws nothing itself.
     const auto icon = [&object](const char* name, const char* sprite) {
         engine::GameObject& child = engine::GameObject::Create(name, &object);
         child.transform().SetLocalPosition({-0.45f, 0, 0});
-        child.AddComponent<engine::SpriteView>(sprite);
+        if (sprite) child.AddComponent<engine::SpriteView>(sprite);
         child.SetActive(false);
         return child.handle();
     };
     engine::Handle<engine::Label> cost(&text(object, "CostText", {0.2f, 0, 0}));
     engine::Handle<engine::GameObject> soft = icon("SoftCurrencyIcon", "coin_icon");
     engine::Handle<engine::GameObject> hard = icon("HardCurrencyIcon", "gem_icon");
-    engine::Handle<engine::GameObject> item = icon("ItemCurrencyIcon", "item_icon");
+    engine::Handle<engine::GameObject> item = icon("ItemCurrencyIcon", nullptr);
     item->AddComponent<AssetPrefab>();
+    // The badge sits on the price's top right corner; the price before the discount, small, right
+    // of the price, both inside the price's own line.
     engine::GameObject& badge = engine::GameObject::Create("DiscountBadge", &object);
-    badge.transform().SetLocalPosition({0.8f, 0.3f, 0});
-    engine::Handle<engine::Label> discount(&text(badge, "DiscountText", {}));
-    engine::Handle<engine::Label> original(&text(object, "OriginalPrice", {0.2f, -0.3f, 0}));
+    badge.transform().SetLocalPosition({1.0f, 0.38f, -0.01f});
+    engine::Sliced(badge.AddComponent<engine::SpriteView>("badge_discount")).SetSize({0.9f, 0.36f});
+    engine::Handle<engine::Label> discount(&text(badge, "DiscountText", {0, 0, -0.01f}));
+    discount->SetFontSize(discount->fontSize() * 0.45f);
+    engine::Handle<engine::Label> original(&text(object, "OriginalPrice", {0.95f, -0.05f, 0}));
+    original->SetFontSize(original->fontSize() * 0.45f);
     display.CostText = cost;
     display.SoftCurrencyIcon = soft;
     display.HardCurrencyIcon = hard;

@@ -4,6 +4,7 @@
 // button; the home crate button opens a crate by video, and a refused opening lets the wait go on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "fixture/BaseUrl.h"
 #include "fixture/FixtureReply.h"
 #include "net/TimeManager.h"
+#include "platform/RecordingOfferwall.h"
 #include "platform/RecordingRewardedVideo.h"
 #include "rewards/ItemView.h"
 #include "rewards/RewardPopup.h"
@@ -272,6 +274,15 @@ TEST_F(AdBoostClient, HomeOfferwallButton_ShowsTheBonusUntilItsEndAndOpensThePro
 
     ASSERT_TRUE(engine::Ui::Click("/UIContainer/OfferwallButton/Button"));
     ASSERT_TRUE(RunUntil([] { return Visible<MessagePopup>() != nullptr; })) << "the offerwall's notice";
+    // The wall opens when the notice hides, not while the player reads it.
+    const auto shown = [] {
+        const auto& calls = static_cast<platform::RecordingOfferwall&>(platform::Offerwall::Current()).Calls();
+        return std::count(calls.begin(), calls.end(), "ShowContent Vx Android OW");
+    };
+    EXPECT_EQ(shown(), 0);
+    MessagePopup* notice = Visible<MessagePopup>();
+    notice->Hide();
+    ASSERT_TRUE(RunUntil([&shown] { return shown() == 1; }));
 }
 
 }  // namespace

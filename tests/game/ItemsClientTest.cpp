@@ -12,9 +12,11 @@
 #include "ClientFixture.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
+#include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/UiButton.h"
+#include "engine/UiSpriteView.h"
 #include "fixture/FixtureReply.h"
 #include "heroes/ResearchScreen.h"
 #include "net/JSONObject.h"
@@ -26,6 +28,7 @@
 #include "rewards/ItemsPopup.h"
 #include "rewards/RewardPopup.h"
 #include "state/PlayerManager.h"
+#include "support/TempDir.h"
 #include "ui/LoadingPopup.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupManager.h"
@@ -91,6 +94,7 @@ class ItemsClient : public ClientFixture {
     bool Sent(const std::string& message) const { return Last(message).has_value(); }
 
     platform::RecordingRewardedVideo* video_ = nullptr;
+    testsupport::TempDir pictures_;
 };
 
 TEST_F(ItemsClient, UseItem_SendsUseItem_ShowsTheRewards_AndRebuildsWithTheItemStillSelected) {
@@ -123,6 +127,45 @@ TEST_F(ItemsClient, UseItem_SendsUseItem_ShowsTheRewards_AndRebuildsWithTheItemS
     ASSERT_TRUE(RunUntil([popup] { return popup->IsVisible(); }));
     const auto* loading = engine::GameObject::FindObjectOfType<LoadingPopup>();
     EXPECT_TRUE(loading == nullptr || !loading->IsVisible()) << "the loading popup has gone";
+}
+
+// Each tile shows its item's icon, fitted to the tile, beside a name that keeps to the tile; the
+// popup stands on its own panel and its picture has no sprite without art.
+TEST_F(ItemsClient, Tiles_ShowEachItemsIconFittedBesideItsName_OnThePopupsPanel) {
+    ItemsPopup* popup = OpenFromHome();
+    ASSERT_NE(popup, nullptr);
+    engine::GameObject* panel = popup->gameObject().Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    struct Case {
+        int item;
+        const char* icon;
+    } cases[] = {{1001, "item_energy_small"}, {200001, "item_mythic_stones"}, {30020, "ad_crate"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const ItemView* tile = nullptr;
+        for (const auto& shown : popup->Tiles())
+            if (shown && shown->itemID() == c.item) tile = shown.get();
+        ASSERT_NE(tile, nullptr);
+        const engine::SpriteView* sprite = nullptr;
+        ASSERT_TRUE(RunUntil([&] {
+            sprite = tile->IconAsset->gameObject().GetComponentInChildren<engine::SpriteView>(true);
+            return sprite && !sprite->spriteName().empty();
+        }));
+        EXPECT_EQ(sprite->spriteName(), c.icon);
+        EXPECT_TRUE(sprite->HasCollection()) << "the icon's art is known, so is its size";
+        const engine::Rect bounds = sprite->GetBounds();
+        const float drawn = std::max(bounds.width, bounds.height) * sprite->transform().localScale().x;
+        EXPECT_NEAR(drawn, tile->ItemTargetSize, 1e-3f);
+        EXPECT_LT(tile->ItemTargetSize, ItemsPopup::kTileSize.y) << "the icon fits the tile's height";
+        EXPECT_GT(tile->TitleText->size().x, 0.0f) << "the name wraps within the tile";
+        EXPECT_LT(tile->TitleText->size().x, ItemsPopup::kTileSize.x);
+    }
+    EXPECT_TRUE(engine::Display::Capture(pictures_.path() / "ItemsPopup.png"));
+    const engine::Display::ArtReport art = engine::Display::LastMissingArt();
+    std::string names;
+    for (const std::string& name : art.names) names += name + " ";
+    EXPECT_EQ(art.missing, 0) << names;
 }
 
 TEST_F(ItemsClient, UsePaths_AdCrateBoostsLinksAndTheSlider) {

@@ -276,6 +276,32 @@ TEST_F(MailboxClient, Popup_ListsNewestFirstAndShowsTheButtonsThatFitEachMail) {
     EXPECT_THAT(Entries(*popup), IsEmpty());
 }
 
+// The mails show their built-in icons, the reward cells are drawn with the popup above its dimmer,
+// and the popup stands on its own panel.
+TEST_F(MailboxClient, Popup_DrawsItsIconsAndRewardCellsOnItsPanel) {
+    BootHome();
+    MailboxPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    engine::GameObject* panel = popup->gameObject().Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    ASSERT_FALSE(popup->_items->elements().empty());
+    for (engine::GameObject* element : popup->_items->elements()) {
+        SCOPED_TRACE(element->name());
+        const auto* view = element->GetComponent<MailboxItemView>();
+        ASSERT_TRUE(RunUntil([view] { return view->IconAsset->gameObject().childCount() > 0; }));
+        const engine::GameObject* icon = view->IconAsset->gameObject().GetChild(0);
+        EXPECT_EQ(icon->name(), view->IconAsset->assetName()) << "the mail's own icon, not the error stand-in";
+    }
+    Show(*popup, 41, 2);
+    ASSERT_FALSE(popup->RewardsContainer->items().empty());
+    for (const auto& item : popup->RewardsContainer->items()) {
+        EXPECT_EQ(item.object->layer(), popup->gameObject().layer());
+        for (const engine::GameObject* child : item.object->Children())
+            EXPECT_EQ(child->layer(), popup->gameObject().layer()) << child->name();
+    }
+}
+
 TEST_F(MailboxClient, ShowingAnUnreadMailMarksItReadOnceAndAReadMailSendsNothing) {
     BootHome();
     MailboxPopup* popup = Open();

@@ -18,27 +18,31 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui.h"
 #include "engine/UiLayout.h"
+#include "engine/UiSpriteView.h"
 #include "engine/UiToggleGroup.h"
 #include "fixture/BaseUrl.h"
 #include "records/TutorialStepData.h"
 #include "services/AnalyticsManager.h"
 #include "store/SaleItemPopup.h"
 #include "store/ScrollingShopTab.h"
+#include "store/ShopAsset.h"
 #include "store/ShopItemView.h"
 #include "store/ShopPopup.h"
 #include "store/StoreManager.h"
 #include "support/TempDir.h"
 #include "ui/PopupManager.h"
+#include "ui/ShopCostDisplay.h"
 
 namespace {
 
-constexpr int kMegaPack = 940;   // featured, gems, ribbon, promo text
-constexpr int kFlashSale = 941;  // featured, coins, about to end
-constexpr int kGemHoard = 942;   // real money, limit 3, long limit
-constexpr int kMastery = 943;    // mastery tab only
-constexpr int kChampion = 944;   // requires an event the player does not hold
-constexpr int kBackroom = 945;   // in no tab
-constexpr int kExpired = 946;    // ended before the start-up
+constexpr int kMegaPack = 940;      // featured, gems, ribbon, promo text
+constexpr int kFlashSale = 941;     // featured, coins, about to end
+constexpr int kGemHoard = 942;      // real money, limit 3, long limit
+constexpr int kMastery = 943;       // mastery tab only
+constexpr int kChampion = 944;      // requires an event the player does not hold
+constexpr int kBackroom = 945;      // in no tab
+constexpr int kExpired = 946;       // ended before the start-up
+constexpr int kFogTrade = 855;      // paid in fog tokens
 
 template <class T>
 T* Visible() {
@@ -202,6 +206,50 @@ TEST_F(ShopClient, Tiles_ACoinTileBuysAtOnce_AGemTileOpensItsSalePrompt_AndTheTu
     buy.Entries = {{"name", "buyItem"}, {"itemId", "940"}};
     Messenger::Broadcast<Quobbly::Data::TutorialAction>("TUTORIAL_ACTION", buy);
     EXPECT_TRUE(RunUntil([] { return Visible<SaleItemPopup>() != nullptr; }));
+}
+
+// Each tile draws its item's picture and its price with the icon of its currency, and the side
+// masks cover the list where it runs past the panel; the picture has no sprite without art.
+TEST_F(ShopClient, Tiles_ShowTheirPictureAndTheirCurrencyIcon_AndNoSpriteLacksArt) {
+    ShopPopup* shop = OpenFromTheShopIsland();
+    ASSERT_NE(shop, nullptr);
+    ScrollingShopTab& list = *shop->scrollingTab;
+    struct Case {
+        int item;
+        const char* picture;  // the item's template, loaded under its visual
+        const char* icon;     // the currency icon shown beside the price
+    } cases[] = {
+        {kMegaPack, "CardPack", "HardCurrencyIcon"},
+        {kFlashSale, "CardPack", "SoftCurrencyIcon"},
+        {kFogTrade, "TokenPile", "ItemCurrencyIcon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ShopItemView* view = list.GetShopItemByID(c.item);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->ShopItemAsset);
+        engine::GameObject& visual = view->ShopItemAsset->gameObject();
+        EXPECT_TRUE(RunUntil([&] { return visual.Find(c.picture) != nullptr; })) << "the item's picture loads";
+        const ShopCostDisplay& cost = *view->CostDisplay;
+        for (const auto* icon : {&cost.SoftCurrencyIcon, &cost.HardCurrencyIcon, &cost.ItemCurrencyIcon})
+            EXPECT_EQ((*icon)->activeSelf(), (*icon)->name() == c.icon) << (*icon)->name();
+    }
+    // The fog tokens' icon is the item's own small icon.
+    const ShopCostDisplay& fog = *list.GetShopItemByID(kFogTrade)->CostDisplay;
+    const auto* token = fog.ItemCurrencyIcon->GetComponentInChildren<engine::SpriteView>(true);
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(token->spriteName(), "fog_token_small");
+    for (const auto* mask : {&shop->leftMask, &shop->rightMask}) {
+        ASSERT_TRUE(*mask);
+        EXPECT_TRUE((*mask)->activeSelf());
+        EXPECT_NE((*mask)->Find("Cover"), nullptr);
+    }
+
+    Picture("ShopPopup-Tiles.png");
+    const engine::Display::ArtReport art = engine::Display::LastMissingArt();
+    std::string names;
+    for (const std::string& name : art.names) names += name + " ";
+    EXPECT_EQ(art.missing, 0) << names;
 }
 
 // Without featured items the shop opens on Packs while the visit keeps Featured; the black market

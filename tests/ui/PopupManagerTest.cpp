@@ -142,6 +142,9 @@ TEST_F(PopupManagerTest, Message_OneLongLineWrapsAtTheFramesWidthAndGrowsIt) {
     EXPECT_GT(h, 2.08f);
     EXPECT_FLOAT_EQ(message->Frame->size().y, std::min(h, MessagePopup::MAX_FRAME_HEIGHT));
     EXPECT_FLOAT_EQ(message->Message->size().y, h);
+    // The lines wrap inside the frame's border, not across it.
+    EXPECT_FLOAT_EQ(message->Message->size().x,
+                    message->Frame->size().x - 2 * MessagePopup::kTextInset / MessagePopup::kPixelsPerMeter);
 }
 
 TEST_F(PopupManagerTest, Show_OverAVisibleDialogHidesItAndBringsItBackAfterwards) {
