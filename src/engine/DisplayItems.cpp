@@ -48,8 +48,11 @@ void NoteDrawn(const SpriteView& sprite, const DrawItem& item, const Rect& rect,
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
-    DrawnSprites().push_back({sprite.gameObject().Path(), sprite.spriteName(), {left, top, right - left, bottom - top},
-                              item.clip != nullptr, stretched});
+    DrawnSprites().push_back({sprite.gameObject().Path(),
+                              sprite.spriteName(),
+                              {left, top, right - left, bottom - top},
+                              item.clip != nullptr,
+                              stretched});
 }
 
 bool HasBorders(const SpriteDefinition& definition) {

@@ -226,7 +226,8 @@ void Build(GameObject& root) {
     popup.DefenseDeckButton =
         &Button(overview, "DefenseDeckButton", "Defense", {0.4f, -2.3f, 0}, [self] { self->ShowSelectDeckPopup(); });
     popup.DefenseDeckNotificationBadge = &Child("Badge", *popup.DefenseDeckButton, {0.8f, 0.25f, 0});
-    engine::Sliced(popup.DefenseDeckNotificationBadge->AddComponent<engine::SpriteView>("badge_new")).SetSize({0.3f, 0.3f});
+    engine::Sliced(popup.DefenseDeckNotificationBadge->AddComponent<engine::SpriteView>("badge_new"))
+        .SetSize({0.3f, 0.3f});
     Button(overview, "CardsButton", "Cards", {-1.6f, -2.3f, 0}, [self] { self->ShowCards(); });
     Button(main, "InfoButton", "i", {4.4f, 1.95f, 0}, [self] { self->OnInfoTap(); }, {0.5f, 0.5f});
 

@@ -1,10 +1,10 @@
 // The boss challenge screen's scene, built in place: the boss on the left of the overview with the
 // rank, time left, level stepper, rewards and energy on the right, the fight and rewards buttons
 // below; the rankings panel in its place with six rows and the player's own row under them.
+#include "core/LocalizationUtil.h"
 #include "engine/SceneManager.h"
 #include "engine/SlicedArt.h"
 #include "engine/UiSpriteView.h"
-#include "core/LocalizationUtil.h"
 #include "events/ChallengeBars.h"
 #include "events/FrippleBossSceneController.h"
 #include "ui/home/TemplateParts.h"

@@ -69,7 +69,8 @@ std::string StretchedArtLine(const std::vector<engine::Display::DrawnSprite>& dr
     for (const auto& sprite : drawn) {
         if (!sprite.stretched) continue;
         ++count;
-        if (std::find(names.begin(), names.end(), sprite.sprite) == names.end()) names.push_back(sprite.sprite);
+        if (std::find(names.begin(), names.end(), sprite.sprite) == names.end())
+            names.push_back(sprite.sprite);
     }
     if (count == 0) return {};
     std::string line = "stretched art: " + std::to_string(count) + " (first names ";
@@ -142,8 +143,10 @@ void Screenshots::TakeDue() {
         const std::filesystem::path file = dir_ / (std::string(number) + "-" + FilePart(p.name) + ".png");
         if (engine::Display::Capture(file)) {
             written_.push_back(file);
-            std::string line = file.filename().string() + ": " + ArtMissingLine(engine::Display::LastMissingArt());
-            if (const std::string stretched = StretchedArtLine(engine::Display::LastDrawnSprites()); !stretched.empty())
+            std::string line =
+                file.filename().string() + ": " + ArtMissingLine(engine::Display::LastMissingArt());
+            if (const std::string stretched = StretchedArtLine(engine::Display::LastDrawnSprites());
+                !stretched.empty())
                 line += "; " + stretched;
             std::printf("%s\n", line.c_str());
         }

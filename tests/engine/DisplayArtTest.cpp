@@ -159,8 +159,11 @@ TEST_F(DisplayArtTest, StretchedArt_IsArtWithBordersDrawnWholeAtAnotherSize) {
         const char* sprite;
         engine::Vector2 size;
         bool stretched;
-    } cases[] = {{"frame", {0.2f, 0.2f}, false}, {"frame", {0.23f, 0.18f}, false}, {"frame", {0.3f, 0.2f}, true},
-                 {"frame", {0.2f, 0.1f}, true},  {"half", {0.8f, 0.1f}, false}};
+    } cases[] = {{"frame", {0.2f, 0.2f}, false},
+                 {"frame", {0.23f, 0.18f}, false},
+                 {"frame", {0.3f, 0.2f}, true},
+                 {"frame", {0.2f, 0.1f}, true},
+                 {"half", {0.8f, 0.1f}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.sprite) + " " + std::to_string(c.size.x) + "x" + std::to_string(c.size.y));
         auto& view = GameObject::Create("Art").AddComponent<engine::SpriteView>(c.sprite);

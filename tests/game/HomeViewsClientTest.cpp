@@ -107,7 +107,8 @@ TEST_F(HomeViewsClient, MenuCharacters_TheSeededChoiceTakesOnlyArtAtHand_TheFlip
     nlohmann::ordered_json init = MergedInitJson();
     init["config_data"]["intro_characters"] = nlohmann::json::parse(
         R"([{"c1":"orrin","c1_bundle":21,"c2":"ada","c2_bundle":21},{"c1":"bram","c1_bundle":99,"c2":"ada","c2_bundle":21}])");
-    server_->SetReply("init", fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
+    server_->SetReply("init",
+                      fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
     Boot();
     const auto& characters = Managers::Player()->ConfigData()->MenuCharacters();
     ASSERT_TRUE(characters && characters->size() == 2u) << "one pair cached, one in a bundle never listed";

@@ -69,7 +69,8 @@ class ScreenPicturesClientTest : public BattleFixture {
     // gives it a size of its own, so that its borders keep their width.
     static void ExpectNoStretchedArt() {
         for (const engine::Display::DrawnSprite& s : engine::Display::LastDrawnSprites())
-            EXPECT_FALSE(s.stretched) << s.path << " (" << s.sprite << ") " << s.pixels.width << "x" << s.pixels.height;
+            EXPECT_FALSE(s.stretched)
+                << s.path << " (" << s.sprite << ") " << s.pixels.width << "x" << s.pixels.height;
     }
 
     static void ExpectNoMissingArt() {
@@ -121,10 +122,14 @@ TEST_F(ScreenPicturesClientTest, Popups_NotBlankAndTheirFramesOnScreen) {
         const char* popup;
         std::vector<std::string_view> inside;
     } cases[] = {
-        {"/UIContainer/SlidingMenu/Container/InnerFrame/GuildButton", "/V2Container/GuildPopup", {"/V2Container/GuildPopup"}},
+        {"/UIContainer/SlidingMenu/Container/InnerFrame/GuildButton",
+         "/V2Container/GuildPopup",
+         {"/V2Container/GuildPopup"}},
         {"/UIContainer/OptionsButton", "/V2Container/OptionsPopup", {"/V2Container/OptionsPopup"}},
-        {"/IslandStrip/BackgroundScroller/Content/LowerIslandRow/ShopIsland", "/V2Container/ShopPopup",
-         {"/V2Container/ShopPopup/Tabs", "/V2Container/ShopPopup/CurrencyFrame", "/V2Container/ShopPopup/CloseButton"}},
+        {"/IslandStrip/BackgroundScroller/Content/LowerIslandRow/ShopIsland",
+         "/V2Container/ShopPopup",
+         {"/V2Container/ShopPopup/Tabs", "/V2Container/ShopPopup/CurrencyFrame",
+          "/V2Container/ShopPopup/CloseButton"}},
     };
     ToHomeScreen();
     for (const auto& c : cases) {

@@ -136,8 +136,10 @@ TEST_F(Settings, EachSwitchShowsItsStateByItsKnobAndATapMovesIt) {
     const struct {
         const char* name;
         engine::Handle<engine::Toggle> toggle;
-    } switches[] = {{"music", popup->MusicButton}, {"sound", popup->SoundButton},
-                    {"autopilot", popup->AutoPlayButton}, {"research notice", popup->ResearchNotif}};
+    } switches[] = {{"music", popup->MusicButton},
+                    {"sound", popup->SoundButton},
+                    {"autopilot", popup->AutoPlayButton},
+                    {"research notice", popup->ResearchNotif}};
     for (const auto& c : switches) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.toggle, nullptr);
