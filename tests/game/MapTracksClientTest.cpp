@@ -1,0 +1,91 @@
+// The adventure tracks as the player reaches them: the home screen's adventure island, the picker's
+// entry, the map of that track with its first chapter's nodes and the limited-time events button.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ClientFixture.h"
+#include "campaign/MapSceneController.h"
+#include "core/Managers.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Ui.h"
+#include "ui/MapNodeView.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+#include "ui/home/LTEButton.h"
+
+namespace {
+
+constexpr const char* kIsland = "/IslandStrip/BackgroundScroller/Content/LowerIslandRow/AdventureIsland";
+constexpr const char* kList = "/V2Container/AdventureIslandPopup/Scroll/List/";
+
+class MapTracksClient : public ClientFixture {
+  protected:
+    bool Tap(const std::string& path) {
+        const bool shown = RunUntil([&path] { return engine::Ui::IsShown(path); });
+        EXPECT_TRUE(shown) << path;
+        if (!shown || !engine::Ui::Tap(path)) return false;
+        RunUntil([] { return false; }, engine::Ui::kTapFrames);
+        return true;
+    }
+    static MapNodeView* Node(int campaign, int slot) {
+        engine::GameObject* object = engine::GameObject::FindByPath(
+            "/Scroller/Container/Campaign " + std::to_string(campaign) + "/Node" + std::to_string(slot));
+        return object ? object->GetComponent<MapNodeView>() : nullptr;
+    }
+    engine::LogCapture log;
+};
+
+TEST_F(MapTracksClient, EveryTracksFirstMissionIsOpen_AndTheWayThereStallsNoRoutine) {
+    struct Case {
+        const char* entry;
+        int campaign;
+        bool secondLocked;
+    };
+    const Case cases[] = {
+        {"Classic Campaign", 2, true},
+        {"Winter Wonder", 6, true},
+    };
+    BootHome();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        log.Clear();
+        if (Managers::Screen()->CurrentScreen() != TScreen::Home) {
+            Managers::Screen()->NavigateTo(TScreen::Home);
+            ASSERT_TRUE(RunUntil([] {
+                return engine::SceneManager::GetActiveScene().name() == "HomeScreen" && !Managers::Screen()->IsLoading() &&
+                       Managers::Screen()->TouchEnabled() && !Managers::Popup()->popupIsOpen();
+            }));
+        }
+        ASSERT_TRUE(Tap(kIsland));
+        ASSERT_TRUE(Tap(std::string(kList) + c.entry));
+        ASSERT_TRUE(RunUntil([] {
+            return engine::SceneManager::GetActiveScene().name() == "MapScreen" && !Managers::Screen()->IsLoading() &&
+                   Managers::Screen()->TouchEnabled();
+        }));
+        MapNodeView* first = Node(c.campaign, 0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_FALSE(first->IsLocked()) << "the server holds the chapter's first mission";
+        MapNodeView* second = Node(c.campaign, 1);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->IsLocked(), c.secondLocked);
+        // The event button names the running event's chapter beside its countdown.
+        const MapSceneController* map = engine::GameObject::FindObjectOfType<MapSceneController>();
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(map->LimitedEventButton);
+        ASSERT_TRUE(map->LimitedEventButton->EventNameText);
+        EXPECT_EQ(map->LimitedEventButton->EventNameText->text(), "Frost Peaks");
+        // A hidden part cannot run a routine: the picker's characters and a one-step quest's bar wait or
+        // take their value at once.
+        RunUntil([] { return false; }, 400);
+        EXPECT_FALSE(log.Contains("Coroutine couldn't be started")) << "on the way to " << c.entry;
+        while (Managers::Popup()->popupIsOpen()) {
+            Managers::Popup()->HideAllPopups(true);
+            RunUntil([] { return false; }, 30);
+        }
+    }
+}
+
+}  // namespace
