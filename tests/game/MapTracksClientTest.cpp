@@ -23,12 +23,12 @@ constexpr const char* kList = "/V2Container/AdventureIslandPopup/Scroll/List/";
 
 class MapTracksClient : public ClientFixture {
   protected:
+    // A finger's tap once the object shows and takes touches (a popup takes none while it opens).
     bool Tap(const std::string& path) {
-        const bool shown = RunUntil([&path] { return engine::Ui::IsShown(path); });
-        EXPECT_TRUE(shown) << path;
-        if (!shown || !engine::Ui::Tap(path)) return false;
+        const bool tapped = RunUntil([&path] { return engine::Ui::IsShown(path) && engine::Ui::Tap(path); });
+        EXPECT_TRUE(tapped) << path;
         RunUntil([] { return false; }, engine::Ui::kTapFrames);
-        return true;
+        return tapped;
     }
     static MapNodeView* Node(int campaign, int slot) {
         engine::GameObject* object = engine::GameObject::FindByPath(
