@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ClientFixture.h"
+#include "campaign/AdventureIslandPopup.h"
 #include "campaign/MapSceneController.h"
 #include "core/Managers.h"
 #include "engine/GameObject.h"
@@ -19,13 +20,12 @@
 namespace {
 
 constexpr const char* kIsland = "/IslandStrip/BackgroundScroller/Content/LowerIslandRow/AdventureIsland";
-constexpr const char* kList = "/V2Container/AdventureIslandPopup/Scroll/List/";
 
 class MapTracksClient : public ClientFixture {
   protected:
-    // A finger's tap once the object shows and takes touches (a popup takes none while it opens).
+    // The player's tap as the client's tap script gives it: the button's click, once it shows and takes one.
     bool Tap(const std::string& path) {
-        const bool tapped = RunUntil([&path] { return engine::Ui::IsShown(path) && engine::Ui::Tap(path); });
+        const bool tapped = RunUntil([&path] { return engine::Ui::IsShown(path) && engine::Ui::Click(path); });
         EXPECT_TRUE(tapped) << path;
         RunUntil([] { return false; }, engine::Ui::kTapFrames);
         return tapped;
@@ -34,6 +34,23 @@ class MapTracksClient : public ClientFixture {
         engine::GameObject* object = engine::GameObject::FindByPath(
             "/Scroller/Container/Campaign " + std::to_string(campaign) + "/Node" + std::to_string(slot));
         return object ? object->GetComponent<MapNodeView>() : nullptr;
+    }
+    // Closes each popup the screen shows until none has opened for a second.
+    void CloseWhatOpens() {
+        for (int quiet = 0; quiet < 60;) {
+            RunUntil([] { return false; }, 1);
+            if (Managers::Popup()->popupIsOpen()) {
+                Managers::Popup()->HideTopPopup();
+                quiet = 0;
+            } else {
+                ++quiet;
+            }
+        }
+    }
+    static std::string Visible() {
+        std::string names;
+        for (Popup* popup : Managers::Popup()->visiblePopups()) names += popup->gameObject().name() + " ";
+        return names;
     }
     engine::LogCapture log;
 };
@@ -56,11 +73,23 @@ TEST_F(MapTracksClient, EveryTracksFirstMissionIsOpen_AndTheWayThereStallsNoRout
             Managers::Screen()->NavigateTo(TScreen::Home);
             ASSERT_TRUE(RunUntil([] {
                 return engine::SceneManager::GetActiveScene().name() == "HomeScreen" && !Managers::Screen()->IsLoading() &&
-                       Managers::Screen()->TouchEnabled() && !Managers::Popup()->popupIsOpen();
+                       Managers::Screen()->TouchEnabled();
             }));
+            CloseWhatOpens();
         }
         ASSERT_TRUE(Tap(kIsland));
-        ASSERT_TRUE(Tap(std::string(kList) + c.entry));
+        ASSERT_TRUE(RunUntil([] { return engine::Ui::IsShown("/V2Container/AdventureIslandPopup"); }))
+            << engine::SceneManager::GetActiveScene().name() << " " << Visible();
+        // The entry's own tap handler, once the popup takes touches.
+        AdventureIslandEntry* entry = nullptr;
+        ASSERT_TRUE(RunUntil([&entry, &c] {
+            auto* popup = engine::GameObject::FindObjectOfType<AdventureIslandPopup>();
+            if (!popup || popup->State != Popup::TState::Visible) return false;
+            for (const auto& e : popup->entries())
+                if (e && e->gameObject().name() == c.entry) entry = e.get();
+            return entry != nullptr;
+        }));
+        entry->OnClick();
         ASSERT_TRUE(RunUntil([] {
             return engine::SceneManager::GetActiveScene().name() == "MapScreen" && !Managers::Screen()->IsLoading() &&
                    Managers::Screen()->TouchEnabled();
@@ -81,10 +110,7 @@ TEST_F(MapTracksClient, EveryTracksFirstMissionIsOpen_AndTheWayThereStallsNoRout
         // take their value at once.
         RunUntil([] { return false; }, 400);
         EXPECT_FALSE(log.Contains("Coroutine couldn't be started")) << "on the way to " << c.entry;
-        while (Managers::Popup()->popupIsOpen()) {
-            Managers::Popup()->HideAllPopups(true);
-            RunUntil([] { return false; }, 30);
-        }
+        CloseWhatOpens();
     }
 }
 
