@@ -74,6 +74,8 @@ void BuildEntry(GameObject& root) {
     bar.MaxTransform = &Child("Max", barObject, {1.2f, 0, 0});
     bar.MinLabel = &Text(*bar.MinTransform, "MinLabel", {}, {0, -0.4f, 0});
     bar.MaxLabel = &Text(*bar.MaxTransform, "MaxLabel", {}, {0, -0.4f, 0});
+    // The track the handle slides along, from the least to the most battles.
+    barObject.AddComponent<engine::SpriteView>("slider_bar").SetSize({2.4f, 0.15f});
     GameObject& handle = Child("Handle", barObject);
     handle.AddComponent<engine::SpriteView>("slider_handle").SetSize({0.4f, 0.4f});
     bar.ValTransform = &handle;

@@ -68,7 +68,11 @@ void AdventureIslandEntry::SetCharacters(bool show) {
     if (Characters) Characters->SetActive(show);
     charactersPending_ = show;
     // A character's flipped drawing loads in a routine, which an object out of sight cannot run.
-    if (show && gameObject().activeInHierarchy()) LoadCharacters();
+    if (show && CharactersInSight()) LoadCharacters();
+}
+
+bool AdventureIslandEntry::CharactersInSight() const {
+    return Character2 && Character2->gameObject().activeInHierarchy();
 }
 
 void AdventureIslandEntry::LoadCharacters() {
@@ -76,8 +80,9 @@ void AdventureIslandEntry::LoadCharacters() {
     if (Character1 && Character2) MainMenuCharacter::LoadCharacters(*Character1, *Character2);
 }
 
-void AdventureIslandEntry::OnEnable() {
-    if (charactersPending_) LoadCharacters();
+// Not in OnEnable: the entry is enabled before its children are, so they are still out of sight then.
+void AdventureIslandEntry::Update() {
+    if (charactersPending_ && CharactersInSight()) LoadCharacters();
 }
 
 void AdventureIslandEntry::OnClick() {

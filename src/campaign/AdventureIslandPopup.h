@@ -39,9 +39,10 @@ class AdventureIslandEntry : public engine::Component {
     // The entry's tap.
     void OnClick();
     // Characters set while the popup was still out of sight load once it shows.
-    void OnEnable() override;
+    void Update() override;
 
   private:
+    bool CharactersInSight() const;
     void SetCharacters(bool show);
     void LoadCharacters();
 

@@ -141,7 +141,12 @@ void QuestView::UpdateProgressBar() {
 
 void QuestView::AnimateProgress() {
     if (!questData) return;
-    if (Progress) Progress->StartCoroutine(Progress->ValueTo(static_cast<float>(questData->Progress), 1, 0.1f));
+    const float progress = static_cast<float>(questData->Progress);
+    // A one-step quest hides its bar, which cannot run the fill routine: it takes the value at once.
+    if (Progress && Progress->gameObject().activeInHierarchy())
+        Progress->StartCoroutine(Progress->ValueTo(progress, 1, 0.1f));
+    else if (Progress)
+        Progress->Value(progress);
     UpdateProgressBar();
 }
 

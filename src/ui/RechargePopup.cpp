@@ -177,6 +177,10 @@ void RechargePopup::RegisterTemplate() {
         engine::GameObject& character = engine::GameObject::Create("Character", &root);
         character.transform().SetLocalPosition({-3.2f, 0.4f, 0});
         character.AddComponent<engine::SpriteView>("portrait_frame").SetSize({2.0f, 2.0f});
+        // The character who speaks the line, inside its frame.
+        engine::GameObject& portrait = engine::GameObject::Create("Portrait", &character);
+        portrait.transform().SetLocalPosition({0, 0, -0.005f});
+        portrait.AddComponent<engine::SpriteView>("recharge_character").SetSize({1.7f, 1.7f});
         engine::GameObject& line = engine::GameObject::Create("CharacterText", &root);
         line.transform().SetLocalPosition({0.9f, 0.1f, 0});
         popup.CharacterText = &line.AddComponent<engine::Label>();

@@ -120,7 +120,8 @@ TEST_F(FixtureIslandsTest, EachFixtureCampaignAsDrawn) {
         {2, "Desert", "terrain_desert", 2, false},
         {3, "Reef", "terrain_reef", 3, true},
         {5, "Snow", "terrain_snow", 0, true},
-        {6, "Snow", "terrain_snow", 2, true},
+        // The winter track's first chapter is open: the player holds its first mission.
+        {6, "Snow", "terrain_snow", 2, false},
         {7, "Snow", "terrain_snow", 1, true},
         {3, "NoSuchTerrain (LoadError)", "", 3, true, "NoSuchTerrain"},
     };

@@ -2,3 +2,4 @@
 list(APPEND FOLDER_SOURCES QuestManagerClientTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_game quobbly_fixture)
 list(APPEND FOLDER_SOURCES QuestToastClientTest.cpp)
+list(APPEND FOLDER_SOURCES MapTracksClientTest.cpp)

@@ -1,0 +1,117 @@
+// The adventure tracks as the player reaches them: the home screen's adventure island, the picker's
+// entry, the map of that track with its first chapter's nodes and the limited-time events button.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ClientFixture.h"
+#include "campaign/AdventureIslandPopup.h"
+#include "campaign/MapSceneController.h"
+#include "core/Managers.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Ui.h"
+#include "ui/MapNodeView.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+#include "ui/home/LTEButton.h"
+
+namespace {
+
+constexpr const char* kIsland = "/IslandStrip/BackgroundScroller/Content/LowerIslandRow/AdventureIsland";
+
+class MapTracksClient : public ClientFixture {
+  protected:
+    // The player's tap as the client's tap script gives it: the button's click, once it shows and takes one.
+    bool Tap(const std::string& path) {
+        const bool tapped = RunUntil([&path] { return engine::Ui::IsShown(path) && engine::Ui::Click(path); });
+        EXPECT_TRUE(tapped) << path;
+        RunUntil([] { return false; }, engine::Ui::kTapFrames);
+        return tapped;
+    }
+    static MapNodeView* Node(int campaign, int slot) {
+        engine::GameObject* object = engine::GameObject::FindByPath(
+            "/Scroller/Container/Campaign " + std::to_string(campaign) + "/Node" + std::to_string(slot));
+        return object ? object->GetComponent<MapNodeView>() : nullptr;
+    }
+    // Closes each popup the screen shows until none has opened for a second.
+    void CloseWhatOpens() {
+        for (int quiet = 0; quiet < 60;) {
+            RunUntil([] { return false; }, 1);
+            if (Managers::Popup()->popupIsOpen()) {
+                Managers::Popup()->HideTopPopup();
+                quiet = 0;
+            } else {
+                ++quiet;
+            }
+        }
+    }
+    static std::string Visible() {
+        std::string names;
+        for (Popup* popup : Managers::Popup()->visiblePopups()) names += popup->gameObject().name() + " ";
+        return names;
+    }
+    engine::LogCapture log;
+};
+
+TEST_F(MapTracksClient, EveryTracksFirstMissionIsOpen_AndTheWayThereStallsNoRoutine) {
+    struct Case {
+        const char* entry;
+        int campaign;
+        bool secondLocked;
+    };
+    const Case cases[] = {
+        {"Classic Campaign", 2, true},
+        {"Winter Wonder", 6, true},
+    };
+    BootHome();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        log.Clear();
+        if (Managers::Screen()->CurrentScreen() != TScreen::Home) {
+            Managers::Screen()->NavigateTo(TScreen::Home);
+            ASSERT_TRUE(RunUntil([] {
+                return engine::SceneManager::GetActiveScene().name() == "HomeScreen" && !Managers::Screen()->IsLoading() &&
+                       Managers::Screen()->TouchEnabled();
+            }));
+            CloseWhatOpens();
+        }
+        ASSERT_TRUE(Tap(kIsland));
+        ASSERT_TRUE(RunUntil([] { return engine::Ui::IsShown("/V2Container/AdventureIslandPopup"); }))
+            << engine::SceneManager::GetActiveScene().name() << " " << Visible();
+        // The entry's own tap handler, once the popup takes touches.
+        AdventureIslandEntry* entry = nullptr;
+        ASSERT_TRUE(RunUntil([&entry, &c] {
+            auto* popup = engine::GameObject::FindObjectOfType<AdventureIslandPopup>();
+            if (!popup || popup->State != Popup::TState::Visible) return false;
+            for (const auto& e : popup->entries())
+                if (e && e->gameObject().name() == c.entry) entry = e.get();
+            return entry != nullptr;
+        }));
+        entry->OnClick();
+        ASSERT_TRUE(RunUntil([] {
+            return engine::SceneManager::GetActiveScene().name() == "MapScreen" && !Managers::Screen()->IsLoading() &&
+                   Managers::Screen()->TouchEnabled();
+        }));
+        MapNodeView* first = Node(c.campaign, 0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_FALSE(first->IsLocked()) << "the server holds the chapter's first mission";
+        MapNodeView* second = Node(c.campaign, 1);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->IsLocked(), c.secondLocked);
+        // The event button names the running event's chapter beside its countdown.
+        const MapSceneController* map = engine::GameObject::FindObjectOfType<MapSceneController>();
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(map->LimitedEventButton);
+        ASSERT_TRUE(map->LimitedEventButton->EventNameText);
+        EXPECT_EQ(map->LimitedEventButton->EventNameText->text(), "Frost Peaks");
+        // A hidden part cannot run a routine: the picker's characters and a one-step quest's bar wait or
+        // take their value at once.
+        RunUntil([] { return false; }, 400);
+        EXPECT_FALSE(log.Contains("Coroutine couldn't be started")) << "on the way to " << c.entry;
+        CloseWhatOpens();
+    }
+}
+
+}  // namespace
