@@ -49,6 +49,10 @@ engine::Task<PostBattleAction> RewardPopupNormalBattle::WaitForResult() {
 namespace {
 
 constexpr engine::Vector2 kButtonSize{2.5f, 0.8f};
+// The board stays under the popup: a panel behind the tiles keeps the tiles dropped before the
+// centred one off the leaders' portraits at the screen's sides.
+constexpr engine::Vector2 kBackdropSize{16.6f, 8.4f};
+constexpr engine::Vector3 kBackdropAt{0, -0.35f, 1};
 
 GameObject& Button(GameObject& parent, const char* name, float x, RewardPopupNormalBattle& popup,
                    void (RewardPopup::*action)()) {
@@ -63,6 +67,8 @@ GameObject& Button(GameObject& parent, const char* name, float x, RewardPopupNor
 
 void MakePopup(GameObject& root) {
     auto& popup = root.AddComponent<RewardPopupNormalBattle>();
+    GameObject& backdrop = templateparts::Child("Backdrop", root, kBackdropAt);
+    engine::Sliced(backdrop.AddComponent<engine::SpriteView>("dialog_blue")).SetSize(kBackdropSize);
     RewardPopup::BuildTemplate(root, popup);
     GameObject& exit = Button(root, "ExitButton", 0, popup, &RewardPopup::OnContinue);
     popup._exitButton = &exit;

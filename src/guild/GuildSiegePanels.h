@@ -54,6 +54,8 @@ class GuildSiegeIntroPopup : public Popup {
   public:
     static constexpr const char* kTemplate = "Prefabs/Popups/GuildSiegeIntroPopup";
     static constexpr float kStepWidth = 5.5f;
+    // Each advance slides the strip a step width out and half a unit back: steps lie that far apart.
+    static constexpr float kStepSpacing = kStepWidth - 0.5f;
 
     engine::Handle<engine::GameObject> StepScroller;
 

@@ -1,10 +1,12 @@
 // The siege screen's scene and the templates of its popups and rows, built in place: the banner on
 // top, the guild's five islands on the left and the rival's on the right, the buttons along the
 // bottom, the result panel in the middle and the two rankings panels off the sides.
+#include <algorithm>
 #include <string>
 
 #include "assets/AssetPrefab.h"
 #include "core/LocalizationUtil.h"
+#include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -12,6 +14,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
 #include "engine/UiLayout.h"
+#include "engine/UiMask.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
 #include "engine/SlicedArt.h"
@@ -21,6 +24,7 @@
 #include "guild/GuildSiegeViews.h"
 #include "guild/SiegeIslandsSelectPopup.h"
 #include "ui/Counter.h"
+#include "ui/ScreenManager.h"
 #include "ui/UIProgressBar.h"
 #include "ui/home/TemplateParts.h"
 
@@ -421,16 +425,26 @@ void HistoryPopupTemplate(GameObject& root) {
            "X");
 }
 
+float IntroStripShift() {
+    const ScreenManager* screens = Managers::Screen();
+    return screens ? std::max(screens->MaxScreenWidth() - screens->ScreenWidth(), 0.0f) / 2 : 0.0f;
+}
+
 void IntroPopupTemplate(GameObject& root) {
     auto& popup = root.AddComponent<GuildSiegeIntroPopup>();
     Picture(root, "Panel", "dialog_blue", {8.0f, 6.0f});
-    GameObject& steps = Child("StepScroller", root, {0, 0, -0.1f});
+    // The panel is the strip's window: the steps beside the current one stay hidden.
+    GameObject& window = Child("Window", root);
+    window.AddComponent<engine::UiMask>().SetSize({GuildSiegeIntroPopup::kStepSpacing, 5.6f});
+    // Shown, the popup moves its strip right by half the screen's extra width: laid out that far
+    // left, the first step starts in the window's middle.
+    GameObject& steps = Child("StepScroller", window, {-IntroStripShift(), 0, -0.1f});
     const char* texts[] = {"Guilds join the Siege and choose five islands to defend.",
                            "Members defend islands with their defense decks.",
                            "During the battle, attack the rival's islands for points!"};
     for (int i = 0; i < 3; ++i)
         Text(steps, ("Step" + std::to_string(i + 1)).c_str(), LocalizationUtil::LocalizeUI(texts[i]),
-             {GuildSiegeIntroPopup::kStepWidth * static_cast<float>(i), 0, 0}, {5.0f, 2.0f});
+             {GuildSiegeIntroPopup::kStepSpacing * static_cast<float>(i), 0, 0}, {5.0f, 2.0f});
     popup.StepScroller = &steps;
 }
 

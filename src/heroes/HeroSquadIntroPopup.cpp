@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
+#include "engine/UiMask.h"
 #include "engine/UiSpriteView.h"
 #include "engine/SlicedArt.h"
 #include "events/LTEManager.h"
@@ -95,7 +96,14 @@ void HeroSquadIntroPopup::RegisterTemplate() {
         auto& popup = root.AddComponent<HeroSquadIntroPopup>();
         engine::Sliced(Child("Frame", root, {0, 0, 0.3f}).AddComponent<engine::SpriteView>("dialog_blue_tab"))
             .SetSize({7.0f, 5.0f});
-        engine::GameObject& strip = Child("Steps", root, {0, 0, 0});
+        // The frame is the strip's window: the steps beside the current one stay hidden.
+        engine::GameObject& window = Child("Window", root);
+        window.AddComponent<engine::UiMask>().SetSize({6.8f, 4.8f});
+        // Shown, the popup moves its strip right by half the screen's extra width: laid out that
+        // far left, the first step starts in the window's middle.
+        const ScreenManager* screens = Managers::Screen();
+        const float shift = screens ? std::max(screens->MaxScreenWidth() - screens->ScreenWidth(), 0.0f) * 0.5f : 0.0f;
+        engine::GameObject& strip = Child("Steps", window, {-shift, 0, 0});
         const char* captions[] = {"Train heroes to earn squad bonuses!", "Squad bonuses count in hero squad challenges.",
                                   "Win challenges to collect training items."};
         for (int i = 0; i < 3; ++i) {

@@ -59,6 +59,7 @@ constexpr engine::Vector2 kBarSize{1.6f, 0.24f};
 constexpr engine::Color kBarTint{0.45f, 0.85f, 0.35f};
 constexpr engine::Rect kCrateRect{-1.3f, 0.45f, 2.6f, 2.3f};
 constexpr engine::Color kCrateTint{0.85f, 0.6f, 0.35f};
+constexpr engine::Color kGlowTint{1, 1, 1, 0.3f};
 
 std::string GlowName(int rarity) {
     return std::string(kGlowPrefix) + std::to_string(rarity);
@@ -275,9 +276,10 @@ void MakeSkeletalEffect(GameObject& root) {
 }
 
 void MakeGlow(GameObject& root) {
-    GameObject::Create("Rays_cardGlow", &root).AddComponent<engine::SpriteView>("reward_glow");
+    // The glow lies over its card (nearer the camera): light, so the card shows through it.
+    GameObject::Create("Rays_cardGlow", &root).AddComponent<engine::SpriteView>("reward_glow").SetColor(kGlowTint);
     // Played once by the reveal, not shown again after the card details.
-    GameObject::Create("Burst", &root).AddComponent<engine::SpriteView>("reward_burst");
+    GameObject::Create("Burst", &root).AddComponent<engine::SpriteView>("reward_burst").SetColor(kGlowTint);
 }
 
 }  // namespace

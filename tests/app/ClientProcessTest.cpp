@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <regex>
 #include <sstream>
@@ -152,6 +153,23 @@ TEST(ClientProcessTest, TheReadmeTapsWalkTheStartUpToTheLoginCalendar) {
                                  "Sealed vault (open), 1033 Ad booster (open), 1034 Combo maker (open); mega quest 7 "
                                  "Season 7"))
         << run.output;
+}
+
+TEST(ClientProcessTest, AScreenNavigationGivenFirstWaitsForTheStartUpsFirstScreen) {
+    testsupport::TempDir data;
+    const ClientExit run = RunClient({"--data-dir", data.path().string(), "--frames", "1500", "--tap", "@go:Map"});
+    ExpectCleanExit(run);
+    const std::vector<std::string> report = ReportLines(run);
+    EXPECT_THAT(report, ::testing::Not(Contains("no screen named Map"))) << run.output;
+    const auto at = [&report](const std::string& line) {
+        return std::find(report.begin(), report.end(), line) - report.begin();
+    };
+    const auto end = static_cast<std::ptrdiff_t>(report.size());
+    ASSERT_LT(at("first screen: HomeScreen"), end) << run.output;
+    ASSERT_LT(at("navigate: Map"), end) << run.output;
+    ASSERT_LT(at("scene: MapScreen"), end) << run.output;
+    EXPECT_LT(at("scene: HomeScreen"), at("navigate: Map")) << "the navigation waited for the home screen";
+    EXPECT_LT(at("navigate: Map"), at("scene: MapScreen"));
 }
 
 TEST(ClientProcessTest, ABadOptionEndsWithExitCodeTwo) {

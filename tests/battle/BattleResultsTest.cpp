@@ -2,6 +2,7 @@
 // its choice, the coins-cap warning, the wins counter, and the flow answering Exit on an error.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "battle/RewardPopupNormalBattle.h"
 #include "battle/VictoryPopup.h"
 #include "engine/Audio.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/UiSpriteView.h"
 #include "records/ServiceCombatData.h"
 #include "state/PlayerManager.h"
 #include "ui/MessagePopup.h"
@@ -168,6 +171,35 @@ TEST_F(BattleResultsTest, Show_EnergyOrFoilsAloneArePresented) {
         ASSERT_TRUE(StepUntil([&] { return shown.IsDone(); }));
         EXPECT_EQ(shown.Result(), PostBattleAction::Exit);
     }
+}
+
+TEST_F(BattleResultsTest, Show_TheRewardsLieOnAPanelOverTheBoard) {
+    VictoryPopup::RegisterTemplate();
+    RewardPopupNormalBattle::RegisterTemplate();
+    auto battle = Battle(true, 250);
+    battle->Rewards[0]->XP = 40;
+    battle->Rewards[0]->SalvagePoints = 20;
+    engine::Task<PostBattleAction> shown = BattleResultsPopup::Show(battle);
+    ASSERT_TRUE(StepUntil([&] { return Visible<RewardPopupNormalBattle>() != nullptr; }));
+    RewardPopupNormalBattle* rewards = Visible<RewardPopupNormalBattle>();
+    ASSERT_TRUE(StepUntil([&] { return rewards->_exitButton->activeSelf(); }));
+    // The tiles dropped before the centred one stand off to the sides, where the board's leaders
+    // stand: a panel behind the tiles covers the board there.
+    const engine::GameObject* backdrop = rewards->gameObject().Find("Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    const auto* panel = backdrop->GetComponent<engine::SpriteView>();
+    ASSERT_NE(panel, nullptr);
+    const float centre = rewards->transform().position().x;
+    const float halfWidth = panel->size().x / 2;
+    ASSERT_EQ(rewards->Items().size(), 3u);
+    for (const auto& item : rewards->Items()) {
+        ASSERT_TRUE(item);
+        SCOPED_TRACE(item->name());
+        EXPECT_LT(std::abs(item->transform().position().x - centre), halfWidth - 1) << "the tile stands on the panel";
+        EXPECT_LT(item->transform().position().z, backdrop->transform().position().z) << "in front of the panel";
+    }
+    rewards->OnContinue();
+    ASSERT_TRUE(StepUntil([&] { return shown.IsDone(); }));
 }
 
 TEST_F(BattleResultsTest, Show_AnErrorIsLoggedAndAnswersExit) {

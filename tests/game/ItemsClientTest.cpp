@@ -102,7 +102,7 @@ TEST_F(ItemsClient, UseItem_SendsUseItem_ShowsTheRewards_AndRebuildsWithTheItemS
     ASSERT_NE(popup, nullptr);
     // By order, the fragments (10501) and shards (2004100) left out; the unordered ones last.
     EXPECT_EQ(TileIDs(*popup), (std::vector<int>{1001, 200001, 200002, 1003, 1023, 30020, 3001, 3002, 4001,
-                                                 7100, 212, 1021, 30010, 200010, 30001, 30002}));
+                                                 7100, 212, 1021, 30010, 200010, 1130, 30001, 30002}));
     ASSERT_EQ(popup->SelectedItem()->ItemID, 1001);
     EXPECT_EQ(popup->SelectedItem()->Quantity, 2);
     EXPECT_TRUE(popup->InfoButton && !popup->InfoButton->activeSelf());

@@ -79,6 +79,20 @@ TEST_F(NotificationsClientTest, PauseSchedulesAndQueuesReports_ResumeCancelsAndS
     EXPECT_NE(sent->find("\"event_name\":\"full_session\""), std::string::npos) << *sent;
 }
 
+TEST_F(NotificationsClientTest, ResearchNotification_NamesTheCardsForANewPlayerToo) {
+    // The new player's own catalogue holds the cards of the research the fixture has running.
+    platform::LocalNotificationService::SetCurrent(nullptr);
+    UseVariant("replies-new-player");
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    Engine().SetPaused(true);
+    std::string research;
+    for (const auto& n : Center().Pending())
+        if (n.title == "Research Complete!") research = n.text;
+    EXPECT_EQ(research, "Your Wren + Thorn research is complete! Come back now to see what you've discovered!");
+    Engine().SetPaused(false);
+}
+
 TEST_F(NotificationsClientTest, Banner_DrawnAtTheTopCentreOfTheHomeScreenAndTapped) {
     StartProcess();
     ASSERT_TRUE(BootToFirstScreen());

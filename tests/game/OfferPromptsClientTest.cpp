@@ -205,11 +205,11 @@ TEST_F(OfferPromptsClient, VIPBar_RedrawsThePointsWhenTheInventoryChanges) {
     VIPRankBarPlayer* bar = hud->_vipRankBar.get();
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->Listening());
-    EXPECT_EQ(bar->_vipPointsText->text(), "0");
-    Dispatch(R"({"user_items": [{"id": 1130, "name": "VIP Points", "number": 650}]})");
-    EXPECT_EQ(Managers::Items()->GetNumItem(1130), 650);
-    EXPECT_EQ(Managers::Items()->VIPPoints(), 650);
     EXPECT_EQ(bar->_vipPointsText->text(), "650");
+    Dispatch(R"({"user_items": [{"id": 1130, "name": "VIP Points", "number": 900}]})");
+    EXPECT_EQ(Managers::Items()->GetNumItem(1130), 900);
+    EXPECT_EQ(Managers::Items()->VIPPoints(), 900);
+    EXPECT_EQ(bar->_vipPointsText->text(), "900");
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(VIPClient, RankPopup_FromTheHudBar_ScrollsToTheRank_AndAsksAgainWhenTheTi
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->gameObject().activeInHierarchy());
     EXPECT_EQ(bar->_vipRankText->text(), "2");
-    EXPECT_EQ(bar->_vipPointsText->text(), "0");
+    EXPECT_EQ(bar->_vipPointsText->text(), "650") << "the points that rank 2 stands on";
     EXPECT_TRUE(bar->Listening()) << "the inventory event redraws the bar";
 
     SetVIP(true, Now() + 3, 2);

@@ -86,6 +86,15 @@ class TutorialIntrosClient : public ClientFixture {
         EXPECT_EQ(engine::PlayerPrefs::GetInt("TutorialComplete_" + std::to_string(tutorialID), 0), 1);
     }
 
+    // The step the strip has come to stands in the middle of the popup's window.
+    template <class T>
+    static void ExpectCentred(T& intro, const std::string& step) {
+        SCOPED_TRACE(step);
+        engine::GameObject* shown = intro.StepScroller->Find(step);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NEAR(shown->transform().position().x, intro.transform().position().x, 1e-3);
+    }
+
     engine::LogCapture log;
 };
 
@@ -100,6 +109,7 @@ TEST_F(TutorialIntrosClient, SiegeScreen_TheIntroShowsUnderTheOverlayStepsOnAndT
     EXPECT_TRUE(RunUntil([tutorials] { return tutorials->ContainerIsActive(); }));
     EXPECT_NEAR(tutorials->Mask()->color().a, TutorialManager::kMaskAlpha, 1e-4) << "faded in";
     Picture("TutorialIntros-Siege-1.png");
+    ExpectCentred(*Intro<GuildSiegeIntroPopup>(), "Step1");
 
     GuildSiegeIntroPopup* intro = Intro<GuildSiegeIntroPopup>();
     const engine::Handle<GuildSiegeIntroPopup> shown(intro);
@@ -113,6 +123,7 @@ TEST_F(TutorialIntrosClient, SiegeScreen_TheIntroShowsUnderTheOverlayStepsOnAndT
         // Each step slides the strip 5.5 out and 0.5 back.
         EXPECT_NEAR(shown->StepScroller->transform().localPosition().x - start, -5.0f * static_cast<float>(step),
                     1e-3);
+        ExpectCentred(*shown, "Step" + std::to_string(step + 1));
         Picture("TutorialIntros-Siege-" + std::to_string(step + 1) + ".png");
     }
     ASSERT_TRUE(TapMask(GuildSiegeSceneController::kSiegeTutorial));
@@ -134,6 +145,7 @@ TEST_F(TutorialIntrosClient, HeroSquadScreen_TheIntroNamesTheEventStepsOnAndTheM
     EXPECT_TRUE(RunUntil([tutorials] { return tutorials->ContainerIsActive(); }));
     EXPECT_NEAR(tutorials->Mask()->color().a, TutorialManager::kMaskAlpha, 1e-4) << "faded in";
     Picture("TutorialIntros-HeroSquad-1.png");
+    ExpectCentred(*intro, "Step0");
 
     const engine::Handle<HeroSquadIntroPopup> shown(intro);
     const float start = intro->StepScroller->transform().localPosition().x;
@@ -145,6 +157,7 @@ TEST_F(TutorialIntrosClient, HeroSquadScreen_TheIntroNamesTheEventStepsOnAndTheM
                    std::abs(shown->StepScroller->transform().localPosition().x - start +
                             static_cast<float>(step) * HeroSquadIntroPopup::kStepLength) < 1e-3f;
         }));
+        ExpectCentred(*shown, "Step" + std::to_string(step));
         Picture("TutorialIntros-HeroSquad-" + std::to_string(step + 1) + ".png");
     }
     ASSERT_TRUE(TapMask(HeroSquadSceneController::HERO_SQUAD_TUTORIAL_ID));
