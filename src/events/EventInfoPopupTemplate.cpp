@@ -27,8 +27,9 @@ constexpr engine::Vector2 kButtonSize{1.8f, 0.6f};
 constexpr engine::Vector2 kTabSize{1.7f, 0.55f};
 constexpr engine::Vector2 kListSize{7.6f, 3.4f};
 
-// A holder of loaded art, at icon size.
-AssetPrefab& Icon(GameObject& parent, const char* name, engine::Vector3 at, float scale = 0.08f) {
+// A holder of loaded art; icon templates are drawn about 0.6 units wide, a little smaller here
+// beside their texts.
+AssetPrefab& Icon(GameObject& parent, const char* name, engine::Vector3 at, float scale = 0.7f) {
     GameObject& object = Child(name, parent, at);
     object.transform().SetLocalScale({scale, scale, 1});
     return object.AddComponent<AssetPrefab>();
@@ -107,7 +108,7 @@ void Build(GameObject& root) {
     popup.TopPanel = &top;
     popup.TitleTextCenter = &Text(top, "TitleTextCenter", {}, {0, 0.45f, 0});
     popup.TitleTextSide = &Text(top, "TitleTextSide", {}, {-1.6f, 0.45f, 0});
-    popup.EventImage = &Icon(top, "EventImage", {-4.0f, 0.2f, 0}, 0.15f);
+    popup.EventImage = &Icon(top, "EventImage", {-4.0f, 0.2f, 0}, 0.3f);
     GameObject& time = Child("TimeFrame", top, {0, -0.15f, 0});
     popup.TimeFrame = &time;
     popup.TimeText = &Text(time, "TimeText");

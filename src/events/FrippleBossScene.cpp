@@ -61,7 +61,7 @@ void Overview(GameObject& root, FrippleBossSceneController& screen) {
     screen.BossIconLoading = &Loading(panel, "BossIconLoading", {-4.6f, 0.4f, -0.1f});
 
     GameObject& rank = Child("Rank", panel, {2.2f, 3.2f, 0});
-    screen.RankIcon = &Art(rank, "RankIcon", {-1.8f, 0, 0}, 0.08f);
+    screen.RankIcon = &Art(rank, "RankIcon", {-1.8f, 0, 0}, 1.0f);
     screen.RankLabel = &Line(rank, "RankLabel", {0.4f, 0, 0}, {3.0f, 0.6f});
     screen.RankLoading = &Loading(rank, "RankLoading", {0.4f, 0, -0.1f});
 
@@ -81,10 +81,10 @@ void Overview(GameObject& root, FrippleBossSceneController& screen) {
     Sprite(panel, "RewardsFrame", "frame_small", {5.6f, 1.2f}, {2.2f, 0.2f, 0.5f});
     auto& display = rewards.AddComponent<FrippleBossRewardDisplay>();
     display.PointsDisplay = &Child("Points", rewards, {-1.2f, 0, 0});
-    display.PointsIconAsset = &Art(*display.PointsDisplay, "Icon", {-0.5f, 0, 0}, 0.06f);
+    display.PointsIconAsset = &Art(*display.PointsDisplay, "Icon", {-0.5f, 0, 0}, 1.0f);
     display.PointsQuantityText = &Line(*display.PointsDisplay, "Quantity", {0.4f, 0, 0}, {1.8f, 0.5f});
     display.ItemDisplay = &Child("Item", rewards, {1.2f, 0, 0});
-    display.ItemIconAsset = &Art(*display.ItemDisplay, "Icon", {-0.5f, 0, 0}, 0.06f);
+    display.ItemIconAsset = &Art(*display.ItemDisplay, "Icon", {-0.5f, 0, 0}, 1.0f);
     display.ItemQuantityText = &Line(*display.ItemDisplay, "Quantity", {0.4f, 0, 0}, {1.8f, 0.5f});
     screen.BattleRewards = &display;
     screen.BattleRewardsLoading = &Loading(panel, "BattleRewardsLoading", {2.2f, 0.2f, -0.1f});
@@ -96,7 +96,7 @@ void Overview(GameObject& root, FrippleBossSceneController& screen) {
     bar.TimeFrame = &Child("TimeFrame", energy, {0, -0.55f, 0});
     bar.TimeText = &Line(*bar.TimeFrame, "Time", {}, {3.0f, 0.45f});
     screen.EnergyBar = &bar;
-    screen.EnergyIconAssets.push_back(&Art(energy, "EnergyIcon", {-1.6f, 0, -0.05f}, 0.06f));
+    screen.EnergyIconAssets.push_back(&Art(energy, "EnergyIcon", {-1.6f, 0, -0.05f}, 1.0f));
     screen.EnergyLoading = &Loading(energy, "EnergyLoading", {0, 0, -0.1f});
 
     Button(panel, "FightButton", "Fight!", {2.2f, -2.6f, 0}, {3.0f, 0.9f}, screen,
