@@ -84,7 +84,8 @@ void Overview(GameObject& root, FrippleBossSceneController& screen) {
     display.PointsIconAsset = &Art(*display.PointsDisplay, "Icon", {-0.5f, 0, 0}, 1.0f);
     display.PointsQuantityText = &Line(*display.PointsDisplay, "Quantity", {0.4f, 0, 0}, {1.8f, 0.5f});
     display.ItemDisplay = &Child("Item", rewards, {1.2f, 0, 0});
-    display.ItemIconAsset = &Art(*display.ItemDisplay, "Icon", {-0.5f, 0, 0}, 1.0f);
+    // Items load their full-size icon: drawn at icon size here.
+    display.ItemIconAsset = &Art(*display.ItemDisplay, "Icon", {-0.5f, 0, 0}, 0.4f);
     display.ItemQuantityText = &Line(*display.ItemDisplay, "Quantity", {0.4f, 0, 0}, {1.8f, 0.5f});
     screen.BattleRewards = &display;
     screen.BattleRewardsLoading = &Loading(panel, "BattleRewardsLoading", {2.2f, 0.2f, -0.1f});

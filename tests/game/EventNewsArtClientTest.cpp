@@ -101,6 +101,7 @@ TEST_F(EventNewsArtClient, Store_PricesAndBalancesShowTheirItemsIcon) {
     ASSERT_TRUE(RunUntil(
         [&] { return barIcon() && !barIcon()->spriteName().empty() && bar.gameObject().activeSelf(); }));
     EXPECT_EQ(barIcon()->spriteName(), "item_energy_small_small");
+    EXPECT_NE(engine::SpriteView::FindArtByName("item_energy_small_small"), nullptr) << "the small icon has art";
     NoSpriteLacksArt("EventNews-Store.png");
 }
 
