@@ -131,12 +131,13 @@ void Build(GameObject& root) {
     shop.SetActive(false);
 
     // The tabs.
-    GameObject& tabs = Child("Tabs", main, {-3.6f, 1.95f, 0});
+    // The last tab ends left of the info button.
+    GameObject& tabs = Child("Tabs", main, {-3.9f, 1.95f, 0});
     auto& group = tabs.AddComponent<engine::ToggleGroup>();
     const char* tabNames[] = {"OverviewTab", "RankingsTab", "GuildTab", "WarLogTab", "RewardsTab"};
     const char* tabLabels[] = {"Overview", "Rankings", "Guild", "War Log", "Rewards"};
     for (int i = 0; i < 5; ++i) {
-        engine::Toggle& toggle = Tab(tabs, tabNames[i], tabLabels[i], 1.8f * static_cast<float>(i));
+        engine::Toggle& toggle = Tab(tabs, tabNames[i], tabLabels[i], 1.75f * static_cast<float>(i));
         group.Add(toggle);
         popup.TabButtons[static_cast<std::size_t>(i)] = &toggle.gameObject();
     }

@@ -96,8 +96,11 @@ void Overview(GameObject& root, FrippleBossSceneController& screen) {
     bar.progressText = &Line(energy, "Value", {0.3f, 0, 0}, {2.4f, 0.5f});
     bar.TimeFrame = &Child("TimeFrame", energy, {0, -0.55f, 0});
     bar.TimeText = &Line(*bar.TimeFrame, "Time", {}, {3.0f, 0.45f});
+    // The bar shows once its icon has loaded.
+    bar.IconAsset = &Art(energy, "Icon", {-1.6f, 0, -0.05f}, 1.0f);
     screen.EnergyBar = &bar;
-    screen.EnergyIconAssets.push_back(&Art(energy, "EnergyIcon", {-1.6f, 0, -0.05f}, 1.0f));
+    // The energy a fight costs, beside the fight button.
+    screen.EnergyIconAssets.push_back(&Art(panel, "EnergyIcon", {0.3f, -2.6f, -0.05f}, 1.0f));
     screen.EnergyLoading = &Loading(energy, "EnergyLoading", {0, 0, -0.1f});
 
     Button(panel, "FightButton", "Fight!", {2.2f, -2.6f, 0}, {3.0f, 0.9f}, screen,
