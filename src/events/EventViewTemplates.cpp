@@ -191,11 +191,17 @@ void MakePointsIcon(GameObject& root) {
     root.AddComponent<engine::SpriteView>("event_points").SetSize({0.6f, 0.6f});
 }
 
+// The rank icon that events without a rank icon of their own show.
+void MakeRankIcon(GameObject& root) {
+    root.AddComponent<engine::SpriteView>("rank_icon").SetSize({0.6f, 0.6f});
+}
+
 }  // namespace
 
 void EventViewTemplates::Register() {
     CardView::RegisterTemplates();
     RegisterOnce("Prefabs/EventPointsIcon", MakePointsIcon);
+    RegisterOnce("Prefabs/EventRankIcon", MakeRankIcon);
     RecycleCardScroller::RegisterTemplate();
     RegisterOnce(EventCardsPopup::kTemplate, MakeCardsPopup);
     RegisterOnce(kScoringEntry, MakeScoringEntry);
