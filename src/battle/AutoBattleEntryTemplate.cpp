@@ -27,7 +27,10 @@ void BuildEntry(GameObject& root) {
     auto& row = root.AddComponent<AutoBattleEntry>();
     engine::Sliced(root.AddComponent<engine::SpriteView>("autobattle_entry_frame")).SetSize({11.0f, 1.6f});
     row.Layout = &root;
-    row.EntryImage = &Child("EntryImage", root, {-4.8f, 0, 0}).AddComponent<AssetPrefab>();
+    // The event's picture, drawn at the row's height.
+    GameObject& image = Child("EntryImage", root, {-4.8f, 0, 0});
+    image.transform().SetLocalScale({0.28f, 0.28f, 1});
+    row.EntryImage = &image.AddComponent<AssetPrefab>();
 
     GameObject& boss = Child("BossNode", root, {-4.8f, 0, 0});
     auto& node = boss.AddComponent<MapNodeView>();

@@ -18,6 +18,7 @@
 #include "records/ServiceEventData.h"
 #include "records/ServiceStoreItemData.h"
 #include "records/StoreOfferContents.h"
+#include "store/ShopAsset.h"
 #include "store/StoreManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ShopCostDisplay.h"
@@ -52,8 +53,8 @@ BGEAnnouncementPopup& BGEAnnouncementPopup::Init(std::shared_ptr<ServiceEventDat
     if (bgeTraitSprite && effect_) bgeTraitSprite->SetSpriteName(effect_->Icon);
     if (ticker && event_) ticker->Init(event_->EndTime, -1, 0, {});
     if (storeItem_) {
-        if (storeItemPrefab) storeItemPrefab->SetSpriteName(storeItem_->Icon);
-        if (costDisplay) costDisplay->ShowCost(storeItem_->Cost(), storeItem_->IsPremium(), storeItem_->ItemID, true, "", 0);
+        if (storeItemPrefab) storeItemPrefab->Init(storeItem_);
+        if (costDisplay) costDisplay->ShowCost(*storeItem_);
         if (cardCycler && storeItem_->Contents) {
             std::vector<ServiceStoreItemCardData> drops;
             for (const auto& drop : storeItem_->Contents->CardDrops)

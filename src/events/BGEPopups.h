@@ -19,6 +19,7 @@ class CardView;
 class ServiceCombatBattlegroundEffectData;
 class ServiceEventData;
 class ServiceStoreItemData;
+class ShopAsset;
 class ShopCostDisplay;
 class TimeTicker;
 
@@ -29,8 +30,8 @@ class BGEAnnouncementPopup : public Popup {
     engine::Handle<engine::Label> bgeDescription;
     engine::Handle<TimeTicker> ticker;
     engine::Handle<engine::SpriteView> bgeTraitSprite;
-    // The store item's art.
-    engine::Handle<engine::SpriteView> storeItemPrefab;
+    // The store item's art, loaded from its object template.
+    engine::Handle<ShopAsset> storeItemPrefab;
     engine::Handle<CardCycler> cardCycler;
     engine::Handle<ShopCostDisplay> costDisplay;
     engine::Handle<engine::Button> buyButton;

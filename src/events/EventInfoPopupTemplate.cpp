@@ -27,8 +27,9 @@ constexpr engine::Vector2 kButtonSize{1.8f, 0.6f};
 constexpr engine::Vector2 kTabSize{1.7f, 0.55f};
 constexpr engine::Vector2 kListSize{7.6f, 3.4f};
 
-// A holder of loaded art, at icon size.
-AssetPrefab& Icon(GameObject& parent, const char* name, engine::Vector3 at, float scale = 0.08f) {
+// A holder of loaded art; icon templates are drawn about 0.6 units wide, a little smaller here
+// beside their texts.
+AssetPrefab& Icon(GameObject& parent, const char* name, engine::Vector3 at, float scale = 0.7f) {
     GameObject& object = Child(name, parent, at);
     object.transform().SetLocalScale({scale, scale, 1});
     return object.AddComponent<AssetPrefab>();
@@ -107,7 +108,7 @@ void Build(GameObject& root) {
     popup.TopPanel = &top;
     popup.TitleTextCenter = &Text(top, "TitleTextCenter", {}, {0, 0.45f, 0});
     popup.TitleTextSide = &Text(top, "TitleTextSide", {}, {-1.6f, 0.45f, 0});
-    popup.EventImage = &Icon(top, "EventImage", {-4.0f, 0.2f, 0}, 0.15f);
+    popup.EventImage = &Icon(top, "EventImage", {-3.7f, 0.05f, 0}, 0.25f);
     GameObject& time = Child("TimeFrame", top, {0, -0.15f, 0});
     popup.TimeFrame = &time;
     popup.TimeText = &Text(time, "TimeText");
@@ -130,12 +131,13 @@ void Build(GameObject& root) {
     shop.SetActive(false);
 
     // The tabs.
-    GameObject& tabs = Child("Tabs", main, {-3.6f, 1.95f, 0});
+    // The last tab ends left of the info button.
+    GameObject& tabs = Child("Tabs", main, {-3.9f, 1.95f, 0});
     auto& group = tabs.AddComponent<engine::ToggleGroup>();
     const char* tabNames[] = {"OverviewTab", "RankingsTab", "GuildTab", "WarLogTab", "RewardsTab"};
     const char* tabLabels[] = {"Overview", "Rankings", "Guild", "War Log", "Rewards"};
     for (int i = 0; i < 5; ++i) {
-        engine::Toggle& toggle = Tab(tabs, tabNames[i], tabLabels[i], 1.8f * static_cast<float>(i));
+        engine::Toggle& toggle = Tab(tabs, tabNames[i], tabLabels[i], 1.75f * static_cast<float>(i));
         group.Add(toggle);
         popup.TabButtons[static_cast<std::size_t>(i)] = &toggle.gameObject();
     }
@@ -161,10 +163,10 @@ void Build(GameObject& root) {
     battleRewards.PointsIconAsset = &Icon(*battleRewards.PointsDisplay, "Icon", {-0.3f, 0, 0});
     battleRewards.PointsQuantityText = &Text(*battleRewards.PointsDisplay, "Quantity", {}, {0.3f, 0, 0});
     battleRewards.ItemDisplay = &Child("Item", rewards, {1.2f, 0, 0});
-    battleRewards.ItemIconAsset = &Icon(*battleRewards.ItemDisplay, "Icon", {-0.3f, 0, 0});
+    battleRewards.ItemIconAsset = &Icon(*battleRewards.ItemDisplay, "Icon", {-0.3f, 0, 0}, 0.4f);
     battleRewards.ItemQuantityText = &Text(*battleRewards.ItemDisplay, "Quantity", {}, {0.3f, 0, 0});
     battleRewards.ItemDisplay2 = &Child("Item2", rewards, {2.4f, 0, 0});
-    battleRewards.ItemIconAsset2 = &Icon(*battleRewards.ItemDisplay2, "Icon", {-0.3f, 0, 0});
+    battleRewards.ItemIconAsset2 = &Icon(*battleRewards.ItemDisplay2, "Icon", {-0.3f, 0, 0}, 0.4f);
     battleRewards.ItemQuantityText2 = &Text(*battleRewards.ItemDisplay2, "Quantity", {}, {0.3f, 0, 0});
     battleRewards.LevelUnlockMessageText = &Text(rewards, "LevelUnlockMessage", {}, {1.2f, -0.5f, 0});
     popup.BattleRewards = &battleRewards;
@@ -199,11 +201,11 @@ void Build(GameObject& root) {
     GameObject& summary = Child("RewardSummary", overview, {-2.2f, -1.8f, 0});
     popup.SummaryTitle = &Text(summary, "Title", {}, {0, 0.5f, 0});
     popup.SummaryRequirement = Requirement(summary, "Requirement", {0, 0, 0});
-    popup.SummaryPointsIcon = &Icon(summary, "PointsIcon", {-1.6f, 0, 0});
-    popup.RankIcon = &Icon(summary, "RankIcon", {-1.6f, 0.3f, 0});
-    popup.RankBadge = &Child("RankBadge", summary, {-1.6f, 0.3f, 0});
+    popup.SummaryPointsIcon = &Icon(summary, "PointsIcon", {-2.0f, 0, 0}, 0.45f);
+    popup.RankIcon = &Icon(summary, "RankIcon", {-2.0f, 0.3f, 0}, 0.45f);
+    popup.RankBadge = &Child("RankBadge", summary, {-2.0f, 0.3f, 0});
     popup.RankBadge->AddComponent<engine::SpriteView>().SetSize({0.5f, 0.5f});
-    popup.RankBadgeFrame = &Child("RankBadgeFrame", summary, {-1.6f, 0.3f, 0});
+    popup.RankBadgeFrame = &Child("RankBadgeFrame", summary, {-2.0f, 0.3f, 0});
     popup.SummaryTierStrip = &List(summary, "TierStrip", {0, -0.7f, 0}, {4.0f, 1.1f}, nullptr, true);
     popup.SummaryMilestoneStrip = &List(summary, "MilestoneStrip", {0, -0.7f, 0}, {4.0f, 1.1f}, nullptr, true);
 

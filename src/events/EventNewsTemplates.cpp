@@ -68,11 +68,11 @@ void Row(GameObject& root, BaseEventEntry& entry, const char* frame) {
     engine::Sliced(root.AddComponent<engine::SpriteView>(frame)).SetSize(size);
     entry.nameText = &SmallText(root, "Name", {}, {0, 0.88f, -0.05f}, 0.6f);
     entry.nameText->SetSize({size.x - 0.1f, 0.4f});
-    entry.imageAsset = &Icon(root, "Image", {0, 0.3f, -0.05f}, 0.3f);
+    entry.imageAsset = &Icon(root, "Image", {0, 0.32f, -0.05f}, 0.28f);
     GameObject& points = Child("PointsDisplay", root, {0, -0.3f, -0.05f});
     auto& display = points.AddComponent<EventPointsDisplay>();
     display.PointsText = &SmallText(points, "PointsText", {}, {0.25f, 0, 0}, 0.6f);
-    display.Icon = &Icon(points, "Icon", {-0.5f, 0, 0}, 0.04f);
+    display.Icon = &Icon(points, "Icon", {-0.5f, 0, 0}, 0.6f);
     entry.pointsDisplay = &display;
     entry.timerText = &SmallText(root, "Timer", {}, {0, -0.92f, -0.05f}, 0.55f);
     entry.timerText->SetSize({size.x - 0.1f, 0.4f});
@@ -84,7 +84,7 @@ void MakeChallengeBanner(GameObject& root) {
     Row(root, entry, "quest_frame_elite");
     GameObject& energy = Child("EnergyBar", root, {0, -0.62f, -0.05f});
     auto& bar = energy.AddComponent<ChallengeEnergyBar>();
-    bar.IconAsset = &Icon(energy, "Icon", {-0.6f, 0, 0}, 0.04f);
+    bar.IconAsset = &Icon(energy, "Icon", {-0.6f, 0, 0}, 0.7f);
     bar.progressText = &SmallText(energy, "Value", {}, {0.2f, 0, 0}, 0.55f);
     energy.SetActive(false);
     entry.EnergyBar = &bar;
@@ -153,7 +153,7 @@ void MakePopup(GameObject& root) {
             Child(("CurrencyBar" + std::to_string(i)).c_str(), store, {2.5f + 2.6f * static_cast<float>(i), 3.2f, 0});
         Sprite(barObject, "Back", "frame_small", {2.3f, 0.6f});
         auto& bar = barObject.AddComponent<ChallengeCurrencyBar>();
-        bar.ItemAsset = &Icon(barObject, "Icon", {-0.8f, 0, -0.05f}, 0.06f);
+        bar.ItemAsset = &Icon(barObject, "Icon", {-0.8f, 0, -0.05f}, 0.8f);
         bar.QuantityText = &SmallText(barObject, "Quantity", {}, {0.3f, 0, -0.05f}, 0.8f);
         popup.currencyBars.push_back(&bar);
     }

@@ -8,11 +8,12 @@
 #include "cardviews/CardView.h"
 #include "cardviews/CardsColumn.h"
 #include "core/LocalizationUtil.h"
+#include "engine/SlicedArt.h"
 #include "engine/Templates.h"
 #include "engine/UiSpriteView.h"
-#include "engine/SlicedArt.h"
 #include "events/BGEPopups.h"
 #include "events/EventCardsPopup.h"
+#include "store/ShopAsset.h"
 #include "ui/ShopCostDisplay.h"
 #include "ui/TimeTicker.h"
 #include "ui/home/TemplateParts.h"
@@ -143,7 +144,12 @@ void MakeAnnouncementPopup(GameObject& root) {
     auto& time = ticker.AddComponent<TimeTicker>();
     time.TimeRemainingText = &Text(ticker, "Time", {});
     popup.ticker = &time;
-    popup.storeItemPrefab = &Sprite(main, "StoreItem", "icon_pack1", {1.6f, 1.6f}, {-2.8f, -1.0f, 0});
+    // The offer's picture is its own template, drawn at the size of the card pair beside it.
+    GameObject& item = Child("StoreItem", main, {-2.8f, -1.0f, 0});
+    item.transform().SetLocalScale({0.8f, 0.8f, 1});
+    auto& asset = item.AddComponent<ShopAsset>();
+    asset.Loader = &item.AddComponent<AssetPrefab>();
+    popup.storeItemPrefab = &asset;
     GameObject& cycler = Child("CardCycler", main, {0.6f, -1.0f, 0});
     auto& cards = cycler.AddComponent<CardCycler>();
     for (int i = 0; i < 2; ++i)
@@ -153,10 +159,8 @@ void MakeAnnouncementPopup(GameObject& root) {
             if (auto* view = card->GetComponent<CardView>()) cards._cardViews.push_back(view);
         }
     popup.cardCycler = &cards;
-    GameObject& cost = Child("Cost", main, {3.0f, -0.4f, 0});
-    auto& display = cost.AddComponent<ShopCostDisplay>();
-    display.CostText = &Text(cost, "CostText", {});
-    popup.costDisplay = &display;
+    // The price with its currency's icon.
+    popup.costDisplay = &ShopCostDisplay::AddTo(Child("Cost", main, {3.0f, -0.4f, 0}));
     popup.buyButton = &LabelButton(main, "BuyButton", "Buy", {3.0f, -1.3f, 0});
     popup.infoButton = &LabelButton(main, "InfoButton", "Info", {3.0f, -2.2f, 0});
     popup.buyButton->onClick.AddListener(popup, [&popup](engine::Vector2) { popup.OpenOffer(); });
@@ -187,11 +191,17 @@ void MakePointsIcon(GameObject& root) {
     root.AddComponent<engine::SpriteView>("event_points").SetSize({0.6f, 0.6f});
 }
 
+// The rank icon that events without a rank icon of their own show.
+void MakeRankIcon(GameObject& root) {
+    root.AddComponent<engine::SpriteView>("rank_icon").SetSize({0.6f, 0.6f});
+}
+
 }  // namespace
 
 void EventViewTemplates::Register() {
     CardView::RegisterTemplates();
     RegisterOnce("Prefabs/EventPointsIcon", MakePointsIcon);
+    RegisterOnce("Prefabs/EventRankIcon", MakeRankIcon);
     RecycleCardScroller::RegisterTemplate();
     RegisterOnce(EventCardsPopup::kTemplate, MakeCardsPopup);
     RegisterOnce(kScoringEntry, MakeScoringEntry);

@@ -62,7 +62,7 @@ void Overview(GameObject& root, FrippleBossSceneController& screen) {
     screen.BossIconLoading = &Loading(panel, "BossIconLoading", {-4.6f, 0.4f, -0.1f});
 
     GameObject& rank = Child("Rank", panel, {2.2f, 3.2f, 0});
-    screen.RankIcon = &Art(rank, "RankIcon", {-1.8f, 0, 0}, 0.08f);
+    screen.RankIcon = &Art(rank, "RankIcon", {-1.8f, 0, 0}, 1.0f);
     screen.RankLabel = &Line(rank, "RankLabel", {0.4f, 0, 0}, {3.0f, 0.6f});
     screen.RankLoading = &Loading(rank, "RankLoading", {0.4f, 0, -0.1f});
 
@@ -82,10 +82,11 @@ void Overview(GameObject& root, FrippleBossSceneController& screen) {
     Sprite(panel, "RewardsFrame", "frame_small", {5.6f, 1.2f}, {2.2f, 0.2f, 0.5f});
     auto& display = rewards.AddComponent<FrippleBossRewardDisplay>();
     display.PointsDisplay = &Child("Points", rewards, {-1.2f, 0, 0});
-    display.PointsIconAsset = &Art(*display.PointsDisplay, "Icon", {-0.5f, 0, 0}, 0.06f);
+    display.PointsIconAsset = &Art(*display.PointsDisplay, "Icon", {-0.5f, 0, 0}, 1.0f);
     display.PointsQuantityText = &Line(*display.PointsDisplay, "Quantity", {0.4f, 0, 0}, {1.8f, 0.5f});
     display.ItemDisplay = &Child("Item", rewards, {1.2f, 0, 0});
-    display.ItemIconAsset = &Art(*display.ItemDisplay, "Icon", {-0.5f, 0, 0}, 0.06f);
+    // Items load their full-size icon: drawn at icon size here.
+    display.ItemIconAsset = &Art(*display.ItemDisplay, "Icon", {-0.5f, 0, 0}, 0.4f);
     display.ItemQuantityText = &Line(*display.ItemDisplay, "Quantity", {0.4f, 0, 0}, {1.8f, 0.5f});
     screen.BattleRewards = &display;
     screen.BattleRewardsLoading = &Loading(panel, "BattleRewardsLoading", {2.2f, 0.2f, -0.1f});
@@ -96,8 +97,11 @@ void Overview(GameObject& root, FrippleBossSceneController& screen) {
     bar.progressText = &Line(energy, "Value", {0.3f, 0, 0}, {2.4f, 0.5f});
     bar.TimeFrame = &Child("TimeFrame", energy, {0, -0.55f, 0});
     bar.TimeText = &Line(*bar.TimeFrame, "Time", {}, {3.0f, 0.45f});
+    // The bar shows once its icon has loaded.
+    bar.IconAsset = &Art(energy, "Icon", {-1.6f, 0, -0.05f}, 1.0f);
     screen.EnergyBar = &bar;
-    screen.EnergyIconAssets.push_back(&Art(energy, "EnergyIcon", {-1.6f, 0, -0.05f}, 0.06f));
+    // The energy a fight costs, beside the fight button.
+    screen.EnergyIconAssets.push_back(&Art(panel, "EnergyIcon", {0.3f, -2.6f, -0.05f}, 1.0f));
     screen.EnergyLoading = &Loading(energy, "EnergyLoading", {0, 0, -0.1f});
 
     Button(panel, "FightButton", "Fight!", {2.2f, -2.6f, 0}, {3.0f, 0.9f}, screen,

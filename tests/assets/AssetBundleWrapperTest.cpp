@@ -352,7 +352,7 @@ TEST_F(AssetBundleWrapperTest, SecondRun_OnTheSameDataFolderIsAnsweredFromTheCac
         }
     };
     precacheAll();
-    EXPECT_EQ(Downloads(), 9u) << "every bundle but the one shipped with the application";
+    EXPECT_EQ(Downloads(), 11u) << "every bundle but the one shipped with the application";
 
     // The next run: fresh wrappers from a fresh "init", the same persistent data folder.
     wrappers_.clear();

@@ -49,8 +49,8 @@ class BundleWrapperFixture : public BundleListFixture {
         player.config = std::make_shared<const ServiceConfigData>(config);
         v2_ = AssetBundleLists::ReadV2(reply).value_or(std::vector<AssetBundleData>{});
         v3_ = AssetBundleLists::ReadV3(reply).value_or(std::vector<ExtendedAssetBundleDescription>{});
-        ASSERT_EQ(v2_.size(), 10u);
-        ASSERT_EQ(v3_.size(), 10u);
+        ASSERT_EQ(v2_.size(), 12u);
+        ASSERT_EQ(v3_.size(), 12u);
         server_->ClearRequests();
     }
 

@@ -33,12 +33,12 @@ TEST_F(BundleLoads, ListsOfLaterRepliesAddNewIdsInOrderAndPassOverKnownOnes) {
     ServeInit(nlohmann::ordered_json::object());
     ASSERT_TRUE(Start());
     AssetBundleManager& assets = Assets();
-    EXPECT_EQ(Ids(assets), (std::vector<int>{1, 13, 5, 7, 38, 21, 41, 3, 20, 22}));
+    EXPECT_EQ(Ids(assets), (std::vector<int>{1, 13, 5, 7, 38, 21, 41, 3, 20, 22, 4, 6}));
     const std::string reply = R"({"asset_bundles_v3": [
         {"id": 44, "revision": 1, "bundle": {"name": "later", "hashes": {"Android": "a4400000000000000000000000000044"}}},
         {"id": 5, "revision": 12, "bundle": {"name": "renamed", "hashes": {"Android": "a0500000000000000000000000000099"}}}]})";
     Managers::DispatchAPIResponse(*VyxCore::Data::JSONObject::FromText(reply));
-    EXPECT_EQ(Ids(assets), (std::vector<int>{1, 13, 5, 7, 38, 21, 41, 3, 20, 22, 44}));
+    EXPECT_EQ(Ids(assets), (std::vector<int>{1, 13, 5, 7, 38, 21, 41, 3, 20, 22, 4, 6, 44}));
     // A changed entry of a known id takes effect only in the next run.
     EXPECT_EQ(assets.GetBundle(5)->Name(), "cards");
 }

@@ -31,7 +31,7 @@ TEST_F(BundlePrompt, PromptOff_NoPopupEveryBundleApprovedAndPrecachedOnceInListO
     ServeInit(nlohmann::ordered_json::object(), NoSplashSchedule);
     ASSERT_TRUE(Start());
     AssetBundleManager& assets = Assets();
-    ASSERT_EQ(assets.Bundles().size(), 10u);
+    ASSERT_EQ(assets.Bundles().size(), 12u);
     const engine::RoutineHandle routine = assets.StartCoroutine(assets.PromptAndDownloadBundles());
     EXPECT_FALSE(routine.IsRunning());
     EXPECT_TRUE(assets.downloadPromptAccepted);
@@ -41,7 +41,7 @@ TEST_F(BundlePrompt, PromptOff_NoPopupEveryBundleApprovedAndPrecachedOnceInListO
     EXPECT_EQ(Prompt(), nullptr);
     // Bundle 1 ships inside the application; the others come one each, in list order.
     const std::vector<std::string> fetched = ContentFetches();
-    ASSERT_EQ(fetched.size(), 9u);
+    ASSERT_EQ(fetched.size(), 11u);
     EXPECT_NE(fetched[0].find("ui_"), std::string::npos);
     EXPECT_NE(fetched[1].find("cards_"), std::string::npos);
     EXPECT_NE(fetched[2].find("localization_"), std::string::npos);
@@ -51,6 +51,8 @@ TEST_F(BundlePrompt, PromptOff_NoPopupEveryBundleApprovedAndPrecachedOnceInListO
     EXPECT_NE(fetched[6].find("skills_"), std::string::npos);
     EXPECT_NE(fetched[7].find("board_"), std::string::npos);
     EXPECT_NE(fetched[8].find("leaders_"), std::string::npos);
+    EXPECT_NE(fetched[9].find("events_"), std::string::npos);
+    EXPECT_NE(fetched[10].find("news_"), std::string::npos);
     // Persistent bundles (the embedded one and the localisation bundle) stay loaded; the others
     // were let go after precaching.
     EXPECT_TRUE(assets.IsBundleLoaded(1));

@@ -47,13 +47,13 @@ TEST_F(BundleStartup, EveryListedBundlePrecachedOnce_LocalisationKept_SecondRunF
     ASSERT_TRUE(BootToFirstScreen());
     ASSERT_TRUE(RunUntil([this] { return Precached(); }));
     Ostrolux::AssetBundleManager& assets = *Managers::Assets();
-    EXPECT_EQ(assets.Bundles().size(), 10u);
+    EXPECT_EQ(assets.Bundles().size(), 12u);
     ASSERT_TRUE(
         RunUntil([] { return std::filesystem::exists(SplashScreenManager::GetSplashBundleFilepath(41)); }));
     const std::map<std::string, int> fetched = Fetches();
     // Bundle 1 ships inside the application; each other bundle is fetched once, and the scheduled
     // splash bundle once more for its saved copy.
-    EXPECT_EQ(fetched.size(), 9u);
+    EXPECT_EQ(fetched.size(), 11u);
     for (const auto& [path, count] : fetched)
         EXPECT_EQ(count, path.find("splash") != std::string::npos ? 2 : 1) << path;
     EXPECT_TRUE(assets.IsBundleLoaded(7));

@@ -12,25 +12,32 @@
 
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
+#include "assets/AssetPrefab.h"
 #include "core/Managers.h"
 #include "engine/Audio.h"
+#include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Lifetime.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "events/AnnouncementPopup.h"
+#include "events/BGEPopups.h"
 #include "events/EventClaimPopups.h"
+#include "events/EventRankViews.h"
 #include "events/FullScreenPopups.h"
 #include "events/LTEManager.h"
 #include "fixture/BaseUrl.h"
 #include "records/ServiceEventData.h"
 #include "rewards/RewardPopup.h"
 #include "services/AnalyticsManager.h"
+#include "store/ShopAsset.h"
 #include "store/StoreManager.h"
 #include "ui/LoadingPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/ShopCostDisplay.h"
 #include "ui/home/HomeSceneController.h"
 
 namespace {
@@ -326,6 +333,61 @@ TEST_F(EventClaimsClient, NextRun_TheStoreItemPromotionStaysOpenWithTouchBackAft
     EXPECT_EQ(promotion.back(), "close_out 311");
     EXPECT_EQ(std::count(promotion.begin(), promotion.end(), "shown 311"),
               std::count(promotion.begin(), promotion.end(), "close_out 311"));
+}
+
+// The name of the object template loaded under a holder, once it has arrived.
+bool Holds(const engine::Handle<AssetPrefab>& holder, const char* name) {
+    return holder && holder->gameObject().Find(name) != nullptr;
+}
+
+// Each start-up popup draws the art its reply names from the bundle the reply names: the end
+// claim's rank icon, the promotion's picture, the announcement's page and character, the effect
+// offer's picture with its price's currency icon; none of them loads a fallback.
+TEST_F(EventClaimsClient, StartupQueue_EachPopupShowsTheArtItsReplyNames) {
+    engine::LogCapture log;
+    StartProcess();
+    ASSERT_TRUE(BootToFirstScreen());
+    std::vector<std::string> checked;
+    const auto missing = [this](const std::string& name) {
+        Picture(name + ".png");
+        const engine::Display::ArtReport art = engine::Display::LastMissingArt();
+        std::string names;
+        for (const std::string& sprite : art.names) names += sprite + " ";
+        EXPECT_EQ(art.missing, 0) << name << ": " << names;
+    };
+    WalkStartup([&](const std::string& name, Popup& popup) {
+        SCOPED_TRACE(name);
+        if (auto* claim = dynamic_cast<EventClaimRewardsPopup*>(&popup)) {
+            EXPECT_TRUE(RunUntil([claim] { return Holds(claim->RankDisplay->IconAsset, "EventRankIcon"); }));
+            EXPECT_TRUE(claim->RankDisplay->gameObject().activeInHierarchy());
+        } else if (auto* promotion = dynamic_cast<FullScreenEventPopup*>(&popup)) {
+            EXPECT_TRUE(RunUntil([promotion] { return Holds(promotion->eventView->imagePrefab, "Brawl"); }));
+        } else if (auto* announcement = dynamic_cast<AnnouncementPopup*>(&popup)) {
+            EXPECT_TRUE(RunUntil([announcement] { return Holds(announcement->image, "Page1"); }));
+            announcement->Next();
+            EXPECT_TRUE(RunUntil([announcement] { return Holds(announcement->rightCharacter, "Guide"); }));
+        } else if (auto* effect = dynamic_cast<BGEAnnouncementPopup*>(&popup)) {
+            if (!effect->storeItemPrefab || !effect->storeItemPrefab->Loader) {
+                ADD_FAILURE() << "the offer's picture has no loader";
+                return false;
+            }
+            EXPECT_TRUE(RunUntil([effect] { return Holds(effect->storeItemPrefab->Loader, "BundleChest"); }));
+            EXPECT_TRUE(effect->costDisplay->HardCurrencyIcon->activeSelf());
+            EXPECT_FALSE(effect->costDisplay->SoftCurrencyIcon->activeSelf());
+            EXPECT_FALSE(effect->costDisplay->ItemCurrencyIcon->activeSelf()) << "a gem price, not an item's";
+        } else {
+            return false;
+        }
+        missing(name);
+        checked.push_back(name);
+        return false;
+    });
+    EXPECT_EQ(checked, (std::vector<std::string>{"EventClaimRewardsPopup", "EventClaimRewardsPopup",
+                                                 "FullScreenEventPopup", "AnnouncementPopup",
+                                                 "BGEAnnouncementPopup"}));
+    for (const char* bundle :
+         {"Cannot find bundle id=4", "Cannot find bundle id=6", "from the bundle (4)", "from the bundle (6)"})
+        EXPECT_EQ(log.CountContaining(bundle), 0u) << bundle;
 }
 
 }  // namespace

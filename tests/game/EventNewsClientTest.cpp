@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "assets/AssetPrefab.h"
 #include "campaign/ChallengeManager.h"
 #include "campaign/MapSceneController.h"
 #include "engine/SceneManager.h"
@@ -453,6 +454,20 @@ TEST_F(EventNewsClient, Boss_LevelsStepWithinTheUnlockedOnesAndTheHighestIsStore
     boss->PreviousLevel();
     EXPECT_EQ(boss->BattleRewards->ItemQuantityText->text(), "x2");
     EXPECT_EQ(boss->BattleRewards->PointsQuantityText->text(), "+20");
+}
+
+// The overview draws the boss, the rank icon, the energy bar with its icon and the fight's energy.
+TEST_F(EventNewsClient, Boss_OverviewDrawsTheArtItsEventNames) {
+    ASSERT_NO_FATAL_FAILURE(BootHome());
+    FrippleBossSceneController* boss = OpenBoss();
+    ASSERT_NE(boss, nullptr);
+    const auto holds = [](const engine::Handle<AssetPrefab>& at, const char* name) {
+        return at && at->gameObject().Find(name) != nullptr;
+    };
+    EXPECT_TRUE(RunUntil([&] { return holds(boss->BossIcon, "KrakenBoss") && holds(boss->RankIcon, "EventRankIcon"); }));
+    EXPECT_TRUE(RunUntil([&] { return boss->EnergyBar->gameObject().activeSelf(); })) << "shown once its icon loaded";
+    ASSERT_FALSE(boss->EnergyIconAssets.empty());
+    for (const auto& icon : boss->EnergyIconAssets) EXPECT_TRUE(holds(icon, "HarpoonIcon"));
 }
 
 TEST_F(EventNewsClient, Boss_FightChecksInOrder) {
