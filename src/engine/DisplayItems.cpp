@@ -14,6 +14,7 @@
 #include "engine/TextMesh.h"
 #include "engine/UiImage.h"
 #include "engine/UiLabel.h"
+#include "engine/UiTextInput.h"
 
 namespace engine {
 namespace {
@@ -294,6 +295,21 @@ void PaintPlainText(Painter& painter, const std::string& text, const Rect& rect,
     if (TextBlockPtr block = TextLayout::Layout(text, style)) DrawTextAt(painter, *block, rect, color);
 }
 
+// What is typed, or the dimmed placeholder while nothing is, from the field's left edge.
+void PaintTextInput(Painter& painter, const TextInput& input, float alpha) {
+    const bool empty = input.text().empty();
+    const Rect& rect = input.rect();
+    const float pad = std::min(0.25f, rect.width * 0.06f);
+    TextStyle style;
+    style.size = std::clamp(rect.height * 0.45f, 0.12f, 0.3f);
+    style.wrapWidth = std::max(0.0f, rect.width - 2 * pad);
+    style.alignment = TextAlignment::Left;
+    TextBlockPtr block = TextLayout::Layout(empty ? input.placeholder() : input.text(), style);
+    if (!block) return;
+    const Color color = empty ? Color{1, 1, 1, 0.55f} : Color{1, 1, 1, 1};
+    DrawTextAt(painter, *block, {rect.x + pad, rect.y, rect.width - 2 * pad, rect.height}, Faded(color, alpha));
+}
+
 void PaintSpriteRenderer(Painter& painter, const SpriteRenderer& renderer, const DrawItem& item) {
     const Sprite& sprite = *renderer.sprite();
     const Vector2 size = sprite.size();
@@ -352,6 +368,9 @@ void PaintItem(Painter& painter, const DrawItem& item) {
             PaintPlainText(painter, text.text(), text.rect(), Faded(text.color(), item.alpha));
             break;
         }
+        case DrawItem::Kind::TextInput:
+            PaintTextInput(painter, static_cast<const TextInput&>(*item.component), item.alpha);
+            break;
         case DrawItem::Kind::SpriteRenderer:
             PaintSpriteRenderer(painter, static_cast<const SpriteRenderer&>(*item.component), item);
             break;

@@ -101,6 +101,7 @@ engine::TextInput& Input(GameObject& parent, const char* name, engine::Vector3 a
     auto& input = field.AddComponent<engine::TextInput>();
     input.SetSize(size);
     input.SetMaxLength(longest);
+    input.SetDrawsText(false);
     engine::Label& shown = Text(field, "Text", "", {0, 0, -0.1f}, size, 14);
     const engine::Handle<engine::Label> label(&shown);
     input.onValueChanged.AddListener(input, [label](const std::string& text) {
