@@ -10,6 +10,7 @@
 #include "engine/UiLabel.h"
 #include "engine/UiPressFeedback.h"
 #include "engine/UiSpriteView.h"
+#include "ui/home/TemplateParts.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ constexpr float kRowPitch = 0.62f;
 
 engine::Label& Caption(GameObject& parent, const std::string& name, const std::string& text, engine::Vector3 at,
                        float fontSize) {
-    GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    auto& label = object.AddComponent<engine::Label>();
-    label.SetText(text);
+    engine::Label& label = templateparts::Text(parent, name.c_str(), text, at);
     label.SetFontSize(fontSize);
     return label;
 }

@@ -85,6 +85,10 @@ void BuildCard(GameObject& root) {
     foiledGlow.SetActive(false);
     card._foiledGlow = &foiledGlow;
 
+    // Made before the name and the stats, so drawn under them, as the frame it stands for.
+    GameObject& dust = Child(scaler, "DustFrame");
+    card.DustFrame = &dust.AddComponent<AssetPrefab>();
+    dust.SetActive(false);
     GameObject& frame = Child(scaler, "Frame");
     card.Frame = &frame;
     auto& baseFrame = CardSprite<engine::SlicedSprite>(frame, "BaseFrame", "card_001_frame_optimized");
@@ -224,10 +228,6 @@ void BuildCard(GameObject& root) {
     overlay.SetDimensions({250, 350});
     overlay.SetColor(engine::Color::clear());
     card._overlay = &overlay;
-
-    GameObject& dust = Child(scaler, "DustFrame");
-    card.DustFrame = &dust.AddComponent<AssetPrefab>();
-    dust.SetActive(false);
 }
 
 std::shared_ptr<engine::Sprite> FoilSprite(const std::string& name) {
@@ -287,6 +287,8 @@ void CardView::RegisterTemplates() {
     RegisterOnce(std::string(kTemplate), BuildCard);
     RegisterOnce("Prefabs/DustCard", [](GameObject& root) {
         engine::SpriteView& sprite = root.AddComponent<engine::SpriteView>();
+        // The dust card takes the place of the card's frame, at its size.
+        sprite.SetSize({2.5f, 3.5f});
         engine::SpriteCollectionPtr collection =
             PartitionsManager::Get().LoadLocalCollection(kCardCollection);
         if (!collection || !sprite.SetSprite(collection, "dustCard_01")) sprite.SetSpriteName("dustCard_01");

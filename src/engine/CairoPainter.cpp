@@ -14,6 +14,12 @@ namespace {
 
 void SetSource(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
+// The grey of the colour's luminance, with the weights the blend modes' luminosity uses.
+Color Grey(Color c) {
+    const float y = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    return {y, y, y, c.a};
+}
+
 std::uint8_t Premultiply(std::uint8_t channel, std::uint8_t alpha) {
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
 }
@@ -50,8 +56,15 @@ void CairoPainter::Clear(Color color) {
     cairo_restore(cr_);
 }
 
-void CairoPainter::Save() { cairo_save(cr_); }
-void CairoPainter::Restore() { cairo_restore(cr_); }
+void CairoPainter::Save() {
+    cairo_save(cr_);
+    greys_.push_back(greys_.back());
+}
+
+void CairoPainter::Restore() {
+    cairo_restore(cr_);
+    if (greys_.size() > 1) greys_.pop_back();
+}
 
 void CairoPainter::SetTransform(const Affine& t) {
     cairo_matrix_t m;
@@ -78,7 +91,7 @@ void CairoPainter::ClipOutside(const Rect& rect) {
 }
 
 void CairoPainter::FillRect(const Rect& rect, Color color) {
-    SetSource(cr_, color);
+    SetSource(cr_, greys_.back() ? Grey(color) : color);
     cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
     cairo_fill(cr_);
 }
@@ -89,7 +102,7 @@ void CairoPainter::StrokeRect(const Rect& rect, Color color, float pixels) {
     cairo_device_to_user_distance(cr_, &dx, &dy);
     const double inset = std::min(std::abs(dx), std::abs(dy)) / 2;
     cairo_save(cr_);
-    SetSource(cr_, color);
+    SetSource(cr_, greys_.back() ? Grey(color) : color);
     cairo_rectangle(cr_, rect.x + inset, rect.y + inset, std::max(0.0, rect.width - 2 * inset),
                     std::max(0.0, rect.height - 2 * inset));
     cairo_identity_matrix(cr_);
@@ -145,18 +158,28 @@ void CairoPainter::DrawTexture(const TexturePtr& texture, const Rect& region, co
     cairo_save(cr_);
     cairo_rectangle(cr_, target.x, target.y, target.width, target.height);
     cairo_clip(cr_);
+    const bool grey = greys_.back();
     const bool tinted = tint.r < 1 || tint.g < 1 || tint.b < 1;
-    if (!tinted) {
+    if (!tinted && !grey) {
         cairo_set_source(cr_, pattern);
         cairo_paint_with_alpha(cr_, std::clamp(tint.a, 0.0f, 1.0f));
     } else {
-        // Multiply the colours, then keep the texture's own alpha.
+        // Multiply the colours (a grey of no saturation takes the texture's luminance only), then
+        // keep the texture's own alpha.
         cairo_push_group(cr_);
         cairo_set_source(cr_, pattern);
         cairo_paint(cr_);
-        cairo_set_operator(cr_, CAIRO_OPERATOR_MULTIPLY);
-        cairo_set_source_rgb(cr_, tint.r, tint.g, tint.b);
-        cairo_paint(cr_);
+        if (grey) {
+            cairo_set_operator(cr_, CAIRO_OPERATOR_HSL_SATURATION);
+            cairo_set_source_rgb(cr_, 0.5, 0.5, 0.5);
+            cairo_paint(cr_);
+        }
+        if (tinted) {
+            const Color multiply = grey ? Grey(tint) : tint;
+            cairo_set_operator(cr_, CAIRO_OPERATOR_MULTIPLY);
+            cairo_set_source_rgb(cr_, multiply.r, multiply.g, multiply.b);
+            cairo_paint(cr_);
+        }
         cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_IN);
         cairo_set_source(cr_, pattern);
         cairo_paint(cr_);

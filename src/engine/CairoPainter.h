@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Painter.h"
 
@@ -35,6 +36,7 @@ class CairoPainter : public Painter {
     void DrawTexture(const TexturePtr& texture, const Rect& region, const Rect& target, Color tint,
                      const Vector2* tile = nullptr) override;
     void DrawText(const TextBlock& text, Vector2 topLeft, Color color) override;
+    void SetGreyscale(bool grey) override { greys_.back() = grey; }
 
     // The pixel at x from the left and y from the top, straight alpha; clear outside the picture.
     Color Pixel(int x, int y) const;
@@ -55,6 +57,8 @@ class CairoPainter : public Painter {
     cairo_surface_t* surface_;
     cairo_t* cr_;
     std::unordered_map<const Texture2D*, CachedTexture> textures_;
+    // Whether drawing is grey, one entry per open Save.
+    std::vector<bool> greys_{false};
 };
 
 }  // namespace engine

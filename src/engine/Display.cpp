@@ -80,6 +80,19 @@ Role RoleOf(Component* c) {
     return role;
 }
 
+bool IsGrey(const Renderer* renderer) {
+    if (!renderer || !renderer->sharedMaterial()) return false;
+    const ShaderPtr& shader = renderer->sharedMaterial()->shader();
+    return shader && shader->effect() == Shader::Effect::Greyscale;
+}
+
+// A widget sprite takes the shader of a renderer on its own object.
+bool IsGrey(const std::vector<Component*>& components) {
+    for (Component* c : components)
+        if (IsGrey(dynamic_cast<const Renderer*>(c))) return true;
+    return false;
+}
+
 class Collector {
   public:
     Collector(const Camera* camera, std::vector<DrawItem>& out) : camera_(camera), out_(out) {}
@@ -140,6 +153,7 @@ class Collector {
                 auto* sprite = static_cast<SpriteView*>(c);
                 item.kind = DrawItem::Kind::Sprite;
                 item.depth = sprite->depth();
+                item.grey = IsGrey(components);
             } else if (draws == Role::Draws::Label) {
                 auto* label = static_cast<Label*>(c);
                 if (!label->visible()) continue;
@@ -164,6 +178,7 @@ class Collector {
                 auto* renderer = static_cast<SpriteRenderer*>(c);
                 if (!renderer->sprite()) continue;
                 item.kind = DrawItem::Kind::SpriteRenderer;
+                item.grey = IsGrey(renderer);
                 item.layer = SortingLayer::GetLayerValueFromID(renderer->sortingLayerID());
                 item.order = renderer->sortingOrder();
             } else if (draws == Role::Draws::TextMesh) {
@@ -233,6 +248,7 @@ void DrawView(Painter& painter, const View& view) {
         }
         painter.Save();
         painter.SetTransform(item.transform);
+        painter.SetGreyscale(item.grey);
         PaintItem(painter, item);
         painter.Restore();
     }

@@ -29,6 +29,8 @@ struct DrawItem {
     float alpha = 1;
     // Sprites under a tab that is not selected are drawn darker by this much.
     float shade = 1;
+    // Drawn in greys: its renderer's material has a greyscale shader.
+    bool grey = false;
     std::shared_ptr<const ClipNode> clip;
     int layer = 0;
     int order = 0;

@@ -61,6 +61,9 @@ class Painter {
     // A laid-out text with its logical box's upper left corner at `topLeft`; colour mark-up keeps its
     // colours, and `color`'s alpha fades it all.
     virtual void DrawText(const TextBlock& text, Vector2 topLeft, Color color) = 0;
+    // Textures and fills drawn from now on show in greys of their luminance (texts keep their
+    // colours); scoped by Save and Restore like the transform.
+    virtual void SetGreyscale(bool grey) = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,18 @@ void SetTexts(const std::vector<engine::Handle<engine::Label>>& labels, const st
         if (label) label->SetText(text);
 }
 
+// The picture row above the message, which the frame drops when there is no picture.
+constexpr engine::Vector3 kPictureAt{0, 0.75f, 0};
+constexpr float kMessageY = -0.45f;
+
+// The large currency pictures callers name as an action's picture.
+void RegisterCurrencyPicture(const char* name, const char* sprite) {
+    if (engine::Templates::IsRegistered(name)) return;
+    engine::Templates::Register(name, [sprite](engine::GameObject& root) {
+        root.AddComponent<engine::SpriteView>(sprite).SetSize({1.1f, 1.1f});
+    });
+}
+
 // A button's shape, the size of its rectangle, under its text.
 void Face(engine::Button& button, const char* sprite) {
     engine::Sliced(button.gameObject().AddComponent<engine::SpriteView>(sprite)).SetSize(button.size());
@@ -81,6 +93,8 @@ void CallToActionPopup::ShowQorvPopup() {
 }
 
 void CallToActionPopup::RegisterTemplate() {
+    RegisterCurrencyPicture("Prefabs/SoftCurrencyIconLarge", "coin_icon");
+    RegisterCurrencyPicture("Prefabs/HardCurrencyIconLarge", "gem_icon");
     if (engine::Templates::IsRegistered(kTemplate)) return;
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         CallToActionPopup& popup = root.AddComponent<CallToActionPopup>();
@@ -95,12 +109,14 @@ void CallToActionPopup::RegisterTemplate() {
         title.transform().SetLocalPosition({0, 2.0f, 0});
         popup.Title = &title.AddComponent<engine::Label>();
         popup.Message = &dialogparts::Text(frameObject, "Message");
-        popup.Message->SetSize({8.2f, 2.4f});
+        popup.Message->transform().SetLocalPosition({0, kMessageY, 0});
+        popup.Message->SetSize({8.2f, 1.8f});
         engine::GameObject& image = engine::GameObject::Create("ActionImage", &frameObject);
-        image.transform().SetLocalPosition({-2.5f, 0, 0});
+        image.transform().SetLocalPosition(kPictureAt);
         popup.ActionImage = &image.AddComponent<engine::SpriteView>();
-        popup.ActionPrefab =
-            &engine::GameObject::Create("ActionPrefab", &frameObject).AddComponent<AssetPrefab>();
+        engine::GameObject& prefab = engine::GameObject::Create("ActionPrefab", &frameObject);
+        prefab.transform().SetLocalPosition(kPictureAt);
+        popup.ActionPrefab = &prefab.AddComponent<AssetPrefab>();
         auto& action =
             dialogparts::Button(frameObject, "ActionButton", {kActionXWithCancel, -2.0f, 0}, popup, [] {});
         popup.ActionButton = &action;

@@ -22,6 +22,8 @@ constexpr engine::Vector2 kPanel{12.0f, 7.4f};
 constexpr engine::Vector2 kTab{3.0f, 0.7f};
 constexpr int kSkillSlots = 3;
 constexpr int kRarities = 5;
+constexpr engine::Vector2 kBar{2.6f, 0.35f};
+constexpr engine::Vector2 kArchiveButton{1.0f, 0.5f};
 
 GameObject& Box(const char* name, GameObject& parent, engine::Vector3 at, engine::Vector2 size, const char* sprite) {
     GameObject& box = Child(name, parent, at);
@@ -33,14 +35,37 @@ void Action(GameObject& object, engine::Vector2 size, PlayerProfilePopup& popup,
     Tappable(object, size).onClick.AddListener(popup, [&popup, action](engine::Vector2) { (popup.*action)(); });
 }
 
+// A bar with its frame and a fill that grows from the left edge, its value written over it.
+UIProgressBar& Bar(GameObject& object, engine::Vector2 size) {
+    engine::Sliced(object.AddComponent<engine::SpriteView>("progress_frame")).SetSize(size);
+    GameObject& pivot = Child("Fill", object, {-size.x / 2, 0, -0.05f});
+    // The fill art is white, for its tint.
+    Box("Sprite", pivot, {size.x / 2, 0, 0}, {size.x * 0.96f, size.y * 0.8f}, "reward_bar_fill")
+        .GetComponent<engine::SpriteView>()
+        ->SetColor({0.3f, 0.65f, 0.95f, 1});
+    auto& bar = object.AddComponent<UIProgressBar>();
+    bar.scalableBar = &pivot;
+    bar.progressText = &Text(object, "ProgressText", {}, {0, 0, -0.1f});
+    bar.progressText->SetSize(size);
+    bar.progressText->SetFontSize(2.2f);
+    return bar;
+}
+
+engine::Label& SmallText(GameObject& parent, const char* name, const char* text, engine::Vector3 at) {
+    engine::Label& label = Text(parent, name, text, at);
+    label.SetFontSize(2.2f);
+    return label;
+}
+
 void ProfileTab(GameObject& content, PlayerProfilePopup& popup) {
     GameObject& tab = Child("ProfileTab", content);
     popup.ProfileElements.push_back(&tab);
     popup.PlayerName = &Text(tab, "PlayerName", {}, {-3.0f, 2.2f, 0});
     GameObject& level = Child("LevelProgressBar", tab, {-3.0f, 1.6f, 0});
     auto& xp = level.AddComponent<XPProgressBar>();
-    xp.Progress = &Child("Progress", level).AddComponent<UIProgressBar>();
-    xp.LevelText = &Text(level, "Level", {}, {-1.4f, 0, 0});
+    SmallText(level, "Label", "Level", {-2.3f, 0, 0});
+    xp.Progress = &Bar(Child("Progress", level, {0.4f, 0, 0}), kBar);
+    xp.LevelText = &Text(level, "Level", {}, {-1.5f, 0, 0});
     popup.LevelProgressBar = &xp;
     popup.LevelText = xp.LevelText;
     for (int i = 0; i < kSkillSlots; ++i) {
@@ -51,8 +76,11 @@ void ProfileTab(GameObject& content, PlayerProfilePopup& popup) {
     popup.PvPWinsText = &Text(tab, "PvPWins", {}, {-3.4f, -0.4f, 0});
     GameObject& arena = Child("PvPXPProgressBar", tab, {-3.0f, -1.0f, 0});
     auto& bar = arena.AddComponent<PvPXPProgressBar>();
-    bar._progress = &Child("Points", arena).AddComponent<UIProgressBar>();
-    bar._levelText = &Text(arena, "Level", {}, {-1.2f, 0, 0});
+    SmallText(arena, "Label", "Arena", {-2.3f, 0, 0});
+    bar._trophyIcon = Box("TrophyIcon", arena, {-1.5f, 0, -0.05f}, {0.55f, 0.55f}, "arena_tier")
+                          .GetComponent<engine::SpriteView>();
+    bar._progress = &Bar(Child("Points", arena, {0.4f, 0, 0}), kBar);
+    bar._levelText = &Text(arena, "Level", {}, {-1.5f, 0, -0.1f});
     popup.PvPXPProgressBar = &bar;
     GameObject& cards = Child("Cards", tab, {-4.4f, -1.7f, 0});
     Text(cards, "Label", "Cards");
@@ -60,12 +88,18 @@ void ProfileTab(GameObject& content, PlayerProfilePopup& popup) {
     GameObject& combos = Child("Combos", tab, {-4.4f, -2.3f, 0});
     Text(combos, "Label", "Combos");
     popup.CombosDiscoveredText = &Text(combos, "CombosDiscovered", {}, {PlayerProfilePopup::kOwnCounterX, 0, 0});
-    GameObject& cardArchive = Box("CardArchiveButton", tab, {-1.6f, -1.7f, 0}, {0.6f, 0.5f}, "btn_blue");
-    Action(cardArchive, {0.6f, 0.5f}, popup, &PlayerProfilePopup::ShowCardArchive);
+    GameObject& cardArchive = Box("CardArchiveButton", tab, {-2.0f, -1.7f, 0}, kArchiveButton, "btn_blue");
+    SmallText(cardArchive, "Label", "View", {0, 0, -0.1f});
+    Action(cardArchive, kArchiveButton, popup, &PlayerProfilePopup::ShowCardArchive);
     popup._cardArchiveButton = &cardArchive;
-    GameObject& comboArchive = Box("ComboArchiveButton", tab, {-1.6f, -2.3f, 0}, {0.6f, 0.5f}, "btn_blue");
-    Action(comboArchive, {0.6f, 0.5f}, popup, &PlayerProfilePopup::ShowComboArchive);
+    GameObject& comboArchive = Box("ComboArchiveButton", tab, {-2.0f, -2.3f, 0}, kArchiveButton, "btn_blue");
+    SmallText(comboArchive, "Label", "View", {0, 0, -0.1f});
+    Action(comboArchive, kArchiveButton, popup, &PlayerProfilePopup::ShowComboArchive);
     popup._comboArchiveButton = &comboArchive;
+    const char* rarities[kRarities] = {"Common", "Rare", "Epic", "Legend", "Mythic"};
+    for (int i = 0; i < kRarities; ++i)
+        SmallText(tab, ("RarityLabel" + std::to_string(i + 1)).c_str(), rarities[i],
+                  {0.4f + 0.9f * i, -1.95f, 0});
     for (int i = 0; i < kRarities; ++i)
         popup.RarityCountTexts.push_back(&Text(tab, ("Rarity" + std::to_string(i + 1)).c_str(), {}, {0.4f + 0.9f * i, -2.3f, 0}));
     popup.PlayerIdText = &Text(tab, "PlayerId", {}, {-3.0f, -3.0f, 0});

@@ -1,7 +1,7 @@
 // How the display draws art that templates share: sprites known by name at their record's size, a
 // sprite that draws nothing for want of a size counted as missing, stretched sliced sprites keeping
-// their borders, art with borders drawn stretched whole reported, and tabs showing which one is
-// selected.
+// their borders, art with borders drawn stretched whole reported, tabs showing which one is
+// selected, and sprites whose material is greyscale drawn in greys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,8 @@
 #include "engine/Camera.h"
 #include "engine/Display.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
 #include "engine/SpriteCollection.h"
 #include "engine/Texture.h"
 #include "engine/UiSpriteView.h"
@@ -221,6 +223,45 @@ TEST_F(DisplayArtTest, Tabs_TheSelectedTabIsBrighterThanTheOthers) {
         EXPECT_LT(off.r, 0.7f);
         EXPECT_GT(off.r, 0.3f);
         EXPECT_TRUE(Near(p.Pixel(50, 75), Color::white()));
+    }
+}
+
+// A sprite whose object's renderer draws with the greyscale shader shows its blue borders as the
+// grey of their luminance (white stays white); with the blend shader, or no renderer, in colour.
+// A tint darkens the grey as it darkens the colour.
+TEST_F(DisplayArtTest, GreyscaleMaterial_DrawsTheSpriteInGreys) {
+    const struct {
+        const char* shader;  // null: no renderer
+        Color tint;
+        Color border;
+        Color centre;
+    } cases[] = {
+        {nullptr, Color::white(), kBlue, Color::white()},
+        {engine::Shader::kSpriteBlend, Color::white(), kBlue, Color::white()},
+        {engine::Shader::kSpriteGreyscale, Color::white(), {0.11f, 0.11f, 0.11f, 1}, Color::white()},
+        {engine::Shader::kSpriteGreyscale,
+         {0.5f, 0.5f, 0.5f, 1},
+         {0.055f, 0.055f, 0.055f, 1},
+         {0.5f, 0.5f, 0.5f, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shader ? c.shader : "no renderer");
+        GameObject& icon = GameObject::Create("Icon");
+        auto& view = icon.AddComponent<engine::SpriteView>("frame");
+        view.SetColor(c.tint);
+        if (c.shader)
+            icon.AddComponent<engine::MeshRenderer>(
+                engine::Material::Create("m", engine::Shader::Find(c.shader)));
+        // A grey sprite does not turn the next one grey.
+        GameObject& after = GameObject::Create("After");
+        after.transform().SetLocalPosition({0.3f, 0, 0});
+        after.AddComponent<engine::SpriteView>("frame");
+        CairoPainter& p = Draw();
+        EXPECT_TRUE(Near(p.Pixel(42, 50), c.border, 0.02f));
+        EXPECT_TRUE(Near(p.Pixel(50, 50), c.centre, 0.02f));
+        EXPECT_TRUE(Near(p.Pixel(72, 50), kBlue));
+        engine::DestroyImmediate(&icon);
+        engine::DestroyImmediate(&after);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Ui.h"
 #include "engine/UiButton.h"
+#include "engine/UiSpriteView.h"
 #include "net/JSONObject.h"
 #include "net/TimeManager.h"
 #include "records/ServiceOpponentData.h"
@@ -293,6 +294,20 @@ TEST_F(ArenaScene, Refresh_ChecksCoins_AsksOnceASession_AndSwapsTheOpponentWithT
     scene.OnRefresh();
     ASSERT_TRUE(WaitFor<CallToActionPopup>());
     EXPECT_NE(Visible<CallToActionPopup>()->Message->text().find(std::to_string(coins) + " Coins"), std::string::npos);
+    // The action's picture is the large coin, placed above the message's text, not over it.
+    {
+        const CallToActionPopup& confirm = *Visible<CallToActionPopup>();
+        ASSERT_TRUE(confirm.ActionPrefab);
+        const auto* coin = confirm.ActionPrefab->gameObject().GetComponentInChildren<engine::SpriteView>();
+        ASSERT_NE(coin, nullptr) << "the coin template was placed";
+        EXPECT_EQ(coin->spriteName(), "coin_icon");
+        // Both in the dialog frame's space.
+        const float coinBottom = confirm.ActionPrefab->transform().localPosition().y +
+                                 coin->transform().localPosition().y - coin->size().y / 2;
+        const engine::Label& message = *confirm.Message;
+        const float textTop = message.transform().localPosition().y + message.PreferredSize().y / 2;
+        EXPECT_GT(coinBottom, textTop);
+    }
     EXPECT_TRUE(server_->RequestsFor("refreshHuntingTargets").empty());
     Visible<CallToActionPopup>()->OnAction();
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("refreshHuntingTargets").empty(); }));

@@ -4,6 +4,7 @@
 // actions and free upgrade cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "cardviews/CardReceivedPopup.h"
 #include "collection/CardArchivePopup.h"
 #include "collection/DeckSelectPopup.h"
+#include "engine/Display.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
 #include "engine/UiToggle.h"
@@ -293,6 +295,33 @@ TEST_F(DeckTabsClient, ArchiveButtonsOpenTheArchiveOnTheirTabs_KeptForReuse) {
         archive->Hide();
         ASSERT_TRUE(RunUntil([] { return Visible<CardArchivePopup>() == nullptr; }));
     }
+}
+
+// The upgrade-boost card in the collection is drawn as a dust card as large as the card frames
+// beside it, with art, and under its own name plate.
+TEST_F(DeckTabsClient, TheBoostCardIsADustCardOfACardsSize_UnderItsName) {
+    BootHome();
+    ASSERT_NE(Open(), nullptr);
+    RunUntil([] { return false; }, 30);
+    ASSERT_FALSE(engine::Display::CapturePng(1920, 1080).png.empty());
+    const auto& drawn = engine::Display::LastDrawnSprites();
+    std::size_t dust = drawn.size();
+    float frameWidth = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].path.find("LibraryScroller") == std::string::npos) continue;
+        if (drawn[i].sprite == "dustCard_01" && dust == drawn.size()) dust = i;
+        if (drawn[i].path.ends_with("/Scaler/Frame/BaseFrame")) frameWidth = drawn[i].pixels.width;
+    }
+    ASSERT_LT(dust, drawn.size()) << "the dust card is drawn";
+    EXPECT_GT(frameWidth, 0);
+    EXPECT_NEAR(drawn[dust].pixels.width, frameWidth, frameWidth * 0.1f);
+    const std::string card = drawn[dust].path.substr(0, drawn[dust].path.find("/Scaler/"));
+    bool nameAfter = false;
+    for (std::size_t i = dust + 1; i < drawn.size(); ++i)
+        if (drawn[i].path == card + "/Scaler/NameFrame") nameAfter = true;
+    EXPECT_TRUE(nameAfter) << "the name plate is drawn over the dust card";
+    const auto missing = engine::Display::LastMissingArt().names;
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "dustCard_01"), 0);
 }
 
 // --- Tutorials ---

@@ -10,6 +10,7 @@
 #include "FixtureReplies.h"
 #include "core/Managers.h"
 #include "core/PlayerText.h"
+#include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/UiButton.h"
 #include "engine/UiScrollArea.h"
@@ -81,7 +82,25 @@ TEST_F(Profile, Own_FromTheHudWithNoRequest_StatsCountersAndTabs) {
               std::to_string(user->DiscoveredCombos) + "/" + std::to_string(cards->ComboCardCount));
     EXPECT_FLOAT_EQ(popup->CardsCollectedText->transform().localPosition().x, PlayerProfilePopup::kOwnCounterX);
     EXPECT_TRUE(popup->_cardArchiveButton->activeSelf());
-    EXPECT_EQ(popup->PlayerIdText->text(), " " + std::to_string(user->UserID)) << "no translation of the label here";
+    EXPECT_EQ(popup->PlayerIdText->text(), "Player ID: " + std::to_string(user->UserID));
+    // The counts per rarity as the fixture's user record has them, rarity 1 first.
+    std::vector<std::string> rarities;
+    for (const auto& text : popup->RarityCountTexts) rarities.push_back(text->text());
+    EXPECT_EQ(rarities, (std::vector<std::string>{"3", "2", "2", "0", "0"}));
+    // The level and arena bars are drawn with their frames and fills, and the archive buttons
+    // with their shapes.
+    ASSERT_FALSE(engine::Display::CapturePng(1920, 1080).png.empty());
+    for (const char* part : {"/LevelProgressBar/Progress", "/LevelProgressBar/Progress/Fill/Sprite",
+                             "/PvPXPProgressBar/Points", "/PvPXPProgressBar/Points/Fill/Sprite",
+                             "/PvPXPProgressBar/TrophyIcon", "/CardArchiveButton", "/ComboArchiveButton"}) {
+        SCOPED_TRACE(part);
+        bool drawn = false;
+        for (const auto& sprite : engine::Display::LastDrawnSprites())
+            if (sprite.path.find("PlayerProfilePopup") != std::string::npos && sprite.path.ends_with(part) &&
+                sprite.pixels.width > 1 && sprite.pixels.height > 1)
+                drawn = true;
+        EXPECT_TRUE(drawn);
+    }
     EXPECT_TRUE(popup->GuildInfo->activeSelf()) << "the player's guild";
     EXPECT_TRUE(popup->TabShown(PlayerProfileTab::Deck)) << "the own decks";
     EXPECT_EQ(popup->DeckOptions(), (std::vector<std::string>{"Main", "Second"}));
