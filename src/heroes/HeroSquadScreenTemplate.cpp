@@ -62,6 +62,9 @@ void HeroSquadSceneController::RegisterScene() {
 
         GameObject& scroll = Child("HeroesScroller", root, {0, 0.6f, 0});
         auto& area = scroll.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
+        // The area spans the screen's width, and each slot's squad bonus panel hangs below the
+        // slots' row: nothing is cut at the area's edges.
+        area.SetClipsContent(false);
         GameObject& row = Child("Heroes", scroll, {0, 0, 0});
         auto& layout = row.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
         layout.marginX = 0.4f;
@@ -94,6 +97,8 @@ void HeroSquadSceneController::RegisterScene() {
         controller.ItemIconAsset = &Child("Icon", ingredient, {-0.6f, 0, 0}).AddComponent<AssetPrefab>();
         controller.ItemQuantityText = &templateparts::Text(ingredient, "Quantity", {}, {0.4f, 0, 0});
         controller.ItemQuantityText->SetSize({1.4f, 0.6f});
+        // The count reads on from its icon.
+        controller.ItemQuantityText->SetAlignment(engine::TextAlignment::Left);
         controller.TotalDropBonusText = &templateparts::Text(bottom, "TotalDropBonus", {}, {6.2f, -3.5f, 0});
         controller.TotalDropBonusText->SetSize({3.6f, 0.5f});
         Control(bottom, "BackButton", {-8.0f, 4.7f, 0}, "Back", controller, [self] {
