@@ -110,7 +110,9 @@ void BuildPopup(GameObject& root) {
     // Send and Members side by side between the input line and the frame's right edge.
     GameObject& send = Child("SendButton", content, {3.1f, -2.8f, 0});
     send.AddComponent<engine::SpriteView>("guild_chat_send").SetSize({1.4f, 0.7f});
-    Tappable(send, {1.4f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.SendMessage(); });
+    Tappable(send, {1.4f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
+        popup.SendMessage();
+    });
     Text(send, "Label", LocalizationUtil::LocalizeUI("Send"));
     GameObject& toggle = Child("UsersButton", content, {4.55f, -2.8f, 0});
     Tappable(toggle, {1.4f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {

@@ -132,7 +132,8 @@ void Frame(GameObject& root, Popup& popup, engine::Vector2 size) {
 void SettingsControls(GameObject& panel, engine::Component& owner, GuildSettingsForm& form) {
     Text(panel, "NameLabel", LocalizationUtil::LocalizeUI("Guild Name"), {-3.6f, 2.25f, 0}, {2.0f, 0.5f}, 14);
     form.GuildNameInputField = &Input(panel, "GuildNameInputField", {-0.6f, 2.25f, -0.1f}, {4.0f, 0.6f}, 24);
-    Text(panel, "GreetingLabel", LocalizationUtil::LocalizeUI("Greeting"), {-3.6f, 1.5f, 0}, {2.0f, 0.5f}, 14);
+    Text(panel, "GreetingLabel", LocalizationUtil::LocalizeUI("Greeting"), {-3.6f, 1.5f, 0}, {2.0f, 0.5f},
+         14);
     form.GreetingInputField = &Input(panel, "GreetingInputField", {-0.6f, 1.5f, -0.1f}, {4.0f, 0.6f}, 120);
     GameObject& type = Child("GuildType", panel, {-2.6f, 0.75f, 0});
     auto& group = type.AddComponent<engine::ToggleGroup>();
@@ -451,8 +452,8 @@ void GuildPopupTemplate(GameObject& root) {
     GameObject& settings = panel("SettingsPanel");
     popup.SettingsPanel = &settings;
     SettingsControls(settings, popup, popup.Form);
-    Button(settings, "SaveButton", "btn_green", {0, -2.75f, -0.1f}, {2.4f, 0.7f}, LocalizationUtil::LocalizeUI("Save"), popup,
-           [p] { p->StartSave(); });
+    Button(settings, "SaveButton", "btn_green", {0, -2.75f, -0.1f}, {2.4f, 0.7f},
+           LocalizationUtil::LocalizeUI("Save"), popup, [p] { p->StartSave(); });
 
     // The guild's name is the popup's title; a second label would stand over the lists.
     popup.GuildNameText = popup.Title;

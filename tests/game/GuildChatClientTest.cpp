@@ -115,10 +115,12 @@ TEST_F(GuildChatClient, ThePopupsPartsStandInsideItsFrame_TheMemberListClearOfTh
     ASSERT_TRUE(popup._content && popup._content->activeInHierarchy());
     const engine::Rect members = widgetrects::World(*popup._scrollableAreaUsers);
     EXPECT_TRUE(widgetrects::Inside(members, inside));
-    std::vector<std::pair<std::string, engine::Rect>> rest{{"lines", widgetrects::World(*popup._scrollableArea)},
-                                                           {"input", widgetrects::World(*popup._textInput)}};
+    std::vector<std::pair<std::string, engine::Rect>> rest{
+        {"lines", widgetrects::World(*popup._scrollableArea)},
+        {"input", widgetrects::World(*popup._textInput)}};
     for (const char* button : {"SendButton", "UsersButton"})
-        rest.emplace_back(button, widgetrects::World(*popup._content->Find(button)->GetComponent<engine::Button>()));
+        rest.emplace_back(button,
+                          widgetrects::World(*popup._content->Find(button)->GetComponent<engine::Button>()));
     for (const auto& [name, rect] : rest) {
         EXPECT_TRUE(widgetrects::Inside(rect, inside)) << name;
         EXPECT_FALSE(widgetrects::Overlap(rect, members)) << name;

@@ -135,7 +135,8 @@ TEST_F(GuildPopupsClient, SettingsForms_TheRankRowClearsTheBadgesInsideTheFrame_
         for (const char* answer : {"AcceptButton", "RejectButton"}) {
             const auto* tap = invite.gameObject().Find(answer)->GetComponent<engine::Button>();
             ASSERT_NE(tap, nullptr);
-            for (const engine::Label* text : {invite.GuildNameText.get(), invite.MembersText.get(), invite.InviteText.get()})
+            for (const engine::Label* text :
+                 {invite.GuildNameText.get(), invite.MembersText.get(), invite.InviteText.get()})
                 EXPECT_FALSE(widgetrects::Overlap(widgetrects::World(*text), widgetrects::World(*tap)))
                     << text->gameObject().name() << " and " << answer;
         }

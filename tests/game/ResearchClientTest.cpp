@@ -358,10 +358,10 @@ TEST_F(ResearchClient, Pods_TheBrewShowsWhileThePodHoldsATask) {
         bool shown;
         bool ready;
     };
-    const Case cases[] = {{"Locked", false, false},          {"Empty", false, false},
-                          {"StartResearch", true, false},    {"ResearchInProgress", true, false},
-                          {"ResearchComplete", true, true},  {"RevealCard", false, false},
-                          {"StartMastery", true, false},     {"MasteryInProgress", true, false},
+    const Case cases[] = {{"Locked", false, false},         {"Empty", false, false},
+                          {"StartResearch", true, false},   {"ResearchInProgress", true, false},
+                          {"ResearchComplete", true, true}, {"RevealCard", false, false},
+                          {"StartMastery", true, false},    {"MasteryInProgress", true, false},
                           {"MasteryComplete", true, true}};
     ResearchSlot& pod = Pod(2);
     for (const Case& c : cases) {
