@@ -108,17 +108,17 @@ void BuildPopup(GameObject& root) {
     inputFrame.SetSize({kListWidth, 0.7f});
     inputFrame.SetSliced(true);
     // Send and Members side by side between the input line and the frame's right edge.
-    GameObject& send = Child("SendButton", content, {3.1f, -2.8f, 0});
-    send.AddComponent<engine::SpriteView>("guild_chat_send").SetSize({1.4f, 0.7f});
-    Tappable(send, {1.4f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
+    GameObject& send = Child("SendButton", content, {3.0f, -2.8f, 0});
+    send.AddComponent<engine::SpriteView>("guild_chat_send").SetSize({1.3f, 0.7f});
+    Tappable(send, {1.3f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
         popup.SendMessage();
     });
     Text(send, "Label", LocalizationUtil::LocalizeUI("Send"));
-    GameObject& toggle = Child("UsersButton", content, {4.55f, -2.8f, 0});
-    Tappable(toggle, {1.4f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
+    GameObject& toggle = Child("UsersButton", content, {4.4f, -2.8f, 0});
+    Tappable(toggle, {1.3f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
         popup.ToggleUserDisplayVisibility();
     });
-    engine::Sliced(toggle.AddComponent<engine::SpriteView>("btn_blue")).SetSize({1.4f, 0.7f});
+    engine::Sliced(toggle.AddComponent<engine::SpriteView>("btn_blue")).SetSize({1.3f, 0.7f});
     engine::Label& members = Text(toggle, "Label", LocalizationUtil::LocalizeUI("Members"));
     members.SetFontSize(members.fontSize() * 0.8f);
 }
