@@ -231,7 +231,7 @@ void Build(GameObject& root) {
     engine::Sliced(popup.DefenseDeckNotificationBadge->AddComponent<engine::SpriteView>("badge_new"))
         .SetSize({0.3f, 0.3f});
     Button(overview, "CardsButton", "Cards", {-1.6f, -2.3f, 0}, [self] { self->ShowCards(); });
-    Button(main, "InfoButton", "i", {4.4f, 1.95f, 0}, [self] { self->OnInfoTap(); }, {0.5f, 0.5f});
+    Button(main, "InfoButton", "i", {4.5f, 1.95f, 0}, [self] { self->OnInfoTap(); }, {0.5f, 0.5f});
 
     // Rankings, with its sub-tabs; the guild's members; the war log.
     GameObject& rankings = *popup.TabPanels[1];
@@ -263,8 +263,12 @@ void Build(GameObject& root) {
     popup.MilestoneScroller = scroller;
     GameObject& details = Child("RewardDetails", main, {0, -2.9f, 0});
     popup.RewardDetails = &details;
-    popup.RewardDetailsTitle = &Text(details, "Title", {}, {-2.2f, 0.55f, 0});
-    popup.RewardDetailsMessage = &Text(details, "Message", {}, {1.6f, 0.55f, 0});
+    // The title and the message share a line, each in its own box; a long message wraps in its box.
+    popup.RewardDetailsTitle = &Text(details, "Title", {}, {-2.6f, 0.55f, 0});
+    popup.RewardDetailsTitle->SetSize({3.4f, 0.5f});
+    popup.RewardDetailsMessage = &Text(details, "Message", {}, {1.9f, 0.55f, 0});
+    popup.RewardDetailsMessage->SetSize({5.0f, 0.7f});
+    popup.RewardDetailsMessage->SetFontSize(popup.RewardDetailsMessage->fontSize() * 0.8f);
     popup.DetailsRequirement = Requirement(details, "Requirement", {0, 0.06f, 0});
     popup.RewardDetailsStrip = &List(details, "Strip", {0, -0.5f, 0}, {6.0f, 1.1f}, nullptr, true);
 

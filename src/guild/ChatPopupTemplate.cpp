@@ -107,16 +107,20 @@ void BuildPopup(GameObject& root) {
     auto& inputFrame = engine::Sliced(inputObject.AddComponent<engine::SpriteView>("guild_chat_input_frame"));
     inputFrame.SetSize({kListWidth, 0.7f});
     inputFrame.SetSliced(true);
-    GameObject& send = Child("SendButton", content, {3.2f, -2.8f, 0});
-    send.AddComponent<engine::SpriteView>("guild_chat_send").SetSize({1.6f, 0.7f});
-    Tappable(send, {1.6f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.SendMessage(); });
+    // Send and Members side by side between the input line and the frame's right edge.
+    GameObject& send = Child("SendButton", content, {3.0f, -2.8f, 0});
+    send.AddComponent<engine::SpriteView>("guild_chat_send").SetSize({1.3f, 0.7f});
+    Tappable(send, {1.3f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
+        popup.SendMessage();
+    });
     Text(send, "Label", LocalizationUtil::LocalizeUI("Send"));
-    GameObject& toggle = Child("UsersButton", content, {4.6f, -2.8f, 0});
-    Tappable(toggle, {1.0f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
+    GameObject& toggle = Child("UsersButton", content, {4.4f, -2.8f, 0});
+    Tappable(toggle, {1.3f, 0.7f}).onClick.AddListener(popup, [&popup](engine::Vector2) {
         popup.ToggleUserDisplayVisibility();
     });
-    engine::Sliced(toggle.AddComponent<engine::SpriteView>("btn_blue")).SetSize({1.0f, 0.7f});
-    Text(toggle, "Label", LocalizationUtil::LocalizeUI("Members"));
+    engine::Sliced(toggle.AddComponent<engine::SpriteView>("btn_blue")).SetSize({1.3f, 0.7f});
+    engine::Label& members = Text(toggle, "Label", LocalizationUtil::LocalizeUI("Members"));
+    members.SetFontSize(members.fontSize() * 0.8f);
 }
 
 }  // namespace

@@ -161,7 +161,6 @@ void GuildPopup::OnGuildUpdate() {
     Shown(InviteButton, (guilds->PlayerIsLeader() || guilds->PlayerIsOfficer()) &&
                             guild->RecruitmentStatus != ServiceGuildData::RECRUITMENT_CLOSED);
     if (GuildNameText) GuildNameText->SetText(PlayerText::Neutralise(guild->Name));
-    if (Title) Title->SetText(PlayerText::Neutralise(guild->Name));
     Form.Fill(*guild);
     for (const auto& scroller : {Members.Scroller, Perks.Scroller, Feed.Scroller})
         if (scroller) scroller->ScrollToStart(false);

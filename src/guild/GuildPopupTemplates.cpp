@@ -129,19 +129,22 @@ void Frame(GameObject& root, Popup& popup, engine::Vector2 size) {
            [&popup] { popup.Hide(); });
 }
 
-// The settings controls, shared by the founding popup and the guild popup's settings panel.
+// The settings controls, shared by the founding popup and the guild popup's settings panel: one
+// row each for the name, the greeting, the type and the minimum rank, the badge grid centred under
+// them (its seven columns span 6.3 units).
 void SettingsControls(GameObject& panel, engine::Component& owner, GuildSettingsForm& form) {
-    Text(panel, "NameLabel", LocalizationUtil::LocalizeUI("Guild Name"), {-3.6f, 1.6f, 0}, {2.0f, 0.5f}, 14);
-    form.GuildNameInputField = &Input(panel, "GuildNameInputField", {-0.6f, 1.6f, -0.1f}, {4.0f, 0.6f}, 24);
-    Text(panel, "GreetingLabel", LocalizationUtil::LocalizeUI("Greeting"), {-3.6f, 0.8f, 0}, {2.0f, 0.5f}, 14);
-    form.GreetingInputField = &Input(panel, "GreetingInputField", {-0.6f, 0.8f, -0.1f}, {4.0f, 0.6f}, 120);
-    GameObject& type = Child("GuildType", panel, {-2.6f, 0, 0});
+    Text(panel, "NameLabel", LocalizationUtil::LocalizeUI("Guild Name"), {-3.6f, 2.25f, 0}, {2.0f, 0.5f}, 14);
+    form.GuildNameInputField = &Input(panel, "GuildNameInputField", {-0.6f, 2.25f, -0.1f}, {4.0f, 0.6f}, 24);
+    Text(panel, "GreetingLabel", LocalizationUtil::LocalizeUI("Greeting"), {-3.6f, 1.5f, 0}, {2.0f, 0.5f},
+         14);
+    form.GreetingInputField = &Input(panel, "GreetingInputField", {-0.6f, 1.5f, -0.1f}, {4.0f, 0.6f}, 120);
+    GameObject& type = Child("GuildType", panel, {-2.6f, 0.75f, 0});
     auto& group = type.AddComponent<engine::ToggleGroup>();
     Tab(type, "Open", LocalizationUtil::LocalizeUI("Public"), {0, 0, 0}, group);
     Tab(type, "Invite", LocalizationUtil::LocalizeUI("Invite Only"), {1.9f, 0, 0}, group);
     Tab(type, "Closed", LocalizationUtil::LocalizeUI("Closed"), {3.8f, 0, 0}, group);
     form.GuildType = &group;
-    GameObject& min = Child("MinRank", panel, {-1.0f, -0.8f, 0});
+    GameObject& min = Child("MinRank", panel, {-1.0f, 0, 0});
     Text(min, "Label", LocalizationUtil::LocalizeUI("Minimum Rank"), {-2.6f, 0, 0}, {2.0f, 0.5f}, 14);
     form.MinRankPanel = &TierBar(min, "MinRankPanel", {0.2f, 0, 0});
     GuildSettingsForm* f = &form;
@@ -149,8 +152,9 @@ void SettingsControls(GameObject& panel, engine::Component& owner, GuildSettings
                                      [f] { f->DecrementMinRank(); });
     form.MinRankRightButton = &Button(min, "MinRankRightButton", "frame_small", {1.4f, 0, 0}, {0.5f, 0.5f}, ">", owner,
                                       [f] { f->IncrementMinRank(); });
-    form.SelectedBadge = &Picture(panel, "SelectedBadge", "guildNone", {1.0f, 1.0f}, {3.2f, 1.4f, -0.1f});
-    GameObject& badges = Child("BadgeScrollArea", panel, {2.6f, -1.6f, 0});
+    form.SelectedBadge = &Picture(panel, "SelectedBadge", "guildNone", {1.0f, 1.0f}, {3.2f, 1.9f, -0.1f});
+    // Badge rows at -0.9 and -1.8: the content's top lies 1.0 above the area's middle.
+    GameObject& badges = Child("BadgeScrollArea", panel, {0, -1.3f, 0});
     auto& area = badges.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Vertical);
     area.SetSize({6.6f, 2.0f});
     area.SetVisibleLength(2.0f);
@@ -196,9 +200,10 @@ void GuildInviteTemplate(GameObject& root) {
     auto& row = root.AddComponent<GuildInvite>();
     Picture(root, "Back", "btn_green", {6.4f, 1.2f});
     row.BadgeIcon = &Picture(root, "BadgeIcon", "guildNone", {0.9f, 0.9f}, {-2.7f, 0, -0.05f});
-    row.GuildNameText = &Text(root, "GuildNameText", "", {-0.9f, 0.3f, -0.05f}, {2.8f, 0.4f}, 16);
+    // The name and the member count share the top line, clear of the answer buttons (from x 1.6).
+    row.GuildNameText = &Text(root, "GuildNameText", "", {-1.05f, 0.3f, -0.05f}, {2.3f, 0.4f}, 16);
     row.InviteText = &Text(root, "InviteText", "", {-0.9f, -0.2f, -0.05f}, {2.8f, 0.4f}, 11);
-    row.MembersText = &Text(root, "MembersText", "", {1.0f, 0.3f, -0.05f}, {1.4f, 0.35f}, 12);
+    row.MembersText = &Text(root, "MembersText", "", {0.8f, 0.3f, -0.05f}, {1.4f, 0.35f}, 11);
     row.RankPanel = &TierBar(root, "RankPanel", {1.0f, -0.3f, -0.05f});
     GuildInvite* r = &row;
     Button(root, "AcceptButton", "btn_green", {2.3f, 0.25f, -0.1f}, {1.4f, 0.45f}, LocalizationUtil::LocalizeUI("Accept"),
@@ -297,13 +302,14 @@ void JoinPopupTemplate(GameObject& root) {
            [p] { p->OnSearchClick(); });
     popup.ClearButton = &Button(guilds, "ClearButton", "btn_red", {3.1f, 2.2f, 0}, {1.2f, 0.6f},
                                 LocalizationUtil::LocalizeUI("Clear"), popup, [p] { p->OnClearClick(); });
-    GameObject& area = Child("GuildListScroller", guilds, {0, -0.8f, 0});
+    GameObject& area = Child("GuildListScroller", guilds, {0, -0.7f, 0});
     auto& scroller = area.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Vertical);
-    scroller.SetSize({6.6f, 5.0f});
-    scroller.SetVisibleLength(5.0f);
+    // The list, which cuts the rows that scroll past its edges, ends inside the frame.
+    scroller.SetSize({6.6f, 4.8f});
+    scroller.SetVisibleLength(4.8f);
     GameObject& content = Child("GuildListContainer", area);
     auto& layout = content.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Vertical);
-    layout.SetRect({-3.3f, -2.5f, 6.6f, 5.0f});
+    layout.SetRect({-3.3f, -2.4f, 6.6f, 4.8f});
     layout.spacing = 0.1f;
     scroller.SetContent(&content);
     popup.GuildListScroller = &scroller;
@@ -360,7 +366,7 @@ void CreatePopupTemplate(GameObject& root) {
     popup.Stackable = true;
     Frame(root, popup, {9.6f, 7.0f});
     Text(root, "Title", LocalizationUtil::LocalizeUI("Create Guild"), {0, 3.0f, -0.1f}, {6.0f, 0.6f});
-    GameObject& panel = Child("Form", root, {0, 0.4f, -0.1f});
+    GameObject& panel = Child("Form", root, {0, 0, -0.1f});
     SettingsControls(panel, popup, popup.Form);
     CreateGuildPopup* p = &popup;
     GameObject& create = Button(root, "CreateButton", "btn_green", {0, -3.0f, -0.1f}, {3.0f, 0.7f},
@@ -449,10 +455,11 @@ void GuildPopupTemplate(GameObject& root) {
     GameObject& settings = panel("SettingsPanel");
     popup.SettingsPanel = &settings;
     SettingsControls(settings, popup, popup.Form);
-    Button(settings, "SaveButton", "btn_green", {0, -2.9f, -0.1f}, {2.4f, 0.7f}, LocalizationUtil::LocalizeUI("Save"), popup,
-           [p] { p->StartSave(); });
+    Button(settings, "SaveButton", "btn_green", {0, -2.75f, -0.1f}, {2.4f, 0.7f},
+           LocalizationUtil::LocalizeUI("Save"), popup, [p] { p->StartSave(); });
 
-    popup.GuildNameText = &Text(root, "GuildNameText", "", {0, -3.4f, -0.1f}, {6.0f, 0.4f}, 12);
+    // The guild's name is the popup's title; a second label would stand over the lists.
+    popup.GuildNameText = popup.Title;
     GameObject& wheel = Child("LoadWheel", root, {0, 0, -0.4f});
     Picture(wheel, "Wheel", "loading_wheel", {0.8f, 0.8f});
     popup.LoadWheel = &wheel;

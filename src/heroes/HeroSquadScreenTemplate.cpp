@@ -60,8 +60,13 @@ void HeroSquadSceneController::RegisterScene() {
         bar.TimeText = &templateparts::Text(energy, "Time", {}, {0.2f, -0.5f, -0.1f});
         bar.TimeText->SetSize({2, 0.4f});
 
-        GameObject& scroll = Child("HeroesScroller", root, {0, 0.6f, 0});
+        // The row stands high enough, and the bottom line low enough, that a slot's squad bonus
+        // panel of three rows ends above the training status.
+        GameObject& scroll = Child("HeroesScroller", root, {0, 0.9f, 0});
         auto& area = scroll.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
+        // The area spans the screen's width, and each slot's squad bonus panel hangs below the
+        // slots' row: nothing is cut at the area's edges.
+        area.SetClipsContent(false);
         GameObject& row = Child("Heroes", scroll, {0, 0, 0});
         auto& layout = row.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
         layout.marginX = 0.4f;
@@ -82,18 +87,20 @@ void HeroSquadSceneController::RegisterScene() {
         controller.HeroesScroller = &area;
         controller.HeroesContainer = &layout;
         controller.BottomUIContainer = &bottom;
-        controller.TrainingProgressDisplay = &herotemplates::Status(bottom, "TrainingStatus", {0, -4.1f, 0});
+        controller.TrainingProgressDisplay = &herotemplates::Status(bottom, "TrainingStatus", {0, -4.65f, 0});
         engine::Handle<HeroSquadSceneController> self(&controller);
         controller.TrainingProgressDisplay->SetOnClick([self](TrainingStatus&) {
             if (self) self->ShowTrainingProgressPopup();
         });
-        GameObject& invite = Child("StartTrainingMessage", bottom, {0, -4.1f, 0});
+        GameObject& invite = Child("StartTrainingMessage", bottom, {0, -4.65f, 0});
         templateparts::Text(invite, "Text", LocalizationUtil::LocalizeUI("Tap a hero to train!")).SetSize({8, 0.8f});
         controller.StartTrainingMessage = &invite;
-        GameObject& ingredient = Child("Ingredient", bottom, {-6.2f, -4.1f, 0});
+        GameObject& ingredient = Child("Ingredient", bottom, {-6.2f, -4.65f, 0});
         controller.ItemIconAsset = &Child("Icon", ingredient, {-0.6f, 0, 0}).AddComponent<AssetPrefab>();
         controller.ItemQuantityText = &templateparts::Text(ingredient, "Quantity", {}, {0.4f, 0, 0});
         controller.ItemQuantityText->SetSize({1.4f, 0.6f});
+        // The count reads on from its icon.
+        controller.ItemQuantityText->SetAlignment(engine::TextAlignment::Left);
         controller.TotalDropBonusText = &templateparts::Text(bottom, "TotalDropBonus", {}, {6.2f, -3.5f, 0});
         controller.TotalDropBonusText->SetSize({3.6f, 0.5f});
         Control(bottom, "BackButton", {-8.0f, 4.7f, 0}, "Back", controller, [self] {

@@ -84,13 +84,25 @@ void AdPodSpeedBonus::RefreshBar() {
 }
 
 void PodAnimatorExits::Update() {
-    if (!Animator || !Animator->currentStateDone()) return;
-    if (Animator->currentState() == "StartResearch")
-        Animator->Play("ResearchInProgress");
-    else if (Animator->currentState() == "StartMastery")
-        Animator->Play("MasteryInProgress");
-    else if (Animator->currentState() == "RevealCard")
-        Animator->Play("Empty");
+    if (Animator && Animator->currentStateDone()) {
+        if (Animator->currentState() == "StartResearch")
+            Animator->Play("ResearchInProgress");
+        else if (Animator->currentState() == "StartMastery")
+            Animator->Play("MasteryInProgress");
+        else if (Animator->currentState() == "RevealCard")
+            Animator->Play("Empty");
+    }
+    ShowBrew();
+}
+
+void PodAnimatorExits::ShowBrew() {
+    if (!Brew) return;
+    const std::string state = Animator ? Animator->currentState() : std::string();
+    const bool ready = state == "ResearchComplete" || state == "MasteryComplete";
+    const bool brewing = ready || state == "StartResearch" || state == "ResearchInProgress" ||
+                         state == "StartMastery" || state == "MasteryInProgress";
+    Brew->gameObject().SetActive(brewing);
+    if (brewing) Brew->SetColor(ready ? kReady : kBrewing);
 }
 
 bool ResearchSlot::touchEnabled() const {

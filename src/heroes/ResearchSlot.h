@@ -45,11 +45,20 @@ class AdPodSpeedBonus : public UIProgressBar {
 
 // The pod controller's exits: a door state that has played to its end moves on to the state that
 // follows it, as the pod's animation controller does ("StartResearch" to "ResearchInProgress",
-// "StartMastery" to "MasteryInProgress", "RevealCard" to "Empty").
+// "StartMastery" to "MasteryInProgress", "RevealCard" to "Empty"). Its states draw the pod's brew:
+// behind the closed door from the door's closing on, tinted ready once the task is done, gone
+// while the door opens on the card and while the pod is empty or locked.
 class PodAnimatorExits : public engine::Component {
   public:
+    static constexpr engine::Color kBrewing{0.35f, 0.65f, 1.0f, 1};
+    static constexpr engine::Color kReady{0.45f, 0.95f, 0.45f, 1};
+
     engine::Handle<engine::Animator> Animator;
+    engine::Handle<engine::SpriteView> Brew;
     void Update() override;
+
+  private:
+    void ShowBrew();
 };
 
 class ResearchSlot : public engine::Component {

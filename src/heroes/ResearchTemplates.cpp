@@ -271,8 +271,13 @@ Slot& BuildPod(GameObject& object, int index, bool adBar) {
     animator.AddState("StartMastery", 1.0);
     animator.AddState("RevealCard", 1.0);
     slot.PodAnimator = &animator;
-    object.AddComponent<PodAnimatorExits>().Animator = &animator;
+    auto& states = object.AddComponent<PodAnimatorExits>();
+    states.Animator = &animator;
     Picture(Child("Pod", object, {0, 0.4f, 0.1f}), "research_pod", {3.0f, 4.2f});
+    // The brew fills the pod's window, in front of the pod and behind the padlock.
+    GameObject& brew = Child("Brew", object, {0, 0.4f, 0.05f});
+    states.Brew = &Picture(brew, "research_pod_fill", {1.8f, 2.9f});
+    brew.SetActive(false);
     GameObject& lock = Child("Lock", object, {0, 0.6f, -0.1f});
     slot.Lock = &Picture(lock, "icon_lock", {1.0f, 1.2f});
     GameObject& status = Child("StatusButton", object, {0, -2.2f, -0.05f});

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "WidgetRects.h"
 #include "campaign/AchievementManager.h"
 #include "core/Managers.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui.h"
+#include "engine/UiButton.h"
+#include "engine/UiSpriteView.h"
 #include "guild/ChatManager.h"
 #include "guild/ChatPopup.h"
 #include "guild/GuildManager.h"
@@ -93,6 +96,40 @@ TEST_F(GuildChatClient, AfterStartUp_TheChatConnectsAndThePopupShowsTheSeededLin
     EXPECT_EQ(popup.Messages().front()->_nameText->text(), "Ada");
     EXPECT_EQ(popup.Messages().front()->_messageText->text(), "Rumble starts tonight, bring your best decks");
     EXPECT_EQ(popup.UserRows().size(), 3u);
+}
+
+// The chat's body as drawn: the lines, the input and its buttons, and the member list each inside
+// the frame, and the member list clear of the lines, the input and the buttons.
+TEST_F(GuildChatClient, ThePopupsPartsStandInsideItsFrame_TheMemberListClearOfTheRest) {
+    BootHome();
+    ASSERT_TRUE(engine::Ui::Click(kChatButton));
+    ASSERT_TRUE(RunUntil([] {
+        const ChatPopup* popup = Visible<ChatPopup>();
+        return popup && popup->State == Popup::TState::Visible && popup->UserRows().size() == 3u &&
+               popup->Messages().size() == 5;
+    }));
+    const ChatPopup& popup = *Visible<ChatPopup>();
+    const auto* frame = popup.gameObject().GetComponent<engine::SpriteView>();
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect inside = widgetrects::World(*frame);
+    ASSERT_TRUE(popup._content && popup._content->activeInHierarchy());
+    const engine::Rect members = widgetrects::World(*popup._scrollableAreaUsers);
+    EXPECT_TRUE(widgetrects::Inside(members, inside));
+    std::vector<std::pair<std::string, engine::Rect>> rest{
+        {"lines", widgetrects::World(*popup._scrollableArea)},
+        {"input", widgetrects::World(*popup._textInput)}};
+    for (const char* button : {"SendButton", "UsersButton"})
+        rest.emplace_back(button,
+                          widgetrects::World(*popup._content->Find(button)->GetComponent<engine::Button>()));
+    for (const auto& [name, rect] : rest) {
+        EXPECT_TRUE(widgetrects::Inside(rect, inside)) << name;
+        EXPECT_FALSE(widgetrects::Overlap(rect, members)) << name;
+    }
+    // Every member row stands in the member list.
+    for (const ChatUser* user : popup.UserRows()) {
+        const engine::Vector3 at = user->transform().position();
+        EXPECT_TRUE(at.x > members.x && at.x < members.x + members.width) << user->GetUserName();
+    }
 }
 
 TEST_F(GuildChatClient, TheJoinTimeComesFromTheFeedUnlessAScreenChangeStopsIt) {

@@ -1,13 +1,19 @@
 // The guild popups after a real start-up against the fixture server: the guild popup's lists from
 // the start-up guild and the feed reply, a promotion, the join popup's recruiting list for a
-// guildless player, a guild's details, and the guild events list.
+// guildless player, a guild's details, the settings forms' layout, and the guild events list.
 #include <gtest/gtest.h>
 
 #include "ClientFixture.h"
+#include "WidgetRects.h"
 #include "core/Managers.h"
+#include "engine/UiButton.h"
+#include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
+#include "engine/UiToggle.h"
 #include "guild/GuildEventEntries.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildPopups.h"
+#include "guild/GuildRows.h"
 #include "net/JSONObject.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -67,6 +73,79 @@ TEST_F(GuildPopupsClient, GuildlessPlayerSeesTheRecruitingGuildsAndAGuildsDetail
     ASSERT_TRUE(RunUntil([&handle] { return handle && handle->Members.ActiveCount() == 3u; }));
     EXPECT_EQ(server_->RequestsFor("getGuildInfo")[0].FormValue("faction_id"), std::optional<std::string>("44"));
     EXPECT_TRUE(handle->JoinButton->activeSelf());
+}
+
+// A settings form as drawn: every badge of the grid and the form's button inside the popup's frame,
+// and no control of the minimum-rank row (either stepper button, shown or not, and the rank plates)
+// meets a badge or the button.
+void ExpectFormLaidOut(const Popup& popup, const GuildSettingsForm& form, const engine::GameObject& button) {
+    const auto* frame = popup.gameObject().GetComponent<engine::SpriteView>();
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect inside = widgetrects::World(*frame);
+    ASSERT_TRUE(form.BadgeContent && form.MinRankLeftButton);
+    std::vector<std::pair<std::string, engine::Rect>> blocks;
+    for (const engine::GameObject* badge : form.BadgeContent->Children())
+        if (const auto* toggle = badge->GetComponent<engine::Toggle>(); toggle && badge->activeSelf())
+            blocks.emplace_back(badge->name(), widgetrects::World(*toggle));
+    EXPECT_EQ(blocks.size(), 9u) << "the catalogue's badges";
+    for (const auto& [name, rect] : widgetrects::Shown(button)) blocks.emplace_back(name, rect);
+    for (const auto& [name, rect] : blocks) EXPECT_TRUE(widgetrects::Inside(rect, inside)) << name;
+    const engine::GameObject& row = *form.MinRankLeftButton->parent();
+    for (const engine::Widget* control : row.GetComponentsInChildren<engine::Widget>(true)) {
+        if (control->rect().width <= 0 || control->rect().height <= 0) continue;
+        const engine::Rect at = widgetrects::World(*control);
+        for (const auto& [name, rect] : blocks)
+            EXPECT_FALSE(widgetrects::Overlap(at, rect)) << control->gameObject().name() << " and " << name;
+    }
+}
+
+TEST_F(GuildPopupsClient, SettingsForms_TheRankRowClearsTheBadgesInsideTheFrame_AndTheGuildIsNamedOnce) {
+    BootHome();
+    GuildManager& guilds = *Managers::Guild();
+    guilds.ShowGuildPopup();
+    ASSERT_TRUE(RunUntil([] {
+        const GuildPopup* shown = Visible<GuildPopup>();
+        return shown && shown->State == Popup::TState::Visible && shown->listsFilled() >= 3;
+    }));
+    GuildPopup& popup = *Visible<GuildPopup>();
+    // The guild's name stands once over the lists: in the title.
+    int named = 0;
+    for (const engine::GameObject* child : popup.gameObject().Children())
+        if (const auto* label = child->GetComponent<engine::Label>(); label && child->activeSelf())
+            named += label->text() == "Night Owls" ? 1 : 0;
+    EXPECT_EQ(named, 1);
+    popup.Tabs->Select(4);
+    ASSERT_TRUE(RunUntil([&popup] { return popup.SettingsPanel->activeInHierarchy(); }));
+    {
+        SCOPED_TRACE("the guild popup's settings");
+        ExpectFormLaidOut(popup, popup.Form, *popup.SettingsPanel->Find("SaveButton"));
+    }
+    popup.Hide();
+    ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
+
+    guilds.OnAPIResponse(*VyxCore::Data::JSONObject::FromText(R"({"faction":{"faction_id":0}})", false));
+    guilds.ShowGuildPopup();
+    ASSERT_TRUE(RunUntil([] { return Visible<JoinGuildPopup>() != nullptr; }));
+    JoinGuildPopup& join = *Visible<JoinGuildPopup>();
+    ASSERT_TRUE(RunUntil([&join] { return join.listRows().size() == 6u; }));
+    {
+        // The invitation's texts keep clear of its answer buttons.
+        SCOPED_TRACE("the invitation");
+        const auto& invite = *static_cast<GuildInvite*>(join.listRows()[0]);
+        for (const char* answer : {"AcceptButton", "RejectButton"}) {
+            const auto* tap = invite.gameObject().Find(answer)->GetComponent<engine::Button>();
+            ASSERT_NE(tap, nullptr);
+            for (const engine::Label* text :
+                 {invite.GuildNameText.get(), invite.MembersText.get(), invite.InviteText.get()})
+                EXPECT_FALSE(widgetrects::Overlap(widgetrects::World(*text), widgetrects::World(*tap)))
+                    << text->gameObject().name() << " and " << answer;
+        }
+    }
+    const engine::Handle<CreateGuildPopup> create(join.ShowCreateGuildPopup());
+    ASSERT_TRUE(create);
+    ASSERT_TRUE(RunUntil([&create] { return create && create->State == Popup::TState::Visible; }));
+    SCOPED_TRACE("the founding form");
+    ExpectFormLaidOut(*create, create->Form, *create->gameObject().Find("CreateButton"));
 }
 
 TEST_F(GuildPopupsClient, GuildEventsListHasItsThreeEntries) {

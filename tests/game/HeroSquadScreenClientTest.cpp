@@ -233,6 +233,10 @@ TEST_F(HeroSquadScreenClient, Screen_DropBonusCountdownAndIngredient) {
     EXPECT_TRUE(screen_->TotalDropBonusText->gameObject().activeSelf());
     EXPECT_EQ(screen_->TotalDropBonusText->text(), "Drop Bonus x1.25");
     EXPECT_EQ(screen_->ItemQuantityText->text(), "5");
+    // The count stands by its ingredient's small picture (this fixture's replies carry no bundle
+    // address, so the load is asked for and not made).
+    EXPECT_EQ(screen_->ItemIconAsset->assetName(), "TrainingWhistle");
+    EXPECT_EQ(screen_->ItemIconAsset->bundleID(), 13);
     EXPECT_EQ(screen_->heroSquadEvent()->EventID, 40);
     EXPECT_NE(screen_->TimerText->text().find("Event ends in:"), std::string::npos);
     EXPECT_GT(screen_->eventTimeRemaining(), 0);

@@ -20,6 +20,7 @@
 #include "engine/Lifetime.h"
 #include "engine/Ui.h"
 #include "engine/UiButton.h"
+#include "engine/UiSpriteView.h"
 #include "game/Screenshots.h"
 #include "heroes/ResearchCompletePopup.h"
 #include "heroes/ResearchPopup.h"
@@ -334,6 +335,44 @@ TEST_F(ResearchClient, Pods_CountdownEdgeFallbackAndDoors) {
     EXPECT_TRUE(badge.researchPending());
     Managers::GameTime()->updateTime(Now() + 3);
     ASSERT_TRUE(RunUntil([&shown] { return shown.activeSelf(); }, 400));
+}
+
+// A pod draws its brew while it holds a task: from the door's closing, tinted ready once done, gone
+// while the door opens on the card and while the pod is empty or locked.
+TEST_F(ResearchClient, Pods_TheBrewShowsWhileThePodHoldsATask) {
+    BootToResearch();
+    const auto brew = [](const ResearchSlot& pod) -> const engine::SpriteView& {
+        return *pod.gameObject().GetComponent<PodAnimatorExits>()->Brew;
+    };
+    const auto step = [this] {
+        int frames = 0;
+        ASSERT_TRUE(RunUntil([&frames] { return ++frames > 1; }));
+    };
+    step();
+    // The start-up's research in slot 1 and its running mastery; slot 2 is empty.
+    EXPECT_TRUE(brew(Pod(1)).gameObject().activeSelf());
+    EXPECT_TRUE(brew(*Screen()->MasteryPod).gameObject().activeSelf());
+    EXPECT_FALSE(brew(Pod(2)).gameObject().activeSelf());
+    struct Case {
+        const char* state;
+        bool shown;
+        bool ready;
+    };
+    const Case cases[] = {{"Locked", false, false},         {"Empty", false, false},
+                          {"StartResearch", true, false},   {"ResearchInProgress", true, false},
+                          {"ResearchComplete", true, true}, {"RevealCard", false, false},
+                          {"StartMastery", true, false},    {"MasteryInProgress", true, false},
+                          {"MasteryComplete", true, true}};
+    ResearchSlot& pod = Pod(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        pod.PodAnimator->Play(c.state);
+        step();
+        ASSERT_EQ(brew(pod).gameObject().activeSelf(), c.shown);
+        if (!c.shown) continue;
+        const engine::Color want = c.ready ? PodAnimatorExits::kReady : PodAnimatorExits::kBrewing;
+        EXPECT_EQ(brew(pod).color().g, want.g);
+    }
 }
 
 TEST_F(ResearchClient, ResearchPopup_DropRulesMessagesTabsAndGemIcons) {
