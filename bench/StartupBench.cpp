@@ -57,7 +57,8 @@ void Note(void* p) {
 }
 
 void Forget(void* p) {
-    if (p && g_counting.load(std::memory_order_relaxed)) g_heldBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)));
+    if (p && g_counting.load(std::memory_order_relaxed))
+        g_heldBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)));
 }
 
 }  // namespace

@@ -148,7 +148,8 @@ TEST_F(RenderTest, Materials_AreSharedCopiedAndFindTheirShadersByName) {
 
 TEST_F(RenderTest, Texture_KeepsOneCopyInThePaintersFormAndGivesStraightColoursBack) {
     // A pixel each: opaque orange, half-transparent white, a quarter of red, clear with a colour.
-    const std::vector<std::uint8_t> rgba = {255, 128, 0, 255, 255, 255, 255, 128, 255, 0, 0, 64, 10, 20, 30, 0};
+    const std::vector<std::uint8_t> rgba = {255, 128, 0, 255, 255, 255, 255, 128,
+                                            255, 0,   0, 64,  10,  20,  30,  0};
     std::vector<std::uint8_t> moved = rgba;
     const std::uint8_t* given = moved.data();
     const Texture2D texture(4, 1, std::move(moved));
@@ -181,8 +182,8 @@ TEST_F(RenderTest, Texture_DecodesPngAndJpegAndRefusesWhatIsNoPicture) {
     EXPECT_EQ(png->width(), 3);
     EXPECT_EQ(png->height(), 2);
     // Kept as the painter draws them: premultiplied ARGB words.
-    const std::vector<std::uint8_t> premultiplied = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255,
-                                                     255, 255, 255, 255, 0, 0, 0, 128, 0, 0, 0, 0};
+    const std::vector<std::uint8_t> premultiplied = {0,   0,   255, 255, 0, 255, 0, 255, 255, 0, 0, 255,
+                                                     255, 255, 255, 255, 0, 0,   0, 128, 0,   0, 0, 0};
     EXPECT_EQ(png->pixels(), premultiplied);
     EXPECT_EQ(png->GetPixel(1, 0), engine::Color(0, 1, 0, 1));
     EXPECT_EQ(png->GetPixel(3, 0), engine::Color::clear());
