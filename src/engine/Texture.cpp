@@ -1,7 +1,6 @@
 #include "engine/Texture.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/ImageDecode.h"
 
@@ -14,13 +13,6 @@ Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
-    std::uint8_t* p = pixels_.data();
-    for (std::size_t at = 0; at < pixels_.size(); at += 4) {
-        const std::uint32_t a = p[at + 3];
-        const auto pre = [a](std::uint32_t channel) { return (channel * a + 127) / 255; };
-        const std::uint32_t word = a << 24 | pre(p[at]) << 16 | pre(p[at + 1]) << 8 | pre(p[at + 2]);
-        std::memcpy(p + at, &word, 4);
-    }
 }
 
 std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const std::byte> bytes, std::string* error) {
@@ -42,31 +34,12 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const std::byte> bytes, s
     return std::make_shared<Texture2D>(decoded.width, decoded.height, std::move(decoded.rgba));
 }
 
-namespace {
-
-struct Straight {
-    std::uint8_t r, g, b, a;
-};
-
-Straight StraightAt(const std::uint8_t* p) {
-    std::uint32_t word;
-    std::memcpy(&word, p, 4);
-    const std::uint32_t a = word >> 24;
-    if (a == 0) return {0, 0, 0, 0};
-    const auto back = [a](std::uint32_t channel) {
-        return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (channel * 255 + a / 2) / a));
-    };
-    return {back(word >> 16 & 0xFF), back(word >> 8 & 0xFF), back(word & 0xFF), static_cast<std::uint8_t>(a)};
-}
-
-}  // namespace
-
 Color Texture2D::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
     const std::size_t at =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
-    const Straight p = StraightAt(pixels_.data() + at);
-    return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f};
+    return {pixels_[at] / 255.0f, pixels_[at + 1] / 255.0f, pixels_[at + 2] / 255.0f,
+            pixels_[at + 3] / 255.0f};
 }
 
 std::shared_ptr<Sprite> Sprite::Create(TexturePtr texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {

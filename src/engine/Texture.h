@@ -1,6 +1,6 @@
 #pragma once
-// Textures and sprites as data a display draws from. A texture is given straight RGBA, kept as
-// Cairo's premultiplied ARGB words, rows from the top. Pictures are decoded from PNG or JPEG bytes;
+// Textures and sprites as data a display draws from. A texture holds straight (not premultiplied)
+// RGBA pixels, four bytes each, rows from the top. Pictures are decoded from PNG or JPEG bytes;
 // anything else, a damaged picture, or one larger than kMaxSide on a side gives no texture and a
 // reason. A sprite is a rectangle of a texture (in pixels, from the lower left) with a pivot (0..1
 // of the rectangle) and a number of pixels per world unit.

@@ -146,32 +146,6 @@ TEST_F(RenderTest, Materials_AreSharedCopiedAndFindTheirShadersByName) {
     EXPECT_FALSE(GameObject::Create("Mesh").AddComponent<engine::MeshRenderer>().sharedMaterial());
 }
 
-TEST_F(RenderTest, Texture_KeepsOneCopyInThePaintersFormAndGivesStraightColoursBack) {
-    // A pixel each: opaque orange, half-transparent white, a quarter of red, clear with a colour.
-    const std::vector<std::uint8_t> rgba = {255, 128, 0, 255, 255, 255, 255, 128,
-                                            255, 0,   0, 64,  10,  20,  30,  0};
-    std::vector<std::uint8_t> moved = rgba;
-    const std::uint8_t* given = moved.data();
-    const Texture2D texture(4, 1, std::move(moved));
-    EXPECT_EQ(texture.pixels().data(), given) << "converted where it was given";
-    struct Case {
-        std::uint32_t word;
-        engine::Color straight;
-    };
-    const std::vector<Case> cases = {{0xFFFF8000u, engine::Color(1, 128 / 255.0f, 0, 1)},
-                                     {0x80808080u, engine::Color(1, 1, 1, 128 / 255.0f)},
-                                     {0x40400000u, engine::Color(1, 0, 0, 64 / 255.0f)},
-                                     {0x00000000u, engine::Color::clear()}};
-    ASSERT_EQ(texture.pixels().size(), rgba.size());
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE("pixel " + std::to_string(i));
-        std::uint32_t word = 0;
-        std::memcpy(&word, texture.pixels().data() + 4 * i, 4);
-        EXPECT_EQ(word, cases[i].word);
-        EXPECT_EQ(texture.GetPixel(static_cast<int>(i), 0), cases[i].straight);
-    }
-}
-
 TEST_F(RenderTest, Texture_DecodesPngAndJpegAndRefusesWhatIsNoPicture) {
     // 3 x 2: red, green, blue / white, half-transparent black, clear.
     const std::vector<std::uint8_t> rgba = {255, 0,   0,   255, 0, 255, 0, 255, 0, 0, 255, 255,
@@ -181,10 +155,7 @@ TEST_F(RenderTest, Texture_DecodesPngAndJpegAndRefusesWhatIsNoPicture) {
     ASSERT_NE(png, nullptr) << error;
     EXPECT_EQ(png->width(), 3);
     EXPECT_EQ(png->height(), 2);
-    // Kept as the painter draws them: premultiplied ARGB words.
-    const std::vector<std::uint8_t> premultiplied = {0,   0,   255, 255, 0, 255, 0, 255, 255, 0, 0, 255,
-                                                     255, 255, 255, 255, 0, 0,   0, 128, 0,   0, 0, 0};
-    EXPECT_EQ(png->pixels(), premultiplied);
+    EXPECT_EQ(png->pixels(), rgba);
     EXPECT_EQ(png->GetPixel(1, 0), engine::Color(0, 1, 0, 1));
     EXPECT_EQ(png->GetPixel(3, 0), engine::Color::clear());
 
