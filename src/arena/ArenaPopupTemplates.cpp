@@ -3,6 +3,7 @@
 #include "arena/VSPopup.h"
 #include "arena/WinStreakPopup.h"
 #include "engine/GameObject.h"
+#include "engine/SlicedArt.h"
 #include "engine/SpriteKinds.h"
 #include "engine/UiSpriteView.h"
 #include "ui/Fader.h"
@@ -16,7 +17,7 @@ using templateparts::Text;
 namespace {
 
 engine::SpriteView& Picture(GameObject& object, const char* sprite, engine::Vector2 size) {
-    auto& view = object.AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(object.AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }

@@ -9,6 +9,7 @@
 #include "campaign/AdBoostButtons.h"
 #include "engine/Animator.h"
 #include "engine/SceneManager.h"
+#include "engine/SlicedArt.h"
 #include "engine/SpriteKinds.h"
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
@@ -34,7 +35,7 @@ GameObject& Root(const char* name, engine::Vector3 at = {}) {
 }
 
 engine::SpriteView& Sprite(GameObject& object, const char* art, engine::Vector2 size) {
-    auto& sprite = object.AddComponent<engine::SpriteView>(art);
+    auto& sprite = engine::Sliced(object.AddComponent<engine::SpriteView>(art));
     sprite.SetSize(size);
     return sprite;
 }

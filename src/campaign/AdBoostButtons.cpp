@@ -9,6 +9,7 @@
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/GameObject.h"
+#include "engine/SlicedArt.h"
 #include "engine/UiSpriteView.h"
 #include "records/IAdEligibility.h"
 #include "state/PlayerManager.h"
@@ -120,7 +121,7 @@ WatchAdsLootBoosterController& adboostparts::AdLootBooster(engine::GameObject& p
                                                            {"LootBoosterButton", "Boost"}};
     for (const auto& [button, caption] : buttons) {
         engine::GameObject& object = templateparts::Child(button, root);
-        object.AddComponent<engine::SpriteView>("frame_small").SetSize(kButton);
+        engine::Sliced(object.AddComponent<engine::SpriteView>("frame_small")).SetSize(kButton);
         templateparts::Text(object, "Label", LocalizationUtil::LocalizeUI(caption), {0, 0.1f, -0.1f})
             .SetSize(kButton);
         const bool ads = std::string_view(button) == "WatchAdsButton";
@@ -137,7 +138,7 @@ WatchAdsLootBoosterController& adboostparts::AdLootBooster(engine::GameObject& p
     }
     // The level out of 3, under the buttons.
     engine::GameObject& bar = templateparts::Child("ProgressBar", root, {0, -0.45f, -0.2f});
-    bar.AddComponent<engine::SpriteView>("research_ad_bar_back").SetSize({1.0f, 0.18f});
+    engine::Sliced(bar.AddComponent<engine::SpriteView>("research_ad_bar_back")).SetSize({1.0f, 0.18f});
     engine::GameObject& fill = templateparts::Child("Fill", bar, {-0.5f, 0, -0.05f});
     engine::GameObject& fillArt = templateparts::Child("Art", fill, {0.5f, 0, 0});
     fillArt.AddComponent<engine::SpriteView>("research_ad_bar_fill").SetSize({1.0f, 0.18f});

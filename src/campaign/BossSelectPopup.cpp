@@ -286,7 +286,7 @@ void BossSelectPopup::RegisterTemplate() {
         popup.EnergyIcons.push_back(&icon);
         // The mission's story, replayed: the map closes the popup for it.
         GameObject& cutscene = templateparts::Child("CutsceneButton", root, {-6.2f, 3.4f, -0.1f});
-        cutscene.AddComponent<engine::SpriteView>("frame_small").SetSize({1.0f, 1.0f});
+        engine::Sliced(cutscene.AddComponent<engine::SpriteView>("frame_small")).SetSize({1.0f, 1.0f});
         templateparts::Text(cutscene, "Label", "Story", {0, 0, -0.1f}).SetSize({1.0f, 1.0f});
         templateparts::Tappable(cutscene, {1.0f, 1.0f}).onClick.AddListener(popup, [handle](engine::Vector2) {
             if (handle) handle->PlayCutscene();

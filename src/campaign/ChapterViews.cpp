@@ -8,6 +8,7 @@
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
 #include "engine/Physics.h"
+#include "engine/SlicedArt.h"
 #include "engine/Templates.h"
 #include "records/Campaign.h"
 #include "records/ServiceConfigData.h"
@@ -229,12 +230,12 @@ void ChapterSelectPopup::RegisterTemplate() {
     if (!engine::Templates::IsRegistered(ChapterButton::kTemplate)) ChapterButton::RegisterTemplate();
     templateparts::RegisterOnce(kTemplate, [](engine::GameObject& root) {
         auto& popup = root.AddComponent<ChapterSelectPopup>();
-        root.AddComponent<engine::SpriteView>("popup_frame").SetSize({11.6f, 9.0f});
+        engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({11.6f, 9.0f});
         templateparts::Text(root, "Title", Quobbly::Utils::LocalizationUtil::LocalizeUI("Chapters"),
                             {0, 3.9f, -0.1f})
             .SetSize({8.0f, 0.7f});
         engine::GameObject& close = templateparts::Child("CloseButton", root, {5.2f, 3.9f, -0.1f});
-        close.AddComponent<engine::SpriteView>("frame_small").SetSize({0.8f, 0.8f});
+        engine::Sliced(close.AddComponent<engine::SpriteView>("frame_small")).SetSize({0.8f, 0.8f});
         templateparts::Text(close, "Label", "X", {0, 0, -0.1f});
         engine::Handle<ChapterSelectPopup> handle(&popup);
         templateparts::Tappable(close, {0.8f, 0.8f}).onClick.AddListener(popup, [handle](engine::Vector2) {

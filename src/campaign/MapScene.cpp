@@ -14,6 +14,7 @@
 #include "engine/CameraAnchor.h"
 #include "engine/Physics.h"
 #include "engine/SceneManager.h"
+#include "engine/SlicedArt.h"
 #include "engine/SpriteKinds.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
@@ -139,7 +140,7 @@ template <class F>
 GameObject& SceneButton(GameObject& parent, const char* name, const char* art, engine::Vector3 at, engine::Vector2 size,
                         MapSceneController& map, F operation, const char* caption = "") {
     GameObject& button = Child(name, parent, at);
-    button.AddComponent<engine::SpriteView>(art).SetSize(size);
+    engine::Sliced(button.AddComponent<engine::SpriteView>(art)).SetSize(size);
     if (*caption) templateparts::Text(button, "Label", caption, {0, 0, -0.1f}).SetSize(size);
     templateparts::Tappable(button, size).onClick.AddListener(map, [&map, operation](engine::Vector2) {
         (map.*operation)();

@@ -2,6 +2,7 @@
 
 #include "assets/AssetPrefab.h"
 #include "campaign/MegaQuestAnnouncements.h"
+#include "engine/SlicedArt.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "ui/home/TemplateParts.h"
@@ -25,7 +26,8 @@ Parts Build(engine::GameObject& ui, const char* name, engine::Vector3 at, const 
     // Asleep until its parts are set, so that the component's first refresh sees them.
     holder.SetActive(false);
     engine::GameObject& button = templateparts::Child("Button", holder);
-    button.AddComponent<engine::SpriteView>(art).SetSize(kButtonSize);
+    // Drawn sliced: the pass button's art has borders that must not grow with the button.
+    engine::Sliced(button.AddComponent<engine::SpriteView>(art)).SetSize(kButtonSize);
     engine::Label& label = templateparts::Text(button, "Label", caption, {0, -0.25f, -0.1f});
     label.SetFontSize(label.fontSize() * 0.55f);
     label.SetSize({kButtonSize.x, kButtonSize.y / 2});

@@ -128,7 +128,7 @@ void MegaquestAnnouncementPopup::RegisterTemplate() {
         // The pass's arena bonus, explained on a tap.
         engine::GameObject& bonus = templateparts::Child("TokenBonus", viewObject, {3.6f, -1.4f, 0});
         auto& badge = bonus.AddComponent<TokenBonus>();
-        badge._sprite = &bonus.AddComponent<engine::SpriteView>("frame_small");
+        badge._sprite = &engine::Sliced(bonus.AddComponent<engine::SpriteView>("frame_small"));
         badge._sprite->SetSize({2.6f, 0.8f});
         badge._text = &templateparts::Text(bonus, "Text", LocalizationUtil::LocalizeUI("Hero Token Boost"),
                                            {0, 0, -0.1f});

@@ -67,14 +67,14 @@ void Sliced(GameObject& object, const char* sprite, engine::Vector2 size) {
 
 void RegisterTile(const char* name, const char* sprite) {
     templateparts::RegisterOnce(name, [sprite](GameObject& root) {
-        root.AddComponent<engine::SpriteView>("quest_reward_tile").SetSize(kTileSize);
+        engine::Sliced(root.AddComponent<engine::SpriteView>("quest_reward_tile")).SetSize(kTileSize);
         Child("Icon", root, {0, 0.15f, 0}).AddComponent<engine::SpriteView>(sprite).SetSize({1.0f, 1.0f});
         SmallText(root, "Amount", {}, {0, -0.5f, 0}, 0.55f);
     });
 }
 
 void BuildCardTile(GameObject& root) {
-    root.AddComponent<engine::SpriteView>("quest_reward_tile").SetSize(kTileSize);
+    engine::Sliced(root.AddComponent<engine::SpriteView>("quest_reward_tile")).SetSize(kTileSize);
     Tappable(root, kTileSize);
     if (!engine::Templates::IsRegistered(CardView::kTemplate)) return;
     if (GameObject* card = engine::Templates::Instantiate(CardView::kTemplate, &root))

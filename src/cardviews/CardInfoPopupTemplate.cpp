@@ -9,6 +9,7 @@
 #include "cardviews/CraftCardPopup.h"
 #include "cardviews/RecipeDisplay.h"
 #include "engine/Physics.h"
+#include "engine/SlicedArt.h"
 #include "engine/UiToggle.h"
 #include "ui/home/TemplateParts.h"
 
@@ -24,7 +25,7 @@ constexpr float kRowHeight = 3.5f * kRowScale + 0.1f;
 constexpr float kColumnWidth = 6.4f;
 
 engine::SpriteView& Picture(GameObject& object, const char* sprite, engine::Vector2 size) {
-    auto& view = object.AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(object.AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }

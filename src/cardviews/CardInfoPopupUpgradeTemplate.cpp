@@ -19,7 +19,7 @@ using templateparts::Text;
 constexpr engine::Vector2 kButtonSize{2.6f, 0.65f};
 
 engine::SpriteView& Picture(GameObject& object, const char* sprite, engine::Vector2 size) {
-    auto& view = object.AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(object.AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }

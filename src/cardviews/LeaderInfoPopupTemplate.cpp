@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cardviews/LeaderInfoPopup.h"
+#include "engine/SlicedArt.h"
 #include "engine/UiSpriteView.h"
 #include "ui/home/TemplateParts.h"
 
@@ -15,7 +16,7 @@ using templateparts::Tappable;
 using templateparts::Text;
 
 engine::SpriteView& Picture(GameObject& object, const char* sprite, engine::Vector2 size) {
-    auto& view = object.AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(object.AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }

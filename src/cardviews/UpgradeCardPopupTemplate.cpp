@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/SlicedArt.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "ui/UIProgressBar.h"
@@ -17,7 +18,7 @@ using templateparts::Tappable;
 using templateparts::Text;
 
 engine::SpriteView& Picture(GameObject& object, const char* sprite, engine::Vector2 size) {
-    auto& view = object.AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(object.AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }

@@ -11,6 +11,7 @@
 #include "assets/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
+#include "engine/SlicedArt.h"
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
 #include "engine/UiButton.h"
@@ -464,7 +465,7 @@ void DeckEditorPopup::BuildRecycleTab(DeckEditorPopup& editor, engine::GameObjec
                                           std::function<void()> click) -> GameObject& {
         engine::Button& made = dialogparts::Button(parent, name, at, editor, std::move(click));
         made.SetSize({1.6f, 0.55f});
-        made.gameObject().AddComponent<engine::SpriteView>(sprite).SetSize({1.6f, 0.55f});
+        engine::Sliced(made.gameObject().AddComponent<engine::SpriteView>(sprite)).SetSize({1.6f, 0.55f});
         made.gameObject().AddComponent<engine::BoxCollider>().SetSize({1.6f, 0.55f, 1});
         label(made.gameObject(), "Label", {0, 0, -0.1f}, LocalizationUtil::LocalizeUI(text));
         return made.gameObject();

@@ -48,7 +48,7 @@ void LayOutRow(DeckEntry& row) {
         const engine::Vector2 size{1.2f, 0.6f};
         place(row.RenameButton.get(), {1.8f, 0.2f, -0.2f});
         if (auto* rename = row.RenameButton->GetComponent<engine::Button>()) rename->SetSize(size);
-        row.RenameButton->AddComponent<engine::SpriteView>("button_green").SetSize(size);
+        engine::Sliced(row.RenameButton->AddComponent<engine::SpriteView>("button_green")).SetSize(size);
         engine::GameObject& label = engine::GameObject::Create("Label", row.RenameButton.get());
         label.transform().SetLocalPosition({0, 0, -0.1f});
         label.AddComponent<engine::Label>(LocalizationUtil::LocalizeUI("Rename"));

@@ -26,6 +26,7 @@
 #include "engine/UiMask.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
+#include "engine/UiTextInput.h"
 #include "engine/UiToggle.h"
 #include "engine/UiToggleGroup.h"
 
@@ -54,7 +55,9 @@ Affine ViewTransform(Vector2 eye, float pixelsPerUnit, int width, int height) {
 
 // What the walk does with a component, worked out once per component type.
 struct Role {
-    enum class Draws : std::uint8_t { None, Sprite, Label, Image, Text, SpriteRenderer, TextMesh, Particles };
+    enum class Draws : std::uint8_t {
+        None, Sprite, Label, Image, Text, TextInput, SpriteRenderer, TextMesh, Particles
+    };
     Draws draws = Draws::None;
     bool group = false;
 };
@@ -69,6 +72,7 @@ Role RoleOf(Component* c) {
     else if (dynamic_cast<Label*>(c)) role.draws = Role::Draws::Label;
     else if (dynamic_cast<Image*>(c)) role.draws = Role::Draws::Image;
     else if (dynamic_cast<Text*>(c)) role.draws = Role::Draws::Text;
+    else if (dynamic_cast<TextInput*>(c)) role.draws = Role::Draws::TextInput;
     else if (dynamic_cast<SpriteRenderer*>(c)) role.draws = Role::Draws::SpriteRenderer;
     else if (dynamic_cast<TextMesh*>(c)) role.draws = Role::Draws::TextMesh;
     else if (dynamic_cast<ParticleSystem*>(c)) role.draws = Role::Draws::Particles;
@@ -115,10 +119,16 @@ class Collector {
     void Add(const GameObject& object, const std::vector<Component*>& components, const Affine& transform,
              float alpha, const std::shared_ptr<const ClipNode>& clip, float shade) {
         const float z = object.transform().position().z;
+        // A field's text goes over the frame its object draws, whatever the components' order.
+        for (const bool fields : {false, true}) Add(object, components, transform, alpha, clip, shade, z, fields);
+    }
+
+    void Add(const GameObject& object, const std::vector<Component*>& components, const Affine& transform,
+             float alpha, const std::shared_ptr<const ClipNode>& clip, float shade, float z, bool fields) {
         for (Component* c : components) {
             if (!c->enabled() || c->IsDestroying()) continue;
             const Role::Draws draws = RoleOf(c).draws;
-            if (draws == Role::Draws::None) continue;
+            if (draws == Role::Draws::None || (draws == Role::Draws::TextInput) != fields) continue;
             DrawItem item;
             item.component = c;
             item.transform = transform;
@@ -145,6 +155,11 @@ class Collector {
                 auto* text = static_cast<Text*>(c);
                 item.kind = DrawItem::Kind::Text;
                 item.depth = text->depth();
+            } else if (draws == Role::Draws::TextInput) {
+                auto* input = static_cast<TextInput*>(c);
+                if (!input->drawsText() || (input->text().empty() && input->placeholder().empty())) continue;
+                item.kind = DrawItem::Kind::TextInput;
+                item.depth = input->depth();
             } else if (draws == Role::Draws::SpriteRenderer) {
                 auto* renderer = static_cast<SpriteRenderer*>(c);
                 if (!renderer->sprite()) continue;

@@ -25,12 +25,15 @@ class Display {
     };
     static ArtReport LastMissingArt();
     // Every sprite the last picture drew: its object's path, its sprite's name and the box it covers
-    // in the picture's pixels (x right, y down); `clipped` when a scroll area or mask clips it.
+    // in the picture's pixels (x right, y down); `clipped` when a scroll area or mask clips it;
+    // `stretched` when art with borders was drawn whole, not sliced, at a size other than its own,
+    // so that its borders grow or shrink with the rectangle.
     struct DrawnSprite {
         std::string path;
         std::string sprite;
         Rect pixels;
         bool clipped = false;
+        bool stretched = false;
     };
     static const std::vector<DrawnSprite>& LastDrawnSprites();
 

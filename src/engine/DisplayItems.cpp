@@ -14,6 +14,7 @@
 #include "engine/TextMesh.h"
 #include "engine/UiImage.h"
 #include "engine/UiLabel.h"
+#include "engine/UiTextInput.h"
 
 namespace engine {
 namespace {
@@ -38,7 +39,7 @@ void NoteMissing(const std::string& name) {
 }
 
 // The picture's pixels the rectangle covers, drawn under the item's transform.
-void NoteDrawn(const SpriteView& sprite, const DrawItem& item, const Rect& rect) {
+void NoteDrawn(const SpriteView& sprite, const DrawItem& item, const Rect& rect, bool stretched) {
     float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
     for (Vector2 corner : {Vector2{rect.x, rect.y}, Vector2{rect.x + rect.width, rect.y},
                            Vector2{rect.x, rect.y + rect.height}, Vector2{rect.x + rect.width, rect.y + rect.height}}) {
@@ -48,8 +49,30 @@ void NoteDrawn(const SpriteView& sprite, const DrawItem& item, const Rect& rect)
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
-    DrawnSprites().push_back({sprite.gameObject().Path(), sprite.spriteName(), {left, top, right - left, bottom - top},
-                              item.clip != nullptr});
+    DrawnSprites().push_back({sprite.gameObject().Path(),
+                              sprite.spriteName(),
+                              {left, top, right - left, bottom - top},
+                              item.clip != nullptr,
+                              stretched});
+}
+
+bool HasBorders(const SpriteDefinition& definition) {
+    const auto& b = definition.borders;
+    return b[0] > 0 || b[1] > 0 || b[2] > 0 || b[3] > 0;
+}
+
+// Art with borders drawn whole (neither a sliced kind nor declared sliced, nor tiled) at a size
+// more than a fifth away from its record's own, in either direction.
+bool Stretched(const SpriteView& sprite, const SpriteDefinition* definition, const Rect& rect) {
+    if (!definition || sprite.sliced() || dynamic_cast<const SlicedSprite*>(&sprite) ||
+        dynamic_cast<const TiledSprite*>(&sprite))
+        return false;
+    if (!HasBorders(*definition)) return false;
+    const float w = static_cast<float>(definition->width) * definition->texelWidth;
+    const float h = static_cast<float>(definition->height) * definition->texelWidth;
+    if (w <= 0 || h <= 0) return false;
+    const auto off = [](float drawn, float own) { return drawn > own * 1.2f || drawn < own * 0.8f; };
+    return off(rect.width, w) || off(rect.height, h);
 }
 
 // A texture with pixels one can see (collections that only know their sizes hold blank ones).
@@ -208,7 +231,7 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
                 rect.height * std::max(0.0f, hi.y - lo.y)};
     }
     if (Empty(rect)) return;
-    NoteDrawn(sprite, item, rect);
+    NoteDrawn(sprite, item, rect, Stretched(sprite, definition, rect));
     const Color tint = Shade(Faded(sprite.color(), alpha), item.shade);
     const Color& c = sprite.color();
     const Color& s = sprite.standInColor();
@@ -241,7 +264,9 @@ void PaintSprite(Painter& painter, const SpriteView& sprite, const DrawItem& ite
 
     painter.Save();
     if (sprite.fillAmount() < 1) painter.Clip({rect.x, rect.y, rect.width * sprite.fillAmount(), rect.height});
-    if (definition && (sliced || sprite.sliced())) {
+    // Art declared sliced draws nine-sliced only when its record has borders; other art (a
+    // portrait, an icon) draws as a plain sprite, mirrored or tiled as the sprite says.
+    if (definition && (sliced || (sprite.sliced() && HasBorders(*definition)))) {
         // A sliced kind known by name keeps the record's borders unless it was given its own.
         std::array<float, 4> borders = definition->borders;
         if (sliced && (sliced->CurrentSprite() || sliced->borders() != std::array<float, 4>{0, 0, 0, 0}))
@@ -292,6 +317,21 @@ void PaintPlainText(Painter& painter, const std::string& text, const Rect& rect,
     TextStyle style;
     style.wrapWidth = std::max(0.0f, rect.width);
     if (TextBlockPtr block = TextLayout::Layout(text, style)) DrawTextAt(painter, *block, rect, color);
+}
+
+// What is typed, or the dimmed placeholder while nothing is, from the field's left edge.
+void PaintTextInput(Painter& painter, const TextInput& input, float alpha) {
+    const bool empty = input.text().empty();
+    const Rect& rect = input.rect();
+    const float pad = std::min(0.25f, rect.width * 0.06f);
+    TextStyle style;
+    style.size = std::clamp(rect.height * 0.45f, 0.12f, 0.3f);
+    style.wrapWidth = std::max(0.0f, rect.width - 2 * pad);
+    style.alignment = TextAlignment::Left;
+    TextBlockPtr block = TextLayout::Layout(empty ? input.placeholder() : input.text(), style);
+    if (!block) return;
+    const Color color = empty ? Color{1, 1, 1, 0.55f} : Color{1, 1, 1, 1};
+    DrawTextAt(painter, *block, {rect.x + pad, rect.y, rect.width - 2 * pad, rect.height}, Faded(color, alpha));
 }
 
 void PaintSpriteRenderer(Painter& painter, const SpriteRenderer& renderer, const DrawItem& item) {
@@ -352,6 +392,9 @@ void PaintItem(Painter& painter, const DrawItem& item) {
             PaintPlainText(painter, text.text(), text.rect(), Faded(text.color(), item.alpha));
             break;
         }
+        case DrawItem::Kind::TextInput:
+            PaintTextInput(painter, static_cast<const TextInput&>(*item.component), item.alpha);
+            break;
         case DrawItem::Kind::SpriteRenderer:
             PaintSpriteRenderer(painter, static_cast<const SpriteRenderer&>(*item.component), item);
             break;

@@ -22,7 +22,7 @@ struct ClipNode {
 };
 
 struct DrawItem {
-    enum class Kind { Sprite, Label, Image, Text, SpriteRenderer, TextMesh, Particles };
+    enum class Kind { Sprite, Label, Image, Text, TextInput, SpriteRenderer, TextMesh, Particles };
     Kind kind = Kind::Sprite;
     const Component* component = nullptr;
     Affine transform;

@@ -2,7 +2,8 @@
 // A text field. A tap focuses it (and unfocuses any other); while focused, Return submits (raising
 // onSubmit and dropping focus) and Backspace removes the last character. Typed text comes through
 // TypeText (the on-screen keyboard, a test or a script). Text longer than maxLength characters
-// (code points, not bytes; 0 means no limit) is cut.
+// (code points, not bytes; 0 means no limit) is cut. The display draws the text, or the placeholder
+// while it is empty, inside the field unless a view of the field's own shows it.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ class TextInput : public Widget {
     const std::string& placeholder() const { return placeholder_; }
     void SetPlaceholder(std::string text) { placeholder_ = std::move(text); }
     std::size_t maxLength() const { return maxLength_; }
+    // False where a label of the field's template shows what is typed.
+    bool drawsText() const { return drawsText_; }
+    void SetDrawsText(bool draws) { drawsText_ = draws; }
     void SetMaxLength(std::size_t length);
 
     bool isFocused() const { return focused_; }
@@ -47,6 +51,7 @@ class TextInput : public Widget {
     std::string placeholder_;
     std::size_t maxLength_ = 0;
     bool focused_ = false;
+    bool drawsText_ = true;
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ constexpr engine::Vector2 kFullScreenPanel{16.5f, 9.4f};
 engine::SpriteView& Sprite(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size,
                            engine::Vector3 at = {}) {
     GameObject& object = Child(name, parent, at);
-    auto& view = object.AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(object.AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }

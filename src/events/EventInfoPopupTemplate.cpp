@@ -113,7 +113,7 @@ void Build(GameObject& root) {
     popup.TimeText = &Text(time, "TimeText");
     GameObject& rank = Child("RankDisplay", top, {2.6f, -0.15f, 0});
     auto& rankDisplay = rank.AddComponent<EventRankDisplay>();
-    Child("Frame", rank).AddComponent<engine::SpriteView>("rank_frame").SetSize({1.2f, 0.5f});
+    engine::Sliced(Child("Frame", rank).AddComponent<engine::SpriteView>("rank_frame")).SetSize({1.2f, 0.5f});
     rankDisplay.RankText = &Text(rank, "Rank", {}, {0.4f, 0, 0});
     rankDisplay.IconAsset = &Icon(rank, "Icon", {-0.3f, 0, 0});
     popup.RankDisplay = &rankDisplay;
@@ -226,7 +226,8 @@ void Build(GameObject& root) {
     popup.DefenseDeckButton =
         &Button(overview, "DefenseDeckButton", "Defense", {0.4f, -2.3f, 0}, [self] { self->ShowSelectDeckPopup(); });
     popup.DefenseDeckNotificationBadge = &Child("Badge", *popup.DefenseDeckButton, {0.8f, 0.25f, 0});
-    popup.DefenseDeckNotificationBadge->AddComponent<engine::SpriteView>("badge_new").SetSize({0.3f, 0.3f});
+    engine::Sliced(popup.DefenseDeckNotificationBadge->AddComponent<engine::SpriteView>("badge_new"))
+        .SetSize({0.3f, 0.3f});
     Button(overview, "CardsButton", "Cards", {-1.6f, -2.3f, 0}, [self] { self->ShowCards(); });
     Button(main, "InfoButton", "i", {4.4f, 1.95f, 0}, [self] { self->OnInfoTap(); }, {0.5f, 0.5f});
 

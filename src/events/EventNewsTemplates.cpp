@@ -27,7 +27,7 @@ constexpr engine::Vector2 kTabSize{2.2f, 0.6f};
 
 engine::SpriteView& Sprite(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size,
                            engine::Vector3 at = {}) {
-    auto& view = Child(name, parent, at).AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(Child(name, parent, at).AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }
@@ -65,7 +65,7 @@ engine::LayoutContainer& List(GameObject& parent, const char* name, engine::Vect
 // What both rows share: the frame, the name, the art, the countdown, the points and the tap.
 void Row(GameObject& root, BaseEventEntry& entry, const char* frame) {
     const engine::Vector2 size = EventNewsPopup::kRowSize;
-    root.AddComponent<engine::SpriteView>(frame).SetSize(size);
+    engine::Sliced(root.AddComponent<engine::SpriteView>(frame)).SetSize(size);
     entry.nameText = &SmallText(root, "Name", {}, {0, 0.88f, -0.05f}, 0.6f);
     entry.nameText->SetSize({size.x - 0.1f, 0.4f});
     entry.imageAsset = &Icon(root, "Image", {0, 0.3f, -0.05f}, 0.3f);

@@ -32,7 +32,7 @@ constexpr engine::Vector2 kButtonSize{1.6f, 0.6f};
 engine::SpriteView& Sprite(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size,
                            engine::Vector3 at = {}) {
     GameObject& object = Child(name, parent, at);
-    auto& view = object.AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(object.AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }

@@ -1,9 +1,10 @@
 // The boss challenge screen's scene, built in place: the boss on the left of the overview with the
 // rank, time left, level stepper, rewards and energy on the right, the fight and rewards buttons
 // below; the rankings panel in its place with six rows and the player's own row under them.
-#include "engine/SceneManager.h"
-#include "engine/UiSpriteView.h"
 #include "core/LocalizationUtil.h"
+#include "engine/SceneManager.h"
+#include "engine/SlicedArt.h"
+#include "engine/UiSpriteView.h"
 #include "events/ChallengeBars.h"
 #include "events/FrippleBossSceneController.h"
 #include "ui/home/TemplateParts.h"
@@ -20,7 +21,7 @@ using Action = void (FrippleBossSceneController::*)();
 
 engine::SpriteView& Sprite(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size,
                            engine::Vector3 at = {}) {
-    auto& view = Child(name, parent, at).AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(Child(name, parent, at).AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }

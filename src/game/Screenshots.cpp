@@ -1,5 +1,6 @@
 #include "game/Screenshots.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -58,6 +59,26 @@ std::string ArtMissingLine(const engine::Display::ArtReport& report) {
         line += report.names[i];
     }
     if (report.names.size() > kNamesShown) line += ", ...";
+    return line + ")";
+}
+
+std::string StretchedArtLine(const std::vector<engine::Display::DrawnSprite>& drawn) {
+    constexpr std::size_t kNamesShown = 5;
+    int count = 0;
+    std::vector<std::string> names;
+    for (const auto& sprite : drawn) {
+        if (!sprite.stretched) continue;
+        ++count;
+        if (std::find(names.begin(), names.end(), sprite.sprite) == names.end())
+            names.push_back(sprite.sprite);
+    }
+    if (count == 0) return {};
+    std::string line = "stretched art: " + std::to_string(count) + " (first names ";
+    for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) {
+        if (i > 0) line += ", ";
+        line += names[i];
+    }
+    if (names.size() > kNamesShown) line += ", ...";
     return line + ")";
 }
 
@@ -122,7 +143,11 @@ void Screenshots::TakeDue() {
         const std::filesystem::path file = dir_ / (std::string(number) + "-" + FilePart(p.name) + ".png");
         if (engine::Display::Capture(file)) {
             written_.push_back(file);
-            const std::string line = file.filename().string() + ": " + ArtMissingLine(engine::Display::LastMissingArt());
+            std::string line =
+                file.filename().string() + ": " + ArtMissingLine(engine::Display::LastMissingArt());
+            if (const std::string stretched = StretchedArtLine(engine::Display::LastDrawnSprites());
+                !stretched.empty())
+                line += "; " + stretched;
             std::printf("%s\n", line.c_str());
         }
     }

@@ -6,7 +6,8 @@
 // answered a play of the player in a battle (<scene>-play), the display is drawn into
 // DIR/NNN-<scene or popup name>.png (NNN counting up from 001). Made only when asked for
 // (quobbly-client --screenshots DIR): without one nothing is drawn. Each picture written prints
-// "NNN-name.png: art missing: N (first names ...)".
+// "NNN-name.png: art missing: N (first names ...)", followed by "; stretched art: N (first names ...)"
+// when art with borders was drawn stretched whole rather than sliced.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,9 @@ class Engine;
 
 // "art missing: N (first names a, b, ...)": how many sprites a picture drew as named boxes.
 std::string ArtMissingLine(const engine::Display::ArtReport& report);
+// "stretched art: N (first names a, b, ...)": the sprites a picture drew stretched whole although
+// their art has borders; empty when there are none.
+std::string StretchedArtLine(const std::vector<engine::Display::DrawnSprite>& drawn);
 
 class Screenshots {
   public:

@@ -26,7 +26,7 @@ constexpr engine::Vector2 kCard{3.2f, 4.6f};
 
 engine::SpriteView& Picture(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size,
                             engine::Vector3 at = {}) {
-    auto& view = Child(name, parent, at).AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(Child(name, parent, at).AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }

@@ -29,9 +29,11 @@ using engine::GameObject;
 using Quobbly::Utils::LocalizationUtil;
 using templateparts::Child;
 
+// Declared sliced: the popup's backs, buttons, tabs and frames are art with borders, which keep
+// their width at any size (art without borders draws the same either way).
 engine::SpriteView& Picture(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size,
                             engine::Vector3 at = {}) {
-    auto& view = Child(name, parent, at).AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(Child(name, parent, at).AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }
@@ -101,6 +103,7 @@ engine::TextInput& Input(GameObject& parent, const char* name, engine::Vector3 a
     auto& input = field.AddComponent<engine::TextInput>();
     input.SetSize(size);
     input.SetMaxLength(longest);
+    input.SetDrawsText(false);
     engine::Label& shown = Text(field, "Text", "", {0, 0, -0.1f}, size, 14);
     const engine::Handle<engine::Label> label(&shown);
     input.onValueChanged.AddListener(input, [label](const std::string& text) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Animator.h"
+#include "engine/SlicedArt.h"
 #include "engine/SpriteKinds.h"
 #include "engine/UiMask.h"
 #include "engine/UiSpriteView.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr engine::Color kPanelTint{0.55f, 0.65f, 1.0f, 0.97f};
 
 engine::SpriteView& Picture(GameObject& object, const char* sprite, engine::Vector2 size) {
-    auto& view = object.AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(object.AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }

@@ -2,6 +2,7 @@
 // leader tiles below.
 #include <string>
 
+#include "engine/SlicedArt.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
 #include "heroes/LeaderSelectPopup.h"
@@ -18,7 +19,7 @@ constexpr float kStripWidth = 13.0f;
 constexpr float kTileHeight = 2.4f;
 
 engine::SpriteView& Picture(GameObject& object, const char* sprite, engine::Vector2 size) {
-    auto& view = object.AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(object.AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }

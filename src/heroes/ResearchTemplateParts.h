@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/SlicedArt.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSpriteView.h"
 #include "ui/home/TemplateParts.h"
@@ -20,7 +21,7 @@ using templateparts::Text;
 constexpr engine::Color kPanelTint{0.55f, 0.65f, 1.0f, 0.97f};
 
 inline engine::SpriteView& Picture(GameObject& object, const char* sprite, engine::Vector2 size) {
-    auto& view = object.AddComponent<engine::SpriteView>(sprite);
+    auto& view = engine::Sliced(object.AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     return view;
 }

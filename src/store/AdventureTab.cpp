@@ -186,7 +186,7 @@ engine::Label& Text(GameObject& parent, const char* name, const std::string& tex
 
 GameObject& Button(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size, engine::Vector3 at) {
     GameObject& object = Child(name, parent, at);
-    object.AddComponent<engine::SpriteView>(sprite).SetSize(size);
+    engine::Sliced(object.AddComponent<engine::SpriteView>(sprite)).SetSize(size);
     object.AddComponent<engine::Button>().SetSize(size);
     return object;
 }

@@ -281,7 +281,7 @@ void ShopItemView::BuildTemplate(engine::GameObject& root, ShopItemView& view) {
         using templateparts::Child;
         using templateparts::Tappable;
         using templateparts::Text;
-        auto& background = root.AddComponent<engine::SpriteView>("quest_reward_tile");
+        auto& background = engine::Sliced(root.AddComponent<engine::SpriteView>("quest_reward_tile"));
         background.SetSize({3.0f, 4.6f});
         root.AddComponent<engine::BoxCollider>().SetSize({3.0f, 4.6f, 0});
         auto& nameFrame = Child("ItemNameFrame", root, {0, 1.95f, 0}).AddComponent<engine::SlicedSprite>();

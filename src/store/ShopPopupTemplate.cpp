@@ -98,7 +98,8 @@ void BuildCurrency(GameObject& root, ShopPopup& popup) {
     Balance(frame, "HardCurrencyDisplay", "icon_gem", popup.PremiumBalance);
     popup.MetaCurrencyDisplay = Balance(frame, "MetaCurrencyDisplay", "gear_coin", popup.MetaBalance).handle();
     popup.MasteryCurrencyDisplay = Balance(frame, "MasteryCurrencyDisplay", "badge_upgrade", popup.MasteryBalance).handle();
-    popup.WattCurrencyDisplay = Balance(frame, "WattCurrencyDisplay", "badge_training", popup.WattBalance).handle();
+    popup.WattCurrencyDisplay =
+        Balance(frame, "WattCurrencyDisplay", "icon_salvage", popup.WattBalance).handle();
     popup.currencyFramePositionVIP = {1.4f, 3.55f, 0};
     popup.currencyFramePositionNoVIP = {0, 3.55f, 0};
     for (int i = 0; i < 5; ++i) {

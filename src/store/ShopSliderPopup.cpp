@@ -94,7 +94,7 @@ void ShopSliderPopup::RegisterTemplate() {
         popup.StoreVisual = &Child("StoreVisual", root, {-2.4f, 1.4f, 0}).AddComponent<ShopAsset>();
         popup.StoreVisual->Loader = &popup.StoreVisual->gameObject().AddComponent<AssetPrefab>();
         GameObject& tile = Child("ItemView", root, {-2.4f, 1.0f, 0});
-        tile.AddComponent<engine::SpriteView>("quest_reward_tile").SetSize({1.6f, 1.6f});
+        engine::Sliced(tile.AddComponent<engine::SpriteView>("quest_reward_tile")).SetSize({1.6f, 1.6f});
         auto& item = tile.AddComponent<ItemView>();
         GameObject& icon = Child("Icon", tile, {0, 0, -0.01f});
         icon.transform().SetLocalScale({0.5f, 0.5f, 1});

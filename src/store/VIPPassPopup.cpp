@@ -51,7 +51,7 @@ void VIPPassPopup::RegisterTemplate() {
         auto& popup = root.AddComponent<VIPPassPopup>();
         engine::Sliced(root.AddComponent<engine::SpriteView>("popup_frame")).SetSize({8.0f, 6.0f});
         GameObject& header = Child("Header", root, {0, 2.4f, 0});
-        header.AddComponent<engine::SpriteView>("vip_pass_header").SetSize({6.0f, 0.9f});
+        engine::Sliced(header.AddComponent<engine::SpriteView>("vip_pass_header")).SetSize({6.0f, 0.9f});
         popup.ItemNameText = &Text(header, "ItemNameText", "VIP Pass");
         popup.ItemDescriptionText = &Text(root, "ItemDescriptionText",
                                           "Activate VIP to earn every active bonus of your rank.", {0, -0.9f, 0});

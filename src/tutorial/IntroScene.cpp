@@ -9,6 +9,7 @@
 #include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/SceneManager.h"
+#include "engine/SlicedArt.h"
 #include "engine/TweenFlow.h"
 #include "engine/TweenTo.h"
 #include "engine/UiButton.h"
@@ -345,7 +346,7 @@ namespace {
 using templateparts::Child;
 
 engine::SpriteView& Sprite(GameObject& object, const char* name, engine::Vector2 size, engine::Color standIn) {
-    auto& view = object.AddComponent<engine::SpriteView>(name);
+    auto& view = engine::Sliced(object.AddComponent<engine::SpriteView>(name));
     view.SetSize(size);
     view.SetStandInColor(standIn);
     return view;

@@ -142,6 +142,7 @@ void BuildNameInput(GameObject& root) {
     input.AddComponent<engine::BoxCollider>().SetSize({7.0f, 0.9f, 1});
     view.TextInput = &input.AddComponent<engine::TextInput>();
     view.TextInput->SetMaxLength(20);
+    view.TextInput->SetDrawsText(false);
     view.Shown = &Text(Child(input, "Text", {0, 0, -0.01f}), "", {6.8f, 0.8f});
     engine::Button& confirm =
         TapButton(root, "ConfirmButton", {0, -1.3f, -0.01f}, {2.6f, 0.8f}, "button_green", "OK");

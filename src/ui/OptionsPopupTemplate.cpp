@@ -44,9 +44,11 @@ engine::Label& Small(GameObject& parent, const char* name, std::string text, eng
     return label;
 }
 
-// A toggle with its off and on graphics and a label.
+// A toggle with its off and on graphics and a label. A switch on its own carries a knob on each
+// graphic, left when off and right (ticked) when on, so its state shows by shape as well as by
+// colour; the buttons of a group show the chosen one by colour, as tabs do.
 engine::Toggle& Switch(GameObject& parent, const char* name, const char* label, engine::Vector3 at,
-                       engine::Vector2 size = kToggleSize) {
+                       engine::Vector2 size = kToggleSize, bool knob = true) {
     GameObject& object = Child(name, parent, at);
     auto& toggle = object.AddComponent<engine::Toggle>();
     toggle.SetSize(size);
@@ -55,7 +57,15 @@ engine::Toggle& Switch(GameObject& parent, const char* name, const char* label, 
     engine::Sliced(off.AddComponent<engine::SpriteView>("btn_blue")).SetSize(size);
     GameObject& on = Child("OnGraphics", object);
     engine::Sliced(on.AddComponent<engine::SpriteView>("btn_green")).SetSize(size);
-    Small(object, "Label", LocalizationUtil::LocalizeUI(label), {}, 0.5f);
+    engine::Vector3 labelAt{};
+    if (knob) {
+        const engine::Vector2 knobSize{size.y * 1.2f, size.y * 0.6f};
+        const engine::Vector3 knobAt{size.x / 2 - knobSize.x / 2 - size.y * 0.2f, 0, -0.05f};
+        Child("Knob", off, knobAt).AddComponent<engine::SpriteView>("toggle_off").SetSize(knobSize);
+        Child("Knob", on, knobAt).AddComponent<engine::SpriteView>("toggle_on").SetSize(knobSize);
+        labelAt.x = -knobSize.x / 2 - size.y * 0.1f;
+    }
+    Small(object, "Label", LocalizationUtil::LocalizeUI(label), labelAt, 0.5f);
     auto& graphics = object.AddComponent<ToggleGraphics>();
     graphics.toggle = &toggle;
     graphics.on = on.handle();
@@ -66,7 +76,7 @@ engine::Toggle& Switch(GameObject& parent, const char* name, const char* label, 
 engine::Button& Action(GameObject& parent, const char* name, const char* label, engine::Vector3 at,
                        const char* sprite = "btn_blue") {
     GameObject& object = Child(name, parent, at);
-    object.AddComponent<engine::SpriteView>(sprite).SetSize(kButtonSize);
+    engine::Sliced(object.AddComponent<engine::SpriteView>(sprite)).SetSize(kButtonSize);
     Small(object, "Label", LocalizationUtil::LocalizeUI(label), {}, 0.5f);
     return templateparts::Tappable(object, kButtonSize);
 }
@@ -89,7 +99,8 @@ void BuildOptionsPanel(GameObject& root, OptionsPopup& popup) {
     const char* speedNames[] = {"Speed1", "Speed2", "Speed4"};
     const char* speedLabels[] = {"x1", "x2", "x4"};
     for (int i = 0; i < 3; ++i) {
-        engine::Toggle& speed = Switch(speeds, speedNames[i], speedLabels[i], {-0.75f + 0.75f * i, 0, 0}, {0.7f, 0.6f});
+        engine::Toggle& speed =
+            Switch(speeds, speedNames[i], speedLabels[i], {-0.75f + 0.75f * i, 0, 0}, {0.7f, 0.6f}, false);
         group.Add(speed);
         popup.BattleSpeedButtons.emplace_back(&speed);
     }
@@ -158,7 +169,7 @@ void BuildLanguagePanel(GameObject& root, OptionsPopup& popup) {
     for (const char* language : languages) {
         const float x = i % 2 == 0 ? -1.7f : 1.7f;
         const float y = 2.2f - 0.9f * (i / 2);
-        engine::Toggle& button = Switch(buttons, language, language, {x, y, 0}, kButtonSize);
+        engine::Toggle& button = Switch(buttons, language, language, {x, y, 0}, kButtonSize, false);
         group.Add(button);
         popup.LanguageButtons.emplace_back(&button);
         ++i;

@@ -1,9 +1,9 @@
 // The built-in profile popup: tab buttons, the loading indicator, the profile's stats, leader and
 // guild, the deck tab's drop-down and strip, and the rankings tab's rows.
 #include "engine/Physics.h"
+#include "engine/SlicedArt.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
-#include "engine/SlicedArt.h"
 #include "ui/LeaderboardEventRankingView.h"
 #include "ui/PlayerProfilePopup.h"
 #include "ui/PvPXPProgressBar.h"
@@ -25,7 +25,7 @@ constexpr int kRarities = 5;
 
 GameObject& Box(const char* name, GameObject& parent, engine::Vector3 at, engine::Vector2 size, const char* sprite) {
     GameObject& box = Child(name, parent, at);
-    box.AddComponent<engine::SpriteView>(sprite).SetSize(size);
+    engine::Sliced(box.AddComponent<engine::SpriteView>(sprite)).SetSize(size);
     return box;
 }
 

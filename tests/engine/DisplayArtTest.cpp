@@ -1,6 +1,7 @@
 // How the display draws art that templates share: sprites known by name at their record's size, a
 // sprite that draws nothing for want of a size counted as missing, stretched sliced sprites keeping
-// their borders, and tabs showing which one is selected.
+// their borders, art with borders drawn stretched whole reported, and tabs showing which one is
+// selected.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,6 +68,16 @@ class DisplayArtTest : public testsupport::EngineTest {
         frame.textureId = 0;
         frame.region = {0, 0, 20, 20};
         collection->sprites.push_back(frame);
+        // A 2 × 1 sprite "half" without borders: red on the left, green on the right.
+        std::vector<std::uint8_t> half{255, 0, 0, 255, 0, 255, 0, 255};
+        collection->textures.push_back(std::make_shared<engine::Texture2D>(2, 1, std::move(half)));
+        engine::SpriteDefinition plain;
+        plain.name = "half";
+        plain.width = 2;
+        plain.height = 1;
+        plain.textureId = 1;
+        plain.region = {0, 0, 2, 1};
+        collection->sprites.push_back(plain);
         return collection;
     }
 
@@ -129,11 +140,54 @@ TEST_F(DisplayArtTest, DeclaredSliced_StretchedSpriteKeepsItsBorderWidth) {
         view.SetSliced(c.sliced);
         view.SetSize({c.width, 0.8f});
         CairoPainter& p = Draw();
+        // The picture's report names the undeclared one stretched, the declared ones not.
+        ASSERT_EQ(engine::Display::LastDrawnSprites().size(), 1u);
+        EXPECT_EQ(engine::Display::LastDrawnSprites()[0].stretched, !c.sliced);
         const int left = 50 - static_cast<int>(std::lround(c.width * 50));
         // Clear of the band where the stretched texels blend.
         const int margin = c.sliced ? 2 : 8;
         EXPECT_TRUE(Near(p.Pixel(left + c.border - margin, 50), kBlue));
         EXPECT_TRUE(Near(p.Pixel(left + c.border + margin, 50), Color::white()));
+        engine::DestroyImmediate(&view.gameObject());
+    }
+}
+
+// Art with borders drawn whole counts as stretched only when its rectangle is more than a fifth
+// away from its record's size (20 texels: 0.2 units) in either direction.
+TEST_F(DisplayArtTest, StretchedArt_IsArtWithBordersDrawnWholeAtAnotherSize) {
+    const struct {
+        const char* sprite;
+        engine::Vector2 size;
+        bool stretched;
+    } cases[] = {{"frame", {0.2f, 0.2f}, false},
+                 {"frame", {0.23f, 0.18f}, false},
+                 {"frame", {0.3f, 0.2f}, true},
+                 {"frame", {0.2f, 0.1f}, true},
+                 {"half", {0.8f, 0.1f}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sprite) + " " + std::to_string(c.size.x) + "x" + std::to_string(c.size.y));
+        auto& view = GameObject::Create("Art").AddComponent<engine::SpriteView>(c.sprite);
+        view.SetSize(c.size);
+        Draw();
+        ASSERT_EQ(engine::Display::LastDrawnSprites().size(), 1u);
+        EXPECT_EQ(engine::Display::LastDrawnSprites()[0].stretched, c.stretched);
+        engine::DestroyImmediate(&view.gameObject());
+    }
+}
+
+// Art without borders that a template declares sliced draws as a plain sprite: mirrored when the
+// sprite says so.
+TEST_F(DisplayArtTest, DeclaredSliced_ArtWithoutBordersStillMirrors) {
+    for (bool flip : {false, true}) {
+        SCOPED_TRACE(flip);
+        auto& view = GameObject::Create("Portrait").AddComponent<engine::SpriteView>("half");
+        view.SetSliced(true);
+        view.SetSize({0.8f, 0.4f});
+        view.SetFlipX(flip);
+        CairoPainter& p = Draw();
+        const Color left = p.Pixel(20, 50), right = p.Pixel(80, 50);
+        EXPECT_GT(flip ? left.g : left.r, 0.9f);
+        EXPECT_GT(flip ? right.r : right.g, 0.9f);
         engine::DestroyImmediate(&view.gameObject());
     }
 }

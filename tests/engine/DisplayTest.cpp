@@ -32,6 +32,7 @@
 #include "engine/UiLabel.h"
 #include "engine/UiScrollArea.h"
 #include "engine/UiSpriteView.h"
+#include "engine/UiTextInput.h"
 #include "support/EngineTest.h"
 
 using engine::CairoPainter;
@@ -335,6 +336,44 @@ TEST_F(DisplayTest, Label_InkStaysInsideItsRectangleAndWrapsWhereMeasured) {
         inBand = ink;
     }
     EXPECT_EQ(bands, static_cast<int>(block->lines().size()));
+}
+
+// A field shows what is typed, or its placeholder dimmed while empty, from its left edge and
+// inside its rectangle; a field whose own label shows the text draws none.
+TEST_F(DisplayTest, TextInput_DrawsItsTextOrDimmedPlaceholderInsideItsRectangle) {
+    struct Case {
+        const char* typed;
+        bool drawsText;
+        bool ink;
+        bool bright;
+    };
+    for (const Case& c :
+         {Case{"", true, true, false}, Case{"Tom", true, true, true}, Case{"Tom", false, false, false}}) {
+        SCOPED_TRACE(c.typed + std::string(c.drawsText ? " drawn" : " shown by a label"));
+        GameObject& object = GameObject::Create("Field");
+        auto& input = object.AddComponent<engine::TextInput>();
+        input.SetRect({-0.4f, -0.1f, 0.8f, 0.2f});
+        input.SetPlaceholder("Name");
+        input.SetText(c.typed, false);
+        input.SetDrawsText(c.drawsText);
+        CairoPainter& p = Draw();
+        float brightest = 0;
+        int leftmost = kSize;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const Color px = p.Pixel(x, y);
+                if (IsBlack(px)) continue;
+                EXPECT_TRUE(x >= 10 && x < 90 && y >= 40 && y < 60) << x << "," << y;
+                brightest = std::max(brightest, px.r);
+                leftmost = std::min(leftmost, x);
+            }
+        EXPECT_EQ(brightest > 0, c.ink);
+        if (c.ink) {
+            EXPECT_EQ(brightest > 0.8f, c.bright) << brightest;
+            EXPECT_LT(leftmost, 25);
+        }
+        engine::DestroyImmediate(&object);
+    }
 }
 
 TEST_F(DisplayTest, Label_SitsInItsRectangleByItsAlignment) {

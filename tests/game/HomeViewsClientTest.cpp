@@ -7,10 +7,12 @@
 #include <string>
 
 #include "ClientFixture.h"
+#include "FixtureReplies.h"
 #include "core/Managers.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
+#include "fixture/BaseUrl.h"
 #include "net/TimeManager.h"
 #include "records/ServiceConfigData.h"
 #include "state/PlayerManager.h"
@@ -101,6 +103,12 @@ TEST_F(HomeViewsClient, Island_LoadsItsArtFromTheHomeBundle_AndSendsItsUnlockMar
 }
 
 TEST_F(HomeViewsClient, MenuCharacters_TheSeededChoiceTakesOnlyArtAtHand_TheFlippedDrawingOrTheMirror) {
+    // The fixture's pairs are all at hand; here the second names a bundle the list never carries.
+    nlohmann::ordered_json init = MergedInitJson();
+    init["config_data"]["intro_characters"] = nlohmann::json::parse(
+        R"([{"c1":"orrin","c1_bundle":21,"c2":"ada","c2_bundle":21},{"c1":"bram","c1_bundle":99,"c2":"ada","c2_bundle":21}])");
+    server_->SetReply("init",
+                      fixture::FixtureReply::Text(fixture::FillBaseUrl(init.dump(), server_->BaseUrl())));
     Boot();
     const auto& characters = Managers::Player()->ConfigData()->MenuCharacters();
     ASSERT_TRUE(characters && characters->size() == 2u) << "one pair cached, one in a bundle never listed";

@@ -1,6 +1,7 @@
 // Pictures of main screens of the running client, checked as a player would look at them: none is
 // blank, every sprite a screen keeps inside the screen (its HUD, its side buttons, a popup's frame)
-// is drawn inside the picture, and no sprite draws nothing for want of art or of a size.
+// is drawn inside the picture, no sprite draws nothing for want of art or of a size, and no art
+// with borders is stretched whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +65,14 @@ class ScreenPicturesClientTest : public BattleFixture {
         EXPECT_GT(checked, 0);
     }
 
+    // Art with borders (panels, frames, buttons, bars, badges) is drawn sliced wherever a template
+    // gives it a size of its own, so that its borders keep their width.
+    static void ExpectNoStretchedArt() {
+        for (const engine::Display::DrawnSprite& s : engine::Display::LastDrawnSprites())
+            EXPECT_FALSE(s.stretched)
+                << s.path << " (" << s.sprite << ") " << s.pixels.width << "x" << s.pixels.height;
+    }
+
     static void ExpectNoMissingArt() {
         const engine::Display::ArtReport art = engine::Display::LastMissingArt();
         std::string names;
@@ -102,15 +111,25 @@ TEST_F(ScreenPicturesClientTest, HomeScreen_NotBlankAndItsHudAndSideButtonsOnScr
     ExpectInside(p, {"/UIContainer/TopBar", "/UIContainer/OptionsButton", "/UIContainer/QuestsButton",
                      "/UIContainer/EventsButton", "/UIContainer/QorvButton", "/UIContainer/MainMenuSaleItem"});
     ExpectNoMissingArt();
+    ExpectNoStretchedArt();
 }
 
 TEST_F(ScreenPicturesClientTest, Popups_NotBlankAndTheirFramesOnScreen) {
+    // What each popup keeps inside the screen (the shop's header and side covers run past its
+    // edges on purpose, to hide what lies behind).
     const struct {
         const char* tap;
         const char* popup;
+        std::vector<std::string_view> inside;
     } cases[] = {
-        {"/UIContainer/SlidingMenu/Container/InnerFrame/GuildButton", "/V2Container/GuildPopup"},
-        {"/UIContainer/OptionsButton", "/V2Container/OptionsPopup"},
+        {"/UIContainer/SlidingMenu/Container/InnerFrame/GuildButton",
+         "/V2Container/GuildPopup",
+         {"/V2Container/GuildPopup"}},
+        {"/UIContainer/OptionsButton", "/V2Container/OptionsPopup", {"/V2Container/OptionsPopup"}},
+        {"/IslandStrip/BackgroundScroller/Content/LowerIslandRow/ShopIsland",
+         "/V2Container/ShopPopup",
+         {"/V2Container/ShopPopup/Tabs", "/V2Container/ShopPopup/CurrencyFrame",
+          "/V2Container/ShopPopup/CloseButton"}},
     };
     ToHomeScreen();
     for (const auto& c : cases) {
@@ -118,8 +137,9 @@ TEST_F(ScreenPicturesClientTest, Popups_NotBlankAndTheirFramesOnScreen) {
         OpenPopup(c.tap);
         engine::CairoPainter& p = Draw();
         ExpectNotBlank(p);
-        ExpectInside(p, {c.popup});
+        ExpectInside(p, c.inside);
         ExpectNoMissingArt();
+        ExpectNoStretchedArt();
         Managers::Popup()->HideTopPopup();
         ASSERT_TRUE(RunUntil([] { return !Managers::Popup()->popupIsOpen(); }));
     }
@@ -135,6 +155,7 @@ TEST_F(ScreenPicturesClientTest, BattleBoard_NotBlankAndTheHandOnScreen) {
     engine::CairoPainter& p = Draw();
     ExpectNotBlank(p);
     ExpectInside(p, {"/board/CardsInHandContainer/"});
+    ExpectNoStretchedArt();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The settings popup in the running client: opened from the home screen's settings button, it
 // shows the player's settings and the server's switches, sends each server flag it changes, and
-// keeps links and switches the server turned off out of reach.
+// keeps links and switches the server turned off out of reach; each switch shows its state by
+// its knob.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,9 +13,13 @@
 #include "core/LocalizationPackage.h"
 #include "core/Managers.h"
 #include "core/Restart.h"
+#include "engine/CairoPainter.h"
+#include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Screen.h"
 #include "engine/UiButton.h"
+#include "engine/UiToggle.h"
 #include "platform/RecordingWebBrowser.h"
 #include "platform/WebBrowser.h"
 #include "state/PlayerManager.h"
@@ -106,6 +111,46 @@ TEST_F(Settings, TheSettingsButtonOpensThePopupAndSoundOffSendsItsFlag) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->BattleSpeedGroup->selectedIndex(), 0);
     EXPECT_FALSE(popup->SoundButton->isOn());
+}
+
+// What the player sees of a switch: its knob as drawn in a picture of the screen, the "on" art
+// (knob right, ticked) or the "off" art (knob left), and no other.
+std::string DrawnKnob(const engine::Toggle& toggle) {
+    engine::CairoPainter painter(engine::Screen::width(), engine::Screen::height());
+    engine::Display::Draw(painter);
+    const std::string path = toggle.gameObject().Path();
+    std::string knob;
+    for (const engine::Display::DrawnSprite& s : engine::Display::LastDrawnSprites()) {
+        if (!s.path.starts_with(path + "/") || !s.path.ends_with("/Knob")) continue;
+        if (!knob.empty()) return "two knobs";
+        knob = s.sprite;
+    }
+    return knob;
+}
+
+TEST_F(Settings, EachSwitchShowsItsStateByItsKnobAndATapMovesIt) {
+    BootHome();
+    OptionsPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    RunUntil([] { return false; }, 30);
+    const struct {
+        const char* name;
+        engine::Handle<engine::Toggle> toggle;
+    } switches[] = {{"music", popup->MusicButton},
+                    {"sound", popup->SoundButton},
+                    {"autopilot", popup->AutoPlayButton},
+                    {"research notice", popup->ResearchNotif}};
+    for (const auto& c : switches) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.toggle, nullptr);
+        EXPECT_EQ(DrawnKnob(*c.toggle), c.toggle->isOn() ? "toggle_on" : "toggle_off");
+    }
+    ASSERT_TRUE(popup->SoundButton->isOn());
+    ASSERT_TRUE(popup->SoundButton->Click());
+    RunUntil([] { return false; }, 2);
+    EXPECT_EQ(DrawnKnob(*popup->SoundButton), "toggle_off");
+    // The buttons of a group carry no knob: the chosen one shows by its art.
+    EXPECT_EQ(DrawnKnob(*popup->BattleSpeedButtons[1]), "");
 }
 
 TEST_F(Settings, SwitchedOffServerSwitchesHideTheirControlsAndBadLinksAreRefused) {

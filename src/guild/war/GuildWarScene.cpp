@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SceneManager.h"
+#include "engine/SlicedArt.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/SpriteKinds.h"
 #include "engine/Templates.h"
@@ -46,7 +47,7 @@ GameObject& Root(const char* name, engine::Vector3 at = {}) {
 
 engine::SpriteView& Sprite(GameObject& parent, const char* name, const char* art, engine::Vector3 at,
                            engine::Vector2 size) {
-    auto& sprite = Child(name, parent, at).AddComponent<engine::SpriteView>(art);
+    auto& sprite = engine::Sliced(Child(name, parent, at).AddComponent<engine::SpriteView>(art));
     sprite.SetSize(size);
     return sprite;
 }
