@@ -3,7 +3,8 @@
 // manager's OnAPIResponse in table order, then the typed reply); against nlohmann-json's bare
 // parse of the same text. The fixture's reply at 1x, and grown to 4x and 16x its size by copying
 // the entries of its lists and of its id-keyed tables under new ids. The heap peak counts what
-// operator new holds at most during one read, above what it held before.
+// operator new holds at most during one read, above what it held before. The paired benchmark runs
+// both reads in each iteration and gives the ratio of their times.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -30,6 +31,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/PlayerPrefsBatch.h"
 #include "engine/SceneManager.h"
 #include "fixture/FixtureServer.h"
 #include "game/ClientRoot.h"
@@ -40,9 +42,13 @@ namespace {
 
 std::atomic<std::int64_t> g_heldBytes{0};
 std::atomic<std::int64_t> g_peakBytes{0};
+// Counting is on only for the pass that measures the heap, so that timed passes pay nothing for it.
+// The peak of a pass is what it held at most above what it held at its start, whoever allocated
+// what it frees.
+std::atomic<bool> g_counting{false};
 
 void Note(void* p) {
-    if (!p) return;
+    if (!p || !g_counting.load(std::memory_order_relaxed)) return;
     const auto held = g_heldBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p))) +
                       static_cast<std::int64_t>(malloc_usable_size(p));
     std::int64_t peak = g_peakBytes.load(std::memory_order_relaxed);
@@ -51,7 +57,8 @@ void Note(void* p) {
 }
 
 void Forget(void* p) {
-    if (p) g_heldBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)));
+    if (p && g_counting.load(std::memory_order_relaxed))
+        g_heldBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)));
 }
 
 }  // namespace
@@ -216,11 +223,24 @@ Client& TheClient() {
     return client;
 }
 
+// As the transport does it: the managers and the typed reply in one batch of preference writes.
 void ReadInit(const std::shared_ptr<const std::string>& text) {
     VyxCore::Data::JSONObjectPtr reply = VyxCore::Data::JSONObject::FromText(text, false);
+    engine::PlayerPrefsBatch preferences;
     Managers::DispatchAPIResponse(*reply);
     InitResponse response(reply);
     benchmark::DoNotOptimize(response.Cards.size());
+}
+
+// The most `read` holds on the heap at once above what was held before it.
+template <class Read>
+std::int64_t HeapPeak(Read&& read) {
+    g_heldBytes.store(0);
+    g_peakBytes.store(0);
+    g_counting.store(true);
+    read();
+    g_counting.store(false);
+    return g_peakBytes.load();
 }
 
 void BM_Startup_InitIntoManagers(benchmark::State& state) {
@@ -228,20 +248,12 @@ void BM_Startup_InitIntoManagers(benchmark::State& state) {
     const auto text = std::make_shared<const std::string>(Text(static_cast<int>(state.range(0))));
     // The first read fills the managers; later ones replace what they hold, as a second reply does.
     ReadInit(text);
-    std::int64_t peak = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::int64_t before = g_heldBytes.load();
-        g_peakBytes.store(before);
-        state.ResumeTiming();
-        ReadInit(text);
-        peak = std::max(peak, g_peakBytes.load() - before);
-    }
+    for (auto _ : state) ReadInit(text);
     const double bytes = static_cast<double>(text->size());
     state.counters["ns_per_byte"] = benchmark::Counter(
         bytes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["text_KB"] = bytes / 1024;
-    state.counters["heap_peak_x_text"] = static_cast<double>(peak) / bytes;
+    state.counters["heap_peak_x_text"] = static_cast<double>(HeapPeak([&] { ReadInit(text); })) / bytes;
     state.SetLabel(std::to_string(state.range(0)) + "x");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(text->size()));
@@ -256,9 +268,40 @@ void BM_Startup_NlohmannParse(benchmark::State& state) {
     state.counters["ns_per_byte"] =
         benchmark::Counter(static_cast<double>(text.size()),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["heap_peak_x_text"] = static_cast<double>(HeapPeak([&] {
+                                             nlohmann::json root = nlohmann::json::parse(text);
+                                             benchmark::DoNotOptimize(root.size());
+                                         })) /
+                                         static_cast<double>(text.size());
     state.SetLabel(std::to_string(state.range(0)) + "x");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(text.size()));
+}
+
+// Both reads in turn within each iteration, so that whatever else the machine runs weighs on both
+// alike: the ratio of their summed times is the ratio of one repetition.
+void BM_Startup_PairedRatio(benchmark::State& state) {
+    TheClient();
+    const auto text = std::make_shared<const std::string>(Text(static_cast<int>(state.range(0))));
+    ReadInit(text);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration init{}, parse{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        ReadInit(text);
+        const auto between = Clock::now();
+        nlohmann::json root = nlohmann::json::parse(*text);
+        benchmark::DoNotOptimize(root.size());
+        root = nullptr;
+        const auto end = Clock::now();
+        init += between - start;
+        parse += end - between;
+    }
+    const double bytes = static_cast<double>(text->size()) * static_cast<double>(state.iterations());
+    state.counters["init_ns_per_byte"] = std::chrono::duration<double, std::nano>(init).count() / bytes;
+    state.counters["nlohmann_ns_per_byte"] = std::chrono::duration<double, std::nano>(parse).count() / bytes;
+    state.counters["ratio"] = std::chrono::duration<double>(init) / std::chrono::duration<double>(parse);
+    state.SetLabel(std::to_string(state.range(0)) + "x");
 }
 
 }  // namespace
@@ -270,6 +313,7 @@ BENCHMARK(BM_Startup_InitIntoManagers)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_NlohmannParse)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_InitIntoManagers)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_NlohmannParse)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_PairedRatio)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -10,6 +10,7 @@
 #include "core/SLog.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefsBatch.h"
 #include "engine/SceneManager.h"
 
 namespace VyxCore {
@@ -48,6 +49,8 @@ void AbstractManagers::SetGameTime(TimeManager* manager, engine::LifetimeWatch o
 void AbstractManagers::DispatchAPIResponse(VyxCore::Data::JSONObject& response) {
     AbstractManagers* registry = Instance();
     if (!registry) return;
+    // The managers' preference writes of one reply become durable together.
+    const engine::PlayerPrefsBatch preferences;
     const std::vector<IManager*> managers = registry->allManagers;
     for (std::size_t i = 0; i < managers.size(); ++i) {
         // One manager's fault must not keep the reply from the others.

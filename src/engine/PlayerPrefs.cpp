@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Narrow.h"
 #include "engine/Paths.h"
+#include "engine/PlayerPrefsBatch.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,9 @@ enum Statement {
     kBegin,
     kCommit,
     kRollback,
+    kSavepoint,
+    kRelease,
+    kRollbackTo,
     kStatementCount
 };
 constexpr std::array<const char*, kStatementCount> kSql = {
@@ -51,6 +55,9 @@ constexpr std::array<const char*, kStatementCount> kSql = {
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",
+    "SAVEPOINT entries",
+    "RELEASE entries",
+    "ROLLBACK TO entries",
 };
 
 // The one store of the process; it follows the persistent data folder. The statements are
@@ -72,6 +79,9 @@ Store& TheStore() {
     static Store store;
     return store;
 }
+
+// Open batches; while there are any, the open store holds one transaction.
+int g_batchDepth = 0;
 
 bool IsDamage(int rc) {
     rc &= 0xff;
@@ -167,10 +177,27 @@ void MoveAside(const std::filesystem::path& file, int rc) {
                aside.string() + " and started a fresh store");
 }
 
+int StepOnce(const Store& store, Statement which);
+
+void BeginBatch(const Store& store) {
+    const int rc = StepOnce(store, kBegin);
+    if (rc != SQLITE_OK) Log::Error(std::string("PlayerPrefs: cannot begin a batch: ") + sqlite3_errstr(rc));
+}
+
+// Makes the open batch's writes durable; a failed commit leaves nothing of the batch.
+void CommitBatch(const Store& store) {
+    if (!store.db || sqlite3_get_autocommit(store.db.get())) return;
+    const int rc = StepOnce(store, kCommit);
+    if (rc == SQLITE_OK) return;
+    Log::Error(std::string("PlayerPrefs: write failed: ") + sqlite3_errstr(rc));
+    if (!sqlite3_get_autocommit(store.db.get())) StepOnce(store, kRollback);
+}
+
 Store* Open() {
     Store& store = TheStore();
     const auto& dir = Paths::PersistentDataDir();
     if (store.db && store.dir == dir) return &store;
+    CommitBatch(store);
     store.Reset();
     EnsureDataDir(dir);
     auto file = dir / kFileName;
@@ -184,6 +211,7 @@ Store* Open() {
         return nullptr;
     }
     store.dir = dir;
+    if (g_batchDepth > 0) BeginBatch(store);
     return &store;
 }
 
@@ -330,11 +358,18 @@ namespace {
 template <class Entries, class WriteOne>
 bool WriteAll(const Entries& entries, WriteOne&& writeOne) {
     const int rc = WithStore(true, [&](const Store& store) {
-        int result = StepOnce(store, kBegin);
+        // Inside a batch's transaction the entries go together through a savepoint.
+        const bool nested = !sqlite3_get_autocommit(store.db.get());
+        int result = StepOnce(store, nested ? kSavepoint : kBegin);
         if (result != SQLITE_OK) return result;
         for (const auto& entry : entries) {
             result = writeOne(store, entry);
             if (result != SQLITE_OK) break;
+        }
+        if (nested) {
+            if (result != SQLITE_OK) StepOnce(store, kRollbackTo);
+            StepOnce(store, kRelease);
+            return result;
         }
         if (result == SQLITE_OK) result = StepOnce(store, kCommit);
         // A failed statement or commit leaves the transaction open: nothing of it may stay.
@@ -395,7 +430,18 @@ void PlayerPrefs::Save() {
 }
 
 void PlayerPrefs::Close() {
+    CommitBatch(TheStore());
     TheStore().Reset();
+}
+
+PlayerPrefsBatch::PlayerPrefsBatch() {
+    if (g_batchDepth++ > 0) return;
+    if (Store* store = Open(); store && sqlite3_get_autocommit(store->db.get())) BeginBatch(*store);
+}
+
+PlayerPrefsBatch::~PlayerPrefsBatch() {
+    if (--g_batchDepth > 0) return;
+    CommitBatch(TheStore());
 }
 
 std::filesystem::path PlayerPrefs::StorePath() {

@@ -186,8 +186,13 @@ void DataCacheManager::OnAPIResponse(JSONObject& response) {
         record.Version = item->HasField("version") ? VersionText(item->GetField("version")) : std::string();
         if (response.HasField(record.ID)) {
             record.Data = std::string(response.GetField(record.ID)->baseString());
-            (*DataMap)[record.ID] = std::move(record);
-            changed = true;
+            // A block sent again as it is leaves the file as it is.
+            auto kept = DataMap->find(record.ID);
+            if (kept == DataMap->end() || !(kept->second == record)) {
+                const std::string id = record.ID;
+                (*DataMap)[id] = std::move(record);
+                changed = true;
+            }
         } else if (auto cached = DataMap->find(record.ID); cached != DataMap->end()) {
             if (!replay) replay = JSONObject::obj();
             replay->AddField(record.ID, JSONObject::FromText(cached->second.Data, false));

@@ -15,8 +15,6 @@ namespace VyxCore::Data {
 
 namespace {
 
-// Objects with at least this many names read from text get a name index at their first lookup.
-constexpr std::uint32_t kIndexedNames = 32;
 // Objects with at most this many names are scanned: cheaper than a cursor.
 constexpr std::uint32_t kScannedNames = 4;
 
@@ -43,6 +41,9 @@ unsigned SignatureBit(std::uint32_t key) {
     return (key * 0x9E3779B1u) >> 26;
 }
 
+// Objects with at least this many names read from text get a name index at their first lookup.
+constexpr std::uint32_t kIndexedNames = 32;
+
 struct Cursor {
     const JSONObject* node = nullptr;
     std::uint64_t tree = 0;
@@ -50,6 +51,11 @@ struct Cursor {
     std::uint32_t next = 0;
     // Two children share a name: lookups then scan from the front, so that the first one answers.
     bool repeats = false;
+    // The node's children as its block holds them (they never change while it keeps them).
+    const JSONObject* kids = nullptr;
+    std::uint32_t count = 0;
+    // Each child's NameKey: a name is compared in full only with the children whose key it has.
+    std::array<std::uint32_t, kIndexedNames> keys;
 };
 
 constexpr std::size_t kCursors = 8;
@@ -91,24 +97,15 @@ int JSONObject::IndexOf(std::string_view name) {
     EnsureParsed();
     if (mode() == Mode::KIDS) {
         if (kind() != Type::OBJECT) return -1;
-        JSONTree& tree = ArenaTree();
-        JSONBlock* block = Block();
-        const std::uint32_t count = block->count;
-        if (count >= kIndexedNames) return IndexedLookup(tree, block, name);
         // A name read from text lies just before its value.
-        const char* text = JSONArena::RegionOf(this).text;
-        const JSONObject* kids = block->inlineNodes();
+        const JSONRegion& region = JSONArena::RegionOf(this);
+        JSONTree& tree = *region.tree;
+        const char* text = region.text;
         const auto nameOf = [text](const JSONObject& child) {
             if (child.mode() == Mode::EXTRA || child.nameLen_ == LONG_NAME) return child.ScannedName();
             return std::string_view(text + child.span_.off - 2 - child.nameLen_, child.nameLen_);
         };
-        const auto scan = [&]() {
-            for (std::uint32_t i = 0; i < count; ++i)
-                if (nameOf(kids[i]) == name) return static_cast<int>(i);
-            return -1;
-        };
-        if (count <= kScannedNames) return scan();
-
+        // A record's fields are looked up one after another: its cursor answers without the block.
         Cursor* cursor = &t_cursors[t_lastCursor];
         if (cursor->node != this || cursor->tree != tree.serial) {
             cursor = nullptr;
@@ -117,24 +114,47 @@ int JSONObject::IndexOf(std::string_view name) {
                     cursor = &t_cursors[i];
                     t_lastCursor = i;
                 }
-            if (!cursor) {
-                t_lastCursor = (t_lastCursor + 1) % kCursors;
-                cursor = &t_cursors[t_lastCursor];
-                *cursor = Cursor{this, tree.serial};
-                std::array<std::uint32_t, kIndexedNames> keys;
-                for (std::uint32_t i = 0; i < count; ++i) {
-                    const std::string_view own = nameOf(kids[i]);
-                    keys[i] = NameKey(own);
-                    cursor->signatures |= std::uint64_t{1} << SignatureBit(keys[i]);
-                    for (std::uint32_t j = 0; j < i && !cursor->repeats; ++j)
-                        cursor->repeats = keys[j] == keys[i] && nameOf(kids[j]) == own;
-                }
+        }
+        if (!cursor) {
+            JSONBlock* block = tree.BlockAt(payload_);
+            const std::uint32_t count = block->count;
+            if (count >= kIndexedNames) return IndexedLookup(tree, block, name);
+            const JSONObject* kids = block->inlineNodes();
+            if (count <= kScannedNames) {
+                for (std::uint32_t i = 0; i < count; ++i)
+                    if (nameOf(kids[i]) == name) return static_cast<int>(i);
+                return -1;
+            }
+            t_lastCursor = (t_lastCursor + 1) % kCursors;
+            cursor = &t_cursors[t_lastCursor];
+            cursor->node = this;
+            cursor->tree = tree.serial;
+            cursor->kids = kids;
+            cursor->count = count;
+            cursor->signatures = 0;
+            cursor->next = 0;
+            cursor->repeats = false;
+            std::array<std::uint32_t, kIndexedNames>& keys = cursor->keys;
+            for (std::uint32_t i = 0; i < count; ++i) {
+                const std::string_view own = nameOf(kids[i]);
+                keys[i] = NameKey(own);
+                cursor->signatures |= std::uint64_t{1} << SignatureBit(keys[i]);
+                for (std::uint32_t j = 0; j < i && !cursor->repeats; ++j)
+                    cursor->repeats = keys[j] == keys[i] && nameOf(kids[j]) == own;
             }
         }
-        if (!(cursor->signatures >> SignatureBit(NameKey(name)) & 1)) return -1;
-        if (cursor->repeats) return scan();
+        const std::uint32_t key = NameKey(name);
+        if (!(cursor->signatures >> SignatureBit(key) & 1)) return -1;
+        const std::uint32_t* keys = cursor->keys.data();
+        const JSONObject* kids = cursor->kids;
+        const std::uint32_t count = cursor->count;
+        if (cursor->repeats) {
+            for (std::uint32_t i = 0; i < count; ++i)
+                if (keys[i] == key && nameOf(kids[i]) == name) return static_cast<int>(i);
+            return -1;
+        }
         for (std::uint32_t step = 0, i = cursor->next < count ? cursor->next : 0; step < count; ++step) {
-            if (nameOf(kids[i]) == name) {
+            if (keys[i] == key && nameOf(kids[i]) == name) {
                 cursor->next = i + 1;
                 return static_cast<int>(i);
             }

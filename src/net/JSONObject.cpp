@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Narrow.h"
 #include "net/JSONExtra.h"
+#include "net/JSONFieldNode.h"
 #include "net/JSONText.h"
 #include "net/JSONTree.h"
 
@@ -539,8 +540,9 @@ std::optional<std::map<std::string, std::string>> JSONObject::ToDictionary() {
 }
 
 bool JSONObject::FieldValue(std::string_view name, bool& result, bool defaultValue) {
-    JSONObjectPtr c;
-    if (!TryGetField(name, c)) {
+    EnsureParsed();
+    JSONObject* c = kind() == Type::OBJECT ? FieldNodeOf(*this, name) : nullptr;
+    if (!c) {
         result = defaultValue;
         return false;
     }
@@ -549,8 +551,9 @@ bool JSONObject::FieldValue(std::string_view name, bool& result, bool defaultVal
 }
 
 bool JSONObject::FieldValue(std::string_view name, int& result, int defaultValue) {
-    JSONObjectPtr c;
-    if (!TryGetField(name, c)) {
+    EnsureParsed();
+    JSONObject* c = kind() == Type::OBJECT ? FieldNodeOf(*this, name) : nullptr;
+    if (!c) {
         result = defaultValue;
         return false;
     }
@@ -559,8 +562,9 @@ bool JSONObject::FieldValue(std::string_view name, int& result, int defaultValue
 }
 
 bool JSONObject::FieldValue(std::string_view name, std::int64_t& result, std::int64_t defaultValue) {
-    JSONObjectPtr c;
-    if (!TryGetField(name, c)) {
+    EnsureParsed();
+    JSONObject* c = kind() == Type::OBJECT ? FieldNodeOf(*this, name) : nullptr;
+    if (!c) {
         result = defaultValue;
         return false;
     }
@@ -569,8 +573,9 @@ bool JSONObject::FieldValue(std::string_view name, std::int64_t& result, std::in
 }
 
 bool JSONObject::FieldValue(std::string_view name, float& result, float defaultValue) {
-    JSONObjectPtr c;
-    if (!TryGetField(name, c)) {
+    EnsureParsed();
+    JSONObject* c = kind() == Type::OBJECT ? FieldNodeOf(*this, name) : nullptr;
+    if (!c) {
         result = defaultValue;
         return false;
     }
@@ -579,8 +584,9 @@ bool JSONObject::FieldValue(std::string_view name, float& result, float defaultV
 }
 
 bool JSONObject::FieldValue(std::string_view name, std::string& result, std::string defaultValue) {
-    JSONObjectPtr c;
-    if (!TryGetField(name, c)) {
+    EnsureParsed();
+    JSONObject* c = kind() == Type::OBJECT ? FieldNodeOf(*this, name) : nullptr;
+    if (!c) {
         result = std::move(defaultValue);
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include "core/SLog.h"
 #include "engine/Narrow.h"
+#include "net/JSONFieldNode.h"
 #include "net/JSONText.h"
 
 using VyxCore::Data::JSONObject;
@@ -25,6 +26,11 @@ namespace {
 
 JSONObjectPtr Child(const JSONObjectPtr& json, std::string_view fieldName) {
     return json ? json->GetField(fieldName) : nullptr;
+}
+
+// For values read at once: the caller holds `json`, which keeps its child.
+JSONObject* ChildNode(const JSONObjectPtr& json, std::string_view fieldName) {
+    return json ? VyxCore::Data::FieldNodeOf(*json, fieldName) : nullptr;
 }
 
 // The node's string: a value only for a STRING node.
@@ -86,24 +92,24 @@ std::int64_t LongOf(JSONObject& node, std::int64_t defaultValue) {
 }  // namespace
 
 bool JSONUtils::ToJSONBool(const JSONObjectPtr& json, std::string_view fieldName, bool defaultValue) {
-    JSONObjectPtr c = Child(json, fieldName);
+    JSONObject* c = ChildNode(json, fieldName);
     if (!c) return defaultValue;
     return c->b() || c->n() >= 1 || StringOf(*c) == "1";
 }
 
 int JSONUtils::ToJSONInt(const JSONObjectPtr& json, std::string_view fieldName, int defaultValue) {
-    JSONObjectPtr c = Child(json, fieldName);
+    JSONObject* c = ChildNode(json, fieldName);
     return c ? IntOf(*c, defaultValue) : defaultValue;
 }
 
 std::int64_t JSONUtils::ToJSONLong(const JSONObjectPtr& json, std::string_view fieldName,
                                    std::int64_t defaultValue) {
-    JSONObjectPtr c = Child(json, fieldName);
+    JSONObject* c = ChildNode(json, fieldName);
     return c ? LongOf(*c, defaultValue) : defaultValue;
 }
 
 float JSONUtils::ToJSONFloat(const JSONObjectPtr& json, std::string_view fieldName, float defaultValue) {
-    JSONObjectPtr c = Child(json, fieldName);
+    JSONObject* c = ChildNode(json, fieldName);
     if (!c) return defaultValue;
     std::string_view text = StringOf(*c);
     double value = 0;
@@ -121,7 +127,7 @@ float JSONUtils::ToJSONFloat(const JSONObjectPtr& json, std::string_view fieldNa
 
 std::string JSONUtils::ToJSONString(const JSONObjectPtr& json, std::string_view fieldName,
                                     std::string defaultValue) {
-    JSONObjectPtr c = Child(json, fieldName);
+    JSONObject* c = ChildNode(json, fieldName);
     if (!c || c->type() == Type::NULL_) return defaultValue;
     std::string_view text = c->parseString();
     return text.empty() ? defaultValue : std::string(text);

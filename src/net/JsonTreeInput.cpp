@@ -16,6 +16,7 @@
 
 #include "engine/Log.h"
 #include "net/JSONExtra.h"
+#include "net/JSONFieldNode.h"
 #include "net/JSONObject.h"
 #include "net/JSONText.h"
 #include "net/JSONTree.h"
@@ -31,6 +32,11 @@ class JSONTreeReader {
     static bool Read(JSONObject& top, nlohmann::json* out);
 
     static JSONObject& Child(JSONObject& node, std::size_t index) { return *node.ChildNode(index); }
+    static JSONObject* Field(JSONObject& node, std::string_view name) {
+        const int index = node.IndexOf(name);
+        if (index < 0 || static_cast<std::size_t>(index) >= node.ChildCount()) return nullptr;
+        return node.ChildNode(static_cast<std::size_t>(index));
+    }
     static std::size_t Count(JSONObject& node) { return node.ChildCount(); }
     // ScannedName(), without a call for a node read from text and not changed.
     static std::string_view Name(JSONObject& child) {
@@ -365,6 +371,10 @@ bool JSONTreeReader::ReadArray(JSONObject& node, std::string_view text, nlohmann
         pending.push_back({&child, elements ? &(*elements)[k] : nullptr});
     }
     return at == text.size();
+}
+
+JSONObject* FieldNodeOf(JSONObject& node, std::string_view name) {
+    return JSONTreeReader::Field(node, name);
 }
 
 }  // namespace VyxCore::Data

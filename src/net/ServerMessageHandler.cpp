@@ -14,6 +14,7 @@
 #include "engine/CrashReports.h"
 #include "engine/HttpRequest.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefsBatch.h"
 #include "engine/Time.h"
 #include "net/CredentialFields.h"
 #include "net/ReplyCheck.h"
@@ -271,6 +272,8 @@ engine::Routine ServerMessageHandler::Send(std::string messageName, MessageArgs 
     }
 
     const VyxCore::Data::JSONObjectPtr tree = JSONObject::FromText(request->text(), false);
+    // The managers and the typed reply write their preferences of this reply as one.
+    engine::PlayerPrefsBatch preferences;
     VyxCore::AbstractManagers::DispatchAPIResponse(*tree);
     if (auto node = request->GetResponseHeader(X_NODE_TYPE); node && !node->empty()) currentNodeType = *node;
     if (onReply) onReply(tree);

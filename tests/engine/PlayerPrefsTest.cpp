@@ -10,6 +10,7 @@
 
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/PlayerPrefsBatch.h"
 #include "support/EngineTest.h"
 
 using engine::PlayerPrefs;
@@ -165,6 +166,81 @@ TEST_F(PlayerPrefsTest, SetInts_WritesEveryEntryInOrderTogether) {
     EXPECT_EQ(PlayerPrefs::GetInt("sound"), 1);
     PlayerPrefs::Close();
     EXPECT_EQ(PlayerPrefs::GetInt("tutorial_step"), 7) << "committed, not only cached";
+}
+
+TEST_F(PlayerPrefsTest, Batch_WritesBecomeDurableTogetherWhenTheOutermostCloses) {
+    PlayerPrefs::SetInt("before", 1);
+    // What another connection to the file sees: only what was committed.
+    const auto committed = [] {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(PlayerPrefs::StorePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM prefs", -1, &stmt, nullptr);
+        const int rows = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        sqlite3_close_v2(db);
+        return rows;
+    };
+    {
+        engine::PlayerPrefsBatch outer;
+        PlayerPrefs::SetInt("a", 1);
+        {
+            engine::PlayerPrefsBatch inner;
+            EXPECT_TRUE(PlayerPrefs::SetInts({{"b", 2}, {"c", 3}}));
+            PlayerPrefs::SetString("d", "text");
+        }
+        EXPECT_EQ(committed(), 1) << "an inner batch commits nothing";
+        EXPECT_TRUE(PlayerPrefs::SetStrings({{"e", "x"}, {"f", "y"}}));
+        PlayerPrefs::DeleteKey("before");
+        EXPECT_EQ(PlayerPrefs::GetInt("a"), 1) << "reads within the batch see its writes";
+        EXPECT_EQ(PlayerPrefs::GetInt("c"), 3);
+        EXPECT_EQ(PlayerPrefs::GetString("d"), "text");
+        EXPECT_FALSE(PlayerPrefs::HasKey("before"));
+        EXPECT_EQ(committed(), 1);
+    }
+    EXPECT_EQ(committed(), 6);
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("f"), "y");
+    EXPECT_FALSE(PlayerPrefs::HasKey("before"));
+}
+
+TEST_F(PlayerPrefsTest, Batch_CutByAKillLeavesNoneOfItsWrites_AndCloseCommitsAnOpenOne) {
+    PlayerPrefs::SetInt("kept", 1);
+    PlayerPrefs::Close();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::PlayerPrefsBatch batch;
+        PlayerPrefs::SetInt("kept", 2);
+        PlayerPrefs::SetString("user_id", "half");
+        char byte = 1;
+        (void)!::write(ready[1], &byte, 1);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("user_id"));
+
+    {
+        engine::PlayerPrefsBatch batch;
+        PlayerPrefs::SetInt("kept", 3);
+        PlayerPrefs::Close();
+        PlayerPrefs::SetInt("after", 4);
+    }
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 3) << "closing the store commits the batch";
+    EXPECT_EQ(PlayerPrefs::GetInt("after"), 4) << "the reopened store goes on with the batch";
 }
 
 TEST_F(PlayerPrefsTest, DamagedPages_FoundByAReadOrAWrite_AreMovedAsideOnceAndAFreshStoreStarts) {

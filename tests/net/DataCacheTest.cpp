@@ -53,6 +53,35 @@ TEST_F(TransportTest, DataCache_StoresSentBlocksReplaysCachedOnesAndSendsTheirVe
     EXPECT_EQ(requests[1].FormValue("config_version"), "7");
 }
 
+TEST_F(TransportTest, DataCache_BlockSentAgainUnchangedLeavesTheFileAndAChangedOneWritesIt) {
+    StartRegistry();
+    const std::string same = R"({"data_cache":[{"id":"cards","version":"3"}],"cards":[1,2],"result":true})";
+    server_->ScriptReplies("init", {Reply::Text(same), Reply::Text(same),
+                                    Reply::Text(R"({"data_cache":[{"id":"cards","version":"4"}],)"
+                                                R"("cards":[1,2],"result":true})"),
+                                    Reply::Text(R"({"data_cache":[{"id":"cards","version":"4"}],)"
+                                                R"("cards":[1,2,3],"result":true})")});
+    DataCacheManager& cache = Manager<DataCacheManager>();
+    struct Step {
+        int saves;
+        DataCacheManager::DataCache entry;
+    };
+    const std::vector<Step> steps = {{1, {"cards", "3", "[1,2]"}},
+                                     {1, {"cards", "3", "[1,2]"}},
+                                     {2, {"cards", "4", "[1,2]"}},
+                                     {3, {"cards", "4", "[1,2,3]"}}};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("reply " + std::to_string(i + 1));
+        Run(Transport().Send("init", {}, {}, true));
+        EXPECT_EQ(cache.SaveCount(), steps[i].saves);
+        const DataCacheManager::Map expected = {{"cards", steps[i].entry}};
+        EXPECT_EQ(cache.DataMap, expected);
+        std::ifstream in(DataCacheManager::CachePath(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(DataCacheManager::Deserialize(bytes), expected);
+    }
+}
+
 TEST_F(TransportTest, DataCache_ListedBlockNeitherSentNorCachedIsAssertedAndSkipped) {
     StartRegistry();
     server_->SetReply("init",
