@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
@@ -16,6 +17,29 @@
 using engine::PlayerPrefs;
 
 namespace {
+
+// Runs `writes` in a forked child, kills it once they are done, and returns whether it died of
+// the signal: what is on disk is what a crash at that point leaves.
+bool KilledAfter(const std::function<void()>& writes) {
+    int ready[2];
+    if (::pipe(ready) != 0) return false;
+    pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        writes();
+        char byte = 1;
+        (void)!::write(ready[1], &byte, 1);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool signalled = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return signalled && WIFSIGNALED(status);
+}
 
 class PlayerPrefsTest : public testsupport::EngineTest {
   protected:
@@ -90,26 +114,11 @@ TEST_F(PlayerPrefsTest, Keys_WithQuotesAreData) {
 
 TEST_F(PlayerPrefsTest, Saved_SurvivesAKillOfTheProcess) {
     PlayerPrefs::Close();
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(KilledAfter([] {
         PlayerPrefs::SetString("user_id", "survivor");
         PlayerPrefs::SetInt("session_count", 12);
         PlayerPrefs::Save();
-        char byte = 1;
-        (void)!::write(ready[1], &byte, 1);
-        for (;;) ::pause();
-    }
-    ::close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    }));
 
     EXPECT_EQ(PlayerPrefs::GetString("user_id"), "survivor");
     EXPECT_EQ(PlayerPrefs::GetInt("session_count"), 12);
@@ -209,26 +218,11 @@ TEST_F(PlayerPrefsTest, Batch_WritesBecomeDurableTogetherWhenTheOutermostCloses)
 TEST_F(PlayerPrefsTest, Batch_CutByAKillLeavesNoneOfItsWrites_AndCloseCommitsAnOpenOne) {
     PlayerPrefs::SetInt("kept", 1);
     PlayerPrefs::Close();
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        engine::PlayerPrefsBatch batch;
+    ASSERT_TRUE(KilledAfter([] {
+        (void)new engine::PlayerPrefsBatch;  // still open when the kill comes
         PlayerPrefs::SetInt("kept", 2);
         PlayerPrefs::SetString("user_id", "half");
-        char byte = 1;
-        (void)!::write(ready[1], &byte, 1);
-        for (;;) ::pause();
-    }
-    ::close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    }));
     EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("user_id"));
 

@@ -144,6 +144,19 @@ class ClientFixture : public ::testing::Test {
         open->Hide();
         EXPECT_TRUE(RunUntil([&calendar] { return calendar() == nullptr; }));
     }
+    // Hides each popup as it opens until none has opened for `quietFrames` frames: a screen's
+    // queue shows its news one popup at a time.
+    void HidePopupsUntilQuiet(int quietFrames = 60) {
+        for (int quiet = 0; quiet < quietFrames;) {
+            RunUntil([] { return false; }, 1);
+            if (Managers::Popup()->popupIsOpen()) {
+                Managers::Popup()->HideTopPopup();
+                quiet = 0;
+            } else {
+                ++quiet;
+            }
+        }
+    }
     void CloseHomeStartupPopups() {
         std::vector<std::string> closed;
         CloseHomeStartupPopups(closed);

@@ -35,18 +35,6 @@ class MapTracksClient : public ClientFixture {
             "/Scroller/Container/Campaign " + std::to_string(campaign) + "/Node" + std::to_string(slot));
         return object ? object->GetComponent<MapNodeView>() : nullptr;
     }
-    // Closes each popup the screen shows until none has opened for a second.
-    void CloseWhatOpens() {
-        for (int quiet = 0; quiet < 60;) {
-            RunUntil([] { return false; }, 1);
-            if (Managers::Popup()->popupIsOpen()) {
-                Managers::Popup()->HideTopPopup();
-                quiet = 0;
-            } else {
-                ++quiet;
-            }
-        }
-    }
     static std::string Visible() {
         std::string names;
         for (Popup* popup : Managers::Popup()->visiblePopups()) names += popup->gameObject().name() + " ";
@@ -75,7 +63,7 @@ TEST_F(MapTracksClient, EveryTracksFirstMissionIsOpen_AndTheWayThereStallsNoRout
                 return engine::SceneManager::GetActiveScene().name() == "HomeScreen" && !Managers::Screen()->IsLoading() &&
                        Managers::Screen()->TouchEnabled();
             }));
-            CloseWhatOpens();
+            HidePopupsUntilQuiet();
         }
         ASSERT_TRUE(Tap(kIsland));
         ASSERT_TRUE(RunUntil([] { return engine::Ui::IsShown("/V2Container/AdventureIslandPopup"); }))
@@ -110,7 +98,7 @@ TEST_F(MapTracksClient, EveryTracksFirstMissionIsOpen_AndTheWayThereStallsNoRout
         // take their value at once.
         RunUntil([] { return false; }, 400);
         EXPECT_FALSE(log.Contains("Coroutine couldn't be started")) << "on the way to " << c.entry;
-        CloseWhatOpens();
+        HidePopupsUntilQuiet();
     }
 }
 

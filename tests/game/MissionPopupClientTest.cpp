@@ -64,16 +64,7 @@ class MissionPopupClient : public ClientFixture {
             return engine::SceneManager::GetActiveScene().name() == "MapScreen" && !Managers::Screen()->IsLoading() &&
                    Managers::Screen()->TouchEnabled();
         }));
-        // The map's queue shows its news one popup at a time.
-        for (int quiet = 0; quiet < 60;) {
-            RunUntil([] { return false; }, 1);
-            if (Managers::Popup()->popupIsOpen()) {
-                Managers::Popup()->HideTopPopup();
-                quiet = 0;
-            } else {
-                ++quiet;
-            }
-        }
+        HidePopupsUntilQuiet();
         server_->ClearRequests();
         if (!Tap(kNode)) return nullptr;
         BossSelectPopup* popup = nullptr;
