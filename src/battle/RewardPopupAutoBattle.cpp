@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleRewardLayout.h"
 #include "core/LocalizationUtil.h"
 #include "ui/home/TemplateParts.h"
 #include "engine/SlicedArt.h"
@@ -51,10 +52,12 @@ constexpr engine::Vector2 kButtonSize{2.5f, 0.8f};
 
 void MakePopup(GameObject& root) {
     auto& popup = root.AddComponent<RewardPopupAutoBattle>();
+    battlerewards::AddBackdrop(root);
     RewardPopup::BuildTemplate(root, popup);
+    battlerewards::RaiseTiles(root);
     popup._textMultiAutoBattleResult = &templateparts::Text(root, "MultiAutoBattleResult", {}, {0, 2.6f, 0});
     GameObject& exit = GameObject::Create("ExitButton", &root);
-    exit.transform().SetLocalPosition({-1.5f, -3.2f, 0});
+    exit.transform().SetLocalPosition({-1.5f, battlerewards::kButtonsY, 0});
     templateparts::Tappable(exit, kButtonSize).onClick.AddListener(popup, [&popup](engine::Vector2) {
         popup.OnContinue();
     });
@@ -62,7 +65,7 @@ void MakePopup(GameObject& root) {
     templateparts::Text(exit, "Label", LocalizationUtil::LocalizeUI("Exit"));
     popup._exitButton = &exit;
     GameObject& results = GameObject::Create("ResultsButton", &root);
-    results.transform().SetLocalPosition({1.5f, -3.2f, 0});
+    results.transform().SetLocalPosition({1.5f, battlerewards::kButtonsY, 0});
     templateparts::Tappable(results, kButtonSize).onClick.AddListener(popup, [&popup](engine::Vector2) {
         popup.OnResultsClicked();
     });

@@ -1,5 +1,6 @@
 #include "battle/RewardPopupNormalBattle.h"
 
+#include "battle/BattleRewardLayout.h"
 #include "battle/CombatManager.h"
 #include "core/LocalizationUtil.h"
 #include "core/Managers.h"
@@ -49,15 +50,11 @@ engine::Task<PostBattleAction> RewardPopupNormalBattle::WaitForResult() {
 namespace {
 
 constexpr engine::Vector2 kButtonSize{2.5f, 0.8f};
-// The board stays under the popup: a panel behind the tiles keeps the tiles dropped before the
-// centred one off the leaders' portraits at the screen's sides.
-constexpr engine::Vector2 kBackdropSize{16.6f, 8.4f};
-constexpr engine::Vector3 kBackdropAt{0, -0.35f, 1};
 
 GameObject& Button(GameObject& parent, const char* name, float x, RewardPopupNormalBattle& popup,
                    void (RewardPopup::*action)()) {
     GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition({x, -3.2f, 0});
+    object.transform().SetLocalPosition({x, battlerewards::kButtonsY, 0});
     templateparts::Tappable(object, kButtonSize).onClick.AddListener(popup, [&popup, action](engine::Vector2) {
         (popup.*action)();
     });
@@ -67,9 +64,9 @@ GameObject& Button(GameObject& parent, const char* name, float x, RewardPopupNor
 
 void MakePopup(GameObject& root) {
     auto& popup = root.AddComponent<RewardPopupNormalBattle>();
-    GameObject& backdrop = templateparts::Child("Backdrop", root, kBackdropAt);
-    engine::Sliced(backdrop.AddComponent<engine::SpriteView>("dialog_blue")).SetSize(kBackdropSize);
+    battlerewards::AddBackdrop(root);
     RewardPopup::BuildTemplate(root, popup);
+    battlerewards::RaiseTiles(root);
     GameObject& exit = Button(root, "ExitButton", 0, popup, &RewardPopup::OnContinue);
     popup._exitButton = &exit;
     popup._exitTexts.push_back(&templateparts::Text(exit, "Label", "Exit"));

@@ -57,6 +57,16 @@ constexpr engine::Vector2 kCarouselSize{19.2f, 6.8f};
 // so the tiles dropped below it stay whole at the end of the reveal.
 constexpr engine::Vector2 kBarSize{1.6f, 0.24f};
 constexpr engine::Color kBarTint{0.45f, 0.85f, 0.35f};
+// The whole length of a bar, under its fill, so a bar that has just begun still reads as a bar.
+constexpr engine::Color kTrackTint{0.3f, 0.3f, 0.38f};
+// The XP tile is as large as the amount tiles beside it: the level on the badge, the level's bar
+// across the badge's foot, the gain under it. It is the first tile, so the furthest from the
+// centred one at the end: its texts are a size up.
+constexpr engine::Vector2 kXPBarSize{2.2f, 0.3f};
+constexpr float kXPBarY = -0.8f;
+constexpr float kXPLevelFont = 6;
+constexpr float kXPAmountFont = 4;
+constexpr float kXPAmountY = -1.35f;
 constexpr engine::Rect kCrateRect{-1.3f, 0.45f, 2.6f, 2.3f};
 constexpr engine::Color kCrateTint{0.85f, 0.6f, 0.35f};
 constexpr engine::Color kGlowTint{1, 1, 1, 0.3f};
@@ -65,13 +75,19 @@ std::string GlowName(int rarity) {
     return std::string(kGlowPrefix) + std::to_string(rarity);
 }
 
-UIProgressBar& Bar(GameObject& parent, const char* name) {
+UIProgressBar& Bar(GameObject& parent, const char* name, engine::Vector2 size = kBarSize) {
     GameObject& object = GameObject::Create(name, &parent);
     auto& bar = object.AddComponent<UIProgressBar>();
+    GameObject& track = GameObject::Create("Track", &object);
+    track.transform().SetLocalPosition({0, 0, 0.01f});
+    auto& back = track.AddComponent<engine::SpriteView>("reward_bar_fill");
+    back.SetSize(size);
+    back.SetStandInColor(kTrackTint);
+    back.SetColor(kTrackTint);
     GameObject& fill = GameObject::Create("Fill", &object);
-    fill.transform().SetLocalPosition({-kBarSize.x / 2, 0, 0});
+    fill.transform().SetLocalPosition({-size.x / 2, 0, 0});
     auto& sprite = fill.AddComponent<engine::SpriteView>("reward_bar_fill");
-    sprite.SetRect({0, -kBarSize.y / 2, kBarSize.x, kBarSize.y});
+    sprite.SetRect({0, -size.y / 2, size.x, size.y});
     sprite.SetStandInColor(kBarTint);
     // The fill art is white, for its tint.
     sprite.SetColor(kBarTint);
@@ -200,11 +216,17 @@ void MakeItemTile(GameObject& root) {
 
 void MakeXPTile(GameObject& root) {
     auto& xp = root.AddComponent<XPReward>();
-    xp.Text = &Text(root, "Amount", {}, {0, -1.2f, 0});
+    // The gain is the tile's first text, as on every amount tile.
+    xp.Text = &Text(root, "Amount", {}, {0, kXPAmountY, 0});
+    xp.Text->SetFontSize(kXPAmountFont);
+    GameObject::Create("Icon", &root).AddComponent<engine::SpriteView>("reward_xp").SetSize(kIconSize);
     GameObject& barObject = GameObject::Create("XPProgressBar", &root);
+    barObject.transform().SetLocalPosition({0, 0, -0.02f});
     auto& bar = barObject.AddComponent<XPProgressBar>();
-    bar.Progress = &Bar(barObject, "Progress");
-    bar.LevelText = &Text(barObject, "LevelText", {}, {-1.2f, 0, 0});
+    bar.Progress = &Bar(barObject, "Progress", kXPBarSize);
+    bar.Progress->transform().SetLocalPosition({0, kXPBarY, 0});
+    bar.LevelText = &Text(barObject, "LevelText", {}, {0, 0.1f, 0});
+    bar.LevelText->SetFontSize(kXPLevelFont);
     xp.Progress = &bar;
     Tappable(root, kTileSize);
 }
