@@ -482,6 +482,22 @@ nlohmann::json& MemberSlot::Hold(nlohmann::json value) {
 }
 
 nlohmann::json Node::Dom() const {
+    // A word or a string of a checked tree is its value as it stands; only its escapes need work.
+    switch (text_.front()) {
+        case '"': {
+            const std::string_view inner = text_.substr(1, text_.size() - 2);
+            if (inner.find('\\') == std::string_view::npos) return nlohmann::json(std::string(inner));
+            break;
+        }
+        case 't':
+            return nlohmann::json(true);
+        case 'f':
+            return nlohmann::json(false);
+        case 'n':
+            return nlohmann::json(nullptr);
+        default:
+            break;
+    }
     nlohmann::json value;
     // A checked tree always builds; parsing its text is the same value.
     if (!BuildValue(*node_, value)) value = nlohmann::json::parse(node_->print(), nullptr, false);
