@@ -173,12 +173,11 @@ bool LocalizationPackage::SetCurrentLanguage(std::string_view name) {
 }
 
 std::optional<std::string> LocalizationPackage::GetTranslation(std::string_view term) const {
-    const std::string key(term);
     std::optional<std::string> found;
     AnySource([&](const LanguageSource& source) {
         const LanguageData* language = source.FindLanguage(current_);
         if (!language) return false;
-        auto it = language->terms.find(key);
+        auto it = language->terms.find(term);
         if (it == language->terms.end() || it->second.empty()) return false;
         found = language->rightToLeft ? FixRightToLeft(it->second) : it->second;
         return true;

@@ -11,7 +11,9 @@
 // Lookups return the text as stored: placeholders such as "{0}" are left for the caller. For a
 // right-to-left language the text is put in display order (numbers and embedded left-to-right runs
 // keep their own order; no line breaking).
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,11 +21,17 @@
 #include <unordered_map>
 #include <vector>
 
+// Terms are looked up by a view of the name: no copy of it per lookup.
+struct TermHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view term) const { return std::hash<std::string_view>{}(term); }
+};
+
 struct LanguageData {
     std::string name;  // the English name: "English", "French"
     std::string code;  // "en", "fr"
     bool rightToLeft = false;
-    std::unordered_map<std::string, std::string> terms;
+    std::unordered_map<std::string, std::string, TermHash, std::equal_to<>> terms;
 };
 
 class LanguageSource {

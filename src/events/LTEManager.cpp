@@ -62,7 +62,8 @@ void LTEManager::OnDestroy() {
 }
 
 void LTEManager::Unregister() {
-    if (_hearsGuildWar) Messenger::RemoveListener("GUILD_WAR_STATUS_UPDATED", this, &LTEManager::OnGuildWarStatusUpdated);
+    if (_hearsGuildWar)
+        Messenger::RemoveListener("GUILD_WAR_STATUS_UPDATED", this, &LTEManager::OnGuildWarStatusUpdated);
     _hearsGuildWar = false;
     if (ILimitedTimeEvents::Current() == this) ILimitedTimeEvents::SetCurrent(nullptr);
     if (IChallengeEffects::Current() == this) IChallengeEffects::SetCurrent(nullptr, {});
@@ -98,12 +99,15 @@ void LTEManager::OnAPIResponse(JSONObject& response) {
 // A challenge's own effect is swapped for the battle manager's definition (dropped when it has
 // none); other events keep the effect record as they carried it.
 void LTEManager::ReadActiveEvents(const JSONObjectPtr& node) {
-    _activeEvents = ReadEvents(node, "active_events");
+    _activeEventsAsRead = ReadEvents(node, "active_events");
+    _activeEvents = _activeEventsAsRead;
     _activeChallengeBGE.clear();
     _activeBattlegroundEffects.clear();
-    for (const EventPtr& event : _activeEvents) {
+    for (EventPtr& event : _activeEvents) {
         if (!event->ChallengeData) continue;
         if (event->BGE && event->BGE->EffectID != 0) {
+            // The record as read is shared with the typed reply: the swap goes into a copy.
+            event = std::make_shared<ServiceEventData>(*event);
             if (EffectPtr effect = KnownEffect(event->BGE->EffectID)) {
                 _activeBattlegroundEffects.push_back(effect);
                 event->BGE = std::make_shared<ServiceCombatBattlegroundEffectData>(*effect);
@@ -151,7 +155,8 @@ LTEManager::EventPtr LTEManager::GetEvent(int eventID, int cycleID) const {
 
 LTEManager::EventPtr LTEManager::FirstChallengeOfType(ChallengeType type) const {
     for (const EventPtr& event : _activeEvents) {
-        if (IsChallengeEvent(event.get()) && event->ChallengeData->Type == static_cast<int>(type)) return event;
+        if (IsChallengeEvent(event.get()) && event->ChallengeData->Type == static_cast<int>(type))
+            return event;
     }
     return nullptr;
 }
@@ -195,7 +200,8 @@ std::vector<LTEManager::EventPtr> LTEManager::ChallengeEvents() const {
     const std::int64_t now = clock ? clock->seconds() : 0;
     std::vector<EventPtr> challenges;
     for (const EventPtr& event : _activeEvents) {
-        if (event->Type == ServiceEventData::EVENT_TYPE_CHALLENGE && event->ChallengeData && event->ClaimEndTime >= now)
+        if (event->Type == ServiceEventData::EVENT_TYPE_CHALLENGE && event->ChallengeData &&
+            event->ClaimEndTime >= now)
             challenges.push_back(event);
     }
     return challenges;

@@ -225,13 +225,17 @@ class LTEManager : public GameManager,
     void ReadUpcomingEvents(const VyxCore::Data::JSONObjectPtr& node);
     // The records of a list, each checked first (LTEManagerChecks.cpp): a key of the wrong kind,
     // an unknown type or action is logged and the record keeps its defaults.
-    static std::vector<EventPtr> ReadEvents(const VyxCore::Data::JSONObjectPtr& node, std::string_view listName);
+    static std::vector<EventPtr> ReadEvents(const VyxCore::Data::JSONObjectPtr& node,
+                                            std::string_view listName);
     static void UnknownEffect(const ServiceEventData& event, int effectID);
     void Unregister();
     EventPtr FirstWithAction(int action) const;
     EventPtr FirstChallengeOfType(ChallengeType type) const;
 
     std::vector<EventPtr> _activeEvents;
+    // The active events as the reply gave them, shared with the typed reply of that reply (the
+    // records of _activeEvents whose effect was swapped are copies of these).
+    std::vector<EventPtr> _activeEventsAsRead;
     std::vector<EventPtr> _upcomingEvents;
     std::vector<EffectPtr> _activeBattlegroundEffects;
     std::vector<EffectPtr> _activeChallengeBGE;

@@ -6,6 +6,7 @@
 #include "events/LTEManager.h"
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
+#include "net/JSONRecordMemo.h"
 #include "records/ServiceEventData.h"
 
 using VyxCore::Data::JSONObject;
@@ -13,8 +14,9 @@ using VyxCore::Data::JSONObjectPtr;
 
 namespace {
 
-constexpr const char* kNumberKeys[] = {"id", "type", "view_action", "start_time", "end_time", "tracking_end_time",
-                                       "claim_delay", "cycle", "priority"};
+constexpr const char* kNumberKeys[] = {"id",          "type",     "view_action",
+                                       "start_time",  "end_time", "tracking_end_time",
+                                       "claim_delay", "cycle",    "priority"};
 constexpr const char* kObjectKeys[] = {"challenge_data", "effect", "previous_event"};
 
 bool KnownType(int type) {
@@ -34,15 +36,17 @@ bool KnownType(int type) {
 
 bool KnownAction(int action) {
     // 0: the event leads where its kind says.
-    return action == 0 || action == ServiceEventData::EVENT_ACTION_PVP || action == ServiceEventData::EVENT_ACTION_PVE ||
-           action == ServiceEventData::EVENT_ACTION_GUILD_WAR || action == ServiceEventData::EVENT_ACTION_QUEST ||
-           action == LTEManager::EVENT_ACTION_GUILD_SIEGE;
+    return action == 0 || action == ServiceEventData::EVENT_ACTION_PVP ||
+           action == ServiceEventData::EVENT_ACTION_PVE ||
+           action == ServiceEventData::EVENT_ACTION_GUILD_WAR ||
+           action == ServiceEventData::EVENT_ACTION_QUEST || action == LTEManager::EVENT_ACTION_GUILD_SIEGE;
 }
 
 // The server sends numbers as numbers, flags sometimes as booleans.
 bool NumberLike(JSONObject& node) {
     const JSONObject::Type type = node.type();
-    return type == JSONObject::Type::NUMBER || type == JSONObject::Type::BOOL || type == JSONObject::Type::NULL_;
+    return type == JSONObject::Type::NUMBER || type == JSONObject::Type::BOOL ||
+           type == JSONObject::Type::NULL_;
 }
 
 void CheckKeys(const JSONObjectPtr& entry, std::string_view listName, std::size_t index) {
@@ -55,13 +59,15 @@ void CheckKeys(const JSONObjectPtr& entry, std::string_view listName, std::size_
     for (const char* key : kObjectKeys) {
         if (entry->TryGetField(key, field) && field && field->type() != JSONObject::Type::OBJECT &&
             field->type() != JSONObject::Type::NULL_)
-            SLog::Manager::Warn("LTEManager | " + where + " | \"" + key + "\" is not an object, read as empty");
+            SLog::Manager::Warn("LTEManager | " + where + " | \"" + key +
+                                "\" is not an object, read as empty");
     }
 }
 
 }  // namespace
 
-std::vector<LTEManager::EventPtr> LTEManager::ReadEvents(const JSONObjectPtr& node, std::string_view listName) {
+std::vector<LTEManager::EventPtr> LTEManager::ReadEvents(const JSONObjectPtr& node,
+                                                         std::string_view listName) {
     if (node->type() != JSONObject::Type::ARRAY) {
         SLog::Manager::Warn("LTEManager | \"" + std::string(listName) + "\" is not a list, read as empty");
         return {};
@@ -76,14 +82,16 @@ std::vector<LTEManager::EventPtr> LTEManager::ReadEvents(const JSONObjectPtr& no
         }
         ++index;
     }
-    std::vector<EventPtr> events = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceEventData>(node);
+    // The typed reply of the same reply is given these same records.
+    std::vector<EventPtr> events = VyxCore::Data::JSONRecordMemo::ReadList<ServiceEventData>(node);
     for (const EventPtr& event : events) {
         if (!KnownType(event->Type))
             SLog::Manager::Warn("LTEManager | event " + std::to_string(event->EventID) + " | unknown type " +
                                 std::to_string(event->Type));
         if (!KnownAction(event->Action))
-            SLog::Manager::Warn("LTEManager | event " + std::to_string(event->EventID) + " | unknown action " +
-                                std::to_string(event->Action) + ", going to it follows its kind");
+            SLog::Manager::Warn("LTEManager | event " + std::to_string(event->EventID) +
+                                " | unknown action " + std::to_string(event->Action) +
+                                ", going to it follows its kind");
     }
     return events;
 }

@@ -1,6 +1,6 @@
 // Finding a child of an object by name. Large objects get a hash index of their names; smaller
 // ones keep, per thread, a few cursors: records read their fields in about the order the text has
-// them, so the next name is most often just after the last one found, and a 64-bit signature of
+// them, so the next name is most often just after the last one found, and a 256-bit signature of
 // the names present answers most absent names without looking at a child.
 #include <array>
 #include <atomic>
@@ -14,6 +14,14 @@
 namespace VyxCore::Data {
 
 namespace {
+
+// Names are short: compared in place rather than through a library call.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 
 // Objects with at most this many names are scanned: cheaper than a cursor.
 constexpr std::uint32_t kScannedNames = 4;
@@ -37,8 +45,10 @@ std::uint32_t NameKey(std::string_view name) {
            at(name.size() - 1) << 24;
 }
 
+// One of 256 bits: records look up many names they lack, and a wider signature answers more of
+// them without a scan.
 unsigned SignatureBit(std::uint32_t key) {
-    return (key * 0x9E3779B1u) >> 26;
+    return (key * 0x9E3779B1u) >> 24;
 }
 
 // Objects with at least this many names read from text get a name index at their first lookup.
@@ -47,7 +57,7 @@ constexpr std::uint32_t kIndexedNames = 32;
 struct Cursor {
     const JSONObject* node = nullptr;
     std::uint64_t tree = 0;
-    std::uint64_t signatures = 0;
+    std::array<std::uint64_t, 4> signatures{};
     std::uint32_t next = 0;
     // Two children share a name: lookups then scan from the front, so that the first one answers.
     bool repeats = false;
@@ -88,7 +98,7 @@ int JSONObject::IndexedLookup(JSONTree& tree, JSONBlock* block, std::string_view
     const std::size_t mask = slots.size() - 1;
     for (std::size_t at = NameHash(name) & mask; slots[at] != 0; at = (at + 1) & mask) {
         const std::uint32_t index = slots[at] - 1;
-        if (tree.Node(block, index)->ScannedName() == name) return static_cast<int>(index);
+        if (SameName(tree.Node(block, index)->ScannedName(), name)) return static_cast<int>(index);
     }
     return -1;
 }
@@ -122,7 +132,7 @@ int JSONObject::IndexOf(std::string_view name) {
             const JSONObject* kids = block->inlineNodes();
             if (count <= kScannedNames) {
                 for (std::uint32_t i = 0; i < count; ++i)
-                    if (nameOf(kids[i]) == name) return static_cast<int>(i);
+                    if (SameName(nameOf(kids[i]), name)) return static_cast<int>(i);
                 return -1;
             }
             t_lastCursor = (t_lastCursor + 1) % kCursors;
@@ -131,30 +141,32 @@ int JSONObject::IndexOf(std::string_view name) {
             cursor->tree = tree.serial;
             cursor->kids = kids;
             cursor->count = count;
-            cursor->signatures = 0;
+            cursor->signatures = {};
             cursor->next = 0;
             cursor->repeats = false;
             std::array<std::uint32_t, kIndexedNames>& keys = cursor->keys;
             for (std::uint32_t i = 0; i < count; ++i) {
                 const std::string_view own = nameOf(kids[i]);
                 keys[i] = NameKey(own);
-                cursor->signatures |= std::uint64_t{1} << SignatureBit(keys[i]);
+                const unsigned bit = SignatureBit(keys[i]);
+                cursor->signatures[bit >> 6] |= std::uint64_t{1} << (bit & 63);
                 for (std::uint32_t j = 0; j < i && !cursor->repeats; ++j)
                     cursor->repeats = keys[j] == keys[i] && nameOf(kids[j]) == own;
             }
         }
         const std::uint32_t key = NameKey(name);
-        if (!(cursor->signatures >> SignatureBit(key) & 1)) return -1;
+        const unsigned bit = SignatureBit(key);
+        if (!(cursor->signatures[bit >> 6] >> (bit & 63) & 1)) return -1;
         const std::uint32_t* keys = cursor->keys.data();
         const JSONObject* kids = cursor->kids;
         const std::uint32_t count = cursor->count;
         if (cursor->repeats) {
             for (std::uint32_t i = 0; i < count; ++i)
-                if (keys[i] == key && nameOf(kids[i]) == name) return static_cast<int>(i);
+                if (keys[i] == key && SameName(nameOf(kids[i]), name)) return static_cast<int>(i);
             return -1;
         }
         for (std::uint32_t step = 0, i = cursor->next < count ? cursor->next : 0; step < count; ++step) {
-            if (keys[i] == key && nameOf(kids[i]) == name) {
+            if (keys[i] == key && SameName(nameOf(kids[i]), name)) {
                 cursor->next = i + 1;
                 return static_cast<int>(i);
             }

@@ -5,10 +5,12 @@
 // every number in the strict syntax, every word exact, no name repeated, no node changed since
 // it was read. Anything else is parsed from the text as before.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -111,8 +113,22 @@ std::size_t Utf8Length(std::string_view s, std::size_t at) {
 
 // The inside of a JSON string (between its quotes) as the standard allows it.
 bool StrictStringContent(std::string_view s) {
+    // Eight plain characters at a time (printable ASCII, neither quote nor backslash).
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    const auto anyZero = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
     std::size_t i = 0;
     while (i < s.size()) {
+        if (i + 8 <= s.size()) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            const std::uint64_t special = (w & highs) | ((w - ones * 0x20) & ~w & highs) |
+                                          anyZero(w ^ (ones * '"')) | anyZero(w ^ (ones * '\\'));
+            if (special == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(s[i]);
         if (c == '"' || c < 0x20) return false;
         if (c == '\\') {
@@ -240,7 +256,20 @@ bool Repeats(const std::vector<std::string_view>& names) {
 }  // namespace
 
 bool JSONTreeReader::Read(JSONObject& top, nlohmann::json* out) {
-    std::vector<Pending> pending;
+    // Records are read one after another: one list of nodes still to read serves them all.
+    thread_local std::vector<Pending> kept;
+    thread_local bool keptInUse = false;
+    std::vector<Pending> own;
+    const bool reuse = !keptInUse;
+    std::vector<Pending>& pending = reuse ? kept : own;
+    pending.clear();
+    struct Release {
+        bool reuse;
+        ~Release() {
+            if (reuse) keptInUse = false;
+        }
+    } release{reuse};
+    if (reuse) keptInUse = true;
     if (!ReadOne(top, out, pending)) return false;
     while (!pending.empty()) {
         const Pending next = pending.back();
@@ -470,9 +499,19 @@ std::vector<std::size_t> Node::ByName() const {
 }
 
 MemberSlot& SlotFor(const char* key) {
+    // Each record's member read asks for its literal's slot: the recent ones answer without the map
+    // (its nodes never move).
+    struct Recent {
+        const char* key = nullptr;
+        MemberSlot* slot = nullptr;
+    };
+    thread_local std::array<Recent, 512> recent;
+    Recent& seen = recent[(reinterpret_cast<std::uintptr_t>(key) >> 2) % recent.size()];
+    if (seen.key == key) return *seen.slot;
     thread_local std::unordered_map<const char*, MemberSlot> slots;
     auto [it, added] = slots.try_emplace(key);
     if (added) it->second.holder = nlohmann::json::object({{key, nullptr}});
+    seen = {key, &it->second};
     return it->second;
 }
 
@@ -482,6 +521,28 @@ nlohmann::json& MemberSlot::Hold(nlohmann::json value) {
 }
 
 nlohmann::json Node::Dom() const {
+    // A word, a string or an integer of a checked tree is its value as it stands.
+    switch (text_.front()) {
+        case '"': {
+            const std::string_view inner = text_.substr(1, text_.size() - 2);
+            if (inner.find('\\') == std::string_view::npos) return nlohmann::json(std::string(inner));
+            break;
+        }
+        case 't':
+            return nlohmann::json(true);
+        case 'f':
+            return nlohmann::json(false);
+        case 'n':
+            return nlohmann::json(nullptr);
+        default:
+            // An integer as the serializer's parser keeps it; other numbers need the node's value.
+            if ((text_.front() == '-' || (text_.front() >= '0' && text_.front() <= '9')) &&
+                text_.find_first_of(".eE") == std::string_view::npos) {
+                nlohmann::json whole;
+                if (VyxCore::Data::IntegerValue(text_, whole)) return whole;
+            }
+            break;
+    }
     nlohmann::json value;
     // A checked tree always builds; parsing its text is the same value.
     if (!BuildValue(*node_, value)) value = nlohmann::json::parse(node_->print(), nullptr, false);

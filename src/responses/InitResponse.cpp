@@ -48,8 +48,9 @@ InitResponse::InitResponse(const JSONObjectPtr& json) : APIResponse(json) {
         MinBundleVersion = *Version::Parse(kDefaultMinBundleVersion);
     }
     iTunesAppID = JSONUtils::ToJSONString(json, "iTunesAppId", "");
-    ActiveEventsData = RecordList<ServiceEventData>(json, "active_events");
-    UpcomingEventsData = RecordList<ServiceEventData>(json, "upcoming_events");
+    // The events manager has read these records from the same reply just before.
+    ActiveEventsData = VyxCore::Data::JSONRecordMemo::ReadList<ServiceEventData>(json, "active_events");
+    UpcomingEventsData = VyxCore::Data::JSONRecordMemo::ReadList<ServiceEventData>(json, "upcoming_events");
     if (!json) return;
 
     // "rewards" is written last, so it wins when both are present.

@@ -18,6 +18,7 @@
 #include "net/JsonConverter.h"
 #include "net/TimeManager.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
+#include "records/ServiceEventData.h"
 #include "support/EngineTest.h"
 
 namespace eventstest {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EventsFixture.h"
 #include "battle/CombatManager.h"
 #include "core/AbstractManagers.h"
 #include "core/Managers.h"
@@ -16,12 +17,12 @@
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
 #include "net/TimeManager.h"
-#include "records/ServiceCombatBattlegroundEffectData.h"
 #include "records/ServiceChallengeData.h"
+#include "records/ServiceCombatBattlegroundEffectData.h"
 #include "records/ServiceEventData.h"
+#include "responses/InitResponse.h"
 #include "state/CardNeighbours.h"
 #include "support/EngineTest.h"
-#include "EventsFixture.h"
 
 namespace {
 
@@ -56,6 +57,40 @@ TEST_F(LTEManagerTest, ActiveEvents_ChallengesResolveTheirEffectsOthersKeepTheir
     EXPECT_EQ(events->UpcomingEvents().size(), 2u);
     EXPECT_EQ(EffectIds(events->UpcomingChallengeBGE()), std::vector<int>{12});
     EXPECT_EQ(events->GetEvent(2), nullptr);
+}
+
+// The typed reply of the same reply is given the records the manager read, not a second read;
+// the challenge whose effect the manager swapped for the battle manager's keeps, in the typed
+// reply, the effect its reply carried.
+TEST_F(LTEManagerTest, ActiveEvents_TypedReplySharesTheRecordsReadAndKeepsTheCarriedEffect) {
+    auto tree = VyxCore::Data::JSONObject::FromText(
+        R"({"active_events":[{"id":1,"type":2,"end_time":2000,"effect":{"id":12,"name":"as carried"}},)"
+        R"({"id":2,"type":6,"end_time":2000,"effect":{"id":12,"name":"carried"},)"
+        R"("challenge_data":{"id":7,"battleground_effect_id":13}}],)"
+        R"("upcoming_events":[{"id":5,"type":6,"challenge_data":{"id":10,"battleground_effect_id":12}}]})",
+        false);
+    combat->OnAPIResponse(*tree);
+    events->OnAPIResponse(*tree);
+    const InitResponse typed(tree);
+
+    ASSERT_EQ(typed.ActiveEventsData.size(), 2u);
+    ASSERT_EQ(typed.UpcomingEventsData.size(), 1u);
+    EXPECT_EQ(typed.ActiveEventsData[0], events->GetEvent(1)) << "one record, read once";
+    EXPECT_EQ(typed.UpcomingEventsData[0], events->UpcomingEvents()[0]);
+    ASSERT_NE(events->GetEvent(2)->BGE, nullptr);
+    EXPECT_EQ(events->GetEvent(2)->BGE->Name, "Fog");
+    ASSERT_NE(typed.ActiveEventsData[1]->BGE, nullptr);
+    EXPECT_EQ(typed.ActiveEventsData[1]->BGE->Name, "carried");
+    EXPECT_EQ(typed.ActiveEventsData[1]->EventID, 2);
+
+    // A later reply's records are read anew.
+    auto next = VyxCore::Data::JSONObject::FromText(
+        R"({"active_events":[{"id":1,"type":2,"end_time":2000}]})", false);
+    events->OnAPIResponse(*next);
+    const InitResponse later(next);
+    ASSERT_EQ(later.ActiveEventsData.size(), 1u);
+    EXPECT_EQ(later.ActiveEventsData[0], events->GetEvent(1));
+    EXPECT_NE(later.ActiveEventsData[0], typed.ActiveEventsData[0]);
 }
 
 TEST_F(LTEManagerTest, EventTimeLeft_NeverBelowZeroAndZeroForPermanentOrUnknownEvents) {
@@ -138,10 +173,10 @@ TEST_F(LTEManagerTest, EventKinds_ByIdAmongTheActiveEventsChallengesNeedTheirDat
         bool brawl, challenge, guild, pvp, boss;
     };
     const Case cases[] = {
-        {1, true, false, false, false, false},  {2, false, true, false, false, false},
-        {3, false, true, false, true, false},   {4, false, true, false, false, true},
-        {5, false, true, true, false, false},   {6, false, false, false, false, false},
-        {7, true, false, false, false, false},  {42, false, false, false, false, false},
+        {1, true, false, false, false, false}, {2, false, true, false, false, false},
+        {3, false, true, false, true, false},  {4, false, true, false, false, true},
+        {5, false, true, true, false, false},  {6, false, false, false, false, false},
+        {7, true, false, false, false, false}, {42, false, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);

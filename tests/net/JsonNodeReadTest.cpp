@@ -106,6 +106,12 @@ const char* const kTexts[] = {
     R"([{"n":1},{"n":2}])",
     R"(null)",
     R"({"id":1,"leaf":{"n":2},"leaves":[{"n":1},)",
+    // Integers at and past the ends of their members' types, long strings plain and not.
+    R"({"id":-9223372036854775808,"ratio":12,"leaf":{"n":-2147483649,"s":"a long plain string, then é more"}})",
+    R"({"id":18446744073709551616,"leaf":{"n":2147483647,"ints":[-0,4294967296],"s":"eight+ chars Ã© raw: é"}})",
+    "{\"leaf\":{\"s\":\"abcdefghij\x01klmnop\"}}",
+    "{\"leaf\":{\"s\":\"abcdefghij\xc3(klmnop\"}}",
+    "{\"leaf\":{\"s\":\"abcdefghijklmnop\x7fqrstuvw\"},\"leaves\":[{\"s\":\"abcdefgh\\\\ijklmnop\"}]}",
 };
 
 TEST_F(JsonNodeReadTest, Records_ReadAsTheirTextWhateverTheText) {
