@@ -40,10 +40,11 @@ void BuildBar(VIPRankBar& bar, GameObject& root, bool progress) {
     if (!progress) return;
     GameObject& object = Child("ProgressBar", root, {0.3f, -0.45f, 0});
     auto& widget = object.AddComponent<UIProgressBar>();
-    GameObject& fill = Child("Fill", object);
+    // The fill grows from the bar's left end: its object stands there, its art to the right.
+    GameObject& fill = Child("Fill", object, {-0.9f, 0, 0});
     // The fill art is white, for its tint.
     auto& fillArt = fill.AddComponent<engine::SpriteView>("vip_bar_fill");
-    fillArt.SetSize({1.8f, 0.15f});
+    fillArt.SetRect({0, -0.075f, 1.8f, 0.15f});
     fillArt.SetColor({0.3f, 0.65f, 0.95f, 1});
     widget.scalableBar = fill.handle();
     bar._progressBar = &widget;
