@@ -79,6 +79,7 @@ void BuildTier(GameObject& root) {
     tier._innerPanel = &Panel(inner, "vip_tier_inner", {310, 340});
     GameObject& scroll = Child("RewardScroller", root, {0, -0.9f, -0.02f});
     auto& area = scroll.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Vertical);
+    area.SetRaycastTarget(true);
     area.SetSize({3.1f, 3.3f});
     area.SetVisibleLength(3.3f);
     GameObject& content = Child("RewardContainer", scroll, {-1.55f, 1.6f, 0});
@@ -100,6 +101,8 @@ void BuildPopup(GameObject& root) {
     popup._vipRankBar = &playerBar;
     GameObject& scroll = Child("RankTierScroller", root, {0, -0.1f, 0});
     auto& area = scroll.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
+    // A press on a tier's panel drags the row, not only one on a button of it.
+    area.SetRaycastTarget(true);
     area.SetSize({11.2f, 5.6f});
     area.SetVisibleLength(11.2f);
     GameObject& content = Child("RankTierContainer", scroll, {-5.6f, 2.7f, 0});

@@ -3,6 +3,8 @@
 // tile whole into view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "store/ScrollingShopTab.h"
 #include "store/ShopItemView.h"
 #include "store/ShopPopup.h"
+#include "store/VIPRankPopup.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -61,6 +64,23 @@ Rect TileRect(const ShopItemView& view) {
     const engine::Vector3 scale = box->transform().lossyScale();
     const float w = box->size().x * scale.x, h = box->size().y * scale.y;
     return {centre.x - w / 2, centre.y - h / 2, w, h};
+}
+
+// A sprite's drawn rectangle in world space: its own rectangle, or else its art's bounds.
+Rect Drawn(const engine::SpriteView& sprite) {
+    Rect r = sprite.rect().width > 0 ? sprite.rect() : sprite.GetBounds();
+    const auto* sliced = dynamic_cast<const engine::SlicedSprite*>(&sprite);
+    const auto art = engine::SpriteView::FindArtByName(sprite.spriteName());
+    const engine::SpriteDefinition* definition = art ? art->Find(sprite.spriteName()) : nullptr;
+    if (r.width <= 0 && sliced && definition) {
+        // Known by its name alone: as large as its size in texels.
+        const float w = sliced->dimensions().x * definition->texelWidth;
+        const float h = sliced->dimensions().y * definition->texelWidth;
+        r = {-definition->pivot.x * w, -definition->pivot.y * h, w, h};
+    }
+    const engine::Vector3 a = sprite.transform().TransformPoint({r.x, r.y, 0});
+    const engine::Vector3 b = sprite.transform().TransformPoint({r.x + r.width, r.y + r.height, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 std::vector<ShopItemView*> Shown(const ScrollingShopTab& list) {
@@ -148,6 +168,32 @@ TEST_F(ShopLayoutClient, ListTabs_NoArtStretchedOrMissing) {
             EXPECT_FALSE(s.stretched) << s.path << " (" << s.sprite << ")";
         EXPECT_EQ(engine::Display::LastMissingArt().missing, 0);
     }
+}
+
+// The VIP ranks popup lists its tiers in a row wider than the popup: the player's drags, pressed
+// on a tier's panel, bring the last one whole into view.
+TEST_F(ShopLayoutClient, VIPRanks_TheLastTierReachedByADragOnATiersPanel) {
+    BootHome();
+    ASSERT_TRUE(RunUntil([] { return !Managers::Screen()->IsLoading() && !Managers::Popup()->popupIsOpen(); }));
+    ASSERT_TRUE(engine::Ui::Tap("/UIContainer/TopBar/PlayerHUD/VIPRankBar"));
+    VIPRankPopup* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&popup] {
+        for (Popup* p : Managers::Popup()->visiblePopups())
+            if (auto* vip = dynamic_cast<VIPRankPopup*>(p); vip && p->State == Popup::TState::Visible) popup = vip;
+        return popup != nullptr;
+    }));
+    RunUntil([] { return false; }, 120);
+    ASSERT_TRUE(popup->_rankTierScroller);
+    const engine::ScrollArea& area = *popup->_rankTierScroller;
+    ASSERT_GE(popup->Tiers().size(), 2u);
+    const VIPRankTier& last = *popup->Tiers().back();
+    ASSERT_TRUE(last._mainPanel);
+    const Rect shown = widgetrects::World(area);
+    ASSERT_FALSE(widgetrects::Inside(Drawn(*last._mainPanel), shown)) << "cut at the start";
+    for (int i = 0; i < 10 && !widgetrects::Inside(Drawn(*last._mainPanel), shown); ++i)
+        DragLeft(area, shown.width / 2);
+    const Rect tier = Drawn(*last._mainPanel);
+    EXPECT_TRUE(widgetrects::Inside(tier, shown)) << "last tier " << tier.x << ".." << tier.x + tier.width;
 }
 
 }  // namespace
