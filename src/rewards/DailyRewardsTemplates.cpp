@@ -38,7 +38,8 @@ std::string TilePath(const char* name) {
 
 GameObject& Sprite(GameObject& parent, const char* name, const char* sprite, bool active = true) {
     GameObject& object = GameObject::Create(name, &parent);
-    object.AddComponent<engine::SpriteView>(sprite).SetSize({0.8f, 0.8f});
+    // Tiles, tabs and signs stretch their bordered art; icons without borders draw as they are.
+    engine::Sliced(object.AddComponent<engine::SpriteView>(sprite)).SetSize({0.8f, 0.8f});
     object.SetActive(active);
     return object;
 }
@@ -127,7 +128,8 @@ engine::Toggle& TabButton(GameObject& parent, const char* name, const char* labe
     object.transform().SetLocalPosition({x, 0, 0});
     auto& toggle = object.AddComponent<engine::Toggle>();
     toggle.SetSize({1.6f, 0.6f});
-    Sprite(object, "Background", "dialog_blue_tab");
+    // The tab's art covers the whole button, under its name.
+    Sprite(object, "Background", "dialog_blue_tab").GetComponent<engine::SpriteView>()->SetSize({1.6f, 0.6f});
     Text(object, "Label", Quobbly::Utils::LocalizationUtil::LocalizeUI(label));
     return toggle;
 }

@@ -20,7 +20,11 @@ namespace {
 
 constexpr int kShopTutorial1 = 400;
 constexpr int kShopTutorial2 = 401;
-constexpr float kTileSpacing = 0.25f;
+// Half of it on each side of a tile: wider than the main panel's drawn border, so the first tile
+// at the start and the last one scrolled to the end stand clear of it.
+constexpr float kTileSpacing = 0.6f;
+// The main panel's drawn border: the list shows inside it, never over it or the frame beyond.
+constexpr float kPanelBorder = 0.3f;
 
 TutorialManager* ActiveTutorial() {
     TutorialManager* tutorial = Managers::Tutorial();
@@ -125,7 +129,8 @@ void ScrollingShopTab::UpdateDimensions(float screenWidth, float mainPanelWidthF
     if (scrollArea) {
         scrollArea->SetVisibleLength(mainPanelWidthUnits);
         const engine::Vector2 size = scrollArea->size();
-        scrollArea->SetSize({mainPanelWidthUnits, size.y});
+        const float panelUnits = mainPanel ? MainPanelDimensions().x / PixelsPerMeter() : mainPanelWidthUnits;
+        scrollArea->SetSize({std::max(0.0f, std::min(panelUnits, mainPanelWidthUnits) - 2 * kPanelBorder), size.y});
         if (auto* box = scrollArea->gameObject().GetComponent<engine::BoxCollider>())
             box->SetSize({mainPanelWidthUnits, box->size().y, 0});
     }

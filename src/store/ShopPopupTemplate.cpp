@@ -67,12 +67,16 @@ void BuildScrollingBody(GameObject& root, ShopPopup& popup) {
     auto& area = Child("Scroll", content).AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
     area.SetSize({17.6f, 5.0f});
     area.SetClipsContent(true);
+    // A press anywhere on the list, a tile's picture or the gap between two, drags it; otherwise
+    // only its buttons would, the popups' blocker behind taking the rest.
+    area.SetRaycastTarget(true);
     area.gameObject().AddComponent<engine::BoxCollider>().SetSize({17.6f, 5.0f, 0});
     // The row's origin is the panel's centre: its margin pulls the first tile to the left edge.
     GameObject& list = Child("Items", area.gameObject(), {0, 2.4f, 0});
     auto& row = list.AddComponent<engine::LayoutContainer>(engine::LayoutAxis::Horizontal);
     row.SetRect({0, -4.8f, 17.6f, 4.8f});
-    row.spacing = 0.2f;
+    // The tiles' own slots hold the gap between them.
+    row.spacing = 0;
     area.SetContent(&list);
     tab.scrollArea = &area;
     tab.itemsContainer = &row;
@@ -97,7 +101,7 @@ void BuildCurrency(GameObject& root, ShopPopup& popup) {
     popup.SoftCurrencyDisplay = Balance(frame, "SoftCurrencyDisplay", "reward_coins", popup.RegularBalance).handle();
     Balance(frame, "HardCurrencyDisplay", "icon_gem", popup.PremiumBalance);
     popup.MetaCurrencyDisplay = Balance(frame, "MetaCurrencyDisplay", "gear_coin", popup.MetaBalance).handle();
-    popup.MasteryCurrencyDisplay = Balance(frame, "MasteryCurrencyDisplay", "badge_upgrade", popup.MasteryBalance).handle();
+    popup.MasteryCurrencyDisplay = Balance(frame, "MasteryCurrencyDisplay", "item_mastery_stones", popup.MasteryBalance).handle();
     popup.WattCurrencyDisplay =
         Balance(frame, "WattCurrencyDisplay", "icon_salvage", popup.WattBalance).handle();
     popup.currencyFramePositionVIP = {1.4f, 3.55f, 0};

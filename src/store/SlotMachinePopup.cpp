@@ -329,7 +329,8 @@ constexpr engine::Vector2 kButtonSize{2.6f, 0.8f};
 GameObject& Frame(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size,
                   engine::Vector3 at) {
     GameObject& object = Child(name, parent, at);
-    object.AddComponent<engine::SpriteView>(sprite).SetSize(size);
+    // Frames and buttons stretch their bordered art; plain icons draw as they are.
+    engine::Sliced(object.AddComponent<engine::SpriteView>(sprite)).SetSize(size);
     return object;
 }
 

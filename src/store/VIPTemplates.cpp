@@ -40,10 +40,11 @@ void BuildBar(VIPRankBar& bar, GameObject& root, bool progress) {
     if (!progress) return;
     GameObject& object = Child("ProgressBar", root, {0.3f, -0.45f, 0});
     auto& widget = object.AddComponent<UIProgressBar>();
-    GameObject& fill = Child("Fill", object);
+    // The fill grows from the bar's left end: its object stands there, its art to the right.
+    GameObject& fill = Child("Fill", object, {-0.9f, 0, 0});
     // The fill art is white, for its tint.
     auto& fillArt = fill.AddComponent<engine::SpriteView>("vip_bar_fill");
-    fillArt.SetSize({1.8f, 0.15f});
+    fillArt.SetRect({0, -0.075f, 1.8f, 0.15f});
     fillArt.SetColor({0.3f, 0.65f, 0.95f, 1});
     widget.scalableBar = fill.handle();
     bar._progressBar = &widget;
@@ -78,6 +79,7 @@ void BuildTier(GameObject& root) {
     tier._innerPanel = &Panel(inner, "vip_tier_inner", {310, 340});
     GameObject& scroll = Child("RewardScroller", root, {0, -0.9f, -0.02f});
     auto& area = scroll.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Vertical);
+    area.SetRaycastTarget(true);
     area.SetSize({3.1f, 3.3f});
     area.SetVisibleLength(3.3f);
     GameObject& content = Child("RewardContainer", scroll, {-1.55f, 1.6f, 0});
@@ -99,6 +101,8 @@ void BuildPopup(GameObject& root) {
     popup._vipRankBar = &playerBar;
     GameObject& scroll = Child("RankTierScroller", root, {0, -0.1f, 0});
     auto& area = scroll.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Horizontal);
+    // A press on a tier's panel drags the row, not only one on a button of it.
+    area.SetRaycastTarget(true);
     area.SetSize({11.2f, 5.6f});
     area.SetVisibleLength(11.2f);
     GameObject& content = Child("RankTierContainer", scroll, {-5.6f, 2.7f, 0});

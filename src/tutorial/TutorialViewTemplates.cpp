@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Physics.h"
+#include "engine/SlicedArt.h"
 #include "engine/SortingLayer.h"
 #include "engine/Templates.h"
 #include "engine/UiButton.h"
@@ -41,7 +42,8 @@ GameObject& Child(GameObject& parent, const char* name, Vector3 at) {
 }
 
 engine::SpriteView& Panel(GameObject& object, const char* sprite, Vector2 size, engine::Color standIn) {
-    auto& view = object.AddComponent<engine::SpriteView>(sprite);
+    // Panels and frames stretch their bordered art; portraits and icons draw as they are.
+    auto& view = engine::Sliced(object.AddComponent<engine::SpriteView>(sprite));
     view.SetSize(size);
     view.SetStandInColor(standIn);
     return view;
@@ -57,7 +59,7 @@ engine::Label& Text(GameObject& object, const std::string& text, Vector2 size) {
 engine::Button& TapButton(GameObject& parent, const char* name, Vector3 at, Vector2 size, const char* sprite,
                           const std::string& caption) {
     GameObject& object = Child(parent, name, at);
-    object.AddComponent<engine::SpriteView>(sprite).SetSize(size);
+    engine::Sliced(object.AddComponent<engine::SpriteView>(sprite)).SetSize(size);
     object.AddComponent<engine::BoxCollider>().SetSize({size.x, size.y, 1});
     Text(Child(object, "Label", {0, 0, -0.01f}), caption, size);
     return object.AddComponent<engine::Button>();

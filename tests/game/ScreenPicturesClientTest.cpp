@@ -130,6 +130,15 @@ TEST_F(ScreenPicturesClientTest, Popups_NotBlankAndTheirFramesOnScreen) {
          "/V2Container/ShopPopup",
          {"/V2Container/ShopPopup/Tabs", "/V2Container/ShopPopup/CurrencyFrame",
           "/V2Container/ShopPopup/CloseButton"}},
+        {"/UIContainer/SlidingMenu/Container/InnerFrame/SlotMachineButton",
+         "/V2Container/SlotMachinePopup",
+         {"/V2Container/SlotMachinePopup"}},
+        {"/UIContainer/SlidingMenu/Container/InnerFrame/DailyRewardsButton",
+         "/V2Container/DailyRewardsPopup",
+         {"/V2Container/DailyRewardsPopup"}},
+        {"/UIContainer/TopBar/PlayerHUD/VIPRankBar",
+         "/V2Container/Popup",
+         {"/V2Container/Popup/InfoButton", "/V2Container/Popup/CloseButton"}},
     };
     ToHomeScreen();
     for (const auto& c : cases) {

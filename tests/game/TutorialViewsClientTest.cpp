@@ -2,18 +2,21 @@
 // selection, confirming a leader sends the pack and the name entry follows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ClientFixture.h"
+#include "WidgetRects.h"
 #include "FixtureReplies.h"
 #include "cardviews/CardScrollerViewNew.h"
 #include "core/Managers.h"
 #include "core/Restart.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SpriteCollection.h"
 #include "engine/Time.h"
 #include "engine/Ui.h"
 #include "engine/UiButton.h"
@@ -24,6 +27,7 @@
 #include "tutorial/NameInputView.h"
 #include "tutorial/StartingDeckInspector.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialMessageView.h"
 
 namespace {
 
@@ -206,6 +210,33 @@ TEST_F(TutorialViewsClientTest,
     EXPECT_FALSE(inspector.IsOpen());
     EXPECT_FALSE(view->ConfirmButton->interactable());
     EXPECT_EQ(view->selectedLeaderId, 1) << "the selection stays as it was";
+}
+
+// The speech's text box, inside its margins, lies on the bubble's plate, clear of the bubble
+// art's drawn border.
+TEST_F(TutorialViewsClientTest, SpeechBubble_TheMessageTextStaysOnTheBubblesPlate) {
+    ASSERT_NE(BootToLeaderSelection(), nullptr);
+    TutorialMessageView* speech = engine::GameObject::FindObjectOfType<TutorialMessageView>();
+    ASSERT_TRUE(speech && speech->IsVisible && speech->Text && speech->Bubble);
+    RunUntil([] { return false; }, 120);
+    ASSERT_FALSE(speech->Text->text().empty());
+    const engine::Rect box = widgetrects::World(*speech->Text);
+    const engine::Label::Margin& m = speech->Text->margin();
+    const engine::Rect text{box.x + m.left, box.y + m.bottom, box.width - m.left - m.right,
+                            box.height - m.top - m.bottom};
+    const engine::Rect bubble = widgetrects::World(*speech->Bubble);
+    const auto art = engine::SpriteView::FindArtByName(speech->Bubble->spriteName());
+    const engine::SpriteDefinition* definition = art ? art->Find(speech->Bubble->spriteName()) : nullptr;
+    ASSERT_NE(definition, nullptr);
+    const engine::Vector3 scale = speech->Bubble->transform().lossyScale();
+    const float w = static_cast<float>(definition->width) * definition->texelWidth * std::abs(scale.x);
+    const float h = static_cast<float>(definition->height) * definition->texelWidth * std::abs(scale.y);
+    const auto& b = definition->borders;
+    const engine::Rect plate{bubble.x + b[0] * w, bubble.y + b[3] * h, bubble.width - (b[0] + b[1]) * w,
+                             bubble.height - (b[2] + b[3]) * h};
+    EXPECT_TRUE(widgetrects::Inside(text, plate))
+        << "text " << text.x << "," << text.y << " " << text.width << "x" << text.height << " plate " << plate.x
+        << "," << plate.y << " " << plate.width << "x" << plate.height;
 }
 
 }  // namespace
