@@ -3,6 +3,9 @@
 // guildless player, a guild's details, the settings forms' layout, and the guild events list.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "ClientFixture.h"
 #include "WidgetRects.h"
 #include "core/Managers.h"
@@ -15,6 +18,7 @@
 #include "guild/GuildPopups.h"
 #include "guild/GuildRows.h"
 #include "net/JSONObject.h"
+#include "ui/PVPTierBar.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -44,6 +48,15 @@ TEST_F(GuildPopupsClient, GuildPopupFillsItsListsAndAPromotionIsSent) {
     EXPECT_EQ(popup.Feed.rows[0]->ActivityText->text(), "Rex was kicked from the guild by Player100001");
     EXPECT_TRUE(popup.Feed.rows[0]->greyed());
     EXPECT_EQ(popup.Feed.rows[0]->TimeText->text(), "2 minutes ago");
+    // Each member's plate names its arena level, one the level catalogue holds.
+    for (std::size_t i = 0; i < popup.Members.ActiveCount(); ++i) {
+        const GuildMemberEntry& row = *popup.Members.rows[i];
+        SCOPED_TRACE(row.model().Name.value_or(""));
+        ASSERT_TRUE(row.RankPanel && row.RankPanel->TierText);
+        EXPECT_GE(row.model().PVPRank, 1);
+        EXPECT_EQ(row.RankPanel->TierText->text(), std::to_string(row.model().PVPRank));
+        EXPECT_TRUE(row.RankPanel->FrontPlate->gameObject().activeInHierarchy());
+    }
     // The leader promotes the plain member at once.
     popup.Members.rows[2]->OnPromote();
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("promoteMember").empty(); }));
@@ -117,6 +130,17 @@ TEST_F(GuildPopupsClient, SettingsForms_TheRankRowClearsTheBadgesInsideTheFrame_
     popup.Tabs->Select(4);
     ASSERT_TRUE(RunUntil([&popup] { return popup.SettingsPanel->activeInHierarchy(); }));
     {
+        // The minimum-rank plate shows the guild's minimum level: its plate, number and trophy.
+        SCOPED_TRACE("the minimum rank");
+        const PVPTierBar& plate = *popup.Form.MinRankPanel;
+        EXPECT_EQ(popup.Form.minRank, 2);
+        EXPECT_TRUE(plate.FrontPlate->gameObject().activeInHierarchy());
+        EXPECT_EQ(plate.FrontPlate->spriteName(), "icon_tierPlate_tier_bronze");
+        EXPECT_TRUE(plate.TierText->gameObject().activeInHierarchy());
+        EXPECT_EQ(plate.TierText->text(), "2");
+        EXPECT_TRUE(RunUntil([&plate] { return plate.TrophyIcon->spriteName() == "icon_tier_tier_bronze"; }));
+    }
+    {
         SCOPED_TRACE("the guild popup's settings");
         ExpectFormLaidOut(popup, popup.Form, *popup.SettingsPanel->Find("SaveButton"));
     }
@@ -164,6 +188,32 @@ TEST_F(GuildPopupsClient, GuildEventsListHasItsThreeEntries) {
         guildSeen = guildSeen || entry->gameObject().name() == "Guild Entry";
     }
     EXPECT_TRUE(guildSeen);
+}
+
+// A running rumble and siege each show their own ribbon over their card, drawn with its art.
+TEST_F(GuildPopupsClient, RunningRumbleAndSiegeShowTheirRibbons) {
+    UseVariant("replies-siege");
+    BootHome();
+    Managers::Guild()->ShowGuildEventsPopup();
+    ASSERT_TRUE(RunUntil([] { return Visible<GuildEventsPopup>() != nullptr; }));
+    GuildEventsPopup& popup = *Visible<GuildEventsPopup>();
+    ASSERT_TRUE(RunUntil([&popup] { return popup.entriesPlaced(); }));
+    const std::map<std::string, std::string> ribbons{{"Rumble Entry", "banner_store_purple"},
+                                                     {"Siege Entry", "banner_store_yellow"}};
+    for (const GuildEventEntry* entry : popup.entries()) {
+        const auto wanted = ribbons.find(entry->gameObject().name());
+        if (wanted == ribbons.end()) continue;
+        SCOPED_TRACE(wanted->first);
+        const auto* island = dynamic_cast<const GuildEventEntryIsland*>(entry);
+        ASSERT_NE(island, nullptr);
+        EXPECT_TRUE(island->RibbonShown());
+        const engine::GameObject& holder = island->_ribbonAsset->gameObject();
+        EXPECT_TRUE(RunUntil([&holder, &wanted] {
+            for (const engine::SpriteView* art : holder.GetComponentsInChildren<engine::SpriteView>(false))
+                if (art->spriteName() == wanted->second && art->CurrentSprite()) return true;
+            return false;
+        }));
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/Screen.h"
 #include "engine/Ui.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 #include "ui/home/HomeSceneController.h"
 
 namespace {
@@ -156,6 +157,24 @@ TEST_F(ScreenPicturesClientTest, BattleBoard_NotBlankAndTheHandOnScreen) {
     ExpectNotBlank(p);
     ExpectInside(p, {"/board/CardsInHandContainer/"});
     ExpectNoStretchedArt();
+}
+
+// The guild's siege and rumble screens in a running siege and match: every sprite has its art and
+// no art with borders is stretched whole.
+TEST_F(ScreenPicturesClientTest, GuildScreens_NoArtMissingOrStretched) {
+    UseVariant("replies-siege");
+    ToHomeScreen();
+    for (const TScreen screen : {TScreen::GuildSiege, TScreen::GuildWar}) {
+        SCOPED_TRACE(TScreenNames::Get(screen).value_or("?"));
+        ASSERT_TRUE(Managers::Screen()->NavigateTo(screen));
+        ASSERT_TRUE(RunUntil([screen] {
+            return Managers::Screen()->CurrentScreen() == screen && !Managers::Screen()->IsLoading();
+        }));
+        RunUntil([] { return false; }, 240);
+        ExpectNotBlank(Draw());
+        ExpectNoMissingArt();
+        ExpectNoStretchedArt();
+    }
 }
 
 }  // namespace
