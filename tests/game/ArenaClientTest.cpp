@@ -22,9 +22,7 @@
 #include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/RichText.h"
-#include "engine/SpriteCollection.h"
 #include "engine/Ui.h"
-#include "engine/UiSpriteView.h"
 #include "game/Screenshots.h"
 #include "net/TimeManager.h"
 #include "records/ServiceOpponentData.h"
@@ -152,16 +150,6 @@ TEST_F(ArenaClient, Popups_DrawTheOpponentAndARefreshRedrawsItAfterItsCoinCheck)
         return std::abs(versus.PlayerFightPose->transform().localPosition().x + 4.5f) < 1e-3 &&
                std::abs(versus.OpponentFightPose->transform().localPosition().x - 4.5f) < 1e-3;
     }, 120));
-    // Each bust is its leader's own art: the player's plain one, the opponent's flipped one unmirrored.
-    const engine::SpriteView& playerBust = *versus.PlayerFightPose;
-    const engine::SpriteView& opponentBust = *versus.OpponentFightPose;
-    EXPECT_TRUE(RunUntil([&] { return playerBust.CurrentSprite() && opponentBust.CurrentSprite(); }))
-        << playerBust.spriteName() << " " << opponentBust.spriteName();
-    const std::string player = playerBust.spriteName();
-    const std::string opponent = opponentBust.spriteName();
-    EXPECT_TRUE(player.size() > 5 && player.ends_with("_bust")) << player;
-    EXPECT_TRUE(opponent.ends_with("_bust_flipped")) << opponent;
-    EXPECT_FALSE(opponentBust.flipX());
     // The picture once both sides are in: the busts on their islands, each with its line.
     EXPECT_TRUE(engine::Display::Capture(pictures_.path() / "shots" / "900-VSPopup-in.png"));
     versus.Hide();

@@ -6,15 +6,16 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ClientFixture.h"
+#include "DrawnArt.h"
 #include "WidgetRects.h"
 #include "campaign/AchievementManager.h"
 #include "core/Managers.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/SpriteCollection.h"
 #include "engine/Ui.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
@@ -133,8 +134,8 @@ TEST_F(GuildChatClient, ThePopupsPartsStandInsideItsFrame_TheMemberListClearOfTh
     }
     // The guild's badge and the close button stand inside the frame's drawn border, the badge clear
     // of the lines and the button, the button clear of the member list.
-    const engine::SpriteDefinition* art = frame->CurrentSprite();
-    ASSERT_NE(art, nullptr);
+    const std::optional<engine::SpriteDefinition> art = drawnart::Of(*frame);
+    ASSERT_TRUE(art.has_value());
     const float scale = inside.width / frame->rect().width;
     const float w = static_cast<float>(art->width) * art->texelWidth * scale;
     const float h = static_cast<float>(art->height) * art->texelWidth * scale;

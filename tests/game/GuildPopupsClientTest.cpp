@@ -5,8 +5,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ClientFixture.h"
+#include "DrawnArt.h"
 #include "WidgetRects.h"
 #include "core/Managers.h"
 #include "engine/UiButton.h"
@@ -56,6 +58,15 @@ TEST_F(GuildPopupsClient, GuildPopupFillsItsListsAndAPromotionIsSent) {
         EXPECT_GE(row.model().PVPRank, 1);
         EXPECT_EQ(row.RankPanel->TierText->text(), std::to_string(row.model().PVPRank));
         EXPECT_TRUE(row.RankPanel->FrontPlate->gameObject().activeInHierarchy());
+        // The plates keep clear of the row's buttons.
+        std::vector<const engine::Button*> buttons;
+        for (const engine::Button* tap : row.gameObject().GetComponentsInChildren<engine::Button>(false))
+            if (tap->gameObject().activeInHierarchy() && &tap->gameObject() != &row.gameObject())
+                buttons.push_back(tap);
+        for (const auto& [name, rect] : widgetrects::Shown(row.RankPanel->gameObject()))
+            for (const engine::Button* tap : buttons)
+                EXPECT_FALSE(widgetrects::Overlap(rect, widgetrects::World(*tap)))
+                    << name << " and " << tap->gameObject().name();
     }
     // The leader promotes the plain member at once.
     popup.Members.rows[2]->OnPromote();
@@ -153,9 +164,11 @@ TEST_F(GuildPopupsClient, SettingsForms_TheRankRowClearsTheBadgesInsideTheFrame_
     JoinGuildPopup& join = *Visible<JoinGuildPopup>();
     ASSERT_TRUE(RunUntil([&join] { return join.listRows().size() == 6u; }));
     {
-        // The invitation's texts keep clear of its answer buttons.
+        // The invitation's texts and rank plates keep clear of its answer buttons, the plates of the texts.
         SCOPED_TRACE("the invitation");
         const auto& invite = *static_cast<GuildInvite*>(join.listRows()[0]);
+        const auto plates = widgetrects::Shown(invite.RankPanel->gameObject());
+        ASSERT_FALSE(plates.empty());
         for (const char* answer : {"AcceptButton", "RejectButton"}) {
             const auto* tap = invite.gameObject().Find(answer)->GetComponent<engine::Button>();
             ASSERT_NE(tap, nullptr);
@@ -163,13 +176,21 @@ TEST_F(GuildPopupsClient, SettingsForms_TheRankRowClearsTheBadgesInsideTheFrame_
                  {invite.GuildNameText.get(), invite.MembersText.get(), invite.InviteText.get()})
                 EXPECT_FALSE(widgetrects::Overlap(widgetrects::World(*text), widgetrects::World(*tap)))
                     << text->gameObject().name() << " and " << answer;
+            for (const auto& [name, rect] : plates)
+                EXPECT_FALSE(widgetrects::Overlap(rect, widgetrects::World(*tap))) << name << " and " << answer;
         }
+        for (const auto& [name, rect] : plates)
+            EXPECT_FALSE(widgetrects::Overlap(rect, widgetrects::World(*invite.InviteText))) << name;
     }
     const engine::Handle<CreateGuildPopup> create(join.ShowCreateGuildPopup());
     ASSERT_TRUE(create);
     ASSERT_TRUE(RunUntil([&create] { return create && create->State == Popup::TState::Visible; }));
     SCOPED_TRACE("the founding form");
     ExpectFormLaidOut(*create, create->Form, *create->gameObject().Find("CreateButton"));
+    // The founding price stands on its button.
+    const auto* createTap = create->gameObject().Find("CreateButton")->GetComponent<engine::Button>();
+    ASSERT_TRUE(createTap && !create->CostTexts.empty() && create->CostTexts[0]);
+    EXPECT_TRUE(widgetrects::Inside(widgetrects::World(*create->CostTexts[0]), widgetrects::World(*createTap)));
 }
 
 TEST_F(GuildPopupsClient, GuildEventsListHasItsThreeEntries) {
@@ -210,7 +231,7 @@ TEST_F(GuildPopupsClient, RunningRumbleAndSiegeShowTheirRibbons) {
         const engine::GameObject& holder = island->_ribbonAsset->gameObject();
         EXPECT_TRUE(RunUntil([&holder, &wanted] {
             for (const engine::SpriteView* art : holder.GetComponentsInChildren<engine::SpriteView>(false))
-                if (art->spriteName() == wanted->second && art->CurrentSprite()) return true;
+                if (art->spriteName() == wanted->second && drawnart::Of(*art)) return true;
             return false;
         }));
     }

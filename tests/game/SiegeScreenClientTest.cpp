@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ClientFixture.h"
+#include "DrawnArt.h"
 #include "arena/LeaderboardEntryView.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetPrefab.h"
@@ -127,7 +128,7 @@ TEST_F(SiegeScreenClient, HomeEntryOpensTheSiegeWhereDefendingIsSent) {
         const engine::GameObject& holder = screen.islandPopup()->Island->gameObject();
         EXPECT_TRUE(RunUntil([&holder, &island] {
             for (const engine::SpriteView* art : holder.GetComponentsInChildren<engine::SpriteView>(false))
-                if (art->spriteName() == island->Terrain && art->CurrentSprite()) return true;
+                if (art->spriteName() == island->Terrain && drawnart::Of(*art)) return true;
             return false;
         })) << island->Terrain;
     }
