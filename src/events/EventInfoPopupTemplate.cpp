@@ -112,16 +112,17 @@ void Build(GameObject& root) {
     GameObject& time = Child("TimeFrame", top, {0, -0.15f, 0});
     popup.TimeFrame = &time;
     popup.TimeText = &Text(time, "TimeText");
-    GameObject& rank = Child("RankDisplay", top, {2.6f, -0.15f, 0});
+    // Rank and points end inside the frame's border, a level ("Level 12") as much as a score.
+    GameObject& rank = Child("RankDisplay", top, {2.45f, -0.15f, 0});
     auto& rankDisplay = rank.AddComponent<EventRankDisplay>();
     engine::Sliced(Child("Frame", rank).AddComponent<engine::SpriteView>("rank_frame")).SetSize({1.2f, 0.5f});
     rankDisplay.RankText = &Text(rank, "Rank", {}, {0.4f, 0, 0});
     rankDisplay.IconAsset = &Icon(rank, "Icon", {-0.3f, 0, 0});
     popup.RankDisplay = &rankDisplay;
-    GameObject& points = Child("PointsDisplay", top, {3.9f, -0.15f, 0});
+    GameObject& points = Child("PointsDisplay", top, {3.65f, -0.15f, 0});
     auto& pointsDisplay = points.AddComponent<EventPointsDisplay>();
-    pointsDisplay.PointsText = &Text(points, "PointsText", {}, {0.4f, 0, 0});
-    pointsDisplay.Icon = &Icon(points, "Icon", {-0.3f, 0, 0});
+    pointsDisplay.PointsText = &Text(points, "PointsText", {}, {0.35f, 0, 0});
+    pointsDisplay.Icon = &Icon(points, "Icon", {-0.45f, 0, 0});
     popup.PointsDisplay = &pointsDisplay;
     GameObject& shop = Child("ShopItem", top, {3.6f, 0.3f, 0});
     engine::Sliced(shop.AddComponent<engine::SpriteView>("btn_blue")).SetSize({1.6f, 0.6f});

@@ -29,7 +29,7 @@ engine::SpriteView& Sprite(GameObject& parent, const char* name, const char* spr
 GameObject& Button(GameObject& parent, const char* name, const char* label, engine::Vector3 at, engine::Vector2 size,
                    FrippleBossSceneController& screen, Action action, const char* sprite = "btn_green") {
     GameObject& object = Child(name, parent, at);
-    object.AddComponent<engine::SpriteView>(sprite).SetSize(size);
+    engine::Sliced(object.AddComponent<engine::SpriteView>(sprite)).SetSize(size);
     Text(object, "Label", LocalizationUtil::LocalizeUI(label));
     Tappable(object, size).onClick.AddListener(screen, [&screen, action](engine::Vector2) { (screen.*action)(); });
     return object;

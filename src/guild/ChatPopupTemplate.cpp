@@ -22,7 +22,9 @@ using templateparts::Text;
 namespace {
 
 constexpr float kListWidth = 7.2f;
-constexpr float kListHeight = 5.0f;
+constexpr float kListHeight = 4.8f;
+// The lists' middle: their top stays under the header's badge and name.
+constexpr float kListY = 0.2f;
 constexpr float kUsersWidth = 2.6f;
 // A name line over one line of message; a longer message grows the row.
 constexpr float kRowHeight = 1.1f;
@@ -59,11 +61,12 @@ void BuildPopup(GameObject& root) {
     popup._userColors = {{0.95f, 0.55f, 0.25f, 1}, {0.45f, 0.8f, 0.95f, 1}, {0.6f, 0.9f, 0.45f, 1},
                          {0.95f, 0.8f, 0.3f, 1},   {0.85f, 0.5f, 0.9f, 1}};
 
-    popup._badgeIcon = &Child("BadgeIcon", root, {-4.6f, 3.1f, 0}).AddComponent<engine::SpriteView>("guildNone");
-    popup._badgeIcon->SetSize({1.0f, 1.0f});
+    // The badge sits in the header inside the frame's border, above the lines.
+    popup._badgeIcon = &Child("BadgeIcon", root, {-4.55f, 2.95f, 0}).AddComponent<engine::SpriteView>("guildNone");
+    popup._badgeIcon->SetSize({0.6f, 0.6f});
     popup._guildName = &Text(root, "GuildName", {}, {-1.0f, 3.1f, 0});
-    GameObject& close = Child("CloseButton", root, {5.2f, 3.3f, 0});
-    Tappable(close, {0.8f, 0.8f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
+    GameObject& close = Child("CloseButton", root, {4.75f, 2.95f, 0});
+    Tappable(close, {0.6f, 0.6f}).onClick.AddListener(popup, [&popup](engine::Vector2) { popup.Hide(); });
     Text(close, "Label", "X");
 
     GameObject& connecting = Child("ConnectingLabel", root, {0, 0, 0});
@@ -73,7 +76,7 @@ void BuildPopup(GameObject& root) {
     popup._content = &content;
 
     // The lines on the left.
-    GameObject& scrollerObject = Child("Scroller", content, {-1.4f, 0.3f, 0});
+    GameObject& scrollerObject = Child("Scroller", content, {-1.4f, kListY, 0});
     auto& scroller = scrollerObject.AddComponent<engine::ScrollArea>(engine::ScrollAxis::Vertical);
     scroller.SetSize({kListWidth, kListHeight});
     scroller.SetVisibleLength(kListHeight);
@@ -87,7 +90,7 @@ void BuildPopup(GameObject& root) {
     popup._container = &lines;
 
     // The members on the right.
-    GameObject& usersDisplay = Child("ChatUsersDisplay", content, {4.0f, 0.3f, 0});
+    GameObject& usersDisplay = Child("ChatUsersDisplay", content, {4.0f, kListY, 0});
     popup._chatUsersDisplay = &usersDisplay;
     auto& usersScroller = Child("UsersScroller", usersDisplay).AddComponent<engine::ScrollArea>(engine::ScrollAxis::Vertical);
     usersScroller.SetSize({kUsersWidth, kListHeight});

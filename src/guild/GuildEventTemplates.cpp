@@ -107,9 +107,18 @@ void EventsPopupTemplate(GameObject& root) {
     popup._itemsContainer = &layout;
 }
 
+// A ribbon across the card's top, under its own "Live" text.
+void Ribbon(GameObject& root, const char* sprite) {
+    root.AddComponent<engine::SpriteView>(sprite).SetSize({2.6f, 0.48f});
+}
+
 }  // namespace
 
 void GuildEventEntries::RegisterTemplates() {
+    templateparts::RegisterOnce("Prefabs/banner_store_purple",
+                                [](GameObject& root) { Ribbon(root, GuildEventEntryRumble::RIBBON_PREFAB); });
+    templateparts::RegisterOnce("Prefabs/banner_store_yellow",
+                                [](GameObject& root) { Ribbon(root, GuildEventEntrySiege::RIBBON_PREFAB); });
     templateparts::RegisterOnce(GuildEventEntryRumble::kTemplate, &RumbleTemplate);
     templateparts::RegisterOnce(GuildEventEntrySiege::kTemplate, &SiegeTemplate);
     templateparts::RegisterOnce(GuildEventEntryGuild::kTemplate, &GuildTemplate);

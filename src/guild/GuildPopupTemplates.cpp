@@ -202,9 +202,10 @@ void GuildInviteTemplate(GameObject& root) {
     row.BadgeIcon = &Picture(root, "BadgeIcon", "guildNone", {0.9f, 0.9f}, {-2.7f, 0, -0.05f});
     // The name and the member count share the top line, clear of the answer buttons (from x 1.6).
     row.GuildNameText = &Text(root, "GuildNameText", "", {-1.05f, 0.3f, -0.05f}, {2.3f, 0.4f}, 16);
-    row.InviteText = &Text(root, "InviteText", "", {-0.9f, -0.2f, -0.05f}, {2.8f, 0.4f}, 11);
+    row.InviteText = &Text(root, "InviteText", "", {-1.15f, -0.2f, -0.05f}, {2.2f, 0.4f}, 11);
     row.MembersText = &Text(root, "MembersText", "", {0.8f, 0.3f, -0.05f}, {1.4f, 0.35f}, 11);
-    row.RankPanel = &TierBar(root, "RankPanel", {1.0f, -0.3f, -0.05f});
+    // The rank plates on the bottom line, between the inviter's text and the answer buttons.
+    row.RankPanel = &TierBar(root, "RankPanel", {0.75f, -0.3f, -0.05f});
     GuildInvite* r = &row;
     Button(root, "AcceptButton", "btn_green", {2.3f, 0.25f, -0.1f}, {1.4f, 0.45f}, LocalizationUtil::LocalizeUI("Accept"),
            row, [r] { r->OnAccept(); });
@@ -234,7 +235,8 @@ void MemberTemplate(GameObject& root) {
     row.RoleText = &Text(root, "RoleText", "", {-1.2f, -0.2f, -0.05f}, {2.2f, 0.35f}, 11);
     row.OnlineStatusText = &Text(root, "OnlineStatusText", "", {0.4f, -0.2f, -0.05f}, {1.4f, 0.35f}, 11);
     row.RankPanel = &TierBar(root, "RankPanel", {0.4f, 0.18f, -0.05f});
-    row.ChallengeButton = &Button(root, "ChallengeButton", "btn_red", {1.6f, 0, -0.1f}, {0.9f, 0.6f},
+    // Fight stands between the rank plates' end and the admin buttons.
+    row.ChallengeButton = &Button(root, "ChallengeButton", "btn_red", {1.7f, 0, -0.1f}, {0.9f, 0.6f},
                                   LocalizationUtil::LocalizeUI("Fight"), row, [r] { r->OnChallenge(); });
     GameObject& admin = Child("AdminPanel", root, {2.6f, 0, -0.1f});
     row.AdminPanel = &admin;
@@ -371,8 +373,9 @@ void CreatePopupTemplate(GameObject& root) {
     CreateGuildPopup* p = &popup;
     GameObject& create = Button(root, "CreateButton", "btn_green", {0, -3.0f, -0.1f}, {3.0f, 0.7f},
                                 LocalizationUtil::LocalizeUI("Create"), popup, [p] { p->StartCreate(); });
-    Picture(create, "CoinIcon", "icon_coin", {0.35f, 0.35f}, {0.9f, 0, -0.1f});
-    popup.CostTexts.emplace_back(&Text(create, "CostText", "", {1.4f, 0, -0.1f}, {0.8f, 0.5f}, 13));
+    // The price stands inside the button, right of its caption.
+    Picture(create, "CoinIcon", "icon_coin", {0.35f, 0.35f}, {0.65f, 0, -0.1f});
+    popup.CostTexts.emplace_back(&Text(create, "CostText", "", {1.15f, 0, -0.1f}, {0.6f, 0.5f}, 13));
 }
 
 void KickBanTemplate(GameObject& root) {

@@ -75,7 +75,7 @@ template <class Owner>
 GameObject& Button(GameObject& parent, const char* name, const char* art, engine::Vector3 at, engine::Vector2 size,
                    Owner& owner, void (Owner::*operation)(), const std::string& caption = {}) {
     GameObject& button = Child(name, parent, at);
-    button.AddComponent<engine::SpriteView>(art).SetSize(size);
+    engine::Sliced(button.AddComponent<engine::SpriteView>(art)).SetSize(size);
     if (!caption.empty()) Text(button, "Label", caption, {0, 0, -0.1f}, size);
     templateparts::Tappable(button, size).onClick.AddListener(owner, [&owner, operation](engine::Vector2) {
         (owner.*operation)();

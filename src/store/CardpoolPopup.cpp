@@ -386,7 +386,8 @@ GameObject& Button(GameObject& root, CardpoolPopup& popup, const char* name, eng
     GameObject& button = Child(name, root, at);
     engine::Sliced(button.AddComponent<engine::SpriteView>("button_buy")).SetSize({2.2f, 0.8f});
     Tappable(button, {2.2f, 0.8f}).onClick.AddListener(popup, [&popup, action](engine::Vector2) { (popup.*action)(); });
-    if (label) Text(button, "Label", label, {0, 0.25f, 0});
+    // A labelled button carries no price: its label stands in its middle.
+    if (label) Text(button, "Label", label, {0, 0, 0});
     return button;
 }
 

@@ -206,6 +206,8 @@ TEST_F(ArenaClient, Fight_OnlyWithStaminaElseTheOfferAgainAndARefusalShowsItsMes
         init["user_data"]["last_stam_update_time"] = init["time"];
         init["hunting_targets"][0]["name"] = "<color=red>Rex</color>";
         init["hunting_targets"][0]["player_dialog"] = "";
+        // The rival's leader keeps no busts of its own in a bundle.
+        init["card_data"]["1006"].erase("character_bust_asset_bundle");
     });
     // Only the opponent has a line; its leader has no flipped bust, so the plain one is mirrored
     // to face left once it has loaded, and the opponent's bubble sits above it.

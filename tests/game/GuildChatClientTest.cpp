@@ -6,10 +6,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ClientFixture.h"
+#include "DrawnArt.h"
 #include "WidgetRects.h"
 #include "campaign/AchievementManager.h"
 #include "core/Managers.h"
@@ -130,6 +132,25 @@ TEST_F(GuildChatClient, ThePopupsPartsStandInsideItsFrame_TheMemberListClearOfTh
         const engine::Vector3 at = user->transform().position();
         EXPECT_TRUE(at.x > members.x && at.x < members.x + members.width) << user->GetUserName();
     }
+    // The guild's badge and the close button stand inside the frame's drawn border, the badge clear
+    // of the lines and the button, the button clear of the member list.
+    const std::optional<engine::SpriteDefinition> art = drawnart::Of(*frame);
+    ASSERT_TRUE(art.has_value());
+    const float scale = inside.width / frame->rect().width;
+    const float w = static_cast<float>(art->width) * art->texelWidth * scale;
+    const float h = static_cast<float>(art->height) * art->texelWidth * scale;
+    const engine::Rect within{inside.x + art->borders[0] * w, inside.y + art->borders[3] * h,
+                              inside.width - (art->borders[0] + art->borders[1]) * w,
+                              inside.height - (art->borders[2] + art->borders[3]) * h};
+    ASSERT_TRUE(popup._badgeIcon && popup._badgeIcon->gameObject().activeInHierarchy());
+    const engine::Rect badge = widgetrects::World(*popup._badgeIcon);
+    EXPECT_TRUE(widgetrects::Inside(badge, within));
+    EXPECT_FALSE(widgetrects::Overlap(badge, widgetrects::World(*popup._scrollableArea)));
+    const engine::Rect close =
+        widgetrects::World(*popup.gameObject().Find("CloseButton")->GetComponent<engine::Button>());
+    EXPECT_FALSE(widgetrects::Overlap(badge, close));
+    EXPECT_TRUE(widgetrects::Inside(close, within));
+    EXPECT_FALSE(widgetrects::Overlap(close, members));
 }
 
 TEST_F(GuildChatClient, TheJoinTimeComesFromTheFeedUnlessAScreenChangeStopsIt) {

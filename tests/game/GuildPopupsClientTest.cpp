@@ -3,7 +3,12 @@
 // guildless player, a guild's details, the settings forms' layout, and the guild events list.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "ClientFixture.h"
+#include "DrawnArt.h"
 #include "WidgetRects.h"
 #include "core/Managers.h"
 #include "engine/UiButton.h"
@@ -15,6 +20,7 @@
 #include "guild/GuildPopups.h"
 #include "guild/GuildRows.h"
 #include "net/JSONObject.h"
+#include "ui/PVPTierBar.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -44,6 +50,24 @@ TEST_F(GuildPopupsClient, GuildPopupFillsItsListsAndAPromotionIsSent) {
     EXPECT_EQ(popup.Feed.rows[0]->ActivityText->text(), "Rex was kicked from the guild by Player100001");
     EXPECT_TRUE(popup.Feed.rows[0]->greyed());
     EXPECT_EQ(popup.Feed.rows[0]->TimeText->text(), "2 minutes ago");
+    // Each member's plate names its arena level, one the level catalogue holds.
+    for (std::size_t i = 0; i < popup.Members.ActiveCount(); ++i) {
+        const GuildMemberEntry& row = *popup.Members.rows[i];
+        SCOPED_TRACE(row.model().Name.value_or(""));
+        ASSERT_TRUE(row.RankPanel && row.RankPanel->TierText);
+        EXPECT_GE(row.model().PVPRank, 1);
+        EXPECT_EQ(row.RankPanel->TierText->text(), std::to_string(row.model().PVPRank));
+        EXPECT_TRUE(row.RankPanel->FrontPlate->gameObject().activeInHierarchy());
+        // The plates keep clear of the row's buttons.
+        std::vector<const engine::Button*> buttons;
+        for (const engine::Button* tap : row.gameObject().GetComponentsInChildren<engine::Button>(false))
+            if (tap->gameObject().activeInHierarchy() && &tap->gameObject() != &row.gameObject())
+                buttons.push_back(tap);
+        for (const auto& [name, rect] : widgetrects::Shown(row.RankPanel->gameObject()))
+            for (const engine::Button* tap : buttons)
+                EXPECT_FALSE(widgetrects::Overlap(rect, widgetrects::World(*tap)))
+                    << name << " and " << tap->gameObject().name();
+    }
     // The leader promotes the plain member at once.
     popup.Members.rows[2]->OnPromote();
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("promoteMember").empty(); }));
@@ -117,6 +141,17 @@ TEST_F(GuildPopupsClient, SettingsForms_TheRankRowClearsTheBadgesInsideTheFrame_
     popup.Tabs->Select(4);
     ASSERT_TRUE(RunUntil([&popup] { return popup.SettingsPanel->activeInHierarchy(); }));
     {
+        // The minimum-rank plate shows the guild's minimum level: its plate, number and trophy.
+        SCOPED_TRACE("the minimum rank");
+        const PVPTierBar& plate = *popup.Form.MinRankPanel;
+        EXPECT_EQ(popup.Form.minRank, 2);
+        EXPECT_TRUE(plate.FrontPlate->gameObject().activeInHierarchy());
+        EXPECT_EQ(plate.FrontPlate->spriteName(), "icon_tierPlate_tier_bronze");
+        EXPECT_TRUE(plate.TierText->gameObject().activeInHierarchy());
+        EXPECT_EQ(plate.TierText->text(), "2");
+        EXPECT_TRUE(RunUntil([&plate] { return plate.TrophyIcon->spriteName() == "icon_tier_tier_bronze"; }));
+    }
+    {
         SCOPED_TRACE("the guild popup's settings");
         ExpectFormLaidOut(popup, popup.Form, *popup.SettingsPanel->Find("SaveButton"));
     }
@@ -129,9 +164,11 @@ TEST_F(GuildPopupsClient, SettingsForms_TheRankRowClearsTheBadgesInsideTheFrame_
     JoinGuildPopup& join = *Visible<JoinGuildPopup>();
     ASSERT_TRUE(RunUntil([&join] { return join.listRows().size() == 6u; }));
     {
-        // The invitation's texts keep clear of its answer buttons.
+        // The invitation's texts and rank plates keep clear of its answer buttons, the plates of the texts.
         SCOPED_TRACE("the invitation");
         const auto& invite = *static_cast<GuildInvite*>(join.listRows()[0]);
+        const auto plates = widgetrects::Shown(invite.RankPanel->gameObject());
+        ASSERT_FALSE(plates.empty());
         for (const char* answer : {"AcceptButton", "RejectButton"}) {
             const auto* tap = invite.gameObject().Find(answer)->GetComponent<engine::Button>();
             ASSERT_NE(tap, nullptr);
@@ -139,13 +176,21 @@ TEST_F(GuildPopupsClient, SettingsForms_TheRankRowClearsTheBadgesInsideTheFrame_
                  {invite.GuildNameText.get(), invite.MembersText.get(), invite.InviteText.get()})
                 EXPECT_FALSE(widgetrects::Overlap(widgetrects::World(*text), widgetrects::World(*tap)))
                     << text->gameObject().name() << " and " << answer;
+            for (const auto& [name, rect] : plates)
+                EXPECT_FALSE(widgetrects::Overlap(rect, widgetrects::World(*tap))) << name << " and " << answer;
         }
+        for (const auto& [name, rect] : plates)
+            EXPECT_FALSE(widgetrects::Overlap(rect, widgetrects::World(*invite.InviteText))) << name;
     }
     const engine::Handle<CreateGuildPopup> create(join.ShowCreateGuildPopup());
     ASSERT_TRUE(create);
     ASSERT_TRUE(RunUntil([&create] { return create && create->State == Popup::TState::Visible; }));
     SCOPED_TRACE("the founding form");
     ExpectFormLaidOut(*create, create->Form, *create->gameObject().Find("CreateButton"));
+    // The founding price stands on its button.
+    const auto* createTap = create->gameObject().Find("CreateButton")->GetComponent<engine::Button>();
+    ASSERT_TRUE(createTap && !create->CostTexts.empty() && create->CostTexts[0]);
+    EXPECT_TRUE(widgetrects::Inside(widgetrects::World(*create->CostTexts[0]), widgetrects::World(*createTap)));
 }
 
 TEST_F(GuildPopupsClient, GuildEventsListHasItsThreeEntries) {
@@ -164,6 +209,32 @@ TEST_F(GuildPopupsClient, GuildEventsListHasItsThreeEntries) {
         guildSeen = guildSeen || entry->gameObject().name() == "Guild Entry";
     }
     EXPECT_TRUE(guildSeen);
+}
+
+// A running rumble and siege each show their own ribbon over their card, drawn with its art.
+TEST_F(GuildPopupsClient, RunningRumbleAndSiegeShowTheirRibbons) {
+    UseVariant("replies-siege");
+    BootHome();
+    Managers::Guild()->ShowGuildEventsPopup();
+    ASSERT_TRUE(RunUntil([] { return Visible<GuildEventsPopup>() != nullptr; }));
+    GuildEventsPopup& popup = *Visible<GuildEventsPopup>();
+    ASSERT_TRUE(RunUntil([&popup] { return popup.entriesPlaced(); }));
+    const std::map<std::string, std::string> ribbons{{"Rumble Entry", "banner_store_purple"},
+                                                     {"Siege Entry", "banner_store_yellow"}};
+    for (const GuildEventEntry* entry : popup.entries()) {
+        const auto wanted = ribbons.find(entry->gameObject().name());
+        if (wanted == ribbons.end()) continue;
+        SCOPED_TRACE(wanted->first);
+        const auto* island = dynamic_cast<const GuildEventEntryIsland*>(entry);
+        ASSERT_NE(island, nullptr);
+        EXPECT_TRUE(island->RibbonShown());
+        const engine::GameObject& holder = island->_ribbonAsset->gameObject();
+        EXPECT_TRUE(RunUntil([&holder, &wanted] {
+            for (const engine::SpriteView* art : holder.GetComponentsInChildren<engine::SpriteView>(false))
+                if (art->spriteName() == wanted->second && drawnart::Of(*art)) return true;
+            return false;
+        }));
+    }
 }
 
 }  // namespace

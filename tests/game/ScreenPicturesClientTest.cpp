@@ -7,17 +7,22 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "BattleFixture.h"
+#include "DrawnArt.h"
+#include "arena/PvPSceneController.h"
+#include "arena/VSPopup.h"
 #include "core/Managers.h"
 #include "engine/CairoPainter.h"
 #include "engine/Display.h"
 #include "engine/Screen.h"
 #include "engine/Ui.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 #include "ui/home/HomeSceneController.h"
 
 namespace {
@@ -165,6 +170,51 @@ TEST_F(ScreenPicturesClientTest, BattleBoard_NotBlankAndTheHandOnScreen) {
     ExpectNotBlank(p);
     ExpectInside(p, {"/board/CardsInHandContainer/"});
     ExpectNoStretchedArt();
+}
+
+// The guild's siege and rumble screens in a running siege and match: every sprite has its art and
+// no art with borders is stretched whole.
+TEST_F(ScreenPicturesClientTest, GuildScreens_NoArtMissingOrStretched) {
+    UseVariant("replies-siege");
+    ToHomeScreen();
+    for (const TScreen screen : {TScreen::GuildSiege, TScreen::GuildWar}) {
+        SCOPED_TRACE(TScreenNames::Get(screen).value_or("?"));
+        ASSERT_TRUE(Managers::Screen()->NavigateTo(screen));
+        ASSERT_TRUE(RunUntil([screen] {
+            return Managers::Screen()->CurrentScreen() == screen && !Managers::Screen()->IsLoading();
+        }));
+        RunUntil([] { return false; }, 240);
+        ExpectNotBlank(Draw());
+        ExpectNoMissingArt();
+        ExpectNoStretchedArt();
+    }
+}
+
+// The versus popup before the board: each bust is its leader's own art, the rival's the flipped
+// one and unmirrored (the battle's answer waits until they are checked).
+TEST_F(ScreenPicturesClientTest, VersusPopup_TheBustsAreTheLeadersOwnArt) {
+    ToHomeScreen();
+    ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::PvP));
+    ASSERT_TRUE(RunUntil([] {
+        const auto* arena = engine::GameObject::FindObjectOfType<PvPSceneController>();
+        return arena && arena->SceneReady() && !Managers::Screen()->IsLoading();
+    }));
+    RunUntil([] { return false; }, 60);
+    const auto answer = std::make_shared<fixture::ReplyGate>();
+    server_->ScriptReplies("startHuntingBattle", {fixture::FixtureReply::File().HeldBy(answer)});
+    engine::GameObject::FindObjectOfType<PvPSceneController>()->OnFight();
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::FindObjectOfType<VSPopup>() != nullptr; }));
+    const VSPopup& versus = *engine::GameObject::FindObjectOfType<VSPopup>();
+    std::string seen;
+    EXPECT_TRUE(RunUntil([&versus, &seen] {
+        seen = versus.PlayerFightPose->spriteName() + " " + versus.OpponentFightPose->spriteName();
+        return seen == "loam_bust loam_bust_flipped";
+    })) << seen;
+    EXPECT_TRUE(drawnart::Of(*versus.PlayerFightPose).has_value());
+    EXPECT_TRUE(drawnart::Of(*versus.OpponentFightPose).has_value());
+    EXPECT_FALSE(versus.OpponentFightPose->flipX());
+    answer->Open();
+    ASSERT_TRUE(RunUntil([] { return Managers::Screen()->CurrentScreen() == TScreen::Combat; }));
 }
 
 }  // namespace

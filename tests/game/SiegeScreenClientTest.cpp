@@ -9,13 +9,17 @@
 #include <string>
 
 #include "ClientFixture.h"
+#include "DrawnArt.h"
 #include "arena/LeaderboardEntryView.h"
+#include "assets/AssetBundleManager.h"
+#include "assets/AssetPrefab.h"
 #include "core/AbstractManagers.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Ui.h"
+#include "engine/UiSpriteView.h"
 #include "events/EventInfoPopup.h"
 #include "guild/GuildSiegeIslandPopup.h"
 #include "guild/GuildSiegePanels.h"
@@ -23,6 +27,7 @@
 #include "guild/GuildSiegeViews.h"
 #include "guild/SiegeIslandsSelectPopup.h"
 #include "net/TimeManager.h"
+#include "records/ServiceSiegeStatusData.h"
 #include "records/TutorialStepData.h"
 #include "state/DeckManager.h"
 #include "ui/PopupManager.h"
@@ -115,6 +120,18 @@ TEST_F(SiegeScreenClient, HomeEntryOpensTheSiegeWhereDefendingIsSent) {
     // Defending the second island sends its slot; the popup and the screen follow the new status.
     ASSERT_TRUE(Tap("/GuildSiegeSceneController/PlayerIslandsContainer/Island2"));
     ASSERT_TRUE(RunUntil([&screen] { return screen.islandPopup()->State == Popup::TState::Visible; }));
+    {
+        // The panel draws the island's terrain from the bundle its record names.
+        const auto& island = screen.PlayerIslands[1]->LocationData->Island;
+        ASSERT_TRUE(island);
+        EXPECT_TRUE(Managers::Assets()->GetBundleHash(island->BundleID).has_value()) << island->BundleID;
+        const engine::GameObject& holder = screen.islandPopup()->Island->gameObject();
+        EXPECT_TRUE(RunUntil([&holder, &island] {
+            for (const engine::SpriteView* art : holder.GetComponentsInChildren<engine::SpriteView>(false))
+                if (art->spriteName() == island->Terrain && drawnart::Of(*art)) return true;
+            return false;
+        })) << island->Terrain;
+    }
     ASSERT_TRUE(Tap(std::string(kPanel) + "/DefendButton"));
     ASSERT_TRUE(RunUntil([&screen] { return screen.islandPopup()->DefendButtonText[0]->text() == "Defending"; }));
     ASSERT_EQ(Sent("selectUserGuildSiegeLocation"), 1u);

@@ -57,7 +57,7 @@ GameObject& SceneButton(GameObject& parent, const char* name, const char* art, e
                         engine::Vector2 size, GuildWarSceneController& screen, F operation,
                         const char* caption = "") {
     GameObject& button = Child(name, parent, at);
-    button.AddComponent<engine::SpriteView>(art).SetSize(size);
+    engine::Sliced(button.AddComponent<engine::SpriteView>(art)).SetSize(size);
     if (*caption) Text(button, "Label", caption, {0, 0, -0.1f}).SetSize(size);
     templateparts::Tappable(button, size).onClick.AddListener(screen, [&screen, operation](engine::Vector2) {
         (screen.*operation)();
