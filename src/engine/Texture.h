@@ -27,8 +27,7 @@ class Texture2D {
     // texture is empty (0 × 0). The pixels are converted where they are given.
     Texture2D(int width, int height, std::vector<std::uint8_t> rgba);
     // Pixels already premultiplied ARGB words, taken as they are.
-    static std::shared_ptr<Texture2D> FromPremultiplied(int width, int height,
-                                                        std::vector<std::uint8_t> words);
+    static std::shared_ptr<Texture2D> FromPremultiplied(int width, int height, std::vector<std::uint8_t> words);
 
     // A picture decoded from PNG or JPEG bytes, or null with the reason in `error`.
     static std::shared_ptr<Texture2D> Decode(std::span<const std::byte> bytes, std::string* error = nullptr);
