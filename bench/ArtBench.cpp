@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <span>
@@ -153,17 +154,13 @@ struct BoardFloor {
             cairo_surface_flush(page);
             unsigned char* data = cairo_image_surface_get_data(page);
             const int stride = cairo_image_surface_get_stride(page);
-            const std::vector<std::uint8_t>& rgba = p.texture->pixels();
-            for (int y = 0; y < h; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-                for (int x = 0; x < w; ++x) {
-                    const std::uint8_t* t = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                                   static_cast<std::size_t>(x)) * 4];
-                    const std::uint32_t a = t[3];
-                    auto pm = [a](std::uint8_t c) { return (c * a + 127) / 255; };
-                    row[x] = (a << 24) | (pm(t[0]) << 16) | (pm(t[1]) << 8) | pm(t[2]);
-                }
-            }
+            // The texture keeps its pixels in Cairo's own form.
+            const std::vector<std::uint8_t>& words = p.texture->pixels();
+            for (int y = 0; y < h; ++y)
+                std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride,
+                            words.data() +
+                                static_cast<std::size_t>(y) * static_cast<std::size_t>(p.texture->stride()),
+                            static_cast<std::size_t>(w) * 4);
             cairo_surface_mark_dirty(page);
             pages.emplace(p.texture.get(), page);
         }

@@ -20,8 +20,24 @@ Color Grey(Color c) {
     return {y, y, y, c.a};
 }
 
-std::uint8_t Premultiply(std::uint8_t channel, std::uint8_t alpha) {
-    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+// Keeps a texture (and so the pixels a surface over it reads) alive while the surface lives.
+const cairo_user_data_key_t kTextureKey{};
+
+void ReleaseTexture(void* texture) {
+    delete static_cast<TexturePtr*>(texture);
+}
+
+// A surface over the texture's own pixels, no copy made: Cairo may hold on to a surface past the
+// draw (a snapshot, a group), and the surface holds the texture as long as it does.
+cairo_surface_t* SurfaceOver(const TexturePtr& texture) {
+    auto* data = const_cast<unsigned char*>(texture->pixels().data());
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        data, CAIRO_FORMAT_ARGB32, texture->width(), texture->height(), texture->stride());
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return surface;
+    auto* held = new TexturePtr(texture);
+    if (cairo_surface_set_user_data(surface, &kTextureKey, held, ReleaseTexture) != CAIRO_STATUS_SUCCESS)
+        delete held;
+    return surface;
 }
 
 }  // namespace
@@ -33,20 +49,11 @@ CairoPainter::CairoPainter(int width, int height)
       cr_(cairo_create(surface_)) {}
 
 CairoPainter::~CairoPainter() {
-    for (auto& [key, cached] : textures_) cairo_surface_destroy(cached.surface);
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
 }
 
 void CairoPainter::Clear(Color color) {
-    // A new picture: the copies of textures gone since the last one go too. The painter of the
-    // display's pictures lives for the whole run, and every page decoded again after an unload is
-    // a new texture, so stale copies would otherwise pile up for good.
-    std::erase_if(textures_, [](const auto& entry) {
-        if (!entry.second.texture.expired()) return false;
-        cairo_surface_destroy(entry.second.surface);
-        return true;
-    });
     cairo_save(cr_);
     cairo_reset_clip(cr_);
     cairo_identity_matrix(cr_);
@@ -111,39 +118,12 @@ void CairoPainter::StrokeRect(const Rect& rect, Color color, float pixels) {
     cairo_restore(cr_);
 }
 
-cairo_surface_t* CairoPainter::SurfaceFor(const TexturePtr& texture) {
-    auto it = textures_.find(texture.get());
-    if (it != textures_.end()) {
-        if (it->second.texture.lock() == texture) return it->second.surface;
-        cairo_surface_destroy(it->second.surface);
-        textures_.erase(it);
-    }
-    const int w = texture->width(), h = texture->height();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const std::vector<std::uint8_t>& rgba = texture->pixels();
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
-            const std::uint8_t a = p[3];
-            row[x] = (std::uint32_t{a} << 24) | (std::uint32_t{Premultiply(p[0], a)} << 16) |
-                     (std::uint32_t{Premultiply(p[1], a)} << 8) | Premultiply(p[2], a);
-        }
-    }
-    cairo_surface_mark_dirty(surface);
-    textures_.emplace(texture.get(), CachedTexture{texture, surface});
-    return surface;
-}
-
 void CairoPainter::DrawTexture(const TexturePtr& texture, const Rect& region, const Rect& target, Color tint,
                                const Vector2* tile) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0 || region.width <= 0 || region.height <= 0 ||
         target.width == 0 || target.height == 0)
         return;
-    cairo_surface_t* whole = SurfaceFor(texture);
+    cairo_surface_t* whole = SurfaceOver(texture);
     cairo_surface_t* part = cairo_surface_create_for_rectangle(whole, region.x, region.y, region.width, region.height);
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);
     cairo_pattern_set_extend(pattern, tile ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
@@ -189,6 +169,7 @@ void CairoPainter::DrawTexture(const TexturePtr& texture, const Rect& region, co
     cairo_restore(cr_);
     cairo_pattern_destroy(pattern);
     cairo_surface_destroy(part);
+    cairo_surface_destroy(whole);
 }
 
 void CairoPainter::DrawText(const TextBlock& text, Vector2 topLeft, Color color) {

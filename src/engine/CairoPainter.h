@@ -1,11 +1,10 @@
 #pragma once
 // The drawing back end on Cairo: an image surface (premultiplied ARGB, 32 bits a pixel) that the
-// display paints into, saved as PNG. Texture pixels are converted once per texture and kept while
-// the texture lives.
+// display paints into, saved as PNG. Textures are drawn from their own pixels, which they keep in
+// Cairo's form: the painter holds no copy of any.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Painter.h"
@@ -46,17 +45,10 @@ class CairoPainter : public Painter {
     cairo_surface_t* surface() const { return surface_; }
 
   private:
-    struct CachedTexture {
-        std::weak_ptr<Texture2D> texture;
-        cairo_surface_t* surface = nullptr;
-    };
-    cairo_surface_t* SurfaceFor(const TexturePtr& texture);
-
     int width_;
     int height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
-    std::unordered_map<const Texture2D*, CachedTexture> textures_;
     // Whether drawing is grey, one entry per open Save.
     std::vector<bool> greys_{false};
 };

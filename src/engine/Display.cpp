@@ -1,6 +1,7 @@
 #include "engine/Display.h"
 
 #include <cairo.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -296,12 +297,16 @@ void Display::Draw(Painter& painter) {
 }
 
 bool Display::Capture(const std::filesystem::path& path) {
-    // Pictures of one size share one surface (and the texture pixels converted for it).
+    // Pictures of one size share one surface.
     static std::unique_ptr<CairoPainter> kept;
     if (!kept || kept->width() != std::max(1, Screen::width()) || kept->height() != std::max(1, Screen::height()))
         kept = std::make_unique<CairoPainter>(Screen::width(), Screen::height());
     Draw(*kept);
-    return kept->SavePng(path);
+    const bool saved = kept->SavePng(path);
+    // The picture's encoding buffers are several megabytes each; the allocator would otherwise keep
+    // what they freed resident for the rest of the run.
+    malloc_trim(0);
+    return saved;
 }
 
 Display::Picture Display::CapturePng(int maxWidth, int maxHeight) {

@@ -77,11 +77,7 @@ bool Stretched(const SpriteView& sprite, const SpriteDefinition* definition, con
 
 // A texture with pixels one can see (collections that only know their sizes hold blank ones).
 bool HasPixels(const TexturePtr& texture) {
-    if (!texture || texture->width() <= 0 || texture->height() <= 0) return false;
-    const std::vector<std::uint8_t>& p = texture->pixels();
-    for (std::size_t i = 3; i < p.size(); i += 4)
-        if (p[i] != 0) return true;
-    return false;
+    return texture && texture->HasVisiblePixels();
 }
 
 // The text's logical box placed in the rectangle by the style's alignment and the vertical one.

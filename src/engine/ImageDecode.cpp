@@ -1,6 +1,8 @@
 #include "engine/ImageDecode.h"
 
+#include <bit>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -32,6 +34,21 @@ struct JpegErrors {
 // Warnings about damaged data are not printed; the picture decodes as far as it can.
 void JpegQuiet(j_common_ptr) {}
 
+// Bytes in memory of a native-endian word a << 24 | r << 16 | g << 8 | b.
+constexpr bool kLittle = std::endian::native == std::endian::little;
+
+// Decoded with the alpha in place (BGRA or ARGB bytes): each pixel multiplied by its own alpha.
+void Premultiply(std::vector<std::uint8_t>& pixels) {
+    constexpr int alpha = kLittle ? 3 : 0;
+    std::uint8_t* p = pixels.data();
+    for (std::size_t at = 0; at < pixels.size(); at += 4) {
+        const unsigned a = p[at + alpha];
+        if (a == 255) continue;
+        for (int c = 0; c < 4; ++c)
+            if (c != alpha) p[at + c] = static_cast<std::uint8_t>((p[at + c] * a + 127) / 255);
+    }
+}
+
 }  // namespace
 
 bool IsPng(const unsigned char* data, std::size_t size) {
@@ -42,7 +59,8 @@ bool IsJpeg(const unsigned char* data, std::size_t size) {
     return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
 }
 
-bool DecodePng(const unsigned char* data, std::size_t size, int maxSide, Decoded& out, std::string& error) {
+bool DecodePng(const unsigned char* data, std::size_t size, int maxSide, Decoded& out, std::string& error,
+               Layout layout) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -56,7 +74,8 @@ bool DecodePng(const unsigned char* data, std::size_t size, int maxSide, Decoded
         png_image_free(&image);
         return false;
     }
-    image.format = PNG_FORMAT_RGBA;
+    const bool words = layout == Layout::PremultipliedWords;
+    image.format = !words ? PNG_FORMAT_RGBA : kLittle ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     out.rgba.assign(PNG_IMAGE_SIZE(image), 0);
     if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
         error = std::string("PNG: ") + image.message;
@@ -64,6 +83,7 @@ bool DecodePng(const unsigned char* data, std::size_t size, int maxSide, Decoded
         out.rgba.clear();
         return false;
     }
+    if (words) Premultiply(out.rgba);
     out.width = static_cast<int>(image.width);
     out.height = static_cast<int>(image.height);
     return true;
@@ -71,7 +91,8 @@ bool DecodePng(const unsigned char* data, std::size_t size, int maxSide, Decoded
 
 // Everything with a destructor lives outside the stretch between setjmp and the library's calls,
 // so the jump back on an error skips no destructor.
-bool DecodeJpeg(const unsigned char* data, std::size_t size, int maxSide, Decoded& out, std::string& error) {
+bool DecodeJpeg(const unsigned char* data, std::size_t size, int maxSide, Decoded& out, std::string& error,
+                Layout layout) {
     jpeg_decompress_struct info;
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.manager);
@@ -93,7 +114,10 @@ bool DecodeJpeg(const unsigned char* data, std::size_t size, int maxSide, Decode
         jpeg_destroy_decompress(&info);
         return false;
     }
-    info.out_color_space = JCS_EXT_RGBA;
+    // Opaque: the words need no premultiplying.
+    info.out_color_space = layout == Layout::StraightRgba ? JCS_EXT_RGBA
+                           : kLittle                      ? JCS_EXT_BGRA
+                                                          : JCS_EXT_ARGB;
     jpeg_start_decompress(&info);
     const std::size_t stride = static_cast<std::size_t>(info.output_width) * 4;
     out.rgba.assign(stride * info.output_height, 0);

@@ -9,6 +9,7 @@
 #include "engine/AssetCodec.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/ResourcesSheets.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,7 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file) {
 Task<void> UnloadLater() {
     co_await NextFrame{};
     for (const auto& bundle : AssetBundle::AllLoadedAssetBundles()) bundle->ReleaseUnreferencedAssets();
+    detail::ReleaseUnusedSheetTextures();
 }
 
 }  // namespace

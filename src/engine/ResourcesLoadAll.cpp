@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Resources.h"
+#include "engine/ResourcesSheets.h"
 
 namespace engine {
 namespace {
@@ -148,6 +149,11 @@ void Resources::UnloadAsset(const Sprite& sprite) {
 
 std::size_t Resources::loadedTextureCount() {
     return SheetTextures().size();
+}
+
+std::size_t detail::ReleaseUnusedSheetTextures() {
+    // The map's own reference is the only one left: no sprite of the sheet is held.
+    return std::erase_if(SheetTextures(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -155,8 +156,12 @@ TEST_F(RenderTest, Texture_DecodesPngAndJpegAndRefusesWhatIsNoPicture) {
     ASSERT_NE(png, nullptr) << error;
     EXPECT_EQ(png->width(), 3);
     EXPECT_EQ(png->height(), 2);
-    EXPECT_EQ(png->pixels(), rgba);
+    // Kept as the painter draws them: premultiplied ARGB words (little-endian bytes B, G, R, A).
+    const std::vector<std::uint8_t> premultiplied = {0,   0,   255, 255, 0, 255, 0, 255, 255, 0, 0, 255,
+                                                     255, 255, 255, 255, 0, 0,   0, 128, 0,   0, 0, 0};
+    if constexpr (std::endian::native == std::endian::little) EXPECT_EQ(png->pixels(), premultiplied);
     EXPECT_EQ(png->GetPixel(1, 0), engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(png->GetPixel(1, 1), engine::Color(0, 0, 0, 128 / 255.0f));
     EXPECT_EQ(png->GetPixel(3, 0), engine::Color::clear());
 
     auto jpeg = Texture2D::Decode(Jpeg(16, 8, 200, 40, 90), &error);

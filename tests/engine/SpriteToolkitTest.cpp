@@ -10,6 +10,7 @@
 #include "engine/SpriteCollection.h"
 #include "engine/SpriteKinds.h"
 #include "engine/TemplateDocument.h"
+#include "engine/Texture.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -183,6 +184,28 @@ TEST_F(SpriteToolkitTest, Templates_CarryTheKinds) {
     ASSERT_TRUE(clipped);
     EXPECT_EQ(clipped->clipTopRight(), (engine::Vector2{0.25f, 1}));
     EXPECT_TRUE(clipped->flipX());
+}
+
+TEST_F(SpriteToolkitTest, Resources_UnloadUnusedAssetsDropsTheSheetPicturesNoSpriteHolds) {
+    const std::size_t kept = engine::Resources::loadedTextureCount();
+    auto characters = engine::Resources::LoadAll<engine::Sprite>("Sprites/Characters1");
+    ASSERT_EQ(characters.size(), 2u);
+    const std::weak_ptr<engine::Texture2D> picture = characters[0]->texture();
+    // Held by one sprite: kept through an unload.
+    std::shared_ptr<engine::Sprite> one = characters[1];
+    characters.clear();
+    engine::Resources::UnloadUnusedAssets();
+    StepFrames(2);
+    EXPECT_EQ(engine::Resources::loadedTextureCount(), kept + 1);
+    EXPECT_FALSE(picture.expired());
+    EXPECT_EQ(engine::Resources::LoadAll<engine::Sprite>("Sprites/Characters1").at(0)->texture(),
+              one->texture());
+    // Held by none: gone.
+    one.reset();
+    engine::Resources::UnloadUnusedAssets();
+    StepFrames(2);
+    EXPECT_EQ(engine::Resources::loadedTextureCount(), kept);
+    EXPECT_TRUE(picture.expired()) << "the sheet's picture is still held";
 }
 
 TEST_F(SpriteToolkitTest, Resources_LoadSheetsAndCollections) {
