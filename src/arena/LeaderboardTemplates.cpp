@@ -1,6 +1,8 @@
 // The built-in template of a full leaderboard row: every optional view, so each board's use of it
 // shows what its kind of row fills in.
 #include "arena/LeaderboardEntryView.h"
+#include "engine/SlicedArt.h"
+#include "engine/UiSpriteView.h"
 #include "ui/UIProgressBar.h"
 #include "ui/home/TemplateParts.h"
 
@@ -22,7 +24,7 @@ void Row(GameObject& root) {
     row.Frame->SetSize(kRowSize);
     row.NumberText = &Text(root, "Number", {}, {-4.1f, 0, 0});
     GameObject& rankFrame = Child("RankFrame", root, {-3.4f, 0, 0});
-    rankFrame.AddComponent<engine::SpriteView>("frame_rank");
+    engine::Sliced(rankFrame.AddComponent<engine::SpriteView>("frame_rank")).SetSize({0.8f, 0.6f});
     row.RankFrame = &rankFrame;
     row.PlayerRankText = &Text(rankFrame, "Rank");
     GameObject& trophy = Child("Trophy", root, {-3.4f, 0, 0});
