@@ -30,7 +30,8 @@ bool Sand(const engine::Color& c) {
     return c.r >= c.b + 0.15f && c.g >= c.b + 0.05f;
 }
 bool Snow(const engine::Color& c) {
-    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.25f && std::min({c.r, c.g, c.b}) >= 0.45f;
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.25f &&
+           std::min({c.r, c.g, c.b}) >= 0.45f;
 }
 
 // The share of the terrain's upper left corner, where a stand-in plate prints its name, that looks
@@ -42,7 +43,8 @@ float GroundShare(std::string_view sprite, bool (*looks)(const engine::Color&)) 
         if (s.sprite != sprite) continue;
         int ground = 0, all = 0;
         for (float y = s.pixels.y + s.pixels.height * 0.02f; y < s.pixels.y + s.pixels.height * 0.12f; y += 2)
-            for (float x = s.pixels.x + s.pixels.width * 0.01f; x < s.pixels.x + s.pixels.width * 0.18f; x += 2) {
+            for (float x = s.pixels.x + s.pixels.width * 0.01f; x < s.pixels.x + s.pixels.width * 0.18f;
+                 x += 2) {
                 ++all;
                 if (looks(painter.Pixel(static_cast<int>(x), static_cast<int>(y)))) ++ground;
             }

@@ -12,11 +12,8 @@
 #include <vector>
 
 #include "ClientFixture.h"
-#include "WidgetRects.h"
-#include "engine/CairoPainter.h"
-#include "engine/Display.h"
-#include "engine/Screen.h"
 #include "FixtureReplies.h"
+#include "WidgetRects.h"
 #include "assets/AssetPrefab.h"
 #include "campaign/AchievementManager.h"
 #include "campaign/MegaQuestAnnouncements.h"
@@ -26,9 +23,11 @@
 #include "campaign/QuestsPopup.h"
 #include "cardviews/CardView.h"
 #include "core/Managers.h"
+#include "engine/CairoPainter.h"
 #include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Screen.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
 #include "fixture/BaseUrl.h"
@@ -39,8 +38,8 @@
 #include "store/SaleBundleListPopup.h"
 #include "store/SaleDoubleBundleListPopup.h"
 #include "support/TempDir.h"
-#include "ui/PopupManager.h"
 #include "ui/Popup.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -225,14 +224,16 @@ TEST_F(MegaQuestAnnouncementsClient, DoubleOffer_EachOffersContentsStandClearOfI
         const std::string at = root + view + "/";
         std::vector<engine::Display::DrawnSprite> pictures, contents;
         for (const engine::Display::DrawnSprite& s : engine::Display::LastDrawnSprites()) {
-            if (s.path.starts_with(at + "ItemImage") || s.path.starts_with(at + "Prefab")) pictures.push_back(s);
+            if (s.path.starts_with(at + "ItemImage") || s.path.starts_with(at + "Prefab"))
+                pictures.push_back(s);
             if (s.path.starts_with(at + "Contents/")) contents.push_back(s);
         }
         ASSERT_FALSE(pictures.empty());
         ASSERT_FALSE(contents.empty());
         for (const auto& tile : contents)
             for (const auto& picture : pictures)
-                EXPECT_FALSE(widgetrects::Overlap(tile.pixels, picture.pixels)) << tile.path << " over " << picture.path;
+                EXPECT_FALSE(widgetrects::Overlap(tile.pixels, picture.pixels))
+                    << tile.path << " over " << picture.path;
     }
     HideAll();
 }

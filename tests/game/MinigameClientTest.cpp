@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "ClientFixture.h"
+#include "WidgetRects.h"
 #include "engine/CairoPainter.h"
 #include "engine/Display.h"
 #include "engine/GameObject.h"
@@ -16,8 +18,6 @@
 #include "events/MinigameResultPopup.h"
 #include "events/ThreeCardMonteController.h"
 #include "state/ItemManager.h"
-#include "ClientFixture.h"
-#include "WidgetRects.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ class MinigameClient : public ClientFixture {
         ASSERT_TRUE(RunUntil([] {
             if (Shown<MinigamePopup>()) return true;
             for (Popup* popup : Managers::Popup()->visiblePopups())
-                if (popup->State == Popup::TState::Visible && !dynamic_cast<MinigamePopup*>(popup)) popup->Hide();
+                if (popup->State == Popup::TState::Visible && !dynamic_cast<MinigamePopup*>(popup))
+                    popup->Hide();
             return false;
         }));
         EXPECT_TRUE(server_->RequestsFor("skipMinigame").empty());
@@ -109,7 +110,8 @@ TEST_F(MinigameClient, TheDealersArmsStandInsideTheFrameClearOfTheSkipButton) {
     ThreeCardMonteController& screen = *Screen();
     ASSERT_NE(screen._armRight, nullptr);
     // The intro brings the arms in to the table and back to where they rest.
-    ASSERT_TRUE(RunUntil([&] { return screen._armRight->gameObject().childCount() > 0; }, 600)) << "the arm loaded";
+    ASSERT_TRUE(RunUntil([&] { return screen._armRight->gameObject().childCount() > 0; }, 600))
+        << "the arm loaded";
     RunUntil([] { return false; }, 400);
     engine::CairoPainter painter(engine::Screen::width(), engine::Screen::height());
     engine::Display::Draw(painter);

@@ -185,7 +185,8 @@ TEST_F(Profile, Other_ViewsRankingsAndTheDeckDropDown) {
     {
         const engine::GameObject& guild = *popup.GuildInfo;
         const engine::Rect plate = widgetrects::World(*guild.GetComponent<engine::SpriteView>());
-        const engine::Rect badge = widgetrects::World(*guild.Find("Badge")->GetComponent<engine::SpriteView>());
+        const engine::Rect badge =
+            widgetrects::World(*guild.Find("Badge")->GetComponent<engine::SpriteView>());
         const engine::Label& name = *guild.Find("Text")->GetComponent<engine::Label>();
         const engine::Rect text = widgetrects::Text(name);
         EXPECT_GT(badge.width, 0.0f);
