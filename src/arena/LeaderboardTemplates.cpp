@@ -2,6 +2,7 @@
 // shows what its kind of row fills in.
 #include "arena/LeaderboardEntryView.h"
 #include "engine/SlicedArt.h"
+#include "engine/UiSpriteView.h"
 #include "ui/UIProgressBar.h"
 #include "ui/home/TemplateParts.h"
 
@@ -23,7 +24,7 @@ void Row(GameObject& root) {
     row.Frame->SetSize(kRowSize);
     row.NumberText = &Text(root, "Number", {}, {-4.1f, 0, 0});
     GameObject& rankFrame = Child("RankFrame", root, {-3.4f, 0, 0});
-    engine::Sliced(rankFrame.AddComponent<engine::SpriteView>("frame_rank")).SetSize({0.9f, 0.5f});
+    engine::Sliced(rankFrame.AddComponent<engine::SpriteView>("frame_rank")).SetSize({0.8f, 0.6f});
     row.RankFrame = &rankFrame;
     row.PlayerRankText = &Text(rankFrame, "Rank");
     GameObject& trophy = Child("Trophy", root, {-3.4f, 0, 0});

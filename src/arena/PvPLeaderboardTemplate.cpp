@@ -31,7 +31,7 @@ constexpr engine::Vector2 kList{11.6f, 4.6f};
 
 GameObject& Box(const char* name, GameObject& parent, engine::Vector3 at, engine::Vector2 size, const char* sprite) {
     GameObject& box = Child(name, parent, at);
-    box.AddComponent<engine::SpriteView>(sprite).SetSize(size);
+    engine::Sliced(box.AddComponent<engine::SpriteView>(sprite)).SetSize(size);
     return box;
 }
 

@@ -71,16 +71,22 @@ void QuestMarkers::AttachTo(engine::GameObject& button) {
     engine::GameObject& markers = templateparts::Child("QuestMarkers", button);
     markers.SetActive(false);
     auto& badge = button.AddComponent<QuestButton>();
-    engine::GameObject& claimable = templateparts::Child("Claimable", markers, {0.7f, 0.3f, 0});
-    engine::Sliced(claimable.AddComponent<engine::SpriteView>("quest_badge_claimable")).SetSize({0.4f, 0.4f});
-    badge._claimable = &claimable;
-    // Over the button's upper left corner but inside its left edge: the home's button stands at
-    // the screen's left edge, so a badge past it would be cut off.
-    engine::GameObject& count = templateparts::Child("NewQuests", markers, {-0.45f, 0.3f, 0});
-    engine::Sliced(count.AddComponent<engine::SpriteView>("quest_badge_count")).SetSize({0.45f, 0.45f});
+    // The badges sit on the button's right-hand corners, clear of its caption: the home's button
+    // stands at the screen's left edge, where a badge past its left corner would be cut off. Each
+    // is a little smaller than the gap to the buttons above and below it, so it meets neither.
+    const auto* face = button.GetComponent<engine::SpriteView>();
+    const engine::Vector2 size = face && face->size().x > 0 ? face->size() : engine::Vector2{1.35f, 0.8f};
+    constexpr float kBadge = 0.4f;
+    const float corner = size.x / 2, edge = size.y / 2 - 0.02f;
+    engine::GameObject& count = templateparts::Child("NewQuests", markers, {corner, edge, -0.2f});
+    engine::Sliced(count.AddComponent<engine::SpriteView>("quest_badge_count")).SetSize({kBadge, kBadge});
     engine::Label& text = templateparts::Text(count, "Text");
     text.SetFontSize(text.fontSize() * 0.5f);
     badge._notification = &count;
+    engine::GameObject& claimable = templateparts::Child("Claimable", markers, {corner, -edge, -0.2f});
+    engine::Sliced(claimable.AddComponent<engine::SpriteView>("quest_badge_claimable"))
+        .SetSize({kBadge, kBadge});
+    badge._claimable = &claimable;
     count.AddComponent<NewQuestNotificationView>();
     auto& prompt = markers.AddComponent<FirstQuestPrompt>();
     engine::GameObject& arrow = templateparts::Child("Arrow", markers, {0, 0.9f, 0});

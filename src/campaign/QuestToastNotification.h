@@ -17,8 +17,8 @@ class QuestToastNotification : public engine::Component {
     engine::Handle<QuestView> questView;
     // The two places of the slide, in the toast object's space.
     engine::Vector3 hiddenTransform{0, 6.6f, 0};
-    // Under the screens' top bar.
-    engine::Vector3 activeTransform{0, 3.1f, 0};
+    // Wholly under the screens' top bar, whose lowest texts (the energy timer) it would cover.
+    engine::Vector3 activeTransform{0, 2.75f, 0};
     float displayDuration = 4.0f;
     float animationDuration = 0.25f;
 

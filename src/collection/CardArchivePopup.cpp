@@ -11,8 +11,9 @@
 #include "core/AbstractManagers.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
-#include "engine/Templates.h"
 #include "engine/SlicedArt.h"
+#include "engine/Templates.h"
+#include "engine/UiLabel.h"
 #include "net/TimeManager.h"
 #include "records/EventEffectCards.h"
 #include "records/ServiceEventData.h"
@@ -432,7 +433,12 @@ void CardArchivePopup::RegisterTemplate() {
             engine::Sliced(made.gameObject().AddComponent<engine::SpriteView>("btn_blue"))
                 .SetSize({width, 0.5f});
             made.gameObject().AddComponent<engine::BoxCollider>().SetSize({width, 0.5f, 1});
-            place(dialogparts::Text(made.gameObject(), "Label", text).gameObject(), {0, 0, -0.1f});
+            engine::Label& caption = dialogparts::Text(made.gameObject(), "Label", text);
+            place(caption.gameObject(), {0, 0, -0.1f});
+            // A caption wider than its button ("Deck Combos") is set smaller until it fits.
+            constexpr float kPadding = 0.2f;
+            if (const float wide = caption.preferredWidth(); wide > width - kPadding)
+                caption.SetFontSize(caption.fontSize() * (width - kPadding) / wide);
             return made;
         };
         const char* tabNames[5] = {"CardTab", "CombosTab", "DeckCombosTab", "EventsTab", "BuybackTab"};

@@ -704,6 +704,8 @@ DeckEditorPopup& DeckEditorPopup::Build(engine::GameObject& root, bool onDeckScr
     editor.AutoDeckButton = &autoDeck.AddComponent<engine::Toggle>();
     editor.AutoDeckButton->SetSize({1.9f, 0.55f});
     editor.AutoDeckText = label(autoDeck, "Label", {0, 0, -0.1f}, "");
+    // "Auto Deck: Off" is the header's longest caption: a smaller size keeps it on its switch.
+    editor.AutoDeckText->SetFontSize(editor.AutoDeckText->fontSize() * 0.8f);
     editor.ClearDeckButton = &button(deck, "ClearDeckButton", {3.5f, 1.8f, 0}, "Clear", &DeckEditorPopup::ClearDeck);
     editor.SwapDeckButton = &button(deck, "SwapDeckButton", {5.3f, 1.8f, 0}, "Decks", &DeckEditorPopup::SwapDeck);
 

@@ -352,9 +352,10 @@ void ThreeCardMonteController::RegisterScene() {
             controller._cards[i] = &card;
         }
         controller._correctCard = controller._cards[1];
-        GameObject& armLeft = templateparts::Child("ArmLeft", root, {-7.5f, 3.5f, -12});
+        // The arms rest inside the frame's upper corners; the Skip button stands below them.
+        GameObject& armLeft = templateparts::Child("ArmLeft", root, {-6.4f, 3.5f, -12});
         controller._armLeft = &armLeft.AddComponent<AssetPrefab>();
-        GameObject& armRight = templateparts::Child("ArmRight", root, {7.5f, 3.5f, -12});
+        GameObject& armRight = templateparts::Child("ArmRight", root, {6.4f, 3.5f, -12});
         controller._armRight = &armRight.AddComponent<AssetPrefab>();
         controller._armLeftCenterPos = &templateparts::Child("ArmLeftCenterPos", root, {-2.0f, 2.0f, -12});
         controller._armRightCenterPos = &templateparts::Child("ArmRightCenterPos", root, {2.0f, 2.0f, -12});
@@ -367,7 +368,7 @@ void ThreeCardMonteController::RegisterScene() {
         engine::Sliced(shuffle.AddComponent<engine::SpriteView>("button_green")).SetSize({2.6f, 0.9f});
         templateparts::Text(shuffle, "Text", LocalizationUtil::LocalizeUI("Shuffle"));
         controller._shuffleButton = &templateparts::Tappable(shuffle, {2.6f, 0.9f});
-        GameObject& skip = templateparts::Child("SkipButton", root, {6.6f, 4.2f, -14});
+        GameObject& skip = templateparts::Child("SkipButton", root, {6.4f, -3.9f, -14});
         engine::Sliced(skip.AddComponent<engine::SpriteView>("button_red")).SetSize({1.8f, 0.8f});
         templateparts::Text(skip, "Text", LocalizationUtil::LocalizeUI("Skip"));
         controller._skipButton = &templateparts::Tappable(skip, {1.8f, 0.8f});

@@ -48,7 +48,8 @@ SaleBundlePanel SaleBundlePanel::Build(GameObject& parent, const char* name, eng
     view.ShopItemAsset->Loader = view.Prefab;
     if (GameObject* list = engine::Templates::Instantiate(bundlecontent::kScrollerTemplate, &root)) {
         list->SetName("Contents");
-        list->transform().SetLocalPosition({0, -0.15f, -0.01f});
+        // Its tiles hang from its place: just under the picture, so none covers it.
+        list->transform().SetLocalPosition({0, -0.8f, -0.01f});
         list->transform().SetLocalScale({0.6f, 0.6f, 1});
         panel.Contents = list->GetComponent<BundleContentScroller>();
         view.ContentScroller = panel.Contents;

@@ -104,11 +104,16 @@ void ProfileTab(GameObject& content, PlayerProfilePopup& popup) {
         popup.RarityCountTexts.push_back(&Text(tab, ("Rarity" + std::to_string(i + 1)).c_str(), {}, {0.4f + 0.9f * i, -2.3f, 0}));
     popup.PlayerIdText = &Text(tab, "PlayerId", {}, {-3.0f, -3.0f, 0});
     popup.PlayerLeader = &Child("PlayerLeader", tab, {2.2f, 0.8f, 0});
+    // The badge inside the plate's left end, the name from beside it to the right end: a name as
+    // typed, mark-up and all, keeps clear of the badge.
+    constexpr engine::Vector2 kGuildPlate{4.2f, 0.8f};
     GameObject& guild = Child("GuildInfo", tab, {2.2f, -1.2f, 0});
-    Text(guild, "Text", {}, {0.5f, 0, 0});
-    engine::Sliced(guild.AddComponent<engine::SpriteView>("frame_small")).SetSize({3.6f, 0.8f});
-    Child("Badge", guild, {-1.2f, 0, 0}).AddComponent<engine::SpriteView>();
-    Action(guild, {3.6f, 0.8f}, popup, &PlayerProfilePopup::OnGuildClick);
+    engine::Label& guildName = Text(guild, "Text", {}, {0.35f, 0, 0});
+    guildName.SetSize({3.3f, 0.7f});
+    guildName.SetAlignment(engine::TextAlignment::Left);
+    engine::Sliced(guild.AddComponent<engine::SpriteView>("frame_small")).SetSize(kGuildPlate);
+    Child("Badge", guild, {-1.7f, 0, 0}).AddComponent<engine::SpriteView>().SetSize({0.6f, 0.6f});
+    Action(guild, kGuildPlate, popup, &PlayerProfilePopup::OnGuildClick);
     popup.GuildInfo = &guild;
 }
 

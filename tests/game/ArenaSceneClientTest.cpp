@@ -22,10 +22,13 @@
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "engine/Application.h"
+#include "engine/CairoPainter.h"
+#include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Ui.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
@@ -499,6 +502,16 @@ TEST_F(ArenaScene, AutoFight_OpensTheArenasMultiAutoBattleForAsManyBattlesAsStam
     ASSERT_TRUE(WaitFor<PVPMultiAutoBattlePopup>());
     PVPMultiAutoBattlePopup& popup = *Visible<PVPMultiAutoBattlePopup>();
     EXPECT_EQ(popup.MaxBattles(), Managers::Player()->Stamina()) << "as many battles as stamina";
+    {
+        // As drawn, every sprite with its art, the arena's battle icon included.
+        RunUntil([] { return false; }, 30);
+        engine::CairoPainter painter(engine::Screen::width(), engine::Screen::height());
+        engine::Display::Draw(painter);
+        const engine::Display::ArtReport art = engine::Display::LastMissingArt();
+        std::string names;
+        for (const std::string& n : art.names) names += n + " ";
+        EXPECT_EQ(art.missing, 0) << names;
+    }
     popup.OnConfirm();
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("startHuntingBattle").empty(); }));
     EXPECT_NE(server_->RequestsFor("startHuntingBattle")[0].FormValue("auto_battle").value_or("0"), "0");

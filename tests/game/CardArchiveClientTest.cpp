@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "DeckScreenFixture.h"
+#include "WidgetRects.h"
 #include "collection/CardArchivePopup.h"
 #include "collection/RecoverRecycledCardPopup.h"
 #include "engine/Lifetime.h"
+#include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
 #include "rewards/RewardPopup.h"
 #include "state/CardManager.h"
 #include "ui/PlayerProfilePopup.h"
@@ -64,6 +67,14 @@ TEST_F(CardArchiveClient, TabButtonsByFirstTab_DiscoveredCardsAskedOnEveryOpenin
     EXPECT_EQ(archive->_text->text(), "Select a Card");
     // The deck's distinct cards.
     EXPECT_EQ(archive->Cards().size(), Managers::Deck()->GetDeckCards(Managers::Deck()->CurrentDeckID()).size());
+    // Every tab holds its caption ("Deck Combos" the longest).
+    for (const auto& tab : archive->_tabs) {
+        const engine::GameObject& button = tab->gameObject();
+        const engine::Label& caption = *button.Find("Label")->GetComponent<engine::Label>();
+        EXPECT_TRUE(widgetrects::Inside(widgetrects::Text(caption),
+                                        widgetrects::World(*button.GetComponent<engine::SpriteView>())))
+            << caption.text();
+    }
 }
 
 TEST_F(CardArchiveClient, ARefusedDiscoveryListsEveryCardLocked) {

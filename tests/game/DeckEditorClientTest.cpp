@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "DeckScreenFixture.h"
+#include "WidgetRects.h"
 #include "cardviews/SwapDeckButton.h"
 #include "collection/DeckSelectPopup.h"
 #include "engine/Log.h"
 #include "engine/UiButton.h"
+#include "engine/UiLabel.h"
+#include "engine/UiSpriteView.h"
 #include "fixture/FixtureReply.h"
 #include "responses/CardResponses.h"
 #include "state/PlayerManager.h"
@@ -222,6 +225,29 @@ TEST_F(DeckEditorClient, AutoDeck_SendsTheSwitch_ShowsTheServersDeck_HidesClear_
     EXPECT_FALSE(editor->MoveToLibrary(UnitIndex(1)));
     ASSERT_TRUE(RunUntil([] { return MessageShown(); }));
     EXPECT_EQ(MessageText(), "Turn Auto Deck off to modify your deck.");
+}
+
+// The deck header's switch and buttons hold their captions, the switch's in either state.
+TEST_F(DeckEditorClient, HeaderButtons_CaptionsInsideTheirButtons) {
+    ASSERT_TRUE(OpenFromHome(nullptr, false));
+    DeckEditorPopup* editor = Editor();
+    const auto expectInside = [](const engine::GameObject& button) {
+        SCOPED_TRACE(button.name());
+        const auto* face = button.GetComponent<engine::SpriteView>();
+        const engine::GameObject* caption = button.Find("Label");
+        ASSERT_TRUE(face && caption);
+        const engine::Label& label = *caption->GetComponent<engine::Label>();
+        ASSERT_FALSE(label.text().empty());
+        EXPECT_TRUE(widgetrects::Inside(widgetrects::Text(label), widgetrects::World(*face))) << label.text();
+    };
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        editor->AutoDeckButton->SetIsOn(on);
+        RunUntil([] { return false; }, 30);
+        expectInside(editor->AutoDeckButton->gameObject());
+    }
+    expectInside(*editor->SwapDeckButton);
+    expectInside(*editor->ClearDeckButton);
 }
 
 TEST_F(DeckEditorClient, SwitchingDecks_SendsSetActiveDeck_AndTheEditorRedraws) {

@@ -20,8 +20,11 @@
 #include "cardviews/LeaderInfoPopup.h"
 #include "core/Managers.h"
 #include "core/PlayerText.h"
+#include "engine/CairoPainter.h"
+#include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Templates.h"
 #include "net/JSONObject.h"
 #include "portraits/HeroXPProgressBar.h"
@@ -490,6 +493,27 @@ TEST_F(League, PvPReward_KeepsItsUnlockAndShowsTheLeaderAtLevelOne) {
     ASSERT_NE(reward.Leader->model(), nullptr);
     EXPECT_EQ(reward.Leader->model()->ID, 1006);
     EXPECT_EQ(reward.Leader->level(), 1);
+}
+
+// Both tabs as drawn: every sprite has art, and the tabs, the close button and the rows' frames
+// keep their borders (drawn sliced), as a player sees them.
+TEST_F(League, BothTabs_DrawnWithAllTheirArtAndNoneStretched) {
+    PvPSceneController& scene = Enter();
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        PvPLeaderboardPopup& popup = Open(scene, tab);
+        if (tab == 1) ASSERT_TRUE(RunUntil([&popup] { return !Rows(popup).empty(); }));
+        RunUntil([] { return false; }, 30);
+        engine::CairoPainter painter(engine::Screen::width(), engine::Screen::height());
+        engine::Display::Draw(painter);
+        const engine::Display::ArtReport art = engine::Display::LastMissingArt();
+        std::string names;
+        for (const std::string& n : art.names) names += n + " ";
+        EXPECT_EQ(art.missing, 0) << names;
+        for (const engine::Display::DrawnSprite& s : engine::Display::LastDrawnSprites())
+            if (s.path.starts_with("/V2Container/PvPLeaderboardPopup"))
+                EXPECT_FALSE(s.stretched) << s.path << " (" << s.sprite << ")";
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
+#include "WidgetRects.h"
 #include "assets/AssetPrefab.h"
 #include "campaign/AchievementManager.h"
 #include "campaign/MegaQuestAnnouncements.h"
@@ -22,9 +23,11 @@
 #include "campaign/QuestsPopup.h"
 #include "cardviews/CardView.h"
 #include "core/Managers.h"
+#include "engine/CairoPainter.h"
 #include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Screen.h"
 #include "engine/UiButton.h"
 #include "engine/UiSpriteView.h"
 #include "fixture/BaseUrl.h"
@@ -35,8 +38,8 @@
 #include "store/SaleBundleListPopup.h"
 #include "store/SaleDoubleBundleListPopup.h"
 #include "support/TempDir.h"
-#include "ui/PopupManager.h"
 #include "ui/Popup.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -201,6 +204,37 @@ TEST_F(MegaQuestAnnouncementsClient, PassButton_OffersThePassWithItsLinkedBundle
     button.OnButtonClick();
     ASSERT_TRUE(RunUntil([] { return Visible<SaleDoubleBundleListPopup>() != nullptr; }));
     EXPECT_EQ(Visible<SaleBundleListPopup>(), nullptr);
+    HideAll();
+}
+
+// Each offer of the double popup shows its picture above its contents: no content tile over it.
+TEST_F(MegaQuestAnnouncementsClient, DoubleOffer_EachOffersContentsStandClearOfItsPicture) {
+    Boot(20, false, true);
+    PassButton().OnButtonClick();
+    ASSERT_TRUE(RunUntil([] {
+        const auto* popup = Visible<SaleDoubleBundleListPopup>();
+        return popup && popup->State == Popup::TState::Visible;
+    }));
+    RunUntil([] { return false; }, 60);
+    engine::CairoPainter painter(engine::Screen::width(), engine::Screen::height());
+    engine::Display::Draw(painter);
+    const std::string root = "/V2Container/SaleDoubleBundleListPopup/BundleListContainer/";
+    for (const char* view : {"BundleListView1", "BundleListView2"}) {
+        SCOPED_TRACE(view);
+        const std::string at = root + view + "/";
+        std::vector<engine::Display::DrawnSprite> pictures, contents;
+        for (const engine::Display::DrawnSprite& s : engine::Display::LastDrawnSprites()) {
+            if (s.path.starts_with(at + "ItemImage") || s.path.starts_with(at + "Prefab"))
+                pictures.push_back(s);
+            if (s.path.starts_with(at + "Contents/")) contents.push_back(s);
+        }
+        ASSERT_FALSE(pictures.empty());
+        ASSERT_FALSE(contents.empty());
+        for (const auto& tile : contents)
+            for (const auto& picture : pictures)
+                EXPECT_FALSE(widgetrects::Overlap(tile.pixels, picture.pixels))
+                    << tile.path << " over " << picture.path;
+    }
     HideAll();
 }
 

@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
+#include "ClientFixture.h"
+#include "WidgetRects.h"
+#include "engine/CairoPainter.h"
+#include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "events/MinigameManager.h"
 #include "events/MinigamePopup.h"
 #include "events/MinigameResultPopup.h"
 #include "events/ThreeCardMonteController.h"
 #include "state/ItemManager.h"
-#include "ClientFixture.h"
 
 namespace {
 
@@ -29,6 +34,23 @@ class MinigameClient : public ClientFixture {
     static ThreeCardMonteController* Screen() {
         return engine::GameObject::FindObjectOfType<ThreeCardMonteController>();
     }
+    // From the home screen to the map, whose offer popup's Play opens the shuffle screen.
+    void PlayTheMapsOffer() {
+        ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::Map, true));
+        // The map's other popups (the shop's chapter offers) come first in its queue: closed as they show.
+        ASSERT_TRUE(RunUntil([] {
+            if (Shown<MinigamePopup>()) return true;
+            for (Popup* popup : Managers::Popup()->visiblePopups())
+                if (popup->State == Popup::TState::Visible && !dynamic_cast<MinigamePopup*>(popup))
+                    popup->Hide();
+            return false;
+        }));
+        EXPECT_TRUE(server_->RequestsFor("skipMinigame").empty());
+        MinigamePopup* offer = Shown<MinigamePopup>();
+        EXPECT_EQ(offer->_nameText->text(), "Card Shuffle");
+        ASSERT_TRUE(offer->_playButton->Click());
+        ASSERT_TRUE(RunUntil([] { return Screen() != nullptr && !Managers::Screen()->IsLoading(); }));
+    }
 };
 
 TEST_F(MinigameClient, TheStartUpOfferOpensTheShuffleFromTheMapAndAWinIsClaimed) {
@@ -38,19 +60,7 @@ TEST_F(MinigameClient, TheStartUpOfferOpensTheShuffleFromTheMapAndAWinIsClaimed)
     EXPECT_TRUE(minigames->MinigameAvailable());
     EXPECT_FALSE(engine::PlayerPrefs::GetString(MinigameManager::SHOW_MINIGAME_KEY).empty());
 
-    ASSERT_TRUE(Managers::Screen()->NavigateTo(TScreen::Map, true));
-    // The map's other popups (the shop's chapter offers) come first in its queue: closed as they show.
-    ASSERT_TRUE(RunUntil([] {
-        if (Shown<MinigamePopup>()) return true;
-        for (Popup* popup : Managers::Popup()->visiblePopups())
-            if (popup->State == Popup::TState::Visible && !dynamic_cast<MinigamePopup*>(popup)) popup->Hide();
-        return false;
-    }));
-    EXPECT_TRUE(server_->RequestsFor("skipMinigame").empty());
-    MinigamePopup* offer = Shown<MinigamePopup>();
-    EXPECT_EQ(offer->_nameText->text(), "Card Shuffle");
-    ASSERT_TRUE(offer->_playButton->Click());
-    ASSERT_TRUE(RunUntil([] { return Screen() != nullptr && !Managers::Screen()->IsLoading(); }));
+    ASSERT_NO_FATAL_FAILURE(PlayTheMapsOffer());
     ThreeCardMonteController& screen = *Screen();
     EXPECT_EQ(Managers::Screen()->CurrentScreen(), TScreen::MinigameThreeCardMonte);
     EXPECT_EQ(screen.AdventureTrack(), std::optional<std::string>("")) << "the classic map's track";
@@ -90,6 +100,39 @@ TEST_F(MinigameClient, TheStartUpOfferOpensTheShuffleFromTheMapAndAWinIsClaimed)
     EXPECT_EQ(Managers::Screen()->ScreenParams()->at("PARAM_TRACK_ID"), "");
     EXPECT_TRUE(RunUntil([] { return Managers::Screen()->TouchEnabled(); }));
     EXPECT_EQ(Shown<MinigamePopup>(), nullptr) << "the offer was withdrawn";
+}
+
+// The dealer's arms, once loaded and back from the intro, stand inside the screen's frame and clear
+// of its Skip button, which a hand over it would hide.
+TEST_F(MinigameClient, TheDealersArmsStandInsideTheFrameClearOfTheSkipButton) {
+    BootHome();
+    ASSERT_NO_FATAL_FAILURE(PlayTheMapsOffer());
+    ThreeCardMonteController& screen = *Screen();
+    ASSERT_NE(screen._armRight, nullptr);
+    // The intro brings the arms in to the table and back to where they rest.
+    ASSERT_TRUE(RunUntil([&] { return screen._armRight->gameObject().childCount() > 0; }, 600))
+        << "the arm loaded";
+    RunUntil([] { return false; }, 400);
+    engine::CairoPainter painter(engine::Screen::width(), engine::Screen::height());
+    engine::Display::Draw(painter);
+    const auto drawn = [](std::string_view path) {
+        for (const engine::Display::DrawnSprite& s : engine::Display::LastDrawnSprites())
+            if (s.path == path) return s.pixels;
+        return engine::Rect{};
+    };
+    const engine::Rect frame = drawn("/ThreeCardMonteController/Background");
+    const engine::Rect skip = drawn("/ThreeCardMonteController/SkipButton");
+    ASSERT_GT(frame.width, 0.0f);
+    ASSERT_GT(skip.width, 0.0f);
+    int arms = 0;
+    for (const engine::Display::DrawnSprite& s : engine::Display::LastDrawnSprites()) {
+        if (!s.path.starts_with("/ThreeCardMonteController/Arm")) continue;
+        ++arms;
+        SCOPED_TRACE(s.path + " (" + s.sprite + ")");
+        EXPECT_TRUE(widgetrects::Inside(s.pixels, frame));
+        EXPECT_FALSE(widgetrects::Overlap(s.pixels, skip));
+    }
+    EXPECT_GE(arms, 4) << "two arms, each with its hand";
 }
 
 TEST_F(MinigameClient, TheOfferIsKeptAcrossARestart) {

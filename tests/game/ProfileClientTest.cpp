@@ -8,12 +8,15 @@
 
 #include "ClientFixture.h"
 #include "FixtureReplies.h"
+#include "WidgetRects.h"
 #include "core/Managers.h"
 #include "core/PlayerText.h"
 #include "engine/Display.h"
 #include "engine/GameObject.h"
+#include "engine/TextMeasure.h"
 #include "engine/UiButton.h"
 #include "engine/UiScrollArea.h"
+#include "engine/UiSpriteView.h"
 #include "game/PlayerProfilePopupSources.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildPopups.h"
@@ -178,6 +181,22 @@ TEST_F(Profile, Other_ViewsRankingsAndTheDeckDropDown) {
     for (const auto& text : popup.RarityCountTexts) rarities.push_back(text->text());
     EXPECT_EQ(rarities, (std::vector<std::string>{"5", "3", "0", "1", "0"})) << "a missing rarity shows 0";
     EXPECT_EQ(popup.GuildInfo->Find("Text")->GetComponent<engine::Label>()->text(), PlayerText::Neutralise("Night <i>Owls</i>"));
+    // The guild's badge and its name, as typed, stand apart inside their plate, the name on one line.
+    {
+        const engine::GameObject& guild = *popup.GuildInfo;
+        const engine::Rect plate = widgetrects::World(*guild.GetComponent<engine::SpriteView>());
+        const engine::Rect badge =
+            widgetrects::World(*guild.Find("Badge")->GetComponent<engine::SpriteView>());
+        const engine::Label& name = *guild.Find("Text")->GetComponent<engine::Label>();
+        const engine::Rect text = widgetrects::Text(name);
+        EXPECT_GT(badge.width, 0.0f);
+        EXPECT_TRUE(widgetrects::Inside(badge, plate));
+        EXPECT_TRUE(widgetrects::Inside(text, plate));
+        EXPECT_FALSE(widgetrects::Overlap(badge, text));
+        const std::vector<float> lines = engine::LineWidths(name);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_LE(lines[0], text.width);
+    }
     EXPECT_EQ(RankingTexts(popup), (std::vector<std::string>{"#12 Harvest Rush 3400", "N/A Ember Trial 0"}));
     EXPECT_EQ(popup.RankingName->text(), PlayerText::Neutralise("<b>Rival</b>4242"));
     EXPECT_EQ(popup.RankingUpdateFrequency->text().find("{x}"), std::string::npos);

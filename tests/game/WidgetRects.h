@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/UiLabel.h"
 #include "engine/UiWidget.h"
 #include "engine/Vector.h"
 
@@ -18,6 +19,16 @@ inline engine::Rect World(const engine::Widget& widget) {
     const engine::Rect r = widget.rect();
     const engine::Vector3 a = widget.transform().TransformPoint({r.x, r.y, 0});
     const engine::Vector3 b = widget.transform().TransformPoint({r.x + r.width, r.y + r.height, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// Where a label's text stands: its rectangle's, or, for a label without one, the text's own size
+// centred on the label's place.
+inline engine::Rect Text(const engine::Label& label) {
+    if (label.rect().width > 0 && label.rect().height > 0) return World(label);
+    const engine::Vector2 size = label.PreferredSize();
+    const engine::Vector3 a = label.transform().TransformPoint({-size.x / 2, -size.y / 2, 0});
+    const engine::Vector3 b = label.transform().TransformPoint({size.x / 2, size.y / 2, 0});
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
