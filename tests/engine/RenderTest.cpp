@@ -18,6 +18,7 @@
 #include "engine/Renderer.h"
 #include "engine/SortingLayer.h"
 #include "engine/Texture.h"
+#include "PngBytes.h"
 #include "engine/UiLabel.h"
 #include "support/EngineTest.h"
 
@@ -37,20 +38,7 @@ std::vector<std::byte> Bytes(const void* data, std::size_t size) {
     return out;
 }
 
-std::vector<std::byte> Png(int width, int height, const std::vector<std::uint8_t>& rgba) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
-    std::vector<std::byte> out(size);
-    png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr);
-    out.resize(size);
-    return out;
-}
+using pngbytes::Png;
 
 // A JPEG of one colour.
 std::vector<std::byte> Jpeg(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {

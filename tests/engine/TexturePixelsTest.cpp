@@ -14,6 +14,7 @@
 
 #include "engine/CairoPainter.h"
 #include "engine/Texture.h"
+#include "PngBytes.h"
 
 using engine::Color;
 using engine::Texture2D;
@@ -30,20 +31,7 @@ std::uint32_t Word(const std::vector<std::uint8_t>& pixels, std::size_t i) {
     return word;
 }
 
-std::vector<std::byte> Png(int width, int height, const std::vector<std::uint8_t>& rgba) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
-    std::vector<std::byte> bytes(size);
-    png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr);
-    bytes.resize(size);
-    return bytes;
-}
+using pngbytes::Png;
 
 bool Near(Color a, Color b, float within = 2.5f / 255) {
     return std::abs(a.r - b.r) <= within && std::abs(a.g - b.g) <= within && std::abs(a.b - b.b) <= within &&

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "DrawnArt.h"
 #include "FixtureReplies.h"
 #include "arena/ArenaManager.h"
 #include "arena/PvPLeaderboardPopup.h"
@@ -505,12 +506,7 @@ TEST_F(ArenaScene, AutoFight_OpensTheArenasMultiAutoBattleForAsManyBattlesAsStam
     {
         // As drawn, every sprite with its art, the arena's battle icon included.
         RunUntil([] { return false; }, 30);
-        engine::CairoPainter painter(engine::Screen::width(), engine::Screen::height());
-        engine::Display::Draw(painter);
-        const engine::Display::ArtReport art = engine::Display::LastMissingArt();
-        std::string names;
-        for (const std::string& n : art.names) names += n + " ";
-        EXPECT_EQ(art.missing, 0) << names;
+        EXPECT_EQ(drawnart::MissingAfterDrawing(), "");
     }
     popup.OnConfirm();
     ASSERT_TRUE(RunUntil([this] { return !server_->RequestsFor("startHuntingBattle").empty(); }));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "DrawnArt.h"
 #include "FixtureReplies.h"
 #include "arena/ArenaManager.h"
 #include "arena/LeaderboardEntryView.h"
@@ -504,12 +505,7 @@ TEST_F(League, BothTabs_DrawnWithAllTheirArtAndNoneStretched) {
         PvPLeaderboardPopup& popup = Open(scene, tab);
         if (tab == 1) ASSERT_TRUE(RunUntil([&popup] { return !Rows(popup).empty(); }));
         RunUntil([] { return false; }, 30);
-        engine::CairoPainter painter(engine::Screen::width(), engine::Screen::height());
-        engine::Display::Draw(painter);
-        const engine::Display::ArtReport art = engine::Display::LastMissingArt();
-        std::string names;
-        for (const std::string& n : art.names) names += n + " ";
-        EXPECT_EQ(art.missing, 0) << names;
+        EXPECT_EQ(drawnart::MissingAfterDrawing(), "");
         for (const engine::Display::DrawnSprite& s : engine::Display::LastDrawnSprites())
             if (s.path.starts_with("/V2Container/PvPLeaderboardPopup"))
                 EXPECT_FALSE(s.stretched) << s.path << " (" << s.sprite << ")";
