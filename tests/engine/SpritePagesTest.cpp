@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PngBytes.h"
 #include "engine/Asset.h"
 #include "engine/AssetBundle.h"
 #include "engine/AssetCodec.h"
@@ -40,18 +41,8 @@ std::string Png(int w, int h, F colour) {
             const Rgba c = colour(x, y);
             rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
         }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(w);
-    image.height = static_cast<png_uint_32>(h);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
-    std::string bytes(size, '\0');
-    png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr);
-    bytes.resize(size);
-    return bytes;
+    const std::vector<std::byte> png = pngbytes::Png(w, h, rgba);
+    return {reinterpret_cast<const char*>(png.data()), png.size()};
 }
 
 // 8 × 4 texels: the left half red, the right half green.
