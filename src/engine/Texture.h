@@ -3,10 +3,9 @@
 // one copy of its pixels, in the painter's own form: premultiplied ARGB, one native-endian 32-bit
 // word a pixel, rows from the top with no padding (the painter draws from them in place, and
 // GetPixel gives straight colour back). Pictures are decoded from PNG or JPEG bytes straight into
-// that form;
-// anything else, a damaged picture, or one larger than kMaxSide on a side gives no texture and a
-// reason. A sprite is a rectangle of a texture (in pixels, from the lower left) with a pivot (0..1
-// of the rectangle) and a number of pixels per world unit.
+// that form; anything else, a damaged picture, or one larger than kMaxSide on a side gives no
+// texture and a reason. A sprite is a rectangle of a texture (in pixels, from the lower left) with
+// a pivot (0..1 of the rectangle) and a number of pixels per world unit.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
