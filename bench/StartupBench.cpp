@@ -7,6 +7,7 @@
 // both reads in each iteration and gives the ratio of their times.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -278,13 +279,25 @@ void BM_Startup_NlohmannParse(benchmark::State& state) {
                             static_cast<std::int64_t>(text.size()));
 }
 
+// The CPU time of this thread: a read the scheduler sets aside for another process is not charged
+// for the wait.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThreadClock, duration>;
+    static time_point now() {
+        timespec at{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &at);
+        return time_point(duration(std::int64_t{at.tv_sec} * 1'000'000'000 + at.tv_nsec));
+    }
+};
+
 // Both reads in turn within each iteration, so that whatever else the machine runs weighs on both
-// alike: the ratio of their summed times is the ratio of one repetition.
+// alike: the ratio of their summed times (this thread's CPU time) is the ratio of one repetition.
 void BM_Startup_PairedRatio(benchmark::State& state) {
     TheClient();
     const auto text = std::make_shared<const std::string>(Text(static_cast<int>(state.range(0))));
     ReadInit(text);
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadClock;
     Clock::duration init{}, parse{};
     for (auto _ : state) {
         const auto start = Clock::now();

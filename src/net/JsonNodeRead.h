@@ -11,6 +11,7 @@
 //   nodes and read as usual;
 // - anything else is parsed from the text as before.
 // A type with its own nlohmann::adl_serializer must not have a from_node.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -38,6 +39,8 @@ class Node {
     explicit Node(VyxCore::Data::JSONObject& node);
 
     bool IsNull() const { return text_ == "null"; }
+    // The node's text as the reply has it.
+    std::string_view Text() const { return text_; }
     bool IsObject() const { return text_.front() == '{'; }
     bool IsArray() const { return text_.front() == '['; }
     std::size_t Size() const { return count_; }
@@ -216,9 +219,48 @@ inline bool BeginRead(const jsonnode::Node& j, std::string_view typeName) {
     return true;
 }
 
-template <class M>
-void ReadMember(const jsonnode::Node& j, const char* key, M& member) {
-    const std::string_view name(key);
+template <class T>
+inline constexpr bool kPlainScalar = std::is_arithmetic_v<T> || std::is_same_v<T, std::string>;
+
+// A number, text or truth value whose text is its value as it stands (an integer that fits, a
+// string without escapes, true or false), read without building the serializer's value: the same
+// value the serializer's read gives. False for anything the serializer has to read itself.
+template <class T>
+bool ReadPlainScalar(std::string_view text, T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (text == "true" || text == "false") {
+            value = text.front() == 't';
+            return true;
+        }
+        return false;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (text.size() < 2 || text.front() != '"') return false;
+        const std::string_view inner = text.substr(1, text.size() - 2);
+        if (inner.find('\\') != std::string_view::npos) return false;
+        value.assign(inner);
+        return true;
+    } else {
+        if (text.empty() || !(text.front() == '-' || (text.front() >= '0' && text.front() <= '9'))) return false;
+        if constexpr (std::is_integral_v<T>) {
+            T number{};
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            if (error != std::errc() || end != text.data() + text.size()) return false;
+            value = number;
+        } else {
+            // Only integers: other numbers keep the reader's own conversion.
+            std::int64_t number = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            if (error != std::errc() || end != text.data() + text.size()) return false;
+            value = static_cast<T>(number);
+        }
+        return true;
+    }
+}
+
+// The key is a record's literal: its length is known here, and its address names its slot.
+template <class M, std::size_t N>
+void ReadMember(const jsonnode::Node& j, const char (&key)[N], M& member) {
+    const std::string_view name(key, N - 1);
     if (!j.MayHave(name)) return;
     jsonnode::MemberSlot& slot = jsonnode::SlotFor(key);
     std::optional<jsonnode::Node> it = j.Find(name, slot.hint);
@@ -233,6 +275,17 @@ void ReadMember(const jsonnode::Node& j, const char* key, M& member) {
             if (!JsonConverterSetup::HandleError(key, error)) throw;
         }
     } else {
+        if constexpr (kPlainScalar<M>) {
+            if (ReadPlainScalar(it->Text(), member)) return;
+        } else if constexpr (jsonnode::Shape<M>::kind == 2) {
+            if constexpr (kPlainScalar<typename jsonnode::Shape<M>::Inner>) {
+                typename jsonnode::Shape<M>::Inner value{};
+                if (ReadPlainScalar(it->Text(), value)) {
+                    member = std::move(value);
+                    return;
+                }
+            }
+        }
         // The serializer's own member read, over an object holding that member alone.
         ReadMember(slot.Hold(it->Dom()), key, member);
     }

@@ -112,6 +112,10 @@ const char* const kTexts[] = {
     "{\"leaf\":{\"s\":\"abcdefghij\x01klmnop\"}}",
     "{\"leaf\":{\"s\":\"abcdefghij\xc3(klmnop\"}}",
     "{\"leaf\":{\"s\":\"abcdefghijklmnop\x7fqrstuvw\"},\"leaves\":[{\"s\":\"abcdefgh\\\\ijklmnop\"}]}",
+    // Members read straight from their text, and the texts that must not be.
+    R"({"id":0,"ratio":-0,"leaf":{"n":-0,"o":"5","s":"","flag":"true","ints":[]}})",
+    R"({"ratio":9223372036854775807,"leaf":{"o":-2147483648,"flag":false,"s":"\u0041"}})",
+    R"({"ratio":-9223372036854775809,"leaf":{"o":2147483648,"flag":null,"s":null,"n":null}})",
 };
 
 TEST_F(JsonNodeReadTest, Records_ReadAsTheirTextWhateverTheText) {
