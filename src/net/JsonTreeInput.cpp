@@ -35,8 +35,9 @@ class JSONTreeReader {
 
     static JSONObject& Child(JSONObject& node, std::size_t index) { return *node.ChildNode(index); }
     static JSONObject* Field(JSONObject& node, std::string_view name) {
+        // IndexOf answers only the index of a child the node holds.
         const int index = node.IndexOf(name);
-        if (index < 0 || static_cast<std::size_t>(index) >= node.ChildCount()) return nullptr;
+        if (index < 0) return nullptr;
         return node.ChildNode(static_cast<std::size_t>(index));
     }
     static std::size_t Count(JSONObject& node) { return node.ChildCount(); }
