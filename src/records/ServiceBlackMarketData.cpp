@@ -28,7 +28,8 @@ std::shared_ptr<ServiceBlackMarketData> ServiceBlackMarketData::Read(const JSONO
     };
     Offer characterCard = offer("character_of_the_day");
     Offer objectCard = offer("object_of_the_day");
-    std::vector<Offer> items = JSONObjectExtension_ServiceData::ToJSONList<ServiceStoreItemData>(json, "items");
+    std::vector<Offer> items =
+        JSONObjectExtension_ServiceData::ToJSONList<ServiceStoreItemData>(json, "items");
     jsonnode::Deserialize(*json, *market);
     market->CharacterCard = std::move(characterCard);
     market->ObjectCard = std::move(objectCard);

@@ -87,8 +87,10 @@ void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
 
     {
         char key[48];
-        const int length = std::snprintf(key, sizeof key, "Messages/Cardpool Help %d", f.Int(F::help_text_key, 2));
-        HelpText = LocalizationUtil::getLocalizedString(std::string_view(key, static_cast<std::size_t>(length)), "");
+        const int length =
+            std::snprintf(key, sizeof key, "Messages/Cardpool Help %d", f.Int(F::help_text_key, 2));
+        HelpText =
+            LocalizationUtil::getLocalizedString(std::string_view(key, static_cast<std::size_t>(length)), "");
     }
     MapTexts(f);
 
@@ -113,7 +115,8 @@ void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
     if (const JSONObjectPtr& steam = f[F::prefab_steam]; steam && PlatformUtil::IsStandalone())
         jsonnode::Deserialize(*steam, AssetPrefab);
     if (const JSONObjectPtr& banner = f[F::banner_prefab]) jsonnode::Deserialize(*banner, RewardBanner);
-    if (const JSONObjectPtr& popup = f[F::popup_banner_prefab]) jsonnode::Deserialize(*popup, PopupBannerAssetPrefab);
+    if (const JSONObjectPtr& popup = f[F::popup_banner_prefab])
+        jsonnode::Deserialize(*popup, PopupBannerAssetPrefab);
 
     if (const JSONObjectPtr& effect = f[F::open_effect])
         OpenEffect = std::make_shared<ServiceAnimatedPrefabData>(effect);

@@ -1,7 +1,5 @@
 #include "records/StoreItemFields.h"
 
-#include <unordered_map>
-
 #include "core/LocalizationUtil.h"
 
 using VyxCore::Data::JSONObject;
@@ -14,15 +12,40 @@ constexpr std::array<std::string_view, StoreItemFields::kCount> kNames{
     QUOBBLY_STORE_ITEM_FIELDS(QUOBBLY_STORE_ITEM_NAME)};
 #undef QUOBBLY_STORE_ITEM_NAME
 
+// Names by a hash of their length and three characters, in a table with room to spare: one or
+// two comparisons a name.
+std::size_t NameSlot(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto at = [&name](std::size_t i) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(name[i]));
+    };
+    return (name.size() * 0x9E37u + at(0) * 0x85EBu + at(name.size() / 2) * 0xC2B2u +
+            at(name.size() - 1) * 0x27D4u) >>
+           4;
+}
+
+constexpr std::size_t kTableSize = 512;
+static_assert(StoreItemFields::kCount < 0xFF);
+
+struct NameTable {
+    std::array<std::uint8_t, kTableSize> fields;
+    NameTable() {
+        fields.fill(0xFF);
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            std::size_t at = NameSlot(kNames[i]) % kTableSize;
+            while (fields[at] != 0xFF) at = (at + 1) % kTableSize;
+            fields[at] = static_cast<std::uint8_t>(i);
+        }
+    }
+};
+
 int FieldOf(std::string_view name) {
-    static const std::unordered_map<std::string_view, int> fields = [] {
-        std::unordered_map<std::string_view, int> byName;
-        byName.reserve(kNames.size() * 2);
-        for (std::size_t i = 0; i < kNames.size(); ++i) byName.emplace(kNames[i], static_cast<int>(i));
-        return byName;
-    }();
-    const auto it = fields.find(name);
-    return it != fields.end() ? it->second : -1;
+    static const NameTable table;
+    for (std::size_t at = NameSlot(name) % kTableSize;; at = (at + 1) % kTableSize) {
+        const std::uint8_t field = table.fields[at];
+        if (field == 0xFF) return -1;
+        if (kNames[field] == name) return field;
+    }
 }
 
 }  // namespace

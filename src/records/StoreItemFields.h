@@ -13,6 +13,7 @@
 #include "net/JSONUtils.h"
 
 // X(name): one member name, spelt as in the reply.
+// clang-format off
 #define QUOBBLY_STORE_ITEM_FIELDS(X)                                                                     \
     X(item_type) X(id) X(box_discount_id) X(sc_cost) X(hc_cost) X(cost) X(reset_time) X(ads_remaining)   \
     X(max_ads) X(is_ad_watch) X(is_ad_renewing) X(tier_cost_item_data) X(card) X(display_price)          \
@@ -30,6 +31,7 @@
     X(mythic_bonus_item) X(bonus_gems) X(no_desc) X(display_v2) X(feature) X(tier) X(card_pool)          \
     X(item_pool) X(step_chase) X(step_chases) X(step_box_id) X(tiered_iap) X(current_tier) X(max_tier)   \
     X(choice_id) X(choice)
+// clang-format on
 
 class StoreItemFields {
   public:
@@ -42,9 +44,15 @@ class StoreItemFields {
     // Nothing is found in a json that is none or not an object.
     explicit StoreItemFields(const JSONObjectPtr& json);
 
-    const JSONObjectPtr& json() const { return json_; }
-    const JSONObjectPtr& operator[](Field field) const { return slots_[field]; }
-    bool Has(Field field) const { return slots_[field] != nullptr; }
+    const JSONObjectPtr& json() const {
+        return json_;
+    }
+    const JSONObjectPtr& operator[](Field field) const {
+        return slots_[field];
+    }
+    bool Has(Field field) const {
+        return slots_[field] != nullptr;
+    }
     // The member's name as the reply spells it.
     static std::string_view Name(Field field);
 
