@@ -21,11 +21,18 @@ ServiceBlackMarketData::ServiceBlackMarketData(std::vector<Offer> items, Offer c
 std::shared_ptr<ServiceBlackMarketData> ServiceBlackMarketData::Read(const JSONObjectPtr& json) {
     auto market = std::make_shared<ServiceBlackMarketData>();
     if (!json) return market;
+    // The offers first: once their nodes are read, the serializer reads the keyed members from the
+    // tree in place rather than parsing the whole object's text again.
+    const auto offer = [&json](std::string_view name) {
+        return JSONObjectExtension_ServiceData::ToJSONValue<ServiceStoreItemData>(json, name);
+    };
+    Offer characterCard = offer("character_of_the_day");
+    Offer objectCard = offer("object_of_the_day");
+    std::vector<Offer> items =
+        JSONObjectExtension_ServiceData::ToJSONList<ServiceStoreItemData>(json, "items");
     jsonnode::Deserialize(*json, *market);
-    market->CharacterCard =
-        JSONObjectExtension_ServiceData::ToJSONValue<ServiceStoreItemData>(json, "character_of_the_day");
-    market->ObjectCard =
-        JSONObjectExtension_ServiceData::ToJSONValue<ServiceStoreItemData>(json, "object_of_the_day");
-    market->Items = JSONObjectExtension_ServiceData::ToJSONList<ServiceStoreItemData>(json, "items");
+    market->CharacterCard = std::move(characterCard);
+    market->ObjectCard = std::move(objectCard);
+    market->Items = std::move(items);
     return market;
 }

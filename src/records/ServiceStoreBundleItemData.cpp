@@ -3,8 +3,84 @@
 using jsonbinding::ReadMember;
 using jsonbinding::WriteMember;
 
-std::shared_ptr<ServiceStoreBundleItemData> ServiceStoreBundleItemData::BundleItemConverter::Read(
-    const nlohmann::json& j) const {
+namespace {
+
+// Each element class's members, read from the serializer's value or from the tree's nodes.
+template <class J>
+void ReadOwn(const J& j, ServiceStoreBundleItemData& v) {
+    ReadMember(j, "type", v.IP);
+    ReadMember(j, "descriptor", v.Descriptor);
+}
+
+template <class J>
+void ReadOwn(const J& j, ServiceStoreBundleItemCardData& v) {
+    ReadOwn(j, static_cast<ServiceStoreBundleItemData&>(v));
+    ReadMember(j, "id", v.CardID);
+    ReadMember(j, "level", v.CardLevel);
+    ReadMember(j, "foil_id", v.FoilID);
+    ReadMember(j, "is_foil", v.IsFoil);
+    ReadMember(j, "quantity", v.Quantity);
+}
+
+template <class J>
+void ReadOwn(const J& j, ServiceStoreBundleItemRandomCardData& v) {
+    ReadOwn(j, static_cast<ServiceStoreBundleItemData&>(v));
+    ReadMember(j, "rarity", v.Rarity);
+    ReadMember(j, "min_rarity", v.MinRarity);
+    ReadMember(j, "max_rarity", v.MaxRarity);
+    ReadMember(j, "trait", v.Trait);
+    ReadMember(j, "ip", v.IP);
+    ReadMember(j, "quantity", v.Quantity);
+    ReadMember(j, "copies", v.Copies);
+    ReadMember(j, "min_power", v.MinPower);
+    ReadMember(j, "max_power", v.MaxPower);
+    ReadMember(j, "set", v.Sets);
+    ReadMember(j, "level", v.CardLevel);
+    ReadMember(j, "foil_id", v.FoilID);
+    ReadMember(j, "is_foil", v.IsFoil);
+    if (v.Rarity > 0) {
+        v.MinRarity = v.Rarity;
+        v.MaxRarity = v.Rarity;
+    }
+}
+
+template <class J>
+void ReadOwn(const J& j, ServiceStoreBundleItemInventoryData& v) {
+    ReadOwn(j, static_cast<ServiceStoreBundleItemData&>(v));
+    ReadMember(j, "item_id", v.InventoryId);
+    ReadMember(j, "quantity", v.Quantity);
+}
+
+template <class J>
+void ReadOwn(const J& j, ServiceStoreBundleItemGenericData& v) {
+    ReadOwn(j, static_cast<ServiceStoreBundleItemData&>(v));
+    ReadMember(j, "name", v.Name);
+    ReadMember(j, "icon_asset", v.IconAssetName);
+    ReadMember(j, "icon_bundle", v.IconBundleId);
+    ReadMember(j, "tooltip_text", v.TooltipText);
+    ReadMember(j, "quantity", v.Quantity);
+}
+
+template <class J>
+void ReadOwn(const J& j, ServiceStoreBundleItemHardCurrencyData& v) {
+    ReadOwn(j, static_cast<ServiceStoreBundleItemData&>(v));
+    ReadMember(j, "quantity", v.Quantity);
+}
+
+template <class J>
+void ReadOwn(const J& j, ServiceStoreBundleItemHeroTokenData& v) {
+    ReadOwn(j, static_cast<ServiceStoreBundleItemData&>(v));
+    ReadMember(j, "quantity", v.Quantity);
+    ReadMember(j, "id", v.CommanderID);
+    ReadMember(j, "name", v.Name);
+    ReadMember(j, "set", v.Sets);
+}
+
+}  // namespace
+
+template <class J>
+std::shared_ptr<ServiceStoreBundleItemData> ServiceStoreBundleItemData::BundleItemConverter::ReadElement(
+    const J& j) {
     if (!jsonbinding::BeginRead(j, "ServiceStoreBundleItemData")) return nullptr;
     std::string type;
     ReadMember(j, "type", type);
@@ -28,6 +104,16 @@ std::shared_ptr<ServiceStoreBundleItemData> ServiceStoreBundleItemData::BundleIt
     return element;
 }
 
+std::shared_ptr<ServiceStoreBundleItemData> ServiceStoreBundleItemData::BundleItemConverter::Read(
+    const nlohmann::json& j) const {
+    return ReadElement(j);
+}
+
+std::shared_ptr<ServiceStoreBundleItemData> ServiceStoreBundleItemData::BundleItemConverter::Read(
+    const jsonnode::Node& j) const {
+    return ReadElement(j);
+}
+
 void ServiceStoreBundleItemData::BundleItemConverter::Write(nlohmann::json& j,
                                                             const ServiceStoreBundleItemData& value) const {
     j = nlohmann::json::object();
@@ -40,8 +126,10 @@ const ServiceStoreBundleItemData::BundleItemConverter& ServiceStoreBundleItemDat
 }
 
 void ServiceStoreBundleItemData::ReadMembers(const nlohmann::json& j) {
-    ReadMember(j, "type", IP);
-    ReadMember(j, "descriptor", Descriptor);
+    ReadOwn(j, *this);
+}
+void ServiceStoreBundleItemData::ReadMembers(const jsonnode::Node& j) {
+    ReadOwn(j, *this);
 }
 void ServiceStoreBundleItemData::WriteMembers(nlohmann::json& j) const {
     WriteMember(j, "type", IP);
@@ -49,12 +137,10 @@ void ServiceStoreBundleItemData::WriteMembers(nlohmann::json& j) const {
 }
 
 void ServiceStoreBundleItemCardData::ReadMembers(const nlohmann::json& j) {
-    ServiceStoreBundleItemData::ReadMembers(j);
-    ReadMember(j, "id", CardID);
-    ReadMember(j, "level", CardLevel);
-    ReadMember(j, "foil_id", FoilID);
-    ReadMember(j, "is_foil", IsFoil);
-    ReadMember(j, "quantity", Quantity);
+    ReadOwn(j, *this);
+}
+void ServiceStoreBundleItemCardData::ReadMembers(const jsonnode::Node& j) {
+    ReadOwn(j, *this);
 }
 void ServiceStoreBundleItemCardData::WriteMembers(nlohmann::json& j) const {
     ServiceStoreBundleItemData::WriteMembers(j);
@@ -66,24 +152,10 @@ void ServiceStoreBundleItemCardData::WriteMembers(nlohmann::json& j) const {
 }
 
 void ServiceStoreBundleItemRandomCardData::ReadMembers(const nlohmann::json& j) {
-    ServiceStoreBundleItemData::ReadMembers(j);
-    ReadMember(j, "rarity", Rarity);
-    ReadMember(j, "min_rarity", MinRarity);
-    ReadMember(j, "max_rarity", MaxRarity);
-    ReadMember(j, "trait", Trait);
-    ReadMember(j, "ip", IP);
-    ReadMember(j, "quantity", Quantity);
-    ReadMember(j, "copies", Copies);
-    ReadMember(j, "min_power", MinPower);
-    ReadMember(j, "max_power", MaxPower);
-    ReadMember(j, "set", Sets);
-    ReadMember(j, "level", CardLevel);
-    ReadMember(j, "foil_id", FoilID);
-    ReadMember(j, "is_foil", IsFoil);
-    if (Rarity > 0) {
-        MinRarity = Rarity;
-        MaxRarity = Rarity;
-    }
+    ReadOwn(j, *this);
+}
+void ServiceStoreBundleItemRandomCardData::ReadMembers(const jsonnode::Node& j) {
+    ReadOwn(j, *this);
 }
 void ServiceStoreBundleItemRandomCardData::WriteMembers(nlohmann::json& j) const {
     ServiceStoreBundleItemData::WriteMembers(j);
@@ -103,9 +175,10 @@ void ServiceStoreBundleItemRandomCardData::WriteMembers(nlohmann::json& j) const
 }
 
 void ServiceStoreBundleItemInventoryData::ReadMembers(const nlohmann::json& j) {
-    ServiceStoreBundleItemData::ReadMembers(j);
-    ReadMember(j, "item_id", InventoryId);
-    ReadMember(j, "quantity", Quantity);
+    ReadOwn(j, *this);
+}
+void ServiceStoreBundleItemInventoryData::ReadMembers(const jsonnode::Node& j) {
+    ReadOwn(j, *this);
 }
 void ServiceStoreBundleItemInventoryData::WriteMembers(nlohmann::json& j) const {
     ServiceStoreBundleItemData::WriteMembers(j);
@@ -114,12 +187,10 @@ void ServiceStoreBundleItemInventoryData::WriteMembers(nlohmann::json& j) const 
 }
 
 void ServiceStoreBundleItemGenericData::ReadMembers(const nlohmann::json& j) {
-    ServiceStoreBundleItemData::ReadMembers(j);
-    ReadMember(j, "name", Name);
-    ReadMember(j, "icon_asset", IconAssetName);
-    ReadMember(j, "icon_bundle", IconBundleId);
-    ReadMember(j, "tooltip_text", TooltipText);
-    ReadMember(j, "quantity", Quantity);
+    ReadOwn(j, *this);
+}
+void ServiceStoreBundleItemGenericData::ReadMembers(const jsonnode::Node& j) {
+    ReadOwn(j, *this);
 }
 void ServiceStoreBundleItemGenericData::WriteMembers(nlohmann::json& j) const {
     ServiceStoreBundleItemData::WriteMembers(j);
@@ -131,8 +202,10 @@ void ServiceStoreBundleItemGenericData::WriteMembers(nlohmann::json& j) const {
 }
 
 void ServiceStoreBundleItemHardCurrencyData::ReadMembers(const nlohmann::json& j) {
-    ServiceStoreBundleItemData::ReadMembers(j);
-    ReadMember(j, "quantity", Quantity);
+    ReadOwn(j, *this);
+}
+void ServiceStoreBundleItemHardCurrencyData::ReadMembers(const jsonnode::Node& j) {
+    ReadOwn(j, *this);
 }
 void ServiceStoreBundleItemHardCurrencyData::WriteMembers(nlohmann::json& j) const {
     ServiceStoreBundleItemData::WriteMembers(j);
@@ -140,11 +213,10 @@ void ServiceStoreBundleItemHardCurrencyData::WriteMembers(nlohmann::json& j) con
 }
 
 void ServiceStoreBundleItemHeroTokenData::ReadMembers(const nlohmann::json& j) {
-    ServiceStoreBundleItemData::ReadMembers(j);
-    ReadMember(j, "quantity", Quantity);
-    ReadMember(j, "id", CommanderID);
-    ReadMember(j, "name", Name);
-    ReadMember(j, "set", Sets);
+    ReadOwn(j, *this);
+}
+void ServiceStoreBundleItemHeroTokenData::ReadMembers(const jsonnode::Node& j) {
+    ReadOwn(j, *this);
 }
 void ServiceStoreBundleItemHeroTokenData::WriteMembers(nlohmann::json& j) const {
     ServiceStoreBundleItemData::WriteMembers(j);

@@ -15,7 +15,13 @@ class ServiceStoreBundleItemData {
     class BundleItemConverter {
       public:
         std::shared_ptr<ServiceStoreBundleItemData> Read(const nlohmann::json& j) const;
+        // The same over the reply's tree, read in place.
+        std::shared_ptr<ServiceStoreBundleItemData> Read(const jsonnode::Node& j) const;
         void Write(nlohmann::json& j, const ServiceStoreBundleItemData& value) const;
+
+      private:
+        template <class J>
+        static std::shared_ptr<ServiceStoreBundleItemData> ReadElement(const J& j);
     };
 
     // The discriminator text.
@@ -30,6 +36,7 @@ class ServiceStoreBundleItemData {
 
   protected:
     virtual void ReadMembers(const nlohmann::json& j);
+    virtual void ReadMembers(const jsonnode::Node& j);
     virtual void WriteMembers(nlohmann::json& j) const;
 };
 
@@ -43,6 +50,7 @@ class ServiceStoreBundleItemCardData : public ServiceStoreBundleItemData {
 
   protected:
     void ReadMembers(const nlohmann::json& j) override;
+    void ReadMembers(const jsonnode::Node& j) override;
     void WriteMembers(nlohmann::json& j) const override;
 };
 
@@ -67,6 +75,7 @@ class ServiceStoreBundleItemRandomCardData : public ServiceStoreBundleItemData {
 
   protected:
     void ReadMembers(const nlohmann::json& j) override;
+    void ReadMembers(const jsonnode::Node& j) override;
     void WriteMembers(nlohmann::json& j) const override;
 };
 
@@ -77,6 +86,7 @@ class ServiceStoreBundleItemInventoryData : public ServiceStoreBundleItemData {
 
   protected:
     void ReadMembers(const nlohmann::json& j) override;
+    void ReadMembers(const jsonnode::Node& j) override;
     void WriteMembers(nlohmann::json& j) const override;
 };
 
@@ -90,6 +100,7 @@ class ServiceStoreBundleItemGenericData : public ServiceStoreBundleItemData {
 
   protected:
     void ReadMembers(const nlohmann::json& j) override;
+    void ReadMembers(const jsonnode::Node& j) override;
     void WriteMembers(nlohmann::json& j) const override;
 };
 
@@ -99,6 +110,7 @@ class ServiceStoreBundleItemHardCurrencyData : public ServiceStoreBundleItemData
 
   protected:
     void ReadMembers(const nlohmann::json& j) override;
+    void ReadMembers(const jsonnode::Node& j) override;
     void WriteMembers(nlohmann::json& j) const override;
 };
 
@@ -112,8 +124,15 @@ class ServiceStoreBundleItemHeroTokenData : public ServiceStoreBundleItemData {
 
   protected:
     void ReadMembers(const nlohmann::json& j) override;
+    void ReadMembers(const jsonnode::Node& j) override;
     void WriteMembers(nlohmann::json& j) const override;
 };
+
+// Lists of elements (and records holding them) are read from the tree's nodes in place; the
+// members read as the serializer reads them from the same text.
+inline void from_node(const jsonnode::Node& j, std::shared_ptr<ServiceStoreBundleItemData>& value) {
+    value = ServiceStoreBundleItemData::Converter().Read(j);
+}
 
 namespace nlohmann {
 template <>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 
 #include "core/LocalizationUtil.h"
 #include "core/PlatformUtil.h"
@@ -12,6 +13,7 @@
 #include "records/IStoreCatalog.h"
 #include "records/ServiceAnimatedPrefabData.h"
 #include "records/ServiceOfferStyleData.h"
+#include "records/StoreItemFields.h"
 #include "records/StoreOfferContents.h"
 
 using Quobbly::Utils::LocalizationUtil;
@@ -57,112 +59,117 @@ void ServiceStoreItemReqData::Map(const JSONObjectPtr& json) {
 
 void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
     ServiceData::Map(json);
-    ItemType = JSONUtils::ToJSONInt(json, "item_type", 5);
-    ItemID = JSONUtils::ToJSONInt(json, "id", 0);
-    BoxDiscountID = JSONUtils::ToJSONInt(json, "box_discount_id", 0);
-    RegularCost = JSONUtils::ToJSONInt(json, "sc_cost", 0);
-    PremiumCost = JSONUtils::ToJSONInt(json, "hc_cost", 0);
-    if (JSONObjectPtr cost = JSONUtils::Field(json, "cost")) {
+    const StoreItemFields f(json);
+    using F = StoreItemFields;
+    ItemType = f.Int(F::item_type, 5);
+    ItemID = f.Int(F::id, 0);
+    BoxDiscountID = f.Int(F::box_discount_id, 0);
+    RegularCost = f.Int(F::sc_cost, 0);
+    PremiumCost = f.Int(F::hc_cost, 0);
+    if (const JSONObjectPtr& cost = f[F::cost]) {
         ItemCostID = JSONUtils::ToJSONInt(cost, "item", 0);
         ItemCostAmount = JSONUtils::ToJSONInt(cost, "num", 0);
     }
-    AdWatchResetTime = JSONUtils::ToJSONLong(json, "reset_time", 0);
-    AdsRemaining = JSONUtils::ToJSONInt(json, "ads_remaining", 0);
-    MaxAds = JSONUtils::ToJSONInt(json, "max_ads", 0);
-    AdWatchRequired = JSONUtils::ToJSONBool(json, "is_ad_watch", false);
-    IsRenewingAd = JSONUtils::ToJSONBool(json, "is_ad_renewing", true);
-    IsAdWatch = json && json->HasField("tier_cost_item_data");
+    AdWatchResetTime = f.Long(F::reset_time, 0);
+    AdsRemaining = f.Int(F::ads_remaining, 0);
+    MaxAds = f.Int(F::max_ads, 0);
+    AdWatchRequired = f.Bool(F::is_ad_watch, false);
+    IsRenewingAd = f.Bool(F::is_ad_renewing, true);
+    IsAdWatch = f.Has(F::tier_cost_item_data);
     // A list under the same key is the box pool, and reads here as 0.
-    CardID = JSONUtils::ToJSONInt(json, "card", -1000);
-    DisplayPrice = JSONUtils::ToJSONString(json, "display_price", "");
-    Featured = JSONUtils::ToJSONInt(json, "banner", 0);
-    Priority = JSONUtils::ToJSONInt(json, "priority", 10000);
-    ShowOnMainMenu = JSONUtils::ToJSONBool(json, "show_on_main_menu", false);
-    LinkedBundleId = JSONUtils::ToJSONInt(json, "linked_bundle_id", 0);
-    ChaseMilestones = JSONUtils::ToJSONIntList(json, "chase_milestones");
+    CardID = f.Int(F::card, -1000);
+    DisplayPrice = f.String(F::display_price, "");
+    Featured = f.Int(F::banner, 0);
+    Priority = f.Int(F::priority, 10000);
+    ShowOnMainMenu = f.Bool(F::show_on_main_menu, false);
+    LinkedBundleId = f.Int(F::linked_bundle_id, 0);
+    ChaseMilestones = f.IntList(F::chase_milestones);
 
-    HelpText = LocalizationUtil::getLocalizedString(
-        "Messages/Cardpool Help " + std::to_string(JSONUtils::ToJSONInt(json, "help_text_key", 2)), "");
-    MapTexts(json);
+    {
+        char key[48];
+        const int length =
+            std::snprintf(key, sizeof key, "Messages/Cardpool Help %d", f.Int(F::help_text_key, 2));
+        HelpText =
+            LocalizationUtil::getLocalizedString(std::string_view(key, static_cast<std::size_t>(length)), "");
+    }
+    MapTexts(f);
 
-    Picture = JSONUtils::ToJSONString(json, "picture", "");
-    WebPicture = JSONUtils::ToJSONString(json, "web_picture", "");
-    AnimPicture = JSONUtils::ToJSONString(json, "anim_picture", "");
-    Icon = JSONUtils::ToJSONString(json, "icon", "");
-    ProductID = JSONUtils::ToJSONString(json, "product_id", "");
-    EndTime = JSONUtils::ToJSONLong(json, "end_time", 0);
-    StartTime = JSONUtils::ToJSONLong(json, "start_time", 0);
-    CriticalTimePercentage = JSONUtils::ToJSONFloat(json, "critical_time_percentage", 0.25f);
-    PopupBannerImage = JSONUtils::ToJSONString(json, "popup_banner", "");
-    DropRateData = JSONUtils::ToJSONString(json, "drop_rate_data", "");
-    offerStyle = JSONUtils::ToJSONString(json, "offer_style", "");
-    RequireConfirmation = JSONUtils::ToJSONBool(json, "require_confirmation", false);
-    Discount = JSONUtils::ToJSONString(json, "discount", "");
-    DiscountValue = JSONUtils::ToJSONFloat(json, "discount_value", 0);
+    Picture = f.String(F::picture, "");
+    WebPicture = f.String(F::web_picture, "");
+    AnimPicture = f.String(F::anim_picture, "");
+    Icon = f.String(F::icon, "");
+    ProductID = f.String(F::product_id, "");
+    EndTime = f.Long(F::end_time, 0);
+    StartTime = f.Long(F::start_time, 0);
+    CriticalTimePercentage = f.Float(F::critical_time_percentage, 0.25f);
+    PopupBannerImage = f.String(F::popup_banner, "");
+    DropRateData = f.String(F::drop_rate_data, "");
+    offerStyle = f.String(F::offer_style, "");
+    RequireConfirmation = f.Bool(F::require_confirmation, false);
+    Discount = f.String(F::discount, "");
+    DiscountValue = f.Float(F::discount_value, 0);
 
-    JSONObjectExtension_ServiceData::DeserializeField(json, "ribbon", RibbonData);
-    JSONObjectExtension_ServiceData::DeserializeField(json, "prefab", AssetPrefab);
-    MapShopFormat(json);
-    if (PlatformUtil::IsStandalone())
-        JSONObjectExtension_ServiceData::DeserializeField(json, "prefab_steam", AssetPrefab);
-    JSONObjectExtension_ServiceData::DeserializeField(json, "banner_prefab", RewardBanner);
-    JSONObjectExtension_ServiceData::DeserializeField(json, "popup_banner_prefab", PopupBannerAssetPrefab);
+    if (const JSONObjectPtr& ribbon = f[F::ribbon]) jsonnode::Deserialize(*ribbon, RibbonData);
+    if (const JSONObjectPtr& prefab = f[F::prefab]) jsonnode::Deserialize(*prefab, AssetPrefab);
+    MapShopFormat(f);
+    if (const JSONObjectPtr& steam = f[F::prefab_steam]; steam && PlatformUtil::IsStandalone())
+        jsonnode::Deserialize(*steam, AssetPrefab);
+    if (const JSONObjectPtr& banner = f[F::banner_prefab]) jsonnode::Deserialize(*banner, RewardBanner);
+    if (const JSONObjectPtr& popup = f[F::popup_banner_prefab])
+        jsonnode::Deserialize(*popup, PopupBannerAssetPrefab);
 
-    if (JSONObjectPtr effect = JSONUtils::Field(json, "open_effect"))
+    if (const JSONObjectPtr& effect = f[F::open_effect])
         OpenEffect = std::make_shared<ServiceAnimatedPrefabData>(effect);
-    IsOfferwall = JSONUtils::ToJSONBool(json, "is_offerwall", false);
-    IsSdkOfferwall = JSONUtils::ToJSONBool(json, "is_tapjoy", false);
-    RevUniverseURL = JSONUtils::ToJSONString(json, "revenue_universe_url", "");
-    Requirements = JSONObjectExtension_ServiceData::ToJSONValue<ServiceStoreItemReqData>(json, "req");
+    IsOfferwall = f.Bool(F::is_offerwall, false);
+    IsSdkOfferwall = f.Bool(F::is_tapjoy, false);
+    RevUniverseURL = f.String(F::revenue_universe_url, "");
+    Requirements = JSONObjectExtension_ServiceData::ToJSONValue<ServiceStoreItemReqData>(f[F::req]);
 
-    MapShopTabs(json);
+    MapShopTabs(f);
 
-    RotationTime = JSONUtils::ToJSONLong(json, "rotation_time", 0);
-    PromoDesc = JSONUtils::ToJSONString(json, "promo_desc", "");
-    NumAvailable = JSONUtils::ToJSONInt(json, "num_available", 0);
-    IsFree = JSONUtils::ToJSONBool(json, "is_free", false);
-    ShowSlider = JSONUtils::ToJSONBool(json, "slider", false);
-    Quantity = JSONUtils::ToJSONInt(json, "qty", 1);
-    IsMegaQuestPass = JSONUtils::ToJSONBool(json, "premium_pass", false);
+    RotationTime = f.Long(F::rotation_time, 0);
+    PromoDesc = f.String(F::promo_desc, "");
+    NumAvailable = f.Int(F::num_available, 0);
+    IsFree = f.Bool(F::is_free, false);
+    ShowSlider = f.Bool(F::slider, false);
+    Quantity = f.Int(F::qty, 1);
+    IsMegaQuestPass = f.Bool(F::premium_pass, false);
 
     Contents = std::make_shared<StoreOfferContents>();
-    Contents->Map(json, *this);
+    Contents->Map(f, *this);
 }
 
-void ServiceStoreItemData::MapTexts(const JSONObjectPtr& json) {
-    std::string prefix = "Strings/store_" + std::to_string(ItemID);
-    if (json && json->HasField("localization_key")) {
-        prefix = "Strings/" + JSONUtils::ToJSONString(json, "localization_key", "");
-    }
-    auto localised = [&](std::string_view key, std::string_view suffix) {
-        const std::string raw = JSONUtils::ToJSONString(json, key, "");
-        const std::string fallback = LocalizationUtil::getLocalizedString(raw, raw);
-        return LocalizationUtil::getLocalizedString(prefix + std::string(suffix), fallback);
+void ServiceStoreItemData::MapTexts(const StoreItemFields& f) {
+    StoreTextKey key(f, ItemID);
+    auto localised = [&](StoreItemFields::Field field, std::string_view suffix) {
+        return key.Localised(suffix, f.Text(field));
     };
-    Name = localised("name", "_name");
-    Desc = localised("desc", "_desc");
-    Desc2 = localised("desc2", "_desc2");
+    Name = localised(StoreItemFields::name, "_name");
+    Desc = localised(StoreItemFields::desc, "_desc");
+    Desc2 = localised(StoreItemFields::desc2, "_desc2");
 }
 
-void ServiceStoreItemData::MapShopFormat(const JSONObjectPtr& json) {
-    if (json && json->HasField("shop_format")) {
-        const std::string name = JSONUtils::ToJSONString(json, "shop_format", "");
+void ServiceStoreItemData::MapShopFormat(const StoreItemFields& f) {
+    if (f.Has(StoreItemFields::shop_format)) {
+        const std::string_view name = f.Text(StoreItemFields::shop_format);
         ShopFormat = ShopItemFormat::Default;
         for (const auto& [formatName, format] : kFormatNames) {
             if (EqualsIgnoringCase(name, formatName)) ShopFormat = format;
         }
-    } else if (JSONUtils::ToJSONInt(json, "isExpanded", 0) == 1) {
+    } else if (f.Int(StoreItemFields::isExpanded, 0) == 1) {
         ShopFormat = ShopItemFormat::Expanded;
     } else {
         ShopFormat = IsBlank(Desc) ? ShopItemFormat::NoDescription : ShopItemFormat::Default;
     }
 }
 
-void ServiceStoreItemData::MapShopTabs(const JSONObjectPtr& json) {
+void ServiceStoreItemData::MapShopTabs(const StoreItemFields& f) {
     ShopTabs.clear();
-    if (JSONObjectPtr tabs = JSONUtils::Field(json, "tabs")) {
+    if (const JSONObjectPtr& tabs = f[StoreItemFields::tabs]) {
         // Only the names count; the values are not read.
-        for (std::string_view name : tabs->keys()) ShopTabs.emplace_back(name);
+        const std::vector<std::string_view>& names = tabs->keys();
+        ShopTabs.reserve(names.size());
+        for (std::string_view name : names) ShopTabs.emplace_back(name);
         return;
     }
     if (Featured == 1) {

@@ -14,6 +14,7 @@
 #include "records/ServiceAssetPrefabData.h"
 
 class ServiceAnimatedPrefabData;
+class StoreItemFields;
 class StoreOfferContents;
 struct ServiceOfferStyleData;
 
@@ -174,7 +175,7 @@ class ServiceStoreItemData : public VyxCore::Data::ServiceData {
     std::string ToString() const;
 
   private:
-    void MapTexts(const VyxCore::Data::JSONObjectPtr& json);
-    void MapShopFormat(const VyxCore::Data::JSONObjectPtr& json);
-    void MapShopTabs(const VyxCore::Data::JSONObjectPtr& json);
+    void MapTexts(const StoreItemFields& fields);
+    void MapShopFormat(const StoreItemFields& fields);
+    void MapShopTabs(const StoreItemFields& fields);
 };

@@ -2,14 +2,13 @@
 
 #include <charconv>
 
-#include "core/LocalizationUtil.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
 #include "records/ServiceComboCardData.h"
 #include "records/ServiceItemData.h"
 #include "records/ServiceStoreItemData.h"
+#include "records/StoreItemFields.h"
 
-using Quobbly::Utils::LocalizationUtil;
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;
@@ -45,23 +44,28 @@ StoreOfferContents::StoreOfferContents(const StoreOfferContents&) = default;
 StoreOfferContents& StoreOfferContents::operator=(const StoreOfferContents&) = default;
 
 void StoreOfferContents::Map(const JSONObjectPtr& json, ServiceStoreItemData& offer) {
+    Map(StoreItemFields(json), offer);
+}
+
+void StoreOfferContents::Map(const StoreItemFields& f, ServiceStoreItemData& offer) {
+    using F = StoreItemFields;
     _rewardList.reset();
-    MapBoxPool(json);
+    MapBoxPool(f);
     BoxRewardCardID = 0;
-    if (JSONObjectPtr reward = JSONUtils::Field(json, "reward"); Has(reward, "card")) {
+    if (const JSONObjectPtr& reward = f[F::reward]; Has(reward, "card")) {
         BoxRewardCardID = JSONUtils::ToJSONInt(JSONUtils::Field(reward, "card"), "id", 0);
     }
-    MapChaseCards(json, offer);
+    MapChaseCards(f, offer);
 
     FeaturedCards.reset();
-    if (Has(json, "featuredCards")) FeaturedCards = JSONUtils::ToJSONIntList(json, "featuredCards");
+    if (f.Has(F::featuredCards)) FeaturedCards = f.IntList(F::featuredCards);
     NewCombos.reset();
-    if (Has(json, "new_combos")) NewCombos = Ext::ToJSONList<ServiceComboCardData>(json, "new_combos");
+    if (f.Has(F::new_combos)) NewCombos = Ext::ToJSONList<ServiceComboCardData>(f[F::new_combos]);
 
-    BuyMultiple = JSONUtils::ToJSONBool(json, "buy_multiple", false);
-    MultiAmount = BuyMultiple ? JSONUtils::ToJSONInt(JSONUtils::Field(json, "item"), "quantity", 0) : 0;
-    if (JSONObjectPtr discount = JSONUtils::Field(json, "box_discount")) {
-        BoxDiscount = Ext::ToJSONValue<ServiceStoreItemData>(json, "box_discount");
+    BuyMultiple = f.Bool(F::buy_multiple, false);
+    MultiAmount = BuyMultiple ? JSONUtils::ToJSONInt(f[F::item], "quantity", 0) : 0;
+    if (const JSONObjectPtr& discount = f[F::box_discount]) {
+        BoxDiscount = Ext::ToJSONValue<ServiceStoreItemData>(discount);
         if (BoxDiscount) {
             BoxDiscount->ItemType = offer.ItemType;
             BoxDiscount->ItemID = offer.ItemID;
@@ -72,48 +76,49 @@ void StoreOfferContents::Map(const JSONObjectPtr& json, ServiceStoreItemData& of
         BoxDiscount.reset();
     }
 
-    MapHeroTokens(json);
-    MapGrants(json);
+    MapHeroTokens(f);
+    MapGrants(f);
 
     _bundleContents.clear();
-    Ext::DeserializeField(json, "contents", _bundleContents);
-    HardCurrencyAmount = JSONUtils::ToJSONInt(json, "hc", 0);
-    SoftCurrencyAmount = JSONUtils::ToJSONInt(json, "gold", 0);
-    SalvageAmount = JSONUtils::ToJSONInt(json, "salvage", 0);
-    DisplayAlternativeOfferPopup = JSONUtils::ToJSONBool(json, "display_alternative_offer_popup", false);
-    DisplayRewardList = JSONUtils::ToJSONBool(json, "bundle_list", false);
-    IsDeckSlot = JSONUtils::ToJSONInt(json, "deck_slot", 0) > 0;
-    IsChancePack = JSONUtils::ToJSONInt(json, "chance_pack", 0) > 0;
-    IsGenericBox = JSONUtils::ToJSONInt(json, "generic_box", 0) > 0;
-    MythicBonusItems = Ext::ToJSONList<ServiceItemData>(json, "mythic_bonus_item");
-    BonusHardCurrencyAmount = JSONUtils::ToJSONInt(json, "bonus_gems", 0);
-    NoDescriptionRewardList = JSONUtils::ToJSONBool(json, "no_desc", false);
-    IsDisplayV2 = JSONUtils::ToJSONBool(json, "display_v2", false);
+    if (const JSONObjectPtr& contents = f[F::contents]) jsonnode::Deserialize(*contents, _bundleContents);
+    HardCurrencyAmount = f.Int(F::hc, 0);
+    SoftCurrencyAmount = f.Int(F::gold, 0);
+    SalvageAmount = f.Int(F::salvage, 0);
+    DisplayAlternativeOfferPopup = f.Bool(F::display_alternative_offer_popup, false);
+    DisplayRewardList = f.Bool(F::bundle_list, false);
+    IsDeckSlot = f.Int(F::deck_slot, 0) > 0;
+    IsChancePack = f.Int(F::chance_pack, 0) > 0;
+    IsGenericBox = f.Int(F::generic_box, 0) > 0;
+    MythicBonusItems = Ext::ToJSONList<ServiceItemData>(f[F::mythic_bonus_item]);
+    BonusHardCurrencyAmount = f.Int(F::bonus_gems, 0);
+    NoDescriptionRewardList = f.Bool(F::no_desc, false);
+    IsDisplayV2 = f.Bool(F::display_v2, false);
 
     Feature.reset();
-    Ext::DeserializeField(json, "feature", Feature);
+    if (const JSONObjectPtr& feature = f[F::feature]) jsonnode::Deserialize(*feature, Feature);
     if (Feature) Feature->ReplacePlaceholders(offer.Desc, offer.Desc2);
 
-    MapStepBox(json);
-    MapChoices(json, offer);
+    MapStepBox(f);
+    MapChoices(f, offer);
 }
 
-void StoreOfferContents::MapBoxPool(const JSONObjectPtr& json) {
+void StoreOfferContents::MapBoxPool(const StoreItemFields& f) {
     BoxPool.clear();
     BoxProgress.clear();
     struct Part {
-        const char* pool;
-        const char* received;
+        StoreItemFields::Field pool;
+        StoreItemFields::Field received;
         bool isItem;
     };
-    for (const Part& part : {Part{"card", "cards_received", false}, Part{"item", "items_received", true}}) {
-        if (!Has(json, part.pool)) continue;
-        auto entries = Ext::ToJSONList<ServiceBoxPoolData>(json, part.pool);
+    for (const Part& part : {Part{StoreItemFields::card, StoreItemFields::cards_received, false},
+                             Part{StoreItemFields::item, StoreItemFields::items_received, true}}) {
+        if (!f.Has(part.pool)) continue;
+        auto entries = Ext::ToJSONList<ServiceBoxPoolData>(f[part.pool]);
         for (auto& entry : entries) {
             entry->IsItem = part.isItem;
             BoxPool.push_back(entry);
         }
-        if (JSONObjectPtr received = JSONUtils::Field(json, part.received)) {
+        if (const JSONObjectPtr& received = f[part.received]) {
             AddProgress(received, BoxProgress);
         } else {
             for (const auto& entry : entries) BoxProgress.emplace(entry->ID, 0);
@@ -121,74 +126,73 @@ void StoreOfferContents::MapBoxPool(const JSONObjectPtr& json) {
     }
 }
 
-void StoreOfferContents::MapChaseCards(const JSONObjectPtr& json, const ServiceStoreItemData& offer) {
-    ChaseCardID = JSONUtils::ToJSONInt(json, "chase_card_id", 0);
-    ChaseCardIDs = JSONUtils::ToJSONIntList(json, "chase_card_ids");
-    if (JSONObjectPtr chase = JSONUtils::Field(json, "chase_card")) {
+void StoreOfferContents::MapChaseCards(const StoreItemFields& f, const ServiceStoreItemData& offer) {
+    using F = StoreItemFields;
+    ChaseCardID = f.Int(F::chase_card_id, 0);
+    ChaseCardIDs = f.IntList(F::chase_card_ids);
+    if (const JSONObjectPtr& chase = f[F::chase_card]) {
         ChaseCards = {std::make_shared<ServiceStoreItemCardData>(chase)};
     } else {
-        ChaseCards = Ext::ToJSONList<ServiceStoreItemCardData>(json, "chase_cards");
+        ChaseCards = Ext::ToJSONList<ServiceStoreItemCardData>(f[F::chase_cards]);
     }
-    ChaseMilestones = JSONUtils::ToJSONIntList(json, "chase_milestones");
-    StepBoxChaseItem = JSONUtils::ToJSONInt(json, "chase_item_id", -1);
+    ChaseMilestones = f.IntList(F::chase_milestones);
+    StepBoxChaseItem = f.Int(F::chase_item_id, -1);
 
     // Localised like the offer's description.
-    std::string prefix = "Strings/store_" + std::to_string(offer.ItemID);
-    if (Has(json, "localization_key"))
-        prefix = "Strings/" + JSONUtils::ToJSONString(json, "localization_key", "");
-    const std::string raw = JSONUtils::ToJSONString(json, "chase_card_description", "");
-    ChaseCardDescription = LocalizationUtil::getLocalizedString(
-        prefix + "_chase_card_description", LocalizationUtil::getLocalizedString(raw, raw));
+    StoreTextKey key(f, offer.ItemID);
+    ChaseCardDescription = key.Localised("_chase_card_description", f.Text(F::chase_card_description));
 }
 
-void StoreOfferContents::MapHeroTokens(const JSONObjectPtr& json) {
+void StoreOfferContents::MapHeroTokens(const StoreItemFields& f) {
     HeroXPID = 0;
     HeroTokens.reset();
-    JSONObjectPtr heroXP = JSONUtils::Field(json, "hero_xp");
+    const JSONObjectPtr& heroXP = f[StoreItemFields::hero_xp];
     if (!heroXP) return;
     if (heroXP->type() == JSONObject::Type::OBJECT && heroXP->HasField("id")) {
         HeroXPID = JSONUtils::ToJSONInt(heroXP, "id", 0);
         return;
     }
-    HeroTokens = Ext::ToJSONList<ServiceStoreItemHeroXPData>(json, "hero_xp");
+    HeroTokens = Ext::ToJSONList<ServiceStoreItemHeroXPData>(heroXP);
     for (const auto& token : *HeroTokens) {
         int id = 0;
         if (token->HasLeader() && ParseDecimal(token->CommanderID, id)) HeroXPID = id;
     }
 }
 
-void StoreOfferContents::MapGrants(const JSONObjectPtr& json) {
+void StoreOfferContents::MapGrants(const StoreItemFields& f) {
     InventoryItems.reset();
-    if (Has(json, "item")) InventoryItems = Ext::ToJSONList<ServiceStoreItemInventoryData>(json, "item");
+    if (f.Has(StoreItemFields::item))
+        InventoryItems = Ext::ToJSONList<ServiceStoreItemInventoryData>(f[StoreItemFields::item]);
     CardDrops.clear();
-    if (JSONObjectPtr cards = JSONUtils::Field(json, "cards"); Has(cards, "card")) {
+    if (const JSONObjectPtr& cards = f[StoreItemFields::cards]; Has(cards, "card")) {
         CardDrops = Ext::ToJSONList<ServiceStoreItemCardData>(cards, "card");
-    } else if (JSONObjectPtr units = JSONUtils::Field(json, "units"); Has(units, "unit")) {
+    } else if (const JSONObjectPtr& units = f[StoreItemFields::units]; Has(units, "unit")) {
         CardDrops = Ext::ToJSONList<ServiceStoreItemCardData>(units, "unit");
     }
 }
 
-void StoreOfferContents::MapStepBox(const JSONObjectPtr& json) {
+void StoreOfferContents::MapStepBox(const StoreItemFields& f) {
+    using F = StoreItemFields;
     StepBoxTiers.clear();
     StepBoxCardPool.clear();
     StepBoxItemPool.clear();
     StepBoxChaseCard.reset();
     _stepBoxChaseCards.clear();
-    Ext::DeserializeField(json, "tier", StepBoxTiers);
-    Ext::DeserializeField(json, "card_pool", StepBoxCardPool);
-    Ext::DeserializeField(json, "item_pool", StepBoxItemPool);
-    Ext::DeserializeField(json, "step_chase", StepBoxChaseCard);
-    Ext::DeserializeField(json, "step_chases", _stepBoxChaseCards);
-    StepBoxId = JSONUtils::ToJSONInt(json, "step_box_id", 0);
-    IsTieredIAP = JSONUtils::ToJSONBool(json, "tiered_iap", false);
-    CurrentStepBoxTier = JSONUtils::ToJSONInt(json, "current_tier", -1);
-    MaxStepBoxTier = JSONUtils::ToJSONInt(json, "max_tier", -1);
+    if (const JSONObjectPtr& tiers = f[F::tier]) jsonnode::Deserialize(*tiers, StepBoxTiers);
+    if (const JSONObjectPtr& pool = f[F::card_pool]) jsonnode::Deserialize(*pool, StepBoxCardPool);
+    if (const JSONObjectPtr& pool = f[F::item_pool]) jsonnode::Deserialize(*pool, StepBoxItemPool);
+    if (const JSONObjectPtr& chase = f[F::step_chase]) jsonnode::Deserialize(*chase, StepBoxChaseCard);
+    if (const JSONObjectPtr& chases = f[F::step_chases]) jsonnode::Deserialize(*chases, _stepBoxChaseCards);
+    StepBoxId = f.Int(F::step_box_id, 0);
+    IsTieredIAP = f.Bool(F::tiered_iap, false);
+    CurrentStepBoxTier = f.Int(F::current_tier, -1);
+    MaxStepBoxTier = f.Int(F::max_tier, -1);
 }
 
-void StoreOfferContents::MapChoices(const JSONObjectPtr& json, const ServiceStoreItemData&) {
-    ChoiceID = JSONUtils::ToJSONInt(json, "choice_id", -1);
-    IsChoiceBundle = Has(json, "choice");
-    ChoiceOptions = Ext::ToJSONList<ServiceStoreItemData>(json, "choice");
+void StoreOfferContents::MapChoices(const StoreItemFields& f, const ServiceStoreItemData&) {
+    ChoiceID = f.Int(StoreItemFields::choice_id, -1);
+    IsChoiceBundle = f.Has(StoreItemFields::choice);
+    ChoiceOptions = Ext::ToJSONList<ServiceStoreItemData>(f[StoreItemFields::choice]);
 }
 
 std::shared_ptr<ServiceItemData> StoreOfferContents::MythicBonusItem() const {

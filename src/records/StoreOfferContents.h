@@ -25,6 +25,7 @@
 class ServiceComboCardData;
 class ServiceItemData;
 class ServiceStoreItemData;
+class StoreItemFields;
 
 class StoreOfferContents {
   public:
@@ -87,6 +88,8 @@ class StoreOfferContents {
 
     // Reads the offer's contents; `offer` is the already mapped catalogue entry of the same json.
     void Map(const VyxCore::Data::JSONObjectPtr& json, ServiceStoreItemData& offer);
+    // The same from the offer's members as the offer found them.
+    void Map(const StoreItemFields& fields, ServiceStoreItemData& offer);
 
     const BundleList& BundleContents() const { return _bundleContents; }
     const std::vector<StepBoxCardData>& StepBoxChaseCards() const { return _stepBoxChaseCards; }
@@ -104,12 +107,12 @@ class StoreOfferContents {
     std::vector<StoreItemReward> GetCardDropRewards() const;
 
   private:
-    void MapBoxPool(const VyxCore::Data::JSONObjectPtr& json);
-    void MapChaseCards(const VyxCore::Data::JSONObjectPtr& json, const ServiceStoreItemData& offer);
-    void MapHeroTokens(const VyxCore::Data::JSONObjectPtr& json);
-    void MapGrants(const VyxCore::Data::JSONObjectPtr& json);
-    void MapStepBox(const VyxCore::Data::JSONObjectPtr& json);
-    void MapChoices(const VyxCore::Data::JSONObjectPtr& json, const ServiceStoreItemData& offer);
+    void MapBoxPool(const StoreItemFields& fields);
+    void MapChaseCards(const StoreItemFields& fields, const ServiceStoreItemData& offer);
+    void MapHeroTokens(const StoreItemFields& fields);
+    void MapGrants(const StoreItemFields& fields);
+    void MapStepBox(const StoreItemFields& fields);
+    void MapChoices(const StoreItemFields& fields, const ServiceStoreItemData& offer);
 
     BundleList _bundleContents;
     std::vector<StepBoxCardData> _stepBoxChaseCards;

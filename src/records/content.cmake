@@ -8,5 +8,6 @@ list(APPEND FOLDER_SOURCES
  ServiceMinigameDefinition.cpp ServiceShowMinigameData.cpp
  Campaign.cpp Mission.cpp TutorialStepData.cpp Tutorial.cpp
  ServiceBoxPoolData.cpp ServiceStoreItemCardData.cpp ServiceStoreItemGrantData.cpp ServiceStoreFeatureData.cpp
- ServiceStoreBundleItemData.cpp ServiceBlackMarketData.cpp StoreOfferContents.cpp StoreOfferContentsRewards.cpp)
+ ServiceStoreBundleItemData.cpp ServiceBlackMarketData.cpp StoreOfferContents.cpp StoreOfferContentsRewards.cpp
+ StoreItemFields.cpp)
 list(APPEND FOLDER_LIBS quobbly_net quobbly_core quobbly_engine)

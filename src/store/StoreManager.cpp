@@ -93,8 +93,19 @@ void StoreManager::NewStoreItemID(int itemID) {
 }
 
 void StoreManager::DetectNewItems(const std::vector<std::shared_ptr<ServiceStoreItemData>>& items) {
-    const auto saved =
-        nlohmann::json::parse(engine::PlayerPrefs::GetString(kLastStoreItemsPref, "[]"), nullptr, false);
+    // The ids as the JSON array of integers that is saved.
+    std::string ids = "[";
+    for (const auto& item : items) {
+        if (!item) continue;
+        if (ids.size() > 1) ids += ',';
+        ids += std::to_string(item->ItemID);
+    }
+    ids += ']';
+    const std::string savedText = engine::PlayerPrefs::GetString(kLastStoreItemsPref, "[]");
+    // The same catalogue again: no item is new and the saved ids stand. An empty list is written
+    // still: the default stands for a preference never saved.
+    if (savedText == ids && ids != "[]") return;
+    const auto saved = nlohmann::json::parse(savedText, nullptr, false);
     std::vector<int> known;
     if (saved.is_array()) {
         for (const auto& id : saved)
@@ -116,10 +127,7 @@ void StoreManager::DetectNewItems(const std::vector<std::shared_ptr<ServiceStore
             break;
         }
     }
-    nlohmann::json ids = nlohmann::json::array();
-    for (const auto& item : items)
-        if (item) ids.push_back(item->ItemID);
-    engine::PlayerPrefs::SetString(kLastStoreItemsPref, ids.dump());
+    engine::PlayerPrefs::SetString(kLastStoreItemsPref, ids);
 }
 
 void StoreManager::CheckForItemUpdates() {

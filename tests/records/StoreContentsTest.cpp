@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
 #include "engine/Log.h"
 #include "records/ContentRecordsFixture.h"
 #include "records/ServiceBlackMarketData.h"
 #include "records/ServiceStoreItemData.h"
+#include "records/StepBoxTierData.h"
 #include "records/StoreOfferContents.h"
 
 namespace {
@@ -12,6 +18,43 @@ struct Offer {
     std::shared_ptr<ServiceStoreItemData> entry;
     StoreOfferContents contents;
 };
+
+// Every member of a bundle element, with its class.
+std::string Describe(const std::shared_ptr<ServiceStoreBundleItemData>& element) {
+    if (!element) return "none";
+    std::ostringstream out;
+    out << typeid(*element).name() << " ip=" << element->IP << " descriptor=" << element->Descriptor;
+    const auto ints = [&out](const std::vector<int>& values) {
+        for (int value : values) out << value << ',';
+    };
+    if (auto* card = dynamic_cast<const ServiceStoreBundleItemCardData*>(element.get())) {
+        out << " card " << card->CardID << ' ' << card->CardLevel << ' ' << card->FoilID << ' '
+            << card->IsFoil << ' ' << card->Quantity;
+    } else if (auto* random = dynamic_cast<const ServiceStoreBundleItemRandomCardData*>(element.get())) {
+        out << " random " << random->Rarity << ' ' << random->MinRarity << ' ' << random->MaxRarity << ' '
+            << random->Trait << ' ' << random->IP << ' ' << random->Quantity << ' ' << random->Copies << ' '
+            << random->MinPower << ' ' << random->MaxPower << ' ' << random->CardLevel << ' '
+            << random->FoilID << ' ' << random->IsFoil << " sets ";
+        ints(random->Sets);
+    } else if (auto* item = dynamic_cast<const ServiceStoreBundleItemInventoryData*>(element.get())) {
+        out << " item " << item->InventoryId << ' ' << item->Quantity;
+    } else if (auto* generic = dynamic_cast<const ServiceStoreBundleItemGenericData*>(element.get())) {
+        out << " generic " << generic->Name << ' ' << generic->IconAssetName << ' ' << generic->IconBundleId
+            << ' ' << generic->TooltipText << ' ' << generic->Quantity;
+    } else if (auto* gems = dynamic_cast<const ServiceStoreBundleItemHardCurrencyData*>(element.get())) {
+        out << " gems " << gems->Quantity;
+    } else if (auto* token = dynamic_cast<const ServiceStoreBundleItemHeroTokenData*>(element.get())) {
+        out << " token " << token->Quantity << ' ' << token->CommanderID << ' ' << token->Name << " sets ";
+        ints(token->Sets);
+    }
+    return out.str();
+}
+
+std::vector<std::string> Describe(const std::vector<std::shared_ptr<ServiceStoreBundleItemData>>& elements) {
+    std::vector<std::string> described;
+    for (const auto& element : elements) described.push_back(Describe(element));
+    return described;
+}
 
 class StoreContentsTest : public ContentRecordsTest {
   protected:
@@ -150,6 +193,102 @@ TEST_F(StoreContentsTest, Bundle_ElementsTakeTheClassOfTheirType) {
     EXPECT_EQ(contents[12]->Descriptor, "?");
 }
 
+TEST_F(StoreContentsTest, Members_EachFromItsNameWithTheLookupsConversions) {
+    const Offer full =
+        Read(R"({"id":3,"hc":100,"gold":200,"salvage":30,"bonus_gems":7,"deck_slot":1,"chance_pack":2,)"
+             R"("generic_box":1,"bundle_list":true,"display_alternative_offer_popup":1,"no_desc":"1",)"
+             R"("display_v2":true,"chase_item_id":44,"step_box_id":5,"tiered_iap":1,"current_tier":2,)"
+             R"("max_tier":4,"choice_id":6,"featuredCards":[9,8],"chase_card_ids":[1,2],"chase_card_id":3,)"
+             R"("chase_milestones":[5],"buy_multiple":true,"item":{"quantity":12},)"
+             R"("reward":{"card":{"id":77}}})");
+    const StoreOfferContents& c = full.contents;
+    EXPECT_EQ(c.HardCurrencyAmount, 100);
+    EXPECT_EQ(c.SoftCurrencyAmount, 200);
+    EXPECT_EQ(c.SalvageAmount, 30);
+    EXPECT_EQ(c.BonusHardCurrencyAmount, 7);
+    EXPECT_TRUE(c.IsDeckSlot);
+    EXPECT_TRUE(c.IsChancePack);
+    EXPECT_TRUE(c.IsGenericBox);
+    EXPECT_TRUE(c.DisplayRewardList);
+    EXPECT_TRUE(c.DisplayAlternativeOfferPopup);
+    EXPECT_TRUE(c.NoDescriptionRewardList);
+    EXPECT_TRUE(c.IsDisplayV2);
+    EXPECT_EQ(c.StepBoxChaseItem, 44);
+    EXPECT_EQ(c.StepBoxId, 5);
+    EXPECT_TRUE(c.IsTieredIAP);
+    EXPECT_EQ(c.CurrentStepBoxTier, 2);
+    EXPECT_EQ(c.MaxStepBoxTier, 4);
+    EXPECT_EQ(c.ChoiceID, 6);
+    EXPECT_EQ(c.FeaturedCards, (std::vector<int>{9, 8}));
+    EXPECT_EQ(c.ChaseCardIDs, (std::vector<int>{1, 2}));
+    EXPECT_EQ(c.ChaseCardID, 3);
+    EXPECT_EQ(c.ChaseMilestones, (std::vector<int>{5}));
+    EXPECT_TRUE(c.BuyMultiple);
+    EXPECT_EQ(c.MultiAmount, 12);
+    EXPECT_EQ(c.BoxRewardCardID, 77);
+
+    // The first of a repeated name; text and fractions as numbers; null as 0.
+    struct Case {
+        const char* json;
+        int hc;
+        int maxTier;
+        bool deckSlot;
+        std::vector<int> featured;
+    };
+    const Case cases[] = {
+        {R"({"hc":1,"hc":2,"featuredCards":[1],"featuredCards":[2]})", 1, -1, false, {1}},
+        {R"({"hc":"5","max_tier":2.0,"deck_slot":"1","featuredCards":{"a":3,"b":"4"}})", 5, 2, true, {3, 4}},
+        {R"({"hc":null,"max_tier":null,"deck_slot":0,"featuredCards":[]})", 0, 0, false, {}},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.json);
+        const Offer offer = Read(t.json);
+        EXPECT_EQ(offer.contents.HardCurrencyAmount, t.hc);
+        EXPECT_EQ(offer.contents.MaxStepBoxTier, t.maxTier);
+        EXPECT_EQ(offer.contents.IsDeckSlot, t.deckSlot);
+        ASSERT_TRUE(offer.contents.FeaturedCards.has_value());
+        EXPECT_EQ(*offer.contents.FeaturedCards, t.featured);
+    }
+}
+
+TEST_F(StoreContentsTest, Bundle_TheTreeReadsWhatTheSerializerReadsFromTheSameText) {
+    const char* contents[] = {
+        R"([{"type":"specific_card","id":5,"level":2,"foil_id":1,"is_foil":true,"quantity":3,"descriptor":"d"}])",
+        R"([{"type":"card","rarity":3,"trait":"t","ip":"Heroes","quantity":2,"copies":1,"min_power":1,)"
+        R"("max_power":9,"set":[1,2],"level":"x","is_foil":1,"foil_id":2.5}])",
+        R"([{"type":"card","min_rarity":1,"max_rarity":4,"set":"1,2"},{"type":"item","item_id":7,"quantity":2.5}])",
+        R"([{"type":"generic_element","name":"G","icon_asset":"a","icon_bundle":3,"tooltip_text":"tip",)"
+        R"("quantity":null},{"type":"gems","quantity":-4},{"type":"gems","quantity":"many"}])",
+        R"([{"type":"hero_token","quantity":1,"id":"1234","name":"Lead","set":[3]},{"type":"hero_token","id":12}])",
+        R"([{"type":"mystery","descriptor":"?"},{"type":5},{"quantity":true},{}])",
+        R"([null,3,"x",[],{"type":"gems","quantity":1,"quantity":2}])",
+        R"([{"type":"gems","descriptor":"caf\u00e9 \"x\"","quantity":4294967301}])",
+        R"("gems")",
+        R"({})",
+        R"(null)",
+        R"([])",
+    };
+    for (const char* text : contents) {
+        SCOPED_TRACE(text);
+        const auto serializer =
+            JsonConvert::DeserializeObject<std::vector<std::shared_ptr<ServiceStoreBundleItemData>>>(text);
+        const Offer offer = Read(std::string(R"({"contents":)") + text + "}");
+        EXPECT_EQ(Describe(offer.contents.BundleContents()),
+                  Describe(serializer.value_or(StoreOfferContents::BundleList{})));
+
+        // A tier's contents alike.
+        const std::string tiers = std::string(R"([{"tier_id":1,"contents":)") + text + "}]";
+        const auto serializerTiers = JsonConvert::DeserializeObject<std::vector<StepBoxTierData>>(tiers);
+        const Offer step = Read(R"({"tier":)" + tiers + "}");
+        ASSERT_TRUE(serializerTiers.has_value());
+        ASSERT_EQ(step.contents.StepBoxTiers.size(), serializerTiers->size());
+        const auto& read = step.contents.StepBoxTiers[0].Contents;
+        const auto& expected = (*serializerTiers)[0].Contents;
+        ASSERT_EQ(read.has_value(), expected.has_value());
+        if (read) EXPECT_EQ(Describe(*read), Describe(*expected));
+    }
+}
+
 TEST_F(StoreContentsTest, StepBox_TiersPoolsChoicesAndDiscount) {
     const Offer step = FromFixture(3);
     const StoreOfferContents& c = step.contents;
@@ -230,6 +369,38 @@ TEST_F(StoreContentsTest, BlackMarket_FixtureAndDefaults) {
     EXPECT_FALSE(empty->CharacterCard);
     EXPECT_TRUE(empty->Items.empty());
     EXPECT_EQ(empty->MaxItemPurchases, 4);
+}
+
+TEST_F(StoreContentsTest, BlackMarket_KeyedMembersAsTheSerializerReadsThemBesideTheOffers) {
+    struct Case {
+        const char* json;
+        std::int64_t start;
+        int maxItems;
+        int tab;
+        std::size_t items;
+        bool character;
+    };
+    const Case cases[] = {
+        {R"({"start_time":5,"items":[{"id":1,"tabs":{"x":{"y":[1]}}}],"tab_position":2,)"
+         R"("character_of_the_day":{"id":2,"cards":{"card":[{"id":3}]}}})",
+         5, 4, 2, 1, true},
+        // A mistyped member keeps its default; the others and the offers are read.
+        {R"({"max_item_purchases":"x","start_time":6,"items":[{"id":1},{"id":2}],"character_of_the_day":null})",
+         6, 4, -1, 2, false},
+        // A repeated name: the serializer keeps the last.
+        {R"({"start_time":1,"start_time":2,"max_item_purchases":3})", 2, 3, -1, 0, false},
+        {R"({"start_time":1.5,"max_item_purchases":true,"tab_position":null})", 1, 1, -1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto market = ServiceBlackMarketData::Read(Node(c.json));
+        EXPECT_EQ(market->StartTime, c.start);
+        EXPECT_EQ(market->MaxItemPurchases, c.maxItems);
+        EXPECT_EQ(market->TabPosition, c.tab);
+        EXPECT_EQ(market->Items.size(), c.items);
+        EXPECT_EQ(market->CharacterCard != nullptr, c.character);
+        EXPECT_FALSE(market->ObjectCard);
+    }
 }
 
 TEST_F(StoreContentsTest, BadInput_LogsAndKeepsDefaults) {

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "records/ServiceAnimatedPrefabData.h"
 #include "records/SocialRecordsFixture.h"
+#include "records/StoreOfferContents.h"
 
 namespace {
 
@@ -214,6 +215,129 @@ TEST_F(StoreItemRecordTest, Texts_KeyThenRawAsKeyThenRaw) {
         EXPECT_EQ(item.Name, c.name);
         EXPECT_EQ(item.Desc, c.desc);
         EXPECT_EQ(item.HelpText, c.help);
+    }
+}
+
+TEST_F(StoreItemRecordTest, Members_EachFromItsNameWithTheLookupsConversions) {
+    const ServiceStoreItemData full = Item(
+        R"({"id":70,"item_type":2,"box_discount_id":3,"sc_cost":11,"hc_cost":12,"reset_time":1700000000123,)"
+        R"("ads_remaining":4,"max_ads":6,"is_ad_watch":1,"is_ad_renewing":0,"card":55,"display_price":"$1",)"
+        R"("banner":1,"priority":8,"show_on_main_menu":true,"linked_bundle_id":71,"chase_milestones":[2,4],)"
+        R"("picture":"pic","web_picture":"web","anim_picture":"anim","icon":"ico","product_id":"p.70",)"
+        R"("end_time":900,"start_time":100,"critical_time_percentage":0.5,"popup_banner":"pop",)"
+        R"("drop_rate_data":"rates","offer_style":"gold","require_confirmation":true,"discount":"50%",)"
+        R"("discount_value":0.75,"banner_prefab":{"asset":"Banner","bundle_id":4},)"
+        R"("popup_banner_prefab":{"asset":"Popup"},"is_offerwall":true,"is_tapjoy":"1",)"
+        R"("revenue_universe_url":"http://x","rotation_time":3600,"promo_desc":"promo","num_available":2,)"
+        R"("is_free":1,"slider":true,"qty":5,"premium_pass":true,"help_text_key":3})");
+    EXPECT_EQ(full.ItemID, 70);
+    EXPECT_EQ(full.ItemType, 2);
+    EXPECT_EQ(full.BoxDiscountID, 3);
+    EXPECT_EQ(full.RegularCost, 11);
+    EXPECT_EQ(full.PremiumCost, 12);
+    EXPECT_EQ(full.AdWatchResetTime, 1700000000123);
+    EXPECT_EQ(full.AdsRemaining, 4);
+    EXPECT_EQ(full.MaxAds, 6);
+    EXPECT_TRUE(full.AdWatchRequired);
+    EXPECT_FALSE(full.IsRenewingAd);
+    EXPECT_EQ(full.CardID, 55);
+    EXPECT_EQ(full.DisplayPrice, "$1");
+    EXPECT_EQ(full.Featured, 1);
+    EXPECT_EQ(full.Priority, 8);
+    EXPECT_TRUE(full.ShowOnMainMenu);
+    EXPECT_EQ(full.LinkedBundleId, 71);
+    EXPECT_EQ(full.ChaseMilestones, (std::vector<int>{2, 4}));
+    EXPECT_EQ(full.Picture, "pic");
+    EXPECT_EQ(full.WebPicture, "web");
+    EXPECT_EQ(full.AnimPicture, "anim");
+    EXPECT_EQ(full.Icon, "ico");
+    EXPECT_EQ(full.ProductID, "p.70");
+    EXPECT_EQ(full.EndTime, 900);
+    EXPECT_EQ(full.StartTime, 100);
+    EXPECT_FLOAT_EQ(full.CriticalTimePercentage, 0.5f);
+    EXPECT_EQ(full.PopupBannerImage, "pop");
+    EXPECT_EQ(full.DropRateData, "rates");
+    EXPECT_EQ(full.offerStyle, "gold");
+    EXPECT_TRUE(full.RequireConfirmation);
+    EXPECT_EQ(full.Discount, "50%");
+    EXPECT_FLOAT_EQ(full.DiscountValue, 0.75f);
+    ASSERT_TRUE(full.RewardBanner.has_value());
+    EXPECT_EQ(full.RewardBanner->assetName, "Banner");
+    EXPECT_EQ(full.RewardBanner->assetBundleID, 4);
+    ASSERT_TRUE(full.PopupBannerAssetPrefab.has_value());
+    EXPECT_EQ(full.PopupBannerAssetPrefab->assetName, "Popup");
+    EXPECT_TRUE(full.IsOfferwall);
+    EXPECT_TRUE(full.IsSdkOfferwall);
+    EXPECT_EQ(full.RevUniverseURL, "http://x");
+    EXPECT_EQ(full.RotationTime, 3600);
+    EXPECT_EQ(full.PromoDesc, "promo");
+    EXPECT_EQ(full.NumAvailable, 2);
+    EXPECT_TRUE(full.IsFree);
+    EXPECT_TRUE(full.ShowSlider);
+    EXPECT_EQ(full.Quantity, 5);
+    EXPECT_TRUE(full.IsMegaQuestPass);
+    EXPECT_EQ(full.ShopTabs, (std::vector<std::string>{"featured"}));
+
+    // The lookups' rules: the first of a repeated name, numbers as text, null and empty text as
+    // the default text, null as the number 0, bools from true, numbers from 1 and the text "1".
+    struct Case {
+        const char* json;
+        int id;
+        std::string displayPrice;
+        std::int64_t endTime;
+        bool offerwall;
+        int quantity;
+    };
+    const Case cases[] = {
+        {R"({"id":1,"id":2,"qty":3,"qty":4})", 1, "", 0, false, 3},
+        {R"({"id":"9","display_price":7,"end_time":"12","is_offerwall":"1"})", 9, "7", 12, true, 1},
+        {R"({"display_price":null,"end_time":null,"is_offerwall":2,"qty":null})", 0, "", 0, true, 0},
+        {R"({"display_price":"","is_offerwall":"yes","qty":2.0})", 0, "", 0, false, 2},
+        {R"({"display_price":{"a":1},"is_offerwall":0.5,"end_time":1.5e3})", 0, R"({"a":1})", 1500, false, 1},
+        {R"([{"id":5}])", 0, "", 0, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const ServiceStoreItemData item = Item(c.json);
+        EXPECT_EQ(item.ItemID, c.id);
+        EXPECT_EQ(item.DisplayPrice, c.displayPrice);
+        EXPECT_EQ(item.EndTime, c.endTime);
+        EXPECT_EQ(item.IsOfferwall, c.offerwall);
+        EXPECT_EQ(item.Quantity, c.quantity);
+    }
+}
+
+TEST_F(StoreItemRecordTest, Texts_KeysFromTheLocalizationKeyEvenNullAndTheHelpNumber) {
+    Translate({{"Strings/_name", "Keyless"},
+               {"Strings/store_9_desc2", "Second line"},
+               {"Strings/store_9_chase_card_description", "Chase this"},
+               {"Raw chase", "Translated chase"},
+               {"Messages/Cardpool Help 12", "Help twelve"},
+               {"Messages/Cardpool Help -1", "Help minus one"}});
+    struct Case {
+        const char* json;
+        const char* name;
+        const char* desc2;
+        const char* chase;
+        const char* help;
+    };
+    const Case cases[] = {
+        {R"({"id":9,"name":"N","desc2":"D2","chase_card_description":"C","help_text_key":12})", "N",
+         "Second line", "Chase this", "Help twelve"},
+        {R"({"id":8,"localization_key":null,"name":"N","chase_card_description":"Raw chase",)"
+         R"("help_text_key":-1})",
+         "Keyless", "", "Translated chase", "Help minus one"},
+        {R"({"id":8,"name":7,"desc2":null,"help_text_key":"x"})", "7", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto json = Node(c.json);
+        const ServiceStoreItemData item(json);
+        EXPECT_EQ(item.Name, c.name);
+        EXPECT_EQ(item.Desc2, c.desc2);
+        EXPECT_EQ(item.HelpText, c.help);
+        ASSERT_TRUE(item.Contents);
+        EXPECT_EQ(item.Contents->ChaseCardDescription, c.chase);
     }
 }
 

@@ -181,6 +181,28 @@ TEST_F(StoreManagerTest, NewItems_TheFirstEligibleNewOfferByPriority) {
     EXPECT_EQ(StoreManager::NewStoreItemID(), 0);
 }
 
+TEST_F(StoreManagerTest, NewItems_TheSavedIdsAreTheCataloguesAsACompactList) {
+    // An empty first catalogue is saved as well.
+    ASSERT_FALSE(engine::PlayerPrefs::HasKey(StoreManager::kLastStoreItemsPref));
+    Send(R"({"store_items":[]})");
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(StoreManager::kLastStoreItemsPref));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(StoreManager::kLastStoreItemsPref), "[]");
+    // Saved in another spelling: the same ids, nothing new, saved compact.
+    engine::PlayerPrefs::SetString(StoreManager::kLastStoreItemsPref, "[ 1, -2 ]");
+    const char* catalogue = R"({"store_items":[{"id":1},{"id":-2,"product_id":"p","end_time":9}]})";
+    Send(catalogue);
+    EXPECT_EQ(StoreManager::NewStoreItemID(), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(StoreManager::kLastStoreItemsPref), "[1,-2]");
+    // The same catalogue again marks nothing.
+    Send(catalogue);
+    EXPECT_EQ(StoreManager::NewStoreItemID(), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(StoreManager::kLastStoreItemsPref), "[1,-2]");
+    // One id more: the new eligible offer is marked.
+    Send(R"({"store_items":[{"id":1},{"id":3,"product_id":"p3","num_available":1},{"id":-2}]})");
+    EXPECT_EQ(StoreManager::NewStoreItemID(), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(StoreManager::kLastStoreItemsPref), "[1,3,-2]");
+}
+
 TEST_F(StoreManagerTest, BoxOpenSound_TheEffectsSoundThePackIntroOrTheCrate) {
     struct Case {
         const char* item;

@@ -1,0 +1,133 @@
+#include "records/StoreItemFields.h"
+
+#include "core/LocalizationUtil.h"
+
+using VyxCore::Data::JSONObject;
+using VyxCore::Data::JSONObjectPtr;
+
+namespace {
+
+#define QUOBBLY_STORE_ITEM_NAME(name) #name,
+constexpr std::array<std::string_view, StoreItemFields::kCount> kNames{
+    QUOBBLY_STORE_ITEM_FIELDS(QUOBBLY_STORE_ITEM_NAME)};
+#undef QUOBBLY_STORE_ITEM_NAME
+
+// Names by a hash of their length and three characters, in a table with room to spare: one or
+// two comparisons a name.
+std::size_t NameSlot(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto at = [&name](std::size_t i) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(name[i]));
+    };
+    return (name.size() * 0x9E37u + at(0) * 0x85EBu + at(name.size() / 2) * 0xC2B2u +
+            at(name.size() - 1) * 0x27D4u) >>
+           4;
+}
+
+constexpr std::size_t kTableSize = 512;
+static_assert(StoreItemFields::kCount < 0xFF);
+
+struct NameTable {
+    std::array<std::uint8_t, kTableSize> fields;
+    NameTable() {
+        fields.fill(0xFF);
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            std::size_t at = NameSlot(kNames[i]) % kTableSize;
+            while (fields[at] != 0xFF) at = (at + 1) % kTableSize;
+            fields[at] = static_cast<std::uint8_t>(i);
+        }
+    }
+};
+
+int FieldOf(std::string_view name) {
+    static const NameTable table;
+    for (std::size_t at = NameSlot(name) % kTableSize;; at = (at + 1) % kTableSize) {
+        const std::uint8_t field = table.fields[at];
+        if (field == 0xFF) return -1;
+        if (kNames[field] == name) return field;
+    }
+}
+
+}  // namespace
+
+StoreItemFields::StoreItemFields(const JSONObjectPtr& json) : json_(json) {
+    if (!json || json->type() != JSONObject::Type::OBJECT) return;
+    // The names as the object's lookup compares them, index-parallel to its children.
+    const std::vector<std::string_view>& names = json->keys();
+    std::size_t index = 0;
+    for (const JSONObjectPtr& child : json->list()) {
+        if (index >= names.size()) break;
+        const int field = FieldOf(names[index++]);
+        // A repeated name: the lookup finds the first.
+        if (field >= 0 && !slots_[field]) slots_[field] = child;
+    }
+}
+
+std::string_view StoreItemFields::Name(Field field) {
+    return kNames[field];
+}
+
+int StoreItemFields::Int(Field field, int defaultValue) const {
+    return JSONUtils::OwnToJSONInt(slots_[field], defaultValue);
+}
+
+std::int64_t StoreItemFields::Long(Field field, std::int64_t defaultValue) const {
+    return JSONUtils::OwnToJSONLong(slots_[field], defaultValue);
+}
+
+bool StoreItemFields::Bool(Field field, bool defaultValue) const {
+    JSONObject* c = slots_[field].get();
+    if (!c) return defaultValue;
+    return c->b() || c->n() >= 1 || (c->type() == JSONObject::Type::STRING && c->str() == "1");
+}
+
+float StoreItemFields::Float(Field field, float defaultValue) const {
+    // Rare: the read itself finds the member again.
+    return slots_[field] ? JSONUtils::ToJSONFloat(json_, kNames[field], defaultValue) : defaultValue;
+}
+
+std::string_view StoreItemFields::Text(Field field) const {
+    JSONObject* c = slots_[field].get();
+    if (!c || c->type() == JSONObject::Type::NULL_) return {};
+    return c->parseString();
+}
+
+std::string StoreItemFields::String(Field field, std::string_view defaultValue) const {
+    const std::string_view text = Text(field);
+    return std::string(text.empty() ? defaultValue : text);
+}
+
+std::vector<int> StoreItemFields::IntList(Field field) const {
+    std::vector<int> result;
+    const JSONObjectPtr& c = slots_[field];
+    if (!c) return result;
+    result.reserve(c->list().size());
+    for (const JSONObjectPtr& child : c->list()) result.push_back(JSONUtils::OwnToJSONInt(child, 0));
+    return result;
+}
+
+StoreTextKey::StoreTextKey(const StoreItemFields& fields, int itemID) {
+    key_.reserve(64);
+    key_ = "Strings/";
+    if (fields.Has(StoreItemFields::localization_key)) {
+        key_ += fields.Text(StoreItemFields::localization_key);
+    } else {
+        key_ += "store_";
+        key_ += std::to_string(itemID);
+    }
+    base_ = key_.size();
+}
+
+std::string_view StoreTextKey::With(std::string_view suffix) {
+    key_.resize(base_);
+    key_ += suffix;
+    return key_;
+}
+
+std::string StoreTextKey::Localised(std::string_view suffix, std::string_view raw) {
+    using Quobbly::Utils::LocalizationUtil;
+    // A translation is never empty: an empty answer means the key has none.
+    std::string text = LocalizationUtil::getLocalizedString(With(suffix), {});
+    if (!text.empty()) return text;
+    return LocalizationUtil::getLocalizedString(raw, raw);
+}
