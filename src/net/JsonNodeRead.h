@@ -10,7 +10,8 @@
 // - where the text is strict compact JSON otherwise, the serializer's value is built from the
 //   nodes and read as usual;
 // - anything else is parsed from the text as before.
-// A type with its own nlohmann::adl_serializer must not have a from_node.
+// A type with its own nlohmann::adl_serializer has a from_node only where both go through one
+// converter, so that the two reads cannot differ.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
