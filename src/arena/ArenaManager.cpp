@@ -1,6 +1,7 @@
 #include "arena/ArenaManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
@@ -54,13 +55,13 @@ void ArenaManager::OnAPIResponse(JSONObject& response) {
         auto levels = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServicePVPLevelData>(node);
         std::stable_sort(levels.begin(), levels.end(),
                          [](const auto& a, const auto& b) { return a->Id < b->Id; });
-        _rankData.assign(levels.begin(), levels.end());
+        _rankData.assign(std::make_move_iterator(levels.begin()), std::make_move_iterator(levels.end()));
     }
     if (JSONObjectPtr node; response.TryGetField("pvp_sfc_ranks", node) && node) {
         auto ranks = VyxCore::Data::JSONObjectExtension_ServiceData::ToJSONList<ServiceSFCRankData>(node);
         std::stable_sort(ranks.begin(), ranks.end(),
                          [](const auto& a, const auto& b) { return a->Rank < b->Rank; });
-        _sfcRankData.emplace(ranks.begin(), ranks.end());
+        _sfcRankData.emplace(std::make_move_iterator(ranks.begin()), std::make_move_iterator(ranks.end()));
     }
 }
 

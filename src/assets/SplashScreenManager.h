@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,4 +77,11 @@ class SplashScreenManager : public GameManager {
     // composition root fills it (the player manager lives above this folder).
     static void SetDeveloperTimeOffset(std::function<double()> offset);
     static double DeveloperTimeOffset();
+
+  private:
+    // The versions this manager saved or found saved: a later save routine of the run compares
+    // with them rather than reading and parsing the stored version again.
+    std::map<int, CachedBundle> savedBundles_;
+    // The legacy file is looked for once a run: only an older client writes it.
+    bool legacyDeleted_ = false;
 };

@@ -43,7 +43,8 @@ void SplashScreenManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
     engine::PlayerPrefs::SetString(SPLASH_CONFIG_KEY, text);
     // During start-up the schedule comes with "init", before Startup, which starts the saving.
     if (_status == TManagerStatus::Started) StartCoroutine(SaveSplashScreenAssets());
-    DeleteLegacySplashscreens();
+    if (!legacyDeleted_) DeleteLegacySplashscreens();
+    legacyDeleted_ = true;
 }
 
 std::optional<CachedBundle> SplashScreenManager::GetCachedVersion(int bundleId) const {
@@ -62,6 +63,7 @@ std::optional<CachedBundle> SplashScreenManager::GetCachedVersion(int bundleId) 
 }
 
 void SplashScreenManager::SaveCachedVersion(const std::optional<CachedBundle>& version, int bundleId) {
+    savedBundles_.erase(bundleId);
     const nlohmann::json document =
         version ? nlohmann::json{{"Id", version->Id}, {"Hash", version->Hash}} : nlohmann::json(nullptr);
     engine::PlayerPrefs::SetString(VersionKey(bundleId), document.dump());
@@ -85,7 +87,13 @@ engine::Routine SplashScreenManager::SaveSplashScreenAssets() {
         const CachedBundle current{bundleId, hash->ToString()};
         std::error_code error;
         const std::filesystem::path file = GetSplashBundleFilepath(bundleId);
-        if (GetCachedVersion(bundleId) == current && std::filesystem::exists(file, error)) continue;
+        const auto known = savedBundles_.find(bundleId);
+        const bool saved =
+            known != savedBundles_.end() ? known->second == current : GetCachedVersion(bundleId) == current;
+        if (saved && std::filesystem::exists(file, error)) {
+            savedBundles_[bundleId] = current;
+            continue;
+        }
         auto save = [this, current, file](std::span<const std::byte> bytes) {
             std::string reason;
             const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -94,6 +102,7 @@ engine::Routine SplashScreenManager::SaveSplashScreenAssets() {
                 return;
             }
             SaveCachedVersion(current, current.Id);
+            savedBundles_[current.Id] = current;
         };
         co_yield assets->LoadRawBundle(bundleId, std::move(save));
     }

@@ -28,8 +28,8 @@ void ServiceCombatBattlegroundEffectData::Map(const JSONObjectPtr& json) {
     if (!json || !json->TryGetField("effect", effect) || !effect) return;
     AffectedCards.emplace();
     JSONObjectExtension_ServiceData::DeserializeField(effect, "card_ids", *AffectedCards);
-    if (effect->HasField("skill")) {
-        Effects = JSONObjectExtension_ServiceData::DeserializeList<ServiceSkillData>(effect, "skill");
+    if (JSONObjectPtr skill; effect->TryGetField("skill", skill)) {
+        Effects = JSONObjectExtension_ServiceData::DeserializeList<ServiceSkillData>(skill);
         return;
     }
     const char* fallback = effect->HasField("add_skill") ? "add_skill" : "evolve_skill";

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <unordered_map>
 #include <variant>
 
 #include "core/AppInfo.h"
@@ -195,6 +197,18 @@ const std::vector<PlainKey>& PlainKeys() {
     return keys;
 }
 
+// Each plain key's place in PlainKeys(), by name.
+const std::unordered_map<std::string_view, std::size_t>& PlainKeyPlaces() {
+    static const std::unordered_map<std::string_view, std::size_t> places = [] {
+        std::unordered_map<std::string_view, std::size_t> map;
+        const std::vector<PlainKey>& keys = PlainKeys();
+        map.reserve(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) map.emplace(keys[i].key, i);
+        return map;
+    }();
+    return places;
+}
+
 // A record as constructed: the source of every key's default.
 const ServiceConfigData& Defaults() {
     static const ServiceConfigData defaults;
@@ -237,6 +251,35 @@ void ReadPlainKey(const JSONObjectPtr& json, const PlainKey& entry, ServiceConfi
     }
 }
 
+// An absent key reads as its default; a template keeps what it held.
+void ResetPlainKey(const PlainKey& entry, ServiceConfigData& config) {
+    const ServiceConfigData& defaults = Defaults();
+    std::visit(
+        [&](auto member) {
+            using M = std::remove_cvref_t<decltype(config.*member)>;
+            if constexpr (!std::is_same_v<M, std::optional<ServiceAssetPrefabData>>)
+                config.*member = defaults.*member;
+        },
+        entry.member);
+}
+
+// The reply names a few dozen of the keys: its members are walked once and each key it names is
+// read as ReadPlainKey reads it (the first of a repeated name counts), rather than looking up
+// every key, most of them absent.
+void ReadPlainKeys(const JSONObjectPtr& json, ServiceConfigData& config) {
+    const std::vector<PlainKey>& keys = PlainKeys();
+    for (const PlainKey& entry : keys) ResetPlainKey(entry, config);
+    if (!json || json->type() != VyxCore::Data::JSONObject::Type::OBJECT) return;
+    const std::unordered_map<std::string_view, std::size_t>& places = PlainKeyPlaces();
+    std::vector<bool> read(keys.size(), false);
+    for (std::string_view name : json->keys()) {
+        const auto found = places.find(name);
+        if (found == places.end() || read[found->second]) continue;
+        read[found->second] = true;
+        ReadPlainKey(json, keys[found->second], config);
+    }
+}
+
 // An absolute URL: a scheme (a letter, then letters, digits, "+", "-" or "."), a colon, and a
 // rest without white space or control characters.
 bool IsAbsoluteUrl(std::string_view text) {
@@ -256,7 +299,7 @@ bool IsAbsoluteUrl(std::string_view text) {
 }  // namespace
 
 void ServiceConfigData::Map(const JSONObjectPtr& json) {
-    for (const PlainKey& entry : PlainKeys()) ReadPlainKey(json, entry, *this);
+    ReadPlainKeys(json, *this);
 
     FinalFormSets = JSONUtils::ToJSONIntList(json, "final_form_sets");
     StorePinnedBundles = JSONUtils::ToJSONIntList(json, "store_pinned_bundles");
@@ -279,10 +322,9 @@ void ServiceConfigData::Map(const JSONObjectPtr& json) {
     }
 
     FeatureLevelLocks.reset();
-    if (json && json->HasField("feature_lock")) {
+    if (JSONObjectPtr locks; json && json->TryGetField("feature_lock", locks))
         FeatureLevelLocks =
-            JSONObjectExtension_ServiceData::ToJSONList<ServiceFeatureLevelLockingData>(json, "feature_lock");
-    }
+            JSONObjectExtension_ServiceData::ToJSONList<ServiceFeatureLevelLockingData>(locks);
 
     MapOfferStyles(json);
 
@@ -295,9 +337,10 @@ void ServiceConfigData::Map(const JSONObjectPtr& json) {
 }
 
 void ServiceConfigData::MapOfferStyles(const JSONObjectPtr& json) {
-    if (!json || !json->HasField("offer_styles")) return;
+    JSONObjectPtr node;
+    if (!json || !json->TryGetField("offer_styles", node)) return;
     std::vector<ServiceOfferStyleData> styles;
-    JSONObjectExtension_ServiceData::DeserializeField(json, "offer_styles", styles);
+    jsonnode::Deserialize(*node, styles);
 
     _offerStyles.emplace();
     OfferStyles.emplace();

@@ -19,7 +19,8 @@ void ServiceDeckCommanderData::Map(const VyxCore::Data::JSONObjectPtr& json) {
     TrainingLevel = JSONUtils::ToJSONInt(json, "training_level", 0);
     SquadID = JSONUtils::ToJSONInt(json, "squad_id", 0);
     UserID = JSONUtils::ToJSONInt(json, "user_id", 0);
-    if (json && json->HasField("hero_id")) CardID = JSONUtils::ToJSONInt(json, "hero_id", 0);
+    if (VyxCore::Data::JSONObjectPtr hero; json && json->TryGetField("hero_id", hero))
+        CardID = JSONUtils::OwnToJSONInt(hero, 0);
 }
 
 void ServiceDeckCommanderData::CopyData(const ServiceDeckCommanderData& other) {

@@ -15,7 +15,7 @@ namespace {
 // The first of the keys that is present; 0 when none is.
 int FirstPresentInt(const JSONObjectPtr& json, std::initializer_list<std::string_view> keys) {
     for (std::string_view key : keys) {
-        if (json && json->HasField(key)) return JSONUtils::ToJSONInt(json, key, 0);
+        if (JSONObjectPtr node; json && json->TryGetField(key, node)) return JSONUtils::OwnToJSONInt(node, 0);
     }
     return 0;
 }
@@ -64,7 +64,6 @@ void ServiceGuildData::Map(const JSONObjectPtr& json) {
     if (JSONObjectExtension_ServiceData::DeserializeField(json, "members", members))
         _members = std::move(members);
     Bonuses.reset();
-    if (json && json->HasField("guild_bonuses")) {
-        Bonuses = JSONObjectExtension_ServiceData::ToJSONList<ServiceGuildBonusData>(json, "guild_bonuses");
-    }
+    if (JSONObjectPtr bonuses; json && json->TryGetField("guild_bonuses", bonuses))
+        Bonuses = JSONObjectExtension_ServiceData::ToJSONList<ServiceGuildBonusData>(bonuses);
 }

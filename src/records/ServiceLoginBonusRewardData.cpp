@@ -38,17 +38,15 @@ void ServiceLoginBonusRewardData::Map(const JSONObjectPtr& json) {
 
 void ServiceLoginBonusRewardData::MapPacks(const JSONObjectPtr& json) {
     Packs.clear();
-    if (json && json->HasField("give_many_packs")) {
-        for (auto& pack : JSONObjectExtension_ServiceData::DeserializeList<ServiceRewardPackData>(
-                 json, "give_many_packs")) {
+    if (JSONObjectPtr many = JSONUtils::Field(json, "give_many_packs")) {
+        for (auto& pack : JSONObjectExtension_ServiceData::DeserializeList<ServiceRewardPackData>(many))
             Packs.push_back(std::move(pack));
-        }
     }
     if (JSONObjectPtr pack = JSONUtils::Field(json, "give_pack")) {
         Packs.emplace_back(JSONUtils::ToJSONInt(pack, "id", 0), JSONUtils::ToJSONInt(pack, "quantity", 1),
                            JSONUtils::ToJSONInt(pack, "order", 999), false);
-    } else if (json && json->HasField("pack")) {
-        Packs.emplace_back(JSONUtils::ToJSONInt(json, "pack", 0), 1, 999, false);
+    } else if (JSONObjectPtr id = JSONUtils::Field(json, "pack")) {
+        Packs.emplace_back(JSONUtils::OwnToJSONInt(id, 0), 1, 999, false);
     }
 }
 

@@ -57,7 +57,7 @@ void ServiceSFCRankData::MapItems(const JSONObjectPtr& json) {
     JSONObjectPtr item = JSONUtils::Field(json, "item");
     if (!item) return;
     if (item->type() == JSONObject::Type::ARRAY) {
-        JSONObjectExtension_ServiceData::DeserializeField(json, "item", Items);
+        jsonnode::Deserialize(*item, Items);
     } else if (item->type() == JSONObject::Type::OBJECT) {
         ServiceUserItemData one;
         if (jsonnode::Deserialize(*item, one)) Items = {one};

@@ -129,15 +129,17 @@ void ServiceUserData::Map(const JSONObjectPtr& json) {
     JSONObjectPtr table;
     if (json->TryGetField("top_deck_skills", table)) {
         const auto& keys = table->keys();
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            TopDeckSkills[std::string(keys[i])] = JSONUtils::OwnToJSONInt(table->list()[i], 0);
+        const VyxCore::Data::JSONObject::List values = table->list();
+        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+            TopDeckSkills[std::string(keys[i])] = JSONUtils::OwnToJSONInt(values[i], 0);
         }
     }
     if (json->TryGetField("cards_by_rarity", table)) {
         const auto& keys = table->keys();
-        for (std::size_t i = 0; i < keys.size(); ++i) {
+        const VyxCore::Data::JSONObject::List values = table->list();
+        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
             if (auto rarity = ParseIntKey(keys[i])) {
-                CardsByRarity[*rarity] = JSONUtils::OwnToJSONInt(table->list()[i], 0);
+                CardsByRarity[*rarity] = JSONUtils::OwnToJSONInt(values[i], 0);
             }
         }
     }
@@ -155,10 +157,11 @@ void ServiceUserData::Map(const JSONObjectPtr& json) {
     if (json->TryGetField("auto_battle_settings", table)) {
         AutoBattleSettings.clear();
         const auto& keys = table->keys();
-        for (std::size_t i = 0; i < keys.size(); ++i) {
+        const VyxCore::Data::JSONObject::List values = table->list();
+        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
             if (auto type = ParseIntKey(keys[i])) {
                 AutoBattleSettings[static_cast<AutoBattleSettingType>(*type)] =
-                    JSONUtils::OwnToJSONInt(table->list()[i], 0);
+                    JSONUtils::OwnToJSONInt(values[i], 0);
             }
         }
     }

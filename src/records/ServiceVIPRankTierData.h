@@ -19,9 +19,14 @@ class ServiceVIPRankRewardData {
     bool ActivationRequired() const { return _activationRequired > 0; }
 
     friend void from_json(const nlohmann::json& j, ServiceVIPRankRewardData& v);
+    // The same read straight from the reply's nodes.
+    friend void from_node(const jsonnode::Node& j, ServiceVIPRankRewardData& v);
     friend void to_json(nlohmann::json& j, const ServiceVIPRankRewardData& v);
 
   private:
+    template <class J>
+    static void Read(const J& j, ServiceVIPRankRewardData& v);
+
     std::optional<std::string> _iconName;
     int _iconBundleID = 0;
     int _activationRequired = 0;

@@ -12,6 +12,7 @@
 #include "engine/CrashReports.h"
 #include "engine/PlayerPrefs.h"
 #include "net/JSONObject.h"
+#include "net/JsonNodeRead.h"
 #include "net/JsonNumber.h"
 #include "platform/QorvaneAPI.h"
 #include "platform/StoreProduct.h"
@@ -71,6 +72,27 @@ AnalyticsManager::Fields StoredCommonFields() {
     return stored;
 }
 
+// The members of a plain object whose values are all scalars, in the reply's order, as the
+// serializer reads them, taken from the tree's nodes; false when the text must be parsed (nested
+// values keep their own order only through the text).
+bool ScalarMembers(VyxCore::Data::JSONObject& node,
+                   std::vector<std::pair<std::string, AnalyticsManager::Fields>>& members) {
+    using Type = VyxCore::Data::JSONObject::Type;
+    if (!jsonnode::PlainTree(node)) return false;
+    const std::vector<std::string_view>& names = node.keys();
+    const VyxCore::Data::JSONObject::List values = node.list();
+    if (names.size() != values.size()) return false;
+    members.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const VyxCore::Data::JSONObjectPtr& value = values[i];
+        if (!value || value->type() == Type::OBJECT || value->type() == Type::ARRAY) return false;
+        nlohmann::json read;
+        if (!jsonnode::BuildValue(*value, read)) return false;
+        members.emplace_back(std::string(names[i]), AnalyticsManager::Fields(std::move(read)));
+    }
+    return true;
+}
+
 // The price list of the store's tiers; tier N is entry N - 1.
 const std::vector<double>& PriceTiers() {
     static const std::vector<double> tiers = [] {
@@ -116,12 +138,17 @@ void AnalyticsManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
         SLog::Manager::Warn("AnalyticsManager: common fields that are not an object are ignored");
         return;
     }
-    const auto received = Fields::parse(node->print(), nullptr, false);
-    if (received.is_discarded() || !received.is_object()) {
-        SLog::Manager::Warn("AnalyticsManager: common fields could not be read");
-        return;
+    std::vector<std::pair<std::string, Fields>> members;
+    if (!ScalarMembers(*node, members)) {
+        members.clear();
+        auto received = Fields::parse(node->print(), nullptr, false);
+        if (received.is_discarded() || !received.is_object()) {
+            SLog::Manager::Warn("AnalyticsManager: common fields could not be read");
+            return;
+        }
+        for (auto& [key, value] : received.items()) members.emplace_back(key, std::move(value));
     }
-    for (const auto& [key, value] : received.items()) commonFields_[key] = value;
+    for (auto& [key, value] : members) commonFields_[key] = std::move(value);
     engine::PlayerPrefs::SetString(kCommonFieldsPref, commonFields_.dump());
     PushCommonProperties();
 }

@@ -68,10 +68,9 @@ void DeckManager::OnAPIResponse(JSONObject& response) {
     }
     ReadInventory(response);
     if (JSONObjectPtr node; response.TryGetField("user_heroes", node) && node) ReadCommanders(node);
-    if (JSONObjectPtr user;
-        response.TryGetField("user_data", user) && user && user->HasField("active_deck")) {
+    if (JSONObjectPtr user, field;
+        response.TryGetField("user_data", user) && user && user->TryGetField("active_deck", field)) {
         int activeDeck = 1;
-        const JSONObjectPtr field = user->GetField("active_deck");
         if (field && field->type() == JSONObject::Type::NUMBER)
             activeDeck = field->IntValue();
         else if (field && field->type() == JSONObject::Type::STRING) {
@@ -298,7 +297,9 @@ void DeckManager::OnRefreshCardInventory(const ServiceCardData& card, std::funct
 
 void DeckManager::ReadCommanders(const JSONObjectPtr& node) {
     std::vector<ServiceDeckCommanderData> leaders;
-    for (const JSONObjectPtr& child : node->list()) leaders.emplace_back(child);
+    const JSONObject::List children = node->list();
+    leaders.reserve(children.size());
+    for (const JSONObjectPtr& child : children) leaders.emplace_back(child);
     if (_commanders) {
         for (const ServiceDeckCommanderData& leader : leaders) {
             if (!leader.IsUnlocked) continue;
@@ -318,7 +319,9 @@ void DeckManager::ReadCommanders(const JSONObjectPtr& node) {
 
 void DeckManager::ReadDecks(const JSONObjectPtr& node) {
     std::vector<ServiceDeckData> decks;
-    for (const JSONObjectPtr& child : node->list()) decks.emplace_back(child);
+    const JSONObject::List children = node->list();
+    decks.reserve(children.size());
+    for (const JSONObjectPtr& child : children) decks.emplace_back(child);
     const std::size_t before = _decks ? _decks->size() : 0;
     const std::size_t after = decks.size();
     _decks = std::move(decks);

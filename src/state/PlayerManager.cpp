@@ -88,9 +88,8 @@ void PlayerManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
     if (response.TryGetField("user_data", field) && field) {
         auto record = std::make_shared<ServiceUserData>(field);
         UpdateUserData(record);
-        if (field->HasField("starter_hero_id")) {
-            DeckManager::SetStartingCommander(JSONUtils::ToJSONInt(field, "starter_hero_id", 0));
-        }
+        if (JSONObjectPtr starter; field->TryGetField("starter_hero_id", starter))
+            DeckManager::SetStartingCommander(JSONUtils::OwnToJSONInt(starter, 0));
     }
     if (response.TryGetField("user_tasks", field) && field) {
         taskData_ = JSONObjectExtension_ServiceData::ToJSONList<ServiceUserTaskData>(field);
@@ -121,7 +120,7 @@ void PlayerManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
     }
     if (response.TryGetField("user_vip_data", field) && field) {
         if (auto vip = ReplyReads::Read<ServiceVIPUserData>(field)) {
-            vipUserData_ = std::make_shared<const ServiceVIPUserData>(*vip);
+            vipUserData_ = std::make_shared<const ServiceVIPUserData>(std::move(*vip));
             FireVIPDataUpdate();
         }
     }

@@ -266,6 +266,28 @@ TEST_F(ConfigRecordsTest, ConfigKeys_AbsentKeysTakeTheirDefaults) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "a missing key is never reported";
 }
 
+TEST_F(ConfigRecordsTest, ConfigKeys_TheFirstOfARepeatedKeyCountsAndAReadAgainStartsFromTheDefaults) {
+    // Every key twice, among names that are no keys: the first value counts.
+    std::string text = EveryKey(kIntKeys, "7");
+    text.back() = ',';
+    text += R"("no_such_key":1,"Max_decks":3,)" + EveryKey(kIntKeys, "9").substr(1);
+    C config(Node(text));
+    for (const IntKey& k : kIntKeys) {
+        SCOPED_TRACE(k.key);
+        EXPECT_EQ(config.*k.member, 7);
+    }
+    // The same record read from a configuration that names none of them.
+    config.Map(Node(R"({"no_such_key":{"max_decks":2},"switches":[1]})"));
+    for (const IntKey& k : kIntKeys) {
+        SCOPED_TRACE(k.key);
+        EXPECT_EQ(config.*k.member, k.absent);
+    }
+    for (const StringKey& k : kStringKeys) {
+        SCOPED_TRACE(k.key);
+        EXPECT_EQ(config.*k.member, k.absent);
+    }
+}
+
 TEST_F(ConfigRecordsTest, ConfigKeys_SwitchesReadTheirFormOnEdgeValues) {
     // A flag reads an integer; a text that is no number leaves the flag at its default.
     enum Flag { Off, On, Default };

@@ -48,6 +48,43 @@ TEST_F(ConfigRecordsTest, VIP_TiersRewardsAndUserState) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
+// The tiers read from the reply's nodes hold what the serializer reads from their text, log lines included.
+TEST_F(ConfigRecordsTest, VIP_RewardsReadFromTheNodesAsFromTheText) {
+    const char* texts[] = {
+        R"([{"points_required":100,"reward":[{"desc":"+10%","icon_name":"vip_coins","icon_bundle":8,"activation_required":1}]}])",
+        R"([{"reward":[{"icon_bundle":3},{"desc":"only text"},{}]}])",
+        R"([{"points_required":5,"reward":[{"desc":null,"icon_name":"a","icon_bundle":"7","activation_required":2.5}]}])",
+        R"([{"reward":[{"icon_name":7,"activation_required":"1"},{"activation_required":-1,"icon_bundle":4000000000}]}])",
+        R"([{"reward":[3,{"desc":"after a number"}]},{"reward":null},{"points_required":9}])",
+        R"([{"reward":[{"desc":"a\nb \u00e9","icon_name":"x","icon_name":"y"}]}])",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        log.Clear();
+        std::vector<ServiceVIPRankTierData> fromText;
+        JsonConvert::DeserializeObject(text, fromText);
+        const std::size_t textErrors = log.Count(engine::LogLevel::Error);
+        log.Clear();
+        std::vector<ServiceVIPRankTierData> fromNodes;
+        jsonnode::Deserialize(*Node(text), fromNodes);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), textErrors);
+        ASSERT_EQ(fromNodes.size(), fromText.size());
+        for (std::size_t t = 0; t < fromText.size(); ++t) {
+            EXPECT_EQ(fromNodes[t].PointsRequired, fromText[t].PointsRequired);
+            ASSERT_EQ(fromNodes[t].Rewards.has_value(), fromText[t].Rewards.has_value());
+            if (!fromText[t].Rewards) continue;
+            ASSERT_EQ(fromNodes[t].Rewards->size(), fromText[t].Rewards->size());
+            for (std::size_t r = 0; r < fromText[t].Rewards->size(); ++r) {
+                const ServiceVIPRankRewardData& a = (*fromNodes[t].Rewards)[r];
+                const ServiceVIPRankRewardData& b = (*fromText[t].Rewards)[r];
+                EXPECT_EQ(a.Description, b.Description);
+                EXPECT_EQ(a.Sprite, b.Sprite);
+                EXPECT_EQ(a.ActivationRequired(), b.ActivationRequired());
+            }
+        }
+    }
+}
+
 TEST_F(ConfigRecordsTest, Ads_PlainRecordsOfTheFixture) {
     auto reply = Fixture("vip_and_ads.json");
     auto boosts = Read<std::vector<std::vector<ServiceAdBoostRewardData>>>(reply, "ad_boost_rewards");

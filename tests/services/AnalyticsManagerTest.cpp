@@ -106,6 +106,35 @@ TEST_F(AnalyticsManagerTest, CommonFields_ThatAreNoObjectAreLoggedAndChangeNothi
     EXPECT_EQ(engine::PlayerPrefs::GetString(AnalyticsManager::kCommonFieldsPref, "none"), "none");
 }
 
+// Whatever the members hold, the stored fields are the serializer's reading of the reply's text.
+TEST_F(AnalyticsManagerTest, CommonFields_StoreWhatTheTextReadsAs) {
+    const char* texts[] = {
+        R"({"s":"a\"b\u00e9\n","i":-7,"u":18446744073709551615,"f":1.5,"e":2e3,"t":true,"z":null})",
+        R"({"z":{"b":1,"a":[2,{"y":0,"x":1}]},"a":0})",
+        R"({"k":1,"k":"two","j":3})",
+        R"({ "a" : 1 , "b":[ ] })",
+        R"({"n":-0.0,"m":0.1,"x":12345678901234567890123,"w":-9223372036854775808})",
+        R"({"big":1e400})",
+        R"({})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        engine::PlayerPrefs::DeleteAll();
+        log.Clear();
+        AnalyticsManager& analytics = Create();
+        Respond(analytics, std::string(R"({"common_fields":)") + text + "}");
+        const auto expected = AnalyticsManager::Fields::parse(text, nullptr, false);
+        if (expected.is_discarded()) {
+            EXPECT_EQ(analytics.commonFields(), AnalyticsManager::Fields::object());
+            EXPECT_EQ(log.CountContaining("common fields could not be read"), 1u);
+            continue;
+        }
+        EXPECT_EQ(log.CountContaining("common fields"), 0u);
+        EXPECT_EQ(analytics.commonFields().dump(), expected.dump());
+        EXPECT_EQ(engine::PlayerPrefs::GetString(AnalyticsManager::kCommonFieldsPref, ""), expected.dump());
+    }
+}
+
 TEST_F(AnalyticsManagerTest, CommonFields_AStoredTextThatIsNoObjectStartsEmpty) {
     for (const char* stored : {"[1,2]", "not json", "\"text\""}) {
         SCOPED_TRACE(stored);
