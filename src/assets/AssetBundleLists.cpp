@@ -18,7 +18,8 @@ std::string Quoted(const std::string& text) {
 }
 
 template <class Entry>
-std::vector<Entry> ReadEntries(const nlohmann::json& list, std::string_view listName, bool (*keep)(const Entry&)) {
+std::vector<Entry> ReadEntries(const nlohmann::json& list, std::string_view listName,
+                               bool (*keep)(const Entry&)) {
     std::vector<Entry> entries;
     if (!list.is_array()) {
         SLog::Assets::Error("{0} is not a list; no bundle is read from it", listName);
