@@ -86,6 +86,6 @@ class FieldFilter {
         return (key * 0x9E3779B1u) >> 25;
     }
 
-    const VyxCore::Data::JSONObjectPtr& json_;
+    VyxCore::Data::JSONObjectPtr json_;
     std::uint64_t bits_[2] = {0, 0};
 };
