@@ -16,9 +16,9 @@ class FieldFilter {
   public:
     explicit FieldFilter(const VyxCore::Data::JSONObjectPtr& json) : json_(json) {
         if (!json || json->type() != VyxCore::Data::JSONObject::Type::OBJECT) return;
-        // The names as the node's own lookups compare them; the children are not parsed.
-        for (std::string_view name : json->keys()) {
-            const std::uint32_t bit = Bit(name);
+        // Each child's own name, as the node's lookups compare it; no list of names is made.
+        for (const VyxCore::Data::JSONObjectPtr& child : json->list()) {
+            const std::uint32_t bit = Bit(child->Key());
             bits_[bit >> 6] |= std::uint64_t{1} << (bit & 63);
         }
     }
