@@ -9,6 +9,9 @@
 namespace AssetBundleLists {
 namespace {
 
+constexpr std::string_view kV2 = "asset_bundles_v2";
+constexpr std::string_view kV3 = "asset_bundles_v3";
+
 // Server text in a log line is quoted and escaped, so that it cannot forge lines of its own.
 std::string Quoted(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
@@ -25,6 +28,28 @@ std::vector<Entry> ReadEntries(const nlohmann::json& list, std::string_view list
     for (std::size_t i = 0; i < list.size(); ++i) {
         Entry entry;
         if (!JsonConvert::FromJson(list[i], entry)) {
+            SLog::Assets::Error("{0} entry {1} does not read; it is left out", listName, i);
+            continue;
+        }
+        if (keep(entry)) entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// The same over a node of a tree checked to be plain JSON: each entry read from the tree's nodes.
+template <class Entry>
+std::vector<Entry> ReadEntries(VyxCore::Data::JSONObject& list, std::string_view listName,
+                               bool (*keep)(const Entry&)) {
+    std::vector<Entry> entries;
+    if (list.type() != VyxCore::Data::JSONObject::Type::ARRAY) {
+        SLog::Assets::Error("{0} is not a list; no bundle is read from it", listName);
+        return entries;
+    }
+    const VyxCore::Data::JSONObject::List children = list.list();
+    entries.reserve(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        Entry entry;
+        if (!jsonnode::Deserialize(*children[i], entry)) {
             SLog::Assets::Error("{0} entry {1} does not read; it is left out", listName, i);
             continue;
         }
@@ -58,52 +83,51 @@ bool KeepV3(const ExtendedAssetBundleDescription& entry) {
 
 template <class Entry>
 std::optional<std::vector<Entry>> ReadField(VyxCore::Data::JSONObject* reply, std::string_view field,
-                                            std::vector<Entry> (*read)(const nlohmann::json&)) {
+                                            std::string_view listName, bool (*keep)(const Entry&)) {
     VyxCore::Data::JSONObjectPtr node;
     if (!reply || !reply->TryGetField(field, node) || !node) return std::nullopt;
-    // Built from the reply's nodes; text the tree cannot vouch for is parsed as it stands.
+    // The reply's scan passed over the list without taking it apart: taken apart now, its entries
+    // are read from the tree in place when its text is plain JSON.
+    const std::string_view text = node->baseString();
+    if (!text.empty() && (text.front() == '[' || text.front() == '{')) node->type();
+    if (jsonnode::PlainTree(*node)) return ReadEntries<Entry>(*node, listName, keep);
+    // Text the tree cannot vouch for is parsed as it stands.
     nlohmann::json json;
     if (!jsonnode::BuildValue(*node, json)) json = nlohmann::json::parse(node->print(), nullptr, false);
     if (json.is_discarded()) {
         SLog::Assets::Error("{0} is not valid JSON; no bundle is read from it", field);
         return std::vector<Entry>{};
     }
-    return read(json);
+    return ReadEntries<Entry>(static_cast<const nlohmann::json&>(json), listName, keep);
 }
 
 }  // namespace
 
 std::vector<AssetBundleData> ReadV2(const nlohmann::json& list) {
-    return ReadEntries<AssetBundleData>(list, "asset_bundles_v2", &KeepV2);
+    return ReadEntries<AssetBundleData>(list, kV2, &KeepV2);
 }
 
 std::vector<ExtendedAssetBundleDescription> ReadV3(const nlohmann::json& list) {
-    return ReadEntries<ExtendedAssetBundleDescription>(list, "asset_bundles_v3", &KeepV3);
+    return ReadEntries<ExtendedAssetBundleDescription>(list, kV3, &KeepV3);
 }
 
 std::optional<std::vector<AssetBundleData>> ReadV2(const VyxCore::Data::JSONObjectPtr& reply,
                                                    std::string_view field) {
-    return ReadField<AssetBundleData>(
-        reply.get(), field, static_cast<std::vector<AssetBundleData> (*)(const nlohmann::json&)>(&ReadV2));
+    return ReadField<AssetBundleData>(reply.get(), field, kV2, &KeepV2);
 }
 
 std::optional<std::vector<ExtendedAssetBundleDescription>> ReadV3(const VyxCore::Data::JSONObjectPtr& reply,
                                                                   std::string_view field) {
-    return ReadField<ExtendedAssetBundleDescription>(
-        reply.get(), field,
-        static_cast<std::vector<ExtendedAssetBundleDescription> (*)(const nlohmann::json&)>(&ReadV3));
+    return ReadField<ExtendedAssetBundleDescription>(reply.get(), field, kV3, &KeepV3);
 }
 
 std::optional<std::vector<AssetBundleData>> ReadV2(VyxCore::Data::JSONObject& reply, std::string_view field) {
-    return ReadField<AssetBundleData>(
-        &reply, field, static_cast<std::vector<AssetBundleData> (*)(const nlohmann::json&)>(&ReadV2));
+    return ReadField<AssetBundleData>(&reply, field, kV2, &KeepV2);
 }
 
 std::optional<std::vector<ExtendedAssetBundleDescription>> ReadV3(VyxCore::Data::JSONObject& reply,
                                                                   std::string_view field) {
-    return ReadField<ExtendedAssetBundleDescription>(
-        &reply, field,
-        static_cast<std::vector<ExtendedAssetBundleDescription> (*)(const nlohmann::json&)>(&ReadV3));
+    return ReadField<ExtendedAssetBundleDescription>(&reply, field, kV3, &KeepV3);
 }
 
 }  // namespace AssetBundleLists

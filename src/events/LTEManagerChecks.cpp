@@ -50,16 +50,17 @@ bool NumberLike(JSONObject& node) {
 }
 
 void CheckKeys(const JSONObjectPtr& entry, std::string_view listName, std::size_t index) {
-    const std::string where = std::string(listName) + " " + std::to_string(index);
+    // Only a warning names the entry.
+    const auto where = [&] { return std::string(listName) + " " + std::to_string(index); };
     JSONObjectPtr field;
     for (const char* key : kNumberKeys) {
         if (entry->TryGetField(key, field) && field && !NumberLike(*field))
-            SLog::Manager::Warn("LTEManager | " + where + " | \"" + key + "\" is not a number, read as 0");
+            SLog::Manager::Warn("LTEManager | " + where() + " | \"" + key + "\" is not a number, read as 0");
     }
     for (const char* key : kObjectKeys) {
         if (entry->TryGetField(key, field) && field && field->type() != JSONObject::Type::OBJECT &&
             field->type() != JSONObject::Type::NULL_)
-            SLog::Manager::Warn("LTEManager | " + where + " | \"" + key +
+            SLog::Manager::Warn("LTEManager | " + where() + " | \"" + key +
                                 "\" is not an object, read as empty");
     }
 }

@@ -3,6 +3,7 @@
 #include "core/LocalizationUtil.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
+#include "records/FieldFilter.h"
 
 using Quobbly::Utils::LocalizationUtil;
 using VyxCore::Data::JSONObjectExtension_ServiceData;
@@ -16,26 +17,26 @@ std::string Term(int id, const std::string& suffix) {
 
 void ServiceAchievementData::Map(const JSONObjectPtr& json) {
     ServiceDeepLinkData::Map(json);
-    Status = JSONUtils::ToJSONInt(json, "status", STATUS_OPEN);
-    Name = LocalizationUtil::getLocalizedString(Term(ID, "_name"), JSONUtils::ToJSONString(json, "name", ""));
-    Desc = LocalizationUtil::getLocalizedString(Term(ID, "_desc"), JSONUtils::ToJSONString(json, "desc", ""));
-    _icon = JSONUtils::ToJSONString(json, "icon", "");
-    _bundleId = JSONUtils::ToJSONInt(json, "asset_bundle", 0);
-    Narrator = JSONUtils::ToJSONString(json, "narrator", "Orrin");
-    Difficulty = JSONUtils::ToJSONInt(json, "difficulty", 1);
-    Order = JSONUtils::ToJSONInt(json, "order", 0);
-    Progress = JSONUtils::ToJSONInt(json, "progress", 0);
-    MaxProgress = JSONUtils::ToJSONInt(json, "max_progress", 0);
-    IsLocked = JSONUtils::ToJSONInt(json, "locked", 0) > 0;
-    Reward = JSONObjectExtension_ServiceData::ToJSONValue<ServiceRewardData>(
-        json, "rewards", std::make_shared<ServiceRewardData>());
+    const FieldFilter fields(json);
+    Status = fields.Int("status", STATUS_OPEN);
+    Name = LocalizationUtil::getLocalizedString(Term(ID, "_name"), fields.String("name", ""));
+    Desc = LocalizationUtil::getLocalizedString(Term(ID, "_desc"), fields.String("desc", ""));
+    _icon = fields.String("icon", "");
+    _bundleId = fields.Int("asset_bundle", 0);
+    Narrator = fields.String("narrator", "Orrin");
+    Difficulty = fields.Int("difficulty", 1);
+    Order = fields.Int("order", 0);
+    Progress = fields.Int("progress", 0);
+    MaxProgress = fields.Int("max_progress", 0);
+    IsLocked = fields.Int("locked", 0) > 0;
+    Reward = fields.Value<ServiceRewardData>("rewards", std::make_shared<ServiceRewardData>());
 
     SubQuests.reset();
-    if (json && json->HasField("sub_quests")) {
-        SubQuests = JSONObjectExtension_ServiceData::ToJSONList<ServiceAchievementData>(json, "sub_quests");
+    if (fields.Has("sub_quests")) {
+        SubQuests = fields.List<ServiceAchievementData>("sub_quests");
     }
 
-    if (JSONObjectExtension_ServiceData::DeserializeField(json, "speech", _speechList)) {
+    if (fields.Deserialize("speech", _speechList)) {
         int line = 0;
         for (ServiceSpeechData& speech : _speechList) {
             for (Quobbly::Data::SpeechLine& entry : speech.Lines) {
@@ -46,10 +47,10 @@ void ServiceAchievementData::Map(const JSONObjectPtr& json) {
         }
     }
 
-    IsLimited = json && json->HasField("end_time");
-    EndTime = JSONUtils::ToJSONInt(json, "end_time", 0);
-    DurationDays = JSONUtils::ToJSONInt(json, "duration", 0);
-    MegaQuestType = JSONUtils::ToJSONInt(json, "mega_quest_type", 0);
+    IsLimited = fields.Has("end_time");
+    EndTime = fields.Int("end_time", 0);
+    DurationDays = fields.Int("duration", 0);
+    MegaQuestType = fields.Int("mega_quest_type", 0);
 }
 
 void ServiceSubAchievementData::Map(const JSONObjectPtr& json) {

@@ -4,6 +4,7 @@
 #include "core/StringFormat.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
+#include "records/FieldFilter.h"
 
 using Quobbly::Utils::LocalizationUtil;
 using VyxCore::Data::JSONObject;
@@ -19,42 +20,42 @@ void ServiceChallengeRewardLevelData::Map(const JSONObjectPtr& json) {
 
 void ServiceChallengeData::Map(const JSONObjectPtr& json) {
     ServiceData::Map(json);
+    const FieldFilter fields(json);
     BattleRewardItemID = 0;
     BattleRewardItemAmount = 1;
     BattleRewardPoints = 1;
-    ChallengeID = JSONUtils::ToJSONInt(json, "id", 0);
-    Level = JSONUtils::ToJSONInt(json, "level", 0);
-    Type = JSONUtils::ToJSONInt(json, "type", 0);
-    IsGuildChallenge = JSONUtils::ToJSONInt(json, "guild_event", 0) == 1;
-    BattlegroundEffectID = JSONUtils::ToJSONInt(json, "battleground_effect_id", 0);
-    Name = LocalizationUtil::LocalizeString(JSONUtils::ToJSONString(json, "name", ""),
-                                            StringFormat::Format("challenge_{0}_name", ChallengeID));
-    Description = LocalizationUtil::LocalizeString(JSONUtils::ToJSONString(json, "desc", ""),
-                                                   StringFormat::Format("challenge_{0}_desc", ChallengeID));
-    MapSpeech(json);
+    ChallengeID = fields.Int("id", 0);
+    Level = fields.Int("level", 0);
+    Type = fields.Int("type", 0);
+    IsGuildChallenge = fields.Int("guild_event", 0) == 1;
+    BattlegroundEffectID = fields.Int("battleground_effect_id", 0);
+    Name = LocalizationUtil::LocalizeString(fields.String("name", ""),
+                                            "challenge_" + std::to_string(ChallengeID) + "_name");
+    Description = LocalizationUtil::LocalizeString(fields.String("desc", ""),
+                                                   "challenge_" + std::to_string(ChallengeID) + "_desc");
+    MapSpeech(fields);
     EnergyAsset.reset();
-    if (JSONUtils::Present(json, "energy_prefab"))
-        JSONObjectExtension_ServiceData::DeserializeField(json, "energy_prefab", EnergyAsset);
-    MapEnergy(json);
-    MapBattleRewards(json);
-    BattlegroundIDs = JSONUtils::ToJSONIntList(json, "battleground_id");
-    DefenderBattlegroundIDs = JSONUtils::ToJSONIntList(json, "defender_battleground_id");
-    AttackerBattlegroundIDs = JSONUtils::ToJSONIntList(json, "attacker_battleground_id");
-    Locked = JSONUtils::ToJSONBool(json, "locked", false);
-    LockMessage = JSONUtils::ToJSONString(json, "lock_message", "");
+    if (fields.Present("energy_prefab")) fields.Deserialize("energy_prefab", EnergyAsset);
+    MapEnergy(fields);
+    MapBattleRewards(fields);
+    BattlegroundIDs = fields.IntList("battleground_id");
+    DefenderBattlegroundIDs = fields.IntList("defender_battleground_id");
+    AttackerBattlegroundIDs = fields.IntList("attacker_battleground_id");
+    Locked = fields.Bool("locked", false);
+    LockMessage = fields.String("lock_message", "");
     _economyScoringActions.reset();
-    if (JSONUtils::Present(json, "scoring_actions")) {
+    if (fields.Present("scoring_actions")) {
         std::vector<ServiceEconomyScoringActionData> actions;
-        JSONObjectExtension_ServiceData::DeserializeField(json, "scoring_actions", actions);
+        fields.Deserialize("scoring_actions", actions);
         _economyScoringActions = std::move(actions);
     }
 }
 
-void ServiceChallengeData::MapSpeech(const JSONObjectPtr& json) {
+void ServiceChallengeData::MapSpeech(const FieldFilter& fields) {
     _speech.reset();
-    if (!JSONUtils::Present(json, "speech")) return;
+    if (!fields.Present("speech")) return;
     ServiceSpeechData speech;
-    if (!jsonnode::Deserialize(*json->GetField("speech"), speech)) return;
+    if (!jsonnode::Deserialize(*fields.Node()->GetField("speech"), speech)) return;
     int number = 1;
     for (Quobbly::Data::SpeechLine& line : speech.Lines) {
         line.Text = LocalizationUtil::LocalizeString(
@@ -63,9 +64,9 @@ void ServiceChallengeData::MapSpeech(const JSONObjectPtr& json) {
     _speech = std::move(speech);
 }
 
-void ServiceChallengeData::MapEnergy(const JSONObjectPtr& json) {
+void ServiceChallengeData::MapEnergy(const FieldFilter& fields) {
     // Without "energy" the challenge costs no energy at all.
-    JSONObjectPtr energy = JSONUtils::Present(json, "energy");
+    JSONObjectPtr energy = fields.Present("energy");
     EnergyName = LocalizationUtil::LocalizeString(JSONUtils::ToJSONString(energy, "display_name", ""),
                                                   StringFormat::Format("challenge_{0}_energy", ChallengeID));
     MaxEnergy = JSONUtils::ToJSONInt(energy, "max_value", 0);
@@ -76,17 +77,16 @@ void ServiceChallengeData::MapEnergy(const JSONObjectPtr& json) {
     BattleEnergyCost = energy ? JSONUtils::ToJSONInt(energy, "battle_cost", 1) : 0;
 }
 
-void ServiceChallengeData::MapBattleRewards(const JSONObjectPtr& json) {
-    JSONObjectPtr reward = JSONUtils::Present(json, "battle_reward");
+void ServiceChallengeData::MapBattleRewards(const FieldFilter& fields) {
+    JSONObjectPtr reward = fields.Present("battle_reward");
     BattleRewardPoints = JSONUtils::ToJSONInt(reward, "win_points", 1);
     BattleRewardMaxBonusPoints = JSONUtils::ToJSONInt(reward, "max_bonus_points", 0);
-    BattleRewardLevels = JSONObjectExtension_ServiceData::ToJSONList<ServiceChallengeRewardLevelData>(
-        json, "battle_reward_levels");
-    BattleRewardItemID = JSONUtils::ToJSONInt(json, "reward_item_id", 0);
-    BattleRewardItemAmount = JSONUtils::ToJSONInt(json, "reward_item_amount", 1);
+    BattleRewardLevels = fields.List<ServiceChallengeRewardLevelData>("battle_reward_levels");
+    BattleRewardItemID = fields.Int("reward_item_id", 0);
+    BattleRewardItemAmount = fields.Int("reward_item_amount", 1);
     BattleRewardsItems.clear();
-    if (JSONUtils::Present(json, "reward_items")) {
-        JSONObjectExtension_ServiceData::DeserializeField(json, "reward_items", BattleRewardsItems);
+    if (fields.Present("reward_items")) {
+        fields.Deserialize("reward_items", BattleRewardsItems);
     } else {
         BattleRewardsItems.emplace_back(BattleRewardItemID, BattleRewardItemAmount, 999, false);
     }

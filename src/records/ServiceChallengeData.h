@@ -13,6 +13,8 @@
 #include "records/ServiceSpeechData.h"
 #include "records/ServiceUserItemData.h"
 
+class FieldFilter;
+
 class ServiceChallengeRewardLevelData : public VyxCore::Data::ServiceData {
   public:
     int ItemID = 0;
@@ -72,9 +74,9 @@ class ServiceChallengeData : public VyxCore::Data::ServiceData {
     }
 
   private:
-    void MapSpeech(const VyxCore::Data::JSONObjectPtr& json);
-    void MapEnergy(const VyxCore::Data::JSONObjectPtr& json);
-    void MapBattleRewards(const VyxCore::Data::JSONObjectPtr& json);
+    void MapSpeech(const FieldFilter& fields);
+    void MapEnergy(const FieldFilter& fields);
+    void MapBattleRewards(const FieldFilter& fields);
 
     std::optional<ServiceSpeechData> _speech;
     std::optional<std::vector<ServiceEconomyScoringActionData>> _economyScoringActions;

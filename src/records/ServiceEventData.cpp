@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "core/LocalizationUtil.h"
-#include "core/StringFormat.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
+#include "records/FieldFilter.h"
 
 using Quobbly::Utils::LocalizationUtil;
 using VyxCore::Data::JSONObjectExtension_ServiceData;
@@ -15,9 +15,9 @@ using VyxCore::Data::JSONObjectPtr;
 namespace {
 
 template <class T>
-std::shared_ptr<T> BuiltWhenPresent(const JSONObjectPtr& json, std::string_view key) {
+std::shared_ptr<T> BuiltWhenPresent(const FieldFilter& fields, std::string_view key) {
     JSONObjectPtr node;
-    if (!json || !json->TryGetField(key, node)) return nullptr;
+    if (!fields.TryGet(key, node)) return nullptr;
     return std::make_shared<T>(node);
 }
 
@@ -44,92 +44,92 @@ void SetRankBands(ServiceEventData::RewardList& rewards, bool descendingTiers) {
 
 void ServiceEventData::Map(const JSONObjectPtr& json) {
     ServiceData::Map(json);
-    EventID = JSONUtils::ToJSONInt(json, "id", 0);
-    ConfigID = JSONUtils::ToJSONInt(json, "config_id", 0);
-    MapTexts(json);
-    Trait = JSONUtils::ToJSONString(json, "trait", "");
-    Portrait = JSONUtils::ToJSONString(json, "portrait", "");
-    Campaigns = JSONUtils::ToJSONIntList(json, "campaign");
-    StartTime = JSONUtils::ToJSONLong(json, "start_time", 0);
-    ClaimEndTime = JSONUtils::ToJSONLong(json, "end_time", 0);
-    EndTime = JSONUtils::ToJSONLong(json, "tracking_end_time", ClaimEndTime);
-    ClaimStartTime = EndTime + JSONUtils::ToJSONLong(json, "claim_delay", 0);
-    Type = JSONUtils::ToJSONInt(json, "type", 0);
-    MegaQuestID = JSONUtils::ToJSONInt(json, "mega_quest_id", 0);
-    MapRewards(json);
-    Points = JSONUtils::ToJSONInt(json, "points", 0);
-    GuildPoints = JSONUtils::ToJSONInt(json, "guild_points", 0);
-    GuildMatchRank = JSONUtils::ToJSONInt(json, "match_rank", 0);
+    const FieldFilter fields(json);
+    EventID = fields.Int("id", 0);
+    ConfigID = fields.Int("config_id", 0);
+    MapTexts(fields);
+    Trait = fields.String("trait", "");
+    Portrait = fields.String("portrait", "");
+    Campaigns = fields.IntList("campaign");
+    StartTime = fields.Long("start_time", 0);
+    ClaimEndTime = fields.Long("end_time", 0);
+    EndTime = fields.Long("tracking_end_time", ClaimEndTime);
+    ClaimStartTime = EndTime + fields.Long("claim_delay", 0);
+    Type = fields.Int("type", 0);
+    MegaQuestID = fields.Int("mega_quest_id", 0);
+    MapRewards(fields);
+    Points = fields.Int("points", 0);
+    GuildPoints = fields.Int("guild_points", 0);
+    GuildMatchRank = fields.Int("match_rank", 0);
     PointsAsset.reset();
-    JSONObjectExtension_ServiceData::DeserializeField(json, "points_prefab", PointsAsset);
+    fields.Deserialize("points_prefab", PointsAsset);
     PointsRewardAsset.reset();
-    JSONObjectExtension_ServiceData::DeserializeField(json, "points_reward_prefab", PointsRewardAsset);
-    Rank = JSONUtils::ToJSONInt(json, "rank", 0);
+    fields.Deserialize("points_reward_prefab", PointsRewardAsset);
+    Rank = fields.Int("rank", 0);
     RankAsset.reset();
-    JSONObjectExtension_ServiceData::DeserializeField(json, "rank_prefab", RankAsset);
-    HasClaimed = JSONUtils::ToJSONBool(json, "has_claimed", false);
-    Permanent = JSONUtils::ToJSONBool(json, "permanent", false);
-    Priority = JSONUtils::ToJSONInt(json, "priority", 0);
-    WebPicture = JSONUtils::ToJSONString(json, "web_picture", "");
-    LargeWebPicture = JSONUtils::ToJSONString(json, "web_picture_large", "");
-    FullWebPicture = JSONUtils::ToJSONString(json, "web_picture_full", "");
+    fields.Deserialize("rank_prefab", RankAsset);
+    HasClaimed = fields.Bool("has_claimed", false);
+    Permanent = fields.Bool("permanent", false);
+    Priority = fields.Int("priority", 0);
+    WebPicture = fields.String("web_picture", "");
+    LargeWebPicture = fields.String("web_picture_large", "");
+    FullWebPicture = fields.String("web_picture_full", "");
     // Each key present overrides the one before.
     StoreItem = 0;
     for (const char* key : {"event_box", "bundle_package", "store_item", "step_box"}) {
-        StoreItem = JSONUtils::ToJSONInt(json, key, StoreItem);
+        StoreItem = fields.Int(key, StoreItem);
     }
-    Action = JSONUtils::ToJSONInt(json, "view_action", 0);
+    Action = fields.Int("view_action", 0);
     ImagePrefab.reset();
-    JSONObjectExtension_ServiceData::DeserializeField(json, "prefab", ImagePrefab);
-    ChallengeData = BuiltWhenPresent<ServiceChallengeData>(json, "challenge_data");
-    HeroRequirement = JSONUtils::ToJSONInt(json, "hero_requirement", 0);
-    HeroIPRequirement = JSONUtils::ToJSONInt(json, "hero_ip_requirement", 0);
-    HasRankings = !JSONUtils::ToJSONBool(json, "no_ranks", false);
-    BGE = BuiltWhenPresent<ServiceCombatBattlegroundEffectData>(json, "effect");
+    fields.Deserialize("prefab", ImagePrefab);
+    ChallengeData = BuiltWhenPresent<ServiceChallengeData>(fields, "challenge_data");
+    HeroRequirement = fields.Int("hero_requirement", 0);
+    HeroIPRequirement = fields.Int("hero_ip_requirement", 0);
+    HasRankings = !fields.Bool("no_ranks", false);
+    BGE = BuiltWhenPresent<ServiceCombatBattlegroundEffectData>(fields, "effect");
     GuildWarData = std::make_shared<ServiceGuildWarData>(json);
-    IsCycling = JSONUtils::ToJSONBool(json, "is_cycling", false);
-    CycleID = JSONUtils::ToJSONInt(json, "cycle", 0);
-    PreviousCycle = BuiltWhenPresent<ServiceEventData>(json, "previous_event");
-    OptInEndTime = JSONUtils::ToJSONLong(json, "opt_in_end_time", 0);
-    MatchmakingEndTime = JSONUtils::ToJSONLong(json, "matchmaking_end_time", 0);
-    PrepEndTime = JSONUtils::ToJSONLong(json, "prep_end_time", 0);
-    ScoringEndTime = JSONUtils::ToJSONLong(json, "scoring_end_time", 0);
-    DisplayPopup = JSONUtils::ToJSONInt(json, "display_popup", 0) == 1;
-    DisplayPopupFrequencyHours = JSONUtils::ToJSONInt(json, "display_popup_delay", 0);
-    DisplayPopupType = static_cast<DisplayPopupTypes>(JSONUtils::ToJSONInt(json, "display_popup_type", 0));
-    MapAssets(json);
-    BGEDescription = JSONUtils::ToJSONString(json, "bge_desc", "");
-    ExcludedFromEventIsland = JSONUtils::ToJSONBool(json, "exclude_event_island", false);
-    DefenseDeckAvailable = JSONUtils::ToJSONBool(json, "defense_deck_available", false);
+    IsCycling = fields.Bool("is_cycling", false);
+    CycleID = fields.Int("cycle", 0);
+    PreviousCycle = BuiltWhenPresent<ServiceEventData>(fields, "previous_event");
+    OptInEndTime = fields.Long("opt_in_end_time", 0);
+    MatchmakingEndTime = fields.Long("matchmaking_end_time", 0);
+    PrepEndTime = fields.Long("prep_end_time", 0);
+    ScoringEndTime = fields.Long("scoring_end_time", 0);
+    DisplayPopup = fields.Int("display_popup", 0) == 1;
+    DisplayPopupFrequencyHours = fields.Int("display_popup_delay", 0);
+    DisplayPopupType = static_cast<DisplayPopupTypes>(fields.Int("display_popup_type", 0));
+    MapAssets(fields);
+    BGEDescription = fields.String("bge_desc", "");
+    ExcludedFromEventIsland = fields.Bool("exclude_event_island", false);
+    DefenseDeckAvailable = fields.Bool("defense_deck_available", false);
 }
 
-void ServiceEventData::MapTexts(const JSONObjectPtr& json) {
+void ServiceEventData::MapTexts(const FieldFilter& fields) {
     auto localised = [&](std::string_view key, const std::string& term) {
-        return LocalizationUtil::LocalizeString(JSONUtils::ToJSONString(json, key, ""), term);
+        return LocalizationUtil::LocalizeString(fields.String(key, ""), term);
     };
     // A configured event shares the texts of its configuration.
     const bool configured = ConfigID >= 1;
-    const int textID = configured ? ConfigID : EventID;
-    _name = localised("name",
-                      StringFormat::Format(configured ? "event_config_{0}_name" : "event_{0}_name", textID));
-    _desc = localised("desc",
-                      StringFormat::Format(configured ? "event_config_{0}_desc" : "event_{0}_desc", textID));
-    Desc2 = localised("desc2", StringFormat::Format("event_{0}_desc2", EventID));
-    PointsDesc = localised("points_desc", StringFormat::Format("event_{0}_points_desc", EventID));
+    const std::string textTerm =
+        (configured ? "event_config_" : "event_") + std::to_string(configured ? ConfigID : EventID);
+    const std::string eventTerm = "event_" + std::to_string(EventID);
+    _name = localised("name", textTerm + "_name");
+    _desc = localised("desc", textTerm + "_desc");
+    Desc2 = localised("desc2", eventTerm + "_desc2");
+    PointsDesc = localised("points_desc", eventTerm + "_points_desc");
 }
 
-void ServiceEventData::MapRewards(const JSONObjectPtr& json) {
-    EventRewards = JSONObjectExtension_ServiceData::ToJSONList<ServiceEventRewardData>(json, "event_reward");
+void ServiceEventData::MapRewards(const FieldFilter& fields) {
+    EventRewards = fields.List<ServiceEventRewardData>("event_reward");
     for (const auto& reward : EventRewards) reward->EventID = EventID;
     SetRankBands(EventRewards, false);
-    MilestoneRewards =
-        JSONObjectExtension_ServiceData::ToJSONList<ServiceEventRewardData>(json, "milestone_reward");
+    MilestoneRewards = fields.List<ServiceEventRewardData>("milestone_reward");
     for (const auto& reward : MilestoneRewards) reward->EventID = EventID;
     SetRankBands(MilestoneRewards, true);
 }
 
-void ServiceEventData::MapAssets(const JSONObjectPtr& json) {
-    DisplayPopupSession = JSONUtils::ToJSONInt(json, "display_popup_session", 0);
+void ServiceEventData::MapAssets(const FieldFilter& fields) {
+    DisplayPopupSession = fields.Int("display_popup_session", 0);
     const std::pair<const char*, std::optional<ServiceAssetPrefabData>*> assets[] = {
         {"popup_prefab", &PopupPrefab},
         {"background_prefab_prop", &PropBackgroundAsset},
@@ -142,7 +142,7 @@ void ServiceEventData::MapAssets(const JSONObjectPtr& json) {
     };
     for (const auto& [key, asset] : assets) {
         asset->reset();
-        JSONObjectExtension_ServiceData::DeserializeField(json, key, *asset);
+        fields.Deserialize(key, *asset);
     }
 }
 

@@ -16,6 +16,8 @@
 #include "records/ServiceEventRewardData.h"
 #include "records/ServiceGuildWarData.h"
 
+class FieldFilter;
+
 class ServiceEventData : public VyxCore::Data::ServiceData {
   public:
     static constexpr int EVENT_ACTION_PVP = 1;
@@ -111,9 +113,9 @@ class ServiceEventData : public VyxCore::Data::ServiceData {
     void SetDesc(std::string desc) { _desc = std::move(desc); }
 
   private:
-    void MapTexts(const VyxCore::Data::JSONObjectPtr& json);
-    void MapRewards(const VyxCore::Data::JSONObjectPtr& json);
-    void MapAssets(const VyxCore::Data::JSONObjectPtr& json);
+    void MapTexts(const FieldFilter& fields);
+    void MapRewards(const FieldFilter& fields);
+    void MapAssets(const FieldFilter& fields);
 
     std::string _name;
     std::string _desc;

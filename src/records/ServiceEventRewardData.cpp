@@ -4,6 +4,7 @@
 
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
+#include "records/FieldFilter.h"
 
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectExtension_ServiceData;
@@ -11,47 +12,47 @@ using VyxCore::Data::JSONObjectPtr;
 
 void ServiceEventRewardData::Map(const JSONObjectPtr& json) {
     ServiceData::Map(json);
+    const FieldFilter fields(json);
     Ordered.emplace();
     ItemCount = 0;
-    Tier = JSONUtils::ToJSONInt(json, "tier", 0);
-    JSONObjectPtr req = JSONUtils::Present(json, "req");
+    Tier = fields.Int("tier", 0);
+    JSONObjectPtr req = fields.Present("req");
     MinPoints = JSONUtils::ToJSONInt(req, "min_points", 0);
     MinRank = JSONUtils::ToJSONInt(req, "min_rank", 0);
 
-    MapPacks(json);
-    MapCards(json);
-    if (JSONUtils::Present(json, "item")) {
-        JSONObjectExtension_ServiceData::DeserializeField(json, "item", Items);
+    MapPacks(fields);
+    MapCards(fields);
+    if (fields.Present("item")) {
+        fields.Deserialize("item", Items);
         for (std::size_t i = 0; i < Items.size(); ++i)
             Add(EventRewardType::Item, static_cast<int>(i), Items[i].Order);
     }
-    MapLeaderToken(json);
-    MapCurrencies(json);
+    MapLeaderToken(fields);
+    MapCurrencies(fields);
 
     // Ties keep the order in which the entries were added.
     std::stable_sort(Ordered->begin(), Ordered->end(),
                      [](const RewardOrder& a, const RewardOrder& b) { return a.Order < b.Order; });
     ItemCount = static_cast<int>(Ordered->size());
-    IsClaimed = JSONUtils::ToJSONBool(json, "is_claimed", false);
-    IsJackpot = JSONUtils::ToJSONBool(json, "jackpot", false);
+    IsClaimed = fields.Bool("is_claimed", false);
+    IsJackpot = fields.Bool("jackpot", false);
 }
 
-void ServiceEventRewardData::MapPacks(const JSONObjectPtr& json) {
+void ServiceEventRewardData::MapPacks(const FieldFilter& fields) {
     Packs.clear();
-    if (JSONUtils::Present(json, "give_many_packs"))
-        JSONObjectExtension_ServiceData::DeserializeField(json, "give_many_packs", Packs);
-    if (JSONObjectPtr pack = JSONUtils::Present(json, "give_pack")) {
+    if (fields.Present("give_many_packs")) fields.Deserialize("give_many_packs", Packs);
+    if (JSONObjectPtr pack = fields.Present("give_pack")) {
         Packs.emplace_back(JSONUtils::ToJSONInt(pack, "id", 0), JSONUtils::ToJSONInt(pack, "quantity", 1),
                            JSONUtils::ToJSONInt(pack, "order", 999));
-    } else if (JSONUtils::Present(json, "pack")) {
-        Packs.emplace_back(JSONUtils::ToJSONInt(json, "pack", 0), 1, 999);
+    } else if (fields.Present("pack")) {
+        Packs.emplace_back(fields.Int("pack", 0), 1, 999);
     }
     for (std::size_t i = 0; i < Packs.size(); ++i)
         Add(EventRewardType::Pack, static_cast<int>(i), Packs[i].Order);
 }
 
-void ServiceEventRewardData::MapCards(const JSONObjectPtr& json) {
-    JSONObjectPtr card = JSONUtils::Present(json, "card");
+void ServiceEventRewardData::MapCards(const FieldFilter& fields) {
+    JSONObjectPtr card = fields.Present("card");
     if (!card) return;
     UnitList units;
     if (card->type() == JSONObject::Type::ARRAY) {
@@ -68,10 +69,10 @@ void ServiceEventRewardData::MapCards(const JSONObjectPtr& json) {
         Add(EventRewardType::Foil, static_cast<int>(i), Foils[i]->Order);
 }
 
-void ServiceEventRewardData::MapLeaderToken(const JSONObjectPtr& json) {
+void ServiceEventRewardData::MapLeaderToken(const FieldFilter& fields) {
     LeaderTokenID = 0;
     LeaderXP = 0;
-    JSONObjectPtr heroXP = JSONUtils::Present(json, "hero_xp");
+    JSONObjectPtr heroXP = fields.Present("hero_xp");
     if (!heroXP) return;
     UnitList units;
     if (heroXP->type() == JSONObject::Type::ARRAY) {
@@ -87,38 +88,37 @@ void ServiceEventRewardData::MapLeaderToken(const JSONObjectPtr& json) {
     }
 }
 
-void ServiceEventRewardData::MapCurrencies(const JSONObjectPtr& json) {
+void ServiceEventRewardData::MapCurrencies(const FieldFilter& fields) {
     int order = 999;
-    if (JSONObjectPtr gems = JSONUtils::Present(json, "give_hc")) {
+    if (JSONObjectPtr gems = fields.Present("give_hc")) {
         HardCurrency = JSONUtils::ToJSONInt(gems, "quantity", 0);
         order = JSONUtils::ToJSONInt(gems, "order", 999);
     } else {
-        HardCurrency = JSONUtils::ToJSONInt(json, "hc", 0);
+        HardCurrency = fields.Int("hc", 0);
     }
     if (HardCurrency >= 1) Add(EventRewardType::Gems, 0, order);
 
     // Salvage given this way takes the gems' order: it carries none of its own.
-    if (JSONObjectPtr salvage = JSONUtils::Present(json, "give_sp")) {
+    if (JSONObjectPtr salvage = fields.Present("give_sp")) {
         SalvagePoints = JSONUtils::ToJSONInt(salvage, "quantity", 0);
     } else {
-        SalvagePoints = JSONUtils::ToJSONInt(json, "sp", 0);
+        SalvagePoints = fields.Int("sp", 0);
         order = 999;
     }
     if (SalvagePoints >= 1) Add(EventRewardType::Salvage, 0, order);
 
-    if (JSONObjectPtr gold = JSONUtils::Present(json, "give_gold")) {
+    if (JSONObjectPtr gold = fields.Present("give_gold")) {
         SoftCurrency = JSONUtils::ToJSONInt(gold, "quantity", 0);
         order = JSONUtils::ToJSONInt(gold, "order", 999);
     } else {
-        SoftCurrency = JSONUtils::Present(json, "gold") ? JSONUtils::ToJSONInt(json, "gold", 0)
-                                             : JSONUtils::ToJSONInt(json, "sc", 0);
+        SoftCurrency = fields.Present("gold") ? fields.Int("gold", 0) : fields.Int("sc", 0);
         order = 999;
     }
     if (SoftCurrency >= 1) Add(EventRewardType::Coins, 0, order);
 
     MythicFragmentID = 0;
     MythicFragmentQuantity = 0;
-    if (JSONObjectPtr fragment = JSONUtils::Present(json, "give_mythic_fragment")) {
+    if (JSONObjectPtr fragment = fields.Present("give_mythic_fragment")) {
         MythicFragmentID = JSONUtils::ToJSONInt(fragment, "fragment_id", 0);
         MythicFragmentQuantity = JSONUtils::ToJSONInt(fragment, "quantity", 0);
         Add(EventRewardType::MythicFragment, 0, JSONUtils::ToJSONInt(fragment, "order", 999));

@@ -25,6 +25,8 @@ enum class EventRewardType : std::int32_t {
     MythicFragment = 9,
 };
 
+class FieldFilter;
+
 class ServiceEventRewardData : public VyxCore::Data::ServiceData {
   public:
     using UnitList = std::vector<std::shared_ptr<ServiceRewardUnitData>>;
@@ -70,10 +72,10 @@ class ServiceEventRewardData : public VyxCore::Data::ServiceData {
     bool IsEmpty() const { return !Ordered || Ordered->empty(); }
 
   private:
-    void MapPacks(const VyxCore::Data::JSONObjectPtr& json);
-    void MapCards(const VyxCore::Data::JSONObjectPtr& json);
-    void MapLeaderToken(const VyxCore::Data::JSONObjectPtr& json);
-    void MapCurrencies(const VyxCore::Data::JSONObjectPtr& json);
+    void MapPacks(const FieldFilter& fields);
+    void MapCards(const FieldFilter& fields);
+    void MapLeaderToken(const FieldFilter& fields);
+    void MapCurrencies(const FieldFilter& fields);
     void Add(EventRewardType type, int index, int order) {
         Ordered->push_back(RewardOrder{type, index, order});
     }

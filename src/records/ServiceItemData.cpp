@@ -7,6 +7,7 @@
 #include "core/SLog.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
+#include "records/FieldFilter.h"
 #include "records/IItemInventory.h"
 #include "records/IMegaQuestSource.h"
 #include "records/ServiceAnimatedPrefabData.h"
@@ -81,32 +82,33 @@ ServiceItemData::~ServiceItemData() = default;
 
 void ServiceItemData::Map(const JSONObjectPtr& json) {
     ServiceData::Map(json);
-    ItemID = JSONUtils::ToJSONInt(json, "id", 0);
-    LevelReq = JSONUtils::ToJSONInt(json, "level_req", 0);
-    Rarity = JSONUtils::ToJSONInt(json, "rarity", 0);
-    _name = JSONUtils::ToJSONString(json, "name", "");
-    _desc = JSONUtils::ToJSONString(json, "desc", "");
-    ActivatedDate = JSONUtils::ToJSONString(json, "activated_date", "");
-    Icon = JSONUtils::ToJSONString(json, "icon", "");
-    IconBundleID = JSONUtils::ToJSONInt(json, "bundle_id", 0);
-    Order = JSONUtils::ToJSONInt(json, "order", 10000);
-    IsUsable = JSONUtils::ToJSONInt(json, "usable", 1) > 0;
-    Quantity = JSONUtils::ToJSONInt(json, "number", 1);
-    QuantityCap = JSONUtils::ToJSONInt(json, "quantity_cap", 0);
-    JSONObjectExtension_ServiceData::DeserializeField(json, "stamina_refill", _staminaRefill);
-    JSONObjectExtension_ServiceData::DeserializeField(json, "energy_refill", _energyRefill);
-    RaidRefill = JSONUtils::ToJSONInt(json, "raid_refill", 0);
-    DecayTime = JSONUtils::ToJSONLong(json, "decay_time", 0);
-    BattlegroundEffect = JSONUtils::ToJSONInt(json, "bg_effect", 0);
-    UseAction = JSONUtils::ToJSONInt(json, "use_action", 0);
-    JSONObjectExtension_ServiceData::DeserializeField(json, "give_card", GiveCard);
-    JSONObjectExtension_ServiceData::DeserializeField(json, "give_mythic_fragment", GiveFragment);
-    JSONObjectExtension_ServiceData::DeserializeField(json, "choice", GiveChoices);
-    JSONObjectExtension_ServiceData::DeserializeField(json, "give_pack", GivePackData);
+    const FieldFilter fields(json);
+    ItemID = fields.Int("id", 0);
+    LevelReq = fields.Int("level_req", 0);
+    Rarity = fields.Int("rarity", 0);
+    _name = fields.String("name", "");
+    _desc = fields.String("desc", "");
+    ActivatedDate = fields.String("activated_date", "");
+    Icon = fields.String("icon", "");
+    IconBundleID = fields.Int("bundle_id", 0);
+    Order = fields.Int("order", 10000);
+    IsUsable = fields.Int("usable", 1) > 0;
+    Quantity = fields.Int("number", 1);
+    QuantityCap = fields.Int("quantity_cap", 0);
+    fields.Deserialize("stamina_refill", _staminaRefill);
+    fields.Deserialize("energy_refill", _energyRefill);
+    RaidRefill = fields.Int("raid_refill", 0);
+    DecayTime = fields.Long("decay_time", 0);
+    BattlegroundEffect = fields.Int("bg_effect", 0);
+    UseAction = fields.Int("use_action", 0);
+    fields.Deserialize("give_card", GiveCard);
+    fields.Deserialize("give_mythic_fragment", GiveFragment);
+    fields.Deserialize("choice", GiveChoices);
+    fields.Deserialize("give_pack", GivePackData);
 
-    Components = JSONObjectExtension_ServiceData::ToJSONList<ServiceItemData>(json, "consume_item");
-    if (json && json->HasField("consume")) {
-        int consumed = JSONUtils::ToJSONInt(json, "consume", 0);
+    Components = fields.List<ServiceItemData>("consume_item");
+    if (fields.Has("consume")) {
+        int consumed = fields.Int("consume", 0);
         if (consumed > 0) {
             auto self = std::make_shared<ServiceItemData>();
             self->ItemID = ItemID;
@@ -117,29 +119,27 @@ void ServiceItemData::Map(const JSONObjectPtr& json) {
 
     JSONObjectPtr node;
     OpenEffect.reset();
-    if (json && json->TryGetField("open_effect", node) && node->type() != JSONObject::Type::NULL_) {
+    if (fields.TryGet("open_effect", node) && node->type() != JSONObject::Type::NULL_) {
         OpenEffect = std::make_shared<ServiceAnimatedPrefabData>(node);
     }
-    JSONObjectExtension_ServiceData::DeserializeField(json, "prefab", AssetPrefab);
-    if (PlatformUtil::IsStandalone())
-        JSONObjectExtension_ServiceData::DeserializeField(json, "prefab_steam", AssetPrefab);
-    JSONObjectExtension_ServiceData::DeserializeField(json, "prefab_small", AssetPrefabSmall);
-    JSONObjectExtension_ServiceData::DeserializeField(json, "prefab_large", AssetPrefabLarge);
-    ConsumeQuantity = JSONUtils::ToJSONInt(json, "consume", 0);
-    IsStone = JSONUtils::ToJSONInt(json, "stone_item", 0) > 0;
-    IsMythicFragment = JSONUtils::ToJSONBool(json, "mythic", false);
-    IsDeckSlot = JSONUtils::ToJSONInt(json, "max_decks", 0) > 0;
-    IsMasteryShard = JSONUtils::ToJSONInt(json, "mastery", 0) > 0;
-    if (json && json->HasField("where_to_get")) {
-        WhereToFind =
-            JSONObjectExtension_ServiceData::ToJSONList<ServiceCallToActionData>(json, "where_to_get");
+    fields.Deserialize("prefab", AssetPrefab);
+    if (PlatformUtil::IsStandalone()) fields.Deserialize("prefab_steam", AssetPrefab);
+    fields.Deserialize("prefab_small", AssetPrefabSmall);
+    fields.Deserialize("prefab_large", AssetPrefabLarge);
+    ConsumeQuantity = fields.Int("consume", 0);
+    IsStone = fields.Int("stone_item", 0) > 0;
+    IsMythicFragment = fields.Bool("mythic", false);
+    IsDeckSlot = fields.Int("max_decks", 0) > 0;
+    IsMasteryShard = fields.Int("mastery", 0) > 0;
+    if (fields.Has("where_to_get")) {
+        WhereToFind = fields.List<ServiceCallToActionData>("where_to_get");
     }
-    ResearchSpeedUpTime = JSONUtils::ToJSONInt(json, "research_speed_up_time", 0);
-    MasterySpeedUpTime = JSONUtils::ToJSONInt(json, "mastery_speed_up_time", 0);
-    ShowSlider = JSONUtils::ToJSONInt(json, "slider", 0) > 0;
-    JSONObjectExtension_ServiceData::DeserializeField(json, "link", _itemLink);
-    IsComboPass = json && json->HasField("add_time");
-    HideChancePool = JSONUtils::ToJSONBool(json, "hide_chancepool", false);
+    ResearchSpeedUpTime = fields.Int("research_speed_up_time", 0);
+    MasterySpeedUpTime = fields.Int("mastery_speed_up_time", 0);
+    ShowSlider = fields.Int("slider", 0) > 0;
+    fields.Deserialize("link", _itemLink);
+    IsComboPass = fields.Has("add_time");
+    HideChancePool = fields.Bool("hide_chancepool", false);
 }
 
 std::shared_ptr<ServiceItemData> ServiceItemData::ConvertFromUserItem(const ServiceItemData& item) {

@@ -32,12 +32,21 @@ std::string ServiceCampaignData::Description() const {
                                                 _desc.value_or(std::string()));
 }
 
-void from_json(const nlohmann::json& j, ServiceCampaignData& v) {
+template <class J>
+void ReadServiceCampaignData(const J& j, ServiceCampaignData& v) {
     if (!jsonbinding::BeginRead(j, "ServiceCampaignData")) return;
     jsonbinding::ReadMember(j, "id", v.CampaignID);
     jsonbinding::ReadMember(j, "completed", v.Completed);
     jsonbinding::ReadMember(j, "name", v._name);
     jsonbinding::ReadMember(j, "desc", v._desc);
+}
+
+void from_json(const nlohmann::json& j, ServiceCampaignData& v) {
+    ReadServiceCampaignData(j, v);
+}
+
+void from_node(const jsonnode::Node& j, ServiceCampaignData& v) {
+    ReadServiceCampaignData(j, v);
 }
 
 void to_json(nlohmann::json& j, const ServiceCampaignData& v) {
@@ -60,7 +69,8 @@ int ServiceMissionData::BattleEnergyCost(int masteryLevel) const {
     return cost.value_or(BaseEnergyReq);
 }
 
-void from_json(const nlohmann::json& j, ServiceMissionData& v) {
+template <class J>
+void ReadServiceMissionData(const J& j, ServiceMissionData& v) {
     if (!jsonbinding::BeginRead(j, "ServiceMissionData")) return;
     MissionRewardLists rewards;
     MissionRewardLists mastery;
@@ -88,6 +98,14 @@ void from_json(const nlohmann::json& j, ServiceMissionData& v) {
     jsonbinding::ReadMember(j, "level", v.Level);
 }
 
+void from_json(const nlohmann::json& j, ServiceMissionData& v) {
+    ReadServiceMissionData(j, v);
+}
+
+void from_node(const jsonnode::Node& j, ServiceMissionData& v) {
+    ReadServiceMissionData(j, v);
+}
+
 void to_json(nlohmann::json& j, const ServiceMissionData& v) {
     j = nlohmann::json::object();
     jsonbinding::WriteMember(j, "id", v.MissionID);
@@ -105,11 +123,20 @@ void to_json(nlohmann::json& j, const ServiceMissionData& v) {
     jsonbinding::WriteMember(j, "mastery_rewards", nlohmann::json{{"card", v.MasteryRewards}});
 }
 
-void from_json(const nlohmann::json& j, ServiceMissionCompleteData& v) {
+template <class J>
+void ReadServiceMissionCompleteData(const J& j, ServiceMissionCompleteData& v) {
     if (!jsonbinding::BeginRead(j, "ServiceMissionCompleteData")) return;
     jsonbinding::ReadMember(j, "mission_id", v.MissionId);
     jsonbinding::ReadMember(j, "campaign_id", v.CampaignId);
     jsonbinding::ReadMember(j, "complete", v._complete);
+}
+
+void from_json(const nlohmann::json& j, ServiceMissionCompleteData& v) {
+    ReadServiceMissionCompleteData(j, v);
+}
+
+void from_node(const jsonnode::Node& j, ServiceMissionCompleteData& v) {
+    ReadServiceMissionCompleteData(j, v);
 }
 
 void to_json(nlohmann::json& j, const ServiceMissionCompleteData& v) {
@@ -119,13 +146,22 @@ void to_json(nlohmann::json& j, const ServiceMissionCompleteData& v) {
     jsonbinding::WriteMember(j, "complete", v._complete);
 }
 
-void from_json(const nlohmann::json& j, ServiceAdventureExpansionData& v) {
+template <class J>
+void ReadServiceAdventureExpansionData(const J& j, ServiceAdventureExpansionData& v) {
     if (!jsonbinding::BeginRead(j, "ServiceAdventureExpansionData")) return;
     jsonbinding::ReadMember(j, "track", v.TrackID);
     jsonbinding::ReadMember(j, "track_name", v.TrackName);
     jsonbinding::ReadMember(j, "track_show_chapter_select", v._trackShowChapterSelect);
     jsonbinding::ReadMember(j, "achievement_requirement_id", v.AchievementRequirementID);
     jsonbinding::ReadMember(j, "prefab", v.Asset);
+}
+
+void from_json(const nlohmann::json& j, ServiceAdventureExpansionData& v) {
+    ReadServiceAdventureExpansionData(j, v);
+}
+
+void from_node(const jsonnode::Node& j, ServiceAdventureExpansionData& v) {
+    ReadServiceAdventureExpansionData(j, v);
 }
 
 void to_json(nlohmann::json& j, const ServiceAdventureExpansionData& v) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "net/JsonConverter.h"
 #include "records/ServiceAssetPrefabData.h"
 #include "records/ServiceMissionRewardData.h"
 
@@ -21,6 +22,9 @@ class ServiceCampaignData {
     std::string Description() const;
 
     friend void from_json(const nlohmann::json& j, ServiceCampaignData& v);
+    friend void from_node(const jsonnode::Node& j, ServiceCampaignData& v);
+    template <class J>
+    friend void ReadServiceCampaignData(const J& j, ServiceCampaignData& v);
     friend void to_json(nlohmann::json& j, const ServiceCampaignData& v);
 
   private:
@@ -53,6 +57,9 @@ class ServiceMissionData {
     int BattleEnergyCost(int masteryLevel) const;
 
     friend void from_json(const nlohmann::json& j, ServiceMissionData& v);
+    friend void from_node(const jsonnode::Node& j, ServiceMissionData& v);
+    template <class J>
+    friend void ReadServiceMissionData(const J& j, ServiceMissionData& v);
     friend void to_json(nlohmann::json& j, const ServiceMissionData& v);
 };
 
@@ -65,6 +72,9 @@ class ServiceMissionCompleteData {
     bool IsComplete() const { return _complete != 0; }
 
     friend void from_json(const nlohmann::json& j, ServiceMissionCompleteData& v);
+    friend void from_node(const jsonnode::Node& j, ServiceMissionCompleteData& v);
+    template <class J>
+    friend void ReadServiceMissionCompleteData(const J& j, ServiceMissionCompleteData& v);
     friend void to_json(nlohmann::json& j, const ServiceMissionCompleteData& v);
 
   private:
@@ -81,6 +91,9 @@ class ServiceAdventureExpansionData {
     bool TrackShowChapterSelect() const { return _trackShowChapterSelect > 0; }
 
     friend void from_json(const nlohmann::json& j, ServiceAdventureExpansionData& v);
+    friend void from_node(const jsonnode::Node& j, ServiceAdventureExpansionData& v);
+    template <class J>
+    friend void ReadServiceAdventureExpansionData(const J& j, ServiceAdventureExpansionData& v);
     friend void to_json(nlohmann::json& j, const ServiceAdventureExpansionData& v);
 
   private:

@@ -20,7 +20,8 @@ TutorialStep::TutorialStep(const TutorialStepData& raw, int tutorialID, int step
     }
 }
 
-void from_json(const nlohmann::json& j, Tutorial& v) {
+template <class J>
+void ReadTutorial(const J& j, Tutorial& v) {
     if (!jsonbinding::BeginRead(j, "Tutorial")) return;
     jsonbinding::ReadMember(j, "id", v.ID);
     jsonbinding::ReadMember(j, "name", v.Name);
@@ -32,6 +33,14 @@ void from_json(const nlohmann::json& j, Tutorial& v) {
     for (std::size_t i = 0; i < v.rawSteps.size(); ++i) {
         v.Steps.emplace_back(v.rawSteps[i], v.ID, static_cast<int>(i) + 1);
     }
+}
+
+void from_json(const nlohmann::json& j, Tutorial& v) {
+    ReadTutorial(j, v);
+}
+
+void from_node(const jsonnode::Node& j, Tutorial& v) {
+    ReadTutorial(j, v);
 }
 
 void to_json(nlohmann::json& j, const Tutorial& v) {

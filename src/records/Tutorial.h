@@ -85,7 +85,11 @@ class Tutorial {
     bool AllowsMultipleViews() const { return _multipleViews == "1"; }
 
     friend void from_json(const nlohmann::json& j, Tutorial& v);
+    // The same read over the reply's tree in place.
+    friend void from_node(const jsonnode::Node& j, Tutorial& v);
     friend void to_json(nlohmann::json& j, const Tutorial& v);
+    template <class J>
+    friend void ReadTutorial(const J& j, Tutorial& v);
 
   private:
     std::optional<std::string> _multipleViews;

@@ -206,6 +206,62 @@ TEST_F(AssetBundleListTest, Lists_LeaveOutEntriesThatDoNotReadOrAreNotSafe) {
     EXPECT_FALSE(AssetBundleLists::ReadV3(reply));
 }
 
+// What a reply's list gives, read from the reply's tree, set beside what the serializer's value of
+// the same text gives: every member of every entry kept, and the same log lines.
+TEST_F(AssetBundleListTest, ReplyLists_ReadAsTheSerializersValueOfTheSameText) {
+    const auto compact = [](const char* text) { return nlohmann::json::parse(text).dump(); };
+    const std::string hash = R"({"Android":"0123456789abcdef0123456789abcdef"})";
+    const std::string v3Lists[] = {
+        "[" + compact(kUiV3) + R"(,{"id":2,"revision":1,"bundle":{"name":"core","hashes":)" + hash +
+            R"(},"sprites_moved":[],"prefabs_moved":[]}])",
+        R"([{"id":1,"bundle":{"name":"../etc","hashes":)" + hash +
+            R"(}},7,{"id":3,"bundle":{"name":"ios",)"
+            R"("hashes":{"IPhonePlayer":"0123456789abcdef0123456789abcdef"}}},{"id":4,"bundle":{"name":"x",)"
+            R"("hashes":{"Android":"zz"}}},{"id":1e30,"revision":-1e30,"bundle":{"name":"ui","hashes":)" +
+            hash + "}}]",
+        "[]",
+        R"({"id":3})",
+        "7",
+        "null",
+        R"("list")",
+    };
+    const std::string v2Lists[] = {
+        "[" + compact(kBundle13) + R"(,{"id":3},"x",{"id":4,"version":"new"},{"id":12345678901234567890}])",
+        "[]",
+        R"({"id":3})",
+        "null",
+    };
+    const auto lines = [this] {
+        std::vector<std::string> texts;
+        for (const engine::LogLine& line : log.Lines()) texts.push_back(line.text);
+        return texts;
+    };
+    const auto check = [&](const std::string& field, const std::string& list, auto readValue,
+                           auto readReply) {
+        SCOPED_TRACE(field + ": " + list);
+        log.Clear();
+        const auto fromValue = readValue(nlohmann::json::parse(list));
+        const std::vector<std::string> valueLines = lines();
+        log.Clear();
+        const auto reply = VyxCore::Data::JSONObject::FromText(R"({")" + field + R"(":)" + list + "}", false);
+        const auto fromReply = readReply(reply);
+        ASSERT_TRUE(fromReply);
+        EXPECT_EQ(lines(), valueLines);
+        ASSERT_EQ(fromReply->size(), fromValue.size());
+        for (std::size_t i = 0; i < fromValue.size(); ++i)
+            EXPECT_EQ(JsonConvert::SerializeObject((*fromReply)[i]),
+                      JsonConvert::SerializeObject(fromValue[i]));
+    };
+    for (const std::string& list : v3Lists)
+        check(
+            "asset_bundles_v3", list, [](const nlohmann::json& j) { return AssetBundleLists::ReadV3(j); },
+            [](const VyxCore::Data::JSONObjectPtr& r) { return AssetBundleLists::ReadV3(r); });
+    for (const std::string& list : v2Lists)
+        check(
+            "asset_bundles_v2", list, [](const nlohmann::json& j) { return AssetBundleLists::ReadV2(j); },
+            [](const VyxCore::Data::JSONObjectPtr& r) { return AssetBundleLists::ReadV2(r); });
+}
+
 TEST_F(AssetBundleListTest, NumbersOutOfRange_AreLoggedAndKeepTheirDefaults) {
     const char* numbers[] = {"1e30", "-1e30", "12345678901234567890", "-12345678901234567890"};
     for (const char* number : numbers) {
