@@ -9,7 +9,9 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "engine/Narrow.h"
@@ -33,7 +35,6 @@ using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
 
 enum Statement {
     kSelect,
-    kExists,
     kUpsert,
     kDelete,
     kDeleteAll,
@@ -47,7 +48,6 @@ enum Statement {
 };
 constexpr std::array<const char*, kStatementCount> kSql = {
     "SELECT kind, value FROM prefs WHERE key = ?1",
-    "SELECT 1 FROM prefs WHERE key = ?1",
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
     "DELETE FROM prefs WHERE key = ?1",
@@ -60,18 +60,49 @@ constexpr std::array<const char*, kStatementCount> kSql = {
     "ROLLBACK TO entries",
 };
 
+// A key's row as the open store holds it (or its absence).
+struct Row {
+    bool present = false;
+    std::int64_t kind = 0;
+    int type = SQLITE_NULL;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string text;
+};
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
 // The one store of the process; it follows the persistent data folder. The statements are
 // declared after the connection, so they are finalized before it closes.
 struct Store {
     std::filesystem::path dir;
     Db db;
     std::array<Stmt, kStatementCount> statements;
+    // The rows read or written through this connection: managers read and write the same keys on
+    // every reply, and the process is the store's only writer. Dropped with anything that may
+    // leave the file other than these rows say (a failed or undone write, a reopen).
+    std::unordered_map<std::string, Row, KeyHash, std::equal_to<>> rows;
 
     sqlite3_stmt* operator[](Statement which) const { return statements[which].get(); }
     void Reset() {
+        rows.clear();
         for (Stmt& s : statements) s.reset();
         db.reset();
         dir.clear();
+    }
+    const Row* Known(std::string_view key) const {
+        auto it = rows.find(key);
+        return it == rows.end() ? nullptr : &it->second;
+    }
+    void Remember(std::string_view key, Row row) {
+        auto it = rows.find(key);
+        if (it == rows.end())
+            rows.emplace(std::string(key), std::move(row));
+        else
+            it->second = std::move(row);
     }
 };
 
@@ -185,10 +216,11 @@ void BeginBatch(const Store& store) {
 }
 
 // Makes the open batch's writes durable; a failed commit leaves nothing of the batch.
-void CommitBatch(const Store& store) {
+void CommitBatch(Store& store) {
     if (!store.db || sqlite3_get_autocommit(store.db.get())) return;
     const int rc = StepOnce(store, kCommit);
     if (rc == SQLITE_OK) return;
+    store.rows.clear();
     Log::Error(std::string("PlayerPrefs: write failed: ") + sqlite3_errstr(rc));
     if (!sqlite3_get_autocommit(store.db.get())) StepOnce(store, kRollback);
 }
@@ -270,33 +302,85 @@ void ReportWrite(int rc) {
     if (rc != SQLITE_OK) Log::Error(std::string("PlayerPrefs: write failed: ") + sqlite3_errstr(rc));
 }
 
-// Binds the value with bind(stmt) and writes the row of `key`.
-template <class Bind>
-int Upsert(const Store& store, std::string_view key, Kind kind, Bind&& bind) {
-    Use use(store[kUpsert]);
-    BindText(use.get(), 1, key);
-    sqlite3_bind_int(use.get(), 2, kind);
-    bind(use.get());
-    return Done(use.Step());
+// Writes `row` as the row of `key`, unless the store is known to hold it already.
+int Upsert(Store& store, std::string_view key, const Row& row) {
+    if (const Row* known = store.Known(key);
+        known && known->present && known->kind == row.kind && known->type == row.type &&
+        known->integer == row.integer && known->real == row.real && known->text == row.text)
+        return SQLITE_OK;
+    int rc;
+    {
+        Use use(store[kUpsert]);
+        BindText(use.get(), 1, key);
+        sqlite3_bind_int64(use.get(), 2, row.kind);
+        if (row.type == SQLITE_INTEGER)
+            sqlite3_bind_int64(use.get(), 3, row.integer);
+        else if (row.type == SQLITE_FLOAT)
+            sqlite3_bind_double(use.get(), 3, row.real);
+        else
+            BindText(use.get(), 3, row.text);
+        rc = Done(use.Step());
+    }
+    if (rc == SQLITE_OK)
+        store.Remember(key, row);
+    else
+        store.rows.erase(std::string(key));
+    return rc;
 }
 
-template <class Bind>
-void Write(std::string_view key, Kind kind, Bind&& bind) {
-    ReportWrite(WithStore(true, [&](const Store& store) { return Upsert(store, key, kind, bind); }));
+Row IntRow(int value) {
+    return Row{true, kInt, SQLITE_INTEGER, value, static_cast<double>(value), {}};
+}
+Row FloatRow(float value) {
+    return Row{true, kFloat, SQLITE_FLOAT, 0, static_cast<double>(value), {}};
+}
+Row TextRow(std::string_view value) {
+    return Row{true, kString, SQLITE_TEXT, 0, 0, std::string(value)};
 }
 
-// Reads the row of `key` when it holds a value of `kind`: read(stmt) takes the value out and says
+void Write(std::string_view key, const Row& row) {
+    ReportWrite(WithStore(true, [&](Store& store) { return Upsert(store, key, row); }));
+}
+
+// The row of `key` (remembered, or read and then remembered); null when the read fails.
+const Row* Fetch(Store& store, std::string_view key, int& rc) {
+    rc = SQLITE_OK;
+    if (const Row* known = store.Known(key)) return known;
+    Row row;
+    {
+        Use use(store[kSelect]);
+        BindText(use.get(), 1, key);
+        rc = use.Step();
+        if (rc == SQLITE_ROW) {
+            sqlite3_stmt* s = use.get();
+            row.present = true;
+            row.kind = sqlite3_column_int64(s, 0);
+            row.type = sqlite3_column_type(s, 1);
+            if (row.type == SQLITE_INTEGER) row.integer = sqlite3_column_int64(s, 1);
+            if (row.type == SQLITE_INTEGER || row.type == SQLITE_FLOAT) row.real = sqlite3_column_double(s, 1);
+            if (row.type == SQLITE_TEXT) {
+                const unsigned char* text = sqlite3_column_text(s, 1);
+                row.text.assign(text ? reinterpret_cast<const char*>(text) : "",
+                                static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+            }
+        }
+        rc = Done(rc);
+    }
+    if (rc != SQLITE_OK) return nullptr;
+    store.Remember(key, std::move(row));
+    return store.Known(key);
+}
+
+// Reads the row of `key` when it holds a value of `kind`: read(row) takes the value out and says
 // whether it fits; one that does not is a logged read failure.
 template <class Read>
 void ReadRow(std::string_view key, Kind kind, const char* typeName, Read&& read) {
     bool fits = true;
-    WithStore(false, [&](const Store& store) {
-        Use use(store[kSelect]);
-        BindText(use.get(), 1, key);
-        const int rc = use.Step();
-        if (rc != SQLITE_ROW) return Done(rc);
-        if (sqlite3_column_int64(use.get(), 0) == kind) fits = read(use.get());
-        return SQLITE_OK;
+    WithStore(false, [&](Store& store) {
+        int rc;
+        const Row* row = Fetch(store, key, rc);
+        if (row && row->present && row->kind == kind) fits = read(*row);
+        return rc;
     });
     if (!fits)
         Log::Error("PlayerPrefs: the stored value of '" + std::string(key) + "' is not a valid " + typeName);
@@ -306,9 +390,9 @@ void ReadRow(std::string_view key, Kind kind, const char* typeName, Read&& read)
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     int value = defaultValue;
-    ReadRow(key, kInt, "int", [&](sqlite3_stmt* s) {
-        if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return false;
-        const std::optional<int> stored = Narrow<int>(sqlite3_column_int64(s, 1));
+    ReadRow(key, kInt, "int", [&](const Row& row) {
+        if (row.type != SQLITE_INTEGER) return false;
+        const std::optional<int> stored = Narrow<int>(row.integer);
         if (stored) value = *stored;
         return stored.has_value();
     });
@@ -316,15 +400,14 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
-    Write(key, kInt, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+    Write(key, IntRow(value));
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     float value = defaultValue;
-    ReadRow(key, kFloat, "float", [&](sqlite3_stmt* s) {
-        const int type = sqlite3_column_type(s, 1);
-        if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return false;
-        const std::optional<float> stored = Narrow<float>(sqlite3_column_double(s, 1));
+    ReadRow(key, kFloat, "float", [&](const Row& row) {
+        if (row.type != SQLITE_FLOAT && row.type != SQLITE_INTEGER) return false;
+        const std::optional<float> stored = Narrow<float>(row.real);
         if (stored) value = *stored;
         return stored.has_value();
     });
@@ -332,23 +415,21 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    Write(key, kFloat, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+    Write(key, FloatRow(value));
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     std::string value(defaultValue);
-    ReadRow(key, kString, "text", [&](sqlite3_stmt* s) {
-        if (sqlite3_column_type(s, 1) != SQLITE_TEXT) return false;
-        const unsigned char* text = sqlite3_column_text(s, 1);
-        value.assign(text ? reinterpret_cast<const char*>(text) : "",
-                     static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+    ReadRow(key, kString, "text", [&](const Row& row) {
+        if (row.type != SQLITE_TEXT) return false;
+        value = row.text;
         return true;
     });
     return value;
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    Write(key, kString, [value](sqlite3_stmt* s) { BindText(s, 3, value); });
+    Write(key, TextRow(value));
 }
 
 namespace {
@@ -357,7 +438,7 @@ namespace {
 // was written.
 template <class Entries, class WriteOne>
 bool WriteAll(const Entries& entries, WriteOne&& writeOne) {
-    const int rc = WithStore(true, [&](const Store& store) {
+    const int rc = WithStore(true, [&](Store& store) {
         // Inside a batch's transaction the entries go together through a savepoint.
         const bool nested = !sqlite3_get_autocommit(store.db.get());
         int result = StepOnce(store, nested ? kSavepoint : kBegin);
@@ -366,12 +447,15 @@ bool WriteAll(const Entries& entries, WriteOne&& writeOne) {
             result = writeOne(store, entry);
             if (result != SQLITE_OK) break;
         }
+        // What is undone may have been remembered.
+        if (result != SQLITE_OK) store.rows.clear();
         if (nested) {
             if (result != SQLITE_OK) StepOnce(store, kRollbackTo);
             StepOnce(store, kRelease);
             return result;
         }
         if (result == SQLITE_OK) result = StepOnce(store, kCommit);
+        if (result != SQLITE_OK) store.rows.clear();
         // A failed statement or commit leaves the transaction open: nothing of it may stay.
         if (result != SQLITE_OK && !sqlite3_get_autocommit(store.db.get())) StepOnce(store, kRollback);
         return result;
@@ -383,42 +467,50 @@ bool WriteAll(const Entries& entries, WriteOne&& writeOne) {
 }  // namespace
 
 bool PlayerPrefs::SetStrings(std::initializer_list<TextEntry> entries) {
-    return WriteAll(entries, [](const Store& store, const TextEntry& entry) {
-        const std::string_view value = entry.second;
-        return Upsert(store, entry.first, kString, [value](sqlite3_stmt* s) { BindText(s, 3, value); });
+    return WriteAll(entries, [](Store& store, const TextEntry& entry) {
+        return Upsert(store, entry.first, TextRow(entry.second));
     });
 }
 
 bool PlayerPrefs::SetInts(const std::vector<IntEntry>& entries) {
     if (entries.empty()) return true;
-    return WriteAll(entries, [](const Store& store, const IntEntry& entry) {
-        const int value = entry.second;
-        return Upsert(store, entry.first, kInt, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+    return WriteAll(entries, [](Store& store, const IntEntry& entry) {
+        return Upsert(store, entry.first, IntRow(entry.second));
     });
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
     bool found = false;
-    WithStore(false, [&](const Store& store) {
-        Use use(store[kExists]);
-        BindText(use.get(), 1, key);
-        const int rc = use.Step();
-        found = rc == SQLITE_ROW;
-        return Done(rc);
+    WithStore(false, [&](Store& store) {
+        int rc;
+        const Row* row = Fetch(store, key, rc);
+        found = row && row->present;
+        return rc;
     });
     return found;
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    ReportWrite(WithStore(true, [&](const Store& store) {
-        Use use(store[kDelete]);
-        BindText(use.get(), 1, key);
-        return Done(use.Step());
+    ReportWrite(WithStore(true, [&](Store& store) {
+        int rc;
+        {
+            Use use(store[kDelete]);
+            BindText(use.get(), 1, key);
+            rc = Done(use.Step());
+        }
+        if (rc == SQLITE_OK)
+            store.Remember(key, Row{});
+        else
+            store.rows.erase(std::string(key));
+        return rc;
     }));
 }
 
 void PlayerPrefs::DeleteAll() {
-    ReportWrite(WithStore(true, [](const Store& store) { return StepOnce(store, kDeleteAll); }));
+    ReportWrite(WithStore(true, [](Store& store) {
+        store.rows.clear();
+        return StepOnce(store, kDeleteAll);
+    }));
 }
 
 void PlayerPrefs::Save() {

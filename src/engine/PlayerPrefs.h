@@ -3,7 +3,9 @@
 // (WAL, synchronous=FULL). Every Set is written through at once, so a crash loses nothing already
 // written; SetStrings writes several keys in one transaction, so a crash leaves all of them or
 // none. Save() checkpoints. The store follows Paths::PersistentDataDir(): a new data folder reopens
-// it there. Its statements are prepared once per open store.
+// it there. Its statements are prepared once per open store. The open store remembers the rows it
+// read or wrote (the process is its only writer): a read of a known key, or a Set of the value the
+// key already holds, does not reach the file.
 //
 // A store found damaged (not a database, or a damaged page met by any read or write) is moved
 // aside once with a logged error and a fresh store starts; the write that found it is made again

@@ -26,13 +26,29 @@ bool SameName(std::string_view a, std::string_view b) {
 // Objects with at most this many names are scanned: cheaper than a cursor.
 constexpr std::uint32_t kScannedNames = 4;
 
+// From the name's first and last eight characters (fewer for shorter names) and its length, in a
+// few steps whatever its length: names alike in both ends only share a probe sequence.
 std::uint64_t NameHash(std::string_view name) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : name) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
+    const std::size_t size = name.size();
+    std::uint64_t head = 0, tail = 0;
+    if (size >= 8) {
+        std::memcpy(&head, name.data(), 8);
+        std::memcpy(&tail, name.data() + size - 8, 8);
+    } else if (size >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, name.data(), 4);
+        std::memcpy(&b, name.data() + size - 4, 4);
+        head = a;
+        tail = b;
+    } else if (size > 0) {
+        head = static_cast<unsigned char>(name[0]) | static_cast<std::uint64_t>(static_cast<unsigned char>(name[size / 2])) << 8 |
+               static_cast<std::uint64_t>(static_cast<unsigned char>(name[size - 1])) << 16;
     }
-    return h;
+    std::uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ ((tail + size) * 0xC2B2AE3D27D4EB4Full);
+    // Slots are picked by the low bits: mix the high ones down.
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 33);
 }
 
 // A name's length and its first, middle and last characters in one word: equal names give equal words.

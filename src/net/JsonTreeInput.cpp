@@ -41,6 +41,23 @@ class JSONTreeReader {
         return node.ChildNode(static_cast<std::size_t>(index));
     }
     static std::size_t Count(JSONObject& node) { return node.ChildCount(); }
+    static void Parse(JSONObject& node) { node.EnsureParsed(); }
+    // Whether no changed node of the tree lies inside `text` (a node's text): a change is made on
+    // the node changed, so a node whose own text lies inside is one of the subtree's.
+    static bool UnchangedWithin(const JSONTree& tree, std::string_view text) {
+        // A tree changed in many places is walked instead.
+        if (tree.extended.size() > 64) return false;
+        for (const JSONObject* node : tree.extended) {
+            if (node->mode() != JSONObject::Mode::EXTRA) return false;
+            const char* at = node->ExtraSource().data();
+            // An ancestor's text holds the whole of `text`; only a descendant's starts inside and
+            // is shorter.
+            if (at >= text.data() && at < text.data() + text.size() &&
+                !(at == text.data() && node->ExtraSource().size() >= text.size()))
+                return false;
+        }
+        return true;
+    }
     // ScannedName(), without a call for a node read from text and not changed.
     static std::string_view Name(JSONObject& child) {
         if (child.mode() == JSONObject::Mode::EXTRA || !child.inArena_ ||
@@ -112,13 +129,16 @@ std::size_t Utf8Length(std::string_view s, std::size_t at) {
     return 0;
 }
 
-// The inside of a JSON string (between its quotes) as the standard allows it.
-bool StrictStringContent(std::string_view s) {
+// A JSON string's characters as the standard allows them, from `i` on: with kToQuote, up to its
+// closing quote (whose index is returned; `escaped` tells whether it held an escape), else to the
+// end of `s` (which must hold no quote; s.size() is returned). npos where they are not allowed.
+template <bool kToQuote>
+std::size_t StrictStringScan(std::string_view s, std::size_t i, bool& escaped) {
     // Eight plain characters at a time (printable ASCII, neither quote nor backslash).
     constexpr std::uint64_t ones = 0x0101010101010101ull;
     constexpr std::uint64_t highs = 0x8080808080808080ull;
     const auto anyZero = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
-    std::size_t i = 0;
+    constexpr std::size_t npos = std::string_view::npos;
     while (i < s.size()) {
         if (i + 8 <= s.size()) {
             std::uint64_t w;
@@ -129,38 +149,49 @@ bool StrictStringContent(std::string_view s) {
                 i += 8;
                 continue;
             }
+            // The lowest flag marks the first special character exactly (a borrow only flags
+            // characters after it); the plain ones before it are passed at once.
+            i += static_cast<std::size_t>(std::countr_zero(special)) >> 3;
         }
         const auto c = static_cast<unsigned char>(s[i]);
-        if (c == '"' || c < 0x20) return false;
+        if (c == '"') return kToQuote ? i : npos;
+        if (c < 0x20) return npos;
         if (c == '\\') {
-            if (i + 1 >= s.size()) return false;
+            escaped = true;
+            if (i + 1 >= s.size()) return npos;
             const char e = s[i + 1];
             if (e == '"' || e == '\\' || e == '/' || e == 'b' || e == 'f' || e == 'n' || e == 'r' ||
                 e == 't') {
                 i += 2;
                 continue;
             }
-            if (e != 'u' || i + 6 > s.size()) return false;
+            if (e != 'u' || i + 6 > s.size()) return npos;
             for (std::size_t k = 2; k < 6; ++k)
-                if (!IsHex(s[i + k])) return false;
+                if (!IsHex(s[i + k])) return npos;
             const unsigned unit = Hex4(s, i + 2);
             i += 6;
-            if (unit >= 0xDC00 && unit <= 0xDFFF) return false;
+            if (unit >= 0xDC00 && unit <= 0xDFFF) return npos;
             if (unit >= 0xD800 && unit <= 0xDBFF) {
-                if (i + 6 > s.size() || s[i] != '\\' || s[i + 1] != 'u') return false;
+                if (i + 6 > s.size() || s[i] != '\\' || s[i + 1] != 'u') return npos;
                 for (std::size_t k = 2; k < 6; ++k)
-                    if (!IsHex(s[i + k])) return false;
+                    if (!IsHex(s[i + k])) return npos;
                 const unsigned low = Hex4(s, i + 2);
-                if (low < 0xDC00 || low > 0xDFFF) return false;
+                if (low < 0xDC00 || low > 0xDFFF) return npos;
                 i += 6;
             }
             continue;
         }
         const std::size_t length = Utf8Length(s, i);
-        if (length == 0) return false;
+        if (length == 0) return npos;
         i += length;
     }
-    return true;
+    return kToQuote ? npos : s.size();
+}
+
+// The inside of a JSON string (between its quotes) as the standard allows it.
+bool StrictStringContent(std::string_view s) {
+    bool escaped = false;
+    return StrictStringScan<false>(s, 0, escaped) != std::string_view::npos;
 }
 
 // The standard number syntax; `integer` when it has neither fraction nor exponent.
@@ -229,34 +260,144 @@ bool NameBefore(std::string_view a, std::string_view b) {
     return a.size() < b.size();
 }
 
-bool Repeats(const std::vector<std::string_view>& names) {
-    if (names.size() <= 8) {
-        for (std::size_t a = 0; a < names.size(); ++a)
-            for (std::size_t b = a + 1; b < names.size(); ++b)
-                if (names[a] == names[b]) return true;
+bool Repeats(const std::string_view* names, std::size_t count) {
+    // Each name's length and first, middle and last characters pick one of 256 bits: only a name
+    // whose bit is already set is compared with the names before it (few are, in an object of a
+    // few dozen distinct names; larger ones go through a table).
+    const auto keyOf = [](std::string_view name) {
+        if (name.empty()) return std::uint32_t{0};
+        const auto at = [&name](std::size_t i) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(name[i]));
+        };
+        return (static_cast<std::uint32_t>(name.size()) & 0xFF) | at(0) << 8 | at(name.size() / 2) << 16 |
+               at(name.size() - 1) << 24;
+    };
+    if (count > 64) {
+        // Open addressing over the names' hashes, each slot 1 + a name's index.
+        thread_local std::vector<std::uint32_t> slots;
+        slots.assign(std::bit_ceil(count * 2), 0);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint64_t h = 1469598103934665603ull;
+            for (char c : names[i]) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            for (std::size_t at = h & mask;; at = (at + 1) & mask) {
+                if (slots[at] == 0) {
+                    slots[at] = static_cast<std::uint32_t>(i + 1);
+                    break;
+                }
+                if (names[slots[at] - 1] == names[i]) return true;
+            }
+        }
         return false;
     }
-    // Open addressing over the names' hashes, each slot 1 + a name's index.
-    thread_local std::vector<std::uint32_t> slots;
-    slots.assign(std::bit_ceil(names.size() * 2), 0);
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        std::uint64_t h = 1469598103934665603ull;
-        for (char c : names[i]) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        for (std::size_t at = h & mask;; at = (at + 1) & mask) {
-            if (slots[at] == 0) {
-                slots[at] = static_cast<std::uint32_t>(i + 1);
-                break;
-            }
-            if (names[slots[at] - 1] == names[i]) return true;
+    std::uint64_t seen[4] = {};
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t key = keyOf(names[i]);
+        const unsigned bit = (key * 0x9E3779B1u) >> 24;
+        if (seen[bit >> 6] >> (bit & 63) & 1) {
+            for (std::size_t j = 0; j < i; ++j)
+                if (keyOf(names[j]) == key && names[j] == names[i]) return true;
         }
+        seen[bit >> 6] |= std::uint64_t{1} << (bit & 63);
     }
     return false;
+}
+
+bool Repeats(const std::vector<std::string_view>& names) {
+    return Repeats(names.data(), names.size());
+}
+
+// Whether `s` is one value in strict compact JSON (no whitespace between tokens) without an
+// escaped or repeated name in any object: what the node walk below accepts, read straight off the
+// text, for a tree none of whose nodes has changed since it was read.
+bool StrictCompactText(std::string_view s) {
+    constexpr std::size_t npos = std::string_view::npos;
+    // Per open container: whether it is an object, and where its names start in `names`.
+    struct Open {
+        bool object;
+        std::uint32_t names;
+    };
+    thread_local std::vector<Open> open;
+    thread_local std::vector<std::string_view> names;
+    open.clear();
+    names.clear();
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    for (;;) {
+        // A value starts at i.
+        if (i >= n) return false;
+        const char c = s[i];
+        if (c == '{' || c == '[') {
+            const bool object = c == '{';
+            ++i;
+            if (i < n && s[i] == (object ? '}' : ']')) {
+                ++i;
+            } else {
+                open.push_back({object, static_cast<std::uint32_t>(names.size())});
+                if (object) goto name;
+                continue;
+            }
+        } else if (c == '"') {
+            bool escaped = false;
+            const std::size_t end = StrictStringScan<true>(s, i + 1, escaped);
+            if (end == npos) return false;
+            i = end + 1;
+        } else if (c == 't' || c == 'f' || c == 'n') {
+            const std::string_view word = c == 't' ? "true" : c == 'f' ? "false" : "null";
+            if (s.compare(i, word.size(), word) != 0) return false;
+            i += word.size();
+        } else {
+            std::size_t end = i;
+            while (end < n && ((s[end] >= '0' && s[end] <= '9') || s[end] == '-' || s[end] == '+' ||
+                               s[end] == '.' || s[end] == 'e' || s[end] == 'E'))
+                ++end;
+            bool integer = false;
+            if (end == i || !StrictNumber(s.substr(i, end - i), integer)) return false;
+            i = end;
+        }
+        // After a value: the end of the text, the next member or element, or a container's end.
+        for (;;) {
+            if (open.empty()) return i == n;
+            if (i >= n) return false;
+            const Open top = open.back();
+            if (s[i] == ',') {
+                ++i;
+                if (top.object) goto name;
+                break;
+            }
+            if (s[i] != (top.object ? '}' : ']')) return false;
+            ++i;
+            if (top.object) {
+                if (Repeats(names.data() + top.names, names.size() - top.names)) return false;
+                names.resize(top.names);
+            }
+            open.pop_back();
+        }
+        continue;
+    name:
+        // A member's name and its colon; the value follows.
+        {
+            if (i >= n || s[i] != '"') return false;
+            bool escaped = false;
+            const std::size_t end = StrictStringScan<true>(s, i + 1, escaped);
+            if (end == npos || escaped) return false;
+            names.push_back(s.substr(i + 1, end - i - 1));
+            i = end + 1;
+            if (i >= n || s[i] != ':') return false;
+            ++i;
+        }
+    }
 }
 
 }  // namespace
 
 bool JSONTreeReader::Read(JSONObject& top, nlohmann::json* out) {
+    // A subtree none of whose nodes changed is what its text says: the text alone decides,
+    // without walking (or first scanning) the nodes.
+    if (!out && top.inArena_ && top.hasBaseString() && top.mode() != JSONObject::Mode::EXTRA) {
+        const std::string_view text = Text(top);
+        if (UnchangedWithin(*JSONArena::RegionOf(&top).tree, text) && StrictCompactText(text)) return true;
+    }
     // Records are read one after another: one list of nodes still to read serves them all.
     thread_local std::vector<Pending> kept;
     thread_local bool keptInUse = false;
@@ -432,6 +573,8 @@ void ReportReadFailure(std::string_view what) {
 
 Node::Node(JSONObject& node) : node_(&node), text_(JSONTreeReader::Text(node)) {
     if (IsObject() || IsArray()) {
+        // A checked text may not have been taken apart yet.
+        JSONTreeReader::Parse(node);
         count_ = JSONTreeReader::Count(node);
         children_ = JSONTreeReader::Run(node);
     }

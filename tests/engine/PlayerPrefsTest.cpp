@@ -105,6 +105,45 @@ TEST_F(PlayerPrefsTest, Values_ReadBackByKindWithDefaults) {
     EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
 }
 
+TEST_F(PlayerPrefsTest, SetsOfEqualLookingValues_KeepTheLastKindAndValueOnDisk) {
+    // Each step writes the key, then the same again; the file must hold the last one, kind and all.
+    struct Step {
+        const char* what;
+        std::function<void()> set;
+        int asInt;
+        float asFloat;
+        const char* asText;
+    };
+    const std::vector<Step> steps = {
+        {"int 1", [] { PlayerPrefs::SetInt("k", 1); }, 1, -9.0f, "none"},
+        {"float 1", [] { PlayerPrefs::SetFloat("k", 1.0f); }, -9, 1.0f, "none"},
+        {"text 1", [] { PlayerPrefs::SetString("k", "1"); }, -9, -9.0f, "1"},
+        {"empty text", [] { PlayerPrefs::SetString("k", ""); }, -9, -9.0f, ""},
+        {"int 0", [] { PlayerPrefs::SetInt("k", 0); }, 0, -9.0f, "none"},
+        {"ints together", [] { PlayerPrefs::SetInts({{"k", 5}}); }, 5, -9.0f, "none"},
+        {"texts together", [] { PlayerPrefs::SetStrings({{"k", "5"}}); }, -9, -9.0f, "5"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (int pass = 0; pass < 2; ++pass) {
+            step.set();
+            step.set();
+            if (pass == 1) PlayerPrefs::Close();  // what the file holds, not what was remembered
+            EXPECT_EQ(PlayerPrefs::GetInt("k", -9), step.asInt);
+            EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("k", -9.0f), step.asFloat);
+            EXPECT_EQ(PlayerPrefs::GetString("k", "none"), step.asText);
+        }
+    }
+    PlayerPrefs::DeleteKey("k");
+    PlayerPrefs::SetInt("k", 0);
+    PlayerPrefs::Close();
+    EXPECT_TRUE(PlayerPrefs::HasKey("k")) << "a value set after a delete is written";
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("k", 0);
+    PlayerPrefs::Close();
+    EXPECT_TRUE(PlayerPrefs::HasKey("k")) << "a value set after deleting all is written";
+}
+
 TEST_F(PlayerPrefsTest, Keys_WithQuotesAreData) {
     PlayerPrefs::SetString("it's'); DROP TABLE prefs; --", "v");
     EXPECT_EQ(PlayerPrefs::GetString("it's'); DROP TABLE prefs; --"), "v");

@@ -116,6 +116,10 @@ const char* const kTexts[] = {
     R"({"id":0,"ratio":-0,"leaf":{"n":-0,"o":"5","s":"","flag":"true","ints":[]}})",
     R"({"ratio":9223372036854775807,"leaf":{"o":-2147483648,"flag":false,"s":"\u0041"}})",
     R"({"ratio":-9223372036854775809,"leaf":{"o":2147483648,"flag":null,"s":null,"n":null}})",
+    // Repeats and emptiness deep inside, names alike at both ends.
+    R"({"leaf":{"s":"a"},"leaves":[{"n":1},{"o":2,"n":1,"o":3}]})",
+    R"({"leaves":[],"by_name":{},"leaf":{"ints":[]},"counts":{"ab":1,"aab":2,"abb":3,"b":4}})",
+    R"({"by_name":{"k1x":{"n":1},"k2x":{"n":2},"k1x ":{"n":3}},"leaf":{"ints":[1,[2],{}]}})",
 };
 
 TEST_F(JsonNodeReadTest, Records_ReadAsTheirTextWhateverTheText) {
@@ -148,6 +152,47 @@ TEST_F(JsonNodeReadTest, MutatedTexts_ReadAsTheirText) {
         }
         SCOPED_TRACE(text);
         ExpectSameAsText<Root>(text);
+    }
+}
+
+TEST_F(JsonNodeReadTest, ObjectsOfManyNames_ReadAsTheirText) {
+    // Around the sizes where the search for a repeated name changes its way.
+    for (int count : {8, 9, 63, 64, 65, 200}) {
+        for (bool repeated : {false, true}) {
+            SCOPED_TRACE(std::to_string(count) + (repeated ? " with a repeat" : ""));
+            std::string text = "{\"counts\":{";
+            for (int i = 0; i < count; ++i) text += "\"name_" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+            text += repeated ? "\"name_0\":-1}}" : "\"last\":-1}}";
+            ExpectSameAsText<Root>(text);
+        }
+    }
+}
+
+TEST_F(JsonNodeReadTest, ChangesElsewhereInTheTree_LeaveASubtreeReadAsItsText) {
+    const std::string text = R"({"a":{"id":3,"leaf":{"n":1,"s":"x"},"leaves":[{"n":2}]},"b":{"n":5},"c":[1,2]})";
+    const std::string aText = R"({"id":3,"leaf":{"n":1,"s":"x"},"leaves":[{"n":2}]})";
+    struct Case {
+        const char* what;
+        void (*change)(JSONObject& root);
+    };
+    const Case cases[] = {
+        {"nothing changed", [](JSONObject&) {}},
+        {"a sibling cleared", [](JSONObject& root) { root.GetField("b")->Clear(); }},
+        {"a sibling list cleared", [](JSONObject& root) { root.GetField("c")->Clear(); }},
+        {"the root given a member", [](JSONObject& root) { root.AddField("d", 1); }},
+        {"a member inside changed", [](JSONObject& root) { root.GetField("a")->GetField("leaf")->AddField("n", 9); }},
+        {"a value inside renamed", [](JSONObject& root) { root.GetField("a")->GetField("id")->SetKey("other"); }},
+        {"an element inside cleared",
+         [](JSONObject& root) { root.GetField("a")->GetField("leaves")->list()[0]->Clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JSONObjectPtr root = JSONObject::FromText(text, false);
+        root->GetField("a")->GetField("leaf")->type();
+        c.change(*root);
+        Outcome fromText = Run<Root>([&](Root& v) { return JsonConvert::DeserializeObject(aText, v); });
+        Outcome fromTree = Run<Root>([&](Root& v) { return jsonnode::Deserialize(*root->GetField("a"), v); });
+        EXPECT_EQ(fromTree, fromText);
     }
 }
 
