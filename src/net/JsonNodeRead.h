@@ -118,10 +118,18 @@ struct Shape<std::map<K, V, C, A>> {
     using Inner = V;
 };
 
-// Records, and lists, optionals and maps of what is readable.
+// Numbers and texts read straight from their text where it is their value as it stands.
+template <class T>
+inline constexpr bool kPlainValue =
+    (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) || std::is_same_v<T, std::string>;
+
+template <class T>
+bool ReadPlainValue(std::string_view text, T& value);
+
+// Records, plain values, and lists, optionals and maps of what is readable.
 template <class T>
 consteval bool Readable() {
-    if constexpr (HasFromNode<T>)
+    if constexpr (HasFromNode<T> || kPlainValue<T>)
         return true;
     else if constexpr (Shape<T>::kind != 0)
         return Readable<typename Shape<T>::Inner>();
@@ -135,6 +143,9 @@ void Get(const Node& node, T& value) {
     static_assert(Readable<T>());
     if constexpr (HasFromNode<T>) {
         from_node(node, value);
+    } else if constexpr (kPlainValue<T>) {
+        // Anything else as the serializer's own read of the value.
+        if (!ReadPlainValue(node.Text(), value)) jsonbinding::Read(node.Dom(), value);
     } else if constexpr (Shape<T>::kind == 1) {
         if (!node.IsArray()) {
             node.Dom().get_to(value);  // fails as the serializer fails it
@@ -257,6 +268,17 @@ bool ReadPlainScalar(std::string_view text, T& value) {
         return true;
     }
 }
+
+}  // namespace jsonbinding
+
+namespace jsonnode {
+template <class T>
+bool ReadPlainValue(std::string_view text, T& value) {
+    return jsonbinding::ReadPlainScalar(text, value);
+}
+}  // namespace jsonnode
+
+namespace jsonbinding {
 
 // The key is a record's literal: its length is known here, and its address names its slot.
 template <class M, std::size_t N>

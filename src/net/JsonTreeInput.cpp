@@ -347,13 +347,22 @@ bool StrictCompactText(std::string_view s) {
             if (s.compare(i, word.size(), word) != 0) return false;
             i += word.size();
         } else {
-            std::size_t end = i;
-            while (end < n && ((s[end] >= '0' && s[end] <= '9') || s[end] == '-' || s[end] == '+' ||
-                               s[end] == '.' || s[end] == 'e' || s[end] == 'E'))
-                ++end;
-            bool integer = false;
-            if (end == i || !StrictNumber(s.substr(i, end - i), integer)) return false;
-            i = end;
+            // The standard number syntax; what may follow it is checked as after any value.
+            const auto digit = [&](std::size_t k) { return k < n && s[k] >= '0' && s[k] <= '9'; };
+            if (s[i] == '-') ++i;
+            if (!digit(i)) return false;
+            if (s[i++] != '0')
+                while (digit(i)) ++i;
+            if (i < n && s[i] == '.') {
+                if (!digit(++i)) return false;
+                while (digit(i)) ++i;
+            }
+            if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+                ++i;
+                if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+                if (!digit(i)) return false;
+                while (digit(i)) ++i;
+            }
         }
         // After a value: the end of the text, the next member or element, or a container's end.
         for (;;) {
