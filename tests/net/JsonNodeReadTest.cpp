@@ -37,9 +37,14 @@ struct Root {
     std::optional<Leaf> maybe;
     CardType type = CardType::None;
     std::map<std::string, int> counts;
+    std::map<int, int> levels;
+    std::vector<std::string> names;
+    std::vector<double> ratios;
+    std::optional<std::vector<std::uint8_t>> bytes;
     QUOBBLY_JSON_FIELDS(Root, (id, "id"), (ratio, "ratio"), (leaf, "leaf"), (leaves, "leaves"),
                         (byName, "by_name"), (byId, "by_id"), (maybe, "maybe"), (type, "type"),
-                        (counts, "counts"))
+                        (counts, "counts"), (levels, "levels"), (names, "names"), (ratios, "ratios"),
+                        (bytes, "bytes"))
 };
 
 struct Outcome {
@@ -116,6 +121,11 @@ const char* const kTexts[] = {
     R"({"id":0,"ratio":-0,"leaf":{"n":-0,"o":"5","s":"","flag":"true","ints":[]}})",
     R"({"ratio":9223372036854775807,"leaf":{"o":-2147483648,"flag":false,"s":"\u0041"}})",
     R"({"ratio":-9223372036854775809,"leaf":{"o":2147483648,"flag":null,"s":null,"n":null}})",
+    // Lists and maps of plain values: every element as the serializer reads it, or the whole fails.
+    R"({"levels":{"2":20,"10":100,"-1":0},"names":["a","b\u0063",""],"ratios":[1,2.5,-0,1e2],"bytes":[0,255]})",
+    R"({"levels":{"x":1},"names":["a",1],"ratios":[1,"2"],"bytes":[256]})",
+    R"({"levels":{"1":1.5,"2":null},"names":null,"ratios":[null],"bytes":null})",
+    R"({"levels":{"01":1,"1":2},"names":[["a"]],"ratios":{"a":1},"bytes":[-1,3]})",
     // Repeats and emptiness deep inside, names alike at both ends.
     R"({"leaf":{"s":"a"},"leaves":[{"n":1},{"o":2,"n":1,"o":3}]})",
     R"({"leaves":[],"by_name":{},"leaf":{"ints":[]},"counts":{"ab":1,"aab":2,"abb":3,"b":4}})",
