@@ -53,8 +53,14 @@ bool RoundToRange(double value, double lo, double hi, double& rounded) {
 int IntOf(JSONObject& node, int defaultValue) {
     std::string_view text = StringOf(node);
     if (text.empty()) {
+        const double number = node.n();
+        // Most numbers are whole already: no rounding needed.
+        if (number >= INT32_MIN && number <= INT32_MAX) {
+            const int whole = static_cast<int>(number);
+            if (whole == number) return whole;
+        }
         double rounded = 0;
-        if (!RoundToRange(node.n(), INT32_MIN, INT32_MAX, rounded)) {
+        if (!RoundToRange(number, INT32_MIN, INT32_MAX, rounded)) {
             ReportUnconvertible("int", node);
             return defaultValue;
         }
