@@ -259,11 +259,20 @@ bool ReadPlainScalar(std::string_view text, T& value) {
             if (error != std::errc() || end != text.data() + text.size()) return false;
             value = number;
         } else {
-            // Only integers: other numbers keep the reader's own conversion.
             std::int64_t number = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-            if (error != std::errc() || end != text.data() + text.size()) return false;
-            value = static_cast<T>(number);
+            if (error == std::errc() && end == text.data() + text.size()) {
+                value = static_cast<T>(number);
+                return true;
+            }
+            // Other numbers as the parser rounds them (both round correctly), then checked for
+            // range as the serializer's read checks them.
+            double real = 0;
+            const auto [realEnd, realError] = std::from_chars(text.data(), text.data() + text.size(), real);
+            if (realError != std::errc() || realEnd != text.data() + text.size()) return false;
+            const std::optional<T> narrowed = engine::Narrow<T>(real);
+            if (!narrowed) return false;
+            value = *narrowed;
         }
         return true;
     }

@@ -2,14 +2,16 @@
 // value must be exactly what nlohmann-json's parse of the node's text gives, failures included,
 // so the nodes are used only where that text is strict compact JSON: every byte covered by the
 // nodes' spans and separators, every string valid (escapes, UTF-8, no control characters),
-// every number in the strict syntax, every word exact, no name repeated, no node changed since
-// it was read. Anything else is parsed from the text as before.
+// every number in the strict syntax and finite as a double, every word exact, no name repeated,
+// no node changed since it was read. Anything else is parsed from the text as before.
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -225,6 +227,18 @@ bool StrictNumber(std::string_view s, bool& integer) {
     return i == s.size();
 }
 
+// Whether a number in the standard syntax reads as a finite double, as the serializer's parser
+// requires of every number that is not a 64-bit integer (1e309 fails the whole parse).
+bool FiniteNumber(std::string_view s, bool integer) {
+    const std::size_t digits = s.size() - (s.front() == '-' ? 1 : 0);
+    // Up to 308 digits are below the largest double.
+    if (integer && digits <= 308) return true;
+    // Read in the "C" locale, as the parser reads it whatever the process's locale.
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const std::string copy(s);
+    return c && std::isfinite(strtod_l(copy.c_str(), nullptr, c));
+}
+
 // An integer as the serializer's parser stores it: signed when negative, unsigned otherwise;
 // false when it does not fit 64 bits (the parser then reads it as a double, which must be
 // finite).
@@ -348,21 +362,26 @@ bool StrictCompactText(std::string_view s) {
             i += word.size();
         } else {
             // The standard number syntax; what may follow it is checked as after any value.
+            const std::size_t start = i;
+            bool integer = true;
             const auto digit = [&](std::size_t k) { return k < n && s[k] >= '0' && s[k] <= '9'; };
             if (s[i] == '-') ++i;
             if (!digit(i)) return false;
             if (s[i++] != '0')
                 while (digit(i)) ++i;
             if (i < n && s[i] == '.') {
+                integer = false;
                 if (!digit(++i)) return false;
                 while (digit(i)) ++i;
             }
             if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+                integer = false;
                 ++i;
                 if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
                 if (!digit(i)) return false;
                 while (digit(i)) ++i;
             }
+            if (!FiniteNumber(s.substr(start, i - start), integer)) return false;
         }
         // After a value: the end of the text, the next member or element, or a container's end.
         for (;;) {
@@ -469,7 +488,7 @@ bool JSONTreeReader::ReadOne(JSONObject& node, nlohmann::json* target, std::vect
                                        : ReadArray(node, text, target, pending);
         default: {
             bool integer = false;
-            if (!StrictNumber(text, integer)) return false;
+            if (!StrictNumber(text, integer) || !FiniteNumber(text, integer)) return false;
             if (!target) return true;
             // Integers come from their digits; only other numbers need the node's value.
             if (integer && IntegerValue(text, *target)) return true;

@@ -24,7 +24,8 @@ struct Leaf {
     std::optional<int> o;
     std::vector<int> ints;
     bool flag = false;
-    QUOBBLY_JSON_FIELDS(Leaf, (n, "n"), (s, "s"), (o, "o"), (ints, "ints"), (flag, "flag"))
+    float f = 0.5f;
+    QUOBBLY_JSON_FIELDS(Leaf, (n, "n"), (s, "s"), (o, "o"), (ints, "ints"), (flag, "flag"), (f, "f"))
 };
 
 struct Root {
@@ -126,6 +127,9 @@ const char* const kTexts[] = {
     R"({"levels":{"x":1},"names":["a",1],"ratios":[1,"2"],"bytes":[256]})",
     R"({"levels":{"1":1.5,"2":null},"names":null,"ratios":[null],"bytes":null})",
     R"({"levels":{"01":1,"1":2},"names":[["a"]],"ratios":{"a":1},"bytes":[-1,3]})",
+    // Fractions and exponents into doubles and floats, at and past their ends.
+    R"({"ratio":0.1,"ratios":[1e-3,2.5E10,-1.25e-2,4.9e-324,1e-400,1.7976931348623157e308],"leaf":{"f":3.4028235e38}})",
+    R"({"ratio":1.5e308,"ratios":[1e309],"leaf":{"f":3.5e38},"leaves":[{"f":1e-46},{"f":-0.0},{"f":7.25}]})",
     // Repeats and emptiness deep inside, names alike at both ends.
     R"({"leaf":{"s":"a"},"leaves":[{"n":1},{"o":2,"n":1,"o":3}]})",
     R"({"leaves":[],"by_name":{},"leaf":{"ints":[]},"counts":{"ab":1,"aab":2,"abb":3,"b":4}})",
