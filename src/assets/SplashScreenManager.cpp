@@ -1,5 +1,6 @@
 #include "assets/SplashScreenManager.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -28,7 +29,69 @@ T Number(const nlohmann::json& entry, const char* key, T fallback) {
     return value.value_or(fallback);
 }
 
+using VyxCore::Data::JSONObject;
+using VyxCore::Data::JSONObjectPtr;
+
+// Each name of the object once: the text's read keeps the last of a repeated name, the node's
+// lookup the first.
+bool NamesOnce(JSONObject& object) {
+    const std::vector<std::string_view>& names = object.keys();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (names[i] == names[j]) return false;
+    return true;
+}
+
+// A number's integer digits as the text's read takes them; none for a fraction, an exponent or
+// digits beyond T.
+template <class T>
+std::optional<T> PlainInteger(JSONObject& node) {
+    const std::string_view text = node.baseString();
+    T value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The entry's member as Number reads it; false when its value is not plain.
+bool PlainTime(const JSONObjectPtr& entry, std::string_view name, std::int64_t& time) {
+    JSONObjectPtr member;
+    time = 0;
+    if (!entry->TryGetField(name, member) || member->type() != JSONObject::Type::NUMBER) return true;
+    const std::optional<std::int64_t> value = PlainInteger<std::int64_t>(*member);
+    time = value.value_or(0);
+    return value.has_value();
+}
+
 }  // namespace
+
+std::optional<SplashScreenConfig> SplashScreenConfig::FromNode(const JSONObjectPtr& node) {
+    using Type = JSONObject::Type;
+    const auto fromText = [&node] { return FromJson(node ? node->print() : std::string()); };
+    if (!node || node->type() != Type::OBJECT || !NamesOnce(*node)) return fromText();
+    SplashScreenConfig config;
+    JSONObjectPtr list;
+    if (!node->TryGetField("splashscreen", list) || list->type() != Type::ARRAY) return config;
+    for (const JSONObjectPtr& entry : list->list()) {
+        if (entry->type() != Type::OBJECT) continue;
+        if (!NamesOnce(*entry)) return fromText();
+        SplashScreenData data;
+        JSONObjectPtr member;
+        if (entry->TryGetField("asset", member) && member->type() == Type::STRING) {
+            if (member->baseString().find('\\') != std::string_view::npos) return fromText();
+            data.AssetName = member->str();
+        }
+        if (entry->TryGetField("bundle_id", member) && member->type() == Type::NUMBER) {
+            const std::optional<int> id = PlainInteger<int>(*member);
+            if (!id) return fromText();
+            data.BundleId = *id;
+        }
+        if (!PlainTime(entry, "start_time", data._startTime) || !PlainTime(entry, "end_time", data._endTime))
+            return fromText();
+        config.SplashScreens.push_back(std::move(data));
+    }
+    return config;
+}
 
 bool SplashScreenData::IsCurrentlyScheduled() const {
     using namespace std::chrono;

@@ -14,6 +14,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/Routine.h"
 #include "engine/SpriteCollection.h"
+#include "net/JSONObject.h"
 
 struct SplashScreenData {
     std::string AssetName;        // "asset"
@@ -30,6 +31,8 @@ struct SplashScreenConfig {
 
     // The schedule of a JSON text; none when the text is not an object.
     static std::optional<SplashScreenConfig> FromJson(std::string_view text);
+    // FromJson of the node's text, read from the node itself when every value there is plain.
+    static std::optional<SplashScreenConfig> FromNode(const VyxCore::Data::JSONObjectPtr& node);
 };
 
 // The version of a saved splash bundle: its id and the content hash it had when saved.

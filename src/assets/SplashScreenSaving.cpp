@@ -35,7 +35,7 @@ void SplashScreenManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
     VyxCore::Data::JSONObjectPtr field;
     if (!response.TryGetField("splashscreen_data", field) || !field) return;
     const std::string text = field->print();
-    SplashConfig = SplashScreenConfig::FromJson(text);
+    SplashConfig = SplashScreenConfig::FromNode(field);
     if (SplashConfig) {
         for (const SplashScreenData& entry : SplashConfig->SplashScreens)
             VyxDebug::Assert(entry.BundleId != 0, entry.AssetName + " asset bundle is 0");

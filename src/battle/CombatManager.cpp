@@ -1,17 +1,18 @@
 #include "battle/CombatManager.h"
 
+#include "core/InterfaceSlots.h"
 #include "core/Managers.h"
 #include "core/Messenger.h"
 #include "core/SLog.h"
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
+#include "net/JSONRecordMemo.h"
 #include "records/ServiceCombatAnimationData.h"
 #include "records/ServiceCombatBattlegroundEffectData.h"
 #include "records/ServiceCombatCardMapData.h"
 #include "records/ServiceCombatData.h"
 #include "records/ServiceComboCardData.h"
 #include "responses/DrovakMobileService.h"
-#include "core/InterfaceSlots.h"
 #include "responses/InitResponse.h"
 #include "state/PlayerManager.h"
 
@@ -101,11 +102,10 @@ void CombatManager::OnAPIResponse(JSONObject& response) {
         }
     }
     if (response.TryGetField("battleground_effect_data", field) && field) {
-        std::vector<std::shared_ptr<const ServiceCombatBattlegroundEffectData>> effects;
-        for (const JSONObjectPtr& item : field->list()) {
-            if (item) effects.push_back(std::make_shared<ServiceCombatBattlegroundEffectData>(item));
-        }
-        battlegroundEffects_ = std::move(effects);
+        // Shared with the typed reply of the same reply, which reads it after the managers.
+        const auto effects =
+            VyxCore::Data::JSONRecordMemo::ReadList<ServiceCombatBattlegroundEffectData>(field);
+        battlegroundEffects_.assign(effects.begin(), effects.end());
     }
     if (response.TryGetField("skill_animation_data", field) && field) ReadAnimationConfigs(field);
 }

@@ -1,18 +1,21 @@
 #include "records/ServiceConfigData.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
-#include <unordered_map>
 #include <variant>
 
 #include "core/AppInfo.h"
 #include "core/SLog.h"
 #include "core/VyxDebug.h"
+#include "engine/Narrow.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
+#include "net/JsonNodeRead.h"
 #include "records/IAdEligibility.h"
 
 using VyxCore::Data::JSONObjectExtension_ServiceData;
@@ -197,15 +200,43 @@ const std::vector<PlainKey>& PlainKeys() {
     return keys;
 }
 
-// Each plain key's place in PlainKeys(), by name.
-const std::unordered_map<std::string_view, std::size_t>& PlainKeyPlaces() {
-    static const std::unordered_map<std::string_view, std::size_t> places = [] {
-        std::unordered_map<std::string_view, std::size_t> map;
+// Each plain key's place in PlainKeys(), by name: an open table hashed on the name's length and
+// three of its characters, since a reply's members are looked up in it one by one.
+class PlainKeyPlaces {
+  public:
+    PlainKeyPlaces() {
         const std::vector<PlainKey>& keys = PlainKeys();
-        map.reserve(keys.size());
-        for (std::size_t i = 0; i < keys.size(); ++i) map.emplace(keys[i].key, i);
-        return map;
-    }();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            std::size_t at = Hash(keys[i].key);
+            while (slots_[at] != 0) at = (at + 1) % kSlots;
+            slots_[at] = static_cast<std::uint16_t>(i + 1);
+        }
+    }
+    // The key's place; none for a name that is no plain key.
+    std::optional<std::size_t> Find(std::string_view name) const {
+        const std::vector<PlainKey>& keys = PlainKeys();
+        for (std::size_t at = Hash(name); slots_[at] != 0; at = (at + 1) % kSlots) {
+            if (keys[slots_[at] - 1].key == name) return slots_[at] - 1;
+        }
+        return std::nullopt;
+    }
+
+  private:
+    static constexpr std::size_t kSlots = 1024;
+    static std::size_t Hash(std::string_view name) {
+        if (name.empty()) return 0;
+        const auto at = [&name](std::size_t i) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(name[i]));
+        };
+        const std::uint32_t key = static_cast<std::uint32_t>(name.size()) | at(0) << 8 |
+                                  at(name.size() / 2) << 16 | at(name.size() - 1) << 24;
+        return (key * 0x9E3779B1u) >> 22;
+    }
+    std::array<std::uint16_t, kSlots> slots_{};
+};
+
+const PlainKeyPlaces& Places() {
+    static const PlainKeyPlaces places;
     return places;
 }
 
@@ -215,37 +246,51 @@ const ServiceConfigData& Defaults() {
     return defaults;
 }
 
-void ReadPlainKey(const JSONObjectPtr& json, const PlainKey& entry, ServiceConfigData& config) {
+// The key's read from `c`, its first member of that name in `json`: the conversions of the JSONUtils
+// read of the name (the float's, which logs, goes through it).
+void ReadPlainKey(const JSONObjectPtr& json, const JSONObjectPtr& child, const PlainKey& entry,
+                  ServiceConfigData& config) {
+    using Type = VyxCore::Data::JSONObject::Type;
+    VyxCore::Data::JSONObject& c = *child;
     const ServiceConfigData& defaults = Defaults();
     switch (entry.form) {
         case Form::Bool: {
             auto member = std::get<bool C::*>(entry.member);
-            config.*member = JSONUtils::ToJSONBool(json, entry.key, defaults.*member);
+            config.*member = c.b() || c.n() >= 1 || (c.type() == Type::STRING && c.str() == "1");
             break;
         }
         case Form::Flag: {
             auto member = std::get<bool C::*>(entry.member);
-            config.*member = JSONUtils::ToJSONInt(json, entry.key, defaults.*member ? 1 : 0) > 0;
+            config.*member = JSONUtils::OwnToJSONInt(child, defaults.*member ? 1 : 0) > 0;
             break;
         }
         case Form::Int: {
             auto member = std::get<int C::*>(entry.member);
-            config.*member = JSONUtils::ToJSONInt(json, entry.key, defaults.*member);
+            config.*member = JSONUtils::OwnToJSONInt(child, defaults.*member);
             break;
         }
         case Form::Float: {
             auto member = std::get<float C::*>(entry.member);
+            // A number within the float's range as JSONUtils reads it; the rest (texts, misfits
+            // that log) through JSONUtils itself.
+            if (c.type() == Type::NUMBER) {
+                if (const std::optional<float> value = engine::Narrow<float>(c.n())) {
+                    config.*member = *value;
+                    break;
+                }
+            }
             config.*member = JSONUtils::ToJSONFloat(json, entry.key, defaults.*member);
             break;
         }
         case Form::String: {
             auto member = std::get<std::string C::*>(entry.member);
-            config.*member = JSONUtils::ToJSONString(json, entry.key, defaults.*member);
+            const std::string_view text = c.type() == Type::NULL_ ? std::string_view() : c.parseString();
+            config.*member = text.empty() ? defaults.*member : std::string(text);
             break;
         }
         case Form::Template: {
             auto member = std::get<std::optional<ServiceAssetPrefabData> C::*>(entry.member);
-            JSONObjectExtension_ServiceData::DeserializeField(json, entry.key, config.*member);
+            jsonnode::Deserialize(c, config.*member);
             break;
         }
     }
@@ -270,13 +315,16 @@ void ReadPlainKeys(const JSONObjectPtr& json, ServiceConfigData& config) {
     const std::vector<PlainKey>& keys = PlainKeys();
     for (const PlainKey& entry : keys) ResetPlainKey(entry, config);
     if (!json || json->type() != VyxCore::Data::JSONObject::Type::OBJECT) return;
-    const std::unordered_map<std::string_view, std::size_t>& places = PlainKeyPlaces();
+    const PlainKeyPlaces& places = Places();
     std::vector<bool> read(keys.size(), false);
-    for (std::string_view name : json->keys()) {
-        const auto found = places.find(name);
-        if (found == places.end() || read[found->second]) continue;
-        read[found->second] = true;
-        ReadPlainKey(json, keys[found->second], config);
+    const std::vector<std::string_view>& names = json->keys();
+    std::size_t i = 0;
+    for (const JSONObjectPtr& child : json->list()) {
+        if (i >= names.size()) break;
+        const std::optional<std::size_t> found = places.Find(names[i++]);
+        if (!found || read[*found]) continue;
+        read[*found] = true;
+        ReadPlainKey(json, child, keys[*found], config);
     }
 }
 

@@ -40,10 +40,10 @@ void ServiceLoginBonusData::Map(const JSONObjectPtr& json) {
     Bonuses = Ext::ToJSONList<ServiceLoginBonusRewardData>(json, "bonus");
     SortBonusesByDay = JSONUtils::ToJSONBool(json, "sort_bonuses_by_day", true);
 
-    if (SortBonusesByDay) {
-        std::stable_sort(Bonuses.begin(), Bonuses.end(),
-                         [](const auto& a, const auto& b) { return a->Day < b->Day; });
-    }
+    // Replies list the days in order most often: a stable sort of those would change nothing.
+    const auto byDay = [](const auto& a, const auto& b) { return a->Day < b->Day; };
+    if (SortBonusesByDay && !std::is_sorted(Bonuses.begin(), Bonuses.end(), byDay))
+        std::stable_sort(Bonuses.begin(), Bonuses.end(), byDay);
     // Tapped calendars report their claims themselves; the others claim by count.
     if (NumInteractableRewards != 1) {
         for (auto& bonus : Bonuses) bonus->IsClaimed = bonus->Day <= NumBonusesClaimed;

@@ -2,6 +2,7 @@
 
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
+#include "records/FieldFilter.h"
 
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectExtension_ServiceData;
@@ -9,15 +10,17 @@ using VyxCore::Data::JSONObjectPtr;
 
 void ServiceLoginBonusRewardData::Map(const JSONObjectPtr& json) {
     ServiceData::Map(json);
-    Day = JSONUtils::ToJSONInt(json, "day", 1);
-    Month = JSONUtils::ToJSONInt(json, "month", 1);
-    PurchaseCost = JSONUtils::ToJSONInt(json, "hc_cost", 0);
-    IsClaimed = JSONUtils::ToJSONBool(json, "acquired", false);
-    MapPacks(json);
+    // A day names few of the members read here: the others are not looked up.
+    const FieldFilter fields(json);
+    Day = fields.Int("day", 1);
+    Month = fields.Int("month", 1);
+    PurchaseCost = fields.Int("hc_cost", 0);
+    IsClaimed = fields.Bool("acquired", false);
+    MapPacks(fields);
 
     Cards.clear();
     Foils.clear();
-    if (JSONObjectPtr card = JSONUtils::Field(json, "card")) {
+    if (JSONObjectPtr card; fields.TryGet("card", card) && card) {
         UnitList units;
         if (card->type() == JSONObject::Type::ARRAY) {
             units = JSONObjectExtension_ServiceData::ToJSONList<ServiceRewardUnitData>(card);
@@ -28,33 +31,34 @@ void ServiceLoginBonusRewardData::Map(const JSONObjectPtr& json) {
         for (auto& unit : units) (unit->IsFoil ? Foils : Cards).push_back(std::move(unit));
     }
 
-    HideCard = JSONUtils::ToJSONBool(json, "hide_card", false);
-    JSONObjectExtension_ServiceData::DeserializeField(json, "item", Item);
-    MapLeaderToken(json);
-    HardCurrency = JSONUtils::ToJSONInt(json, "give_hc", 0);
-    SalvagePoints = JSONUtils::ToJSONInt(json, "give_sp", 0);
-    SoftCurrency = JSONUtils::ToJSONInt(json, "give_gold", 0);
+    HideCard = fields.Bool("hide_card", false);
+    fields.Deserialize("item", Item);
+    MapLeaderToken(fields);
+    HardCurrency = fields.Int("give_hc", 0);
+    SalvagePoints = fields.Int("give_sp", 0);
+    SoftCurrency = fields.Int("give_gold", 0);
 }
 
-void ServiceLoginBonusRewardData::MapPacks(const JSONObjectPtr& json) {
+void ServiceLoginBonusRewardData::MapPacks(const FieldFilter& fields) {
     Packs.clear();
-    if (JSONObjectPtr many = JSONUtils::Field(json, "give_many_packs")) {
+    if (JSONObjectPtr many; fields.TryGet("give_many_packs", many) && many) {
         for (auto& pack : JSONObjectExtension_ServiceData::DeserializeList<ServiceRewardPackData>(many))
             Packs.push_back(std::move(pack));
     }
-    if (JSONObjectPtr pack = JSONUtils::Field(json, "give_pack")) {
+    JSONObjectPtr pack;
+    if (fields.TryGet("give_pack", pack) && pack) {
         Packs.emplace_back(JSONUtils::ToJSONInt(pack, "id", 0), JSONUtils::ToJSONInt(pack, "quantity", 1),
                            JSONUtils::ToJSONInt(pack, "order", 999), false);
-    } else if (JSONObjectPtr id = JSONUtils::Field(json, "pack")) {
+    } else if (JSONObjectPtr id; fields.TryGet("pack", id) && id) {
         Packs.emplace_back(JSONUtils::OwnToJSONInt(id, 0), 1, 999, false);
     }
 }
 
-void ServiceLoginBonusRewardData::MapLeaderToken(const JSONObjectPtr& json) {
+void ServiceLoginBonusRewardData::MapLeaderToken(const FieldFilter& fields) {
     LeaderTokenID = 0;
     LeaderXP = 0;
-    JSONObjectPtr heroXP = JSONUtils::Field(json, "hero_xp");
-    if (!heroXP) return;
+    JSONObjectPtr heroXP;
+    if (!fields.TryGet("hero_xp", heroXP) || !heroXP) return;
     auto take = [this](const ServiceRewardUnitData& unit) {
         LeaderTokenID = unit.IsRandom ? -1 : unit.ID;
         LeaderXP = unit.Number;

@@ -9,6 +9,8 @@
 #include "records/ServiceRewardData.h"
 #include "records/ServiceUserItemData.h"
 
+class FieldFilter;
+
 class ServiceLoginBonusRewardData : public VyxCore::Data::ServiceData {
   public:
     using UnitList = std::vector<std::shared_ptr<ServiceRewardUnitData>>;
@@ -39,6 +41,6 @@ class ServiceLoginBonusRewardData : public VyxCore::Data::ServiceData {
     std::shared_ptr<ServiceRewardData> ToRewardData() const;
 
   private:
-    void MapPacks(const VyxCore::Data::JSONObjectPtr& json);
-    void MapLeaderToken(const VyxCore::Data::JSONObjectPtr& json);
+    void MapPacks(const FieldFilter& fields);
+    void MapLeaderToken(const FieldFilter& fields);
 };

@@ -8,6 +8,7 @@
 #include "net/JSONRecordMemo.h"
 #include "net/JSONUtils.h"
 #include "responses/IPlayerProgressSync.h"
+#include "responses/SharedReplyRecord.h"
 
 using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;
@@ -28,14 +29,16 @@ std::string FieldText(const JSONObjectPtr& json, std::string_view key) {
 }  // namespace
 
 InitResponse::InitResponse(const JSONObjectPtr& json) : APIResponse(json) {
-    UserData = std::make_shared<ServiceUserData>(json ? json->GetField("user_data") : nullptr);
-    UserTaskData = RecordList<ServiceUserTaskData>(json, "user_tasks");
+    using VyxCore::Data::JSONRecordMemo::ReadList;
+    // The player, deck, combat, store and events managers have read these records from the same
+    // reply just before.
+    UserData = shared_reply_record::Read<ServiceUserData>(json ? json->GetField("user_data") : nullptr);
+    UserTaskData = ReadList<ServiceUserTaskData>(json, "user_tasks");
     JSONObjectExtension_ServiceData::DeserializeField(json, "user_units", Cards);
-    Decks = RecordList<ServiceDeckData>(json, "user_decks");
-    // The store manager has read these records from the same reply just before.
-    StoreItems = VyxCore::Data::JSONRecordMemo::ReadList<ServiceStoreItemData>(json, "store_items");
+    Decks = ReadList<ServiceDeckData>(json, "user_decks");
+    StoreItems = ReadList<ServiceStoreItemData>(json, "store_items");
     StarterPacks = RecordList<ServiceStarterPackData>(json, "starter_packs");
-    BattlegroundEffects = RecordList<ServiceCombatBattlegroundEffectData>(json, "battleground_effect_data");
+    BattlegroundEffects = ReadList<ServiceCombatBattlegroundEffectData>(json, "battleground_effect_data");
     battleToResume = JSONUtils::ToJSONInt(json, "battle_to_resume", 0) > 0;
     MaxEnergy = JSONUtils::ToJSONInt(json, "max_energy", 0);
     MaxStamina = JSONUtils::ToJSONInt(json, "max_stamina", 0);
@@ -48,9 +51,8 @@ InitResponse::InitResponse(const JSONObjectPtr& json) : APIResponse(json) {
         MinBundleVersion = *Version::Parse(kDefaultMinBundleVersion);
     }
     iTunesAppID = JSONUtils::ToJSONString(json, "iTunesAppId", "");
-    // The events manager has read these records from the same reply just before.
-    ActiveEventsData = VyxCore::Data::JSONRecordMemo::ReadList<ServiceEventData>(json, "active_events");
-    UpcomingEventsData = VyxCore::Data::JSONRecordMemo::ReadList<ServiceEventData>(json, "upcoming_events");
+    ActiveEventsData = ReadList<ServiceEventData>(json, "active_events");
+    UpcomingEventsData = ReadList<ServiceEventData>(json, "upcoming_events");
     if (!json) return;
 
     // "rewards" is written last, so it wins when both are present.

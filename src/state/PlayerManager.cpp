@@ -16,12 +16,14 @@
 #include "engine/Time.h"
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
+#include "net/JSONRecordMemo.h"
 #include "net/JSONUtils.h"
+#include "records/ServiceRewardData.h"
+#include "responses/AccountMessages.h"
 #include "responses/AccountResponses.h"
 #include "responses/CardResponses.h"
-#include "responses/AccountMessages.h"
 #include "responses/HeaderResponses.h"
-#include "records/ServiceRewardData.h"
+#include "responses/SharedReplyRecord.h"
 #include "state/DeckManager.h"
 #include "state/PlayerNeighbours.h"
 #include "state/ReplyReads.h"
@@ -86,13 +88,13 @@ void PlayerManager::Unregister() {
 void PlayerManager::OnAPIResponse(VyxCore::Data::JSONObject& response) {
     JSONObjectPtr field;
     if (response.TryGetField("user_data", field) && field) {
-        auto record = std::make_shared<ServiceUserData>(field);
-        UpdateUserData(record);
+        // Shared with the typed reply of the same reply, which reads it after the managers.
+        UpdateUserData(shared_reply_record::Read<ServiceUserData>(field));
         if (JSONObjectPtr starter; field->TryGetField("starter_hero_id", starter))
             DeckManager::SetStartingCommander(JSONUtils::OwnToJSONInt(starter, 0));
     }
     if (response.TryGetField("user_tasks", field) && field) {
-        taskData_ = JSONObjectExtension_ServiceData::ToJSONList<ServiceUserTaskData>(field);
+        taskData_ = VyxCore::Data::JSONRecordMemo::ReadList<ServiceUserTaskData>(field);
     }
     if (!xpTableHeld_ && response.TryGetField("player_levels", field) && field) {
         const auto& keys = field->keys();

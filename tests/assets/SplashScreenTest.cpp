@@ -8,6 +8,7 @@
 #include "assets/SplashScreenManager.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SpriteCollection.h"
+#include "net/JSONObject.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -125,6 +126,48 @@ TEST_F(SplashScreenTest, ScheduleNumbersBeyondTheirType_AreLoggedAndReadAsNoTime
         EXPECT_EQ(log.CountContaining("out of range"), integral ? 3u : 2u)
             << "a bundle id must be an integer";
     }
+}
+
+// The schedule read from a reply's node is the schedule its text reads to, log lines included, for
+// plain values and for those the text's read takes otherwise (repeated names, escapes, fractions,
+// numbers beyond their type, mistyped and null members).
+TEST_F(SplashScreenTest, ScheduleFromTheReplysNode_ReadsAsItsText) {
+    const char* texts[] = {
+        R"({"splashscreen":[{"asset":"a","bundle_id":7,"start_time":10,"end_time":20},{"asset":"b"}]})",
+        R"({"splashscreen":[{"bundle_id":-3,"start_time":-0,"end_time":9223372036854775807},null,3,"x"]})",
+        R"({"splashscreen":[{"asset":7,"bundle_id":"7","start_time":"10","end_time":true}]})",
+        R"({"splashscreen":[{"asset":null,"bundle_id":null,"start_time":null,"end_time":{}}]})",
+        R"({"splashscreen":[{"asset":"a","asset":"b","bundle_id":1,"bundle_id":2}]})",
+        R"({"splashscreen":[{"asset":"a"}],"splashscreen":[{"asset":"b"}]})",
+        R"({"splashscreen":[{"asset":"caf\u00e9\n","bundle_id":7.0,"start_time":1.5,"end_time":2e3}]})",
+        R"({"splashscreen":[{"bundle_id":2147483648,"start_time":9223372036854775808,"end_time":1e30}]})",
+        R"({"splashscreen":[{"bundle_id":-2147483648,"start_time":-9223372036854775808}]})",
+        R"({"splashscreen":{"asset":"a"}})",
+        R"({"splashscreen":[]})",
+        R"({"other":1})",
+        R"([{"splashscreen":[]}])",
+        R"(null)",
+    };
+    const auto describe = [](const std::optional<SplashScreenConfig>& config) {
+        if (!config) return std::string("none");
+        std::string text;
+        for (const SplashScreenData& entry : config->SplashScreens)
+            text += entry.AssetName + "|" + std::to_string(entry.BundleId) + "|" +
+                    std::to_string(entry._startTime) + "|" + std::to_string(entry._endTime) + ";";
+        return text;
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        log.Clear();
+        const std::string fromText = describe(SplashScreenConfig::FromJson(text));
+        const std::size_t textLines = log.CountContaining("Splash schedule");
+        log.Clear();
+        const auto reply =
+            VyxCore::Data::JSONObject::FromText(std::string(R"({"splashscreen_data":)") + text + "}", false);
+        EXPECT_EQ(describe(SplashScreenConfig::FromNode(reply->GetField("splashscreen_data"))), fromText);
+        EXPECT_EQ(log.CountContaining("Splash schedule"), textLines);
+    }
+    EXPECT_EQ(describe(SplashScreenConfig::FromNode(nullptr)), "none");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "records/ServiceCombatCardMapData.h"
 #include "records/ServiceCombatData.h"
 #include "records/ServiceComboCardData.h"
+#include "responses/InitResponse.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -153,6 +154,39 @@ TEST_F(CombatManagerTest, AnimationConfigs_OneEntryServesAllItsSkillsAndAReplyRe
     EXPECT_TRUE(combat.AnimationConfigs.contains("evade"));
     Send(R"({"skill_animation_data":[]})");
     EXPECT_TRUE(combat.AnimationConfigs.empty());
+}
+
+// The typed reply read after the manager holds the effects the manager read from the same reply;
+// a reply the manager never read is read anew, to the same values.
+TEST_F(CombatManagerTest, BattlegroundEffects_TheTypedReplySharesTheRecordsTheManagerRead) {
+    JsonConverterSetup::RegisterCustomConverters();
+    const std::string text = R"({"battleground_effect_data":[{"id":4,"name":"Fog","web_picture":"fog.png"},)"
+                             R"({"bg_effect":9,"effect":{"card_ids":[3,5]}},{"id":4,"name":"Later"}]})";
+    auto reply = VyxCore::Data::JSONObject::FromText(text, false);
+    combat.OnAPIResponse(*reply);
+    const InitResponse typed(reply);
+    ASSERT_EQ(typed.BattlegroundEffects.size(), 3u);
+    ASSERT_EQ(combat.BattlegroundEffects().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(typed.BattlegroundEffects[i], combat.BattlegroundEffects()[i]);
+
+    const InitResponse unread(VyxCore::Data::JSONObject::FromText(text, false));
+    ASSERT_EQ(unread.BattlegroundEffects.size(), 3u);
+    EXPECT_NE(unread.BattlegroundEffects[0], combat.BattlegroundEffects()[0]);
+    for (const auto* effects : {&typed.BattlegroundEffects, &unread.BattlegroundEffects}) {
+        EXPECT_EQ((*effects)[0]->EffectID, 4);
+        EXPECT_EQ((*effects)[0]->Icon, "fog.png");
+        EXPECT_EQ((*effects)[1]->EffectID, 9);
+        ASSERT_TRUE((*effects)[1]->AffectedCards.has_value());
+        EXPECT_EQ(*(*effects)[1]->AffectedCards, (std::vector<int>{3, 5}));
+        EXPECT_FALSE((*effects)[0]->AffectedCards.has_value());
+    }
+    ASSERT_NE(combat.GetBattlegroundEffect(4), nullptr);
+    EXPECT_EQ(combat.GetBattlegroundEffect(4), combat.BattlegroundEffects()[0]) << "the first of an id";
+
+    Send(R"({"battleground_effect_data":[]})");
+    EXPECT_TRUE(combat.BattlegroundEffects().empty());
+    EXPECT_EQ(typed.BattlegroundEffects.size(), 3u) << "the typed reply keeps what it was given";
 }
 
 TEST_F(CombatManagerTest, ComboLookups_EitherOrderListPrecedenceTiesAndPower) {

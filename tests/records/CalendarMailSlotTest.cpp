@@ -123,6 +123,110 @@ TEST_F(CalendarMailSlotTest, LoginBonus_HeroXPListLastWins) {
     EXPECT_EQ(day.LeaderXP, 7);
 }
 
+// Every member of a calendar day from a table of texts: absent, mistyped, null and repeated members
+// read as the plain read of the day's node reads them.
+TEST_F(CalendarMailSlotTest, LoginBonus_DayMembersFromATableOfTexts) {
+    struct Case {
+        const char* text;
+        int day, month, cost;
+        bool claimed, hideCard;
+        std::vector<int> packs;  // item id, number, order for each
+        std::vector<int> cards, foils;
+        int item, leader, leaderXP, hc, sp, gold;
+    };
+    const Case cases[] = {
+        {R"({})", 1, 1, 0, false, false, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+        {R"([1,2])", 1, 1, 0, false, false, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+        {R"({"day":"4","month":2.5,"hc_cost":"x","acquired":"1","hide_card":1,"give_hc":3,"give_sp":"9",)"
+         R"("give_gold":7.5})",
+         4,
+         2,
+         0,
+         true,
+         true,
+         {},
+         {},
+         {},
+         0,
+         0,
+         0,
+         3,
+         9,
+         8},
+        {R"({"day":null,"acquired":2,"hide_card":"yes","give_pack":null,"pack":5,"card":null})",
+         0,
+         1,
+         0,
+         true,
+         false,
+         {0, 1, 999},
+         {0},
+         {},
+         0,
+         0,
+         0,
+         0,
+         0,
+         0},
+        {R"({"day":3,"day":9,"pack":5,"give_many_packs":[{"id":2,"quantity":4}],)"
+         R"("card":[{"unit_id":8},{"card_id":9,"is_foil":1}],"item":{"id":31},"hero_xp":{"id":"random","xp":6}})",
+         3,
+         1,
+         0,
+         false,
+         false,
+         {2, 4, 0, 5, 1, 999},
+         {8},
+         {9},
+         31,
+         -1,
+         6,
+         0,
+         0,
+         0},
+        {R"({"give_pack":{"id":6,"quantity":2,"order":1},"pack":5,"card":{"unit_id":4,"num":3},"item":null,)"
+         R"("hero_xp":[{"hero_id":3,"xp":2}],"acquired":false})",
+         1,
+         1,
+         0,
+         false,
+         false,
+         {6, 2, 1},
+         {4},
+         {},
+         0,
+         3,
+         2,
+         0,
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ServiceLoginBonusRewardData day(Node(c.text));
+        EXPECT_EQ(day.Day, c.day);
+        EXPECT_EQ(day.Month, c.month);
+        EXPECT_EQ(day.PurchaseCost, c.cost);
+        EXPECT_EQ(day.IsClaimed, c.claimed);
+        EXPECT_EQ(day.HideCard, c.hideCard);
+        std::vector<int> packs;
+        for (const ServiceRewardPackData& pack : day.Packs)
+            packs.insert(packs.end(), {pack.ItemID, pack.Number, pack.Order});
+        EXPECT_EQ(packs, c.packs);
+        std::vector<int> cards, foils;
+        for (const auto& unit : day.Cards) cards.push_back(unit->ID);
+        for (const auto& unit : day.Foils) foils.push_back(unit->ID);
+        EXPECT_EQ(cards, c.cards);
+        EXPECT_EQ(foils, c.foils);
+        EXPECT_EQ(day.Item ? day.Item->ItemID : 0, c.item);
+        EXPECT_EQ(day.LeaderTokenID, c.leader);
+        EXPECT_EQ(day.LeaderXP, c.leaderXP);
+        EXPECT_EQ(day.HardCurrency, c.hc);
+        EXPECT_EQ(day.SalvagePoints, c.sp);
+        EXPECT_EQ(day.SoftCurrency, c.gold);
+    }
+}
+
 TEST_F(CalendarMailSlotTest, Mail_FixtureIconsLinksAndClaimability) {
     const auto mail = ListOf<ServiceMailData>(Fixture("mail.json"), "user_mail");
     ASSERT_EQ(mail.size(), 3u);

@@ -343,6 +343,45 @@ TEST_F(ConfigRecordsTest, ConfigKeys_NumbersAndTextsReadLoosely) {
     }
 }
 
+// Values a number cannot hold take the key's default and are reported once per key, whatever the
+// key's form; the edge values that fit are taken.
+TEST_F(ConfigRecordsTest, ConfigKeys_NumbersBeyondTheirTypeTakeTheDefaultAndAreReported) {
+    struct Edge {
+        const char* json;
+        bool intFits, floatFits;
+        int asInt;
+        float asFloat;
+    };
+    const Edge edges[] = {
+        {"2147483647", true, true, 2147483647, 2147483647.0f},
+        {"-2147483648", true, true, -2147483647 - 1, -2147483648.0f},
+        {"2147483648", false, true, 0, 2147483648.0f},
+        {"3.4e38", false, true, 0, 3.4e38f},
+        {"1e39", false, false, 0, 0.0f},
+        {"-1e300", false, false, 0, 0.0f},
+        {"\"x\"", false, false, 0, 0.0f},
+        {"\"1e39\"", false, false, 0, 0.0f},
+        {"-0.5", true, true, 0, -0.5f},
+    };
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(edge.json);
+        log.Clear();
+        C ints(Node(EveryKey(kIntKeys, edge.json)));
+        for (const IntKey& k : kIntKeys) {
+            SCOPED_TRACE(k.key);
+            EXPECT_EQ(ints.*k.member, edge.intFits ? edge.asInt : k.absent);
+        }
+        EXPECT_EQ(log.CountContaining("is not a valid int"), edge.intFits ? 0u : kIntKeys.size());
+        log.Clear();
+        C floats(Node(EveryKey(kFloatKeys, edge.json)));
+        for (const FloatKey& k : kFloatKeys) {
+            SCOPED_TRACE(k.key);
+            EXPECT_FLOAT_EQ(floats.*k.member, edge.floatFits ? edge.asFloat : k.absent);
+        }
+        EXPECT_EQ(log.CountContaining("is not a valid float"), edge.floatFits ? 0u : kFloatKeys.size());
+    }
+}
+
 TEST_F(ConfigRecordsTest, ConfigKeys_TemplatesReadWholeAndBadOnesAreLogged) {
     C config(Node(EveryKey(kTemplateKeys, R"({"asset":"Island","bundle_id":5,"scale":2})")));
     for (const TemplateKey& k : kTemplateKeys) {

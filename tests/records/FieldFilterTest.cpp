@@ -24,16 +24,18 @@ std::vector<std::string> Names() {
     std::vector<std::string> names = {"",          "a", "ID", "name ", "x_y_z_long_name_that_is_not_read",
                                       "na\\u006de"};
     std::istringstream read(
-        "activated_date add_time asset_bundle attacker_battleground_id battle_reward battle_reward_levels "
+        "acquired activated_date add_time asset_bundle attacker_battleground_id battle_reward "
+        "battle_reward_levels "
         "battleground_effect_id battleground_id bg_effect bge_desc bundle_id campaign card choice "
-        "claim_delay config_id consume consume_item cycle decay_time defender_battleground_id "
+        "claim_delay config_id consume consume_item cycle day decay_time defender_battleground_id "
         "defense_deck_available desc difficulty display_popup display_popup_delay display_popup_session "
         "display_popup_type duration end_time energy energy_prefab energy_refill event_reward "
         "exclude_event_island give_card give_gold give_hc give_many_packs give_mythic_fragment give_pack "
-        "give_sp gold guild_event guild_points has_claimed hc hero_ip_requirement hero_requirement "
-        "hero_xp hide_chancepool icon id is_claimed is_cycling item jackpot level level_req link "
+        "give_sp gold guild_event guild_points has_claimed hc hc_cost hero_ip_requirement hero_requirement "
+        "hero_xp hide_card hide_chancepool icon id is_claimed is_cycling item jackpot level level_req link "
         "lock_message locked mastery mastery_speed_up_time match_rank matchmaking_end_time max_decks "
-        "max_progress mega_quest_id mega_quest_type milestone_reward mythic name narrator no_ranks number "
+        "max_progress mega_quest_id mega_quest_type milestone_reward month mythic name narrator no_ranks "
+        "number "
         "open_effect opt_in_end_time order pack permanent points points_prefab points_reward_prefab "
         "portrait prefab prefab_large prefab_small prefab_steam prep_end_time priority progress "
         "quantity_cap raid_refill rank rank_prefab rarity req research_speed_up_time reward_item_amount "

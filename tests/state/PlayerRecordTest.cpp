@@ -13,6 +13,7 @@
 #include "responses/AccountResponses.h"
 #include "responses/CardResponses.h"
 #include "responses/HeaderResponses.h"
+#include "responses/InitResponse.h"
 
 namespace {
 
@@ -259,6 +260,49 @@ TEST_F(PlayerRecord, HeldRecords_ReplacedWholeByTheirKeys) {
     listener.End();
     Reply(R"({"user_vip_data":{"vip_rank":3}})");
     EXPECT_EQ(vipCalls, 1);
+}
+
+// The typed reply read after the managers holds the player's record and tasks the manager read from
+// the same reply; a reply the manager never read is read anew, to the same values.
+TEST_F(PlayerRecord, TypedReply_SharesTheUserDataAndTasksTheManagerRead) {
+    const std::string text =
+        R"({"user_data":{"user_id":42,"name":"Ann","level":7,"tokens":15,)"
+        R"("caps":{"max_cards":80},"flags":{"music":0}},)"
+        R"("user_tasks":[{"task_type":1,"task_index":7},{"task_type":2,"slot_index":3}]})";
+    auto reply = VyxCore::Data::JSONObject::FromText(text, false);
+    VyxCore::AbstractManagers::DispatchAPIResponse(*reply);
+    const InitResponse typed(reply);
+    EXPECT_EQ(typed.UserData, Player().UserData()) << "one record, read once";
+    EXPECT_EQ(typed.UserTaskData, Player().TaskData());
+
+    auto again = VyxCore::Data::JSONObject::FromText(text, false);
+    const InitResponse unread(again);
+    ASSERT_NE(unread.UserData, nullptr);
+    EXPECT_NE(unread.UserData, Player().UserData());
+    for (const InitResponse* read : {&typed, &unread}) {
+        EXPECT_EQ(read->UserData->UserID, 42);
+        EXPECT_EQ(read->UserData->Name, "Ann");
+        EXPECT_EQ(read->UserData->Level, 7);
+        EXPECT_EQ(read->UserData->HardCurrency, 15);
+        EXPECT_EQ(read->UserData->MaxCards, 80);
+        EXPECT_EQ(read->UserData->MaxSalvage, 150);
+        EXPECT_FALSE(read->UserData->Flags.MusicOn);
+        ASSERT_EQ(read->UserTaskData.size(), 2u);
+        EXPECT_EQ(read->UserTaskData[0]->Index, 7);
+        EXPECT_EQ(read->UserTaskData[1]->Type, ServiceUserTaskData::TYPE_TRAINING);
+        EXPECT_EQ(read->UserTaskData[1]->Slot, 3);
+    }
+    ASSERT_NE(unread.UserTaskData[0], Player().TaskData()[0]);
+
+    // The manager's next reply replaces its records; the typed reply keeps those it was given.
+    Reply(R"({"user_data":{"user_id":42,"level":8}})");
+    EXPECT_EQ(Player().Level(), 8);
+    EXPECT_EQ(typed.UserData->Level, 7);
+    // A reply without the player's record still gives the typed reply one, of defaults.
+    const InitResponse none(VyxCore::Data::JSONObject::FromText(R"({"user_tasks":[]})", false));
+    ASSERT_NE(none.UserData, nullptr);
+    EXPECT_EQ(none.UserData->Level, 1);
+    EXPECT_TRUE(none.UserTaskData.empty());
 }
 
 TEST_F(PlayerRecord, SessionData_PerRunMarkersStartEmpty) {
