@@ -35,6 +35,7 @@
 
 class StoreItemFields {
   public:
+    using JSONObject = VyxCore::Data::JSONObject;
     using JSONObjectPtr = VyxCore::Data::JSONObjectPtr;
 
 #define QUOBBLY_STORE_ITEM_ENUM(name) name,
@@ -47,7 +48,11 @@ class StoreItemFields {
     const JSONObjectPtr& json() const {
         return json_;
     }
-    const JSONObjectPtr& operator[](Field field) const {
+    // The child, held as the object's own children are (its tree's one owner).
+    JSONObjectPtr operator[](Field field) const {
+        return slots_[field] ? JSONObjectPtr(json_, slots_[field]) : nullptr;
+    }
+    JSONObject* Node(Field field) const {
         return slots_[field];
     }
     bool Has(Field field) const {
@@ -69,7 +74,8 @@ class StoreItemFields {
 
   private:
     JSONObjectPtr json_;
-    std::array<JSONObjectPtr, kCount> slots_{};
+    // The children live as long as json_ does: plain pointers, nothing to count or release.
+    std::array<JSONObject*, kCount> slots_{};
 };
 
 // The translation keys of an offer's texts: "Strings/" and the offer's "localization_key" when it
@@ -84,4 +90,25 @@ class StoreTextKey {
   private:
     std::string key_;
     std::size_t base_ = 0;
+};
+
+// While one lives, the offers' lookups that a reply repeats are answered once: the help text of
+// each help number (every offer has one) and the translation of an empty text (each absent text
+// falls back to it). Translations do not change within a reply's read.
+class StoreTextScope {
+  public:
+    StoreTextScope();
+    ~StoreTextScope();
+    StoreTextScope(const StoreTextScope&) = delete;
+    StoreTextScope& operator=(const StoreTextScope&) = delete;
+
+    // "Messages/Cardpool Help <number>" translated, "" without a translation.
+    static std::string HelpText(int number);
+    // The translation of the raw text, else the raw text.
+    static std::string Raw(std::string_view raw);
+
+    struct Memo;
+
+  private:
+    Memo* outer_;
 };

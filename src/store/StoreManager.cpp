@@ -14,6 +14,7 @@
 #include "records/ServiceBlackMarketData.h"
 #include "records/ServiceConfigData.h"
 #include "records/ServiceStoreItemData.h"
+#include "records/StoreItemFields.h"
 #include "state/PlayerManager.h"
 #include "store/IapManager.h"
 
@@ -64,6 +65,8 @@ void StoreManager::OnAPIResponse(JSONObject& response) {
     using VyxCore::Data::JSONObjectExtension_ServiceData;
     JSONObjectPtr node;
     bool updated = false;
+    // The offers' repeated lookups of texts are answered once for the whole reply.
+    const StoreTextScope texts;
     if (response.TryGetField("store_items", node) && node) {
         // The typed reply of the same reply is given these same records.
         auto items = VyxCore::Data::JSONRecordMemo::ReadList<ServiceStoreItemData>(node);
