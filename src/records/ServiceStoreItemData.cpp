@@ -99,7 +99,8 @@ void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
     ChaseMilestones = f.IntList(F::chase_milestones);
 
     HelpText = StoreTextScope::HelpText(f.Int(F::help_text_key, 2));
-    MapTexts(f);
+    StoreTextKey textKey(f, ItemID);
+    MapTexts(f, textKey);
 
     Picture = f.String(F::picture, "");
     WebPicture = f.String(F::web_picture, "");
@@ -142,11 +143,10 @@ void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
     IsMegaQuestPass = f.Bool(F::premium_pass, false);
 
     Contents = std::make_shared<StoreOfferContents>();
-    Contents->Map(f, *this);
+    Contents->Map(f, *this, textKey);
 }
 
-void ServiceStoreItemData::MapTexts(const StoreItemFields& f) {
-    StoreTextKey key(f, ItemID);
+void ServiceStoreItemData::MapTexts(const StoreItemFields& f, StoreTextKey& key) {
     auto localised = [&](StoreItemFields::Field field, std::string_view suffix) {
         return key.Localised(suffix, f.Text(field));
     };

@@ -54,7 +54,12 @@ int FieldOf(std::string_view name) {
     for (std::size_t at = NameSlot(name) % kTableSize;; at = (at + 1) % kTableSize) {
         const std::uint8_t field = table.fields[at];
         if (field == 0xFF) return -1;
-        if (kNames[field] == name) return field;
+        // Names are short: compared in place rather than through a library call.
+        const std::string_view known = kNames[field];
+        if (known.size() != name.size()) continue;
+        std::size_t i = 0;
+        while (i < name.size() && known[i] == name[i]) ++i;
+        if (i == name.size()) return field;
     }
 }
 

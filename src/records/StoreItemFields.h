@@ -1,6 +1,7 @@
 #pragma once
 // The members of a store offer's object, found in one pass over its names: an offer and its
-// contents read about a hundred names, most of them absent, from the same object. Each slot holds
+// contents read about a hundred names, most of them absent, from the same object (and its small
+// records theirs from their own objects). Each slot holds
 // the child the object's own lookup would give (the first of that name), or none. The reads below
 // are JSONUtils's over a child already found, with the same conversions, defaults and log lines.
 #include <array>
@@ -30,7 +31,10 @@
     X(display_alternative_offer_popup) X(bundle_list) X(deck_slot) X(chance_pack) X(generic_box)         \
     X(mythic_bonus_item) X(bonus_gems) X(no_desc) X(display_v2) X(feature) X(tier) X(card_pool)          \
     X(item_pool) X(step_chase) X(step_chases) X(step_box_id) X(tiered_iap) X(current_tier) X(max_tier)   \
-    X(choice_id) X(choice)
+    X(choice_id) X(choice)                                                                               \
+    /* The members of the offer's own small records: pool entries, grants and cards. */                \
+    X(level) X(count) X(quantity) X(num) X(rarity) X(min_rarity) X(max_rarity) X(min_power)            \
+    X(max_power) X(number_different) X(number) X(type) X(trait) X(set) X(foil_id) X(is_foil)
 // clang-format on
 
 class StoreItemFields {
