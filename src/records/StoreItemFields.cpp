@@ -29,6 +29,7 @@ std::size_t NameSlot(std::string_view name) {
 }
 
 constexpr std::size_t kTableSize = 512;
+// Field numbers and places fit a byte, with 0xFF free for an empty slot.
 static_assert(StoreItemFields::kCount < 0xFF);
 
 struct NameTable {
@@ -71,7 +72,9 @@ StoreItemFields::StoreItemFields(const JSONObjectPtr& json) : json_(json) {
     for (const JSONObjectPtr& child : json->list()) {
         const int field = FieldOf(child->Key());
         // A repeated name: the lookup finds the first.
-        if (field >= 0 && !slots_[field]) slots_[field] = child.get();
+        if (field < 0 || at_[field] != 0) continue;
+        found_[count_] = child.get();
+        at_[field] = ++count_;
     }
 }
 
@@ -80,26 +83,26 @@ std::string_view StoreItemFields::Name(Field field) {
 }
 
 int StoreItemFields::Int(Field field, int defaultValue) const {
-    return slots_[field] ? JSONUtils::OwnToJSONInt(Borrowed(slots_[field]), defaultValue) : defaultValue;
+    return Has(field) ? JSONUtils::OwnToJSONInt(Borrowed(Node(field)), defaultValue) : defaultValue;
 }
 
 std::int64_t StoreItemFields::Long(Field field, std::int64_t defaultValue) const {
-    return slots_[field] ? JSONUtils::OwnToJSONLong(Borrowed(slots_[field]), defaultValue) : defaultValue;
+    return Has(field) ? JSONUtils::OwnToJSONLong(Borrowed(Node(field)), defaultValue) : defaultValue;
 }
 
 bool StoreItemFields::Bool(Field field, bool defaultValue) const {
-    JSONObject* c = slots_[field];
+    JSONObject* c = Node(field);
     if (!c) return defaultValue;
     return c->b() || c->n() >= 1 || (c->type() == JSONObject::Type::STRING && c->str() == "1");
 }
 
 float StoreItemFields::Float(Field field, float defaultValue) const {
     // Rare: the read itself finds the member again.
-    return slots_[field] ? JSONUtils::ToJSONFloat(json_, kNames[field], defaultValue) : defaultValue;
+    return Has(field) ? JSONUtils::ToJSONFloat(json_, kNames[field], defaultValue) : defaultValue;
 }
 
 std::string_view StoreItemFields::Text(Field field) const {
-    JSONObject* c = slots_[field];
+    JSONObject* c = Node(field);
     if (!c || c->type() == JSONObject::Type::NULL_) return {};
     return c->parseString();
 }
@@ -111,7 +114,7 @@ std::string StoreItemFields::String(Field field, std::string_view defaultValue) 
 
 std::vector<int> StoreItemFields::IntList(Field field) const {
     std::vector<int> result;
-    JSONObject* c = slots_[field];
+    JSONObject* c = Node(field);
     if (!c) return result;
     result.reserve(c->list().size());
     for (const JSONObjectPtr& child : c->list()) result.push_back(JSONUtils::OwnToJSONInt(child, 0));

@@ -48,19 +48,23 @@ class StoreItemFields {
 
     // Nothing is found in a json that is none or not an object.
     explicit StoreItemFields(const JSONObjectPtr& json);
+    // Read where it is made: the places past count_ are never set.
+    StoreItemFields(const StoreItemFields&) = delete;
+    StoreItemFields& operator=(const StoreItemFields&) = delete;
 
     const JSONObjectPtr& json() const {
         return json_;
     }
     // The child, held as the object's own children are (its tree's one owner).
     JSONObjectPtr operator[](Field field) const {
-        return slots_[field] ? JSONObjectPtr(json_, slots_[field]) : nullptr;
+        JSONObject* node = Node(field);
+        return node ? JSONObjectPtr(json_, node) : nullptr;
     }
     JSONObject* Node(Field field) const {
-        return slots_[field];
+        return at_[field] != 0 ? found_[at_[field] - 1] : nullptr;
     }
     bool Has(Field field) const {
-        return slots_[field] != nullptr;
+        return at_[field] != 0;
     }
     // The member's name as the reply spells it.
     static std::string_view Name(Field field);
@@ -78,8 +82,11 @@ class StoreItemFields {
 
   private:
     JSONObjectPtr json_;
-    // The children live as long as json_ does: plain pointers, nothing to count or release.
-    std::array<JSONObject*, kCount> slots_{};
+    // Where each member's child is in found_ (1 + its place), 0 when absent: a small table to
+    // clear. The children live as long as json_ does: plain pointers, nothing to count or release.
+    std::array<std::uint8_t, kCount> at_{};
+    JSONObject* found_[kCount];
+    std::uint8_t count_ = 0;
 };
 
 // The translation keys of an offer's texts: "Strings/" and the offer's "localization_key" when it
