@@ -28,8 +28,8 @@ class PlainMembers {
             if (at != 1 && (at >= text.size() || text[at++] != ',')) return false;
             const std::string_view name = child->Key();
             const std::string_view value = child->baseString();
-            if (at + name.size() + 3 > text.size() || text[at] != '"' || name.data() != text.data() + at + 1 ||
-                text.compare(at + 1 + name.size(), 2, "\":") != 0 ||
+            if (at + name.size() + 3 > text.size() || text[at] != '"' ||
+                name.data() != text.data() + at + 1 || text.compare(at + 1 + name.size(), 2, "\":") != 0 ||
                 value.data() != text.data() + at + name.size() + 3)
                 return false;
             at += name.size() + 3 + value.size();

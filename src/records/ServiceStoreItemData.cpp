@@ -46,13 +46,14 @@ constexpr std::array<std::pair<std::string_view, ShopItemFormat>, 8> kFormatName
 
 // Most art objects of an offer are plain: read straight from their members, else by the serializer.
 void ReadPrefab(JSONObject& node, std::optional<ServiceAssetPrefabData>& prefab) {
-    static constexpr PlainMembers<7>::Names kNames{"asset",    "bundle_id", "card_id", "card_level",
-                                                   "scale",    "offset_x",  "offset_y"};
+    static constexpr PlainMembers<7>::Names kNames{"asset", "bundle_id", "card_id", "card_level",
+                                                   "scale", "offset_x",  "offset_y"};
     PlainMembers<7> members;
     ServiceAssetPrefabData value;
-    if (members.Take(node, kNames) && members.Read(0, value.assetName) && members.Read(1, value.assetBundleID) &&
-        members.Read(2, value.assetCardID) && members.Read(3, value.assetCardLevel) &&
-        members.Read(4, value.assetScale) && members.Read(5, value.OffsetX) && members.Read(6, value.OffsetY)) {
+    if (members.Take(node, kNames) && members.Read(0, value.assetName) &&
+        members.Read(1, value.assetBundleID) && members.Read(2, value.assetCardID) &&
+        members.Read(3, value.assetCardLevel) && members.Read(4, value.assetScale) &&
+        members.Read(5, value.OffsetX) && members.Read(6, value.OffsetY)) {
         prefab = std::move(value);
         return;
     }

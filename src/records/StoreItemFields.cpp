@@ -173,7 +173,8 @@ std::string StoreTextScope::HelpText(int number) {
     const auto lookUp = [number] {
         char key[48];
         const int length = std::snprintf(key, sizeof key, "Messages/Cardpool Help %d", number);
-        return LocalizationUtil::getLocalizedString(std::string_view(key, static_cast<std::size_t>(length)), "");
+        return LocalizationUtil::getLocalizedString(std::string_view(key, static_cast<std::size_t>(length)),
+                                                    "");
     };
     if (!t_memo) return lookUp();
     for (const auto& [known, text] : t_memo->helpTexts)

@@ -450,7 +450,8 @@ TEST_F(StoreContentsTest, SmallRecords_EachMemberAsTheLookupsReadIt) {
         EXPECT_EQ(token.Name, U::ToJSONString(json, "name", ""));
         EXPECT_EQ(token.RewardQuantity, U::ToJSONInt(json, "num", 0));
         const ServiceStoreItemCardData card(json);
-        const bool rarity = json->type() == VyxCore::Data::JSONObject::Type::OBJECT && json->HasField("rarity");
+        const bool rarity =
+            json->type() == VyxCore::Data::JSONObject::Type::OBJECT && json->HasField("rarity");
         EXPECT_EQ(card.MinRarity, U::ToJSONInt(json, rarity ? "rarity" : "min_rarity", 0));
         EXPECT_EQ(card.MaxRarity, U::ToJSONInt(json, rarity ? "rarity" : "max_rarity", 0));
         EXPECT_EQ(card.MinPower, U::ToJSONInt(json, "min_power", 0));

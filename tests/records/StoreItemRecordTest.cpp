@@ -420,9 +420,9 @@ TEST_F(StoreItemRecordTest, Prefabs_ReadAsTheSerializerReadsTheSameText) {
     const auto describe = [](const std::optional<ServiceAssetPrefabData>& prefab) {
         if (!prefab) return std::string("none");
         std::ostringstream out;
-        out << prefab->assetName.value_or("<none>") << "|" << prefab->assetBundleID << "|" << prefab->assetCardID
-            << "|" << prefab->assetCardLevel << "|" << prefab->assetScale << "|" << prefab->OffsetX << "|"
-            << prefab->OffsetY;
+        out << prefab->assetName.value_or("<none>") << "|" << prefab->assetBundleID << "|"
+            << prefab->assetCardID << "|" << prefab->assetCardLevel << "|" << prefab->assetScale << "|"
+            << prefab->OffsetX << "|" << prefab->OffsetY;
         return out.str();
     };
     const auto lines = [](const engine::LogCapture& log) {
