@@ -1,10 +1,11 @@
 #include "records/ServiceBoxPoolData.h"
 
-#include "net/JSONUtils.h"
+#include "records/StoreItemFields.h"
 
 void ServiceBoxPoolData::Map(const VyxCore::Data::JSONObjectPtr& json) {
     ServiceData::Map(json);
-    ID = JSONUtils::ToJSONInt(json, "id", 0);
-    Level = JSONUtils::ToJSONInt(json, "level", 1);
-    Count = JSONUtils::ToJSONInt(json, "count", 0);
+    const StoreItemFields f(json);
+    ID = f.Int(StoreItemFields::id, 0);
+    Level = f.Int(StoreItemFields::level, 1);
+    Count = f.Int(StoreItemFields::count, 0);
 }

@@ -3,20 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
 
-#include "core/LocalizationUtil.h"
 #include "core/PlatformUtil.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
 #include "records/IOfferStyleCatalog.h"
 #include "records/IStoreCatalog.h"
+#include "records/PlainMembers.h"
 #include "records/ServiceAnimatedPrefabData.h"
 #include "records/ServiceOfferStyleData.h"
 #include "records/StoreItemFields.h"
 #include "records/StoreOfferContents.h"
 
-using Quobbly::Utils::LocalizationUtil;
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;
@@ -45,6 +43,22 @@ constexpr std::array<std::pair<std::string_view, ShopItemFormat>, 8> kFormatName
     {"Megaquest", ShopItemFormat::Megaquest},
     {"VIP", ShopItemFormat::VIP},
 }};
+
+// Most art objects of an offer are plain: read straight from their members, else by the serializer.
+void ReadPrefab(JSONObject& node, std::optional<ServiceAssetPrefabData>& prefab) {
+    static constexpr PlainMembers<7>::Names kNames{"asset", "bundle_id", "card_id", "card_level",
+                                                   "scale", "offset_x",  "offset_y"};
+    PlainMembers<7> members;
+    ServiceAssetPrefabData value;
+    if (members.Take(node, kNames) && members.Read(0, value.assetName) &&
+        members.Read(1, value.assetBundleID) && members.Read(2, value.assetCardID) &&
+        members.Read(3, value.assetCardLevel) && members.Read(4, value.assetScale) &&
+        members.Read(5, value.OffsetX) && members.Read(6, value.OffsetY)) {
+        prefab = std::move(value);
+        return;
+    }
+    jsonnode::Deserialize(node, prefab);
+}
 
 }  // namespace
 
@@ -85,14 +99,9 @@ void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
     LinkedBundleId = f.Int(F::linked_bundle_id, 0);
     ChaseMilestones = f.IntList(F::chase_milestones);
 
-    {
-        char key[48];
-        const int length =
-            std::snprintf(key, sizeof key, "Messages/Cardpool Help %d", f.Int(F::help_text_key, 2));
-        HelpText =
-            LocalizationUtil::getLocalizedString(std::string_view(key, static_cast<std::size_t>(length)), "");
-    }
-    MapTexts(f);
+    HelpText = StoreTextScope::HelpText(f.Int(F::help_text_key, 2));
+    StoreTextKey textKey(f, ItemID);
+    MapTexts(f, textKey);
 
     Picture = f.String(F::picture, "");
     WebPicture = f.String(F::web_picture, "");
@@ -110,13 +119,12 @@ void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
     DiscountValue = f.Float(F::discount_value, 0);
 
     if (const JSONObjectPtr& ribbon = f[F::ribbon]) jsonnode::Deserialize(*ribbon, RibbonData);
-    if (const JSONObjectPtr& prefab = f[F::prefab]) jsonnode::Deserialize(*prefab, AssetPrefab);
+    if (JSONObject* prefab = f.Node(F::prefab)) ReadPrefab(*prefab, AssetPrefab);
     MapShopFormat(f);
-    if (const JSONObjectPtr& steam = f[F::prefab_steam]; steam && PlatformUtil::IsStandalone())
-        jsonnode::Deserialize(*steam, AssetPrefab);
-    if (const JSONObjectPtr& banner = f[F::banner_prefab]) jsonnode::Deserialize(*banner, RewardBanner);
-    if (const JSONObjectPtr& popup = f[F::popup_banner_prefab])
-        jsonnode::Deserialize(*popup, PopupBannerAssetPrefab);
+    if (JSONObject* steam = f.Node(F::prefab_steam); steam && PlatformUtil::IsStandalone())
+        ReadPrefab(*steam, AssetPrefab);
+    if (JSONObject* banner = f.Node(F::banner_prefab)) ReadPrefab(*banner, RewardBanner);
+    if (JSONObject* popup = f.Node(F::popup_banner_prefab)) ReadPrefab(*popup, PopupBannerAssetPrefab);
 
     if (const JSONObjectPtr& effect = f[F::open_effect])
         OpenEffect = std::make_shared<ServiceAnimatedPrefabData>(effect);
@@ -136,11 +144,10 @@ void ServiceStoreItemData::Map(const JSONObjectPtr& json) {
     IsMegaQuestPass = f.Bool(F::premium_pass, false);
 
     Contents = std::make_shared<StoreOfferContents>();
-    Contents->Map(f, *this);
+    Contents->Map(f, *this, textKey);
 }
 
-void ServiceStoreItemData::MapTexts(const StoreItemFields& f) {
-    StoreTextKey key(f, ItemID);
+void ServiceStoreItemData::MapTexts(const StoreItemFields& f, StoreTextKey& key) {
     auto localised = [&](StoreItemFields::Field field, std::string_view suffix) {
         return key.Localised(suffix, f.Text(field));
     };
@@ -165,11 +172,13 @@ void ServiceStoreItemData::MapShopFormat(const StoreItemFields& f) {
 
 void ServiceStoreItemData::MapShopTabs(const StoreItemFields& f) {
     ShopTabs.clear();
-    if (const JSONObjectPtr& tabs = f[StoreItemFields::tabs]) {
-        // Only the names count; the values are not read.
-        const std::vector<std::string_view>& names = tabs->keys();
-        ShopTabs.reserve(names.size());
-        for (std::string_view name : names) ShopTabs.emplace_back(name);
+    if (JSONObject* tabs = f.Node(StoreItemFields::tabs)) {
+        // Only the names count; the values are not read. Each child's own name: no list of names
+        // is made.
+        if (tabs->type() != JSONObject::Type::OBJECT) return;
+        const JSONObject::List children = tabs->list();
+        ShopTabs.reserve(children.size());
+        for (const JSONObjectPtr& child : children) ShopTabs.emplace_back(child->Key());
         return;
     }
     if (Featured == 1) {

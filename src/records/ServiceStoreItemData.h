@@ -15,6 +15,7 @@
 
 class ServiceAnimatedPrefabData;
 class StoreItemFields;
+class StoreTextKey;
 class StoreOfferContents;
 struct ServiceOfferStyleData;
 
@@ -175,7 +176,7 @@ class ServiceStoreItemData : public VyxCore::Data::ServiceData {
     std::string ToString() const;
 
   private:
-    void MapTexts(const StoreItemFields& fields);
+    void MapTexts(const StoreItemFields& fields, StoreTextKey& key);
     void MapShopFormat(const StoreItemFields& fields);
     void MapShopTabs(const StoreItemFields& fields);
 };

@@ -1,16 +1,18 @@
 #include "records/ServiceStoreItemGrantData.h"
 
-#include "net/JSONUtils.h"
+#include "records/StoreItemFields.h"
 
 void ServiceStoreItemHeroXPData::Map(const VyxCore::Data::JSONObjectPtr& json) {
     ServiceData::Map(json);
-    CommanderID = JSONUtils::ToJSONString(json, "id", "");
-    Name = JSONUtils::ToJSONString(json, "name", "");
-    RewardQuantity = JSONUtils::ToJSONInt(json, "num", 0);
+    const StoreItemFields f(json);
+    CommanderID = f.String(StoreItemFields::id, "");
+    Name = f.String(StoreItemFields::name, "");
+    RewardQuantity = f.Int(StoreItemFields::num, 0);
 }
 
 void ServiceStoreItemInventoryData::Map(const VyxCore::Data::JSONObjectPtr& json) {
     ServiceData::Map(json);
-    InventoryId = JSONUtils::ToJSONInt(json, "id", 0);
-    RewardQuantity = JSONUtils::ToJSONInt(json, "quantity", 0);
+    const StoreItemFields f(json);
+    InventoryId = f.Int(StoreItemFields::id, 0);
+    RewardQuantity = f.Int(StoreItemFields::quantity, 0);
 }

@@ -1,5 +1,9 @@
 #include "records/StoreItemFields.h"
 
+#include <cstdio>
+#include <optional>
+#include <utility>
+
 #include "core/LocalizationUtil.h"
 
 using VyxCore::Data::JSONObject;
@@ -25,6 +29,7 @@ std::size_t NameSlot(std::string_view name) {
 }
 
 constexpr std::size_t kTableSize = 512;
+// Field numbers and places fit a byte, with 0xFF free for an empty slot.
 static_assert(StoreItemFields::kCount < 0xFF);
 
 struct NameTable {
@@ -39,12 +44,23 @@ struct NameTable {
     }
 };
 
+// A read-only view of a child for a read that neither keeps it nor outlives the object: no count
+// to change.
+JSONObjectPtr Borrowed(JSONObject* node) {
+    return JSONObjectPtr(JSONObjectPtr(), node);
+}
+
 int FieldOf(std::string_view name) {
     static const NameTable table;
     for (std::size_t at = NameSlot(name) % kTableSize;; at = (at + 1) % kTableSize) {
         const std::uint8_t field = table.fields[at];
         if (field == 0xFF) return -1;
-        if (kNames[field] == name) return field;
+        // Names are short: compared in place rather than through a library call.
+        const std::string_view known = kNames[field];
+        if (known.size() != name.size()) continue;
+        std::size_t i = 0;
+        while (i < name.size() && known[i] == name[i]) ++i;
+        if (i == name.size()) return field;
     }
 }
 
@@ -52,14 +68,13 @@ int FieldOf(std::string_view name) {
 
 StoreItemFields::StoreItemFields(const JSONObjectPtr& json) : json_(json) {
     if (!json || json->type() != JSONObject::Type::OBJECT) return;
-    // The names as the object's lookup compares them, index-parallel to its children.
-    const std::vector<std::string_view>& names = json->keys();
-    std::size_t index = 0;
+    // Each child's own name, as the object's lookup compares it; no list of names is made.
     for (const JSONObjectPtr& child : json->list()) {
-        if (index >= names.size()) break;
-        const int field = FieldOf(names[index++]);
+        const int field = FieldOf(child->Key());
         // A repeated name: the lookup finds the first.
-        if (field >= 0 && !slots_[field]) slots_[field] = child;
+        if (field < 0 || at_[field] != 0) continue;
+        found_[count_] = child.get();
+        at_[field] = ++count_;
     }
 }
 
@@ -68,26 +83,26 @@ std::string_view StoreItemFields::Name(Field field) {
 }
 
 int StoreItemFields::Int(Field field, int defaultValue) const {
-    return JSONUtils::OwnToJSONInt(slots_[field], defaultValue);
+    return Has(field) ? JSONUtils::OwnToJSONInt(Borrowed(Node(field)), defaultValue) : defaultValue;
 }
 
 std::int64_t StoreItemFields::Long(Field field, std::int64_t defaultValue) const {
-    return JSONUtils::OwnToJSONLong(slots_[field], defaultValue);
+    return Has(field) ? JSONUtils::OwnToJSONLong(Borrowed(Node(field)), defaultValue) : defaultValue;
 }
 
 bool StoreItemFields::Bool(Field field, bool defaultValue) const {
-    JSONObject* c = slots_[field].get();
+    JSONObject* c = Node(field);
     if (!c) return defaultValue;
     return c->b() || c->n() >= 1 || (c->type() == JSONObject::Type::STRING && c->str() == "1");
 }
 
 float StoreItemFields::Float(Field field, float defaultValue) const {
     // Rare: the read itself finds the member again.
-    return slots_[field] ? JSONUtils::ToJSONFloat(json_, kNames[field], defaultValue) : defaultValue;
+    return Has(field) ? JSONUtils::ToJSONFloat(json_, kNames[field], defaultValue) : defaultValue;
 }
 
 std::string_view StoreItemFields::Text(Field field) const {
-    JSONObject* c = slots_[field].get();
+    JSONObject* c = Node(field);
     if (!c || c->type() == JSONObject::Type::NULL_) return {};
     return c->parseString();
 }
@@ -99,7 +114,7 @@ std::string StoreItemFields::String(Field field, std::string_view defaultValue) 
 
 std::vector<int> StoreItemFields::IntList(Field field) const {
     std::vector<int> result;
-    const JSONObjectPtr& c = slots_[field];
+    JSONObject* c = Node(field);
     if (!c) return result;
     result.reserve(c->list().size());
     for (const JSONObjectPtr& child : c->list()) result.push_back(JSONUtils::OwnToJSONInt(child, 0));
@@ -129,5 +144,47 @@ std::string StoreTextKey::Localised(std::string_view suffix, std::string_view ra
     // A translation is never empty: an empty answer means the key has none.
     std::string text = LocalizationUtil::getLocalizedString(With(suffix), {});
     if (!text.empty()) return text;
-    return LocalizationUtil::getLocalizedString(raw, raw);
+    return StoreTextScope::Raw(raw);
+}
+
+struct StoreTextScope::Memo {
+    std::vector<std::pair<int, std::string>> helpTexts;
+    std::optional<std::string> empty;
+};
+
+namespace {
+thread_local StoreTextScope::Memo* t_memo = nullptr;
+}  // namespace
+
+StoreTextScope::StoreTextScope() : outer_(t_memo) {
+    // A nested scope shares the outer one's answers.
+    if (!outer_) t_memo = new Memo();
+}
+
+StoreTextScope::~StoreTextScope() {
+    if (!outer_) {
+        delete t_memo;
+        t_memo = nullptr;
+    }
+}
+
+std::string StoreTextScope::HelpText(int number) {
+    using Quobbly::Utils::LocalizationUtil;
+    const auto lookUp = [number] {
+        char key[48];
+        const int length = std::snprintf(key, sizeof key, "Messages/Cardpool Help %d", number);
+        return LocalizationUtil::getLocalizedString(std::string_view(key, static_cast<std::size_t>(length)),
+                                                    "");
+    };
+    if (!t_memo) return lookUp();
+    for (const auto& [known, text] : t_memo->helpTexts)
+        if (known == number) return text;
+    return t_memo->helpTexts.emplace_back(number, lookUp()).second;
+}
+
+std::string StoreTextScope::Raw(std::string_view raw) {
+    using Quobbly::Utils::LocalizationUtil;
+    if (!raw.empty() || !t_memo) return LocalizationUtil::getLocalizedString(raw, raw);
+    if (!t_memo->empty) t_memo->empty = LocalizationUtil::getLocalizedString(raw, raw);
+    return *t_memo->empty;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The members of a store offer's object, found in one pass over its names: an offer and its
-// contents read about a hundred names, most of them absent, from the same object. Each slot holds
+// contents read about a hundred names, most of them absent, from the same object (and its small
+// records theirs from their own objects). Each slot holds
 // the child the object's own lookup would give (the first of that name), or none. The reads below
 // are JSONUtils's over a child already found, with the same conversions, defaults and log lines.
 #include <array>
@@ -30,11 +31,15 @@
     X(display_alternative_offer_popup) X(bundle_list) X(deck_slot) X(chance_pack) X(generic_box)         \
     X(mythic_bonus_item) X(bonus_gems) X(no_desc) X(display_v2) X(feature) X(tier) X(card_pool)          \
     X(item_pool) X(step_chase) X(step_chases) X(step_box_id) X(tiered_iap) X(current_tier) X(max_tier)   \
-    X(choice_id) X(choice)
+    X(choice_id) X(choice)                                                                               \
+    /* The members of the offer's own small records: pool entries, grants and cards. */                \
+    X(level) X(count) X(quantity) X(num) X(rarity) X(min_rarity) X(max_rarity) X(min_power)            \
+    X(max_power) X(number_different) X(number) X(type) X(trait) X(set) X(foil_id) X(is_foil)
 // clang-format on
 
 class StoreItemFields {
   public:
+    using JSONObject = VyxCore::Data::JSONObject;
     using JSONObjectPtr = VyxCore::Data::JSONObjectPtr;
 
 #define QUOBBLY_STORE_ITEM_ENUM(name) name,
@@ -43,15 +48,23 @@ class StoreItemFields {
 
     // Nothing is found in a json that is none or not an object.
     explicit StoreItemFields(const JSONObjectPtr& json);
+    // Read where it is made: the places past count_ are never set.
+    StoreItemFields(const StoreItemFields&) = delete;
+    StoreItemFields& operator=(const StoreItemFields&) = delete;
 
     const JSONObjectPtr& json() const {
         return json_;
     }
-    const JSONObjectPtr& operator[](Field field) const {
-        return slots_[field];
+    // The child, held as the object's own children are (its tree's one owner).
+    JSONObjectPtr operator[](Field field) const {
+        JSONObject* node = Node(field);
+        return node ? JSONObjectPtr(json_, node) : nullptr;
+    }
+    JSONObject* Node(Field field) const {
+        return at_[field] != 0 ? found_[at_[field] - 1] : nullptr;
     }
     bool Has(Field field) const {
-        return slots_[field] != nullptr;
+        return at_[field] != 0;
     }
     // The member's name as the reply spells it.
     static std::string_view Name(Field field);
@@ -69,7 +82,11 @@ class StoreItemFields {
 
   private:
     JSONObjectPtr json_;
-    std::array<JSONObjectPtr, kCount> slots_{};
+    // Where each member's child is in found_ (1 + its place), 0 when absent: a small table to
+    // clear. The children live as long as json_ does: plain pointers, nothing to count or release.
+    std::array<std::uint8_t, kCount> at_{};
+    JSONObject* found_[kCount];
+    std::uint8_t count_ = 0;
 };
 
 // The translation keys of an offer's texts: "Strings/" and the offer's "localization_key" when it
@@ -84,4 +101,25 @@ class StoreTextKey {
   private:
     std::string key_;
     std::size_t base_ = 0;
+};
+
+// While one lives, the offers' lookups that a reply repeats are answered once: the help text of
+// each help number (every offer has one) and the translation of an empty text (each absent text
+// falls back to it). Translations do not change within a reply's read.
+class StoreTextScope {
+  public:
+    StoreTextScope();
+    ~StoreTextScope();
+    StoreTextScope(const StoreTextScope&) = delete;
+    StoreTextScope& operator=(const StoreTextScope&) = delete;
+
+    // "Messages/Cardpool Help <number>" translated, "" without a translation.
+    static std::string HelpText(int number);
+    // The translation of the raw text, else the raw text.
+    static std::string Raw(std::string_view raw);
+
+    struct Memo;
+
+  private:
+    Memo* outer_;
 };

@@ -48,6 +48,11 @@ void StoreOfferContents::Map(const JSONObjectPtr& json, ServiceStoreItemData& of
 }
 
 void StoreOfferContents::Map(const StoreItemFields& f, ServiceStoreItemData& offer) {
+    StoreTextKey textKey(f, offer.ItemID);
+    Map(f, offer, textKey);
+}
+
+void StoreOfferContents::Map(const StoreItemFields& f, ServiceStoreItemData& offer, StoreTextKey& textKey) {
     using F = StoreItemFields;
     _rewardList.reset();
     MapBoxPool(f);
@@ -55,7 +60,7 @@ void StoreOfferContents::Map(const StoreItemFields& f, ServiceStoreItemData& off
     if (const JSONObjectPtr& reward = f[F::reward]; Has(reward, "card")) {
         BoxRewardCardID = JSONUtils::ToJSONInt(JSONUtils::Field(reward, "card"), "id", 0);
     }
-    MapChaseCards(f, offer);
+    MapChaseCards(f, textKey);
 
     FeaturedCards.reset();
     if (f.Has(F::featuredCards)) FeaturedCards = f.IntList(F::featuredCards);
@@ -126,7 +131,7 @@ void StoreOfferContents::MapBoxPool(const StoreItemFields& f) {
     }
 }
 
-void StoreOfferContents::MapChaseCards(const StoreItemFields& f, const ServiceStoreItemData& offer) {
+void StoreOfferContents::MapChaseCards(const StoreItemFields& f, StoreTextKey& key) {
     using F = StoreItemFields;
     ChaseCardID = f.Int(F::chase_card_id, 0);
     ChaseCardIDs = f.IntList(F::chase_card_ids);
@@ -139,7 +144,6 @@ void StoreOfferContents::MapChaseCards(const StoreItemFields& f, const ServiceSt
     StepBoxChaseItem = f.Int(F::chase_item_id, -1);
 
     // Localised like the offer's description.
-    StoreTextKey key(f, offer.ItemID);
     ChaseCardDescription = key.Localised("_chase_card_description", f.Text(F::chase_card_description));
 }
 

@@ -26,6 +26,7 @@ class ServiceComboCardData;
 class ServiceItemData;
 class ServiceStoreItemData;
 class StoreItemFields;
+class StoreTextKey;
 
 class StoreOfferContents {
   public:
@@ -88,8 +89,9 @@ class StoreOfferContents {
 
     // Reads the offer's contents; `offer` is the already mapped catalogue entry of the same json.
     void Map(const VyxCore::Data::JSONObjectPtr& json, ServiceStoreItemData& offer);
-    // The same from the offer's members as the offer found them.
+    // The same from the offer's members as the offer found them (and its texts' keys).
     void Map(const StoreItemFields& fields, ServiceStoreItemData& offer);
+    void Map(const StoreItemFields& fields, ServiceStoreItemData& offer, StoreTextKey& textKey);
 
     const BundleList& BundleContents() const { return _bundleContents; }
     const std::vector<StepBoxCardData>& StepBoxChaseCards() const { return _stepBoxChaseCards; }
@@ -108,7 +110,7 @@ class StoreOfferContents {
 
   private:
     void MapBoxPool(const StoreItemFields& fields);
-    void MapChaseCards(const StoreItemFields& fields, const ServiceStoreItemData& offer);
+    void MapChaseCards(const StoreItemFields& fields, StoreTextKey& textKey);
     void MapHeroTokens(const StoreItemFields& fields);
     void MapGrants(const StoreItemFields& fields);
     void MapStepBox(const StoreItemFields& fields);

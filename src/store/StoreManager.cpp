@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/Managers.h"
 #include "core/SLog.h"
@@ -14,6 +15,7 @@
 #include "records/ServiceBlackMarketData.h"
 #include "records/ServiceConfigData.h"
 #include "records/ServiceStoreItemData.h"
+#include "records/StoreItemFields.h"
 #include "state/PlayerManager.h"
 #include "store/IapManager.h"
 
@@ -64,6 +66,8 @@ void StoreManager::OnAPIResponse(JSONObject& response) {
     using VyxCore::Data::JSONObjectExtension_ServiceData;
     JSONObjectPtr node;
     bool updated = false;
+    // The offers' repeated lookups of texts are answered once for all of the reply's offers.
+    std::optional<StoreTextScope> texts(std::in_place);
     if (response.TryGetField("store_items", node) && node) {
         // The typed reply of the same reply is given these same records.
         auto items = VyxCore::Data::JSONRecordMemo::ReadList<ServiceStoreItemData>(node);
@@ -75,6 +79,8 @@ void StoreManager::OnAPIResponse(JSONObject& response) {
         _blackMarketData = ServiceBlackMarketData::Read(node);
         updated = true;
     }
+    // Listeners may change what texts translate to.
+    texts.reset();
     // One notice for a reply that carried both.
     if (updated) OnItemsUpdated.Invoke();
     if (response.TryGetField("offerwall_bonus", node) && node) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "net/JSONUtils.h"
 #include "records/ContentRecordsFixture.h"
 #include "records/ServiceBlackMarketData.h"
 #include "records/ServiceStoreItemData.h"
@@ -416,6 +417,65 @@ TEST_F(StoreContentsTest, BadInput_LogsAndKeepsDefaults) {
     EXPECT_EQ(bad.contents.HeroXPID, 0);
     EXPECT_FALSE(bad.contents.StepBoxChaseCard.has_value());
     EXPECT_GT(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(StoreContentsTest, SmallRecords_EachMemberAsTheLookupsReadIt) {
+    // Each text is read as a pool entry, an item grant, a leader token and a card, and set beside
+    // the lookups of the same names.
+    const char* texts[] = {
+        R"({"id":5,"level":2,"count":3,"quantity":4,"num":6,"name":"Lead","rarity":3,"min_rarity":1,)"
+        R"("max_rarity":2,"min_power":7,"max_power":9,"number_different":2,"number":8,"type":"Heroes",)"
+        R"("trait":"t","set":"1,2","foil_id":1,"is_foil":true})",
+        R"({"id":"12","level":"x","count":null,"quantity":2.5,"num":"3","min_rarity":1,"max_rarity":4,)"
+        R"("number":5,"type":7,"trait":null,"set":"3,a","is_foil":"1","foil_id":2.5})",
+        R"({"id":1,"id":2,"level":3,"level":4,"name":"A","name":"B","number":1,"number":2,"is_foil":1})",
+        R"({"id":{"a":1},"quantity":[1],"name":"","type":"","set":" ","is_foil":0.5})",
+        R"({})",
+        R"([{"id":5}])",
+        R"(7)",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const auto json = Node(text);
+        using U = JSONUtils;
+        const ServiceBoxPoolData pool(json);
+        EXPECT_EQ(pool.ID, U::ToJSONInt(json, "id", 0));
+        EXPECT_EQ(pool.Level, U::ToJSONInt(json, "level", 1));
+        EXPECT_EQ(pool.Count, U::ToJSONInt(json, "count", 0));
+        const ServiceStoreItemInventoryData grant(json);
+        EXPECT_EQ(grant.InventoryId, U::ToJSONInt(json, "id", 0));
+        EXPECT_EQ(grant.RewardQuantity, U::ToJSONInt(json, "quantity", 0));
+        const ServiceStoreItemHeroXPData token(json);
+        EXPECT_EQ(token.CommanderID, U::ToJSONString(json, "id", ""));
+        EXPECT_EQ(token.Name, U::ToJSONString(json, "name", ""));
+        EXPECT_EQ(token.RewardQuantity, U::ToJSONInt(json, "num", 0));
+        const ServiceStoreItemCardData card(json);
+        const bool rarity =
+            json->type() == VyxCore::Data::JSONObject::Type::OBJECT && json->HasField("rarity");
+        EXPECT_EQ(card.MinRarity, U::ToJSONInt(json, rarity ? "rarity" : "min_rarity", 0));
+        EXPECT_EQ(card.MaxRarity, U::ToJSONInt(json, rarity ? "rarity" : "max_rarity", 0));
+        EXPECT_EQ(card.MinPower, U::ToJSONInt(json, "min_power", 0));
+        EXPECT_EQ(card.MaxPower, U::ToJSONInt(json, "max_power", 0));
+        const bool different =
+            json->type() == VyxCore::Data::JSONObject::Type::OBJECT && json->HasField("number_different");
+        EXPECT_EQ(card.Quantity, U::ToJSONInt(json, different ? "number_different" : "number", 0));
+        EXPECT_EQ(card.IP, U::ToJSONString(json, "type", ""));
+        EXPECT_EQ(card.Trait, U::ToJSONString(json, "trait", ""));
+        EXPECT_EQ(card.Sets, U::ToJSONListFromCommaSeparatedString(json, "set"));
+        EXPECT_EQ(card.CardID(), U::ToJSONInt(json, "id", 0));
+        EXPECT_EQ(card.CardLevel(), U::ToJSONInt(json, "level", 1));
+        EXPECT_EQ(card.FoilID(), U::ToJSONInt(json, "foil_id", 0));
+        EXPECT_EQ(card.IsFoil(), U::ToJSONBool(json, "is_foil", false));
+    }
+    // A few of the values, so that the lookups themselves are pinned too.
+    const ServiceStoreItemCardData first(Node(texts[0]));
+    EXPECT_EQ(first.MinRarity, 3);
+    EXPECT_EQ(first.Quantity, 2);
+    EXPECT_EQ(first.Sets, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(first.IsFoil());
+    const ServiceBoxPoolData repeated(Node(texts[2]));
+    EXPECT_EQ(repeated.ID, 1);
+    EXPECT_EQ(repeated.Level, 3);
 }
 
 }  // namespace

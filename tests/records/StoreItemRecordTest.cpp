@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/Log.h"
 #include "records/ServiceAnimatedPrefabData.h"
 #include "records/SocialRecordsFixture.h"
+#include "records/StoreItemFields.h"
 #include "records/StoreOfferContents.h"
 
 namespace {
@@ -391,6 +394,96 @@ TEST_F(StoreItemRecordTest, BadInput_DefaultsAndLogLines) {
     const ServiceStoreItemData none(nullptr);
     EXPECT_EQ(none.ItemType, 5);
     EXPECT_FALSE(none.RawData().has_value());
+}
+
+TEST_F(StoreItemRecordTest, Prefabs_ReadAsTheSerializerReadsTheSameText) {
+    const char* prefabs[] = {
+        R"({"asset":"Art","bundle_id":4,"card_id":12,"card_level":3,"scale":2,"offset_x":-1,"offset_y":0})",
+        R"({"offset_y":-0,"asset":"","bundle_id":-2147483648,"card_id":2147483647,"scale":0})",
+        R"({})",
+        R"({"asset":"A","extra":{"x":[1,2]}})",
+        R"({"asset":"A","asset":"B","bundle_id":1})",
+        R"({"asset":"caf\u00e9","bundle_id":1})",
+        R"({"asset":"tab\there"})",
+        "{\"asset\":\"caf\xC3\xA9\"}",
+        R"({"scale":1.5,"offset_x":2e1,"offset_y":-0.0})",
+        R"({"offset_x":9007199254740993,"offset_y":-7})",
+        R"({"bundle_id":3000000000,"card_id":"5","card_level":true})",
+        R"({"asset":null,"bundle_id":null})",
+        R"({"asset":5,"scale":"big"})",
+        R"({"asset":["A"],"card_id":{"id":1}})",
+        R"(null)",
+        R"([])",
+        R"("Art")",
+        R"(7)",
+    };
+    const auto describe = [](const std::optional<ServiceAssetPrefabData>& prefab) {
+        if (!prefab) return std::string("none");
+        std::ostringstream out;
+        out << prefab->assetName.value_or("<none>") << "|" << prefab->assetBundleID << "|"
+            << prefab->assetCardID << "|" << prefab->assetCardLevel << "|" << prefab->assetScale << "|"
+            << prefab->OffsetX << "|" << prefab->OffsetY;
+        return out.str();
+    };
+    const auto lines = [](const engine::LogCapture& log) {
+        std::vector<std::string> texts;
+        for (const engine::LogLine& line : log.Lines()) texts.push_back(line.text);
+        return texts;
+    };
+    for (const char* text : prefabs) {
+        SCOPED_TRACE(text);
+        engine::LogCapture serializerLog;
+        const auto serializer = JsonConvert::DeserializeObject<std::optional<ServiceAssetPrefabData>>(text);
+        const std::string expected = describe(serializer.value_or(std::nullopt));
+        const std::vector<std::string> expectedLines = lines(serializerLog);
+        serializerLog.Clear();
+
+        engine::LogCapture log;
+        const ServiceStoreItemData one = Item(std::string(R"({"id":1,"prefab":)") + text + "}");
+        EXPECT_EQ(describe(one.AssetPrefab), expected);
+        EXPECT_EQ(lines(log), expectedLines);
+        const std::string all = text;
+        const ServiceStoreItemData three =
+            Item(R"({"id":1,"banner_prefab":)" + all + R"(,"popup_banner_prefab":)" + all + "}");
+        EXPECT_EQ(describe(three.RewardBanner), expected);
+        EXPECT_EQ(describe(three.PopupBannerAssetPrefab), expected);
+    }
+}
+
+TEST_F(StoreItemRecordTest, Texts_OneReadAnswersRepeatedLookupsAsEachLookupWould) {
+    Translate({{"", "Blank"},
+               {"Messages/Cardpool Help 2", "Default help"},
+               {"Messages/Cardpool Help 3", "Three"},
+               {"Strings/store_5_desc2", "Five's second"}});
+    const char* offers[] = {
+        R"({"id":4,"name":"A"})",
+        R"({"id":5,"name":"B","help_text_key":3})",
+        R"({"id":6,"desc":"","help_text_key":3,"chase_card_description":""})",
+        R"({"id":7,"help_text_key":8,"choice":[{"id":9,"help_text_key":3}]})",
+    };
+    const auto texts = [](const ServiceStoreItemData& item) {
+        return item.Name + "|" + item.Desc + "|" + item.Desc2 + "|" + item.HelpText + "|" +
+               item.Contents->ChaseCardDescription;
+    };
+    std::vector<std::string> alone;
+    for (const char* text : offers) alone.push_back(texts(Item(text)));
+    EXPECT_EQ(alone[0], "A|Blank|Blank|Default help|Blank");
+    EXPECT_EQ(alone[1], "B|Blank|Five's second|Three|Blank");
+    EXPECT_EQ(alone[3], "Blank|Blank|Blank||Blank");
+    {
+        const StoreTextScope read;
+        for (int round = 0; round < 2; ++round) {
+            const StoreTextScope nested;
+            for (std::size_t i = 0; i < std::size(offers); ++i) EXPECT_EQ(texts(Item(offers[i])), alone[i]);
+        }
+        const ServiceStoreItemData withOption = Item(offers[3]);
+        ASSERT_EQ(withOption.Contents->ChoiceOptions.size(), 1u);
+        EXPECT_EQ(withOption.Contents->ChoiceOptions[0]->HelpText, "Three");
+    }
+    // The next read looks the texts up again.
+    Translate({{"Messages/Cardpool Help 2", "New help"}});
+    const StoreTextScope next;
+    EXPECT_EQ(texts(Item(offers[0])), "A|||New help|");
 }
 
 }  // namespace
