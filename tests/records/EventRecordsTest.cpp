@@ -391,8 +391,9 @@ TEST_F(EventRecordsTest, GuildWar_ReadThroughTheEventIsTheWarReadAlone) {
         EXPECT_EQ(war.GuildPoints, alone.GuildPoints);
         EXPECT_EQ(war.PersonalPoints, alone.PersonalPoints);
         EXPECT_EQ(war.EnergyAsset.has_value(), alone.EnergyAsset.has_value());
-        if (war.EnergyAsset && alone.EnergyAsset)
+        if (war.EnergyAsset && alone.EnergyAsset) {
             EXPECT_EQ(war.EnergyAsset->assetName, alone.EnergyAsset->assetName);
+        }
         EXPECT_EQ(war.EnergyName, alone.EnergyName);
         EXPECT_EQ(war.MaxEnergy, alone.MaxEnergy);
         EXPECT_EQ(war.Energy, alone.Energy);
