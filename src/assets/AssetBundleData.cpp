@@ -5,6 +5,38 @@
 #include "core/VyxDebug.h"
 #include "engine/Application.h"
 #include "engine/PlatformNames.h"
+#include "records/PlainListRead.h"
+
+namespace {
+
+template <class J>
+void ReadAssetBundleData(const J& j, AssetBundleData& v) {
+    if (!jsonbinding::BeginRead(j, "AssetBundleData")) return;
+    jsonbinding::ReadMember(j, "id", v.id);
+    jsonbinding::ReadMember(j, "version", v.Version);
+    jsonbinding::ReadMember(j, "persistent", v.persistent);
+    plainlist::ReadMember(j, "platforms", v.Platforms);
+    plainlist::ReadMember(j, "platforms_dev", v.DevPlatforms);
+}
+
+}  // namespace
+
+void from_json(const nlohmann::json& j, AssetBundleData& v) {
+    ReadAssetBundleData(j, v);
+}
+
+void from_node(const jsonnode::Node& j, AssetBundleData& v) {
+    ReadAssetBundleData(j, v);
+}
+
+void to_json(nlohmann::json& j, const AssetBundleData& v) {
+    j = nlohmann::json::object();
+    jsonbinding::WriteMember(j, "id", v.id);
+    jsonbinding::WriteMember(j, "version", v.Version);
+    jsonbinding::WriteMember(j, "persistent", v.persistent);
+    jsonbinding::WriteMember(j, "platforms", v.Platforms);
+    jsonbinding::WriteMember(j, "platforms_dev", v.DevPlatforms);
+}
 
 std::string AssetBundleData::Name() const {
     return "bundle-" + std::to_string(id);

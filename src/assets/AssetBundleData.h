@@ -33,8 +33,10 @@ class AssetBundleData : public IAssetBundleData {
     // none, with an error line, on any other platform.
     static std::optional<std::string> PlatformName();
 
-    QUOBBLY_JSON_FIELDS(AssetBundleData, (id, "id"), (Version, "version"), (persistent, "persistent"),
-                        (Platforms, "platforms"), (DevPlatforms, "platforms_dev"))
+    // "id", "version", "persistent", "platforms", "platforms_dev"; both reads go through one template.
+    friend void from_json(const nlohmann::json& j, AssetBundleData& v);
+    friend void from_node(const jsonnode::Node& j, AssetBundleData& v);
+    friend void to_json(nlohmann::json& j, const AssetBundleData& v);
 
   private:
     mutable std::optional<engine::Uri> _uri;

@@ -5,6 +5,7 @@
 #include "assets/IAssetBundleData.h"
 #include "engine/AssetBundle.h"
 #include "engine/PlatformNames.h"
+#include "net/JsonNodeRead.h"
 
 namespace MeridaneGames::AssetBundle {
 
@@ -102,6 +103,10 @@ void from_json(const nlohmann::json& j, AssetBundleDescription& value) {
     value = Json::AssetBundleDescriptionConverter::ReadJson(j);
 }
 
+void from_node(const jsonnode::Node& j, AssetBundleDescription& value) {
+    value = Json::AssetBundleDescriptionConverter::ReadJson(j);
+}
+
 void to_json(nlohmann::json& j, const AssetBundleDescription& value) {
     Json::AssetBundleDescriptionConverter::WriteJson(j, value);
 }
@@ -110,49 +115,136 @@ void to_json(nlohmann::json& j, const AssetBundleDescription& value) {
 
 namespace MeridaneGames::AssetBundle::Json {
 
-AssetBundleDescription AssetBundleDescriptionConverter::ReadJson(const nlohmann::json& json) {
-    if (!json.is_object())
-        throw JsonSerializationException("An asset bundle description is not a JSON object");
-    auto name = json.find("name");
-    if (name == json.end() || !name->is_string()) {
+namespace {
+
+// The converter's two inputs, the serializer's value and a checked tree's node, answer alike.
+using Value = nlohmann::json;
+using Node = jsonnode::Node;
+
+std::optional<const Value*> Member(const Value& j, const char* name) {
+    const auto it = j.find(name);
+    if (it == j.end()) return std::nullopt;
+    return &*it;
+}
+std::optional<Node> Member(const Node& j, const char* name) {
+    return j.Find(name);
+}
+const Value& Of(const Value* j) {
+    return *j;
+}
+const Node& Of(const Node& j) {
+    return j;
+}
+
+bool IsObject(const Value& j) {
+    return j.is_object();
+}
+bool IsObject(const Node& j) {
+    return j.IsObject();
+}
+bool IsArray(const Value& j) {
+    return j.is_array();
+}
+bool IsArray(const Node& j) {
+    return j.IsArray();
+}
+bool IsNull(const Value& j) {
+    return j.is_null();
+}
+bool IsNull(const Node& j) {
+    return j.IsNull();
+}
+bool IsString(const Value& j) {
+    return j.is_string();
+}
+bool IsString(const Node& j) {
+    return j.Text().front() == '"';
+}
+std::string StringOf(const Value& j) {
+    return j.get<std::string>();
+}
+std::string StringOf(const Node& j) {
+    const std::string_view inner = j.Text().substr(1, j.Text().size() - 2);
+    if (inner.find('\\') == std::string_view::npos) return std::string(inner);
+    return j.Dom().get<std::string>();
+}
+std::string Dump(const Value& j) {
+    return j.dump();
+}
+std::string Dump(const Node& j) {
+    return j.Dom().dump();
+}
+
+// Members in the serializer's order (by name).
+template <class F>
+void ForEachMember(const Value& j, F&& f) {
+    for (auto it = j.begin(); it != j.end(); ++it) f(it.key(), it.value());
+}
+template <class F>
+void ForEachMember(const Node& j, F&& f) {
+    for (std::size_t i : j.ByName()) f(std::string(j.NameAt(i)), j.At(i));
+}
+template <class F>
+void ForEachElement(const Value& j, F&& f) {
+    for (const Value& item : j) f(item);
+}
+template <class F>
+void ForEachElement(const Node& j, F&& f) {
+    for (std::size_t i = 0; i < j.Size(); ++i) f(j.At(i));
+}
+
+template <class J>
+AssetBundleDescription Read(const J& json) {
+    if (!IsObject(json)) throw JsonSerializationException("An asset bundle description is not a JSON object");
+    const auto name = Member(json, "name");
+    if (!name || !IsString(Of(*name))) {
         throw JsonSerializationException("An asset bundle description has no name");
     }
-    const std::string bundleName = name->get<std::string>();
+    const std::string bundleName = StringOf(Of(*name));
     AssetBundleDescription::HashMap hashes;
-    if (auto list = json.find("hashes"); list != json.end() && !list->is_null()) {
-        if (!list->is_object())
+    if (const auto list = Member(json, "hashes"); list && !IsNull(Of(*list))) {
+        if (!IsObject(Of(*list)))
             throw JsonSerializationException("The hashes of bundle " + bundleName + " are not an object");
-        for (auto it = list->begin(); it != list->end(); ++it) {
-            auto platform = engine::ParsePlatform(it.key());
+        ForEachMember(Of(*list), [&](const std::string& key, const auto& value) {
+            auto platform = engine::ParsePlatform(key);
             if (!platform)
-                throw JsonSerializationException("Could not parse unknown asset bundle target " + it.key());
-            const std::string text =
-                it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
+                throw JsonSerializationException("Could not parse unknown asset bundle target " + key);
+            const std::string text = IsString(value) ? StringOf(value) : Dump(value);
             const engine::Hash128 hash = engine::Hash128::Parse(text);
             if (!hash.isValid()) {
                 throw JsonSerializationException("Invalid hash " + text + " found in bundle " + bundleName +
-                                                 " for platform " + it.key());
+                                                 " for platform " + key);
             }
             for (const auto& [known, unused] : hashes) {
                 if (known == *platform) {
                     throw JsonSerializationException(
-                        "An item with the same key has already been added. Key: " + it.key());
+                        "An item with the same key has already been added. Key: " + key);
                 }
             }
             hashes.emplace_back(*platform, hash);
-        }
+        });
     }
     std::set<std::string> dependencies;
-    if (auto list = json.find("dependencies"); list != json.end() && !list->is_null()) {
-        if (!list->is_array())
+    if (const auto list = Member(json, "dependencies"); list && !IsNull(Of(*list))) {
+        if (!IsArray(Of(*list)))
             throw JsonSerializationException("The dependencies of bundle " + bundleName + " are not a list");
-        for (const nlohmann::json& item : *list) {
-            if (!item.is_string())
+        ForEachElement(Of(*list), [&](const auto& item) {
+            if (!IsString(item))
                 throw JsonSerializationException("A dependency of bundle " + bundleName + " is not a name");
-            dependencies.insert(item.get<std::string>());
-        }
+            dependencies.insert(StringOf(item));
+        });
     }
     return AssetBundleDescription(bundleName, std::move(hashes), std::move(dependencies));
+}
+
+}  // namespace
+
+AssetBundleDescription AssetBundleDescriptionConverter::ReadJson(const nlohmann::json& json) {
+    return Read(json);
+}
+
+AssetBundleDescription AssetBundleDescriptionConverter::ReadJson(const jsonnode::Node& json) {
+    return Read(json);
 }
 
 void AssetBundleDescriptionConverter::WriteJson(nlohmann::json& json, const AssetBundleDescription& value) {

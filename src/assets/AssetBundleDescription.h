@@ -17,6 +17,10 @@
 #include "engine/Application.h"
 #include "engine/Hash128.h"
 
+namespace jsonnode {
+class Node;
+}
+
 namespace MeridaneGames::AssetBundle {
 
 class AssetBundleDescription {
@@ -62,8 +66,9 @@ class AssetBundleDescription {
     std::set<std::string> _dependencies;
 };
 
-// from_json and to_json go through the converter.
+// from_json, from_node (a checked tree's node, read in place) and to_json go through the converter.
 void from_json(const nlohmann::json& j, AssetBundleDescription& value);
+void from_node(const jsonnode::Node& j, AssetBundleDescription& value);
 void to_json(nlohmann::json& j, const AssetBundleDescription& value);
 
 }  // namespace MeridaneGames::AssetBundle
@@ -82,6 +87,8 @@ class AssetBundleDescriptionConverter {
     // bundle target X"), an invalid hash ("Invalid hash H found in bundle B for platform P"), a
     // platform given twice, or a malformed value.
     static AssetBundleDescription ReadJson(const nlohmann::json& json);
+    // The same read over a checked tree's node.
+    static AssetBundleDescription ReadJson(const jsonnode::Node& json);
     static void WriteJson(nlohmann::json& json, const AssetBundleDescription& value);
 };
 

@@ -36,20 +36,25 @@ std::vector<Entry> ReadEntries(const nlohmann::json& list, std::string_view list
     return entries;
 }
 
-// The same over a node of a tree checked to be plain JSON: each entry read from the tree's nodes.
+// The same over a list whose tree was checked to be plain JSON: each entry read from the tree's
+// nodes as jsonnode::Deserialize reads it, without checking the entry's nodes again.
 template <class Entry>
 std::vector<Entry> ReadEntries(VyxCore::Data::JSONObject& list, std::string_view listName,
                                bool (*keep)(const Entry&)) {
+    static_assert(jsonnode::Readable<Entry>());
     std::vector<Entry> entries;
     if (list.type() != VyxCore::Data::JSONObject::Type::ARRAY) {
         SLog::Assets::Error("{0} is not a list; no bundle is read from it", listName);
         return entries;
     }
-    const VyxCore::Data::JSONObject::List children = list.list();
-    entries.reserve(children.size());
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    const jsonnode::Node nodes(list);
+    entries.reserve(nodes.Size());
+    for (std::size_t i = 0; i < nodes.Size(); ++i) {
         Entry entry;
-        if (!jsonnode::Deserialize(*children[i], entry)) {
+        try {
+            jsonnode::Get(nodes.At(i), entry);
+        } catch (const std::exception& error) {
+            jsonnode::ReportReadFailure(error.what());
             SLog::Assets::Error("{0} entry {1} does not read; it is left out", listName, i);
             continue;
         }

@@ -7,6 +7,7 @@
 #include "net/JSONObject.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONRecordMemo.h"
+#include "records/FieldFilter.h"
 #include "records/ServiceEventData.h"
 
 using VyxCore::Data::JSONObject;
@@ -52,13 +53,15 @@ bool NumberLike(JSONObject& node) {
 void CheckKeys(const JSONObjectPtr& entry, std::string_view listName, std::size_t index) {
     // Only a warning names the entry.
     const auto where = [&] { return std::string(listName) + " " + std::to_string(index); };
+    // Most of these keys are absent from most events: their names are gathered once.
+    const FieldFilter fields(entry);
     JSONObjectPtr field;
     for (const char* key : kNumberKeys) {
-        if (entry->TryGetField(key, field) && field && !NumberLike(*field))
+        if (fields.TryGet(key, field) && field && !NumberLike(*field))
             SLog::Manager::Warn("LTEManager | " + where() + " | \"" + key + "\" is not a number, read as 0");
     }
     for (const char* key : kObjectKeys) {
-        if (entry->TryGetField(key, field) && field && field->type() != JSONObject::Type::OBJECT &&
+        if (fields.TryGet(key, field) && field && field->type() != JSONObject::Type::OBJECT &&
             field->type() != JSONObject::Type::NULL_)
             SLog::Manager::Warn("LTEManager | " + where() + " | \"" + key +
                                 "\" is not an object, read as empty");

@@ -10,6 +10,7 @@
 #include "engine/Narrow.h"
 #include "records/ICardCatalog.h"
 #include "records/IPlayerConfig.h"
+#include "records/PlainListRead.h"
 
 namespace Quobbly::Data {
 
@@ -156,7 +157,7 @@ void ReadCard(const J& j, Card& card) {
     jsonbinding::ReadMember(j, "type", card.IP);
     jsonbinding::ReadMember(j, "set", card.CardSet);
     jsonbinding::ReadMember(j, "upgrade", card.Upgrades);
-    jsonbinding::ReadMember(j, "trait", card.Traits);
+    plainlist::ReadMember(j, "trait", card.Traits);
     jsonbinding::ReadMember(j, "attack_multiplier", card.ComboAttackMultiplier);
     jsonbinding::ReadMember(j, "health_multiplier", card.ComboHealthMultiplier);
     jsonbinding::ReadMember(j, "defense_card_id", card.DefenseCardID);

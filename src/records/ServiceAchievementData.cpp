@@ -29,7 +29,9 @@ void ServiceAchievementData::Map(const JSONObjectPtr& json) {
     Progress = fields.Int("progress", 0);
     MaxProgress = fields.Int("max_progress", 0);
     IsLocked = fields.Int("locked", 0) > 0;
-    Reward = fields.Value<ServiceRewardData>("rewards", std::make_shared<ServiceRewardData>());
+    // The empty reward is made only when the reply has none.
+    Reward = fields.Value<ServiceRewardData>("rewards");
+    if (!Reward) Reward = std::make_shared<ServiceRewardData>();
 
     SubQuests.reset();
     if (fields.Has("sub_quests")) {

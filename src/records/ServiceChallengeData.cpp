@@ -1,7 +1,8 @@
 #include "records/ServiceChallengeData.h"
 
+#include <string>
+
 #include "core/LocalizationUtil.h"
-#include "core/StringFormat.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
 #include "records/FieldFilter.h"
@@ -59,7 +60,7 @@ void ServiceChallengeData::MapSpeech(const FieldFilter& fields) {
     int number = 1;
     for (Quobbly::Data::SpeechLine& line : speech.Lines) {
         line.Text = LocalizationUtil::LocalizeString(
-            line.Text, StringFormat::Format("challenge_{0}_speech_{1}", ChallengeID, number++));
+            line.Text, "challenge_" + std::to_string(ChallengeID) + "_speech_" + std::to_string(number++));
     }
     _speech = std::move(speech);
 }
@@ -68,7 +69,7 @@ void ServiceChallengeData::MapEnergy(const FieldFilter& fields) {
     // Without "energy" the challenge costs no energy at all.
     JSONObjectPtr energy = fields.Present("energy");
     EnergyName = LocalizationUtil::LocalizeString(JSONUtils::ToJSONString(energy, "display_name", ""),
-                                                  StringFormat::Format("challenge_{0}_energy", ChallengeID));
+                                                  "challenge_" + std::to_string(ChallengeID) + "_energy");
     MaxEnergy = JSONUtils::ToJSONInt(energy, "max_value", 0);
     Energy = JSONUtils::ToJSONInt(energy, "current_value", 0);
     EnergyRechargeTime = JSONUtils::ToJSONLong(energy, "recharge_time", 0);

@@ -87,7 +87,9 @@ void ServiceEventData::Map(const JSONObjectPtr& json) {
     HeroIPRequirement = fields.Int("hero_ip_requirement", 0);
     HasRankings = !fields.Bool("no_ranks", false);
     BGE = BuiltWhenPresent<ServiceCombatBattlegroundEffectData>(fields, "effect");
-    GuildWarData = std::make_shared<ServiceGuildWarData>(json);
+    GuildWarData = std::make_shared<ServiceGuildWarData>();
+    if (json) GuildWarData->SetRawData(RawData());
+    GuildWarData->MapFields(fields);
     IsCycling = fields.Bool("is_cycling", false);
     CycleID = fields.Int("cycle", 0);
     PreviousCycle = BuiltWhenPresent<ServiceEventData>(fields, "previous_event");

@@ -1,18 +1,23 @@
 #include "records/ServiceGuildWarData.h"
 
+#include <string>
+
 #include "core/LocalizationUtil.h"
-#include "core/StringFormat.h"
 #include "net/JSONObjectExtension_ServiceData.h"
 #include "net/JSONUtils.h"
+#include "records/FieldFilter.h"
 
 using Quobbly::Utils::LocalizationUtil;
 using VyxCore::Data::JSONObjectExtension_ServiceData;
 using VyxCore::Data::JSONObjectPtr;
 
 namespace {
-// The translation under "Strings/" + the key formatted with the war's id, else the server's text.
-std::string Localised(const std::string& text, std::string_view keyFormat, int id) {
-    return LocalizationUtil::LocalizeString(text, StringFormat::Format(keyFormat, id));
+// The translation under "Strings/guild_war_<id><suffix>", else the server's text.
+std::string Localised(const std::string& text, int id, std::string_view suffix) {
+    std::string term = "guild_war_";
+    term += std::to_string(id);
+    term += suffix;
+    return LocalizationUtil::LocalizeString(text, term);
 }
 }  // namespace
 
@@ -36,28 +41,37 @@ void ServiceGuildWarMatchData::Map(const JSONObjectPtr& json) {
 
 void ServiceGuildWarData::Map(const JSONObjectPtr& json) {
     ServiceData::Map(json);
-    GuildWarID = JSONUtils::ToJSONInt(json, "id", 0);
-    Name = Localised(JSONUtils::ToJSONString(json, "name", ""), "guild_war_{0}_name", GuildWarID);
-    Description = Localised(JSONUtils::ToJSONString(json, "desc", ""), "guild_war_{0}_desc", GuildWarID);
-    GuildRank = JSONUtils::ToJSONInt(json, "guild_rank", 0);
-    GuildMatchRank = JSONUtils::ToJSONInt(json, "match_rank", 0);
-    GuildPoints = JSONUtils::ToJSONInt(json, "guild_points", 0);
-    PersonalPoints = JSONUtils::ToJSONInt(json, "personal_points", 0);
+    MapFields(FieldFilter(json));
+}
+
+void ServiceGuildWarData::MapFields(const FieldFilter& fields) {
+    GuildWarID = fields.Int("id", 0);
+    Name = Localised(fields.String("name", ""), GuildWarID, "_name");
+    Description = Localised(fields.String("desc", ""), GuildWarID, "_desc");
+    GuildRank = fields.Int("guild_rank", 0);
+    GuildMatchRank = fields.Int("match_rank", 0);
+    GuildPoints = fields.Int("guild_points", 0);
+    PersonalPoints = fields.Int("personal_points", 0);
     EnergyAsset.reset();
-    JSONObjectExtension_ServiceData::DeserializeField(json, "energy_prefab", EnergyAsset);
+    fields.Deserialize("energy_prefab", EnergyAsset);
     JSONObjectPtr energy;
-    if (json) json->TryGetField("energy", energy);
-    EnergyName =
-        Localised(JSONUtils::ToJSONString(energy, "display_name", ""), "guild_war_{0}_energy", GuildWarID);
+    fields.TryGet("energy", energy);
+    EnergyName = Localised(JSONUtils::ToJSONString(energy, "display_name", ""), GuildWarID, "_energy");
     MaxEnergy = JSONUtils::ToJSONInt(energy, "max_value", 0);
     Energy = JSONUtils::ToJSONInt(energy, "current_value", 0);
     Matches.reset();
-    ReadMatches(json);
-    MatchStartTime = JSONUtils::ToJSONLong(json, "match_start_time", 0);
-    MatchDuration = JSONUtils::ToJSONLong(json, "match_duration", 0);
-    ReadCurrentMatch(json);
-    MinimumGuildSizeReq = JSONUtils::ToJSONInt(json, "min_members", 0);
-    VictoryPointFormat = JSONUtils::ToJSONInt(json, "rumble_victory_point_format", 0);
+    if (fields.Has("guild_war_matches")) ReadMatches(fields.Node());
+    MatchStartTime = fields.Long("match_start_time", 0);
+    MatchDuration = fields.Long("match_duration", 0);
+    if (fields.MayHave("guild_war_current_match")) {
+        ReadCurrentMatch(fields.Node());
+    } else {
+        CurrentMatch = std::make_shared<ServiceGuildWarMatchData>();
+        CurrentMatch->PlayerGuildRank = GuildRank;
+        CurrentMatch->StartTime = MatchStartTime;
+    }
+    MinimumGuildSizeReq = fields.Int("min_members", 0);
+    VictoryPointFormat = fields.Int("rumble_victory_point_format", 0);
 }
 
 void ServiceGuildWarData::ReadMatches(const JSONObjectPtr& json) {

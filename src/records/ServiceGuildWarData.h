@@ -11,6 +11,8 @@
 #include "records/PvpRankData.h"
 #include "records/ServiceAssetPrefabData.h"
 
+class FieldFilter;
+
 class ServiceGuildWarMatchData : public VyxCore::Data::ServiceData {
   public:
     static constexpr int MATCH_RESULT_MISSED = 0;
@@ -64,6 +66,9 @@ class ServiceGuildWarData : public VyxCore::Data::ServiceData {
     ServiceGuildWarData() = default;
     explicit ServiceGuildWarData(const VyxCore::Data::JSONObjectPtr& json) { Map(json); }
     void Map(const VyxCore::Data::JSONObjectPtr& json) override;
+    // Map's reads over an object whose names were already gathered (an event holds its war's
+    // members among its own); the raw text is left to the caller.
+    void MapFields(const FieldFilter& fields);
 
     // Replace Matches and CurrentMatch from an object's "guild_war_matches" and
     // "guild_war_current_match", with the war's rank (and match start) put into them; Map reads

@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "net/JsonConverter.h"
+#include "net/JsonNodeRead.h"
 
-void from_json(const nlohmann::json& j, ServiceMissionRewardData& v) {
+template <class J>
+void ReadMissionReward(const J& j, ServiceMissionRewardData& v) {
     if (!jsonbinding::BeginRead(j, "ServiceMissionRewardData")) return;
     std::optional<int> gold;
     int id = 0;
@@ -27,6 +29,14 @@ void from_json(const nlohmann::json& j, ServiceMissionRewardData& v) {
     }
     jsonbinding::ReadMember(j, "min_level", v.MinLevel);
     jsonbinding::ReadMember(j, "level", v.CardLevel);
+}
+
+void from_json(const nlohmann::json& j, ServiceMissionRewardData& v) {
+    ReadMissionReward(j, v);
+}
+
+void from_node(const jsonnode::Node& j, ServiceMissionRewardData& v) {
+    ReadMissionReward(j, v);
 }
 
 void to_json(nlohmann::json& j, const ServiceMissionRewardData& v) {

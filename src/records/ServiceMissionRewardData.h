@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace jsonnode {
+class Node;
+}
+
 class ServiceMissionRewardData {
   public:
     static constexpr std::string_view TYPE_CARD = "card";
@@ -23,6 +27,8 @@ class ServiceMissionRewardData {
     ServiceMissionRewardData(std::string_view type, int value, int quantity)
         : Type(type), Value(value), Quantity(quantity) {}
 
+    // Both read through one template: from a JSON value, or from the JSON tree's nodes.
     friend void from_json(const nlohmann::json& j, ServiceMissionRewardData& v);
+    friend void from_node(const jsonnode::Node& j, ServiceMissionRewardData& v);
     friend void to_json(nlohmann::json& j, const ServiceMissionRewardData& v);
 };

@@ -150,7 +150,8 @@ void CardManager::ReadCards(JSONObject& response) {
         } else if (card.CardType() != CardType::Commander && !card.IsHidden()) {
             ++RegularCardCount;
         }
-        _cards.emplace(id, std::make_shared<const Card>(std::move(card)));
+        // The cards come in id order: each goes at the end.
+        _cards.emplace_hint(_cards.end(), id, std::make_shared<const Card>(std::move(card)));
     }
 }
 

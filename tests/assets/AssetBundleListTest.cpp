@@ -219,6 +219,26 @@ TEST_F(AssetBundleListTest, ReplyLists_ReadAsTheSerializersValueOfTheSameText) {
             R"("hashes":{"IPhonePlayer":"0123456789abcdef0123456789abcdef"}}},{"id":4,"bundle":{"name":"x",)"
             R"("hashes":{"Android":"zz"}}},{"id":1e30,"revision":-1e30,"bundle":{"name":"ui","hashes":)" +
             hash + "}}]",
+        // The description's own members: escapes, hashes that are not texts, platforms unknown or in
+        // any order, dependencies of every shape.
+        R"([{"id":5,"bundle":{"name":"u\u0069","hashes":{"LinuxPlayer":"0123456789abcdef0123456789abcdef",)"
+        R"("Android":"0123456789abcdef0123456789abcde\u0066"},"dependencies":["shared","b\u0061se","shared"]}},)"
+        R"({"id":6,"bundle":{"name":"n","hashes":{"Android":123}}},)"
+        R"({"id":7,"bundle":{"name":"n","hashes":{"Android":1.5e3}}},)"
+        R"({"id":8,"bundle":{"name":"n","hashes":{"Mars":"0123456789abcdef0123456789abcdef"}}},)"
+        R"({"id":9,"bundle":{"name":"n","hashes":null,"dependencies":null}},)"
+        R"({"id":10,"bundle":{"name":"n","hashes":[]}},)"
+        R"({"id":11,"bundle":{"name":"n","hashes":)" +
+            hash +
+            R"(,"dependencies":{"a":1}}},)"
+            R"({"id":12,"bundle":{"name":"n","hashes":)" +
+            hash +
+            R"(,"dependencies":["a",2]}},)"
+            R"({"id":13,"bundle":{"hashes":)" +
+            hash +
+            R"(}},{"id":14,"bundle":{"name":3}},)"
+            R"({"id":15,"bundle":null},{"id":16,"bundle":"ui"},{"id":17,"bundle":{"name":"d","hashes":)" +
+            hash + R"(,"dependencies":[]}}])",
         "[]",
         R"({"id":3})",
         "7",

@@ -360,4 +360,68 @@ TEST_F(EventRecordsTest, BadInput_DefaultsAndLogLines) {
     EXPECT_TRUE(none.HasRankings);
 }
 
+// The war an event holds, read with the event's own names, is the war read from the same object
+// alone: every member, the matches and the current match, and the raw text.
+TEST_F(EventRecordsTest, GuildWar_ReadThroughTheEventIsTheWarReadAlone) {
+    Translate({{"Strings/guild_war_61_name", "The Great Rumble"},
+               {"Strings/guild_war_61_energy", "Flames"},
+               {"Strings/guild_war_0_desc", "No war"}});
+    const VyxCore::Data::JSONObjectPtr guilds = records_test::TextFixture("social", "guilds.json");
+    const std::string fixtureWar = guilds->GetField("guild_war_event_data")->print();
+    const std::string texts[] = {
+        fixtureWar,
+        R"({"id":5,"type":8,"guild_rank":3,"match_start_time":70})",
+        R"({"id":6,"energy":null,"guild_war_matches":null,"guild_war_current_match":null})",
+        R"({"id":7,"energy":{"max_value":"x"},"guild_war_matches":{"8":{"id":8},"9":{"id":9}},"name":"War"})",
+        R"({"id":"x","match_duration":"long","min_members":2.5,"energy_prefab":"E"})",
+        R"({})",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const ServiceEventData event = Event(text);
+        const ServiceGuildWarData alone(Node(text));
+        ASSERT_TRUE(event.GuildWarData);
+        const ServiceGuildWarData& war = *event.GuildWarData;
+        EXPECT_EQ(war.RawData(), alone.RawData());
+        EXPECT_EQ(war.GuildWarID, alone.GuildWarID);
+        EXPECT_EQ(war.Name, alone.Name);
+        EXPECT_EQ(war.Description, alone.Description);
+        EXPECT_EQ(war.GuildRank, alone.GuildRank);
+        EXPECT_EQ(war.GuildMatchRank, alone.GuildMatchRank);
+        EXPECT_EQ(war.GuildPoints, alone.GuildPoints);
+        EXPECT_EQ(war.PersonalPoints, alone.PersonalPoints);
+        EXPECT_EQ(war.EnergyAsset.has_value(), alone.EnergyAsset.has_value());
+        if (war.EnergyAsset && alone.EnergyAsset) {
+            EXPECT_EQ(war.EnergyAsset->assetName, alone.EnergyAsset->assetName);
+        }
+        EXPECT_EQ(war.EnergyName, alone.EnergyName);
+        EXPECT_EQ(war.MaxEnergy, alone.MaxEnergy);
+        EXPECT_EQ(war.Energy, alone.Energy);
+        EXPECT_EQ(war.MatchStartTime, alone.MatchStartTime);
+        EXPECT_EQ(war.MatchDuration, alone.MatchDuration);
+        EXPECT_EQ(war.MinimumGuildSizeReq, alone.MinimumGuildSizeReq);
+        EXPECT_EQ(war.VictoryPointFormat, alone.VictoryPointFormat);
+        ASSERT_EQ(war.Matches.has_value(), alone.Matches.has_value());
+        if (war.Matches) {
+            ASSERT_EQ(war.Matches->size(), alone.Matches->size());
+            for (std::size_t i = 0; i < war.Matches->size(); ++i) {
+                EXPECT_EQ((*war.Matches)[i]->RawData(), (*alone.Matches)[i]->RawData());
+                EXPECT_EQ((*war.Matches)[i]->PlayerGuildRank, (*alone.Matches)[i]->PlayerGuildRank);
+            }
+        }
+        ASSERT_TRUE(war.CurrentMatch);
+        EXPECT_EQ(war.CurrentMatch->RawData(), alone.CurrentMatch->RawData());
+        EXPECT_EQ(war.CurrentMatch->MatchID, alone.CurrentMatch->MatchID);
+        EXPECT_EQ(war.CurrentMatch->StartTime, alone.CurrentMatch->StartTime);
+        EXPECT_EQ(war.CurrentMatch->EndTime, alone.CurrentMatch->EndTime);
+        EXPECT_EQ(war.CurrentMatch->PlayerGuildRank, alone.CurrentMatch->PlayerGuildRank);
+    }
+    // The fixture's war through an event, by value.
+    const ServiceEventData event = Event(fixtureWar);
+    EXPECT_EQ(event.GuildWarData->Name, "The Great Rumble");
+    EXPECT_EQ(event.GuildWarData->EnergyName, "Flames");
+    EXPECT_EQ(event.GuildWarData->CurrentMatch->StartTime, 800);
+    EXPECT_EQ(Event("{}").GuildWarData->Description, "No war");
+}
+
 }  // namespace

@@ -1,2 +1,2 @@
-list(APPEND FOLDER_SOURCES FieldFilterTest.cpp)
+list(APPEND FOLDER_SOURCES FieldFilterTest.cpp PlainListReadTest.cpp)
 list(APPEND FOLDER_LIBS quobbly_records)
