@@ -5,7 +5,7 @@
 #include "core/VyxDebug.h"
 #include "engine/Application.h"
 #include "engine/PlatformNames.h"
-#include "records/PlainListRead.h"
+#include "net/JsonNodeRead.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ void ReadAssetBundleData(const J& j, AssetBundleData& v) {
     jsonbinding::ReadMember(j, "id", v.id);
     jsonbinding::ReadMember(j, "version", v.Version);
     jsonbinding::ReadMember(j, "persistent", v.persistent);
-    plainlist::ReadMember(j, "platforms", v.Platforms);
-    plainlist::ReadMember(j, "platforms_dev", v.DevPlatforms);
+    jsonbinding::ReadMember(j, "platforms", v.Platforms);
+    jsonbinding::ReadMember(j, "platforms_dev", v.DevPlatforms);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "core/LocalizationUtil.h"
 #include "core/SLog.h"
 #include "engine/Narrow.h"
+#include "net/JsonNodeRead.h"
 #include "records/ICardCatalog.h"
 #include "records/IPlayerConfig.h"
-#include "records/PlainListRead.h"
 
 namespace Quobbly::Data {
 
@@ -157,7 +157,7 @@ void ReadCard(const J& j, Card& card) {
     jsonbinding::ReadMember(j, "type", card.IP);
     jsonbinding::ReadMember(j, "set", card.CardSet);
     jsonbinding::ReadMember(j, "upgrade", card.Upgrades);
-    plainlist::ReadMember(j, "trait", card.Traits);
+    jsonbinding::ReadMember(j, "trait", card.Traits);
     jsonbinding::ReadMember(j, "attack_multiplier", card.ComboAttackMultiplier);
     jsonbinding::ReadMember(j, "health_multiplier", card.ComboHealthMultiplier);
     jsonbinding::ReadMember(j, "defense_card_id", card.DefenseCardID);

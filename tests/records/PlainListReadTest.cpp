@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "net/JSONObject.h"
 #include "net/JsonConverter.h"
-#include "records/PlainListRead.h"
+#include "net/JsonNodeRead.h"
 
 using VyxCore::Data::JSONObject;
 using VyxCore::Data::JSONObjectPtr;
@@ -31,11 +31,11 @@ struct Lists {
 template <class J>
 void ReadLists(const J& j, Lists& v) {
     if (!jsonbinding::BeginRead(j, "Lists")) return;
-    plainlist::ReadMember(j, "ints", v.ints);
-    plainlist::ReadMember(j, "texts", v.texts);
-    plainlist::ReadMember(j, "longs", v.longs);
-    plainlist::ReadMember(j, "counts", v.counts);
-    plainlist::ReadMember(j, "urls", v.urls);
+    jsonbinding::ReadMember(j, "ints", v.ints);
+    jsonbinding::ReadMember(j, "texts", v.texts);
+    jsonbinding::ReadMember(j, "longs", v.longs);
+    jsonbinding::ReadMember(j, "counts", v.counts);
+    jsonbinding::ReadMember(j, "urls", v.urls);
     jsonbinding::ReadMember(j, "after", v.after);
 }
 
